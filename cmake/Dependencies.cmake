@@ -1,0 +1,30 @@
+# Every library comes from Debian 12 (tools/debian-packages.txt). Each is linked only by the target that needs it.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(glm REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(SQLite3 REQUIRED)
+
+pkg_check_modules(TL_UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
+pkg_check_modules(TL_SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(TL_GLES REQUIRED IMPORTED_TARGET glesv2 egl)
+pkg_check_modules(TL_PANGO REQUIRED IMPORTED_TARGET pangocairo cairo)
+pkg_check_modules(TL_OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(TL_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+pkg_check_modules(TL_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(TL_SODIUM REQUIRED IMPORTED_TARGET libsodium)
+
+# Asio is used without Boost.
+add_library(tl_asio INTERFACE)
+target_compile_definitions(tl_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(tl_asio INTERFACE Threads::Threads)

@@ -1,0 +1,48 @@
+# Helpers that turn a folder into a target. Sources are globbed, so adding a file needs no CMake edit.
+
+# tl_layer(NAME target DIR folder-under-src [PUBLIC libs...] [PRIVATE libs...])
+# A layer library holds every .cpp below its folder, except the programs' entry points (main.cpp).
+function(tl_layer)
+    cmake_parse_arguments(ARG "" "NAME;DIR" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        # A layer that has no code yet still takes part in the graph.
+        add_library(${ARG_NAME} INTERFACE)
+        target_include_directories(${ARG_NAME} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+        target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC})
+        return()
+    endif()
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+    target_compile_options(${ARG_NAME} PRIVATE ${TL_WARNINGS})
+    target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        set_target_properties(${ARG_NAME} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+endfunction()
+
+# tl_program(NAME program SOURCES files... LIBS libs...)
+function(tl_program)
+    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
+    add_executable(${ARG_NAME} ${ARG_SOURCES})
+    target_compile_options(${ARG_NAME} PRIVATE ${TL_WARNINGS})
+    target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# tl_test_area(NAME area LIBS libs... [LABELS labels...])
+# One test program per folder of tests/: every .cpp directly inside it. CTest labels each test with the
+# area's name and the given labels, so that `./test LABEL` picks them.
+function(tl_test_area)
+    cmake_parse_arguments(ARG "" "NAME" "LIBS;LABELS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    set(target test_${ARG_NAME})
+    add_executable(${target} ${sources})
+    target_compile_options(${target} PRIVATE ${TL_WARNINGS})
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} tl_test_support GTest::gtest GTest::gmock)
+    gtest_discover_tests(${target}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+        PROPERTIES LABELS "${ARG_NAME};${ARG_LABELS}" TIMEOUT 300)
+endfunction()

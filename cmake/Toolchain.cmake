@@ -1,0 +1,28 @@
+# Compiler, linker and cache settings shared by every target.
+
+find_program(TL_CCACHE ccache)
+if(TL_CCACHE)
+    # One cache serves every checkout: paths are made relative to the source root.
+    set(TL_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
+                    CCACHE_SLOPPINESS=pch_defines,time_macros ${TL_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${TL_LAUNCHER})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${TL_LAUNCHER})
+endif()
+
+find_program(TL_MOLD mold)
+if(TL_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-fwrapv -ffp-contract=off -fno-fast-math)
+set(TL_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wnon-virtual-dtor -Woverloaded-virtual)
+
+if(TL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
