@@ -31,8 +31,9 @@ function(tl_program)
 endfunction()
 
 # tl_test_area(NAME area LIBS libs... [LABELS labels...])
-# One test program per folder of tests/: every .cpp directly inside it. CTest labels each test with the
-# area's name and the given labels, so that `./test LABEL` picks them.
+# One test program per folder of tests/: every .cpp directly inside it. It is one CTest test, labelled with the
+# area's name and the given labels, so that `./test LABEL` picks it; `build/dev/bin/test_AREA --gtest_filter=...`
+# runs single cases.
 function(tl_test_area)
     cmake_parse_arguments(ARG "" "NAME" "LIBS;LABELS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -41,8 +42,6 @@ function(tl_test_area)
     target_compile_options(${target} PRIVATE ${TL_WARNINGS})
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tl_test_support GTest::gtest GTest::gmock)
-    gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-        PROPERTIES LABELS "${ARG_NAME};${ARG_LABELS}" TIMEOUT 300)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${target} PROPERTIES LABELS "${ARG_NAME};${ARG_LABELS}" TIMEOUT 600)
 endfunction()
