@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl {
+
+/// Operations on UTF-8 text. Limits that players meet (names, chat lines, titles) count UTF-16 units, as the
+/// servers do, so lengths and cuts are in UTF-16 units; a cut never splits a character. Bytes that are not
+/// UTF-8 count as one unit each and come out as U+FFFD where text is rebuilt.
+class Text final {
+public:
+    /// The number of UTF-16 units of the text: one per character, two for those beyond U+FFFF.
+    static int32_t Utf16Length(std::string_view text);
+
+    /// The longest start of the text that holds at most `maxUnits` UTF-16 units; a character that would cross
+    /// the limit is left out whole. A limit of 0 or less gives the empty text.
+    static std::string_view TruncateUtf16(std::string_view text, int32_t maxUnits);
+
+    /// The characters from UTF-16 unit `start` on, `count` units at most (to the end when `count` is negative).
+    /// Indexes that fall inside a character move to the start of the next one.
+    static std::string_view SubstringUtf16(std::string_view text, int32_t start, int32_t count = -1);
+
+    static std::u16string ToUtf16(std::string_view text);
+    static std::string FromUtf16(std::u16string_view text);
+
+    /// Without leading and trailing characters of code 32 or less (blanks and control characters).
+    static std::string_view Trim(std::string_view text);
+    /// Without leading and trailing white space of any script (Unicode White_Space), control characters too.
+    static std::string_view TrimWhitespace(std::string_view text);
+
+    /// The parts between the separators, empty ones included; "" gives one empty part. An empty separator
+    /// splits into single characters.
+    static std::vector<std::string> Split(std::string_view text, std::string_view separator);
+    static std::string Join(const std::vector<std::string>& parts, std::string_view separator);
+
+    /// Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
+    static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+    /// Lower and upper case of every character, by the Unicode simple case mappings.
+    static std::string ToLower(std::string_view text);
+    static std::string ToUpper(std::string_view text);
+    /// A form for comparing texts without regard to case or to how accents are composed.
+    static std::string CaseFold(std::string_view text);
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+    enum class Form { NFC, NFD, NFKC, NFKD };
+    /// The text in a Unicode normal form; invalid UTF-8 is first repaired with U+FFFD.
+    static std::string Normalize(std::string_view text, Form form = Form::NFC);
+
+    static bool IsValidUtf8(std::string_view text);
+    /// The text with every byte that is not UTF-8 replaced by U+FFFD.
+    static std::string RepairUtf8(std::string_view text);
+
+    static bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
+    static bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
+};
+
+}  // namespace tl
