@@ -23,6 +23,7 @@ pkg_check_modules(TL_OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(TL_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(TL_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(TL_SODIUM REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(TL_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # Asio is used without Boost.
 add_library(tl_asio INTERFACE)

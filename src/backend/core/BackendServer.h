@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "backend/core/BackendSettings.h"
+#include "backend/core/HttpRoutes.h"
+
+namespace tl::backend {
+
+/// The backend's HTTP server: binds its port, finds each request's handler in the route table and answers with
+/// the handler's reply, or with the error reply when nothing serves the request.
+///
+/// Connections are read on the server library's worker threads, but handlers run one at a time under one lock.
+class BackendServer final {
+public:
+    static constexpr size_t MAX_REQUEST_BODY_BYTES = 32 * 1024 * 1024;
+    static constexpr int SOCKET_TIMEOUT_SECONDS = 30;
+
+    BackendServer(BackendSettings settings, std::span<const HttpRoute> routes);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    /// Creates the data folder, checks the content folder and binds the port. On failure returns false and
+    /// fills `error` with one line for the operator.
+    bool Open(std::string& error);
+
+    /// The address that clients use, e.g. "http://127.0.0.1:40123"; empty before `Open`.
+    const std::string& baseAddress() const;
+    uint16_t port() const;
+
+    /// Serves until `Stop`. Blocks the calling thread.
+    void Serve();
+    /// Ends `Serve`; may be called from any thread.
+    void Stop();
+
+    /// Answers one request as the server would: for the dispatch itself and its tests.
+    HttpReply Handle(const HttpRequest& request);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+}  // namespace tl::backend

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tl::backend {
+
+/// How the backend was started: its folders and where it listens.
+struct BackendSettings {
+    static constexpr const char* DEFAULT_LISTEN_ADDRESS = "127.0.0.1";
+
+    std::filesystem::path dataDir;     // state that survives a restart; created when missing
+    std::filesystem::path contentDir;  // the compiled content that it serves
+    std::string listenAddress = DEFAULT_LISTEN_ADDRESS;
+    uint16_t port = 0;  // 0 picks a free port
+};
+
+/// What every handler may use: the settings and the base address that the backend announces.
+struct BackendContext {
+    BackendSettings settings;
+    std::string baseAddress;  // e.g. "http://127.0.0.1:40123", known once the port is bound
+};
+
+}  // namespace tl::backend

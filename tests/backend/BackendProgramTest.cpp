@@ -1,0 +1,102 @@
+// The real program: its start-up line, its data folder, its answer to what it does not serve, and its end.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <filesystem>
+#include <regex>
+
+#include "BackendProcess.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int START_TIMEOUT_MS = 10000;
+constexpr int EXIT_TIMEOUT_MS = 5000;
+
+class BackendProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        mRoot =
+            std::filesystem::temp_directory_path() / ("tl-backend-" + std::to_string(getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot / "content");
+    }
+    void TearDown() override { std::filesystem::remove_all(mRoot); }
+
+    std::filesystem::path mRoot;
+};
+
+TEST_F(BackendProgramTest, AnnouncesItsAddressServesAndEndsOnSigterm) {
+    std::filesystem::path dataDir = mRoot / "state" / "nested";
+    BackendProcess backend({"--data-dir", dataDir.string(), "--content", (mRoot / "content").string(), "--port", "0"});
+
+    std::optional<std::string> line = backend.ReadLine(START_TIMEOUT_MS);
+    ASSERT_TRUE(line.has_value()) << "no start-up line";
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(*line, parts, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))"))) << *line;
+    int port = std::stoi(parts[1]);
+    EXPECT_GT(port, 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+
+    httplib::Client client("127.0.0.1", port);
+    httplib::Result reply = client.Get("/nothing/here?x=1");
+    ASSERT_TRUE(reply) << "no reply";
+    EXPECT_EQ(reply->status, 404);
+    nlohmann::json body = nlohmann::json::parse(reply->body);
+    EXPECT_EQ(body["error"], "not_served");
+
+    backend.Signal(SIGTERM);
+    EXPECT_EQ(backend.WaitForExit(EXIT_TIMEOUT_MS), 0);
+    EXPECT_EQ(backend.ReadRest(EXIT_TIMEOUT_MS), "") << "more than one line on standard output";
+}
+
+TEST_F(BackendProgramTest, EndsAtOnceOnSigtermRightAfterStarting) {
+    BackendProcess backend(
+        {"--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
+    ASSERT_TRUE(backend.ReadLine(START_TIMEOUT_MS).has_value());
+    backend.Signal(SIGTERM);
+    EXPECT_EQ(backend.WaitForExit(EXIT_TIMEOUT_MS), 0);
+}
+
+TEST_F(BackendProgramTest, RefusesToStartWithoutWhatItNeeds) {
+    std::string state = (mRoot / "state").string();
+    std::string content = (mRoot / "content").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"no data folder", {"--content", content}},
+        {"no content folder", {"--data-dir", state}},
+        {"a content folder that does not exist", {"--data-dir", state, "--content", content + "/missing"}},
+        {"an unknown flag", {"--data-dir", state, "--content", content, "--colour", "blue"}},
+        {"a port out of range", {"--data-dir", state, "--content", content, "--port", "70000"}},
+    };
+    for (const Case& test : cases) {
+        BackendProcess backend(test.arguments);
+        std::optional<int> status = backend.WaitForExit(EXIT_TIMEOUT_MS);
+        ASSERT_TRUE(status.has_value()) << test.what;
+        EXPECT_NE(*status, 0) << test.what;
+        EXPECT_EQ(backend.ReadRest(EXIT_TIMEOUT_MS).find("listening on"), std::string::npos) << test.what;
+    }
+}
+
+TEST_F(BackendProgramTest, RefusesAPortThatIsTaken) {
+    std::string state = (mRoot / "state").string();
+    std::string content = (mRoot / "content").string();
+    BackendProcess first({"--data-dir", state, "--content", content, "--port", "0"});
+    std::optional<std::string> line = first.ReadLine(START_TIMEOUT_MS);
+    ASSERT_TRUE(line.has_value());
+    std::string port = line->substr(line->rfind(':') + 1);
+
+    BackendProcess second({"--data-dir", state, "--content", content, "--port", port});
+    EXPECT_EQ(second.WaitForExit(EXIT_TIMEOUT_MS), 1);
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.WaitForExit(EXIT_TIMEOUT_MS), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
