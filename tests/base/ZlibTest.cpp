@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "base/Zlib.h"
+
+namespace tl {
+namespace {
+
+Bytes PatternedBytes(size_t size) {
+    Bytes bytes(size);
+    uint32_t state = 12345;
+    for (size_t i = 0; i < size; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[i] = static_cast<uint8_t>((state >> 16) % 11);
+    }
+    return bytes;
+}
+
+TEST(Zlib, RoundTripsSmallAndLarge) {
+    for (size_t size : {size_t{0}, size_t{1}, size_t{1000}, size_t{3} * 1024 * 1024}) {
+        const Bytes plain = PatternedBytes(size);
+        const Bytes packed = ZlibDeflate(plain);
+        EXPECT_EQ(packed[0], 0x78) << "zlib header";
+        Result<Bytes> inflated = ZlibInflate(packed);
+        ASSERT_TRUE(inflated.ok()) << inflated.error();
+        EXPECT_EQ(inflated.value(), plain);
+    }
+}
+
+TEST(Zlib, LimitIsExactAndAnOverLimitBombFailsSmall) {
+    const Bytes plain(1 << 20, 0);
+    const Bytes packed = ZlibDeflate(plain);
+    EXPECT_TRUE(ZlibInflate(packed, plain.size()).ok());
+    Result<Bytes> over = ZlibInflate(packed, plain.size() - 1);
+    ASSERT_FALSE(over.ok());
+    EXPECT_NE(over.error().find("limit"), std::string::npos);
+
+    // A megabyte of zeros squeezes to about a kilobyte; a tiny limit refuses it without inflating it all.
+    EXPECT_FALSE(ZlibInflate(packed, 100).ok());
+}
+
+TEST(Zlib, CorruptOrCutShortStreamsFail) {
+    const Bytes packed = ZlibDeflate(PatternedBytes(5000));
+    Bytes flipped = packed;
+    flipped[packed.size() / 2] ^= 0x55;
+    Bytes badChecksum = packed;
+    badChecksum.back() ^= 1;
+    const Bytes cases[] = {
+        {},
+        {0x78},
+        Bytes(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() / 2)),
+        Bytes(packed.begin(), packed.end() - 1),
+        flipped,
+        badChecksum,
+        {0x78, 0xBB, 0, 0, 0, 0},  // asks for a preset dictionary
+    };
+    for (const Bytes& input : cases) {
+        Result<Bytes> inflated = ZlibInflate(input);
+        EXPECT_FALSE(inflated.ok()) << input.size();
+        EXPECT_FALSE(inflated.error().empty());
+    }
+}
+
+}  // namespace
+}  // namespace tl
