@@ -1,0 +1,215 @@
+#include "platform/image/Bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/image/BitmapCanvas.h"
+
+namespace tl {
+
+namespace {
+
+constexpr uint32_t ALPHA_MASK = 0xFF000000u;
+constexpr uint32_t OPAQUE_BLACK = 0xFF000000u;
+
+uint32_t PixelBlendOver(uint32_t source, uint32_t target) {
+    const uint32_t inverse = 255 - (source >> 24);
+    uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t s = (source >> shift) & 0xFF;
+        const uint32_t t = (target >> shift) & 0xFF;
+        const uint32_t mixed = s + (t * inverse + 127) / 255;
+        result |= std::min<uint32_t>(mixed, 255) << shift;
+    }
+    return result;
+}
+
+}  // namespace
+
+PixelRect PixelRect::intersection(const PixelRect& other) const {
+    const int64_t left = std::max<int64_t>(x, other.x);
+    const int64_t top = std::max<int64_t>(y, other.y);
+    const int64_t right = std::min<int64_t>(int64_t{x} + width, int64_t{other.x} + other.width);
+    const int64_t bottom = std::min<int64_t>(int64_t{y} + height, int64_t{other.y} + other.height);
+    if (right <= left || bottom <= top) {
+        return {static_cast<int32_t>(left), static_cast<int32_t>(top), 0, 0};
+    }
+    return {static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right - left),
+            static_cast<int32_t>(bottom - top)};
+}
+
+BitmapTransform BitmapTransform::then(const BitmapTransform& next) const {
+    return {next.a * a + next.c * b,
+            next.b * a + next.d * b,
+            next.a * c + next.c * d,
+            next.b * c + next.d * d,
+            next.a * tx + next.c * ty + next.tx,
+            next.b * tx + next.d * ty + next.ty};
+}
+
+uint32_t PremultiplyArgb(Argb color) {
+    const uint32_t alpha = color >> 24;
+    if (alpha == 255) {
+        return color;
+    }
+    uint32_t result = alpha << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t channel = (color >> shift) & 0xFF;
+        result |= ((channel * alpha + 127) / 255) << shift;
+    }
+    return result;
+}
+
+Argb UnpremultiplyArgb(uint32_t word) {
+    const uint32_t alpha = word >> 24;
+    if (alpha == 255 || alpha == 0) {
+        return alpha == 0 ? 0 : word;
+    }
+    uint32_t result = alpha << 24;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t channel = (word >> shift) & 0xFF;
+        result |= std::min<uint32_t>((channel * 255 + alpha / 2) / alpha, 255) << shift;
+    }
+    return result;
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, bool transparent, Argb fill)
+    : mWidth(std::clamp(width, 1, MAX_EDGE)), mHeight(std::clamp(height, 1, MAX_EDGE)), mTransparent(transparent) {
+    const size_t count = static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight);
+    mPixels = new uint32_t[count];
+    std::fill_n(mPixels, count, transparent ? PremultiplyArgb(fill) : (fill | OPAQUE_BLACK));
+}
+
+Bitmap::~Bitmap() {
+    delete[] mPixels;
+}
+
+void Bitmap::Dispose() {
+    delete[] mPixels;
+    mPixels = nullptr;
+}
+
+std::span<uint32_t> Bitmap::words() {
+    if (!mPixels) {
+        return {};
+    }
+    return {mPixels, static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)};
+}
+
+std::span<const uint32_t> Bitmap::words() const {
+    if (!mPixels) {
+        return {};
+    }
+    return {mPixels, static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight)};
+}
+
+Argb Bitmap::getPixel32(int32_t x, int32_t y) const {
+    if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+        return 0;
+    }
+    return UnpremultiplyArgb(mPixels[static_cast<size_t>(y) * mWidth + x]);
+}
+
+void Bitmap::setPixel32(int32_t x, int32_t y, Argb color) {
+    if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight) {
+        return;
+    }
+    mPixels[static_cast<size_t>(y) * mWidth + x] = mTransparent ? PremultiplyArgb(color) : (color | OPAQUE_BLACK);
+}
+
+void Bitmap::fillRect(const PixelRect& area, Argb color) {
+    const PixelRect clipped = area.intersection(rect());
+    if (!mPixels || clipped.isEmpty()) {
+        return;
+    }
+    const uint32_t word = mTransparent ? PremultiplyArgb(color) : (color | OPAQUE_BLACK);
+    for (int32_t row = clipped.y; row < clipped.y + clipped.height; ++row) {
+        std::fill_n(mPixels + static_cast<size_t>(row) * mWidth + clipped.x, clipped.width, word);
+    }
+}
+
+void Bitmap::copyPixels(const Bitmap& source, const PixelRect& sourceRect, int32_t destX, int32_t destY,
+                        bool mergeAlpha) {
+    if (!mPixels || source.disposed()) {
+        return;
+    }
+    // Clip the source rectangle against the source, then the moved rectangle against this image.
+    const PixelRect fromSource = sourceRect.intersection(source.rect());
+    const int64_t shiftX = int64_t{destX} - sourceRect.x;
+    const int64_t shiftY = int64_t{destY} - sourceRect.y;
+    const PixelRect moved{static_cast<int32_t>(fromSource.x + shiftX), static_cast<int32_t>(fromSource.y + shiftY),
+                          fromSource.width, fromSource.height};
+    const PixelRect target = moved.intersection(rect());
+    if (fromSource.isEmpty() || target.isEmpty()) {
+        return;
+    }
+    // Rows are staged through a copy, so that overlapping copies within one bitmap read the old pixels.
+    std::vector<uint32_t> row(static_cast<size_t>(target.width));
+    const bool sameBitmap = &source == this;
+    std::vector<uint32_t> staged;
+    const uint32_t* from = source.mPixels;
+    if (sameBitmap) {
+        staged.assign(mPixels, mPixels + static_cast<size_t>(mWidth) * mHeight);
+        from = staged.data();
+    }
+    for (int32_t y = 0; y < target.height; ++y) {
+        const int64_t sourceY = target.y + y - shiftY;
+        const int64_t sourceX = target.x - shiftX;
+        const uint32_t* sourceRow = from + sourceY * source.mWidth + sourceX;
+        uint32_t* targetRow = mPixels + static_cast<size_t>(target.y + y) * mWidth + target.x;
+        for (int32_t x = 0; x < target.width; ++x) {
+            uint32_t word = sourceRow[x];
+            if (mergeAlpha) {
+                word = PixelBlendOver(word, targetRow[x]);
+            }
+            if (!mTransparent) {
+                word |= ALPHA_MASK;
+            }
+            targetRow[x] = word;
+        }
+    }
+}
+
+void Bitmap::draw(const Bitmap& source, const BitmapTransform& transform, bool smoothing, double alpha) {
+    if (!mPixels || source.disposed()) {
+        return;
+    }
+    {
+        BitmapCanvas canvas(*this);
+        canvas.drawBitmap(source, transform, smoothing, alpha);
+    }
+    forceOpaque();
+}
+
+Ref<Bitmap> Bitmap::clone() const {
+    return cloneAs(mTransparent);
+}
+
+Ref<Bitmap> Bitmap::cloneAs(bool transparent) const {
+    Ref<Bitmap> copy = New<Bitmap>(mWidth, mHeight, transparent, transparent ? 0 : OPAQUE_BLACK);
+    if (mPixels) {
+        copy->copyPixels(*this, rect(), 0, 0, !transparent);
+    }
+    return copy;
+}
+
+Ref<Bitmap> Bitmap::scaled(int32_t width, int32_t height, bool smoothing) const {
+    Ref<Bitmap> result = New<Bitmap>(width, height, mTransparent);
+    result->draw(*this,
+                 BitmapTransform::Scale(static_cast<double>(result->width()) / mWidth,
+                                        static_cast<double>(result->height()) / mHeight),
+                 smoothing);
+    return result;
+}
+
+void Bitmap::forceOpaque() {
+    if (mTransparent || !mPixels) {
+        return;
+    }
+    for (uint32_t& word : words()) {
+        word |= ALPHA_MASK;
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/GenericPool.h"
+#include "base/Ref.h"
+
+namespace tl {
+
+/// A colour as callers name it: 0xAARRGGBB, not premultiplied.
+using Argb = uint32_t;
+
+/// A rectangle of whole pixels.
+struct PixelRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+
+    bool isEmpty() const { return width <= 0 || height <= 0; }
+    /// The part of this rectangle that lies inside `other`.
+    PixelRect intersection(const PixelRect& other) const;
+};
+
+/// A 2D affine map, y down: x' = a x + c y + tx, y' = b x + d y + ty.
+struct BitmapTransform {
+    double a = 1;
+    double b = 0;
+    double c = 0;
+    double d = 1;
+    double tx = 0;
+    double ty = 0;
+
+    static BitmapTransform Translation(double x, double y) { return {1, 0, 0, 1, x, y}; }
+    static BitmapTransform Scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+    /// This map followed by `next`.
+    BitmapTransform then(const BitmapTransform& next) const;
+};
+
+/// An image in memory: rows from the top, each pixel one premultiplied 0xAARRGGBB word in native byte order
+/// (the layout that Cairo and SDL share), so that text, vector drawing and decoding write into it directly.
+/// An opaque bitmap keeps every alpha at 255. A disposed bitmap has no pixels and reads as transparent.
+class Bitmap final : public IDisposable {
+public:
+    /// Larger images are refused by the decoder and by the text rasters; GPU textures are far smaller anyway.
+    static constexpr int32_t MAX_EDGE = 8192;
+
+    /// A `width` x `height` image filled with `fill`. Sizes are clamped to 1..MAX_EDGE.
+    Bitmap(int32_t width, int32_t height, bool transparent = true, Argb fill = 0);
+
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
+    bool transparent() const { return mTransparent; }
+    bool disposed() const { return mPixels == nullptr; }
+    PixelRect rect() const { return {0, 0, mWidth, mHeight}; }
+
+    /// The premultiplied words, row after row (stride = width); empty after disposal.
+    std::span<uint32_t> words();
+    std::span<const uint32_t> words() const;
+
+    /// The colour at a pixel, not premultiplied; 0 outside the image.
+    Argb getPixel32(int32_t x, int32_t y) const;
+    /// Sets one pixel; outside the image nothing happens.
+    void setPixel32(int32_t x, int32_t y, Argb color);
+    /// Sets every pixel of the rectangle (clipped to the image) to the colour, without blending.
+    void fillRect(const PixelRect& area, Argb color);
+    /// Copies a rectangle of `source` to (destX, destY): replacing the pixels, or blending over them with
+    /// `mergeAlpha`. Source and target may be the same bitmap.
+    void copyPixels(const Bitmap& source, const PixelRect& sourceRect, int32_t destX, int32_t destY,
+                    bool mergeAlpha = false);
+    /// Draws `source` over this image through `transform`, blending, at `alpha` (0..1); `smoothing` filters
+    /// bilinearly, otherwise the nearest pixel is taken.
+    void draw(const Bitmap& source, const BitmapTransform& transform, bool smoothing = true, double alpha = 1);
+
+    /// A copy with its own pixels; `transparent` false makes an opaque copy over black.
+    Ref<Bitmap> clone() const;
+    Ref<Bitmap> cloneAs(bool transparent) const;
+    /// A new image of the given size showing this one stretched over it.
+    Ref<Bitmap> scaled(int32_t width, int32_t height, bool smoothing = true) const;
+
+    void Dispose() override;
+
+    ~Bitmap() override;
+
+private:
+    void forceOpaque();
+
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    bool mTransparent = true;
+    uint32_t* mPixels = nullptr;
+};
+
+/// Premultiplies one 0xAARRGGBB colour.
+uint32_t PremultiplyArgb(Argb color);
+/// Undoes `PremultiplyArgb`; transparent black stays 0.
+Argb UnpremultiplyArgb(uint32_t word);
+
+}  // namespace tl

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "platform/image/Bitmap.h"
+#include "platform/image/BitmapCanvas.h"
+
+namespace tl {
+namespace {
+
+TEST(Bitmap, PixelsKeepTheirColourThroughPremultiplication) {
+    struct Case {
+        Argb color;
+        Argb readBack;
+    };
+    const Case cases[] = {
+        {0xFF123456u, 0xFF123456u},  // opaque: exact
+        {0x00FFFFFFu, 0x00000000u},  // transparent: colour is lost
+        {0x80FF8040u, 0x80FF8040u},  // half: 8-bit channels survive
+        {0x01FFFFFFu, 0x01FFFFFFu},  // nearly transparent white
+    };
+    Ref<Bitmap> bitmap = New<Bitmap>(2, 2);
+    for (const Case& c : cases) {
+        bitmap->setPixel32(1, 1, c.color);
+        EXPECT_EQ(bitmap->getPixel32(1, 1), c.readBack) << std::hex << c.color;
+    }
+}
+
+TEST(Bitmap, OpaqueBitmapsIgnoreAlphaAndOutsideReadsNothing) {
+    Ref<Bitmap> opaque = New<Bitmap>(3, 3, false, 0x00FF0000u);
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0xFFFF0000u);
+    opaque->setPixel32(1, 1, 0x10203040u);
+    EXPECT_EQ(opaque->getPixel32(1, 1), 0xFF203040u);
+    EXPECT_EQ(opaque->getPixel32(-1, 0), 0u);
+    EXPECT_EQ(opaque->getPixel32(3, 0), 0u);
+    opaque->setPixel32(5, 5, 0xFFFFFFFFu);  // ignored, no crash
+
+    opaque->Dispose();
+    EXPECT_TRUE(opaque->disposed());
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0u);
+    opaque->Dispose();
+}
+
+TEST(Bitmap, SizesAreClampedToTheLimit) {
+    Ref<Bitmap> tiny = New<Bitmap>(0, -5);
+    EXPECT_EQ(tiny->width(), 1);
+    EXPECT_EQ(tiny->height(), 1);
+    Ref<Bitmap> wide = New<Bitmap>(Bitmap::MAX_EDGE + 1, 1);
+    EXPECT_EQ(wide->width(), Bitmap::MAX_EDGE);
+}
+
+TEST(Bitmap, CopyPixelsClipsAndHandlesOverlap) {
+    Ref<Bitmap> bitmap = New<Bitmap>(4, 1);
+    for (int32_t x = 0; x < 4; ++x) {
+        bitmap->setPixel32(x, 0, 0xFF000000u | static_cast<uint32_t>(x + 1));
+    }
+    // Shift right by one within the same bitmap: every pixel reads the old neighbour.
+    bitmap->copyPixels(*bitmap, {0, 0, 4, 1}, 1, 0);
+    const Argb expected[] = {0xFF000001u, 0xFF000001u, 0xFF000002u, 0xFF000003u};
+    for (int32_t x = 0; x < 4; ++x) {
+        EXPECT_EQ(bitmap->getPixel32(x, 0), expected[x]) << x;
+    }
+    // A source rectangle that starts outside the source copies only the part inside, at its shifted place.
+    Ref<Bitmap> target = New<Bitmap>(4, 1);
+    target->copyPixels(*bitmap, {-2, 0, 4, 1}, 0, 0);
+    EXPECT_EQ(target->getPixel32(0, 0), 0u);
+    EXPECT_EQ(target->getPixel32(1, 0), 0u);
+    EXPECT_EQ(target->getPixel32(2, 0), 0xFF000001u);
+    EXPECT_EQ(target->getPixel32(3, 0), 0xFF000001u);
+}
+
+TEST(Bitmap, MergedCopiesBlendAndPlainCopiesReplace) {
+    Ref<Bitmap> red = New<Bitmap>(1, 1, true, 0xFFFF0000u);
+    Ref<Bitmap> halfBlue = New<Bitmap>(1, 1, true, 0x800000FFu);
+    Ref<Bitmap> merged = red->clone();
+    merged->copyPixels(*halfBlue, halfBlue->rect(), 0, 0, true);
+    const Argb blended = merged->getPixel32(0, 0);
+    EXPECT_EQ(blended >> 24, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((blended >> 16) & 0xFF), 127, 1);
+    EXPECT_NEAR(static_cast<int>(blended & 0xFF), 128, 1);
+
+    Ref<Bitmap> replaced = red->clone();
+    replaced->copyPixels(*halfBlue, halfBlue->rect(), 0, 0, false);
+    EXPECT_EQ(replaced->getPixel32(0, 0), 0x800000FFu);
+}
+
+TEST(Bitmap, DrawFollowsTheTransform) {
+    Ref<Bitmap> source = New<Bitmap>(2, 2);
+    source->setPixel32(0, 0, 0xFFFF0000u);
+    source->setPixel32(1, 0, 0xFF00FF00u);
+    source->setPixel32(0, 1, 0xFF0000FFu);
+    source->setPixel32(1, 1, 0xFFFFFFFFu);
+
+    Ref<Bitmap> target = New<Bitmap>(8, 8);
+    target->draw(*source, BitmapTransform::Scale(2, 2).then(BitmapTransform::Translation(3, 1)), false);
+    EXPECT_EQ(target->getPixel32(3, 1), 0xFFFF0000u);
+    EXPECT_EQ(target->getPixel32(4, 2), 0xFFFF0000u);
+    EXPECT_EQ(target->getPixel32(5, 1), 0xFF00FF00u);
+    EXPECT_EQ(target->getPixel32(3, 3), 0xFF0000FFu);
+    EXPECT_EQ(target->getPixel32(6, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(target->getPixel32(2, 1), 0u);
+    EXPECT_EQ(target->getPixel32(7, 1), 0u);
+
+    Ref<Bitmap> faded = New<Bitmap>(2, 2);
+    faded->draw(*source, {}, false, 0.5);
+    EXPECT_NEAR(static_cast<int>(faded->getPixel32(0, 0) >> 24), 128, 1);
+}
+
+TEST(Bitmap, ScaledDownWithSmoothingAverages) {
+    Ref<Bitmap> stripes = New<Bitmap>(4, 4, false);
+    for (int32_t y = 0; y < 4; ++y) {
+        for (int32_t x = 0; x < 4; ++x) {
+            stripes->setPixel32(x, y, x % 2 == 0 ? 0xFFFFFFFFu : 0xFF000000u);
+        }
+    }
+    Ref<Bitmap> half = stripes->scaled(2, 2, true);
+    EXPECT_FALSE(half->transparent());
+    EXPECT_NEAR(static_cast<int>(half->getPixel32(0, 0) & 0xFF), 128, 2);
+    EXPECT_NEAR(static_cast<int>(half->getPixel32(1, 1) & 0xFF), 128, 2);
+}
+
+TEST(Bitmap, OpaqueCloneLiesOverBlack) {
+    Ref<Bitmap> glass = New<Bitmap>(1, 1, true, 0x80FFFFFFu);
+    Ref<Bitmap> opaque = glass->cloneAs(false);
+    EXPECT_FALSE(opaque->transparent());
+    EXPECT_NEAR(static_cast<int>(opaque->getPixel32(0, 0) & 0xFF), 128, 1);
+    EXPECT_EQ(opaque->getPixel32(0, 0) >> 24, 0xFFu);
+    EXPECT_EQ(glass->getPixel32(0, 0), 0x80FFFFFFu);  // the source is untouched
+}
+
+TEST(BitmapCanvas, GradientsCirclesAndPanels) {
+    Ref<Bitmap> bitmap = New<Bitmap>(101, 61, true);
+    {
+        BitmapCanvas canvas(*bitmap);
+        canvas.fillEllipticGradient(0, 0, 101, 61, {{0, 0x00000000u}, {1, 0xFF000000u}});
+    }
+    EXPECT_LT(bitmap->getPixel32(50, 30) >> 24, 8u);  // centre: clear
+    EXPECT_GT(bitmap->getPixel32(0, 0) >> 24, 250u);  // corner: past the ellipse, the edge holds
+    EXPECT_NEAR(static_cast<int>(bitmap->getPixel32(75, 30) >> 24), 128, 8);  // half way out
+
+    Ref<Bitmap> dot = New<Bitmap>(16, 16, true);
+    {
+        BitmapCanvas canvas(*dot);
+        canvas.fillCircle(8, 8, 7, 0xFF00FF00u);
+        canvas.strokeCircle(8, 8, 7, 2, 0xFF000000u);
+    }
+    EXPECT_EQ(dot->getPixel32(8, 8), 0xFF00FF00u);
+    EXPECT_EQ(dot->getPixel32(8, 1), 0xFF000000u);  // on the outline
+    EXPECT_EQ(dot->getPixel32(0, 0), 0u);
+}
+
+}  // namespace
+}  // namespace tl
