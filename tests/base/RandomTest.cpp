@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "base/Errors.h"
+#include "base/Random.h"
+
+namespace tl {
+namespace {
+
+TEST(RandomCustomTest, FloorPatternSequenceOfSeed19855) {
+    RandomCustom generator(19855);
+    const std::array<double, 12> expected = {2, 92, 62, 88, 82, 56, 34, 88, 78, 4, 2, 76};
+    for (double value : expected) {
+        EXPECT_EQ(generator.NextInt(100), value);
+    }
+}
+
+TEST(RandomCustomTest, SeedsDifferingInBitZeroOrBit31GiveOneGenerator) {
+    EXPECT_EQ(RandomCustom(0).state(), RandomCustom(1).state());
+    EXPECT_EQ(RandomCustom(5).state(), RandomCustom(5 + 2147483648.0).state());
+    EXPECT_EQ(RandomCustom(7.9).state(), RandomCustom(7).state());
+    EXPECT_NE(RandomCustom(2).state(), RandomCustom(0).state());
+}
+
+TEST(RandomCustomTest, BoundsOfNextInt) {
+    RandomCustom generator(42);
+    std::set<double> seenOfFour;
+    for (int draw = 0; draw < 400; ++draw) {
+        EXPECT_EQ(generator.NextInt(1), 0);
+        seenOfFour.insert(generator.NextInt(4));
+    }
+    EXPECT_EQ(seenOfFour, (std::set<double>{0, 1, 2, 3}));
+
+    RandomCustom copy(42);
+    RandomCustom other(42);
+    copy.NextInt(7);
+    EXPECT_EQ(other.NextInt(2), (copy.state() >> 30) & 1);
+
+    const uint32_t state = generator.state();
+    for (double bad : {0.0, -5.0}) {
+        try {
+            generator.NextInt(bad);
+            ADD_FAILURE() << bad;
+        } catch (const ProgramError& error) {
+            EXPECT_STREQ(error.what(), "n must be positive");
+        }
+    }
+    EXPECT_EQ(generator.state(), state);
+}
+
+TEST(RandomCustomTest, EvenBoundsGiveEvenResults) {
+    RandomCustom generator(3);
+    for (int draw = 0; draw < 200; ++draw) {
+        EXPECT_EQ(static_cast<int>(generator.NextInt(100)) % 2, 0);
+    }
+}
+
+TEST(RandomCustomTest, SeededValues) {
+    const struct {
+        int32_t seed;
+        double value;
+    } cases[] = {
+        {0, 0},
+        {1, 0.009338382866545205},
+        {2, 0.01867676573309041},
+        {100, 0.1403804477631069},
+        {-1, 0.007263183595441092},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(RandomCustom::Seeded(c.seed), c.value) << c.seed;
+    }
+    for (int32_t seed = -100000; seed < 100000; seed += 7) {
+        EXPECT_LE(RandomCustom::Seeded(seed), 0.5000000001164153);
+    }
+}
+
+TEST(RandomCustomTest, ConvenienceDrawsStayInTheirRanges) {
+    for (int draw = 0; draw < 1000; ++draw) {
+        EXPECT_EQ(RandomCustom::NumberBetween(5, 5), 5);
+        const double fraction = RandomCustom::NumberBetween(0, 0.25);
+        EXPECT_TRUE(fraction == 0 || fraction == 1) << fraction;
+        const double signedDraw = RandomCustom::NumberBetween(-1, 1);
+        EXPECT_TRUE(signedDraw >= -1 && signedDraw <= 1 && signedDraw == static_cast<int>(signedDraw));
+        EXPECT_EQ(RandomCustom::Integer(1), 0);
+        const int32_t index = RandomCustom::Integer(3);
+        EXPECT_TRUE(index >= 0 && index <= 2);
+    }
+    EXPECT_EQ(RandomCustom::Chars(0), "");
+    EXPECT_EQ(RandomCustom::Chars(-3), "");
+    const std::string chars = RandomCustom::Chars(64);
+    EXPECT_EQ(chars.size(), 64u);
+    EXPECT_EQ(chars.find_first_not_of(RandomCustom::CHARS), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tl
