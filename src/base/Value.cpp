@@ -1,6 +1,7 @@
 #include "base/Value.h"
 
 #include <cmath>
+#include <ostream>
 
 #include "base/Errors.h"
 #include "base/Numbers.h"
@@ -47,6 +48,55 @@ T& DetachShared(std::shared_ptr<T>& shared) {
 
 bool SameNumber(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+void AppendDebugText(const Value& value, std::string& out) {
+    switch (value.kind()) {
+    case Value::Kind::Null:
+        out += "null";
+        return;
+    case Value::Kind::Bool:
+        out += value.asBool() ? "true" : "false";
+        return;
+    case Value::Kind::Number:
+        out += NumberToText(value.asNumber());
+        return;
+    case Value::Kind::Text:
+        out += '"';
+        out += value.asText();
+        out += '"';
+        return;
+    case Value::Kind::Bytes:
+        out += "<" + std::to_string(value.asBytes().size()) + " bytes>";
+        return;
+    case Value::Kind::List: {
+        out += '[';
+        const char* separator = "";
+        for (const Value& entry : value.asList()) {
+            out += separator;
+            AppendDebugText(entry, out);
+            separator = ",";
+        }
+        out += ']';
+        return;
+    }
+    case Value::Kind::Map: {
+        out += value.asMap().className();
+        out += '{';
+        const char* separator = "";
+        for (const auto& [key, entry] : value.asMap()) {
+            out += separator;
+            out += '"' + key + "\":";
+            AppendDebugText(entry, out);
+            separator = ",";
+        }
+        out += '}';
+        return;
+    }
+    case Value::Kind::Object:
+        out += "<" + value.asObject()->className() + ">";
+        return;
+    }
 }
 
 }  // namespace
@@ -201,6 +251,16 @@ bool Value::operator==(const Value& other) const noexcept {
         return asObject() == other.asObject();
     }
     return false;
+}
+
+std::string Value::debugText() const {
+    std::string text;
+    AppendDebugText(*this, text);
+    return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const Value& value) {
+    return out << value.debugText();
 }
 
 Value::Map::Map(std::initializer_list<Entry> entries) {

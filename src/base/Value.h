@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -123,6 +124,9 @@ public:
     /// NaN (it is data here, not arithmetic).
     bool operator==(const Value& other) const noexcept;
 
+    /// A compact, JSON-like text for logs and test failures: bytes and objects are summarised, texts quoted.
+    std::string debugText() const;
+
 private:
     using Storage = std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Bytes>,
                                  std::shared_ptr<List>, std::shared_ptr<Map>, Ref<Object>>;
@@ -182,5 +186,8 @@ private:
     // Built on demand for large maps; its keys view the entries' own strings, so any reallocation or removal drops it.
     mutable std::unordered_map<std::string_view, uint32_t> mIndex;
 };
+
+/// Prints `debugText()`, so that test failures show the value.
+std::ostream& operator<<(std::ostream& out, const Value& value);
 
 }  // namespace tl
