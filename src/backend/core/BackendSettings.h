@@ -20,6 +20,9 @@ struct BackendSettings {
 struct BackendContext {
     BackendSettings settings;
     std::string baseAddress;  // e.g. "http://127.0.0.1:40123", known once the port is bound
+    // The socket servers' ports, announced in the application settings; 0 while a server does not listen.
+    uint16_t multiplayerPort = 0;
+    uint16_t presencePort = 0;
 };
 
 }  // namespace tl::backend

@@ -2,12 +2,28 @@
 
 #include <vector>
 
+#include "backend/http/ConfigHandlers.h"
+#include "backend/http/ContentHandlers.h"
+
 namespace tl::backend {
 
 std::span<const HttpRoute> HttpRoutes() {
     // Each theme's handlers live in src/backend/<theme>/ and add their rows here, grouped under the theme's name.
     // A request that no row serves gets the error reply of BackendServer, with a log line.
-    static const std::vector<HttpRoute> table = {};
+    using http::ConfigHandlers;
+    using http::ContentHandlers;
+    static const std::vector<HttpRoute> table = {
+        {"config", "GET", "/geo/country", RouteMatch::Exact, &ConfigHandlers::Location},
+        {"config", "GET", "/app/appsettings.json", RouteMatch::Exact, &ConfigHandlers::AppSettings},
+        {"config", "GET", "/endpoint/", RouteMatch::Prefix, &ConfigHandlers::EndpointFile},
+        {"config", "GET", "/eu/clusterstat/serverinfo", RouteMatch::Exact, &ConfigHandlers::ServerInfo},
+        {"config", "GET", "/us/clusterstat/serverinfo", RouteMatch::Exact, &ConfigHandlers::ServerInfo},
+        {"config", "GET", "/connectivity.txt", RouteMatch::Exact, &ConfigHandlers::Connectivity},
+        {"content", "GET", "/cdn/Content/GetVersioningData", RouteMatch::Exact, &ContentHandlers::VersioningData},
+        {"content", "GET", "/cdn/6.0/", RouteMatch::Prefix, &ContentHandlers::Asset},
+        {"content", "GET", "/eu/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
+        {"content", "GET", "/us/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
+    };
     return table;
 }
 

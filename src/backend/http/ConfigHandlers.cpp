@@ -1,0 +1,121 @@
+#include "backend/http/ConfigHandlers.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string_view>
+
+#include "backend/http/HttpAddresses.h"
+#include "base/Log.h"
+
+namespace tl::backend::http {
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::string_view ENDPOINT_PREFIX = "server_endpoint_";
+constexpr std::string_view ENDPOINT_SUFFIX = ".json";
+
+struct RegionCountries {
+    std::string_view region;
+    std::array<std::string_view, 11> countries;
+};
+
+// Lower-case country codes by region; "ca" is the client's fallback and must be listed.
+constexpr std::array<RegionCountries, 2> REGION_COUNTRIES = {{
+    {"eu", {"de", "dk", "fr", "nl", "pl", "se", "no", "fi", "tr", "es", "gb"}},
+    {"us", {"us", "ca", "mx", "br", "au", "nz", "ie", "it", "pt", "at", "ch"}},
+}};
+
+ordered_json CountrySettings(const BackendContext& context) {
+    const std::string& base = context.baseAddress;
+    std::string platform = base + std::string(HttpAddresses::PLATFORM_FOLDER);
+    ordered_json settings = {
+        {"messages_server_url", platform + "messages/"},
+        {"halvane_base_url", platform},
+        {"halvane_cdn_url", platform + "cdn/"},
+        {"halvane_reports_service_url", platform + "reports/"},
+    };
+    if (context.presencePort != 0) {
+        settings["presence_service_url"] =
+            HttpAddresses::Host(base) + ":" + std::to_string(static_cast<int>(context.presencePort));
+    }
+    return settings;
+}
+
+ordered_json Configs(const BackendContext& context) {
+    const std::string& base = context.baseAddress;
+    ordered_json configs = {
+        {"game_version", ConfigHandlers::GAME_VERSION},
+        {"server_version", ConfigHandlers::SERVER_VERSION},
+        {"cdn_url", base + std::string(HttpAddresses::USER_CONTENT_FOLDER)},
+        {"cdn_game", ConfigHandlers::CDN_GAME},
+        {"content_server_host", base + std::string(HttpAddresses::CDN_FOLDER)},
+        {"halvane_vmr_game_id", ConfigHandlers::PLATFORM_GAME_ID},
+    };
+    // The socket servers bind their own ports; the client connects to the ones announced here.
+    if (context.multiplayerPort != 0) {
+        configs["multiplayer_port"] = context.multiplayerPort;
+    }
+    if (context.presencePort != 0) {
+        configs["presence_port"] = context.presencePort;
+    }
+    return configs;
+}
+
+}  // namespace
+
+HttpReply ConfigHandlers::Location(BackendContext&, const HttpRequest&) {
+    ordered_json reply = {{"targetCountry", LOCAL_COUNTRY}, {"clientCountry", LOCAL_COUNTRY}};
+    return HttpReply::Json(reply.dump());
+}
+
+HttpReply ConfigHandlers::AppSettings(BackendContext& context, const HttpRequest&) {
+    ordered_json countries = ordered_json::object();
+    ordered_json perCountry = CountrySettings(context);
+    for (const RegionCountries& region : REGION_COUNTRIES) {
+        for (std::string_view country : region.countries) {
+            countries[std::string(country)] = perCountry;
+        }
+    }
+    ordered_json reply = {{"configs", Configs(context)}, {"configscountry", countries}};
+    return HttpReply::Json(reply.dump());
+}
+
+HttpReply ConfigHandlers::EndpointFile(BackendContext& context, const HttpRequest& request) {
+    std::string_view name = request.path;
+    name.remove_prefix(HttpAddresses::ENDPOINT_FOLDER.size());
+    if (!name.starts_with(ENDPOINT_PREFIX) || !name.ends_with(ENDPOINT_SUFFIX)) {
+        return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", "no such endpoint file");
+    }
+    std::string_view version =
+        name.substr(ENDPOINT_PREFIX.size(), name.size() - ENDPOINT_PREFIX.size() - ENDPOINT_SUFFIX.size());
+    // Any other version is a client that the current servers no longer speak to: it is sent to update.
+    bool active = version == SERVER_VERSION;
+    if (!active) {
+        LogInfo("endpoint file asked for server version {}, which is not active", version);
+    }
+    ordered_json platforms = {
+        {"ios", {{"active", active}}}, {"android", {{"active", active}}}, {"web", {{"active", active}}}};
+    ordered_json regions = ordered_json::object();
+    for (const RegionCountries& region : REGION_COUNTRIES) {
+        regions[std::string(region.region)] = {
+            {"url", HttpAddresses::RegionAddress(context.baseAddress, region.region)},
+            {"countries", region.countries},
+            {"under_maintenance", false},
+        };
+    }
+    ordered_json reply = {{"platforms", platforms}, {"regions", regions}};
+    return HttpReply::Json(reply.dump());
+}
+
+HttpReply ConfigHandlers::ServerInfo(BackendContext& context, const HttpRequest&) {
+    ordered_json reply = {{"publicHost", HttpAddresses::Host(context.baseAddress)}};
+    return HttpReply::Json(reply.dump());
+}
+
+HttpReply ConfigHandlers::Connectivity(BackendContext&, const HttpRequest&) {
+    return HttpReply::Text("ok\n");
+}
+
+}  // namespace tl::backend::http
