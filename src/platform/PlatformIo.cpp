@@ -1,0 +1,11 @@
+#include "platform/PlatformIo.h"
+
+#include "platform/net/HttpTransfer.h"
+
+namespace tl {
+
+void PollPlatformIo() {
+    HttpClient::Poll();
+}
+
+}  // namespace tl
