@@ -1,0 +1,16 @@
+#include "client/managers/sound/Soma.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+const Ref<Soma>& Soma::GetInstance() {
+    static const Ref<Soma> instance = New<Soma>();
+    return instance;
+}
+
+void Soma::PlaySound(const Ref<SoundConfig>& /*config*/) {
+    NotBuiltYet("sound playback");
+}
+
+}  // namespace tl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class SoundConfig;
+
+/// The sound manager: plays the registered sound of a `SoundConfig` on grouped, prioritised channels.
+class Soma final : public virtual Object {
+public:
+    static const Ref<Soma>& GetInstance();
+
+    /// Plays the sound of the configuration, loading it first when needed.
+    void PlaySound(const Ref<SoundConfig>& config);
+};
+
+}  // namespace tl

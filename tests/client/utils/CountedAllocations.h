@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tl::test {
+
+/// Heap allocations made so far by this test program, so that a test can show that a steady pass makes none.
+int64_t CountedAllocations();
+
+}  // namespace tl::test
