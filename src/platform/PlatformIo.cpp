@@ -2,12 +2,14 @@
 
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/TcpSocket.h"
+#include "platform/system/SystemBrowser.h"
 
 namespace tl {
 
 void PollPlatformIo() {
     HttpClient::Poll();
     TcpSocket::PollAll();
+    SystemBrowser::CollectFinished();
 }
 
 }  // namespace tl

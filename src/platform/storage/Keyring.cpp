@@ -1,0 +1,87 @@
+#include "platform/storage/Keyring.h"
+
+#include <libsecret/secret.h>
+
+#include "base/Log.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* KEYRING_APPLICATION = "tessaloom";
+
+const SecretSchema* TessaloomSchema() {
+    static const SecretSchema schema = {"org.tessaloom.Secret",
+                                        SECRET_SCHEMA_NONE,
+                                        {
+                                            {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"key", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                        },
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
+    return &schema;
+}
+
+// Logs a keyring failure once a run: a desktop without a keyring is normal, not an error of the game.
+void NoteKeyringFailure(GError* error) {
+    static bool noted = false;
+    if (!noted) {
+        noted = true;
+        LogInfo("no keyring, so nothing secret is remembered: {}", error ? error->message : "unknown reason");
+    }
+    g_clear_error(&error);
+}
+
+}  // namespace
+
+KeyringResult Keyring::Store(std::string_view key, std::string_view secret) {
+    std::string keyText(key);
+    std::string secretText(secret);
+    std::string label = "Tessaloom: " + keyText;
+    GError* error = nullptr;
+    gboolean stored = secret_password_store_sync(TessaloomSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                                 secretText.c_str(), nullptr, &error, "application",
+                                                 KEYRING_APPLICATION, "key", keyText.c_str(), nullptr);
+    if (!stored || error) {
+        NoteKeyringFailure(error);
+        return KeyringResult::NoKeyring;
+    }
+    return KeyringResult::Done;
+}
+
+KeyringLookup Keyring::Lookup(std::string_view key) {
+    std::string keyText(key);
+    GError* error = nullptr;
+    gchar* found = secret_password_lookup_sync(TessaloomSchema(), nullptr, &error, "application", KEYRING_APPLICATION,
+                                               "key", keyText.c_str(), nullptr);
+    if (error) {
+        NoteKeyringFailure(error);
+        return {KeyringResult::NoKeyring, {}};
+    }
+    if (!found) {
+        return {KeyringResult::NotFound, {}};
+    }
+    KeyringLookup lookup{KeyringResult::Done, found};
+    secret_password_free(found);
+    return lookup;
+}
+
+KeyringResult Keyring::Erase(std::string_view key) {
+    std::string keyText(key);
+    GError* error = nullptr;
+    gboolean removed = secret_password_clear_sync(TessaloomSchema(), nullptr, &error, "application",
+                                                  KEYRING_APPLICATION, "key", keyText.c_str(), nullptr);
+    if (error) {
+        NoteKeyringFailure(error);
+        return KeyringResult::NoKeyring;
+    }
+    return removed ? KeyringResult::Done : KeyringResult::NotFound;
+}
+
+}  // namespace tl
