@@ -1,0 +1,732 @@
+#include "platform/gpu/GpuContext.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "base/Log.h"
+#include "platform/gpu/GpuDevice.h"
+#include "platform/gpu/ShaderLibrary.h"
+#include "platform/stage/Letterbox.h"
+#include "platform/stage/StageWindow.h"
+
+namespace tl {
+
+namespace {
+
+constexpr GLenum GL_BLEND_FACTORS[] = {
+    GL_ZERO,      GL_ONE,
+    GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+    GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+    GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
+};
+constexpr GLenum GL_COMPARE_MODES[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                       GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+constexpr GLenum GL_STENCIL_ACTIONS[] = {GL_KEEP, GL_ZERO,   GL_REPLACE,   GL_INCR,
+                                         GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+constexpr GLenum GL_FACES[] = {GL_NONE, GL_FRONT, GL_BACK, GL_FRONT_AND_BACK};
+
+struct GpuAttributeLayout {
+    GLint size;
+    GLenum type;
+    GLboolean normalized;
+};
+constexpr GpuAttributeLayout GL_ATTRIBUTE_LAYOUTS[] = {
+    {1, GL_FLOAT, GL_FALSE}, {2, GL_FLOAT, GL_FALSE},        {3, GL_FLOAT, GL_FALSE},
+    {4, GL_FLOAT, GL_FALSE}, {4, GL_UNSIGNED_BYTE, GL_TRUE},
+};
+
+constexpr int32_t GPU_BYTES_PER_VALUE = 4;
+constexpr const char* FLIP_UNIFORM = "tl_FlipY";
+constexpr const char* SOFTWARE_RENDERERS[] = {"llvmpipe", "softpipe", "swrast", "Software"};
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+GLuint CompileShaderStage(GLenum stage, const std::string& text, std::string_view name, std::string& log) {
+    GLuint shader = glCreateShader(stage);
+    const char* source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        std::array<char, 4096> message{};
+        glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+        log = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage of " + std::string(name) + ": " +
+              message.data();
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+std::vector<GpuProgram::Uniform> ReadUniforms(GLuint program) {
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    std::vector<GpuProgram::Uniform> uniforms;
+    for (GLint index = 0; index < count; ++index) {
+        std::array<char, 256> name{};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, index, name.size(), nullptr, &size, &type, name.data());
+        GpuProgram::Uniform uniform;
+        uniform.name = name.data();
+        if (uniform.name.ends_with("[0]")) {
+            uniform.name.resize(uniform.name.size() - 3);
+        }
+        uniform.location = glGetUniformLocation(program, name.data());
+        uniform.type = type;
+        uniform.size = size;
+        uniforms.push_back(std::move(uniform));
+    }
+    return uniforms;
+}
+
+// Samplers named uTextureN read unit N, so that shaders need no binding calls.
+void BindSamplerUnits(GLuint program, const std::vector<GpuProgram::Uniform>& uniforms) {
+    glUseProgram(program);
+    for (const auto& uniform : uniforms) {
+        if (uniform.type == GL_SAMPLER_2D && uniform.name.size() == 9 && uniform.name.starts_with("uTexture")) {
+            glUniform1i(uniform.location, uniform.name[8] - '0');
+        }
+    }
+}
+
+}  // namespace
+
+Ref<GpuContext> GpuContext::CreateForWindow(const Ref<StageWindow>& window, std::string& error) {
+    auto context = New<GpuContext>(GpuDevice::ForWindow(window->sdlWindow()));
+    if (!context->start(error)) {
+        context->dispose();
+        return nullptr;
+    }
+    context->configureBackBuffer(window->stage()->stageWidth(), window->stage()->stageHeight());
+    return context;
+}
+
+Ref<GpuContext> GpuContext::CreateOffscreen(std::string& error) {
+    auto context = New<GpuContext>(GpuDevice::Offscreen());
+    if (!context->start(error)) {
+        context->dispose();
+        return nullptr;
+    }
+    return context;
+}
+
+GpuContext::GpuContext(std::unique_ptr<GpuDevice> device) : mDevice(std::move(device)) {}
+
+GpuContext::~GpuContext() = default;
+
+bool GpuContext::isOffscreen() const {
+    return mDevice->isOffscreen();
+}
+
+bool GpuContext::start(std::string& error) {
+    if (!mDevice->createContext(error)) {
+        return false;
+    }
+    GLint major = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    if (major < 3) {
+        error = "the GPU offers no OpenGL ES 3 (" + GlString(GL_VERSION) + ")";
+        mDevice->destroyContext();
+        return false;
+    }
+    readFacts();
+    applyDefaultState();
+    if (!buildBackBuffer()) {
+        error = "the GPU cannot make a back buffer";
+        mDevice->destroyContext();
+        return false;
+    }
+    return true;
+}
+
+void GpuContext::readFacts() {
+    mDriverInfo = GlString(GL_VENDOR) + " " + GlString(GL_RENDERER) + " (" + GlString(GL_VERSION) + ")";
+    const std::string renderer = GlString(GL_RENDERER);
+    mRenderMode = "hardware";
+    for (const char* software : SOFTWARE_RENDERERS) {
+        if (renderer.find(software) != std::string::npos) {
+            mRenderMode = "software";
+        }
+    }
+    GLint textureSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSize);
+    GLint renderbufferSize = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbufferSize);
+    mMaxTextureSize = textureSize >= STANDARD_TEXTURE_LIMIT ? STANDARD_TEXTURE_LIMIT : BASELINE_TEXTURE_LIMIT;
+    mProfile = mMaxTextureSize == STANDARD_TEXTURE_LIMIT ? "standard" : "baseline";
+    mMaxBackBufferSize = std::min<int32_t>(renderbufferSize, mMaxTextureSize);
+}
+
+void GpuContext::applyDefaultState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ZERO);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    mCulling = TriangleFace::None;
+    mScissor.reset();
+}
+
+bool GpuContext::buildBackBuffer() {
+    GLuint framebuffer = 0;
+    GLuint renderbuffers[2] = {0, 0};
+    glGenFramebuffers(1, &framebuffer);
+    glGenRenderbuffers(2, renderbuffers);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, mBackBufferWidth, mBackBufferHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mBackBufferWidth, mBackBufferHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+    mBackBufferFramebuffer = framebuffer;
+    mBackBufferColor = renderbuffers[0];
+    mBackBufferDepthStencil = renderbuffers[1];
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    mRenderTexture = nullptr;
+    applyViewportAndFlip();
+    return complete;
+}
+
+void GpuContext::destroyBackBuffer() {
+    GLuint framebuffer = mBackBufferFramebuffer;
+    GLuint renderbuffers[2] = {mBackBufferColor, mBackBufferDepthStencil};
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(2, renderbuffers);
+    mBackBufferFramebuffer = 0;
+    mBackBufferColor = 0;
+    mBackBufferDepthStencil = 0;
+}
+
+void GpuContext::configureBackBuffer(int32_t width, int32_t height) {
+    if (!usable()) {
+        return;
+    }
+    const int32_t limit = mMaxBackBufferSize;
+    if (width < 1 || height < 1 || width > limit || height > limit) {
+        LogError("a back buffer of {} by {} is outside 1 to {}", width, height, limit);
+        return;
+    }
+    destroyBackBuffer();
+    mBackBufferWidth = width;
+    mBackBufferHeight = height;
+    buildBackBuffer();
+}
+
+int32_t GpuContext::renderTargetWidth() const {
+    return mRenderTexture ? mRenderTexture->width() : mBackBufferWidth;
+}
+
+int32_t GpuContext::renderTargetHeight() const {
+    return mRenderTexture ? mRenderTexture->height() : mBackBufferHeight;
+}
+
+void GpuContext::bindTarget() {
+    GLuint framebuffer = mRenderTexture ? mRenderTexture->mFramebuffer : mBackBufferFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void GpuContext::applyViewportAndFlip() {
+    bindTarget();
+    const int32_t width = mRenderTexture ? mRenderTexture->width() : mBackBufferWidth;
+    const int32_t height = mRenderTexture ? mRenderTexture->height() : mBackBufferHeight;
+    glViewport(0, 0, width, height);
+    // Drawing into a texture flips y, which turns the winding round.
+    glFrontFace(mRenderTexture ? GL_CCW : GL_CW);
+    setScissorRectangle(mScissor);
+}
+
+void GpuContext::clear(float red, float green, float blue, float alpha, float depth, uint32_t stencil, uint32_t mask) {
+    if (!usable()) {
+        return;
+    }
+    GLbitfield bits = 0;
+    if (mask & CLEAR_COLOR) {
+        bits |= GL_COLOR_BUFFER_BIT;
+        glClearColor(red, green, blue, alpha);
+    }
+    if (mask & CLEAR_DEPTH) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+        glClearDepthf(depth);
+    }
+    if (mask & CLEAR_STENCIL) {
+        bits |= GL_STENCIL_BUFFER_BIT;
+        glClearStencil(static_cast<GLint>(stencil));
+    }
+    glClear(bits);
+}
+
+void GpuContext::present() {
+    if (!usable() || mDevice->isOffscreen()) {
+        return;
+    }
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    mDevice->drawableSize(drawableWidth, drawableHeight);
+    const Letterbox box = Letterbox::Fit(mBackBufferWidth, mBackBufferHeight, drawableWidth, drawableHeight);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mBackBufferFramebuffer);
+    // The window's rows count from the bottom, the letterbox's from the top.
+    const int32_t bottom = drawableHeight - box.offsetY - box.height;
+    glBlitFramebuffer(0, 0, mBackBufferWidth, mBackBufferHeight, box.offsetX, bottom, box.offsetX + box.width,
+                      bottom + box.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    mDevice->swap();
+    applyViewportAndFlip();
+}
+
+Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int32_t numVertices, int32_t valuesPerVertex) {
+    if (!usable() || numVertices <= 0 || valuesPerVertex <= 0) {
+        return nullptr;
+    }
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ARRAY_BUFFER, name);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVertices) * valuesPerVertex * GPU_BYTES_PER_VALUE, nullptr,
+                 GL_DYNAMIC_DRAW);
+    return New<GpuVertexBuffer>(Ref<GpuContext>(this), name, numVertices, valuesPerVertex);
+}
+
+Ref<GpuIndexBuffer> GpuContext::createIndexBuffer(int32_t numIndices) {
+    if (!usable() || numIndices <= 0) {
+        return nullptr;
+    }
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndices) * sizeof(uint16_t), nullptr,
+                 GL_DYNAMIC_DRAW);
+    return New<GpuIndexBuffer>(Ref<GpuContext>(this), name, numIndices);
+}
+
+Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || !std::has_single_bit(static_cast<uint32_t>(width)) ||
+        !std::has_single_bit(static_cast<uint32_t>(height)) || width > mMaxTextureSize || height > mMaxTextureSize) {
+        LogError("a texture of {} by {} is not a power of two up to {}", width, height, mMaxTextureSize);
+        return nullptr;
+    }
+    if (!usable()) {
+        return nullptr;
+    }
+    const int levels = std::bit_width(static_cast<uint32_t>(std::max(width, height)));
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
+}
+
+Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0 || width > mMaxTextureSize || height > mMaxTextureSize) {
+        LogError("a rectangle texture of {} by {} is outside 1 to {}", width, height, mMaxTextureSize);
+        return nullptr;
+    }
+    if (!usable()) {
+        return nullptr;
+    }
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
+}
+
+Ref<GpuProgram> GpuContext::createProgram(std::string_view shaderName,
+                                          std::initializer_list<std::string_view> defines) {
+    const auto source = ShaderLibrary::Find(shaderName);
+    if (!source) {
+        LogError("no built-in shader is called \"{}\"", shaderName);
+        return nullptr;
+    }
+    return createProgramFromSource(shaderName, *source,
+                                   std::span<const std::string_view>(defines.begin(), defines.size()));
+}
+
+Ref<GpuProgram> GpuContext::createProgramFromSource(std::string_view name, std::string_view source,
+                                                    std::span<const std::string_view> defines) {
+    if (!usable()) {
+        return nullptr;
+    }
+    std::string log;
+    GLuint vertex = CompileShaderStage(GL_VERTEX_SHADER, ShaderLibrary::Assemble(source, true, defines), name, log);
+    GLuint fragment =
+        vertex ? CompileShaderStage(GL_FRAGMENT_SHADER, ShaderLibrary::Assemble(source, false, defines), name, log) : 0;
+    if (!vertex || !fragment) {
+        glDeleteShader(vertex);
+        LogError("shader does not compile: {}", log);
+        return nullptr;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        std::array<char, 4096> message{};
+        glGetProgramInfoLog(program, message.size(), nullptr, message.data());
+        LogError("shader {} does not link: {}", name, message.data());
+        glDeleteProgram(program);
+        return nullptr;
+    }
+    auto uniforms = ReadUniforms(program);
+    BindSamplerUnits(program, uniforms);
+    glUseProgram(mProgram && mProgram->isValid() ? mProgram->mHandle : 0);
+    return New<GpuProgram>(Ref<GpuContext>(this), program, std::move(uniforms));
+}
+
+void GpuContext::setProgram(const Ref<GpuProgram>& program) {
+    if (!usable()) {
+        return;
+    }
+    if (program && !program->checkUsable("setProgram")) {
+        return;
+    }
+    mProgram = program;
+    glUseProgram(program ? program->mHandle : 0);
+}
+
+void GpuContext::setProgramConstants(std::string_view name, std::span<const float> values) {
+    if (!usable() || !mProgram || !mProgram->isValid()) {
+        return;
+    }
+    const GpuProgram::Uniform* uniform = mProgram->uniform(name);
+    if (!uniform) {
+        return;
+    }
+    auto elements = [&](int32_t width) {
+        return std::min<GLsizei>(uniform->size, static_cast<GLsizei>(values.size() / width));
+    };
+    switch (uniform->type) {
+    case GL_FLOAT:
+        glUniform1fv(uniform->location, elements(1), values.data());
+        break;
+    case GL_FLOAT_VEC2:
+        glUniform2fv(uniform->location, elements(2), values.data());
+        break;
+    case GL_FLOAT_VEC3:
+        glUniform3fv(uniform->location, elements(3), values.data());
+        break;
+    case GL_FLOAT_VEC4:
+        glUniform4fv(uniform->location, elements(4), values.data());
+        break;
+    case GL_FLOAT_MAT4:
+        glUniformMatrix4fv(uniform->location, elements(16), GL_FALSE, values.data());
+        break;
+    case GL_FLOAT_MAT3:
+        glUniformMatrix3fv(uniform->location, elements(9), GL_FALSE, values.data());
+        break;
+    default:
+        LogError("uniform {} is not made of floats", name);
+    }
+}
+
+void GpuContext::setProgramInt(std::string_view name, int32_t value) {
+    if (!usable() || !mProgram || !mProgram->isValid()) {
+        return;
+    }
+    if (const GpuProgram::Uniform* uniform = mProgram->uniform(name)) {
+        glUniform1i(uniform->location, value);
+    }
+}
+
+void GpuContext::setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& buffer, int32_t offset,
+                                   VertexFormat format) {
+    if (!usable() || index < 0 || index >= MAX_VERTEX_ATTRIBUTES) {
+        return;
+    }
+    if (!buffer || !buffer->checkUsable("setVertexBufferAt")) {
+        glDisableVertexAttribArray(index);
+        return;
+    }
+    const GpuAttributeLayout& layout = GL_ATTRIBUTE_LAYOUTS[static_cast<int>(format)];
+    glBindBuffer(GL_ARRAY_BUFFER, buffer->mHandle);
+    glEnableVertexAttribArray(index);
+    const auto stride = static_cast<GLsizei>(buffer->valuesPerVertex() * GPU_BYTES_PER_VALUE);
+    const auto start = static_cast<uintptr_t>(offset) * GPU_BYTES_PER_VALUE;
+    glVertexAttribPointer(index, layout.size, layout.type, layout.normalized, stride,
+                          reinterpret_cast<const void*>(start));
+}
+
+void GpuContext::setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, TextureSampling sampling) {
+    if (!usable() || sampler < 0 || sampler >= MAX_SAMPLERS) {
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0 + sampler);
+    if (!texture || !texture->checkUsable("setTextureAt")) {
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture->mHandle);
+    const bool linear = sampling.filter == TextureSampling::Filter::Linear;
+    GLenum minFilter = linear ? GL_LINEAR : GL_NEAREST;
+    if (!texture->isRectangle() && sampling.mip == TextureSampling::Mip::Nearest) {
+        minFilter = linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    } else if (!texture->isRectangle() && sampling.mip == TextureSampling::Mip::Linear) {
+        minFilter = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_LINEAR;
+    }
+    // Rectangle textures never repeat, as on every profile of the runtime the game was made for.
+    const bool repeat = sampling.wrap == TextureSampling::Wrap::Repeat && !texture->isRectangle();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GpuContext::setBlendFactors(BlendFactor source, BlendFactor destination) {
+    if (!usable()) {
+        return;
+    }
+    glBlendFunc(GL_BLEND_FACTORS[static_cast<int>(source)], GL_BLEND_FACTORS[static_cast<int>(destination)]);
+}
+
+void GpuContext::setDepthTest(bool depthMask, CompareMode passCompareMode) {
+    if (!usable()) {
+        return;
+    }
+    // An always-passing test that writes nothing is no test at all.
+    if (!depthMask && passCompareMode == CompareMode::Always) {
+        glDisable(GL_DEPTH_TEST);
+    } else {
+        glEnable(GL_DEPTH_TEST);
+    }
+    glDepthMask(depthMask ? GL_TRUE : GL_FALSE);
+    glDepthFunc(GL_COMPARE_MODES[static_cast<int>(passCompareMode)]);
+}
+
+void GpuContext::setCulling(TriangleFace face) {
+    if (!usable()) {
+        return;
+    }
+    mCulling = face;
+    if (face == TriangleFace::None) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FACES[static_cast<int>(face)]);
+}
+
+void GpuContext::setColorMask(bool red, bool green, bool blue, bool alpha) {
+    if (usable()) {
+        glColorMask(red, green, blue, alpha);
+    }
+}
+
+void GpuContext::setStencilActions(TriangleFace face, CompareMode compareMode, StencilAction bothPass,
+                                   StencilAction depthFail, StencilAction stencilFail) {
+    if (!usable()) {
+        return;
+    }
+    const bool off =
+        face == TriangleFace::None || (compareMode == CompareMode::Always && bothPass == StencilAction::Keep &&
+                                       depthFail == StencilAction::Keep && stencilFail == StencilAction::Keep);
+    if (off) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    const GLenum glFace = GL_FACES[static_cast<int>(face)];
+    GLint reference = 0;
+    GLint readMask = 0xFF;
+    glGetIntegerv(GL_STENCIL_REF, &reference);
+    glGetIntegerv(GL_STENCIL_VALUE_MASK, &readMask);
+    glStencilFuncSeparate(glFace, GL_COMPARE_MODES[static_cast<int>(compareMode)], reference,
+                          static_cast<GLuint>(readMask));
+    glStencilOpSeparate(glFace, GL_STENCIL_ACTIONS[static_cast<int>(stencilFail)],
+                        GL_STENCIL_ACTIONS[static_cast<int>(depthFail)],
+                        GL_STENCIL_ACTIONS[static_cast<int>(bothPass)]);
+}
+
+void GpuContext::setStencilReferenceValue(uint32_t reference, uint32_t readMask, uint32_t writeMask) {
+    if (!usable()) {
+        return;
+    }
+    for (GLenum face : {GL_FRONT, GL_BACK}) {
+        GLint function = GL_ALWAYS;
+        glGetIntegerv(face == GL_FRONT ? GL_STENCIL_FUNC : GL_STENCIL_BACK_FUNC, &function);
+        glStencilFuncSeparate(face, static_cast<GLenum>(function), static_cast<GLint>(reference), readMask);
+    }
+    glStencilMask(writeMask);
+}
+
+void GpuContext::setScissorRectangle(const std::optional<GpuRect>& rectangle) {
+    mScissor = rectangle;
+    if (!usable()) {
+        return;
+    }
+    if (!rectangle) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    // Textures are drawn flipped, so their rows already run from the top; the back buffer's run from the bottom.
+    const int32_t targetHeight = mRenderTexture ? mRenderTexture->height() : mBackBufferHeight;
+    const int32_t y = mRenderTexture ? rectangle->y : targetHeight - rectangle->y - rectangle->height;
+    glScissor(rectangle->x, y, std::max(0, rectangle->width), std::max(0, rectangle->height));
+}
+
+void GpuContext::setRenderToTexture(const Ref<GpuTexture>& texture, bool enableDepthAndStencil) {
+    if (!usable() || !texture || !texture->checkUsable("setRenderToTexture")) {
+        return;
+    }
+    if (texture->mFramebuffer == 0) {
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        texture->mFramebuffer = framebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->mHandle, 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, texture->mFramebuffer);
+    if (enableDepthAndStencil && texture->mDepthStencil == 0) {
+        GLuint renderbuffer = 0;
+        glGenRenderbuffers(1, &renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture->width(), texture->height());
+        texture->mDepthStencil = renderbuffer;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              enableDepthAndStencil ? texture->mDepthStencil : 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        LogError("a {} by {} texture cannot be drawn into", texture->width(), texture->height());
+        setRenderToBackBuffer();
+        return;
+    }
+    mRenderTexture = texture;
+    applyViewportAndFlip();
+}
+
+void GpuContext::setRenderToBackBuffer() {
+    if (!usable()) {
+        return;
+    }
+    mRenderTexture = nullptr;
+    applyViewportAndFlip();
+}
+
+void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t firstIndex, int32_t numTriangles) {
+    if (!usable() || !mProgram || !mProgram->checkUsable("drawTriangles") || !indices ||
+        !indices->checkUsable("drawTriangles")) {
+        return;
+    }
+    const int32_t count = numTriangles < 0 ? indices->numIndices() - firstIndex : numTriangles * 3;
+    if (firstIndex < 0 || count < 0 || firstIndex + count > indices->numIndices()) {
+        LogError("drawing {} indices from {} of a buffer of {}", count, firstIndex, indices->numIndices());
+        return;
+    }
+    if (const GpuProgram::Uniform* flip = mProgram->uniform(FLIP_UNIFORM)) {
+        glUniform1f(flip->location, mRenderTexture ? -1.0f : 1.0f);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->mHandle);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
+}
+
+GpuPixels GpuContext::drawToPixels() {
+    GpuPixels pixels;
+    if (!usable()) {
+        return pixels;
+    }
+    pixels.width = mRenderTexture ? mRenderTexture->width() : mBackBufferWidth;
+    pixels.height = mRenderTexture ? mRenderTexture->height() : mBackBufferHeight;
+    const size_t rowBytes = static_cast<size_t>(pixels.width) * 4;
+    pixels.rgba.resize(rowBytes * pixels.height);
+    bindTarget();
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+    if (!mRenderTexture) {
+        // The back buffer's first row is its bottom one.
+        std::vector<uint8_t> row(rowBytes);
+        for (int32_t top = 0, bottom = pixels.height - 1; top < bottom; ++top, --bottom) {
+            uint8_t* upper = &pixels.rgba[top * rowBytes];
+            uint8_t* lower = &pixels.rgba[bottom * rowBytes];
+            std::copy(upper, upper + rowBytes, row.data());
+            std::copy(lower, lower + rowBytes, upper);
+            std::copy(row.data(), row.data() + rowBytes, lower);
+        }
+    }
+    return pixels;
+}
+
+template <class Notify>
+void GpuContext::notifyListeners(Notify notify) {
+    Ref<GpuContext> self(this);
+    const auto listeners = mListeners;
+    for (const auto& listener : listeners) {
+        notify(listener);
+    }
+}
+
+void GpuContext::forceLoss() {
+    if (mLost || mDisposed) {
+        return;
+    }
+    mLost = true;
+    mProgram = nullptr;
+    mRenderTexture = nullptr;
+    mBackBufferFramebuffer = 0;
+    mBackBufferColor = 0;
+    mBackBufferDepthStencil = 0;
+    mDevice->destroyContext();
+    LogWarn("the GPU context was lost");
+    notifyListeners([](const Ref<IGpuContextListener>& listener) { listener->onGpuContextLost(); });
+}
+
+bool GpuContext::restore() {
+    if (!mLost || mDisposed) {
+        return !mDisposed;
+    }
+    std::string error;
+    if (!start(error)) {
+        LogError("the GPU context cannot be made again: {}", error);
+        return false;
+    }
+    mLost = false;
+    ++mGeneration;
+    LogInfo("the GPU context was made again");
+    Ref<GpuContext> self(this);
+    notifyListeners([&self](const Ref<IGpuContextListener>& listener) { listener->onGpuContextRestored(self); });
+    return true;
+}
+
+void GpuContext::addListener(const Ref<IGpuContextListener>& listener) {
+    if (listener && std::find(mListeners.begin(), mListeners.end(), listener) == mListeners.end()) {
+        mListeners.push_back(listener);
+    }
+}
+
+void GpuContext::removeListener(const Ref<IGpuContextListener>& listener) {
+    std::erase(mListeners, listener);
+}
+
+void GpuContext::dispose() {
+    if (mDisposed) {
+        return;
+    }
+    mDisposed = true;
+    mListeners.clear();
+    mProgram = nullptr;
+    mRenderTexture = nullptr;
+    mDevice->destroyContext();
+}
+
+}  // namespace tl

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "platform/gpu/GpuResources.h"
+#include "platform/gpu/GpuTypes.h"
+
+namespace tl {
+
+class GpuDevice;
+class StageWindow;
+
+/// Hears the loss and the restoration of a GPU context, so that owners make their GPU objects again.
+class IGpuContextListener : public virtual Object {
+public:
+    virtual void onGpuContextLost() {}
+    virtual void onGpuContextRestored(const Ref<GpuContext>& context) = 0;
+};
+
+/// The OpenGL ES 3 context shared by the 3D scene and the 2D layer, drawing into a back buffer of the stage's size.
+///
+/// The game sees clip depth 0..w and images with v = 0 at the top; shaders call `tl_ToClip` on their output
+/// position, which remaps depth and flips a render texture's rows, so that a render texture reads like an image.
+/// Front faces are clockwise. Frames go to the window letterboxed by `present`; off-screen they stay in the back
+/// buffer, where `drawToPixels` reads them with their alpha either way.
+///
+/// A lost context makes every GPU object of its life invalid and ignores draw calls until `restore`.
+class GpuContext final : public virtual Object {
+public:
+    static constexpr int32_t BASELINE_TEXTURE_LIMIT = 2048;
+    static constexpr int32_t STANDARD_TEXTURE_LIMIT = 4096;
+    static constexpr int32_t MAX_SAMPLERS = 8;
+    static constexpr int32_t MAX_VERTEX_ATTRIBUTES = 8;
+
+    /// A context on a window. Null with `error` set when the window has no OpenGL ES 3.
+    static Ref<GpuContext> CreateForWindow(const Ref<StageWindow>& window, std::string& error);
+    /// A context without any window, for tests and scenarios: frames are drawn but never shown.
+    static Ref<GpuContext> CreateOffscreen(std::string& error);
+
+    explicit GpuContext(std::unique_ptr<GpuDevice> device);
+    ~GpuContext() override;
+
+    // What the GPU is.
+    /// "standard" (textures up to 4096) or "baseline" (up to 2048).
+    const std::string& profile() const { return mProfile; }
+    /// "hardware", or "software" on a software rasteriser.
+    const std::string& renderMode() const { return mRenderMode; }
+    /// The driver's description: vendor, renderer and version.
+    const std::string& driverInfo() const { return mDriverInfo; }
+    int32_t maxTextureSize() const { return mMaxTextureSize; }
+    int32_t maxBackBufferWidth() const { return mMaxBackBufferSize; }
+    int32_t maxBackBufferHeight() const { return mMaxBackBufferSize; }
+    bool isOffscreen() const;
+
+    // The back buffer and the window.
+    /// Sizes the back buffer (normally the stage's size); its contents are undefined afterwards.
+    void configureBackBuffer(int32_t width, int32_t height);
+    int32_t backBufferWidth() const { return mBackBufferWidth; }
+    int32_t backBufferHeight() const { return mBackBufferHeight; }
+    /// The size of what is drawn into now: the back buffer or the render texture.
+    int32_t renderTargetWidth() const;
+    int32_t renderTargetHeight() const;
+    /// Clears the current render target. Colour values are 0 to 1.
+    void clear(float red, float green, float blue, float alpha = 1, float depth = 1, uint32_t stencil = 0,
+               uint32_t mask = CLEAR_ALL);
+    /// Shows the back buffer in the window, scaled to fit and centred with black bars; nothing off-screen.
+    void present();
+
+    // Objects.
+    Ref<GpuVertexBuffer> createVertexBuffer(int32_t numVertices, int32_t valuesPerVertex);
+    Ref<GpuIndexBuffer> createIndexBuffer(int32_t numIndices);
+    /// A power-of-two texture; null (with an error logged) for other sizes or above `maxTextureSize`.
+    Ref<GpuTexture> createTexture(int32_t width, int32_t height);
+    /// A texture of any size up to `maxTextureSize`, without mip levels; null above the limit.
+    Ref<GpuTexture> createRectangleTexture(int32_t width, int32_t height);
+    /// A program from an embedded shader (`ShaderLibrary`), with techniques switched on as `#define`s.
+    /// Null, with the compiler's message logged, when it does not build.
+    Ref<GpuProgram> createProgram(std::string_view shaderName, std::initializer_list<std::string_view> defines = {});
+    /// The same from source text: one file with both stages, the vertex one under `TL_VERTEX`, the fragment one
+    /// under `TL_FRAGMENT`.
+    Ref<GpuProgram> createProgramFromSource(std::string_view name, std::string_view source,
+                                            std::span<const std::string_view> defines);
+
+    // Drawing state.
+    void setProgram(const Ref<GpuProgram>& program);
+    /// Sets a uniform of the current program: float, vector or 4 by 4 matrix (column-major), or arrays of them.
+    /// An unknown name is ignored, since compilers drop uniforms that a technique does not use.
+    void setProgramConstants(std::string_view name, std::span<const float> values);
+    void setProgramInt(std::string_view name, int32_t value);
+    /// Binds an attribute (its `layout(location = index)`) to values of a vertex buffer from `offset` values on;
+    /// a null buffer unbinds it.
+    void setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& buffer, int32_t offset = 0,
+                           VertexFormat format = VertexFormat::Float4);
+    /// Binds a texture to sampler unit `sampler`; a shader's `uTextureN` samplers read unit N. Null unbinds.
+    void setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, TextureSampling sampling = {});
+    void setBlendFactors(BlendFactor source, BlendFactor destination);
+    void setDepthTest(bool depthMask, CompareMode passCompareMode);
+    void setCulling(TriangleFace face);
+    void setColorMask(bool red, bool green, bool blue, bool alpha);
+    void setStencilActions(TriangleFace face, CompareMode compareMode, StencilAction bothPass,
+                           StencilAction depthFail = StencilAction::Keep,
+                           StencilAction stencilFail = StencilAction::Keep);
+    void setStencilReferenceValue(uint32_t reference, uint32_t readMask = 0xFF, uint32_t writeMask = 0xFF);
+    /// Limits drawing to a rectangle of the current target; none draws everywhere.
+    void setScissorRectangle(const std::optional<GpuRect>& rectangle);
+    /// Draws into a texture from now on; with depth and stencil when asked.
+    void setRenderToTexture(const Ref<GpuTexture>& texture, bool enableDepthAndStencil = false);
+    void setRenderToBackBuffer();
+    /// Draws `numTriangles` triangles (all when -1) from `firstIndex` on.
+    void drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t firstIndex = 0, int32_t numTriangles = -1);
+    /// Reads the current render target, rows from the top, with alpha.
+    GpuPixels drawToPixels();
+
+    // Loss.
+    bool isLost() const { return mLost; }
+    /// Which life of the context this is; it rises with every restoration.
+    uint32_t generation() const { return mGeneration; }
+    /// Drops the native context as a driver reset would, and tells the listeners.
+    void forceLoss();
+    /// Makes a new native context after a loss and tells the listeners; false when none can be made.
+    bool restore();
+    void addListener(const Ref<IGpuContextListener>& listener);
+    void removeListener(const Ref<IGpuContextListener>& listener);
+
+    /// Releases everything, native context included; idempotent.
+    void dispose();
+
+private:
+    friend class GpuResource;
+
+    bool start(std::string& error);
+    void readFacts();
+    void applyDefaultState();
+    bool buildBackBuffer();
+    void destroyBackBuffer();
+    void bindTarget();
+    void applyViewportAndFlip();
+    bool usable() const { return !mLost && !mDisposed; }
+    template <class Notify>
+    void notifyListeners(Notify notify);
+
+    std::unique_ptr<GpuDevice> mDevice;
+    std::string mProfile = "standard";
+    std::string mRenderMode = "hardware";
+    std::string mDriverInfo;
+    int32_t mMaxTextureSize = STANDARD_TEXTURE_LIMIT;
+    int32_t mMaxBackBufferSize = STANDARD_TEXTURE_LIMIT;
+
+    int32_t mBackBufferWidth = 1;
+    int32_t mBackBufferHeight = 1;
+    uint32_t mBackBufferFramebuffer = 0;
+    uint32_t mBackBufferColor = 0;
+    uint32_t mBackBufferDepthStencil = 0;
+
+    Ref<GpuTexture> mRenderTexture;
+    Ref<GpuProgram> mProgram;
+    std::optional<GpuRect> mScissor;
+    TriangleFace mCulling = TriangleFace::None;
+    bool mLost = false;
+    bool mDisposed = false;
+    uint32_t mGeneration = 1;
+    std::vector<Ref<IGpuContextListener>> mListeners;
+};
+
+}  // namespace tl

@@ -1,0 +1,164 @@
+#include "platform/gpu/GpuResources.h"
+
+#include <GLES3/gl3.h>
+
+#include "base/Log.h"
+#include "platform/gpu/GpuContext.h"
+
+namespace tl {
+
+namespace {
+
+constexpr size_t GPU_BYTES_PER_VALUE = 4;
+constexpr size_t GPU_BYTES_PER_PIXEL = 4;
+
+}  // namespace
+
+GpuResource::GpuResource(const Ref<GpuContext>& context, uint32_t handle)
+    : mContext(context), mGeneration(context->generation()), mHandle(handle) {}
+
+bool GpuResource::isValid() const {
+    GpuContext* context = mContext.get();
+    return context && mHandle != 0 && context->usable() && context->generation() == mGeneration;
+}
+
+bool GpuResource::checkUsable(std::string_view operation) const {
+    if (isValid()) {
+        return true;
+    }
+    if (!mWarned) {
+        mWarned = true;
+        LogWarn("{} on a {} that was disposed or lost with its GPU context", operation, className());
+    }
+    return false;
+}
+
+void GpuResource::dispose() {
+    if (isValid()) {
+        destroyHandle();
+    }
+    mHandle = 0;
+}
+
+GpuVertexBuffer::GpuVertexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numVertices,
+                                 int32_t valuesPerVertex)
+    : GpuResource(context, handle), mNumVertices(numVertices), mValuesPerVertex(valuesPerVertex) {}
+
+void GpuVertexBuffer::uploadFromFloats(std::span<const float> values, int32_t startVertex, int32_t count) {
+    uploadBytes(values.data(), values.size(), startVertex, count);
+}
+
+void GpuVertexBuffer::uploadFromWords(std::span<const uint32_t> values, int32_t startVertex, int32_t count) {
+    uploadBytes(values.data(), values.size(), startVertex, count);
+}
+
+void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t startVertex, int32_t count) {
+    if (!checkUsable("upload")) {
+        return;
+    }
+    const bool inRange = startVertex >= 0 && count >= 0 && startVertex + count <= mNumVertices &&
+                         valueCount >= static_cast<size_t>(count) * mValuesPerVertex;
+    if (!inRange) {
+        LogError("vertex upload of {} vertices at {} does not fit a buffer of {} ({} values given)", count, startVertex,
+                 mNumVertices, valueCount);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mHandle);
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(startVertex) * mValuesPerVertex * GPU_BYTES_PER_VALUE,
+                    static_cast<GLsizeiptr>(count) * mValuesPerVertex * GPU_BYTES_PER_VALUE, data);
+}
+
+void GpuVertexBuffer::destroyHandle() {
+    GLuint name = mHandle;
+    glDeleteBuffers(1, &name);
+}
+
+GpuIndexBuffer::GpuIndexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numIndices)
+    : GpuResource(context, handle), mNumIndices(numIndices) {}
+
+void GpuIndexBuffer::uploadFromIndices(std::span<const uint16_t> indices, int32_t startOffset, int32_t count) {
+    if (!checkUsable("upload")) {
+        return;
+    }
+    if (startOffset < 0 || count < 0 || startOffset + count > mNumIndices || indices.size() < size_t(count)) {
+        LogError("index upload of {} at {} does not fit a buffer of {}", count, startOffset, mNumIndices);
+        return;
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mHandle);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(startOffset) * sizeof(uint16_t),
+                    static_cast<GLsizeiptr>(count) * sizeof(uint16_t), indices.data());
+}
+
+void GpuIndexBuffer::destroyHandle() {
+    GLuint name = mHandle;
+    glDeleteBuffers(1, &name);
+}
+
+GpuTexture::GpuTexture(const Ref<GpuContext>& context, uint32_t handle, int32_t width, int32_t height, bool rectangle)
+    : GpuResource(context, handle), mWidth(width), mHeight(height), mRectangle(rectangle) {}
+
+void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel) {
+    if (!checkUsable("upload")) {
+        return;
+    }
+    const bool beyondLastLevel = mipLevel >= 31 || ((mWidth >> mipLevel) == 0 && (mHeight >> mipLevel) == 0);
+    if (mipLevel < 0 || (mRectangle && mipLevel > 0) || beyondLastLevel) {
+        LogError("a {} by {} texture has no mip level {}", mWidth, mHeight, mipLevel);
+        return;
+    }
+    const int32_t levelWidth = std::max(1, mWidth >> mipLevel);
+    const int32_t levelHeight = std::max(1, mHeight >> mipLevel);
+    if (pixels.size() < static_cast<size_t>(levelWidth) * levelHeight * GPU_BYTES_PER_PIXEL) {
+        LogError("{} bytes given for a {} by {} texture level", pixels.size(), levelWidth, levelHeight);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, mHandle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // BGRA bytes are uploaded as they are and read back in order by swizzling the channels.
+    const GLint red = layout == PixelLayout::Bgra ? GL_BLUE : GL_RED;
+    const GLint blue = layout == PixelLayout::Bgra ? GL_RED : GL_BLUE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
+    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, 0, levelWidth, levelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void GpuTexture::generateMipmaps() {
+    if (!checkUsable("mipmap generation") || mRectangle) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, mHandle);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GpuTexture::destroyHandle() {
+    GLuint name = mHandle;
+    glDeleteTextures(1, &name);
+    if (mFramebuffer != 0) {
+        GLuint framebuffer = mFramebuffer;
+        glDeleteFramebuffers(1, &framebuffer);
+        mFramebuffer = 0;
+    }
+    if (mDepthStencil != 0) {
+        GLuint renderbuffer = mDepthStencil;
+        glDeleteRenderbuffers(1, &renderbuffer);
+        mDepthStencil = 0;
+    }
+}
+
+GpuProgram::GpuProgram(const Ref<GpuContext>& context, uint32_t handle, std::vector<Uniform> uniforms)
+    : GpuResource(context, handle), mUniforms(std::move(uniforms)) {}
+
+const GpuProgram::Uniform* GpuProgram::uniform(std::string_view name) const {
+    for (const Uniform& uniform : mUniforms) {
+        if (uniform.name == name) {
+            return &uniform;
+        }
+    }
+    return nullptr;
+}
+
+void GpuProgram::destroyHandle() {
+    glDeleteProgram(mHandle);
+}
+
+}  // namespace tl

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "platform/gpu/GpuTypes.h"
+
+namespace tl {
+
+class GpuContext;
+
+/// Something that lives on the GPU: it belongs to one life of its context and is invalid after a loss.
+///
+/// After a loss its owner makes a new one when the context tells it that it is restored; the old one does nothing.
+class GpuResource : public virtual Object {
+public:
+    /// True while its context lives in the same life as when it was made, until it is disposed.
+    bool isValid() const;
+    /// Gives the GPU memory back; idempotent.
+    void dispose();
+
+protected:
+    GpuResource(const Ref<GpuContext>& context, uint32_t handle);
+    /// True when valid; otherwise warns once that a lost or disposed object was used.
+    bool checkUsable(std::string_view operation) const;
+    virtual void destroyHandle() = 0;
+
+    Weak<GpuContext> mContext;
+    uint32_t mGeneration = 0;
+    uint32_t mHandle = 0;
+
+private:
+    friend class GpuContext;
+    mutable bool mWarned = false;
+};
+
+/// Vertices of a fixed count, each a fixed number of 32-bit values.
+class GpuVertexBuffer final : public GpuResource {
+public:
+    GpuVertexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numVertices, int32_t valuesPerVertex);
+
+    /// Writes `count` vertices from `values` starting at vertex `startVertex`.
+    void uploadFromFloats(std::span<const float> values, int32_t startVertex, int32_t count);
+    /// The same with raw 32-bit values (for packed byte colours).
+    void uploadFromWords(std::span<const uint32_t> values, int32_t startVertex, int32_t count);
+
+    int32_t numVertices() const { return mNumVertices; }
+    int32_t valuesPerVertex() const { return mValuesPerVertex; }
+
+private:
+    friend class GpuContext;
+    void uploadBytes(const void* data, size_t valueCount, int32_t startVertex, int32_t count);
+    void destroyHandle() override;
+    int32_t mNumVertices;
+    int32_t mValuesPerVertex;
+};
+
+/// 16-bit indices of a fixed count.
+class GpuIndexBuffer final : public GpuResource {
+public:
+    GpuIndexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numIndices);
+
+    void uploadFromIndices(std::span<const uint16_t> indices, int32_t startOffset, int32_t count);
+    int32_t numIndices() const { return mNumIndices; }
+
+private:
+    friend class GpuContext;
+    void destroyHandle() override;
+    int32_t mNumIndices;
+};
+
+/// An RGBA texture: power-of-two (may have mip levels) or rectangle (any size, one level).
+class GpuTexture final : public GpuResource {
+public:
+    GpuTexture(const Ref<GpuContext>& context, uint32_t handle, int32_t width, int32_t height, bool rectangle);
+
+    /// Uploads a whole level, rows from the top. A power-of-two texture's level n is (width >> n) by (height >> n).
+    void uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel = 0);
+    /// Fills the levels below 0 from level 0 (power-of-two textures).
+    void generateMipmaps();
+
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
+    bool isRectangle() const { return mRectangle; }
+
+private:
+    friend class GpuContext;
+    void destroyHandle() override;
+    int32_t mWidth;
+    int32_t mHeight;
+    bool mRectangle;
+    uint32_t mFramebuffer = 0;
+    uint32_t mDepthStencil = 0;
+};
+
+/// A linked vertex and fragment shader pair, with its uniforms by name.
+class GpuProgram final : public GpuResource {
+public:
+    struct Uniform {
+        std::string name;
+        int32_t location = -1;
+        uint32_t type = 0;
+        int32_t size = 0;
+    };
+
+    GpuProgram(const Ref<GpuContext>& context, uint32_t handle, std::vector<Uniform> uniforms);
+
+    /// The uniform of that name (array uniforms without "[0]"), or null.
+    const Uniform* uniform(std::string_view name) const;
+
+private:
+    friend class GpuContext;
+    void destroyHandle() override;
+    std::vector<Uniform> mUniforms;
+};
+
+}  // namespace tl

@@ -1,0 +1,361 @@
+#include "platform/stage/StageWindow.h"
+
+#include <SDL.h>
+
+#include "base/Log.h"
+#include "platform/PlatformDescription.h"
+#include "platform/stage/GameControllers.h"
+#include "platform/stage/KeyCode.h"
+#include "platform/stage/SdlKeyCodes.h"
+
+namespace tl {
+
+namespace {
+
+// Lines scrolled by one notch of the wheel, as desktop systems usually scroll.
+constexpr int32_t WHEEL_LINES_PER_NOTCH = 3;
+
+bool StartSdlVideo(std::string& error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return true;
+    }
+    // OpenGL ES goes through EGL on every display server.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        LogWarn("game controllers are not available: {}", SDL_GetError());
+    }
+    return true;
+}
+
+void FillModifiers(StageEvent& event) {
+    const SDL_Keymod modifiers = SDL_GetModState();
+    event.ctrlKey = (modifiers & KMOD_CTRL) != 0;
+    event.shiftKey = (modifiers & KMOD_SHIFT) != 0;
+    event.altKey = (modifiers & KMOD_ALT) != 0;
+    event.commandKey = (modifiers & KMOD_GUI) != 0;
+}
+
+struct MouseButtonEvents {
+    uint8_t button;
+    std::string_view down;
+    std::string_view up;
+    std::string_view click;
+};
+
+constexpr MouseButtonEvents MOUSE_BUTTON_EVENTS[] = {
+    {SDL_BUTTON_LEFT, StageEventType::MOUSE_DOWN, StageEventType::MOUSE_UP, StageEventType::CLICK},
+    {SDL_BUTTON_MIDDLE, StageEventType::MIDDLE_MOUSE_DOWN, StageEventType::MIDDLE_MOUSE_UP,
+     StageEventType::MIDDLE_CLICK},
+    {SDL_BUTTON_RIGHT, StageEventType::RIGHT_MOUSE_DOWN, StageEventType::RIGHT_MOUSE_UP, StageEventType::RIGHT_CLICK},
+};
+
+}  // namespace
+
+Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::string& error) {
+    if (!StartSdlVideo(error)) {
+        return nullptr;
+    }
+    PlatformDescription::DetectScreen();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.stageWidth, options.stageHeight, flags);
+    if (!window) {
+        error = std::string("the window cannot open: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Text events flow only while an entry field asks for them.
+    SDL_StopTextInput();
+    auto stage = New<Stage>(options.stageWidth, options.stageHeight);
+    auto stageWindow = New<StageWindow>(window, stage);
+    stage->setHost(stageWindow);
+    return stageWindow;
+}
+
+StageWindow::StageWindow(SDL_Window* window, const Ref<Stage>& stage) : mWindow(window), mStage(stage) {
+    updateLetterbox();
+}
+
+void StageWindow::windowSize(int32_t& width, int32_t& height) const {
+    int w = 0;
+    int h = 0;
+    if (mWindow) {
+        SDL_GetWindowSize(mWindow, &w, &h);
+    }
+    width = w;
+    height = h;
+}
+
+void StageWindow::resizeWindow(int32_t width, int32_t height) {
+    if (mWindow) {
+        SDL_SetWindowSize(mWindow, width, height);
+        updateLetterbox();
+    }
+}
+
+void StageWindow::updateLetterbox() {
+    int32_t width = 0;
+    int32_t height = 0;
+    windowSize(width, height);
+    mLetterbox = Letterbox::Fit(mStage->stageWidth(), mStage->stageHeight(), width, height);
+}
+
+bool StageWindow::pollEvent(StageEvent& event) {
+    SDL_Event sdlEvent;
+    while (mPending.empty() && !mDisposed && SDL_PollEvent(&sdlEvent)) {
+        translate(sdlEvent);
+    }
+    if (mPending.empty()) {
+        return false;
+    }
+    event = std::move(mPending.front());
+    mPending.pop_front();
+    return true;
+}
+
+void StageWindow::push(StageEvent event) {
+    mPending.push_back(std::move(event));
+}
+
+StageEvent StageWindow::pointerEvent(std::string_view type, double windowX, double windowY) const {
+    StageEvent event;
+    event.type = type;
+    event.stageX = mLetterbox.toStageX(windowX);
+    event.stageY = mLetterbox.toStageY(windowY);
+    event.buttonDown = (mButtonsDown & SDL_BUTTON_LMASK) != 0;
+    FillModifiers(event);
+    return event;
+}
+
+void StageWindow::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: {
+        StageEvent exiting;
+        exiting.type = StageEventType::EXITING;
+        push(exiting);
+        mQuitRequested = true;
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(event);
+        break;
+    case SDL_MOUSEMOTION: {
+        StageEvent move = pointerEvent(StageEventType::MOUSE_MOVE, event.motion.x, event.motion.y);
+        mStage->setMousePosition(move.stageX, move.stageY);
+        push(move);
+        break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+        translateMouseButton(event, true);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        translateMouseButton(event, false);
+        break;
+    case SDL_MOUSEWHEEL: {
+        StageEvent wheel = pointerEvent(StageEventType::MOUSE_WHEEL, 0, 0);
+        wheel.stageX = mStage->mouseX();
+        wheel.stageY = mStage->mouseY();
+        const int32_t notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        wheel.delta = notches * WHEEL_LINES_PER_NOTCH;
+        push(wheel);
+        break;
+    }
+    case SDL_KEYDOWN:
+        translateKey(event, true);
+        break;
+    case SDL_KEYUP:
+        translateKey(event, false);
+        break;
+    case SDL_TEXTINPUT: {
+        StageEvent text;
+        text.type = StageEventType::TEXT_INPUT;
+        text.text = event.text.text;
+        push(text);
+        break;
+    }
+    case SDL_TEXTEDITING: {
+        StageEvent editing;
+        editing.type = StageEventType::TEXT_EDITING;
+        editing.text = event.edit.text;
+        editing.selectionStart = event.edit.start;
+        editing.selectionLength = event.edit.length;
+        push(editing);
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        translateTouch(event);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        GameControllers::GetInstance()->handleSdlEvent(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void StageWindow::translateWindowEvent(const SDL_Event& event) {
+    auto simple = [this](std::string_view type) {
+        StageEvent stageEvent;
+        stageEvent.type = type;
+        stageEvent.stageX = mStage->mouseX();
+        stageEvent.stageY = mStage->mouseY();
+        push(stageEvent);
+    };
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: {
+        updateLetterbox();
+        // The window manager may have changed the display state itself.
+        const bool fullScreen = (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (fullScreen != (mStage->displayState() != StageDisplayState::Normal)) {
+            mStage->displayStateChanged(fullScreen ? StageDisplayState::FullScreen : StageDisplayState::Normal);
+        }
+        simple(StageEventType::RESIZE);
+        break;
+    }
+    case SDL_WINDOWEVENT_ENTER:
+        simple(StageEventType::MOUSE_OVER);
+        simple(StageEventType::ROLL_OVER);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        simple(StageEventType::MOUSE_OUT);
+        simple(StageEventType::ROLL_OUT);
+        simple(StageEventType::MOUSE_LEAVE);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        simple(StageEventType::FOCUS_IN);
+        simple(StageEventType::ACTIVATE);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        simple(StageEventType::FOCUS_OUT);
+        simple(StageEventType::DEACTIVATE);
+        break;
+    default:
+        break;
+    }
+}
+
+void StageWindow::translateMouseButton(const SDL_Event& event, bool down) {
+    for (const auto& entry : MOUSE_BUTTON_EVENTS) {
+        if (entry.button != event.button.button) {
+            continue;
+        }
+        const uint32_t mask = SDL_BUTTON(entry.button);
+        const bool wasDown = (mButtonsDown & mask) != 0;
+        mButtonsDown = down ? (mButtonsDown | mask) : (mButtonsDown & ~mask);
+        StageEvent stageEvent = pointerEvent(down ? entry.down : entry.up, event.button.x, event.button.y);
+        mStage->setMousePosition(stageEvent.stageX, stageEvent.stageY);
+        push(stageEvent);
+        // A click is a press and a release of the same button on the stage.
+        if (!down && wasDown) {
+            stageEvent.type = entry.click;
+            push(stageEvent);
+        }
+    }
+}
+
+void StageWindow::translateKey(const SDL_Event& event, bool down) {
+    StageEvent key;
+    key.type = down ? StageEventType::KEY_DOWN : StageEventType::KEY_UP;
+    key.keyCode = KeyCodeOfSdlKey(event.key.keysym.sym, event.key.keysym.scancode);
+    key.charCode = CharCodeOfSdlKey(event.key.keysym.sym, event.key.keysym.mod);
+    key.repeat = event.key.repeat != 0;
+    const uint16_t modifiers = event.key.keysym.mod;
+    key.ctrlKey = (modifiers & KMOD_CTRL) != 0;
+    key.shiftKey = (modifiers & KMOD_SHIFT) != 0;
+    key.altKey = (modifiers & KMOD_ALT) != 0;
+    key.commandKey = (modifiers & KMOD_GUI) != 0;
+    push(key);
+}
+
+void StageWindow::translateTouch(const SDL_Event& event) {
+    const int64_t finger = event.tfinger.fingerId;
+    auto found = mTouchIds.find(finger);
+    if (found == mTouchIds.end()) {
+        if (event.type != SDL_FINGERDOWN) {
+            return;
+        }
+        found = mTouchIds.emplace(finger, mNextTouchId++).first;
+        if (!mPrimaryFinger) {
+            mPrimaryFinger = finger;
+        }
+    }
+    int32_t width = 0;
+    int32_t height = 0;
+    windowSize(width, height);
+    const std::string_view type = event.type == SDL_FINGERDOWN ? StageEventType::TOUCH_BEGIN
+                                  : event.type == SDL_FINGERUP ? StageEventType::TOUCH_END
+                                                               : StageEventType::TOUCH_MOVE;
+    StageEvent touch = pointerEvent(type, event.tfinger.x * width, event.tfinger.y * height);
+    touch.touchPointID = found->second;
+    touch.isPrimaryTouchPoint = mPrimaryFinger == finger;
+    touch.pressure = event.tfinger.pressure;
+    push(touch);
+    if (event.type == SDL_FINGERUP) {
+        mTouchIds.erase(found);
+        if (mPrimaryFinger == finger) {
+            mPrimaryFinger.reset();
+        }
+    }
+}
+
+bool StageWindow::requestDisplayState(StageDisplayState state) {
+    if (!mWindow) {
+        return false;
+    }
+    const uint32_t flags = state == StageDisplayState::Normal ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(mWindow, flags) != 0) {
+        LogWarn("the display state cannot change: {}", SDL_GetError());
+        return false;
+    }
+    updateLetterbox();
+    return true;
+}
+
+void StageWindow::startTextInput(const GpuRect& area) {
+    SDL_Rect rectangle;
+    rectangle.x = mLetterbox.offsetX + static_cast<int>(area.x * mLetterbox.scale);
+    rectangle.y = mLetterbox.offsetY + static_cast<int>(area.y * mLetterbox.scale);
+    rectangle.w = static_cast<int>(area.width * mLetterbox.scale);
+    rectangle.h = static_cast<int>(area.height * mLetterbox.scale);
+    SDL_SetTextInputRect(&rectangle);
+    SDL_StartTextInput();
+}
+
+void StageWindow::stopTextInput() {
+    SDL_StopTextInput();
+}
+
+bool StageWindow::isTextInputActive() const {
+    return SDL_IsTextInputActive() == SDL_TRUE;
+}
+
+void StageWindow::dispose() {
+    if (mDisposed) {
+        return;
+    }
+    mDisposed = true;
+    mPending.clear();
+    mStage->setHost(nullptr);
+    if (mWindow) {
+        SDL_DestroyWindow(mWindow);
+        mWindow = nullptr;
+    }
+}
+
+}  // namespace tl

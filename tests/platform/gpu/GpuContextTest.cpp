@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/gpu/GpuContext.h"
+#include "platform/gpu/QuadRenderer.h"
+#include "platform/gpu/ShaderLibrary.h"
+#include "support/ExpectLog.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t TARGET_SIZE = 64;
+constexpr uint32_t TRANSPARENT = 0x00000000;
+constexpr uint32_t OPAQUE_RED = 0xFF0000FF;
+constexpr uint32_t OPAQUE_GREEN = 0x00FF00FF;
+constexpr uint32_t OPAQUE_BLUE = 0x0000FFFF;
+constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+
+// A 2 by 2 picture, rows from the top: red, green / blue, white.
+constexpr std::array<uint8_t, 16> QUADRANTS_RGBA = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+constexpr std::array<uint8_t, 16> QUADRANTS_BGRA = {0, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 255, 255, 255, 255, 255};
+
+// Draws a quad at a given clip depth, to see which depths the game may use.
+constexpr std::string_view DEPTH_TEST_SHADER = R"(
+#ifdef TL_VERTEX
+layout(location = 0) in vec2 aPosition;
+uniform float uDepth;
+void main() { gl_Position = tl_ToClip(vec4(aPosition, uDepth, 1.0)); }
+#endif
+#ifdef TL_FRAGMENT
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+#endif
+)";
+
+class GpuContextTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context = GpuContext::CreateOffscreen(error);
+        ASSERT_TRUE(context) << error;
+        context->configureBackBuffer(TARGET_SIZE, TARGET_SIZE);
+        quads = New<QuadRenderer>(context);
+        context->clear(0, 0, 0, 0);
+    }
+    void TearDown() override {
+        if (quads) {
+            quads->dispose();
+        }
+        if (context) {
+            context->dispose();
+        }
+    }
+
+    Ref<GpuTexture> quadrantTexture(PixelLayout layout) {
+        auto texture = context->createTexture(2, 2);
+        texture->uploadPixels(layout == PixelLayout::Rgba ? QUADRANTS_RGBA : QUADRANTS_BGRA, layout);
+        return texture;
+    }
+
+    // The colours at the centres of the four quarters of the target: top left, top right, bottom left, right.
+    static std::array<uint32_t, 4> quarters(const GpuPixels& pixels) {
+        const int32_t low = pixels.width / 4;
+        const int32_t high = pixels.width * 3 / 4;
+        return {pixels.at(low, low), pixels.at(high, low), pixels.at(low, high), pixels.at(high, high)};
+    }
+
+    Ref<GpuContext> context;
+    Ref<QuadRenderer> quads;
+};
+
+TEST_F(GpuContextTest, DescribesItselfAndReadsBackAlpha) {
+    EXPECT_FALSE(context->driverInfo().empty());
+    EXPECT_TRUE(context->profile() == "standard" || context->profile() == "baseline");
+    EXPECT_GE(context->maxTextureSize(), GpuContext::BASELINE_TEXTURE_LIMIT);
+    EXPECT_TRUE(context->isOffscreen());
+
+    context->clear(0, 0, 1, 0.5f);
+    const GpuPixels pixels = context->drawToPixels();
+    ASSERT_EQ(pixels.width, TARGET_SIZE);
+    ASSERT_EQ(pixels.height, TARGET_SIZE);
+    EXPECT_EQ(pixels.at(0, 0), 0x0000FF80u);
+}
+
+TEST_F(GpuContextTest, QuadsLandWhereTheStageSaysAndBlendPremultiplied) {
+    quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE / 2, 1, 0, 0);
+    // Half-transparent white over the lower half: premultiplied, so 128 of each channel.
+    quads->fillRect(0, TARGET_SIZE / 2, TARGET_SIZE, TARGET_SIZE / 2, 1, 1, 1, 0.5f);
+    const GpuPixels pixels = context->drawToPixels();
+    EXPECT_EQ(pixels.at(5, 5), OPAQUE_RED);
+    const uint32_t half = pixels.at(5, TARGET_SIZE - 5);
+    EXPECT_NEAR(double(half >> 24), 128, 1);
+    EXPECT_NEAR(double(half & 0xFF), 128, 1);
+}
+
+TEST_F(GpuContextTest, TexturesReadWithTheirFirstRowOnTopInEitherByteOrder) {
+    for (PixelLayout layout : {PixelLayout::Rgba, PixelLayout::Bgra}) {
+        auto texture = quadrantTexture(layout);
+        ASSERT_TRUE(texture);
+        context->clear(0, 0, 0, 0);
+        quads->drawTexture(texture, 0, 0, TARGET_SIZE, TARGET_SIZE, 1, {TextureSampling::Filter::Nearest});
+        EXPECT_EQ(quarters(context->drawToPixels()),
+                  (std::array<uint32_t, 4>{OPAQUE_RED, OPAQUE_GREEN, OPAQUE_BLUE, OPAQUE_WHITE}));
+        texture->dispose();
+    }
+}
+
+TEST_F(GpuContextTest, RenderTexturesReadLikeImages) {
+    auto target = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE);
+    ASSERT_TRUE(target);
+    context->setRenderToTexture(target);
+    context->clear(0, 0, 0, 0);
+    quads->fillRect(0, 0, TARGET_SIZE / 2, TARGET_SIZE / 2, 1, 0, 0);
+    const GpuPixels inTexture = context->drawToPixels();
+    EXPECT_EQ(inTexture.at(5, 5), OPAQUE_RED);
+    EXPECT_EQ(inTexture.at(5, TARGET_SIZE - 5), TRANSPARENT);
+
+    context->setRenderToBackBuffer();
+    quads->drawTexture(target, 0, 0, TARGET_SIZE, TARGET_SIZE);
+    EXPECT_EQ(quarters(context->drawToPixels()),
+              (std::array<uint32_t, 4>{OPAQUE_RED, TRANSPARENT, TRANSPARENT, TRANSPARENT}));
+}
+
+TEST_F(GpuContextTest, ScissorAndStencilLimitDrawing) {
+    context->setScissorRectangle(GpuRect{0, 0, TARGET_SIZE, TARGET_SIZE / 2});
+    quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 1, 0);
+    context->setScissorRectangle(std::nullopt);
+    EXPECT_EQ(quarters(context->drawToPixels()),
+              (std::array<uint32_t, 4>{OPAQUE_GREEN, OPAQUE_GREEN, TRANSPARENT, TRANSPARENT}));
+
+    // Mark the left half in the stencil without drawing colour, then fill where the mark is.
+    context->clear(0, 0, 0, 0);
+    context->setColorMask(false, false, false, false);
+    context->setStencilReferenceValue(1);
+    context->setStencilActions(TriangleFace::FrontAndBack, CompareMode::Always, StencilAction::Set);
+    quads->fillRect(0, 0, TARGET_SIZE / 2, TARGET_SIZE, 1, 1, 1);
+    context->setColorMask(true, true, true, true);
+    context->setStencilActions(TriangleFace::FrontAndBack, CompareMode::Equal, StencilAction::Keep);
+    quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 0, 1);
+    context->setStencilActions(TriangleFace::FrontAndBack, CompareMode::Always, StencilAction::Keep);
+    EXPECT_EQ(quarters(context->drawToPixels()),
+              (std::array<uint32_t, 4>{OPAQUE_BLUE, TRANSPARENT, OPAQUE_BLUE, TRANSPARENT}));
+}
+
+TEST_F(GpuContextTest, TheGameSeesClipDepthFromZeroToW) {
+    const std::array<std::string_view, 0> noDefines{};
+    auto program = context->createProgramFromSource("depth test", DEPTH_TEST_SHADER, noDefines);
+    ASSERT_TRUE(program);
+    auto vertices = context->createVertexBuffer(4, 2);
+    const std::array<float, 8> corners = {-1, 1, 1, 1, 1, -1, -1, -1};
+    vertices->uploadFromFloats(corners, 0, 4);
+    auto indices = context->createIndexBuffer(6);
+    const std::array<uint16_t, 6> triangles = {0, 1, 2, 0, 2, 3};
+    indices->uploadFromIndices(triangles, 0, 6);
+
+    struct Case {
+        float depth;
+        bool drawn;
+    };
+    // Depth just behind 0 lies before the near plane; with the GPU's own range it would still be drawn.
+    const Case cases[] = {{0.001f, true}, {0.5f, true}, {0.999f, true}, {-0.01f, false}, {1.01f, false}};
+    for (const Case& testCase : cases) {
+        context->clear(0, 0, 0, 0);
+        context->setProgram(program);
+        const float depth[1] = {testCase.depth};
+        const float red[4] = {1, 0, 0, 1};
+        context->setProgramConstants("uDepth", depth);
+        context->setProgramConstants("uColor", red);
+        context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+        context->drawTriangles(indices);
+        context->setVertexBufferAt(0, nullptr);
+        EXPECT_EQ(context->drawToPixels().at(TARGET_SIZE / 2, TARGET_SIZE / 2), testCase.drawn ? OPAQUE_RED : 0u)
+            << "depth " << testCase.depth;
+    }
+}
+
+TEST_F(GpuContextTest, LimitsAndFaultsAreRefusedWithAnError) {
+    test::ExpectLoggedErrors errors;
+    EXPECT_FALSE(context->createTexture(100, 64)) << "not a power of two";
+    EXPECT_FALSE(context->createTexture(context->maxTextureSize() * 2, 64)) << "too large";
+    EXPECT_TRUE(context->createRectangleTexture(100, 64));
+    EXPECT_FALSE(context->createRectangleTexture(context->maxTextureSize() + 1, 64));
+    EXPECT_FALSE(context->createProgram("no/such/shader"));
+    const std::array<std::string_view, 0> noDefines{};
+    EXPECT_FALSE(
+        context->createProgramFromSource("broken", "#ifdef TL_VERTEX\nvoid main() { nonsense; }\n#endif\n", noDefines));
+    auto small = context->createVertexBuffer(2, 2);
+    const std::array<float, 8> tooMany = {};
+    small->uploadFromFloats(tooMany, 0, 4);
+    EXPECT_EQ(errors.count(), 6);
+}
+
+TEST_F(GpuContextTest, TheBuiltInShadersAreEmbeddedAndAssembled) {
+    const auto names = ShaderLibrary::Names();
+    EXPECT_NE(std::find(names.begin(), names.end(), "platform/gpu/shaders/textured_quad"), names.end());
+    const std::array<std::string_view, 1> defines = {"SOLID_COLOR"};
+    const std::string text = ShaderLibrary::Assemble("void main() {}", false, defines);
+    EXPECT_TRUE(text.starts_with("#version 300 es\n"));
+    EXPECT_NE(text.find("#define TL_FRAGMENT 1"), std::string::npos);
+    EXPECT_NE(text.find("#define SOLID_COLOR 1"), std::string::npos);
+    EXPECT_EQ(text.find("tl_ToClip"), std::string::npos) << "the helpers are for the vertex stage";
+}
+
+/// Remembers what its context told it.
+class RecordingContextListener final : public IGpuContextListener {
+public:
+    void onGpuContextLost() override { ++losses; }
+    void onGpuContextRestored(const Ref<GpuContext>& context) override {
+        ++restorations;
+        restoredGeneration = context->generation();
+    }
+    int losses = 0;
+    int restorations = 0;
+    uint32_t restoredGeneration = 0;
+};
+
+TEST_F(GpuContextTest, PixelsAreTheSameAfterAForcedLossOnceOwnersRestore) {
+    auto listener = New<RecordingContextListener>();
+    context->addListener(listener);
+    auto texture = quadrantTexture(PixelLayout::Bgra);
+    quads->drawTexture(texture, 0, 0, TARGET_SIZE, TARGET_SIZE);
+    const GpuPixels before = context->drawToPixels();
+    const uint32_t generation = context->generation();
+
+    context->forceLoss();
+    EXPECT_TRUE(context->isLost());
+    EXPECT_EQ(listener->losses, 1);
+    EXPECT_FALSE(texture->isValid());
+    EXPECT_TRUE(context->drawToPixels().rgba.empty()) << "nothing is read from a lost context";
+
+    ASSERT_TRUE(context->restore());
+    EXPECT_EQ(listener->restorations, 1);
+    EXPECT_EQ(listener->restoredGeneration, generation + 1);
+    EXPECT_EQ(context->backBufferWidth(), TARGET_SIZE);
+    {
+        // The old texture belongs to the lost life: it draws nothing.
+        context->clear(0, 0, 0, 0);
+        quads->drawTexture(texture, 0, 0, TARGET_SIZE, TARGET_SIZE);
+        EXPECT_EQ(quarters(context->drawToPixels()), (std::array<uint32_t, 4>{}));
+    }
+    auto restored = quadrantTexture(PixelLayout::Bgra);
+    quads->drawTexture(restored, 0, 0, TARGET_SIZE, TARGET_SIZE);
+    const GpuPixels after = context->drawToPixels();
+    EXPECT_EQ(after.rgba, before.rgba);
+    context->removeListener(listener);
+}
+
+}  // namespace
+}  // namespace tl
