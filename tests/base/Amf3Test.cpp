@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "base/Amf3.h"
@@ -207,6 +209,20 @@ TEST(Amf3, HostileInputsFailWithAReason) {
     Result<Value> budget = DecodeAmf3(manyReferences, nullptr, Amf3Limits{.maxTextBytes = 1 << 20});
     ASSERT_FALSE(budget.ok());
     EXPECT_NE(budget.error().find("bytes of text"), std::string::npos);
+}
+
+TEST(Amf3, ReadsWhatTheContentCompilerWrote) {
+    // A seed written by the content compiler's own AMF3 writer, which shares no code with this reader.
+    std::ifstream file("fuzz/corpus/amf3/layout", std::ios::binary);
+    ASSERT_TRUE(file) << "run from the source folder";
+    const Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Amf3ClassTable classes;
+    ArrayCollectionProxy::RegisterIn(classes);
+    const Value layout = Decoded(bytes, &classes);
+    EXPECT_EQ(layout["km3"], Value::MakeList({1, "two", Value::MakeMap({{"x", -3}})}));
+    EXPECT_EQ(layout["typed"].asMap().className(), "Node");
+    EXPECT_EQ(layout["typed"]["name"].asText(), "root");
+    EXPECT_EQ(layout["bytes"].asBytes(), (Bytes{0, 1, 2}));
 }
 
 }  // namespace
