@@ -18,6 +18,8 @@ add_compile_options(-fwrapv -ffp-contract=off -fno-fast-math)
 set(TL_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wnon-virtual-dtor -Woverloaded-virtual)
 
 if(TL_SANITIZE)
+    # The sanitizers' instrumentation makes GCC report uninitialised reads that cannot happen.
+    list(APPEND TL_WARNINGS -Wno-maybe-uninitialized)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -48,9 +48,18 @@ public:
 
     ~Ref() { reset(); }
 
-    Ref& operator=(Ref other) noexcept {
-        std::swap(mPointer, other.mPointer);
-        std::swap(mObject, other.mObject);
+    Ref& operator=(const Ref& other) noexcept {
+        if (other.mObject) {
+            other.mObject->incrementRef();
+        }
+        replace(other.mPointer, other.mObject);
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        if (this != &other) {
+            T* pointer = std::exchange(other.mPointer, nullptr);
+            replace(pointer, std::exchange(other.mObject, nullptr));
+        }
         return *this;
     }
 
@@ -93,6 +102,16 @@ private:
     template <class U>
     friend class Weak;
 
+    // Takes over a reference already counted; the old object is let go last, since it may own the new one.
+    void replace(T* pointer, const Object* object) noexcept {
+        const Object* old = mObject;
+        mPointer = pointer;
+        mObject = object;
+        if (old) {
+            old->decrementRef();
+        }
+    }
+
     T* mPointer = nullptr;
     const Object* mObject = nullptr;
 };
@@ -111,9 +130,21 @@ public:
         : mPointer(std::exchange(other.mPointer, nullptr)), mBlock(std::exchange(other.mBlock, nullptr)) {}
     ~Weak() { reset(); }
 
-    Weak& operator=(Weak other) noexcept {
-        std::swap(mPointer, other.mPointer);
-        std::swap(mBlock, other.mBlock);
+    Weak& operator=(const Weak& other) noexcept {
+        if (this != &other) {
+            reset();
+            mPointer = other.mPointer;
+            mBlock = other.mBlock;
+            hold();
+        }
+        return *this;
+    }
+    Weak& operator=(Weak&& other) noexcept {
+        if (this != &other) {
+            reset();
+            mPointer = std::exchange(other.mPointer, nullptr);
+            mBlock = std::exchange(other.mBlock, nullptr);
+        }
         return *this;
     }
 
