@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "CountedAllocations.h"
 #include "TweenFixtures.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/utils/tween/TweenSteps.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {

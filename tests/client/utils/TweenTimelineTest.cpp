@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "CountedAllocations.h"
 #include "TweenFixtures.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/utils/tween/TweenSteps.h"
 #include "client/utils/tween/TweenTimeline.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
