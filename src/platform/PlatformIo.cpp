@@ -1,5 +1,6 @@
 #include "platform/PlatformIo.h"
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/system/SystemBrowser.h"
@@ -10,6 +11,7 @@ void PollPlatformIo() {
     HttpClient::Poll();
     TcpSocket::PollAll();
     SystemBrowser::CollectFinished();
+    AudioMixer::DeliverEnded();
 }
 
 }  // namespace tl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class SoundData;
+class SoundPlayback;
+
+/// The sound output: plays `SoundData` on up to `MAX_PLAYBACKS` playbacks at once through the system's sound
+/// device, or renders the mix into a buffer for tests that measure it.
+///
+/// Without a sound device nothing is heard and every `Play` is refused; the game runs on.
+class AudioMixer final {
+public:
+    static constexpr int32_t MAX_PLAYBACKS = 64;
+    /// Each playback plays the left and the right channel on a source of its own.
+    static constexpr int32_t SOURCES_PER_PLAYBACK = 2;
+    /// The mix rendered into a buffer is stereo, interleaved left then right.
+    static constexpr int32_t RENDER_CHANNELS = 2;
+
+    /// Opens the system's sound device, when not open yet; false when there is none. `Play` does this itself.
+    static bool Open();
+    /// Replaces the device with one that mixes only when `Render` asks, at this rate.
+    static bool OpenRenderToBuffer(int32_t sampleRate);
+    /// Ends every playback (without end callbacks) and closes the device.
+    static void Close();
+    static bool isOpen();
+
+    /// Mixes the next `frames` frames of everything that plays; empty unless rendering into a buffer.
+    static std::vector<float> Render(int32_t frames);
+
+    /// Starts a playback at `startMs` into the sound. Null when the mixer refuses: no device, or every playback
+    /// taken. A start at or beyond the sound's end ends at once, as a natural end.
+    static Ref<SoundPlayback> Play(const Ref<SoundData>& sound, double startMs, double volume, double pan);
+    /// Runs the end callbacks of playbacks that reached their end. Called once a frame by `PollPlatformIo`.
+    static void DeliverEnded();
+    static int32_t playingCount();
+
+private:
+    friend class SoundData;
+    friend class SoundPlayback;
+
+    static void ReleaseBuffer(SoundData& sound);
+    static void Apply(const SoundPlayback& playback);
+    static void Stop(SoundPlayback& playback);
+    static double SourcePositionMs(const SoundPlayback& playback);
+};
+
+}  // namespace tl
