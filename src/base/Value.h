@@ -41,6 +41,9 @@ public:
     requires(std::is_arithmetic_v<N> && !std::same_as<N, bool>) Value(N number)
     noexcept : mData(static_cast<double>(number)) {}
     Value(const char* text) : mData(std::string(text)) {}
+    /// A raw pointer would silently become a bool; hold objects by `Ref`.
+    template <class T>
+    Value(T* pointer) = delete;
     Value(std::string_view text) : mData(std::string(text)) {}
     Value(std::string text) noexcept : mData(std::move(text)) {}
     Value(Bytes bytes);

@@ -11,6 +11,9 @@ namespace {
 
 class Token final : public virtual Object {};
 
+static_assert(!std::is_constructible_v<Value, Token*>, "a raw pointer must not turn into a bool");
+static_assert(std::is_constructible_v<Value, const char*>);
+
 TEST(Value, MissingKeysAndOtherKindsReadAsZeroFalseOrEmpty) {
     const Value message = Value::MakeMap({{"n", 42.9}, {"on", true}, {"name", "Ada"}, {"list", Value::MakeList({1})}});
 
