@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "platform/DeliverEvent.h"
 #include "platform/audio/SoundData.h"
 #include "platform/audio/SoundPlayback.h"
 
@@ -229,7 +230,7 @@ void AudioMixer::DeliverEnded() {
     }
     for (const Ref<SoundPlayback>& playback : ended) {
         if (auto onEnded = std::exchange(playback->mOnEnded, nullptr)) {
-            onEnded();
+            DeliverEvent("the end of a sound", [&] { onEnded(); });
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/Log.h"
+#include "platform/DeliverEvent.h"
 
 namespace tl {
 namespace {
@@ -273,10 +274,11 @@ void HttpClient::Finish(const Ref<HttpTransfer>& transfer, int result) {
     auto code = static_cast<CURLcode>(result);
     if (code == CURLE_OK && status > 0) {
         if (onResponse) {
-            onResponse(transfer->mResponse);
+            DeliverEvent("an HTTP reply", [&] { onResponse(transfer->mResponse); });
         }
     } else if (onFailure) {
-        onFailure(FailureOf(code, transfer->mTooLarge, static_cast<int32_t>(status)));
+        HttpFailure failure = FailureOf(code, transfer->mTooLarge, static_cast<int32_t>(status));
+        DeliverEvent("an HTTP failure", [&] { onFailure(failure); });
     }
 }
 
@@ -287,7 +289,7 @@ void HttpClient::Poll() {
         std::erase_if(state.running, [&transfer](const Ref<HttpTransfer>& each) { return each == transfer; });
         if (auto onFailure = std::exchange(transfer->mOnFailure, nullptr)) {
             transfer->mOnResponse = nullptr;
-            onFailure(failure);
+            DeliverEvent("an HTTP failure", [&] { onFailure(failure); });
         }
     }
     if (state.running.empty()) {

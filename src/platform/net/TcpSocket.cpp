@@ -3,6 +3,8 @@
 #include <asio.hpp>
 
 #include <deque>
+
+#include "platform/DeliverEvent.h"
 #include <vector>
 
 namespace tl {
@@ -70,7 +72,7 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
         WriteMore();
         if (owner && owner->mHandlers.onConnected) {
             Ref<TcpSocket> keep(owner);
-            owner->mHandlers.onConnected();
+            DeliverEvent("a TCP connection", [&] { keep->mHandlers.onConnected(); });
         }
     }
 
@@ -86,7 +88,8 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
         }
         if (count > 0 && owner && owner->mHandlers.onData) {
             Ref<TcpSocket> keep(owner);
-            owner->mHandlers.onData(std::span<const uint8_t>(readBuffer.data(), count));
+            DeliverEvent("TCP data",
+                         [&] { keep->mHandlers.onData(std::span<const uint8_t>(readBuffer.data(), count)); });
         }
         if (state != State::Connected) {
             return;  // the callback closed it
@@ -215,7 +218,7 @@ bool TcpSocket::isConnecting() const {
 void TcpSocket::Deliver(const TcpClose& close) {
     mConnection.reset();
     if (auto onClosed = mHandlers.onClosed) {
-        onClosed(close);
+        DeliverEvent("a TCP close", [&] { onClosed(close); });
     }
 }
 

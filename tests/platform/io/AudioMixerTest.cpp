@@ -9,6 +9,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/SoundData.h"
 #include "platform/audio/SoundPlayback.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -164,6 +165,22 @@ TEST_F(AudioMixerTest, StopCallsNoEndCallbackAndAnEndCallbackMayPlayAgain) {
     EXPECT_TRUE(again->isPlaying());
     EXPECT_GT(Measure(RenderMs(20)).left, 0.05);
     EXPECT_EQ(stoppedEnds, 0);
+}
+
+TEST_F(AudioMixerTest, DeliversEveryEndWhenOneCallbackThrows) {
+    test::ExpectLoggedErrors errors;
+    Ref<SoundData> tone = Tone(20);
+    int ended = 0;
+    for (int index = 0; index < 3; ++index) {
+        AudioMixer::Play(tone, 0, 1.0, 0)->setOnEnded([&ended] {
+            ++ended;
+            throw std::runtime_error("a fault in the game's callback");
+        });
+    }
+    RenderMs(50);
+    AudioMixer::DeliverEnded();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(errors.count(), 3);
 }
 
 TEST_F(AudioMixerTest, RefusesPlaybacksBeyondItsLimit) {

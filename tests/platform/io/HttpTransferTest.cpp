@@ -9,6 +9,7 @@
 #include "LoopbackPorts.h"
 #include "PollUntil.h"
 #include "platform/net/HttpTransfer.h"
+#include "support/ExpectLog.h"
 
 namespace tl {
 namespace {
@@ -298,6 +299,23 @@ TEST_F(HttpTransferTest, CallsNothingOnceDisposedEvenFromAnotherTransfersCallbac
     // The second transfer either finished before the first one's callback or was disposed by it: never both.
     EXPECT_LE(second.calls, 1);
     EXPECT_FALSE(secondTransfer->isRunning());
+    EXPECT_EQ(HttpClient::runningCount(), 0);
+}
+
+TEST_F(HttpTransferTest, DeliversTheRestWhenOneCallbackThrows) {
+    test::ExpectLoggedErrors errors;
+    int delivered = 0;
+    for (int index = 0; index < 3; ++index) {
+        HttpTransfer::Start(
+            Get(mServer.url("/echo")),
+            [&delivered](const HttpResponse&) {
+                ++delivered;
+                throw std::runtime_error("a fault in the game's callback");
+            },
+            nullptr);
+    }
+    ASSERT_TRUE(test::PollUntil([&] { return delivered == 3; }));
+    EXPECT_EQ(errors.count(), 3);
     EXPECT_EQ(HttpClient::runningCount(), 0);
 }
 
