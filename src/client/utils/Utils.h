@@ -1,0 +1,156 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "base/Value.h"
+#include "base/math/Quat.h"
+#include "base/math/Vec3.h"
+
+namespace tl {
+
+class ByteArray;
+struct Mat44;
+
+/// The client's static helpers: byte forms of colour and integer lists, list helpers, and the geometry that the
+/// voxel ray casts, cameras, world items and avatars use every frame. Geometric helpers write into an output
+/// object that the caller passes, so per-frame callers allocate nothing; distances are squared unless asked.
+class Utils final {
+public:
+    static constexpr double RAD_TO_DEG = 57.29577951308232;
+    static constexpr double DEG_TO_RAD = 0.017453292519943295;
+    static constexpr double HALF_DEG_TO_RAD = 0.008726646259971648;
+    static constexpr double PI = 3.141592653589793;
+    static constexpr double TWO_PI = 6.283185307179586;
+    static constexpr double HALF_PI = 1.5707963267948966;
+
+    /// What `DistanceFromPointToLine` answers for a point beside or beyond a finite segment.
+    static constexpr double OUTSIDE_SEGMENT_DISTANCE = 2147483647;
+
+    /// Sort flags of `FastSortByProperty`.
+    static constexpr int32_t SORT_CASE_INSENSITIVE = 1;
+    static constexpr int32_t SORT_NUMERIC = 16;
+
+    // Byte forms and lists.
+
+    /// A list as an untyped list value, for server messages.
+    template <class T>
+    static Value VectorObjectToArray(const std::vector<T>& vec) {
+        Value list = Value::MakeList();
+        for (const T& element : vec) {
+            list.push(Value(element));
+        }
+        return list;
+    }
+    /// An int32 count, then the values, at the stream's position; a missing list is the count 0.
+    static void VectorOfIntToBytes(const std::optional<std::vector<int32_t>>& vec, ByteArray& bytes);
+    /// Reads the form of `VectorOfIntToBytes`; a negative count is an empty list. Throws `DecodeError` when the
+    /// stream ends early.
+    static std::vector<int32_t> VectorOfIntFromBytes(ByteArray& bytes);
+    /// The colour-list block: a zlib stream of an int32 count and the colours; a missing list is zero bytes.
+    static ByteArray ColorToBytearray(const std::optional<std::vector<uint32_t>>& colors);
+    /// Reads a colour-list block, leaving it untouched; a missing or empty block is a missing list. Throws
+    /// `DecodeError` for a block that is not zlib, inflates beyond a colour list's bound or ends early.
+    static std::optional<std::vector<uint32_t>> ColorFromBytearray(const ByteArray* bytearray);
+    /// Decodes "0x" followed by pairs of upper-case hexadecimal digits into `byteArray` (emptied first); the first
+    /// two characters are skipped whatever they are, a lone last digit gives a byte 0.
+    static ByteArray& StringToByteArray(std::optional<std::string_view> data, ByteArray& byteArray);
+    static ByteArray StringToByteArray(std::optional<std::string_view> data);
+    /// "0x" and each byte in upper-case hexadecimal without leading zeros, for diagnostics; reads the stream from
+    /// its start to its end.
+    static std::string PrintByteArray(ByteArray& bytes);
+
+    /// Whether every element of each list has an equal one in the other and the lengths agree (a comparison of
+    /// sets, not of counts); false when either list is missing.
+    template <class T>
+    static bool CompareVectors(const std::optional<std::vector<T>>& vec, const std::optional<std::vector<T>>& vec2) {
+        if (!vec || !vec2 || vec->size() != vec2->size()) {
+            return false;
+        }
+        return std::all_of(vec->begin(), vec->end(), [&vec2](const T& element) {
+            return std::find(vec2->begin(), vec2->end(), element) != vec2->end();
+        });
+    }
+    template <class T>
+    static bool VectorHasSharedItem(const std::vector<T>& vecA, const std::vector<T>& vecB) {
+        return std::any_of(vecA.begin(), vecA.end(), [&vecB](const T& element) {
+            return std::find(vecB.begin(), vecB.end(), element) != vecB.end();
+        });
+    }
+    template <class Map>
+    static int32_t CountDictionary(const Map& dic) {
+        return static_cast<int32_t>(dic.size());
+    }
+    /// Shuffles in place, every order equally likely.
+    static std::vector<int32_t>& arrayShuffle(std::vector<int32_t>& array);
+    /// Sorts in place by a property of each record, which `property` reads as a number or a text: as text by
+    /// character code (flags 0), as text ignoring case (`SORT_CASE_INSENSITIVE`) or as numbers (`SORT_NUMERIC`).
+    template <class T, class Property>
+    static std::vector<T>& FastSortByProperty(std::vector<T>& vector, Property property, int32_t options = 0) {
+        std::stable_sort(vector.begin(), vector.end(), [&property, options](const T& a, const T& b) {
+            return SortKeyLess(property(a), property(b), options);
+        });
+        return vector;
+    }
+
+    // Scalars and distances.
+
+    /// 1, −1 or 0 (also for NaN).
+    static double Sign(double value);
+    /// The lower bound is tested first; NaN passes through.
+    static double Clamp(double clampedNumber, double minBound, double maxBound);
+    static double SmootherStep(double edge0, double edge1, double x);
+    static double GetMiniMapPosition(double from, double depth, double layerHeight);
+    static double DistanceBetween(double x0, double y0, double z0, double x1, double y1, double z1, bool root = false);
+    static double DistanceBetween2D(double x0, double y0, double x1, double y1, bool root = false);
+    static double DistanceBetweenVector3D(const Vec3& a, const Vec3& b, bool root = false);
+    static Vec3& NearestPointOnFiniteLine(const Vec3& point, const Vec3& lineStart, const Vec3& lineEnd, Vec3& out);
+    /// Squared distance to a segment or a line; `OUTSIDE_SEGMENT_DISTANCE` beside or beyond a segment's ends.
+    static double DistanceFromPointToLine(const Vec3& point, const Vec3& lineStart, const Vec3& lineEnd,
+                                          bool isLineInfinite, bool root = false);
+
+    // Rotations. Euler angles are degrees about x, y and z; the rotation about x applies first.
+
+    static Quat& QuaternionFromMatrix(const Mat44& matrix, Quat& out);
+    static Quat& QuaternionFromEuler(const Vec3& rotVec, Quat& out);
+    static Vec3& QuatToEuler(const Quat& InQuat, Vec3& OutVec);
+    /// A heading from 0 to 360 from Euler angles as the 3D engine reports them.
+    static double GetNormalizedY(const Vec3& rot);
+    /// Radians from 0 to π.
+    static double AngleBetweenTwoVectors(const Vec3& vA, const Vec3& vB);
+    /// The heading of a ground direction: 0 along +z, 90 along +x, in [0, 360).
+    static double GetAngleFrom2DVector(double x, double z);
+    /// `output` must be another vector than `vec`.
+    static Vec3& RotateVectorAroundY(const Vec3& vec, double radians, Vec3& output);
+    static bool IsFacing(const Vec3& posA, const Vec3& dirA, const Vec3& posB);
+    static Vec3& GetDir(const Vec3& from, const Vec3& to, Vec3& out);
+    /// `out` must be another vector than the inputs.
+    static Vec3& CrossProduct(const Vec3& left, const Vec3& right, Vec3& out);
+    static Vec3& VectorMin(const Vec3& a, const Vec3& b, Vec3& outMin);
+    static Vec3& VectorMax(const Vec3& a, const Vec3& b, Vec3& outMax);
+
+    // Boxes, rays and curves.
+
+    /// Boxes that only touch overlap.
+    static bool AABBvsAABB(double minX0, double minY0, double minZ0, double maxX0, double maxY0, double maxZ0,
+                           double minX1, double minY1, double minZ1, double maxX1, double maxY1, double maxZ1);
+    /// The entry distance along the ray in lengths of `rayDir`, or −1 for a miss; negative for a ray that starts
+    /// inside the box or a box behind it. `out`, when given, receives the entry point.
+    static double RayVSAABB(const Vec3& rayFrom, const Vec3& rayDir, double boxMinX, double boxMinY, double boxMinZ,
+                            double boxMaxX, double boxMaxY, double boxMaxZ, Vec3* out = nullptr);
+    /// The coefficients (a, b, c) of y = a·x² + b·x + c through three points (x, y) of different x.
+    static Vec3& GetParabolaFrom(const Vec3& start, const Vec3& end, const Vec3& mid, Vec3& out);
+    /// Appends the cells within `radius` of a cell and above `minimumHeightvoxel`, x outermost, all ascending.
+    static void GetCircularArea(int32_t gridX, int32_t gridY, int32_t gridZ, int32_t radius, int32_t minimumHeightvoxel,
+                                std::vector<Vec3>& out);
+
+private:
+    static bool SortKeyLess(const Value& a, const Value& b, int32_t options);
+};
+
+}  // namespace tl
