@@ -1,6 +1,93 @@
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <string>
+
+#include "base/Log.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/LaunchOptions.h"
+#include "client/app/MainLoop.h"
+#include "platform/frame/StageController.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/stage/StageWindow.h"
+
+namespace {
+
+constexpr int EXIT_BAD_FLAG = 2;
+constexpr int EXIT_NO_DISPLAY = 3;
+constexpr int EXIT_NO_GPU = 4;
+
+/// Until there is a game, the stage shows the sky that it will open on.
+class EmptyStage final : public tl::IEnterFrameListener {
+public:
+    explicit EmptyStage(const tl::Ref<tl::GpuContext>& context) : mContext(context) {}
+    void onEnterFrame(double elapsed) override { mContext->clear(SKY_RED, SKY_GREEN, SKY_BLUE, 1); }
+
+private:
+    static constexpr float SKY_RED = 0.45f;
+    static constexpr float SKY_GREEN = 0.74f;
+    static constexpr float SKY_BLUE = 0.96f;
+    tl::Ref<tl::GpuContext> mContext;
+};
+
+// One line on standard error, as every failure to start is reported.
+int Fail(int code, const std::string& message) {
+    std::fprintf(stderr, "tessaloom: %s\n", message.c_str());
+    return code;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::puts("tessaloom");
+    tl::LaunchOptions options;
+    options.dataDir = tl::LaunchOptions::DefaultDataDir();
+    std::string size = std::to_string(options.stageWidth) + "x" + std::to_string(options.stageHeight);
+
+    CLI::App app{"Tessaloom: build voxel worlds and robots, and play in them with friends.", "tessaloom"};
+    app.add_option("--backend", options.backend, "Base address of the game's servers, such as http://127.0.0.1:8080");
+    app.add_option("--data-dir", options.dataDir, "Folder for the game's own files")->capture_default_str();
+    app.add_option("--size", size, "Size of the stage in pixels, WxH; the window may be resized")
+        ->capture_default_str();
+    app.set_version_flag("--version", std::string("tessaloom ") + TL_VERSION);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return app.exit(success);
+    } catch (const CLI::ParseError& error) {
+        return Fail(EXIT_BAD_FLAG, std::string(error.what()) + " (see --help)");
+    }
+    const auto stageSize = tl::LaunchOptions::ParseSize(size);
+    if (!stageSize) {
+        return Fail(EXIT_BAD_FLAG,
+                    "--size takes WxH between 320x240 and 3840x2160, such as 1280x720, not \"" + size + "\"");
+    }
+    options.stageWidth = stageSize->first;
+    options.stageHeight = stageSize->second;
+    tl::LaunchOptions::SetCurrent(options);
+
+    tl::StageWindowOptions windowOptions;
+    windowOptions.stageWidth = options.stageWidth;
+    windowOptions.stageHeight = options.stageHeight;
+    std::string error;
+    tl::Ref<tl::StageWindow> window = tl::StageWindow::Open(windowOptions, error);
+    if (!window) {
+        return Fail(EXIT_NO_DISPLAY, error);
+    }
+    tl::Ref<tl::GpuContext> context = tl::GpuContext::CreateForWindow(window, error);
+    if (!context) {
+        window->dispose();
+        return Fail(EXIT_NO_GPU, error);
+    }
+    tl::LogInfo("drawing with {} ({} profile, {})", context->driverInfo(), context->profile(), context->renderMode());
+
+    tl::StageController::getInstance()->init(window->stage(), &tl::DeltaTime::GetTime);
+    tl::DeltaTime::Init();
+    tl::StageController::getInstance()->enterFrameNoClosure()->add(tl::New<EmptyStage>(context));
+
+    tl::MainLoop loop(window, context);
+    loop.run();
+
+    context->dispose();
+    window->dispose();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "platform/gpu/GpuDevice.h"
 #include "platform/gpu/ShaderLibrary.h"
+#include "platform/image/Bitmap.h"
 #include "platform/stage/Letterbox.h"
 #include "platform/stage/StageWindow.h"
 
@@ -665,6 +666,20 @@ GpuPixels GpuContext::drawToPixels() {
         }
     }
     return pixels;
+}
+
+Ref<Bitmap> GpuContext::drawToBitmap() {
+    const GpuPixels pixels = drawToPixels();
+    if (pixels.rgba.empty()) {
+        return nullptr;
+    }
+    auto bitmap = New<Bitmap>(pixels.width, pixels.height, true);
+    std::span<uint32_t> words = bitmap->words();
+    for (size_t index = 0; index < words.size(); ++index) {
+        const uint8_t* pixel = &pixels.rgba[index * 4];
+        words[index] = (uint32_t(pixel[3]) << 24) | (uint32_t(pixel[0]) << 16) | (uint32_t(pixel[1]) << 8) | pixel[2];
+    }
+    return bitmap;
 }
 
 template <class Notify>

@@ -15,6 +15,7 @@
 
 namespace tl {
 
+class Bitmap;
 class GpuDevice;
 class StageWindow;
 
@@ -118,6 +119,8 @@ public:
     void drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t firstIndex = 0, int32_t numTriangles = -1);
     /// Reads the current render target, rows from the top, with alpha.
     GpuPixels drawToPixels();
+    /// The same as a premultiplied bitmap; null while the context is lost.
+    Ref<Bitmap> drawToBitmap();
 
     // Loss.
     bool isLost() const { return mLost; }

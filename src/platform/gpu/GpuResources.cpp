@@ -2,8 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+
 #include "base/Log.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 
@@ -120,6 +124,21 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, 0, levelWidth, levelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void GpuTexture::uploadFromBitmap(const Bitmap& bitmap, int32_t mipLevel) {
+    const int32_t levelWidth = std::max(1, mWidth >> std::max(0, mipLevel));
+    const int32_t levelHeight = std::max(1, mHeight >> std::max(0, mipLevel));
+    if (bitmap.width() != levelWidth || bitmap.height() != levelHeight || bitmap.disposed()) {
+        LogError("a {} by {} bitmap does not fit a {} by {} texture level", bitmap.width(), bitmap.height(), levelWidth,
+                 levelHeight);
+        return;
+    }
+    // Native-endian ARGB words are B, G, R, A in memory on the machines this runs on.
+    static_assert(std::endian::native == std::endian::little);
+    const auto words = bitmap.words();
+    uploadPixels(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(words.data()), words.size_bytes()),
+                 PixelLayout::Bgra, mipLevel);
 }
 
 void GpuTexture::generateMipmaps() {

@@ -11,6 +11,7 @@
 
 namespace tl {
 
+class Bitmap;
 class GpuContext;
 
 /// Something that lives on the GPU: it belongs to one life of its context and is invalid after a loss.
@@ -80,6 +81,8 @@ public:
 
     /// Uploads a whole level, rows from the top. A power-of-two texture's level n is (width >> n) by (height >> n).
     void uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel = 0);
+    /// Uploads a premultiplied bitmap of the texture's size (or of the level's) as that level.
+    void uploadFromBitmap(const Bitmap& bitmap, int32_t mipLevel = 0);
     /// Fills the levels below 0 from level 0 (power-of-two textures).
     void generateMipmaps();
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "platform/PlatformDescription.h"
 #include "platform/stage/GameControllers.h"
@@ -15,9 +17,24 @@ namespace {
 // Lines scrolled by one notch of the wheel, as desktop systems usually scroll.
 constexpr int32_t WHEEL_LINES_PER_NOTCH = 3;
 
+// Drivers that draw nowhere: a window on them is no window, unless someone asked for one by name.
+constexpr std::string_view HEADLESS_VIDEO_DRIVERS[] = {"offscreen", "dummy", "evdev"};
+
+bool HasDisplayServer() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && display[0]) || (wayland && wayland[0]);
+}
+
 bool StartSdlVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         return true;
+    }
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverRequested = requestedDriver && requestedDriver[0];
+    if (!driverRequested && !HasDisplayServer()) {
+        error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
     }
     // OpenGL ES goes through EGL on every display server.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
@@ -26,6 +43,14 @@ bool StartSdlVideo(std::string& error) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("no display: ") + SDL_GetError();
         return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    for (std::string_view headless : HEADLESS_VIDEO_DRIVERS) {
+        if (!driverRequested && driver == headless) {
+            error = "no display: the system offers only the " + std::string(driver) + " video driver";
+            SDL_Quit();
+            return false;
+        }
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarn("game controllers are not available: {}", SDL_GetError());
@@ -121,6 +146,16 @@ bool StageWindow::pollEvent(StageEvent& event) {
     event = std::move(mPending.front());
     mPending.pop_front();
     return true;
+}
+
+void StageWindow::applyDefaultAction(const StageEvent& event) {
+    if (event.defaultPrevented) {
+        return;
+    }
+    if (event.type == StageEventType::KEY_DOWN && event.keyCode == KeyCode::ESCAPE &&
+        mStage->displayState() != StageDisplayState::Normal) {
+        mStage->setDisplayState(StageDisplayState::Normal);
+    }
 }
 
 void StageWindow::push(StageEvent event) {

@@ -43,6 +43,9 @@ public:
     /// Takes the next waiting event, translated and with the stage's state (pointer position, display state)
     /// already updated. False when nothing waits. The caller dispatches it on the stage.
     bool pollEvent(StageEvent& event);
+    /// Does what the system does with an event after the stage's listeners had it, unless one of them prevented
+    /// it: Escape leaves full screen.
+    void applyDefaultAction(const StageEvent& event);
     /// True once the user closed the window (after the `exiting` event was handed out).
     bool quitRequested() const { return mQuitRequested; }
     void requestQuit() { mQuitRequested = true; }

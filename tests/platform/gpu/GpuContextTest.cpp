@@ -7,6 +7,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/QuadRenderer.h"
 #include "platform/gpu/ShaderLibrary.h"
+#include "platform/image/Bitmap.h"
 #include "support/ExpectLog.h"
 
 namespace tl {
@@ -203,6 +204,22 @@ TEST_F(GpuContextTest, TheBuiltInShadersAreEmbeddedAndAssembled) {
     EXPECT_NE(text.find("#define TL_FRAGMENT 1"), std::string::npos);
     EXPECT_NE(text.find("#define SOLID_COLOR 1"), std::string::npos);
     EXPECT_EQ(text.find("tl_ToClip"), std::string::npos) << "the helpers are for the vertex stage";
+}
+
+TEST_F(GpuContextTest, BitmapsGoUpAndComeBackPremultiplied) {
+    auto picture = New<Bitmap>(4, 4, true, 0);
+    picture->fillRect({0, 0, 4, 2}, 0xFFFF8000);
+    picture->fillRect({0, 2, 4, 2}, 0x800000FF);
+    auto texture = context->createRectangleTexture(4, 4);
+    texture->uploadFromBitmap(*picture);
+    quads->drawTexture(texture, 0, 0, TARGET_SIZE, TARGET_SIZE, 1, {TextureSampling::Filter::Nearest});
+
+    auto readBack = context->drawToBitmap();
+    ASSERT_TRUE(readBack);
+    EXPECT_EQ(readBack->getPixel32(5, 5), 0xFFFF8000u);
+    const uint32_t translucent = readBack->getPixel32(5, TARGET_SIZE - 5);
+    EXPECT_NEAR(double(translucent >> 24), 128, 1);
+    EXPECT_NEAR(double(translucent & 0xFF), 255, 2);
 }
 
 /// Remembers what its context told it.

@@ -1,0 +1,81 @@
+#include "client/app/MainLoop.h"
+
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "base/Log.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/stage/StageWindow.h"
+
+namespace tl {
+
+namespace {
+
+double MainLoopNowMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+MainLoop::MainLoop(const Ref<StageWindow>& window, const Ref<GpuContext>& context)
+    : mWindow(window), mContext(context) {}
+
+void MainLoop::run() {
+    mNextFrameAt = MainLoopNowMs();
+    while (!mWindow->quitRequested()) {
+        runOnce();
+        waitForNextFrame();
+    }
+}
+
+void MainLoop::runOnce() {
+    deliverEvents();
+    if (mWindow->quitRequested()) {
+        return;
+    }
+    if (mContext->isLost()) {
+        mContext->restore();
+    }
+    deliverFrame();
+    mContext->present();
+    ++mFramesDrawn;
+}
+
+void MainLoop::deliverEvents() {
+    StageEvent event;
+    while (mWindow->pollEvent(event)) {
+        try {
+            mWindow->stage()->dispatchEvent(event);
+            mWindow->applyDefaultAction(event);
+        } catch (const std::exception& exception) {
+            ++mExceptionsCaught;
+            LogError("{} event failed: {}", event.type, exception.what());
+        }
+    }
+}
+
+void MainLoop::deliverFrame() {
+    try {
+        mWindow->stage()->enterFrame();
+    } catch (const std::exception& exception) {
+        ++mExceptionsCaught;
+        LogError("frame failed: {}", exception.what());
+    }
+}
+
+void MainLoop::waitForNextFrame() {
+    const double period = 1000.0 / mWindow->stage()->frameRate();
+    mNextFrameAt += period;
+    const double now = MainLoopNowMs();
+    // After a long frame the schedule starts again from now instead of racing to catch up.
+    if (mNextFrameAt < now - period) {
+        mNextFrameAt = now;
+        return;
+    }
+    if (mNextFrameAt > now) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(mNextFrameAt - now));
+    }
+}
+
+}  // namespace tl

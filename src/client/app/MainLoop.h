@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class GpuContext;
+class StageWindow;
+
+/// The client's one thread: each turn delivers the waiting runtime events, then the frame event, then shows the
+/// frame, and waits so that frames come at most at the stage's frame rate.
+///
+/// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
+/// context is made again before the next frame, whose owners then restore their objects.
+class MainLoop final {
+public:
+    MainLoop(const Ref<StageWindow>& window, const Ref<GpuContext>& context);
+
+    /// Runs until the window is closed.
+    void run();
+    /// One turn without waiting: events, frame, present.
+    void runOnce();
+    int64_t framesDrawn() const { return mFramesDrawn; }
+    int64_t exceptionsCaught() const { return mExceptionsCaught; }
+
+private:
+    void deliverEvents();
+    void deliverFrame();
+    void waitForNextFrame();
+
+    Ref<StageWindow> mWindow;
+    Ref<GpuContext> mContext;
+    int64_t mFramesDrawn = 0;
+    int64_t mExceptionsCaught = 0;
+    double mNextFrameAt = 0;
+};
+
+}  // namespace tl
