@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/gpu/GpuContext.h"
+#include "platform/gpu/QuadRenderer.h"
+#include "platform/image/Bitmap.h"
+#include "platform/image/ImageCodec.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayText.h"
+#include "platform/stage/KeyCode.h"
+#include "platform/stage/StageWindow.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t STAGE_WIDTH = 320;
+constexpr int32_t STAGE_HEIGHT = 240;
+// A window wider than twice the stage: scale 2, with bars of 80 pixels left and right.
+constexpr int32_t WINDOW_WIDTH = 800;
+constexpr int32_t WINDOW_HEIGHT = 480;
+constexpr int32_t CLICK_STAGE_X = 100;
+constexpr int32_t CLICK_STAGE_Y = 80;
+constexpr int32_t CLICK_WINDOW_X = 80 + CLICK_STAGE_X * 2;
+constexpr int32_t CLICK_WINDOW_Y = CLICK_STAGE_Y * 2;
+constexpr auto INPUT_PATIENCE = std::chrono::seconds(5);
+
+/// Everything that the window delivered, as the stage's listeners heard it.
+class WindowEventJournal final : public IStageEventListener {
+public:
+    void onStageEvent(const StageEvent& event) override { events.push_back(event); }
+    const StageEvent* find(std::string_view type) const {
+        for (const auto& event : events) {
+            if (event.type == type) {
+                return &event;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<StageEvent> events;
+};
+
+std::string RunForOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+bool HaveXdotool() {
+    return std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+/// Lays a text of the overlay over the frame, remaking its texture whenever the context comes back.
+class MarkedUpTextLayer final : public IGpuContextListener {
+public:
+    explicit MarkedUpTextLayer(const Ref<GpuContext>& context) : mContext(context) {
+        mOverlay = New<Overlay>(STAGE_WIDTH, STAGE_HEIGHT);
+        mText = New<OverlayText>();
+        TextFormat format;
+        format.font = "DejaVu Sans";
+        format.size = 22;
+        format.color = 0x203040;
+        mText->setFormat(format);
+        mText->setHtmlText("<b>Hello</b>, <font color=\"#e03020\">builder</font>!<br/><i>Tap to play</i>");
+        mText->setPosition(20, 20);
+        mText->setSize(280, 120);
+        mOverlay->add(mText);
+        mQuads = New<QuadRenderer>(context);
+        upload();
+    }
+    void onGpuContextRestored(const Ref<GpuContext>& context) override { upload(); }
+    void draw() {
+        mContext->clear(0.45f, 0.74f, 0.96f, 1);
+        mQuads->fillRect(0, STAGE_HEIGHT - 40, STAGE_WIDTH, 40, 0.3f, 0.7f, 0.3f);
+        mQuads->drawTexture(mTexture, 0, 0, STAGE_WIDTH, STAGE_HEIGHT, 1, {TextureSampling::Filter::Nearest});
+    }
+    void dispose() {
+        mQuads->dispose();
+        mTexture->dispose();
+    }
+
+private:
+    void upload() {
+        mOverlay->update();
+        mTexture = mContext->createRectangleTexture(STAGE_WIDTH, STAGE_HEIGHT);
+        mTexture->uploadFromBitmap(*mOverlay->bitmap());
+    }
+    Ref<GpuContext> mContext;
+    Ref<Overlay> mOverlay;
+    Ref<OverlayText> mText;
+    Ref<QuadRenderer> mQuads;
+    Ref<GpuTexture> mTexture;
+};
+
+class StageWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "needs a display (./test runs one)";
+        }
+        StageWindowOptions options;
+        options.title = "tessaloom-window-test-" + std::to_string(getpid());
+        options.stageWidth = STAGE_WIDTH;
+        options.stageHeight = STAGE_HEIGHT;
+        title = options.title;
+        std::string error;
+        window = StageWindow::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        context = GpuContext::CreateForWindow(window, error);
+        ASSERT_TRUE(context) << error;
+        journal = New<WindowEventJournal>();
+        for (auto type : {StageEventType::KEY_DOWN, StageEventType::KEY_UP, StageEventType::MOUSE_DOWN,
+                          StageEventType::MOUSE_UP, StageEventType::CLICK, StageEventType::RESIZE}) {
+            window->stage()->addEventListener(type, journal);
+        }
+    }
+    void TearDown() override {
+        if (window) {
+            window->stage()->removeAllListeners();
+        }
+        if (context) {
+            context->dispose();
+        }
+        if (window) {
+            window->dispose();
+        }
+    }
+
+    void pump(std::chrono::milliseconds duration) {
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end) {
+            StageEvent event;
+            while (window->pollEvent(event)) {
+                window->stage()->dispatchEvent(event);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    bool pumpUntil(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + INPUT_PATIENCE;
+        while (std::chrono::steady_clock::now() < end && !done()) {
+            pump(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
+
+    std::string title;
+    Ref<StageWindow> window;
+    Ref<GpuContext> context;
+    Ref<WindowEventJournal> journal;
+};
+
+TEST_F(StageWindowTest, KeyAndClickFromTheSystemArriveInStageTerms) {
+    if (!HaveXdotool()) {
+        GTEST_SKIP() << "needs xdotool";
+    }
+    window->resizeWindow(WINDOW_WIDTH, WINDOW_HEIGHT);
+    pump(std::chrono::milliseconds(200));
+    EXPECT_EQ(window->stage()->stageWidth(), STAGE_WIDTH) << "the stage keeps its size";
+    EXPECT_DOUBLE_EQ(window->letterbox().scale, 2);
+
+    const std::string id = RunForOutput("xdotool search --sync --name '^" + title + "$' | head -n1");
+    ASSERT_FALSE(id.empty()) << "xdotool does not see the window";
+    const std::string windowId = std::to_string(std::stoll(id));
+    std::system(("xdotool windowfocus --sync " + windowId + " >/dev/null 2>&1").c_str());
+    std::system("xdotool key a");
+    std::system(("xdotool mousemove --window " + windowId + " " + std::to_string(CLICK_WINDOW_X) + " " +
+                 std::to_string(CLICK_WINDOW_Y) + " click 1")
+                    .c_str());
+
+    ASSERT_TRUE(
+        pumpUntil([&] { return journal->find(StageEventType::KEY_DOWN) && journal->find(StageEventType::CLICK); }));
+    const StageEvent* key = journal->find(StageEventType::KEY_DOWN);
+    EXPECT_EQ(key->keyCode, KeyCode::A);
+    EXPECT_EQ(key->charCode, uint32_t('a'));
+    ASSERT_TRUE(journal->find(StageEventType::MOUSE_DOWN));
+    const StageEvent* click = journal->find(StageEventType::CLICK);
+    EXPECT_NEAR(click->stageX, CLICK_STAGE_X, 1);
+    EXPECT_NEAR(click->stageY, CLICK_STAGE_Y, 1);
+    EXPECT_NEAR(window->stage()->mouseX(), CLICK_STAGE_X, 1);
+}
+
+TEST_F(StageWindowTest, MarkedUpTextIsDrawnAndReadBackTheSameAfterAForcedLoss) {
+    auto layer = New<MarkedUpTextLayer>(context);
+    context->addListener(layer);
+    layer->draw();
+    const GpuPixels before = context->drawToPixels();
+    context->present();
+
+    const std::filesystem::path screens = "build/screens";
+    std::filesystem::create_directories(screens);
+    auto picture = context->drawToBitmap();
+    ASSERT_TRUE(picture);
+    const std::vector<uint8_t> png = ImageCodec::EncodePng(*picture);
+    std::ofstream(screens / "platform_stage_window.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+    // The text put dark and red pixels on the sky.
+    const uint32_t sky = before.at(5, 5);
+    int32_t darkPixels = 0;
+    int32_t redPixels = 0;
+    for (int32_t y = 20; y < 140; ++y) {
+        for (int32_t x = 20; x < 300; ++x) {
+            const uint32_t pixel = before.at(x, y);
+            const uint32_t red = pixel >> 24;
+            const uint32_t blue = (pixel >> 8) & 0xFF;
+            darkPixels += pixel != sky && red < 0x50 && blue < 0x80 ? 1 : 0;
+            redPixels += red > 0xC0 && blue < 0x60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(darkPixels, 100);
+    EXPECT_GT(redPixels, 50);
+
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    layer->draw();
+    const GpuPixels after = context->drawToPixels();
+    context->present();
+    EXPECT_EQ(after.rgba, before.rgba);
+    context->removeListener(layer);
+    layer->dispose();
+}
+
+}  // namespace
+}  // namespace tl
