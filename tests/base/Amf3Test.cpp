@@ -130,12 +130,18 @@ TEST(Amf3, ArrayCollectionsArriveAsPlainListsThroughTheClassTable) {
     Amf3ClassTable classes;
     ArrayCollectionProxy::RegisterIn(classes);
     const Ref<ArrayCollectionProxy> proxy = New<ArrayCollectionProxy>(Value::List{1, "two"});
-    const Value document = Value::MakeMap({{"items", Value(proxy)}, {"again", Value(proxy)}});
+    // Each proxy writes its list through a temporary value; a later temporary must not pass for an earlier one.
+    const Value document = Value::MakeMap({{"items", Value(proxy)},
+                                           {"again", Value(proxy)},
+                                           {"other", Value(New<ArrayCollectionProxy>(Value::List{3}))},
+                                           {"third", Value(New<ArrayCollectionProxy>(Value::List{4}))}});
     const Bytes bytes = EncodeAmf3(document, &classes);
 
     const Value read = Decoded(bytes, &classes);
     EXPECT_EQ(read["items"], Value::MakeList({1, "two"}));
     EXPECT_EQ(read["again"], Value::MakeList({1, "two"}));
+    EXPECT_EQ(read["other"], Value::MakeList({3}));
+    EXPECT_EQ(read["third"], Value::MakeList({4}));
 
     // Without the class the body cannot be skipped, so the whole read fails.
     Result<Value> unknown = DecodeAmf3(bytes);
