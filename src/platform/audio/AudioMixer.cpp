@@ -15,12 +15,12 @@
 namespace tl {
 namespace {
 
-constexpr double MS_PER_SECOND = 1000.0;
-constexpr int32_t LEFT = 0;
-constexpr int32_t RIGHT = 1;
-constexpr int32_t SOURCE_COUNT = AudioMixer::MAX_PLAYBACKS * AudioMixer::SOURCES_PER_PLAYBACK;
+constexpr double MIXER_MS_PER_SECOND = 1000.0;
+constexpr int32_t MIXER_LEFT = 0;
+constexpr int32_t MIXER_RIGHT = 1;
+constexpr int32_t MIXER_SOURCE_COUNT = AudioMixer::MAX_PLAYBACKS * AudioMixer::SOURCES_PER_PLAYBACK;
 
-struct MixerState {
+struct AudioMixerState {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     bool loopback = false;
@@ -31,13 +31,13 @@ struct MixerState {
     LPALCRENDERSAMPLESSOFT renderSamples = nullptr;
 };
 
-MixerState& Mixer() {
-    static auto* state = new MixerState();
+AudioMixerState& Mixer() {
+    static auto* state = new AudioMixerState();
     return *state;
 }
 
-bool MakeCurrent(ALCdevice* device, const ALCint* attributes, bool loopback) {
-    MixerState& mixer = Mixer();
+bool MakeMixerCurrent(ALCdevice* device, const ALCint* attributes, bool loopback) {
+    AudioMixerState& mixer = Mixer();
     ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) {
@@ -52,9 +52,9 @@ bool MakeCurrent(ALCdevice* device, const ALCint* attributes, bool loopback) {
     ++mixer.generation;
     // Positions only pan: a sound's loudness is its volume, whatever its place.
     alDistanceModel(AL_NONE);
-    mixer.freeSources.resize(SOURCE_COUNT);
+    mixer.freeSources.resize(MIXER_SOURCE_COUNT);
     alGetError();
-    alGenSources(SOURCE_COUNT, mixer.freeSources.data());
+    alGenSources(MIXER_SOURCE_COUNT, mixer.freeSources.data());
     if (alGetError() != AL_NO_ERROR) {
         mixer.freeSources.clear();
     }
@@ -87,20 +87,20 @@ ALuint MakeChannelBuffer(const SoundData& sound, int32_t channel) {
 }
 
 void PlaceAtSide(ALuint source, int32_t side) {
-    alSource3f(source, AL_POSITION, side == LEFT ? -1.0f : 1.0f, 0.0f, 0.0f);
+    alSource3f(source, AL_POSITION, side == MIXER_LEFT ? -1.0f : 1.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
 
 bool AudioMixer::Open() {
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     if (mixer.device) {
         return true;
     }
     mixer.triedSystemDevice = true;
     ALCdevice* device = alcOpenDevice(nullptr);
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-    if (!device || !MakeCurrent(device, attributes, false)) {
+    if (!device || !MakeMixerCurrent(device, attributes, false)) {
         LogInfo("no sound device: the game runs without sound");
         return false;
     }
@@ -109,7 +109,7 @@ bool AudioMixer::Open() {
 
 bool AudioMixer::OpenRenderToBuffer(int32_t sampleRate) {
     Close();
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     auto openLoopback =
         reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     mixer.renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
@@ -129,11 +129,11 @@ bool AudioMixer::OpenRenderToBuffer(int32_t sampleRate) {
                                  ALC_HRTF_SOFT,
                                  ALC_FALSE,
                                  0};
-    return MakeCurrent(device, attributes, true);
+    return MakeMixerCurrent(device, attributes, true);
 }
 
 void AudioMixer::Close() {
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     for (auto active = std::move(mixer.active); const Ref<SoundPlayback>& playback : active) {
         Stop(*playback);
     }
@@ -157,7 +157,7 @@ bool AudioMixer::isOpen() {
 }
 
 std::vector<float> AudioMixer::Render(int32_t frames) {
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     std::vector<float> mixed;
     if (!mixer.loopback || frames <= 0) {
         return mixed;
@@ -168,26 +168,27 @@ std::vector<float> AudioMixer::Render(int32_t frames) {
 }
 
 Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs, double volume, double pan) {
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     if (!sound || (!mixer.device && (mixer.triedSystemDevice || !Open())) || mixer.freeSources.empty()) {
         return nullptr;
     }
     auto playback = New<SoundPlayback>(sound, volume, pan);
     playback->mGeneration = mixer.generation;
-    auto startFrame = static_cast<int64_t>(std::max(0.0, startMs) * sound->sampleRate() / MS_PER_SECOND);
+    auto startFrame = static_cast<int64_t>(std::max(0.0, startMs) * sound->sampleRate() / MIXER_MS_PER_SECOND);
     if (startFrame >= sound->frames()) {
         playback->mEndsAtOnce = true;
         mixer.active.push_back(playback);
         return playback;
     }
-    if (sound->mBufferGeneration != mixer.generation || sound->mBuffers[LEFT] == 0) {
-        sound->mBuffers[LEFT] = MakeChannelBuffer(*sound, LEFT);
-        sound->mBuffers[RIGHT] = sound->channels() == 1 ? sound->mBuffers[LEFT] : MakeChannelBuffer(*sound, RIGHT);
+    if (sound->mBufferGeneration != mixer.generation || sound->mBuffers[MIXER_LEFT] == 0) {
+        sound->mBuffers[MIXER_LEFT] = MakeChannelBuffer(*sound, MIXER_LEFT);
+        sound->mBuffers[MIXER_RIGHT] =
+            sound->channels() == 1 ? sound->mBuffers[MIXER_LEFT] : MakeChannelBuffer(*sound, MIXER_RIGHT);
         sound->mBufferGeneration = mixer.generation;
     }
     ALuint sources[SOURCES_PER_PLAYBACK] = {mixer.freeSources.end()[-1], mixer.freeSources.end()[-2]};
     alGetError();
-    for (int32_t side : {LEFT, RIGHT}) {
+    for (int32_t side : {MIXER_LEFT, MIXER_RIGHT}) {
         alSourcei(sources[side], AL_BUFFER, static_cast<ALint>(sound->mBuffers[side]));
         PlaceAtSide(sources[side], side);
         alSourcei(sources[side], AL_SAMPLE_OFFSET, static_cast<ALint>(startFrame));
@@ -197,7 +198,7 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
     // Both start in the same mixing step, so the channels stay in step.
     alSourcePlayv(SOURCES_PER_PLAYBACK, sources);
     if (alGetError() != AL_NO_ERROR) {
-        for (int32_t side : {LEFT, RIGHT}) {
+        for (int32_t side : {MIXER_LEFT, MIXER_RIGHT}) {
             alSourceStop(sources[side]);
             alSourcei(sources[side], AL_BUFFER, 0);
             playback->mSources[side] = 0;
@@ -210,14 +211,14 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
 }
 
 void AudioMixer::DeliverEnded() {
-    MixerState& mixer = Mixer();
+    AudioMixerState& mixer = Mixer();
     std::vector<Ref<SoundPlayback>> ended;
     for (const Ref<SoundPlayback>& playback : mixer.active) {
         ALint leftState = AL_STOPPED;
         ALint rightState = AL_STOPPED;
         if (!playback->mEndsAtOnce) {
-            alGetSourcei(playback->mSources[LEFT], AL_SOURCE_STATE, &leftState);
-            alGetSourcei(playback->mSources[RIGHT], AL_SOURCE_STATE, &rightState);
+            alGetSourcei(playback->mSources[MIXER_LEFT], AL_SOURCE_STATE, &leftState);
+            alGetSourcei(playback->mSources[MIXER_RIGHT], AL_SOURCE_STATE, &rightState);
         }
         if (leftState == AL_STOPPED && rightState == AL_STOPPED) {
             ended.push_back(playback);
@@ -240,47 +241,47 @@ int32_t AudioMixer::playingCount() {
 }
 
 void AudioMixer::ReleaseBuffer(SoundData& sound) {
-    MixerState& mixer = Mixer();
-    if (sound.mBuffers[LEFT] != 0 && sound.mBufferGeneration == mixer.generation && mixer.context) {
-        alDeleteBuffers(sound.mBuffers[RIGHT] == sound.mBuffers[LEFT] ? 1 : 2, sound.mBuffers);
+    AudioMixerState& mixer = Mixer();
+    if (sound.mBuffers[MIXER_LEFT] != 0 && sound.mBufferGeneration == mixer.generation && mixer.context) {
+        alDeleteBuffers(sound.mBuffers[MIXER_RIGHT] == sound.mBuffers[MIXER_LEFT] ? 1 : 2, sound.mBuffers);
     }
-    sound.mBuffers[LEFT] = 0;
-    sound.mBuffers[RIGHT] = 0;
+    sound.mBuffers[MIXER_LEFT] = 0;
+    sound.mBuffers[MIXER_RIGHT] = 0;
 }
 
 void AudioMixer::Apply(const SoundPlayback& playback) {
-    if (playback.mSources[LEFT] == 0 || playback.mGeneration != Mixer().generation) {
+    if (playback.mSources[MIXER_LEFT] == 0 || playback.mGeneration != Mixer().generation) {
         return;
     }
     // A balance: the side away from the pan fades out, the side towards it keeps the full volume.
     double leftGain = playback.mVolume * std::min(1.0, 1.0 - playback.mPan);
     double rightGain = playback.mVolume * std::min(1.0, 1.0 + playback.mPan);
-    alSourcef(playback.mSources[LEFT], AL_GAIN, static_cast<float>(leftGain));
-    alSourcef(playback.mSources[RIGHT], AL_GAIN, static_cast<float>(rightGain));
+    alSourcef(playback.mSources[MIXER_LEFT], AL_GAIN, static_cast<float>(leftGain));
+    alSourcef(playback.mSources[MIXER_RIGHT], AL_GAIN, static_cast<float>(rightGain));
 }
 
 void AudioMixer::Stop(SoundPlayback& playback) {
-    MixerState& mixer = Mixer();
-    if (playback.mSources[LEFT] != 0 && playback.mGeneration == mixer.generation) {
+    AudioMixerState& mixer = Mixer();
+    if (playback.mSources[MIXER_LEFT] != 0 && playback.mGeneration == mixer.generation) {
         alSourceStopv(SOURCES_PER_PLAYBACK, playback.mSources);
         for (ALuint source : playback.mSources) {
             alSourcei(source, AL_BUFFER, 0);
             mixer.freeSources.push_back(source);
         }
     }
-    playback.mSources[LEFT] = 0;
-    playback.mSources[RIGHT] = 0;
+    playback.mSources[MIXER_LEFT] = 0;
+    playback.mSources[MIXER_RIGHT] = 0;
     playback.mState = SoundPlayback::State::Stopped;
     std::erase_if(mixer.active, [&playback](const Ref<SoundPlayback>& each) { return each.get() == &playback; });
 }
 
 double AudioMixer::SourcePositionMs(const SoundPlayback& playback) {
-    if (playback.mSources[LEFT] == 0 || playback.mGeneration != Mixer().generation) {
+    if (playback.mSources[MIXER_LEFT] == 0 || playback.mGeneration != Mixer().generation) {
         return 0;
     }
     ALint offset = 0;
-    alGetSourcei(playback.mSources[LEFT], AL_SAMPLE_OFFSET, &offset);
-    return offset * MS_PER_SECOND / playback.mSound->sampleRate();
+    alGetSourcei(playback.mSources[MIXER_LEFT], AL_SAMPLE_OFFSET, &offset);
+    return offset * MIXER_MS_PER_SECOND / playback.mSound->sampleRate();
 }
 
 }  // namespace tl

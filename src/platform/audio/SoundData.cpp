@@ -10,46 +10,46 @@
 namespace tl {
 namespace {
 
-constexpr double MS_PER_SECOND = 1000.0;
+constexpr double SOUND_MS_PER_SECOND = 1000.0;
 
 /// A file in memory, read by the decoder through its virtual input.
-struct MemoryFile {
+struct SoundMemoryFile {
     std::span<const uint8_t> bytes;
     sf_count_t position = 0;
 };
 
-sf_count_t MemoryLength(void* file) {
-    return static_cast<sf_count_t>(static_cast<MemoryFile*>(file)->bytes.size());
+sf_count_t SoundMemoryLength(void* file) {
+    return static_cast<sf_count_t>(static_cast<SoundMemoryFile*>(file)->bytes.size());
 }
 
-sf_count_t MemorySeek(sf_count_t offset, int whence, void* file) {
-    auto* memory = static_cast<MemoryFile*>(file);
-    sf_count_t base = whence == SEEK_CUR ? memory->position : whence == SEEK_END ? MemoryLength(file) : 0;
-    memory->position = std::clamp<sf_count_t>(base + offset, 0, MemoryLength(file));
+sf_count_t SoundMemorySeek(sf_count_t offset, int whence, void* file) {
+    auto* memory = static_cast<SoundMemoryFile*>(file);
+    sf_count_t base = whence == SEEK_CUR ? memory->position : whence == SEEK_END ? SoundMemoryLength(file) : 0;
+    memory->position = std::clamp<sf_count_t>(base + offset, 0, SoundMemoryLength(file));
     return memory->position;
 }
 
-sf_count_t MemoryRead(void* target, sf_count_t count, void* file) {
-    auto* memory = static_cast<MemoryFile*>(file);
-    sf_count_t available = std::min(count, MemoryLength(file) - memory->position);
+sf_count_t SoundMemoryRead(void* target, sf_count_t count, void* file) {
+    auto* memory = static_cast<SoundMemoryFile*>(file);
+    sf_count_t available = std::min(count, SoundMemoryLength(file) - memory->position);
     std::memcpy(target, memory->bytes.data() + memory->position, static_cast<size_t>(available));
     memory->position += available;
     return available;
 }
 
-sf_count_t MemoryWrite(const void*, sf_count_t, void*) {
+sf_count_t SoundMemoryWrite(const void*, sf_count_t, void*) {
     return 0;
 }
 
-sf_count_t MemoryTell(void* file) {
-    return static_cast<MemoryFile*>(file)->position;
+sf_count_t SoundMemoryTell(void* file) {
+    return static_cast<SoundMemoryFile*>(file)->position;
 }
 
 }  // namespace
 
 Result<Ref<SoundData>> SoundData::Decode(std::span<const uint8_t> file) {
-    MemoryFile memory{file};
-    SF_VIRTUAL_IO io{&MemoryLength, &MemorySeek, &MemoryRead, &MemoryWrite, &MemoryTell};
+    SoundMemoryFile memory{file};
+    SF_VIRTUAL_IO io{&SoundMemoryLength, &SoundMemorySeek, &SoundMemoryRead, &SoundMemoryWrite, &SoundMemoryTell};
     SF_INFO info{};
     SNDFILE* decoder = sf_open_virtual(&io, SFM_READ, &info, &memory);
     if (!decoder) {
@@ -94,7 +94,7 @@ SoundData::~SoundData() {
 }
 
 double SoundData::durationMs() const {
-    return static_cast<double>(frames()) * MS_PER_SECOND / mSampleRate;
+    return static_cast<double>(frames()) * SOUND_MS_PER_SECOND / mSampleRate;
 }
 
 }  // namespace tl

@@ -12,9 +12,9 @@
 namespace tl {
 namespace {
 
-constexpr long MAX_REDIRECTS = 5;
-constexpr const char* ALLOWED_PROTOCOLS = "http,https";
-constexpr int32_t MS_PER_SECOND = 1000;
+constexpr long HTTP_MAX_REDIRECTS = 5;
+constexpr const char* HTTP_ALLOWED_PROTOCOLS = "http,https";
+constexpr int32_t HTTP_MS_PER_SECOND = 1000;
 
 struct HttpClientState {
     CURLM* multi = nullptr;
@@ -33,40 +33,40 @@ HttpClientState& ClientState() {
     return *state;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool HttpNamesEqual(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
                return std::tolower(x) == std::tolower(y);
            });
 }
 
-bool IsSendableHeaderPart(std::string_view text) {
+bool IsSendableHttpHeaderPart(std::string_view text) {
     return text.find_first_of("\r\n") == std::string_view::npos;
 }
 
-std::string EscapeForUrl(CURL* handle, std::string_view text) {
+std::string EscapeForHttpUrl(CURL* handle, std::string_view text) {
     char* escaped = curl_easy_escape(handle, text.data(), static_cast<int>(text.size()));
     std::string result = escaped ? escaped : "";
     curl_free(escaped);
     return result;
 }
 
-std::string FormEncode(CURL* handle, const HttpFields& variables) {
+std::string HttpFormEncode(CURL* handle, const HttpFields& variables) {
     std::string encoded;
     for (const auto& [name, value] : variables) {
         if (!encoded.empty()) {
             encoded += '&';
         }
-        encoded += EscapeForUrl(handle, name) + "=" + EscapeForUrl(handle, value);
+        encoded += EscapeForHttpUrl(handle, name) + "=" + EscapeForHttpUrl(handle, value);
     }
     return encoded;
 }
 
-bool VariablesGoInTheQuery(const HttpRequest& request) {
+bool HttpVariablesGoInTheQuery(const HttpRequest& request) {
     return request.method == HttpMethod::Get || !request.body.empty();
 }
 
 // The full address with the query variables, or nothing when it is not an http or https address.
-std::optional<std::string> BuildAddress(CURL* handle, const HttpRequest& request) {
+std::optional<std::string> BuildHttpAddress(CURL* handle, const HttpRequest& request) {
     CURLU* url = curl_url();
     std::optional<std::string> built;
     if (curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0) == CURLUE_OK) {
@@ -77,9 +77,9 @@ std::optional<std::string> BuildAddress(CURL* handle, const HttpRequest& request
                        curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK && host[0] != '\0';
         curl_free(scheme);
         curl_free(host);
-        if (allowed && VariablesGoInTheQuery(request)) {
+        if (allowed && HttpVariablesGoInTheQuery(request)) {
             for (const auto& [name, value] : request.variables) {
-                std::string pair = EscapeForUrl(handle, name) + "=" + EscapeForUrl(handle, value);
+                std::string pair = EscapeForHttpUrl(handle, name) + "=" + EscapeForHttpUrl(handle, value);
                 curl_url_set(url, CURLUPART_QUERY, pair.c_str(), CURLU_APPENDQUERY);
             }
         }
@@ -97,7 +97,7 @@ std::optional<std::string> BuildAddress(CURL* handle, const HttpRequest& request
 
 std::string HttpResponse::header(std::string_view name) const {
     for (const auto& [headerName, value] : headers) {
-        if (EqualsIgnoringCase(headerName, name)) {
+        if (HttpNamesEqual(headerName, name)) {
             return value;
         }
     }
@@ -133,34 +133,34 @@ void HttpTransfer::Dispose() {
 namespace {
 
 // The handle's options for one request. False when a header cannot be sent as it is.
-bool ConfigureHandle(CURL* handle, const HttpRequest& request, const std::string& address, curl_slist*& headers) {
+bool ConfigureHttpHandle(CURL* handle, const HttpRequest& request, const std::string& address, curl_slist*& headers) {
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !IsSendableHeaderPart(name) || !IsSendableHeaderPart(value) ||
+        if (name.empty() || !IsSendableHttpHeaderPart(name) || !IsSendableHttpHeaderPart(value) ||
             name.find(':') != std::string::npos) {
             return false;
         }
     }
-    if (!IsSendableHeaderPart(request.contentType)) {
+    if (!IsSendableHttpHeaderPart(request.contentType)) {
         return false;
     }
     curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, ALLOWED_PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, HTTP_MAX_REDIRECTS);
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
 
     int32_t idleMs = request.idleTimeoutMs > 0 ? request.idleTimeoutMs : HttpRequest::DEFAULT_IDLE_TIMEOUT_MS;
-    long idleSeconds = std::max<long>(1, (idleMs + MS_PER_SECOND - 1) / MS_PER_SECOND);
+    long idleSeconds = std::max<long>(1, (idleMs + HTTP_MS_PER_SECOND - 1) / HTTP_MS_PER_SECOND);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(idleMs));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, idleSeconds);
 
     std::string body = request.body;
     if (request.method != HttpMethod::Get && body.empty() && !request.variables.empty()) {
-        body = FormEncode(handle, request.variables);
+        body = HttpFormEncode(handle, request.variables);
         if (request.contentType.empty()) {
             headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
         }
@@ -189,7 +189,7 @@ bool ConfigureHandle(CURL* handle, const HttpRequest& request, const std::string
     return true;
 }
 
-HttpFailure FailureOf(CURLcode result, bool tooLarge, int32_t status) {
+HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
     HttpFailure failure;
     failure.status = status;
     failure.message = curl_easy_strerror(result);
@@ -221,8 +221,8 @@ void HttpClient::Begin(const Ref<HttpTransfer>& transfer) {
     transfer->mRunning = true;
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
-    std::optional<std::string> address = BuildAddress(handle, transfer->mRequest);
-    if (!address || !ConfigureHandle(handle, transfer->mRequest, *address, headers)) {
+    std::optional<std::string> address = BuildHttpAddress(handle, transfer->mRequest);
+    if (!address || !ConfigureHttpHandle(handle, transfer->mRequest, *address, headers)) {
         curl_slist_free_all(headers);
         curl_easy_cleanup(handle);
         HttpFailure failure{HttpFailureKind::BadRequest, "only http and https requests with plain headers are sent", 0};
@@ -277,7 +277,7 @@ void HttpClient::Finish(const Ref<HttpTransfer>& transfer, int result) {
             DeliverEvent("an HTTP reply", [&] { onResponse(transfer->mResponse); });
         }
     } else if (onFailure) {
-        HttpFailure failure = FailureOf(code, transfer->mTooLarge, static_cast<int32_t>(status));
+        HttpFailure failure = HttpFailureOf(code, transfer->mTooLarge, static_cast<int32_t>(status));
         DeliverEvent("an HTTP failure", [&] { onFailure(failure); });
     }
 }

@@ -23,13 +23,13 @@ PrivateFilesState& FilesState() {
     return *state;
 }
 
-bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& root) {
+bool IsPathWithin(const std::filesystem::path& path, const std::filesystem::path& root) {
     auto [rootEnd, pathAt] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());
     return rootEnd == root.end();
 }
 
 // The root itself, or its closest folder that exists: what free space and permissions are asked of.
-std::filesystem::path ExistingAncestor(std::filesystem::path path) {
+std::filesystem::path ExistingFolderOf(std::filesystem::path path) {
     std::error_code ignored;
     while (!path.empty() && !std::filesystem::exists(path, ignored) && path != path.parent_path()) {
         path = path.parent_path();
@@ -37,7 +37,7 @@ std::filesystem::path ExistingAncestor(std::filesystem::path path) {
     return path;
 }
 
-bool WriteAllTo(int descriptor, std::span<const uint8_t> bytes) {
+bool WriteAllToFile(int descriptor, std::span<const uint8_t> bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
         ssize_t count = write(descriptor, bytes.data() + written, bytes.size() - written);
@@ -90,7 +90,7 @@ std::optional<std::filesystem::path> PrivateFiles::Resolve(std::string_view rela
     // Links are followed as far as the path exists: where they lead must still be inside the root.
     std::filesystem::path realRoot = std::filesystem::weakly_canonical(mRoot, failure);
     std::filesystem::path real = std::filesystem::weakly_canonical(joined, failure);
-    if (failure || !IsWithin(real, realRoot) || real == realRoot) {
+    if (failure || !IsPathWithin(real, realRoot) || real == realRoot) {
         return std::nullopt;
     }
     return joined;
@@ -113,7 +113,7 @@ bool PrivateFiles::Write(std::string_view relativePath, std::span<const uint8_t>
     if (descriptor < 0) {
         return false;
     }
-    bool written = WriteAllTo(descriptor, bytes) && fsync(descriptor) == 0;
+    bool written = WriteAllToFile(descriptor, bytes) && fsync(descriptor) == 0;
     written = close(descriptor) == 0 && written;
     if (!written || std::rename(temporary.c_str(), target->c_str()) != 0) {
         unlink(temporary.c_str());
@@ -190,14 +190,14 @@ int64_t PrivateFiles::FreeSpace() const {
         return *FilesState().freeSpaceOverride;
     }
     struct statvfs disk {};
-    if (statvfs(ExistingAncestor(mRoot).c_str(), &disk) != 0) {
+    if (statvfs(ExistingFolderOf(mRoot).c_str(), &disk) != 0) {
         return -1;
     }
     return static_cast<int64_t>(disk.f_bavail) * static_cast<int64_t>(disk.f_frsize);
 }
 
 bool PrivateFiles::IsWritable() const {
-    return access(ExistingAncestor(mRoot).c_str(), W_OK) == 0;
+    return access(ExistingFolderOf(mRoot).c_str(), W_OK) == 0;
 }
 
 }  // namespace tl
