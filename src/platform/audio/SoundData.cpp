@@ -32,6 +32,9 @@ sf_count_t SoundMemorySeek(sf_count_t offset, int whence, void* file) {
 sf_count_t SoundMemoryRead(void* target, sf_count_t count, void* file) {
     auto* memory = static_cast<SoundMemoryFile*>(file);
     sf_count_t available = std::min(count, SoundMemoryLength(file) - memory->position);
+    if (available <= 0) {
+        return 0;  // an empty file has no bytes to copy from
+    }
     std::memcpy(target, memory->bytes.data() + memory->position, static_cast<size_t>(available));
     memory->position += available;
     return available;

@@ -27,6 +27,9 @@ sf_count_t GrowingSeek(sf_count_t offset, int whence, void* file) {
 sf_count_t GrowingRead(void* target, sf_count_t count, void* file) {
     auto* growing = static_cast<GrowingFile*>(file);
     sf_count_t available = std::max<sf_count_t>(0, std::min(count, GrowingLength(file) - growing->position));
+    if (available == 0) {
+        return 0;
+    }
     std::memcpy(target, growing->bytes.data() + growing->position, static_cast<size_t>(available));
     growing->position += available;
     return available;
