@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +149,25 @@ public:
     /// Appends the cells within `radius` of a cell and above `minimumHeightvoxel`, x outermost, all ascending.
     static void GetCircularArea(int32_t gridX, int32_t gridY, int32_t gridZ, int32_t radius, int32_t minimumHeightvoxel,
                                 std::vector<Vec3>& out);
+
+    // Catalogue, version and text helpers.
+
+    /// The icon resource of a weapon tag ("ranged", "melee", ...); "" for any other (tags are case-sensitive).
+    static std::string GetResourceIdByTag(std::string_view tag);
+    /// major × 1000000 + minor × 1000 + patch; missing or unreadable parts count 0, further parts are ignored.
+    static int32_t ToGameVersionInt(std::optional<std::string_view> version);
+    /// True exactly for "true" in any case; a missing or empty text gives `defaultValue`.
+    static bool ParseBool(std::optional<std::string_view> obj, bool defaultValue = false);
+    /// Whether the text holds a closing markup tag.
+    static bool HasHTMLTag(std::string_view text);
+
+    /// One public constant of a class: its value and its name, as the class lists them.
+    struct NamedConstant {
+        double value;
+        std::string_view name;
+    };
+    /// The name of the first listed constant with that value, or "Property Value: " + value + " Not found".
+    static std::string GetConstantStringFromClass(std::span<const NamedConstant> constants, double propertyValue);
 
 private:
     static bool SortKeyLess(const Value& a, const Value& b, int32_t options);
