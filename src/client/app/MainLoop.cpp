@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "platform/PlatformIo.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/StageWindow.h"
 
@@ -34,6 +35,8 @@ void MainLoop::runOnce() {
     if (mWindow->quitRequested()) {
         return;
     }
+    // Replies, socket data and ended sounds arrive between frames, like the window's events.
+    PollPlatformIo();
     if (mContext->isLost()) {
         mContext->restore();
     }

@@ -9,8 +9,9 @@ namespace tl {
 class GpuContext;
 class StageWindow;
 
-/// The client's one thread: each turn delivers the waiting runtime events, then the frame event, then shows the
-/// frame, and waits so that frames come at most at the stage's frame rate.
+/// The client's one thread: each turn delivers the waiting runtime events and the platform's input and output
+/// (`PollPlatformIo`), then the frame event, then shows the frame, and waits so that frames come at most at the stage's
+/// frame rate.
 ///
 /// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
 /// context is made again before the next frame, whose owners then restore their objects.

@@ -10,6 +10,7 @@
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/StageWindow.h"
+#include "platform/storage/PrivateFiles.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     options.stageWidth = stageSize->first;
     options.stageHeight = stageSize->second;
     tl::LaunchOptions::SetCurrent(options);
+    tl::PrivateFiles::SetApplicationRoot(options.dataDir);
 
     tl::StageWindowOptions windowOptions;
     windowOptions.stageWidth = options.stageWidth;
