@@ -16,6 +16,7 @@
 namespace tl {
 
 class ByteArray;
+class INotification;
 struct Mat44;
 
 /// The client's static helpers: byte forms of colour and integer lists, list helpers, and the geometry that the
@@ -160,6 +161,11 @@ public:
     static bool ParseBool(std::optional<std::string_view> obj, bool defaultValue = false);
     /// Whether the text holds a closing markup tag.
     static bool HasHTMLTag(std::string_view text);
+
+    /// The text to show for a chat-message notification of the social platform: its filtered text, else its
+    /// original one, without the colour code and reduced to what moderation lets the player see; "" for any other
+    /// notification.
+    static std::string GetMessageToDisplay(const Ref<INotification>& notification);
 
     /// One public constant of a class: its value and its name, as the class lists them.
     struct NamedConstant {

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "client/social/INotification.h"
+#include "client/social/MessageStyleUtility.h"
+#include "client/social/UserBehaviorMessageFormatter.h"
 #include "client/utils/Utils.h"
 
 namespace tl {
@@ -59,6 +62,15 @@ bool Utils::ParseBool(std::optional<std::string_view> obj, bool defaultValue) {
 
 bool Utils::HasHTMLTag(std::string_view text) {
     return text.find("</") != std::string_view::npos;
+}
+
+std::string Utils::GetMessageToDisplay(const Ref<INotification>& notification) {
+    std::string text;
+    if (auto chat = As<ChatMessageHalvaneNotification>(notification)) {
+        text = chat->blacklistMessage.empty() ? chat->originalMessage : chat->blacklistMessage;
+    }
+    text = MessageStyleUtility::removeFontCode(text);
+    return UserBehaviorMessageFormatter::getInstance()->getFilteredMessageFromEmbeddedString(text);
 }
 
 std::string Utils::GetConstantStringFromClass(std::span<const NamedConstant> constants, double propertyValue) {

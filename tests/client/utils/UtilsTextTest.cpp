@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/social/INotification.h"
 #include "client/utils/Utils.h"
 
 namespace tl {
@@ -33,6 +34,23 @@ TEST(UtilsTextTest, ConstantNames) {
     const Utils::NamedConstant constants[] = {{1, "ONE"}, {2, "TWO"}, {2, "DEUX"}};
     EXPECT_EQ(Utils::GetConstantStringFromClass(constants, 2), "TWO");
     EXPECT_EQ(Utils::GetConstantStringFromClass(constants, 7), "Property Value: 7 Not found");
+}
+
+TEST(UtilsTextTest, MessageOfAChatNotification) {
+    auto chat = New<ChatMessageHalvaneNotification>();
+    chat->originalMessage = "hello there";
+    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "hello there");
+    chat->blacklistMessage = "\x1ESTYLE(fontcolor={0xFF0000})\x1Ehi ###";
+    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "hi ###");
+    chat->blacklistMessage = "\x1D"
+                             "free text\x1F"
+                             "kept text\x1D";
+    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "free text");
+    chat->blacklistMessage = "\x1D\x1F"
+                             "kept\x1D";
+    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "#######");
+    EXPECT_EQ(Utils::GetMessageToDisplay(New<INotification>()), "");
+    EXPECT_EQ(Utils::GetMessageToDisplay(nullptr), "");
 }
 
 }  // namespace
