@@ -13,4 +13,13 @@ void Soma::PlaySound(const Ref<SoundConfig>& /*config*/) {
     NotBuiltYet("sound playback");
 }
 
+Ref<SomaSound> Soma::GetSound(const Ref<SoundConfig>& /*config*/) {
+    NotBuiltYet("sound table");
+    return nullptr;
+}
+
+void Soma::UnloadAllResources() {
+    NotBuiltYet("sound playback");
+}
+
 }  // namespace tl

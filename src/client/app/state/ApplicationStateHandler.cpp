@@ -1,0 +1,69 @@
+#include "client/app/state/ApplicationStateHandler.h"
+
+#include "client/app/state/AppState.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/JavascriptHandler.h"
+#include "client/app/state/KeyboardState.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/app/state/ScreenState.h"
+#include "client/app/state/StorageHandler.h"
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+void ApplicationStateHandler::Init() {
+    javascript = New<JavascriptHandler>();
+    javascript->Init();
+    app = New<AppState>();
+    app->Init();
+    keyboard = New<KeyboardState>();
+    screen = New<ScreenState>();
+    screen->Init();
+    context = New<Context3DHandler>();
+    storage = New<StorageHandler>();
+    storage->space = New<StorageSpace>();
+    storage->space->Init();
+    storage->permissions = New<StoragePermissions>();
+    network = New<NetworkConnection>();
+    network->Init();
+    scene = New<SceneState>();
+}
+
+void ApplicationStateHandler::Reset() {
+    javascript = nullptr;
+    app = nullptr;
+    keyboard = nullptr;
+    screen = nullptr;
+    context = nullptr;
+    storage = nullptr;
+    network = nullptr;
+    scene = nullptr;
+}
+
+bool ApplicationStateHandler::SceneState::IsReady() const {
+    Ref<BaseScene> current = BaseScene::current();
+    return current && current->IsReady();
+}
+
+void ApplicationStateHandler::SceneState::RegisterAndCall(const Callback<void()>& f) {
+    if (!f) {
+        return;
+    }
+    Ref<BaseScene> current = BaseScene::current();
+    if (!current) {
+        return;
+    }
+    if (current->IsReady()) {
+        f();
+    } else {
+        current->RegisterToReadySignal(f);
+    }
+}
+
+void ApplicationStateHandler::SceneState::Unregister(const Callback<void()>& f) {
+    if (Ref<BaseScene> current = BaseScene::current()) {
+        current->UnRegisterSignal(f);
+    }
+}
+
+}  // namespace tl

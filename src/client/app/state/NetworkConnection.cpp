@@ -1,0 +1,132 @@
+#include "client/app/state/NetworkConnection.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "base/NotBuiltYet.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/config/OSConfig.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/online/connection/ConnectionController.h"
+#include "platform/frame/StageController.h"
+#include "platform/net/HttpTransfer.h"
+
+namespace tl {
+
+NetworkConnectionDefault::NetworkConnectionDefault(Callback<void(bool)> callback) : mCallback(std::move(callback)) {}
+
+void NetworkConnectionDefault::Start() {
+    if (const auto& dispatcher = StageController::getInstance()->enterFrameNoClosure()) {
+        dispatcher->add(Ref<IEnterFrameListener>(this));
+    }
+}
+
+void NetworkConnectionDefault::Refresh() {
+    startTest();
+}
+
+void NetworkConnectionDefault::onEnterFrame(double elapsed) {
+    if (mChecking) {
+        return;
+    }
+    mElapsed += elapsed;
+    if (mElapsed > TEST_PERIOD_MS) {
+        mElapsed = 0;
+        startTest();
+    }
+}
+
+void NetworkConnectionDefault::onStageEvent(const StageEvent&) {
+    startTest();
+}
+
+void NetworkConnectionDefault::startTest() {
+    mChecking = true;
+    if (Ref<HttpTransfer> running = std::exchange(mLoader, nullptr)) {
+        running->Dispose();
+    }
+    if (pTestFileAddress.empty()) {
+        // Without a test file there is nothing to ask; the last known state stands.
+        mChecking = false;
+        return;
+    }
+    HttpRequest request;
+    request.url = pTestFileAddress;
+    request.noCache = true;
+    mLoader = HttpTransfer::Start(std::move(request), Bind(this, &NetworkConnectionDefault::onResponse),
+                                  Bind(this, &NetworkConnectionDefault::onFailure));
+}
+
+void NetworkConnectionDefault::onResponse(const HttpResponse& response) {
+    report(response.isSuccess());
+}
+
+void NetworkConnectionDefault::onFailure(const HttpFailure&) {
+    report(false);
+}
+
+void NetworkConnectionDefault::report(bool available) {
+    Ref<NetworkConnectionDefault> self(this);
+    mChecking = false;
+    mElapsed = 0;
+    if (Ref<HttpTransfer> loader = std::exchange(mLoader, nullptr)) {
+        loader->Dispose();
+    }
+    mAvailable = available;
+    if (Callback<void(bool)> callback = mCallback) {
+        callback(available);
+    }
+}
+
+void NetworkConnection::Init() {
+    mProber = New<NetworkConnectionDefault>(Bind(this, &NetworkConnection::onProbeResult));
+    Ref<INetworkConnection> prober = mProber;
+    prober->Start();
+}
+
+void NetworkConnection::Refresh() {
+    if (Ref<INetworkConnection> prober = mProber) {
+        prober->Refresh();
+    }
+}
+
+void NetworkConnection::ForceInternetCheck(const Callback<void()>& callback) {
+    mForcedCheck = callback;
+    Refresh();
+}
+
+void NetworkConnection::onProbeResult(bool result) {
+    Ref<NetworkConnection> self(this);
+    if (result != available) {
+        available = result;
+        if (ApplicationStateHandler::app) {
+            ApplicationStateHandler::app->CallWhenActivated(Bind(this, &NetworkConnection::react));
+        }
+        if (connection_changed->count() > 0) {
+            connection_changed->dispatch(result);
+        }
+    }
+    if (Callback<void()> forced = std::exchange(mForcedCheck, nullptr)) {
+        forced();
+    }
+}
+
+void NetworkConnection::react() {
+    if (available) {
+        ConnectionController::GetInstance()->Reactivate(NETWORK_LOCK_REASON);
+        return;
+    }
+    NotBuiltYet("built-in status messages");
+    NativeDialogController::ShowAlert("", "", "", {}, Bind(this, &NetworkConnection::onAlertClosed));
+    ConnectionController::GetInstance()->DeactivateTemporary(NETWORK_LOCK_REASON);
+    ConnectionController::GetInstance()->DisposeAll();
+}
+
+void NetworkConnection::onAlertClosed() {
+    if (!available) {
+        NativeDialogController::ShowSpinner("QT_CONNECTING");
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,16 @@
+#include "client/game/components/materials/MaterialProvider.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+void MaterialProvider::DisposePools() {
+    NotBuiltYet("material provider");
+}
+
+bool MaterialProvider::IsGlobalMaterial(const Ref<Object>& material) {
+    NotBuiltYet("material provider");
+    return false;
+}
+
+}  // namespace tl

@@ -1,0 +1,19 @@
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+
+#include <utility>
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+ArenaCreatorScene::ArenaCreatorScene(Value params) : BaseScene(std::move(params)) {}
+
+Ref<ArenaCreatorScene> ArenaCreatorScene::current() {
+    return As<ArenaCreatorScene>(BaseScene::current());
+}
+
+void ArenaCreatorScene::OnPreInitialization() {
+    NotBuiltYet("the world editor");
+}
+
+}  // namespace tl

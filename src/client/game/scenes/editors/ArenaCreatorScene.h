@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+/// The scene of the world editor.
+class ArenaCreatorScene final : public BaseScene {
+public:
+    explicit ArenaCreatorScene(Value params);
+
+    /// The running scene as this class, or null.
+    static Ref<ArenaCreatorScene> current();
+
+    std::string sceneName() const override { return "ArenaCreatorScene"; }
+    int32_t gameMode() const override { return 2; }
+
+protected:
+    void OnPreInitialization() override;
+};
+
+}  // namespace tl

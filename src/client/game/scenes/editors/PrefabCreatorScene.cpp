@@ -1,0 +1,19 @@
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+
+#include <utility>
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+PrefabCreatorScene::PrefabCreatorScene(Value params) : BaseScene(std::move(params)) {}
+
+Ref<PrefabCreatorScene> PrefabCreatorScene::current() {
+    return As<PrefabCreatorScene>(BaseScene::current());
+}
+
+void PrefabCreatorScene::OnPreInitialization() {
+    NotBuiltYet("the prefab and robot-part editor");
+}
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+/// The scene of the prefab and robot-part editor.
+class PrefabCreatorScene final : public BaseScene {
+public:
+    explicit PrefabCreatorScene(Value params);
+
+    /// The running scene as this class, or null.
+    static Ref<PrefabCreatorScene> current();
+
+    std::string sceneName() const override { return "PrefabCreatorScene"; }
+
+protected:
+    void OnPreInitialization() override;
+};
+
+}  // namespace tl

@@ -1,0 +1,19 @@
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+
+#include <utility>
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+VehicleCreatorScene::VehicleCreatorScene(Value params) : BaseScene(std::move(params)) {}
+
+Ref<VehicleCreatorScene> VehicleCreatorScene::current() {
+    return As<VehicleCreatorScene>(BaseScene::current());
+}
+
+void VehicleCreatorScene::OnPreInitialization() {
+    NotBuiltYet("the robot editor");
+}
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+/// The scene of the robot editor.
+class VehicleCreatorScene final : public BaseScene {
+public:
+    explicit VehicleCreatorScene(Value params);
+
+    /// The running scene as this class, or null.
+    static Ref<VehicleCreatorScene> current();
+
+    std::string sceneName() const override { return "VehicleCreatorScene"; }
+
+protected:
+    void OnPreInitialization() override;
+};
+
+}  // namespace tl

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+/// The scene of the first-session introduction.
+class IntroScene final : public BaseScene {
+public:
+    explicit IntroScene(Value params);
+
+    /// The running scene as this class, or null.
+    static Ref<IntroScene> current();
+
+    std::string sceneName() const override { return "IntroScene"; }
+
+protected:
+    void OnPreInitialization() override;
+};
+
+}  // namespace tl

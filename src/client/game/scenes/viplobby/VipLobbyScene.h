@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/managers/scene/BaseScene.h"
+
+namespace tl {
+
+/// The scene of the VIP lobby.
+class VipLobbyScene final : public BaseScene {
+public:
+    explicit VipLobbyScene(Value params);
+
+    /// The running scene as this class, or null.
+    static Ref<VipLobbyScene> current();
+
+    std::string sceneName() const override { return "VipLobbyScene"; }
+    int32_t gameMode() const override { return 6; }
+
+protected:
+    void OnPreInitialization() override;
+};
+
+}  // namespace tl

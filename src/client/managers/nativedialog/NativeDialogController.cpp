@@ -1,0 +1,132 @@
+#include "client/managers/nativedialog/NativeDialogController.h"
+
+#include <utility>
+
+#include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/INativeDialog.h"
+#include "client/managers/nativedialog/NativeDialogWeb.h"
+
+namespace tl {
+namespace {
+
+struct NativeDialogState {
+    Ref<INativeDialog> presenter;
+    Callback<void(int32_t)> alertCallback;  // of the alert on screen
+};
+
+NativeDialogState& DialogState() {
+    static auto* state = new NativeDialogState();
+    return *state;
+}
+
+}  // namespace
+
+void NativeDialogController::Init() {
+    DialogState().presenter = New<NativeDialogWeb>();
+}
+
+void NativeDialogController::SetPresenter(const Ref<INativeDialog>& presenter) {
+    DialogState().presenter = presenter;
+    DialogState().alertCallback = nullptr;
+}
+
+bool NativeDialogController::HasAvailablePresenter() {
+    const Ref<INativeDialog>& presenter = DialogState().presenter;
+    return presenter && presenter->IsAvailable();
+}
+
+void NativeDialogController::Answer(int32_t response) {
+    Callback<void(int32_t)> callback = std::exchange(DialogState().alertCallback, nullptr);
+    if (callback) {
+        callback(response);
+    }
+}
+
+void NativeDialogController::Show(bool hardwarePrompt, const std::string& title, const std::string& message,
+                                  const std::string& cancelLabel, const std::vector<std::string>& otherLabels,
+                                  const Callback<void(int32_t)>& callback) {
+    if (!HasAvailablePresenter()) {
+        if (callback) {
+            callback(RESPONSE_POSITIVE);
+        }
+        return;
+    }
+    DialogState().alertCallback = callback;  // a later alert takes the answer over
+    Callback<void()> cancel([] { Answer(RESPONSE_NEGATIVE); });
+    Callback<void()> confirm([] { Answer(RESPONSE_POSITIVE); });
+    Ref<INativeDialog> presenter = DialogState().presenter;
+    if (hardwarePrompt) {
+        presenter->ShowHardwareAccelerationPrompt(title, message, cancelLabel, otherLabels, cancel, confirm);
+    } else {
+        presenter->ShowAlert(title, message, cancelLabel, otherLabels, cancel, confirm);
+    }
+}
+
+void NativeDialogController::ShowAlert(const std::string& title, const std::string& message,
+                                       const std::string& cancelLabel, const std::vector<std::string>& otherLabels,
+                                       const Callback<void(int32_t)>& callback) {
+    Show(false, title, message, cancelLabel, otherLabels, callback);
+}
+
+void NativeDialogController::ShowHardwareAccelerationPrompt(const std::string& title, const std::string& message,
+                                                            const std::string& cancelLabel,
+                                                            const std::vector<std::string>& otherLabels,
+                                                            const Callback<void(int32_t)>& callback) {
+    Show(true, title, message, cancelLabel, otherLabels, callback);
+}
+
+void NativeDialogController::ShowSpinner(const std::string& key) {
+    Ref<INativeDialog> presenter = DialogState().presenter;
+    if (presenter && !presenter->IsShowingSpinner()) {
+        presenter->ShowSpinner(localize(key));
+    }
+}
+
+void NativeDialogController::HideSpinner(bool now) {
+    Ref<INativeDialog> presenter = DialogState().presenter;
+    if (presenter && presenter->IsShowingSpinner()) {
+        presenter->HideSpinner(now);
+    }
+}
+
+bool NativeDialogController::IsShowingSpinner() {
+    const Ref<INativeDialog>& presenter = DialogState().presenter;
+    return presenter && presenter->IsShowingSpinner();
+}
+
+std::string NativeDialogController::GetSpinnerText() {
+    const Ref<INativeDialog>& presenter = DialogState().presenter;
+    return presenter ? presenter->GetSpinnerText() : std::string();
+}
+
+bool NativeDialogController::ShowProgressBar() {
+    return HasAvailablePresenter() && DialogState().presenter->ShowProgressBar();
+}
+
+void NativeDialogController::UpdateProgressBar(double value) {
+    if (HasAvailablePresenter()) {
+        DialogState().presenter->UpdateProgressBar(value);
+    }
+}
+
+void NativeDialogController::HideProgressBar() {
+    if (HasAvailablePresenter()) {
+        DialogState().presenter->HideProgressBar();
+    }
+}
+
+void NativeDialogController::DismissAllDialogs() {
+    if (HasAvailablePresenter()) {
+        DialogState().presenter->DismissAllDialogs();
+    }
+}
+
+void NativeDialogController::ShowPicker(const std::string& title, const std::string& columnName,
+                                        const std::vector<std::string>& options,
+                                        const Callback<void(int32_t)>& callback, int32_t preselectedIndex) {
+    if (Ref<INativeDialog> presenter = DialogState().presenter) {
+        presenter->ShowPicker(title, columnName, options, callback, preselectedIndex);
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+
+namespace tl {
+
+class INativeDialog;
+
+/// The one entry to alerts, the hardware-acceleration prompt, pickers, the busy spinner and a progress bar. Without
+/// an available presenter an alert answers "confirmed" at once.
+class NativeDialogController final {
+public:
+    static constexpr int32_t RESPONSE_NEGATIVE = 0;
+    static constexpr int32_t RESPONSE_POSITIVE = 1;
+
+    /// Installs the in-game dialog presenter.
+    static void Init();
+    /// Installs another presenter; null removes it.
+    static void SetPresenter(const Ref<INativeDialog>& presenter);
+
+    /// Shows an alert; `callback` hears 0 when it is cancelled, 1 when it is confirmed, at most once.
+    static void ShowAlert(const std::string& title, const std::string& message,
+                          const std::string& cancelLabel = "Close", const std::vector<std::string>& otherLabels = {},
+                          const Callback<void(int32_t)>& callback = nullptr);
+    static void ShowHardwareAccelerationPrompt(const std::string& title, const std::string& message,
+                                               const std::string& cancelLabel = "Close",
+                                               const std::vector<std::string>& otherLabels = {},
+                                               const Callback<void(int32_t)>& callback = nullptr);
+    /// Shows the spinner with the localised text of `key`, unless one shows already.
+    static void ShowSpinner(const std::string& key);
+    static void HideSpinner(bool now = false);
+    static bool IsShowingSpinner();
+    static std::string GetSpinnerText();
+    static bool ShowProgressBar();
+    static void UpdateProgressBar(double value);
+    static void HideProgressBar();
+    static void DismissAllDialogs();
+    static void ShowPicker(const std::string& title, const std::string& columnName,
+                           const std::vector<std::string>& options, const Callback<void(int32_t)>& callback,
+                           int32_t preselectedIndex = 0);
+
+private:
+    static bool HasAvailablePresenter();
+    static void Answer(int32_t response);
+    static void Show(bool hardwarePrompt, const std::string& title, const std::string& message,
+                     const std::string& cancelLabel, const std::vector<std::string>& otherLabels,
+                     const Callback<void(int32_t)>& callback);
+};
+
+}  // namespace tl

@@ -1,0 +1,16 @@
+#include "client/managers/particles/ParticleManager.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+const Ref<ParticleManager>& ParticleManager::GetInstance() {
+    static auto* instance = new Ref<ParticleManager>(New<ParticleManager>());
+    return *instance;
+}
+
+void ParticleManager::Clean() {
+    NotBuiltYet("catalogue particle effects");
+}
+
+}  // namespace tl

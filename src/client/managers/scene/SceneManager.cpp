@@ -1,0 +1,433 @@
+#include "client/managers/scene/SceneManager.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/loading/LoadingScreen.h"
+#include "client/game/components/camera/Fog.h"
+#include "client/game/components/currency/CurrencySpawnManager.h"
+#include "client/game/components/currency/CurrencySpawnPools.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/CustomComicMesh.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
+#include "client/game/scenes/battle/BattleScene.h"
+#include "client/game/scenes/battletutorial/BattleTutorialScene.h"
+#include "client/game/scenes/chat/ChatScene.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PetEditorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/home/HomeScene.h"
+#include "client/game/scenes/horde/HordeScene.h"
+#include "client/game/scenes/intro/IntroScene.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/login/AutoLoginScene.h"
+#include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/LoginRobotCreatorScene.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/MiningTutorialScene.h"
+#include "client/game/scenes/parkour/ParkourScene.h"
+#include "client/game/scenes/parkour/ParkourTutorialScene.h"
+#include "client/game/scenes/test/TestEmptyScene.h"
+#include "client/game/scenes/viplobby/VipLobbyScene.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/particles/MeshParticlesManager.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/tooltips/TooltipManager.h"
+#include "client/online/connection/ConnectionController.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Input3D.h"
+#include "engine3d/KorvaneRendererAlphaList.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/SkinModifierCache.h"
+#include "platform/frame/StageController.h"
+#include "plovettecustom/display/Sprite.h"
+
+namespace tl {
+namespace {
+
+constexpr double LOADING_CAMERA_FIELD_OF_VIEW = 60;
+
+template <class SceneClass>
+Ref<BaseScene> MakeScene(const Value& params) {
+    return New<SceneClass>(params);
+}
+
+struct SceneRow {
+    int32_t id;
+    const char* name;
+    SceneManager::SceneFactory factory;
+};
+
+// Every scene class is named like its scene; the home editor's id is declared without a class.
+const SceneRow SCENE_TABLE[] = {
+    {SceneManager::SCENE_ID_TEST_EMPTY, "TestEmptyScene", &MakeScene<TestEmptyScene>},
+    {SceneManager::SCENE_ID_LOBBY, "LobbyScene", &MakeScene<LobbyScene>},
+    {SceneManager::SCENE_ID_ARENA_CREATOR, "ArenaCreatorScene", &MakeScene<ArenaCreatorScene>},
+    {SceneManager::SCENE_ID_BATTLE, "BattleScene", &MakeScene<BattleScene>},
+    {SceneManager::SCENE_ID_LOGIN, "GameLoginScene", &MakeScene<GameLoginScene>},
+    {SceneManager::SCENE_ID_VEHICLE_CREATOR, "VehicleCreatorScene", &MakeScene<VehicleCreatorScene>},
+    {SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV, "AutoLoginScene", &MakeScene<AutoLoginScene>},
+    {SceneManager::SCENE_ID_PREFAB_CREATOR, "PrefabCreatorScene", &MakeScene<PrefabCreatorScene>},
+    {SceneManager::SCENE_ID_INTRO_SCENE, "IntroScene", &MakeScene<IntroScene>},
+    {SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE, "LoginRobotCreatorScene", &MakeScene<LoginRobotCreatorScene>},
+    {SceneManager::SCENE_ID_CHAT_SCENE, "ChatScene", &MakeScene<ChatScene>},
+    {SceneManager::SCENE_ID_PARKOUR_SCENE, "ParkourScene", &MakeScene<ParkourScene>},
+    {SceneManager::SCENE_ID_VIP_LOBBY, "VipLobbyScene", &MakeScene<VipLobbyScene>},
+    {SceneManager::SCENE_ID_BATTLE_TUTORIAL, "BattleTutorialScene", &MakeScene<BattleTutorialScene>},
+    {SceneManager::SCENE_ID_PARKOUR_TUTORIAL, "ParkourTutorialScene", &MakeScene<ParkourTutorialScene>},
+    {SceneManager::SCENE_ID_HORDE_MODE, "HordeScene", &MakeScene<HordeScene>},
+    {SceneManager::SCENE_ID_MINING_SCENE, "MiningScene", &MakeScene<MiningScene>},
+    {SceneManager::SCENE_ID_MINING_TUTORIAL, "MiningTutorialScene", &MakeScene<MiningTutorialScene>},
+    {SceneManager::SCENE_ID_PET_EDITOR, "PetEditorScene", &MakeScene<PetEditorScene>},
+    {SceneManager::SCENE_ID_HOME, "HomeScene", &MakeScene<HomeScene>},
+};
+
+Ref<SceneManager>& SceneManagerInstance() {
+    static auto* instance = new Ref<SceneManager>();
+    return *instance;
+}
+
+}  // namespace
+
+const Ref<SceneManager>& SceneManager::GetInstance() {
+    Ref<SceneManager>& instance = SceneManagerInstance();
+    if (!instance) {
+        instance = New<SceneManager>();
+    }
+    return instance;
+}
+
+void SceneManager::ResetInstance() {
+    SceneManagerInstance() = nullptr;
+}
+
+SceneManager::SceneManager() = default;
+
+const Value& SceneManager::FAKE_PARAMETERS() {
+    static const auto* parameters = new Value(Value::MakeMap());
+    return *parameters;
+}
+
+std::string SceneManager::SceneNameOfId(int32_t sceneId) {
+    for (const SceneRow& row : SCENE_TABLE) {
+        if (row.id == sceneId) {
+            return row.name;
+        }
+    }
+    return {};
+}
+
+int32_t SceneManager::SceneIdOfName(const std::string& sceneName) {
+    for (const SceneRow& row : SCENE_TABLE) {
+        if (sceneName == row.name) {
+            return row.id;
+        }
+    }
+    return NO_SCENE;
+}
+
+void SceneManager::Init() {
+    mScene3D = GlobalData::GetInstance()->scene3D();
+    mRoot = GlobalData::GetInstance()->plovetteRoot();
+    mScenes.clear();
+    for (const SceneRow& row : SCENE_TABLE) {
+        RegisterScene(row.id, row.name, row.factory);
+    }
+}
+
+void SceneManager::RegisterScene(int32_t sceneId, std::string sceneName, SceneFactory factory) {
+    mScenes[sceneId] = {std::move(sceneName), factory};
+}
+
+void SceneManager::ChangeScene(int32_t sceneId, Value params) {
+    if (mScenes.find(sceneId) == mScenes.end()) {
+        // Refused before anything is left, so that the player keeps the scene that runs.
+        LogError("GameSceneManager.ChangeScene() - ID: {} Not Found", sceneId);
+        return;
+    }
+    Ref<SceneManager> self(this);
+    mPreviousSceneId = mCurrentSceneId;
+    if (Ref<BaseScene> current = pCurrentScene) {
+        current->Exit();
+        dispatchSceneAction(GameAction::SCENE_EXIT, current);
+    }
+    mTargetId = sceneId;
+    mTargetParams = params.isNull() ? FAKE_PARAMETERS() : std::move(params);
+    stopListeningToPreparation();
+    mPreparing = nullptr;
+    mPrepared = false;
+    const Ref<Context3DHandler>& context = ApplicationStateHandler::context;
+    context->Unregister(Bind(this, &SceneManager::initializeScene));
+    context->RegisterAndCall(Bind(this, &SceneManager::onContextReady));
+}
+
+void SceneManager::onContextReady() {
+    Ref<SceneManager> self(this);
+    Ref<LoadingScreen> loading = mRoot ? mRoot->pLoadingScreen : nullptr;
+    if (loading && !loading->showing()) {
+        loading->pOnEnter->add(Bind(this, &SceneManager::onLoadingScreenEnter));
+        loading->ShowForScene(mTargetId);
+        pExitSceneSignal->dispatch(mPreviousSceneId);
+        return;
+    }
+    // A change that interrupts another one finds the screen up; without a 2D root there is none to wait for.
+    pExitSceneSignal->dispatch(mPreviousSceneId);
+    onLoadingScreenEnter();
+}
+
+void SceneManager::onLoadingScreenEnter() {
+    NativeDialogController::HideSpinner();
+    if (mRoot) {
+        mRoot->HideActivityBar();
+        if (mRoot->pLoadingScreen) {
+            mRoot->pLoadingScreen->pOnEnter->remove(Bind(this, &SceneManager::onLoadingScreenEnter));
+        }
+    }
+    if (const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera()) {
+        camera->setFieldOfView(LOADING_CAMERA_FIELD_OF_VIEW);
+    }
+    Input3D::Reset();
+    mStepCounter = -1;
+    if (!mStepping) {
+        mStepping = true;
+        StageController::getInstance()->enterFrame()->add(Bind(this, &SceneManager::onStep));
+    }
+}
+
+void SceneManager::onStep(double) {
+    if (!ApplicationStateHandler::context->IsReady()) {
+        return;
+    }
+    Ref<SceneManager> self(this);
+    ++mStepCounter;
+    switch (mStepCounter) {
+    case STEP_CLOSE_POPUPS:
+        closePopups();
+        break;
+    case STEP_DISPOSE_SCENE:
+        disposeCurrentScene();
+        break;
+    case STEP_CLEAN_SERVICES:
+        cleanSharedServices();
+        break;
+    case STEP_RELEASE_POOLS_AND_RESOURCES:
+        releasePoolsAndResources();
+        break;
+    case STEP_RELEASE_GPU_OBJECTS:
+        releaseGpuObjects();
+        break;
+    case STEP_COLLECT:
+        // Objects are freed when their last reference goes: there is no collector to ask, and the frame
+        // stays idle like the ones between the steps.
+        break;
+    case STEP_CREATE_SCENE:
+        createScene();
+        break;
+    default:
+        break;
+    }
+}
+
+void SceneManager::closePopups() {
+    PopupManager::GetInstance()->RemoveAll();
+    NativeDialogController::HideSpinner(true);
+    if (mRoot) {
+        mRoot->HideCameraSnapshotEffect();
+    }
+}
+
+void SceneManager::disposeCurrentScene() {
+    if (Ref<BaseScene> scene = pCurrentScene) {
+        scene->Dispose();
+    }
+    mPrepared = false;
+}
+
+void SceneManager::cleanSharedServices() {
+    Sound3DHandler::GetInstance()->Clean();
+    ParticleManager::GetInstance()->Clean();
+    MeshParticlesManager::GetInstance()->Dispose();
+    TooltipManager::GetInstance()->Clean();
+    KorvaneRendererAlphaList::GetInstance()->Clean();
+    CurrencySpawnManager::Clean();
+    SkinModifierCache::CleanAll();
+    if (mRoot) {
+        mRoot->CleanAllNotifications();
+    }
+    cleanPlayerSessionState();
+}
+
+void SceneManager::releasePoolsAndResources() {
+    recreateSharedPools();
+    CurrencySpawnPools::Init();
+    CustomComicMesh::DisposePool();
+    TeslaTowerWorldItemBehavior::DisposePool();
+    MaterialProvider::DisposePools();
+    UserSessionHelper::pGame->pLevel->Clean();
+    ResourceManager::GetInstance()->DisposeLoadedResources();
+    Soma::GetInstance()->UnloadAllResources();
+}
+
+void SceneManager::releaseGpuObjects() {
+    if (Ref<Scene3D> scene3D = mScene3D) {
+        scene3D->resetAssetLibrary();
+        scene3D->releaseMaterials(&MaterialProvider::IsGlobalMaterial);
+        scene3D->releaseSurfaces();
+        scene3D->releaseTextures(&VoxelMaterial::IsGlobalTexture);
+    }
+}
+
+void SceneManager::createScene() {
+    Ref<SceneManager> self(this);
+    mStepping = false;
+    StageController::getInstance()->enterFrame()->remove(Bind(this, &SceneManager::onStep));
+    auto entry = mScenes.find(mTargetId);
+    if (entry == mScenes.end() || !entry->second.factory) {
+        LogError("GameSceneManager.ChangeScene() - ID: {} Not Found", mTargetId);
+        return;
+    }
+    Ref<BaseScene> previous = pCurrentScene;
+    pCurrentScene = nullptr;
+    Ref<BaseScene> scene = entry->second.factory(mTargetParams);
+    dispatchSceneAction(GameAction::SCENE_ENTER, scene);
+    if (const Ref<UserService>& users = ServiceManager::pUserService) {
+        users->UpdateCurrentlyPlayingScene(scene);
+    }
+    mPreparationTimeLeft = MAX_PREPARATION_TIME;
+    mPreparing = scene;
+    pCurrentScene = scene;
+    if (const Ref<Fog>& fog = GlobalData::GetInstance()->fog()) {
+        fog->setEnabled(scene->sceneContext()->showFog());
+        fog->setIntensity(0);
+    }
+    if (mScene3D) {
+        mScene3D->addChild(scene->pKorvaneView);
+    }
+    if (previous && previous->gameMode() != scene->gameMode()) {
+        ConnectionController::GetInstance()->DisposeGameConnection(previous->gameMode());
+    }
+    Ref<ProcessQueue> queue = scene->pInitializationProcessQueue;
+    queue->processDone()->add(Bind(this, &SceneManager::onPreparationStep));
+    mCurrentSceneId = mTargetId;
+    Weak<BaseScene> prepared(scene);
+    queue->Start(Callback<void()>([self, prepared] {
+        // Only the scene still being prepared may be initialised; a superseded one's late end is ignored.
+        Ref<BaseScene> finished = prepared.lock();
+        if (finished && finished == self->mPreparing) {
+            ApplicationStateHandler::context->RegisterAndCall(Bind(self.get(), &SceneManager::initializeScene));
+        }
+    }));
+}
+
+void SceneManager::onPreparationStep() {
+    Ref<BaseScene> scene = mPreparing;
+    if (!scene || !scene->showLoadingBar() || !scene->pInitializationProcessQueue || !mRoot || !mRoot->pLoadingScreen) {
+        return;
+    }
+    const Ref<ProcessQueue>& queue = scene->pInitializationProcessQueue;
+    mRoot->pLoadingScreen->pBaseDisplayer->UpdateLoadingBarProgress(queue->progress(), queue->currentMessage());
+}
+
+void SceneManager::initializeScene() {
+    Ref<BaseScene> scene = mPreparing;
+    if (!scene) {
+        return;
+    }
+    Ref<SceneManager> self(this);
+    if (ApplicationStateHandler::app) {
+        ApplicationStateHandler::app->keepRunning = true;
+    }
+    stopListeningToPreparation();
+    mPreparing = nullptr;
+    mPrepared = true;
+    if (mRoot) {
+        if (scene->sceneContext()->UseActivityBar()) {
+            mRoot->ShowActivityBar();
+        } else {
+            mRoot->HideActivityBar();
+        }
+        if (scene->pHideBlocker && mRoot->pLoadingScreen) {
+            mRoot->pLoadingScreen->Hide();
+        }
+    }
+    scene->Init();
+    if (mRoot && mRoot->pIngameUILayer && scene->pPlovetteView) {
+        mRoot->pIngameUILayer->addChild(scene->pPlovetteView);
+    }
+    dispatchSceneAction(GameAction::SCENE_ENTERED, scene);
+    pEnterSceneSignal->dispatch(mCurrentSceneId);
+}
+
+void SceneManager::Update(double time, double deltaTime) {
+    if (mPrepared && pCurrentScene) {
+        Ref<BaseScene> scene = pCurrentScene;
+        scene->EarlyUpdate(time, deltaTime);
+        scene->Update(time, deltaTime);
+        scene->LateUpdate(time, deltaTime);
+        return;
+    }
+    if (!mPreparing) {
+        return;
+    }
+    mPreparationTimeLeft -= deltaTime;
+    if (mPreparationTimeLeft <= 0 && mCurrentSceneId != SCENE_ID_LOGIN) {
+        timeOut();
+    }
+}
+
+void SceneManager::timeOut() {
+    Ref<SceneManager> self(this);
+    Ref<BaseScene> scene = mPreparing;
+    stopListeningToPreparation();
+    ApplicationStateHandler::context->Unregister(Bind(this, &SceneManager::initializeScene));
+    mPreparing = nullptr;
+    scene->Dispose();  // it stays the current scene until the next change replaces it
+    parkSceneCreationTimeOut();
+    const bool backToLogin = mCurrentSceneId == SCENE_ID_AUTO_LOGIN_WITH_DLV || mCurrentSceneId == SCENE_ID_LOBBY;
+    ChangeScene(backToLogin ? SCENE_ID_LOGIN : SCENE_ID_LOBBY);
+}
+
+void SceneManager::stopListeningToPreparation() {
+    Ref<BaseScene> scene = mPreparing;
+    if (scene && scene->pInitializationProcessQueue && scene->pInitializationProcessQueue->hasProcessDone()) {
+        scene->pInitializationProcessQueue->processDone()->remove(Bind(this, &SceneManager::onPreparationStep));
+    }
+}
+
+void SceneManager::recreateSharedPools() {
+    NotBuiltYet("shared pools");
+}
+
+void SceneManager::cleanPlayerSessionState() {
+    NotBuiltYet("per-round inventory and session effects");
+}
+
+void SceneManager::parkSceneCreationTimeOut() {
+    NotBuiltYet("server errors");
+}
+
+void SceneManager::dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene) {
+    action->DispatchWithParams(Value(scene));
+}
+
+}  // namespace tl

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "base/Object.h"
+
+namespace tl {
+
+/// A registered sound of the sound manager.
+class SomaSound final : public virtual Object {
+public:
+    /// The resource id of the sound's audio.
+    std::string pResourceId;
+};
+
+}  // namespace tl

@@ -1,0 +1,16 @@
+#include "client/managers/tooltips/TooltipManager.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+const Ref<TooltipManager>& TooltipManager::GetInstance() {
+    static auto* instance = new Ref<TooltipManager>(New<TooltipManager>());
+    return *instance;
+}
+
+void TooltipManager::Clean() {
+    NotBuiltYet("tooltips");
+}
+
+}  // namespace tl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Ref.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tl {
+
+/// The guided tutorial's steps and their completion.
+class TutorialManager final : public virtual Object {
+public:
+    static const Ref<TutorialManager>& GetInstance();
+    /// The resource ids that the tutorial steps of a scene need.
+    std::vector<std::string> GetResourcesForScene(int32_t sceneId);
+};
+
+}  // namespace tl

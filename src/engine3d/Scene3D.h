@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine3d/Pivot3D.h"
+#include <string_view>
+
+namespace tl {
+
+class CustomCamera3D;
+
+/// The one 3D scene of the client, on the shared GPU context.
+class Scene3D final : public Pivot3D {
+public:
+    /// The scene's camera.
+    Ref<CustomCamera3D> camera() const;
+    /// Channels from 0 to 1.
+    void setAmbientColor(double red, double green, double blue);
+    void resetAssetLibrary();
+    /// Releases every material from the GPU, from the last to the first, except those `keep` names.
+    void releaseMaterials(bool (*keep)(const Ref<Object>& material));
+    /// Releases every surface, from the last to the first, and empties the list.
+    void releaseSurfaces();
+    /// Releases every texture from the GPU, from the last to the first, except those `keep` names.
+    void releaseTextures(bool (*keep)(std::string_view name));
+};
+
+}  // namespace tl

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/managers/scene/BaseScene.h"
+#include "client/scene/SceneTestSupport.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/process/BaseEnqueableProcess.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "support/ExpectLog.h"
+
+namespace tl {
+namespace {
+
+using test::SceneWorld;
+
+/// What the scenes of a test did, frame by frame.
+struct SceneLog {
+    std::vector<std::string> lines;
+    int frame = 0;
+    void add(const std::string& what) { lines.push_back(std::to_string(frame) + " " + what); }
+};
+
+SceneLog* gLog = nullptr;
+
+/// A small scene that logs its life; `Hanging` adds a node that never finishes.
+template <bool Hanging>
+class LoggingScene final : public BaseScene {
+public:
+    explicit LoggingScene(Value params) : BaseScene(std::move(params)) {}
+    std::string sceneName() const override { return Hanging ? "HangingScene" : "QuickScene"; }
+    Ref<BaseEnqueableProcess> pNeverEnding;
+
+protected:
+    void OnPreInitialization() override {
+        if (Hanging) {
+            pNeverEnding = New<BaseEnqueableProcess>("KT_NEVER");
+            pInitializationProcessQueue->Register(pNeverEnding);
+        }
+    }
+    void OnInitialized() override { gLog->add(sceneName() + " initialised"); }
+    void OnExit() override { gLog->add(sceneName() + " exit"); }
+    void OnDispose() override { gLog->add(sceneName() + " disposed"); }
+    void Update(double, double) override { ++pUpdates; }
+
+public:
+    int pUpdates = 0;
+};
+
+using QuickScene = LoggingScene<false>;
+using HangingScene = LoggingScene<true>;
+
+template <class T>
+Ref<BaseScene> MakeTestScene(const Value& params) {
+    return New<T>(params);
+}
+
+class SceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gLog = &mLog;
+        if (!mWorld.hasGpu()) {
+            GTEST_SKIP() << "no off-screen GPU context: " << mWorld.gpuError();
+        }
+        manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>);
+        mObserver = GameAction::Observer(
+            [this](const Ref<GameAction>& action, const Value& params) { onAction(action, params); });
+        GameAction::ANY_ACTION->add(mObserver);
+    }
+    void TearDown() override {
+        GameAction::ANY_ACTION->remove(mObserver);
+        gLog = nullptr;
+    }
+    void onAction(const Ref<GameAction>& action, const Value&) {
+        const std::string& name = action->Value;
+        if (name.rfind("SCENE_", 0) == 0) {
+            mLog.add(name);
+        }
+    }
+    static const Ref<SceneManager>& manager() { return SceneManager::GetInstance(); }
+    void frames(int count) {
+        for (int index = 0; index < count; ++index) {
+            ++mLog.frame;
+            mWorld.frame();
+        }
+    }
+
+    SceneWorld mWorld;
+    SceneLog mLog;
+    GameAction::Observer mObserver;
+};
+
+TEST_F(SceneManagerTest, TwoScenesReplaceEachOtherWithStepsOnTheirFrames) {
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    EXPECT_EQ(manager()->prevScene(), SceneManager::NO_SCENE);
+    frames(14);  // frames 1..14 run steps 0..13
+    ASSERT_TRUE(manager()->IsSceneReady());
+    EXPECT_EQ(manager()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+    mLog.lines.clear();
+
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    std::vector<int> stepFrames;
+    for (int index = 0; index < 16; ++index) {
+        const int before = manager()->stepCounter();
+        frames(1);
+        if (manager()->stepCounter() != before) {
+            stepFrames.push_back(manager()->stepCounter());
+        }
+    }
+    EXPECT_EQ(stepFrames, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    // The old scene goes in the step-2 frame; the new one is made, prepared and initialised in the step-13 frame.
+    EXPECT_EQ(mLog.lines,
+              (std::vector<std::string>{"14 QuickScene exit", "14 SCENE_EXIT", "17 QuickScene disposed",
+                                        "28 SCENE_ENTER", "28 QuickScene initialised", "28 SCENE_ENTERED"}));
+    EXPECT_EQ(manager()->prevScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+    auto scene = As<QuickScene>(manager()->pCurrentScene);
+    ASSERT_TRUE(scene);
+    const int updates = scene->pUpdates;
+    frames(2);
+    EXPECT_EQ(scene->pUpdates, updates + 2);
+}
+
+TEST_F(SceneManagerTest, StepsWaitWhileTheGpuContextIsNotReady) {
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(3);
+    EXPECT_EQ(manager()->stepCounter(), 2);
+    mWorld.context()->forceLoss();
+    frames(5);
+    EXPECT_EQ(manager()->stepCounter(), 2);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneIdIsRefusedBeforeAnythingIsLeft) {
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(14);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    {
+        test::ExpectLoggedErrors errors;
+        manager()->ChangeScene(SceneManager::SCENE_ID_HOME_EDITOR);
+        EXPECT_EQ(errors.count(), 1);
+    }
+    EXPECT_TRUE(manager()->IsSceneReady());
+    EXPECT_EQ(manager()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+}
+
+TEST_F(SceneManagerTest, ChangeWithoutParametersGetsTheSharedEmptyObject) {
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(14);
+    ASSERT_TRUE(manager()->pCurrentScene);
+    EXPECT_TRUE(manager()->pCurrentScene->pParams.isMap());
+    EXPECT_EQ(manager()->pCurrentScene->pParams, SceneManager::FAKE_PARAMETERS());
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "client/app/DeltaTime.h"
+#include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/config/OSConfig.h"
+#include "client/managers/scene/SceneManager.h"
+#include "platform/Clock.h"
+#include "platform/frame/IEnterFrameListener.h"
+#include "platform/frame/StageController.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/stage/Stage.h"
+#include "plovettecustom/Plovette.h"
+
+namespace tl::test {
+
+/// Stands in for the 3D scene's frame step: advances the frame clock and runs the main update's scene manager.
+class FrameStepStandIn final : public IEnterFrameListener {
+public:
+    void onEnterFrame(double) override {
+        DeltaTime::Update();
+        SceneManager::GetInstance()->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
+    }
+};
+
+/// A bound stage with a stepped clock, the application state, an off-screen GPU context under the 2D layer and a
+/// fresh scene manager: the client's start-up without its network steps.
+class SceneWorld {
+public:
+    static constexpr double FRAME_MS = 16.667;
+
+    SceneWorld() {
+        Clock::SetProcessMs(1000);
+        OSConfig::Initialize();
+        DeltaTime::Init();
+        StageController::getInstance()->init(mStage, &DeltaTime::GetTime);
+        ApplicationStateHandler::Init();
+        std::string error;
+        mContext = GpuContext::CreateOffscreen(error);
+        mError = error;
+        mLayer = New<Plovette>(mContext);
+        StageController::getInstance()->enterFrameNoClosure()->add(mFrameStep);
+        SceneManager::ResetInstance();
+        SceneManager::GetInstance()->Init();
+    }
+
+    ~SceneWorld() {
+        SceneManager::ResetInstance();
+        mLayer->dispose();
+        ApplicationStateHandler::Reset();
+        StageController::getInstance()->unbind();
+        GlobalData::GetInstance()->Clear();
+        Clock::UseRealClocks();
+    }
+
+    SceneWorld(const SceneWorld&) = delete;
+    SceneWorld& operator=(const SceneWorld&) = delete;
+
+    /// One frame of a 60-fps run.
+    void frame(double ms = FRAME_MS) {
+        Clock::AdvanceProcessMs(ms);
+        mStage->enterFrame();
+    }
+
+    bool hasGpu() const { return static_cast<bool>(mContext); }
+    const std::string& gpuError() const { return mError; }
+    const Ref<GpuContext>& context() const { return mContext; }
+
+private:
+    Ref<Stage> mStage = New<Stage>(1024, 768);
+    Ref<GpuContext> mContext;
+    std::string mError;
+    Ref<Plovette> mLayer;
+    Ref<FrameStepStandIn> mFrameStep = New<FrameStepStandIn>();
+};
+
+}  // namespace tl::test
