@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "platform/PlatformIo.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"
 
 namespace tl {
@@ -21,6 +22,10 @@ double MainLoopNowMs() {
 
 MainLoop::MainLoop(const Ref<StageWindow>& window, const Ref<GpuContext>& context)
     : mWindow(window), mContext(context) {}
+
+void MainLoop::setOverlay(const Ref<OverlayCompositor>& overlay) {
+    mOverlay = overlay;
+}
 
 void MainLoop::run() {
     mNextFrameAt = MainLoopNowMs();
@@ -41,6 +46,7 @@ void MainLoop::runOnce() {
         mContext->restore();
     }
     deliverFrame();
+    drawOverlay();
     mContext->present();
     ++mFramesDrawn;
 }
@@ -64,6 +70,18 @@ void MainLoop::deliverFrame() {
     } catch (const std::exception& exception) {
         ++mExceptionsCaught;
         LogError("frame failed: {}", exception.what());
+    }
+}
+
+void MainLoop::drawOverlay() {
+    if (!mOverlay) {
+        return;
+    }
+    try {
+        mOverlay->composite();
+    } catch (const std::exception& exception) {
+        ++mExceptionsCaught;
+        LogError("overlay failed: {}", exception.what());
     }
 }
 

@@ -7,17 +7,21 @@
 namespace tl {
 
 class GpuContext;
+class OverlayCompositor;
 class StageWindow;
 
 /// The client's one thread: each turn delivers the waiting runtime events and the platform's input and output
-/// (`PollPlatformIo`), then the frame event, then shows the frame, and waits so that frames come at most at the stage's
-/// frame rate.
+/// (`PollPlatformIo`), then the frame event, then lays the overlay over the frame, shows it, and waits so that frames
+/// come at most at the stage's frame rate.
 ///
 /// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
 /// context is made again before the next frame, whose owners then restore their objects.
 class MainLoop final {
 public:
     MainLoop(const Ref<StageWindow>& window, const Ref<GpuContext>& context);
+
+    /// The layer drawn last in every frame, above everything else.
+    void setOverlay(const Ref<OverlayCompositor>& overlay);
 
     /// Runs until the window is closed.
     void run();
@@ -29,10 +33,12 @@ public:
 private:
     void deliverEvents();
     void deliverFrame();
+    void drawOverlay();
     void waitForNextFrame();
 
     Ref<StageWindow> mWindow;
     Ref<GpuContext> mContext;
+    Ref<OverlayCompositor> mOverlay;
     int64_t mFramesDrawn = 0;
     int64_t mExceptionsCaught = 0;
     double mNextFrameAt = 0;

@@ -9,6 +9,9 @@
 #include "client/app/MainLoop.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayCompositor.h"
+#include "platform/overlay/OverlayText.h"
 #include "platform/stage/StageWindow.h"
 #include "platform/storage/PrivateFiles.h"
 
@@ -30,6 +33,27 @@ private:
     static constexpr float SKY_BLUE = 0.96f;
     tl::Ref<tl::GpuContext> mContext;
 };
+
+/// The version line in the stage's lower left corner, on the overlay, which needs nothing loaded.
+void ShowVersionLine(const tl::Ref<tl::Overlay>& overlay) {
+    constexpr double MARGIN = 8;
+    constexpr double LINE_HEIGHT = 26;
+    tl::TextFormat format;
+    format.size = 15;
+    format.color = 0xFFFFFF;
+    tl::BitmapGlow outline;
+    outline.color = 0x1B3A5C;
+    outline.blurX = 2;
+    outline.blurY = 2;
+    outline.strength = 6;
+    tl::Ref<tl::OverlayText> line = tl::New<tl::OverlayText>();
+    line->setFormat(format);
+    line->setFilters({outline});
+    line->setHtmlText(std::string("<b>Tessaloom</b> <font color=\"#FFD23F\">") + TL_VERSION + "</font>");
+    line->setPosition(MARGIN, overlay->height() - LINE_HEIGHT - MARGIN);
+    line->setSize(overlay->width() / 2.0, LINE_HEIGHT);
+    overlay->add(line);
+}
 
 // One line on standard error, as every failure to start is reported.
 int Fail(int code, const std::string& message) {
@@ -86,9 +110,17 @@ int main(int argc, char** argv) {
     tl::DeltaTime::Init();
     tl::StageController::getInstance()->enterFrameNoClosure()->add(tl::New<EmptyStage>(context));
 
+    const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
+    overlay->setSize(options.stageWidth, options.stageHeight);
+    ShowVersionLine(overlay);
+    tl::Ref<tl::OverlayCompositor> compositor = tl::New<tl::OverlayCompositor>(context, overlay);
+
     tl::MainLoop loop(window, context);
+    loop.setOverlay(compositor);
     loop.run();
 
+    compositor->dispose();
+    overlay->removeAll();
     context->dispose();
     window->dispose();
     return 0;

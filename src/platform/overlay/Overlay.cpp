@@ -35,6 +35,11 @@ void OverlayItem::changed() {
     }
 }
 
+const Ref<Overlay>& Overlay::GetInstance() {
+    static const Ref<Overlay> instance = New<Overlay>(1, 1);
+    return instance;
+}
+
 Overlay::Overlay(int32_t width, int32_t height)
     : mWidth(std::clamp(width, 1, Bitmap::MAX_EDGE)), mHeight(std::clamp(height, 1, Bitmap::MAX_EDGE)) {}
 

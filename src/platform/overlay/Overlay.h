@@ -47,6 +47,9 @@ private:
 /// Items draw in the order in which they were added.
 class Overlay final : public virtual Object {
 public:
+    /// The overlay of the client's window, made on first use at 1 x 1; the start-up code sizes it to the stage.
+    static const Ref<Overlay>& GetInstance();
+
     Overlay(int32_t width, int32_t height);
 
     int32_t width() const { return mWidth; }

@@ -1,16 +1,10 @@
 #include "platform/overlay/OverlayCompositor.h"
 
-#include <bit>
-#include <span>
-
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/QuadRenderer.h"
 #include "platform/overlay/Overlay.h"
 
 namespace tl {
-
-// Bitmaps hold native-endian ARGB words, which are BGRA bytes on little-endian machines only.
-static_assert(std::endian::native == std::endian::little);
 
 OverlayCompositor::OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay)
     : mContext(context), mOverlay(overlay), mQuads(New<QuadRenderer>(context)) {}
@@ -37,12 +31,16 @@ void OverlayCompositor::composite() {
         }
     }
     if (mUploadedRevision != mOverlay->revision()) {
-        // The bitmap's native-endian ARGB words are BGRA bytes, as the texture takes them.
-        const std::span<const uint32_t> words = mOverlay->bitmap()->words();
-        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(words.data()), words.size_bytes());
-        mTexture->uploadPixels(bytes, PixelLayout::Bgra);
+        mTexture->uploadFromBitmap(*mOverlay->bitmap());
         mUploadedRevision = mOverlay->revision();
     }
+    // Whatever the frame left set, the layer lies flat over the whole back buffer.
+    context->setRenderToBackBuffer();
+    context->setScissorRectangle(std::nullopt);
+    context->setDepthTest(false, CompareMode::Always);
+    context->setCulling(TriangleFace::None);
+    context->setStencilActions(TriangleFace::FrontAndBack, CompareMode::Always, StencilAction::Keep);
+    context->setColorMask(true, true, true, true);
     TextureSampling exact;
     exact.filter = TextureSampling::Filter::Nearest;
     mQuads->drawTexture(mTexture, 0, 0, mOverlay->width(), mOverlay->height(), 1, exact);

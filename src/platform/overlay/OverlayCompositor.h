@@ -19,8 +19,8 @@ class OverlayCompositor final : public virtual Object {
 public:
     OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay);
 
-    /// Redraws the overlay if it changed and draws it into the current render target; an empty overlay costs
-    /// nothing. A lost context draws nothing and uploads again once it is back.
+    /// Redraws the overlay if it changed and draws it over the back buffer, whatever state the frame left; an
+    /// empty overlay costs nothing. A lost context draws nothing and uploads again once it is back.
     void composite();
 
     /// Gives back the texture and the quad renderer; idempotent.

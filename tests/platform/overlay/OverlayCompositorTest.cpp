@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/gpu/GpuContext.h"
@@ -7,6 +8,7 @@
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/overlay/OverlayPicture.h"
 #include "platform/overlay/OverlayText.h"
+#include "platform/stage/StageWindow.h"
 #include "support/SaveScreen.h"
 
 namespace tl {
@@ -14,18 +16,6 @@ namespace {
 
 constexpr int32_t STAGE_WIDTH = 160;
 constexpr int32_t STAGE_HEIGHT = 48;
-
-/// Read-back pixels (0xRRGGBBAA, rows from the top) as a bitmap, to look at.
-Ref<Bitmap> BitmapOfPixels(const GpuPixels& pixels) {
-    Ref<Bitmap> bitmap = New<Bitmap>(pixels.width, pixels.height, true);
-    for (int32_t y = 0; y < pixels.height; ++y) {
-        for (int32_t x = 0; x < pixels.width; ++x) {
-            const uint32_t rgba = pixels.at(x, y);
-            bitmap->words()[static_cast<size_t>(y) * pixels.width + x] = (rgba >> 8) | (rgba << 24);
-        }
-    }
-    return bitmap;
-}
 
 class OverlayCompositorTest : public testing::Test {
 protected:
@@ -95,6 +85,20 @@ TEST_F(OverlayCompositorTest, UploadsChangesAndSurvivesALostContext) {
     EXPECT_EQ(frame().at(5, 5), 0x0000FFFFu);
 }
 
+TEST_F(OverlayCompositorTest, ShowsWhateverStateTheFrameLeft) {
+    Ref<OverlayPicture> square = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
+    square->setSize(STAGE_WIDTH, STAGE_HEIGHT);
+    overlay->add(square);
+    context->clear(0, 0, 1, 1, 0);  // depth 0: a depth test would reject everything
+    context->setDepthTest(true, CompareMode::Less);
+    context->setScissorRectangle(GpuRect{0, 0, 4, 4});
+    context->setColorMask(false, false, false, false);
+    compositor->composite();
+    const GpuPixels pixels = context->drawToPixels();
+    EXPECT_EQ(pixels.at(2, 2), 0xFF0000FFu);
+    EXPECT_EQ(pixels.at(100, 30), 0xFF0000FFu);
+}
+
 TEST_F(OverlayCompositorTest, MarkedUpTextReachesTheFrame) {
     Ref<OverlayText> line = New<OverlayText>();
     TextFormat format;
@@ -106,7 +110,7 @@ TEST_F(OverlayCompositorTest, MarkedUpTextReachesTheFrame) {
     line->setSize(STAGE_WIDTH, STAGE_HEIGHT);
     overlay->add(line);
     const GpuPixels pixels = frame();
-    test::SaveScreen("platform_overlay_composited_text", *BitmapOfPixels(pixels));
+    test::SaveScreen("platform_overlay_composited_text", *context->drawToBitmap());
     int32_t white = 0;
     int32_t yellow = 0;
     for (int32_t y = 0; y < STAGE_HEIGHT; ++y) {
@@ -118,6 +122,55 @@ TEST_F(OverlayCompositorTest, MarkedUpTextReachesTheFrame) {
     }
     EXPECT_GT(white, 20);
     EXPECT_GT(yellow, 40);
+}
+
+TEST(OverlayInAWindow, MarkedUpTextShowsInTheWindowsFrame) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "needs a display: ./test runs the tests under Xvfb";
+    }
+    StageWindowOptions options;
+    options.stageWidth = 320;
+    options.stageHeight = 240;
+    options.hidden = true;
+    std::string error;
+    Ref<StageWindow> window = StageWindow::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
+    ASSERT_TRUE(context) << error;
+    Ref<Overlay> overlay = New<Overlay>(320, 240);
+    Ref<OverlayText> line = New<OverlayText>();
+    TextFormat format;
+    format.size = 30;
+    format.color = 0xFFFFFF;
+    line->setFormat(format);
+    line->setHtmlText("<b>Build</b> <font color=\"#ff3030\">and play</font>");
+    line->setPosition(10, 100);
+    line->setSize(300, 40);
+    overlay->add(line);
+    Ref<OverlayCompositor> compositor = New<OverlayCompositor>(context, overlay);
+
+    context->clear(0.2f, 0.4f, 0.8f, 1);
+    compositor->composite();
+    const Ref<Bitmap> frame = context->drawToBitmap();
+    context->present();
+    ASSERT_TRUE(frame);
+    test::SaveScreen("platform_overlay_window_frame", *frame);
+    int32_t white = 0;
+    int32_t red = 0;
+    for (int32_t y = 100; y < 140; ++y) {
+        for (int32_t x = 0; x < 320; ++x) {
+            const Argb pixel = frame->getPixel32(x, y);
+            white += (pixel & 0xFFFFFF) == 0xFFFFFF ? 1 : 0;
+            red += (pixel & 0xFFFFFF) == 0xFF3030 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(white, 50);
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(frame->getPixel32(5, 5) & 0xFFFFFF, 0x3366CCu);
+
+    compositor->dispose();
+    context->dispose();
+    window->dispose();
 }
 
 }  // namespace
