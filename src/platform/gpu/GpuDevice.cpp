@@ -62,12 +62,9 @@ private:
 /// A context without any surface: every frame goes into the context's own framebuffers.
 class EglOffscreenGpuDevice final : public GpuDevice {
 public:
-    ~EglOffscreenGpuDevice() override {
-        destroyContext();
-        if (mDisplay != EGL_NO_DISPLAY) {
-            eglTerminate(mDisplay);
-        }
-    }
+    // The display stays initialised for the process: terminating it unloads the driver, and another context
+    // would load it again.
+    ~EglOffscreenGpuDevice() override { destroyContext(); }
 
     bool createContext(std::string& error) override {
         if (!openDisplay(error)) {

@@ -52,6 +52,10 @@ bool StartSdlVideo(std::string& error) {
             return false;
         }
     }
+    // Loaded once for the process, so that closing a window does not unload the driver under a new one.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        LogWarn("the OpenGL ES library does not load: {}", SDL_GetError());
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarn("game controllers are not available: {}", SDL_GetError());
     }

@@ -8,11 +8,21 @@
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
 
-// Counts heap allocations so that a test can show that a steady frame makes none.
+// Counts heap allocations so that a test can show that a steady frame makes none. The sanitizers keep the
+// allocator to themselves, so there the count is not kept.
+#if defined(__SANITIZE_ADDRESS__)
+#define TL_COUNTS_ALLOCATIONS 0
+#else
+#define TL_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 int64_t gStageDeliveryAllocations = 0;
 }  // namespace
 
+#if TL_COUNTS_ALLOCATIONS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     ++gStageDeliveryAllocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
@@ -26,6 +36,8 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
+#endif
 
 namespace tl {
 namespace {
@@ -89,6 +101,9 @@ public:
 };
 
 TEST(StageDeliveryTest, SteadyFramesAllocateNothing) {
+    if (!TL_COUNTS_ALLOCATIONS) {
+        GTEST_SKIP() << "allocations are not counted under the sanitizers";
+    }
     auto stage = New<Stage>(100, 100);
     auto controller = New<StageController>();
     double now = 0;

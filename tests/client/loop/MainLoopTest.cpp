@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "client/app/MainLoop.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/stage/StageWindow.h"
+#include "support/ExpectLog.h"
+
+namespace tl {
+namespace {
+
+/// A stage listener that runs a function, which may throw.
+class ActingStageListener final : public IStageEventListener {
+public:
+    explicit ActingStageListener(std::function<void(const StageEvent&)> action) : mAction(std::move(action)) {}
+    void onStageEvent(const StageEvent& event) override { mAction(event); }
+
+private:
+    std::function<void(const StageEvent&)> mAction;
+};
+
+void PushKey(SDL_Keycode key, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void PushQuit() {
+    SDL_Event event{};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+class MainLoopTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "needs a display (./test runs one)";
+        }
+        StageWindowOptions options;
+        options.stageWidth = 320;
+        options.stageHeight = 240;
+        options.hidden = true;
+        std::string error;
+        window = StageWindow::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        context = GpuContext::CreateForWindow(window, error);
+        ASSERT_TRUE(context) << error;
+        // Whatever the system queued while the window opened is not part of the test.
+        StageEvent ignored;
+        while (window->pollEvent(ignored)) {
+        }
+    }
+    void TearDown() override {
+        if (window) {
+            window->stage()->removeAllListeners();
+            context->dispose();
+            window->dispose();
+        }
+    }
+
+    Ref<ActingStageListener> on(std::string_view type, std::function<void(const StageEvent&)> action) {
+        auto listener = New<ActingStageListener>(std::move(action));
+        window->stage()->addEventListener(type, listener);
+        return listener;
+    }
+
+    Ref<StageWindow> window;
+    Ref<GpuContext> context;
+};
+
+TEST_F(MainLoopTest, AFailingEventIsLoggedAndTheRestStillRun) {
+    std::vector<uint32_t> keysHeard;
+    int frames = 0;
+    on(StageEventType::KEY_DOWN, [&](const StageEvent& event) {
+        keysHeard.push_back(event.keyCode);
+        if (event.keyCode == 'A') {
+            throw std::runtime_error("a listener failed");
+        }
+    });
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        if (++frames == 1) {
+            throw std::logic_error("a frame listener failed");
+        }
+    });
+    PushKey(SDLK_a, true);
+    PushKey(SDLK_b, true);
+
+    MainLoop loop(window, context);
+    test::ExpectLoggedErrors errors;
+    loop.runOnce();
+    loop.runOnce();
+
+    EXPECT_EQ(keysHeard, (std::vector<uint32_t>{'A', 'B'}));
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(loop.framesDrawn(), 2);
+    EXPECT_EQ(loop.exceptionsCaught(), 2);
+    EXPECT_EQ(errors.count(), 2);
+}
+
+TEST_F(MainLoopTest, ALostContextIsMadeAgainBeforeTheNextFrame) {
+    MainLoop loop(window, context);
+    context->forceLoss();
+    bool lostDuringFrame = true;
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) { lostDuringFrame = context->isLost(); });
+    loop.runOnce();
+    EXPECT_FALSE(lostDuringFrame);
+}
+
+TEST_F(MainLoopTest, FramesComeNoFasterThanTheFrameRateAndClosingEndsTheLoop) {
+    constexpr int FRAMES = 10;
+    constexpr double FRAME_RATE = 30;
+    window->stage()->setFrameRate(FRAME_RATE);
+    int frames = 0;
+    bool exitingHeard = false;
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        if (++frames == FRAMES) {
+            PushQuit();
+        }
+    });
+    on(StageEventType::EXITING, [&](const StageEvent&) { exitingHeard = true; });
+
+    MainLoop loop(window, context);
+    const auto start = std::chrono::steady_clock::now();
+    loop.run();
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_TRUE(exitingHeard);
+    EXPECT_EQ(loop.framesDrawn(), FRAMES);
+    EXPECT_GE(elapsed, (FRAMES - 1) * 1000 / FRAME_RATE - 1);
+}
+
+}  // namespace
+}  // namespace tl
