@@ -382,6 +382,13 @@ bool Value::Map::erase(std::string_view key) {
     return true;
 }
 
+void Value::Map::reserve(size_t count) {
+    if (count > mEntries.capacity()) {
+        dropIndex();  // the entries move, and the index views their keys
+        mEntries.reserve(count);
+    }
+}
+
 void Value::Map::clear() noexcept {
     dropIndex();
     mEntries.clear();

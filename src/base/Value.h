@@ -170,7 +170,7 @@ public:
     /// Removes the entry; the later ones keep their order. False when there was none.
     bool erase(std::string_view key);
     void clear() noexcept;
-    void reserve(size_t count) { mEntries.reserve(count); }
+    void reserve(size_t count);
 
     /// The class name of an AMF3 typed object; empty for anonymous objects and JSON.
     const std::string& className() const noexcept { return mClassName; }

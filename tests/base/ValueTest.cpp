@@ -92,6 +92,9 @@ TEST(Value, LargeMapsFindEveryKeyThroughGrowthAndRemoval) {
             EXPECT_EQ(found->asInt(), i);
         }
     }
+    map.reserve(map.size() * 4);  // moves every entry; lookups must not use the old places
+    EXPECT_EQ(map.get("key" + std::to_string(count - 1)).asInt(), count - 1);
+
     Value::Map copy = map;
     copy.set("key1", -1);
     EXPECT_EQ(map.get("key1").asInt(), 1);
