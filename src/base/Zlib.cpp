@@ -95,7 +95,11 @@ Result<Bytes> ZlibInflate(std::span<const uint8_t> input, size_t limit) {
                 if (status == Z_STREAM_END && stream.avail_out == 1) {
                     break;
                 }
-                return Result<Bytes>::Fail("inflate: output over the limit of " + std::to_string(limit) + " bytes");
+                if (stream.avail_out == 0) {
+                    return Result<Bytes>::Fail("inflate: output over the limit of " + std::to_string(limit) + " bytes");
+                }
+                return Result<Bytes>::Fail(status == Z_DATA_ERROR ? "inflate: corrupt stream"
+                                                                  : "inflate: the stream is cut short");
             }
             const size_t grown = output.empty() ? INFLATE_FIRST_STEP : output.size() * 2;
             output.resize(std::min(grown, limit));

@@ -36,6 +36,12 @@ TEST(Zlib, LimitIsExactAndAnOverLimitBombFailsSmall) {
 
     // A megabyte of zeros squeezes to about a kilobyte; a tiny limit refuses it without inflating it all.
     EXPECT_FALSE(ZlibInflate(packed, 100).ok());
+
+    // Filling the limit exactly and then ending early is a cut, not an excess.
+    const Bytes cut(packed.begin(), packed.end() - 4);  // without the checksum
+    Result<Bytes> cutAtLimit = ZlibInflate(cut, plain.size());
+    ASSERT_FALSE(cutAtLimit.ok());
+    EXPECT_NE(cutAtLimit.error().find("cut short"), std::string::npos) << cutAtLimit.error();
 }
 
 TEST(Zlib, CorruptOrCutShortStreamsFail) {
