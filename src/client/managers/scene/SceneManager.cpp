@@ -51,6 +51,8 @@
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/pools/GlobalPool.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -415,7 +417,7 @@ void SceneManager::stopListeningToPreparation() {
 }
 
 void SceneManager::recreateSharedPools() {
-    NotBuiltYet("shared pools");
+    GlobalPool::Init();
 }
 
 void SceneManager::cleanPlayerSessionState() {
@@ -423,7 +425,7 @@ void SceneManager::cleanPlayerSessionState() {
 }
 
 void SceneManager::parkSceneCreationTimeOut() {
-    NotBuiltYet("server errors");
+    UserSessionHelper::pError->pValue = ServerError::SceneCreationTimeOut;
 }
 
 void SceneManager::dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene) {

@@ -1,0 +1,56 @@
+#include "client/online/services/content/ContentGroup.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_ANY = New<ContentGroup>(0, "ANY", "ANY", "ANY");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB =
+    New<ContentGroup>(1, "KT_DEFAULT_NAME_ROBOT_PART", "KT_ROBOT_PARTS_ONE", "KT_ROBOT_PARTS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_LEVEL_PREFAB =
+    New<ContentGroup>(2, "KT_DEFAULT_NAME_PREFAB", "KT_PREFAB", "KT_PREFABS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_LEVEL =
+    New<ContentGroup>(3, "KT_DEFAULT_NAME_WORLD", "KT_WORLD", "KT_ARENAS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_VEHICLE =
+    New<ContentGroup>(4, "KT_DEFAULT_NAME_ROBOT", "KT_ROBOT", "KT_ROBOTS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_PHOTO =
+    New<ContentGroup>(5, "KT_DEFAULT_NAME_PHOTO", "KT_PHOTO", "KT_PHOTOS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_PETS =
+    New<ContentGroup>(6, "KT_DEFAULT_NAME_PET", "KT_PETS_ONE", "KT_PETS");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_HOME =
+    New<ContentGroup>(7, "KT_DEFAULT_NAME_HOME", "KT_HOME", "KT_HOMES");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_BLOCK_PAINTING =
+    New<ContentGroup>(8, "KT_DEFAULT_NAME_PAINTING", "KT_PAINTING", "KT_PAINTINGS");
+
+namespace {
+
+// The search order of the lookups.
+const Ref<ContentGroup>* const CONTENT_GROUP_OPTIONS[] = {
+    &ContentGroup::CONTENT_GROUP_ANY,
+    &ContentGroup::CONTENT_GROUP_LEVEL,
+    &ContentGroup::CONTENT_GROUP_VEHICLE,
+    &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB,
+    &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB,
+    &ContentGroup::CONTENT_GROUP_PETS,
+    &ContentGroup::CONTENT_GROUP_PHOTO,
+    &ContentGroup::CONTENT_GROUP_HOME,
+    &ContentGroup::CONTENT_GROUP_BLOCK_PAINTING,
+};
+
+}  // namespace
+
+Ref<ContentGroup> ContentGroup::GetByValue(int32_t value) {
+    for (const Ref<ContentGroup>* group : CONTENT_GROUP_OPTIONS) {
+        if ((*group)->value == value) {
+            return *group;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ContentGroup> ContentGroup::GetByContent(const Ref<UserContentValueObject>& /*content*/) {
+    NotBuiltYet("content groups of creation records");
+    return nullptr;
+}
+
+}  // namespace tl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class UserContentValueObject;
+
+/// The kinds of players' creations: any, robot part, world prefab, world, robot, photo, pet, home and block
+/// painting. Exactly the nine constants exist; code compares them by identity or by `value`.
+class ContentGroup final : public virtual Object {
+public:
+    static const Ref<ContentGroup> CONTENT_GROUP_ANY;
+    static const Ref<ContentGroup> CONTENT_GROUP_VEHICLE_PREFAB;
+    static const Ref<ContentGroup> CONTENT_GROUP_LEVEL_PREFAB;
+    static const Ref<ContentGroup> CONTENT_GROUP_LEVEL;
+    static const Ref<ContentGroup> CONTENT_GROUP_VEHICLE;
+    static const Ref<ContentGroup> CONTENT_GROUP_PHOTO;
+    static const Ref<ContentGroup> CONTENT_GROUP_PETS;
+    static const Ref<ContentGroup> CONTENT_GROUP_HOME;
+    static const Ref<ContentGroup> CONTENT_GROUP_BLOCK_PAINTING;
+
+    ContentGroup(int32_t value, std::string_view defaultName, std::string_view singularName,
+                 std::string_view pluralName)
+        : value(value), defaultName(defaultName), singularName(singularName), pluralName(pluralName) {}
+
+    /// The group of a number, or null.
+    static Ref<ContentGroup> GetByValue(int32_t value);
+    /// The group of a creation record by its kind, or null for a record of no group.
+    static Ref<ContentGroup> GetByContent(const Ref<UserContentValueObject>& content);
+
+    /// The group's number on the wire.
+    const int32_t value;
+    /// Localisation keys: the default name of a new creation, and the kind's name in the singular and plural.
+    const std::string defaultName;
+    const std::string singularName;
+    const std::string pluralName;
+};
+
+}  // namespace tl
