@@ -1,11 +1,90 @@
 #include "client/app/UserActionsHistory.h"
 
-#include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "client/app/DeltaTime.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/utils/actions/GameAction.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
+namespace {
 
-void UserActionsHistory::AppendAction(const Ref<GameAction>& /*action*/, const Value& /*params*/) {
-    NotBuiltYet("user-action log");
+struct ActionLog {
+    std::string text;
+    int32_t count = 0;
+    bool enabled = false;
+};
+
+ActionLog& Log() {
+    static auto* log = new ActionLog();
+    return *log;
+}
+
+int32_t MaxLines() {
+    return UserActionsHistory::DEFAULT_MAX_LINES;
+}
+
+/// What an action's parameter names: a scene's name, a 2D object's name; empty for anything else.
+std::string NameOfParameter(const Value& params) {
+    const Ref<Object> object = params.asObject();
+    if (!object) {
+        return {};
+    }
+    if (Ref<BaseScene> scene = As<BaseScene>(object)) {
+        return scene->sceneName();
+    }
+    if (Ref<DisplayObject> display = As<DisplayObject>(object)) {
+        return display->name;
+    }
+    return {};
+}
+
+}  // namespace
+
+void UserActionsHistory::Start() {
+    ActionLog& log = Log();
+    log.enabled = true;
+    log.text.clear();
+    log.count = 0;
+    AppendRaw(STARTED_LINE);
+}
+
+void UserActionsHistory::Stop() {
+    ActionLog& log = Log();
+    log.enabled = false;
+    log.text = STOPPED_TEXT;
+}
+
+void UserActionsHistory::AppendRaw(const std::string& line) {
+    ActionLog& log = Log();
+    if (!log.enabled || line.empty()) {
+        return;
+    }
+    log.text += line;
+    log.text += '\n';
+    ++log.count;
+    const int32_t maximum = MaxLines();
+    if (log.count >= maximum) {
+        log.count = maximum;
+        const size_t end = log.text.find('\n');
+        log.text.erase(0, end == std::string::npos ? log.text.size() : end + 1);
+    }
+}
+
+void UserActionsHistory::AppendAction(const Ref<GameAction>& action, const Value& params) {
+    if (!Log().enabled || !action) {
+        return;
+    }
+    std::string line = NumberToText(DeltaTime::pLastTime) + "::" + action->Value;
+    const std::string name = NameOfParameter(params);
+    if (!name.empty()) {
+        line += "::" + name;
+    }
+    AppendRaw(line);
+}
+
+const std::string& UserActionsHistory::GetData() {
+    return Log().text;
 }
 
 }  // namespace tl
