@@ -13,7 +13,7 @@ namespace tl {
 
 namespace {
 
-constexpr size_t GPU_BYTES_PER_VALUE = 4;
+constexpr size_t GPU_RESOURCE_BYTES_PER_VALUE = 4;
 constexpr size_t GPU_BYTES_PER_PIXEL = 4;
 
 }  // namespace
@@ -68,8 +68,9 @@ void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t s
         return;
     }
     glBindBuffer(GL_ARRAY_BUFFER, mHandle);
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(startVertex) * mValuesPerVertex * GPU_BYTES_PER_VALUE,
-                    static_cast<GLsizeiptr>(count) * mValuesPerVertex * GPU_BYTES_PER_VALUE, data);
+    glBufferSubData(GL_ARRAY_BUFFER,
+                    static_cast<GLintptr>(startVertex) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE,
+                    static_cast<GLsizeiptr>(count) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE, data);
 }
 
 void GpuVertexBuffer::destroyHandle() {

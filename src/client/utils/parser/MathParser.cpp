@@ -36,9 +36,13 @@ bool IsFunctionName(std::string_view name) {
     return std::find(PARSER_FUNCTIONS.begin(), PARSER_FUNCTIONS.end(), name) != PARSER_FUNCTIONS.end();
 }
 
+// GCC 12 at -O2 warns that the read may come before the value is set, though the test guards it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 bool IsOneOf(std::optional<char> c, std::string_view set) {
     return c && set.find(*c) != std::string_view::npos;
 }
+#pragma GCC diagnostic pop
 
 enum class ParserTokenKind { Number, Function, Variable, Operator };
 
