@@ -13,4 +13,12 @@ void ResourceManager::DisposeLoadedResources() {
     NotBuiltYet("resources");
 }
 
+void ResourceManager::Init(const Value& /*jsonData*/, std::optional<std::string> /*timeString*/) {
+    NotBuiltYet("resource manifest");
+}
+
+void ResourceManager::RegisterRules(const Value& /*jsonData*/, std::optional<std::string> /*timeString*/) {
+    NotBuiltYet("dynamic resource-id rules");
+}
+
 }  // namespace tl

@@ -1,0 +1,151 @@
+"""Compiles the catalogues into the catalogue bundle "app/precompiled_catalogs.bin".
+
+Each catalogue is one JSON file below catalogues/, named after the catalogue (its name in the bundle), holding the
+catalogue's data object as the client reads it. The bundle is one zlib stream of records: an int32 name length, the
+UTF-8 name, a float64 update time, an int32 data length and one AMF3 value, all big-endian. The resource manifest and
+its rules, written by the resources stage, travel in it as the records "resources" and "resourcesRules".
+
+A value {"$bytes": "<base64>"} in a source becomes a byte array. A reference from one catalogue to another that names
+no row is an error that names the file and the row. The update time of a record is a digest of its data, so it
+changes exactly when the data does and the build stays deterministic.
+"""
+import base64
+import hashlib
+import json
+import pathlib
+import struct
+import zlib
+
+from compiler.writers import amf3
+
+SOURCE_FOLDER = "catalogues"
+BUNDLE_FILE = "app/precompiled_catalogs.bin"
+MANIFEST_RECORDS = [("resources", "manifest/resources.json"), ("resourcesRules", "manifest/resourcesRules.json")]
+CURRENCIES = {"soft", "hard"}
+# Digits of the data digest kept as the update time: well inside a double's exact integers.
+UPDATE_TIME_HEX_DIGITS = 12
+
+
+class CatalogueError(ValueError):
+    """A catalogue source that cannot go into the bundle."""
+
+
+# References between catalogues: (file, field of each row or of the object itself, catalogues that hold the target).
+# A field of gameParameters is a top-level key whose value is a ";"-separated list of ids; any other field is a key of
+# each row. A target catalogue that has no source yet is not checked.
+REFERENCES = [
+    ("gameParameters", "arena_default_landscape", ["worldLandscapes"]),
+    ("gameParameters", "arena_default_skydome", ["worldSkydomes"]),
+    ("gameParameters", "initialUserInventoryVehicle", ["carBodies"]),
+    ("gameParameters", "initialUserInventorySkin", ["carBodySkins", "carWeaponSkins"]),
+    ("vehicleTemplates", "bodyCatalogId", ["carBodies"]),
+    ("itemCategories", "RelatesTo", ["itemCategories"]),
+]
+# Every row's animation group names an owner of the clip catalogue.
+ANIMATION_CATALOGUE = "meshAnimations"
+
+
+def _decode_special(value):
+    if isinstance(value, dict):
+        if set(value) == {"$bytes"}:
+            return base64.b64decode(value["$bytes"], validate=True)
+        return {key: _decode_special(entry) for key, entry in value.items()}
+    if isinstance(value, list):
+        return [_decode_special(entry) for entry in value]
+    return value
+
+
+def read_sources(source: pathlib.Path) -> dict:
+    """Every catalogue source by catalogue name, in name order."""
+    catalogues = {}
+    for path in sorted((source / SOURCE_FOLDER).glob("*.json")):
+        try:
+            data = json.loads(path.read_text(encoding="utf-8"))
+        except ValueError as error:
+            raise CatalogueError(f"{path.name}: not JSON: {error}") from error
+        if not isinstance(data, dict):
+            raise CatalogueError(f"{path.name}: the catalogue must be one object")
+        catalogues[path.stem] = data
+    return catalogues
+
+
+def _row_ids(data: dict) -> set:
+    ids = set(data)
+    for row in data.values():
+        if isinstance(row, dict) and isinstance(row.get("Id"), str):
+            ids.add(row["Id"])
+    return ids
+
+
+def _ids_of(text) -> list:
+    if not isinstance(text, str) or not text:
+        return []
+    return [piece for piece in text.split(";") if piece]
+
+
+def check_references(catalogues: dict):
+    """Raises CatalogueError for the first reference that names no row, with its file and row."""
+    ids = {name: _row_ids(data) for name, data in catalogues.items()}
+    problems = []
+
+    def check(file, row, field, wanted, targets):
+        present = [target for target in targets if target in ids]
+        if present and not any(wanted in ids[target] for target in present):
+            problems.append(f"{file}.json, row {row!r}: {field} names {wanted!r}, which is in none of "
+                            f"{', '.join(t + '.json' for t in present)}")
+
+    for file, field, targets in REFERENCES:
+        data = catalogues.get(file)
+        if data is None:
+            continue
+        if file == "gameParameters":
+            for wanted in _ids_of(data.get(field)):
+                check(file, field, field, wanted, targets)
+            continue
+        for row, item in data.items():
+            if isinstance(item, dict) and item.get(field):
+                check(file, row, field, item[field], targets)
+    every_id = set().union(*ids.values()) if ids else set()
+    animation_owners = set(catalogues.get(ANIMATION_CATALOGUE, {}))
+    for file, data in catalogues.items():
+        for row, item in data.items():
+            if not isinstance(item, dict):
+                continue
+            group = item.get("AnimationGroupId")
+            if group and ANIMATION_CATALOGUE in catalogues and group not in animation_owners:
+                problems.append(f"{file}.json, row {row!r}: AnimationGroupId names {group!r}, which is no owner in "
+                                f"{ANIMATION_CATALOGUE}.json")
+            for pair in _ids_of(item.get("BuyCost")):
+                key = pair.split(":", 1)[0]
+                if key and key not in CURRENCIES and key not in every_id:
+                    problems.append(f"{file}.json, row {row!r}: BuyCost is paid in {key!r}, which no catalogue holds")
+    if problems:
+        raise CatalogueError("dangling references between catalogues:\n  " + "\n  ".join(problems))
+
+
+def update_time_of(data: bytes) -> float:
+    return float(int(hashlib.sha256(data).hexdigest()[:UPDATE_TIME_HEX_DIGITS], 16))
+
+
+def record(name: str, value) -> bytes:
+    data = amf3.encode(value)
+    encoded_name = name.encode("utf-8")
+    return (struct.pack(">i", len(encoded_name)) + encoded_name + struct.pack(">d", update_time_of(data)) +
+            struct.pack(">i", len(data)) + data)
+
+
+def encode_bundle(records: list) -> bytes:
+    """The bundle of (name, value) records, in the order given."""
+    return zlib.compress(b"".join(record(name, value) for name, value in records), 9)
+
+
+def stage(build):
+    catalogues = read_sources(build.source)
+    check_references(catalogues)
+    records = []
+    for name, relative in MANIFEST_RECORDS:
+        path = build.out / relative
+        records.append((name, json.loads(path.read_text(encoding="utf-8")) if path.is_file() else {}))
+    for name, data in catalogues.items():
+        records.append((name, _decode_special(data)))
+    build.write_file(BUNDLE_FILE, encode_bundle(records))

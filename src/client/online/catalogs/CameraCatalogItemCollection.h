@@ -1,0 +1,20 @@
+#pragma once
+
+#include "client/online/catalogs/TypedCatalogItemCollection.h"
+#include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
+
+namespace tl {
+
+class UserContentValueObject;
+
+/// The named camera presets of editors, previews and snapshots.
+class CameraCatalogItemCollection final : public TypedCatalogItemCollection<CameraConfigCatalogItemValueObject> {
+public:
+    std::string_view catalogFileName() const override { return "cameraConfig"; }
+
+    /// The snapshot preset for a player's creation, chosen by its kind and layout id; null when none fits.
+    Ref<CameraConfigCatalogItemValueObject>
+    GetAutomaticSnapshotCameraConfig(const UserContentValueObject* content) const;
+};
+
+}  // namespace tl

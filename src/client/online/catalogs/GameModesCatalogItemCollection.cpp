@@ -1,0 +1,30 @@
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+
+#include <algorithm>
+
+#include "base/Value.h"
+#include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+
+namespace tl {
+
+Ref<GameModeCatalogItemValueObject> GameModesCatalogItemCollection::GetValueObject(int32_t id) const {
+    const auto found = mModesById.find(id);
+    return found == mModesById.end() ? nullptr : found->second;
+}
+
+void GameModesCatalogItemCollection::OnLoadFromObject(const Value& object) {
+    mModesById.clear();
+    mModes.clear();
+    catalog::ForEachEntry(object, [this](const std::string& key, const Value& modeObject) {
+        auto mode = New<GameModeCatalogItemValueObject>();
+        mode->LoadFromObject(modeObject);
+        mValueObjects[key] = mode;
+        mModesById[mode->UniqueId] = mode;
+        mModes.push_back(mode);
+    });
+    std::stable_sort(mModes.begin(), mModes.end(),
+                     [](const auto& a, const auto& b) { return a->ShopOrder < b->ShopOrder; });
+}
+
+}  // namespace tl

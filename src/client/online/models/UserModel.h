@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class InventoryModel;
+class MiningUserModel;
+class UserContentModel;
+class UserCurrencyModel;
+class UserProgressionModel;
+class VipModel;
+
+/// The signed-in player: identity and the sub-models of holdings, progress, creations and membership.
+class UserModel final : public virtual Object {
+public:
+    UserModel();
+
+    int32_t ActorId = 0;
+    bool IsModerator = false;
+    /// Lower-case country code; none before login.
+    std::optional<std::string> Country;
+    /// Milliseconds since 1970; -1 after a clean.
+    int64_t JoinTime = -1;
+
+    Ref<UserCurrencyModel> Currency;
+    Ref<InventoryModel> Inventory;
+    Ref<UserProgressionModel> Progression;
+    Ref<UserContentModel> Content;
+    Ref<VipModel> Vip;
+    Ref<MiningUserModel> MiningData;
+};
+
+}  // namespace tl
