@@ -16,7 +16,9 @@
 namespace tl {
 
 class ByteArray;
+class CustomCamera3D;
 class INotification;
+class Pivot3D;
 struct Mat44;
 
 /// The client's static helpers: byte forms of colour and integer lists, list helpers, and the geometry that the
@@ -100,6 +102,13 @@ public:
         return vector;
     }
 
+    /// The camera record of a creation: a zlib stream of the camera's world position and viewing direction as six
+    /// big-endian floats.
+    static ByteArray GenerateCameraDataFromCamera(const Ref<CustomCamera3D>& camera);
+    /// Places and orients a camera from a camera record, leaving the record untouched. Throws `DecodeError` for a
+    /// record that is not zlib or holds fewer than six floats; the camera is then not changed.
+    static void SetupCameraFromByteArray(const Ref<Pivot3D>& camera, const ByteArray& cameraData);
+
     // Scalars and distances.
 
     /// 1, −1 or 0 (also for NaN).
@@ -147,6 +156,10 @@ public:
                             double boxMaxX, double boxMaxY, double boxMaxZ, Vec3* out = nullptr);
     /// The coefficients (a, b, c) of y = a·x² + b·x + c through three points (x, y) of different x.
     static Vec3& GetParabolaFrom(const Vec3& start, const Vec3& end, const Vec3& mid, Vec3& out);
+    /// Places a node at the packed start position of a robot that joins a game room (each 16-bit half is a
+    /// coordinate + 1000) and turns it to its packed look-at point when that differs from the position.
+    static void PlacePivotFromCompressedPosition(int32_t packedPosXZ, int32_t packedDirXZ, int32_t packedPosDirY,
+                                                 const Ref<Pivot3D>& pivot);
     /// Appends the cells within `radius` of a cell and above `minimumHeightvoxel`, x outermost, all ascending.
     static void GetCircularArea(int32_t gridX, int32_t gridY, int32_t gridZ, int32_t radius, int32_t minimumHeightvoxel,
                                 std::vector<Vec3>& out);
