@@ -210,6 +210,17 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
     return playback;
 }
 
+void AudioMixer::EnsureBuffers(SoundData& sound) {
+    AudioMixerState& mixer = Mixer();
+    if (sound.mBufferGeneration == mixer.generation && sound.mBuffers[MIXER_LEFT] != 0) {
+        return;
+    }
+    sound.mBuffers[MIXER_LEFT] = MakeChannelBuffer(sound, MIXER_LEFT);
+    sound.mBuffers[MIXER_RIGHT] =
+        sound.channels() == 1 ? sound.mBuffers[MIXER_LEFT] : MakeChannelBuffer(sound, MIXER_RIGHT);
+    sound.mBufferGeneration = mixer.generation;
+}
+
 void AudioMixer::DeliverEnded() {
     AudioMixerState& mixer = Mixer();
     std::vector<Ref<SoundPlayback>> ended;

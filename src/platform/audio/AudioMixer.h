@@ -44,6 +44,7 @@ private:
     friend class SoundData;
     friend class SoundPlayback;
 
+    static void EnsureBuffers(SoundData& sound);
     static void ReleaseBuffer(SoundData& sound);
     static void Apply(const SoundPlayback& playback);
     static void Stop(SoundPlayback& playback);

@@ -93,6 +93,92 @@ std::optional<std::string> BuildHttpAddress(CURL* handle, const HttpRequest& req
     return built;
 }
 
+bool IsSendableHttpRequest(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !IsSendableHttpHeaderPart(name) || !IsSendableHttpHeaderPart(value) ||
+            name.find(':') != std::string::npos) {
+            return false;
+        }
+    }
+    return IsSendableHttpHeaderPart(request.contentType);
+}
+
+void ConfigureHttpLimits(CURL* handle, const HttpRequest& request) {
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, HTTP_MAX_REDIRECTS);
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
+    // Idle: no connection within the time, or less than a byte a second for that long.
+    int32_t idleMs = request.idleTimeoutMs > 0 ? request.idleTimeoutMs : HttpRequest::DEFAULT_IDLE_TIMEOUT_MS;
+    long idleSeconds = std::max<long>(1, (idleMs + HTTP_MS_PER_SECOND - 1) / HTTP_MS_PER_SECOND);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(idleMs));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, idleSeconds);
+}
+
+// The method and the body; a POST or PUT without a body sends its variables as a form.
+void ConfigureHttpBody(CURL* handle, const HttpRequest& request, curl_slist*& headers) {
+    if (request.method == HttpMethod::Get) {
+        return;
+    }
+    std::string body = request.body;
+    if (body.empty() && !request.variables.empty()) {
+        body = HttpFormEncode(handle, request.variables);
+        if (request.contentType.empty()) {
+            headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+        }
+    }
+    curl_easy_setopt(handle, CURLOPT_POST, 1L);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    if (request.method == HttpMethod::Put) {
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
+    }
+}
+
+void AppendHttpHeaders(const HttpRequest& request, curl_slist*& headers) {
+    if (!request.contentType.empty()) {
+        headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
+    }
+    if (request.noCache) {
+        headers = curl_slist_append(headers, "Cache-Control: no-cache, no-store");
+        headers = curl_slist_append(headers, "Pragma: no-cache");
+    }
+    for (const auto& [name, value] : request.headers) {
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    }
+    // The library would otherwise wait for "100 Continue" before sending a large body.
+    headers = curl_slist_append(headers, "Expect:");
+}
+
+HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
+    HttpFailure failure;
+    failure.status = status;
+    failure.message = curl_easy_strerror(result);
+    switch (result) {
+    case CURLE_OPERATION_TIMEDOUT:
+        failure.kind = HttpFailureKind::Timeout;
+        break;
+    case CURLE_FILESIZE_EXCEEDED:
+        failure.kind = HttpFailureKind::TooLarge;
+        break;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        failure.kind = HttpFailureKind::BadRequest;
+        break;
+    default:
+        failure.kind = tooLarge ? HttpFailureKind::TooLarge : HttpFailureKind::Connection;
+        break;
+    }
+    if (failure.kind == HttpFailureKind::TooLarge) {
+        failure.message = "the reply is larger than its limit";
+    }
+    return failure;
+}
+
 }  // namespace
 
 std::string HttpResponse::header(std::string_view name) const {
@@ -130,105 +216,23 @@ void HttpTransfer::Dispose() {
     mOnFailure = nullptr;
 }
 
-namespace {
-
-// The handle's options for one request. False when a header cannot be sent as it is.
-bool ConfigureHttpHandle(CURL* handle, const HttpRequest& request, const std::string& address, curl_slist*& headers) {
-    for (const auto& [name, value] : request.headers) {
-        if (name.empty() || !IsSendableHttpHeaderPart(name) || !IsSendableHttpHeaderPart(value) ||
-            name.find(':') != std::string::npos) {
-            return false;
-        }
-    }
-    if (!IsSendableHttpHeaderPart(request.contentType)) {
-        return false;
-    }
-    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, HTTP_ALLOWED_PROTOCOLS);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, HTTP_MAX_REDIRECTS);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxReplyBytes));
-
-    int32_t idleMs = request.idleTimeoutMs > 0 ? request.idleTimeoutMs : HttpRequest::DEFAULT_IDLE_TIMEOUT_MS;
-    long idleSeconds = std::max<long>(1, (idleMs + HTTP_MS_PER_SECOND - 1) / HTTP_MS_PER_SECOND);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(idleMs));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, idleSeconds);
-
-    std::string body = request.body;
-    if (request.method != HttpMethod::Get && body.empty() && !request.variables.empty()) {
-        body = HttpFormEncode(handle, request.variables);
-        if (request.contentType.empty()) {
-            headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
-        }
-    }
-    if (request.method != HttpMethod::Get) {
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, body.c_str());
-        if (request.method == HttpMethod::Put) {
-            curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, "PUT");
-        }
-    }
-    if (!request.contentType.empty()) {
-        headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
-    }
-    if (request.noCache) {
-        headers = curl_slist_append(headers, "Cache-Control: no-cache, no-store");
-        headers = curl_slist_append(headers, "Pragma: no-cache");
-    }
-    for (const auto& [name, value] : request.headers) {
-        headers = curl_slist_append(headers, (name + ": " + value).c_str());
-    }
-    // The library would otherwise wait for "100 Continue" before sending a large body.
-    headers = curl_slist_append(headers, "Expect:");
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    return true;
-}
-
-HttpFailure HttpFailureOf(CURLcode result, bool tooLarge, int32_t status) {
-    HttpFailure failure;
-    failure.status = status;
-    failure.message = curl_easy_strerror(result);
-    switch (result) {
-    case CURLE_OPERATION_TIMEDOUT:
-        failure.kind = HttpFailureKind::Timeout;
-        break;
-    case CURLE_FILESIZE_EXCEEDED:
-        failure.kind = HttpFailureKind::TooLarge;
-        break;
-    case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_URL_MALFORMAT:
-        failure.kind = HttpFailureKind::BadRequest;
-        break;
-    default:
-        failure.kind = tooLarge ? HttpFailureKind::TooLarge : HttpFailureKind::Connection;
-        break;
-    }
-    if (failure.kind == HttpFailureKind::TooLarge) {
-        failure.message = "the reply is larger than its limit";
-    }
-    return failure;
-}
-
-}  // namespace
-
 void HttpClient::Begin(const Ref<HttpTransfer>& transfer) {
     HttpClientState& state = ClientState();
     transfer->mRunning = true;
     CURL* handle = curl_easy_init();
     curl_slist* headers = nullptr;
     std::optional<std::string> address = BuildHttpAddress(handle, transfer->mRequest);
-    if (!address || !ConfigureHttpHandle(handle, transfer->mRequest, *address, headers)) {
-        curl_slist_free_all(headers);
+    if (!address || !IsSendableHttpRequest(transfer->mRequest)) {
         curl_easy_cleanup(handle);
         HttpFailure failure{HttpFailureKind::BadRequest, "only http and https requests with plain headers are sent", 0};
         state.refused.emplace_back(transfer, std::move(failure));
         return;
     }
+    curl_easy_setopt(handle, CURLOPT_URL, address->c_str());
+    ConfigureHttpLimits(handle, transfer->mRequest);
+    ConfigureHttpBody(handle, transfer->mRequest, headers);
+    AppendHttpHeaders(transfer->mRequest, headers);
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HttpClient::ReceiveBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &HttpClient::ReceiveHeader);

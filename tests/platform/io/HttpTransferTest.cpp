@@ -271,12 +271,18 @@ TEST_F(HttpTransferTest, RefusesWhatIsNotAPlainHttpRequestWithoutCallingBackInsi
     }
 }
 
-TEST_F(HttpTransferTest, ReportsAnUnreachableHostAsAConnectionFailure) {
-    int port = test::UnusedLoopbackPort();
-    Outcome outcome = Fetch(Get("http://127.0.0.1:" + std::to_string(port) + "/"));
-    ASSERT_TRUE(outcome.failure);
-    EXPECT_EQ(outcome.failure->kind, HttpFailureKind::Connection);
-    EXPECT_EQ(outcome.failure->status, 0);
+TEST_F(HttpTransferTest, ReportsAHostThatCannotBeReachedAsAConnectionFailure) {
+    const std::string addresses[] = {
+        "http://127.0.0.1:" + std::to_string(test::UnusedLoopbackPort()) + "/",
+        // TLS with a server that speaks plain HTTP: the handshake fails.
+        "https" + mServer.url("/echo").substr(4),
+    };
+    for (const std::string& address : addresses) {
+        Outcome outcome = Fetch(Get(address));
+        ASSERT_TRUE(outcome.failure) << address;
+        EXPECT_EQ(outcome.failure->kind, HttpFailureKind::Connection) << address;
+        EXPECT_EQ(outcome.failure->status, 0) << address;
+    }
 }
 
 TEST_F(HttpTransferTest, CallsNothingOnceDisposedEvenFromAnotherTransfersCallback) {
