@@ -43,8 +43,9 @@ struct BitmapTransform {
 /// An opaque bitmap keeps every alpha at 255. A disposed bitmap has no pixels and reads as transparent.
 class Bitmap final : public IDisposable {
 public:
-    /// Larger images are refused by the decoder and by the text rasters; GPU textures are far smaller anyway.
-    static constexpr int32_t MAX_EDGE = 8192;
+    /// The longest edge of any bitmap: the largest GPU texture and the largest stage. The decoder refuses larger
+    /// images, and larger sizes are clamped, so that no size asked for can claim more than 64 MiB.
+    static constexpr int32_t MAX_EDGE = 4096;
 
     /// A `width` x `height` image filled with `fill`. Sizes are clamped to 1..MAX_EDGE.
     Bitmap(int32_t width, int32_t height, bool transparent = true, Argb fill = 0);

@@ -256,9 +256,12 @@ size_t TextRaster::indexAtPoint(double x, double y) {
 
 TextRaster::Caret TextRaster::caretAt(size_t index) {
     layOut();
+    size_t start = std::min(index, mStyled.text.size());
+    while (start > 0 && (static_cast<unsigned char>(mStyled.text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
     PangoRectangle strong;
-    pango_layout_get_cursor_pos(mLayout->layout, static_cast<int>(std::min(index, mStyled.text.size())), &strong,
-                                nullptr);
+    pango_layout_get_cursor_pos(mLayout->layout, static_cast<int>(start), &strong, nullptr);
     return {GUTTER + alignOffset() + RasterFromPango(strong.x), GUTTER + RasterFromPango(strong.y),
             RasterFromPango(strong.height)};
 }
@@ -271,6 +274,8 @@ void TextRaster::drawText(Bitmap& target, double x, double y) {
     const double offset = alignOffset();
     cairo_surface_t* surface = CreateCairoSurface(target);
     cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, x, y, mWidth, mHeight);
+    cairo_clip(cr);
     cairo_translate(cr, x + GUTTER + offset, y + GUTTER);
     pango_cairo_show_layout(cr, mLayout->layout);
     cairo_destroy(cr);

@@ -81,7 +81,8 @@ public:
     TextLineMetrics lineMetrics(int32_t line);
     /// The byte offset in `text()` of the character at a point of the area, or the nearest one.
     size_t indexAtPoint(double x, double y);
-    /// Where the caret before byte `index` stands: its x, top and height, in pixels of the area.
+    /// Where the caret before byte `index` stands: its x, top and height, in pixels of the area. An index inside
+    /// a character counts as the start of that character.
     struct Caret {
         double x = 0;
         double y = 0;
@@ -89,8 +90,8 @@ public:
     };
     Caret caretAt(size_t index);
 
-    /// Draws the area with its top-left corner at (x, y) of the target, filters included; text past the
-    /// area's bottom is cut off by the bitmap alone, as the target allows.
+    /// Draws the area with its top-left corner at (x, y) of the target, filters included; nothing is drawn
+    /// outside the area.
     void drawInto(Bitmap& target, double x, double y);
     /// A new transparent bitmap of the area's size (at least 1 x 1) holding the drawn text.
     Ref<Bitmap> render();

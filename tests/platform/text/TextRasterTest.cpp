@@ -79,6 +79,12 @@ TEST(TextRaster, WrapsLongLinesOnlyWhenAsked) {
     noWrap->setWordWrap(false);
     EXPECT_EQ(noWrap->numLines(), 2);
 
+    TextFormat led = format;
+    led.leading = 10;
+    Ref<TextRaster> spaced = RasterOf("first\nsecond", led, 400, 200);
+    EXPECT_NEAR(spaced->textHeight(), noWrap->textHeight() + 10, 0.5);
+    EXPECT_EQ(spaced->lineMetrics(0).leading, 10);
+
     const TextLineMetrics line = wrapped->lineMetrics(1);
     EXPECT_GT(line.width, 0);
     EXPECT_NEAR(line.ascent + line.descent, line.height, 0.01);
@@ -233,6 +239,21 @@ TEST(TextRaster, CaretAndHitTestingFollowTheLayout) {
 
     Ref<TextRaster> multibyte = RasterOf("ééé", format, 300, 40);
     EXPECT_EQ(multibyte->indexAtPoint(290, 10), 6u);
+    EXPECT_EQ(multibyte->caretAt(3).x, multibyte->caretAt(2).x);  // inside the second é: its start
+}
+
+TEST(TextRaster, DrawsNothingOutsideItsArea) {
+    TextFormat format;
+    format.size = 30;
+    Ref<TextRaster> raster = RasterOf("Clipped\nlines\nbelow", format, 60, 30);
+    Ref<Bitmap> target = New<Bitmap>(200, 200);
+    raster->drawInto(*target, 20, 40);
+    const InkBox ink = InkOf(*target, 1);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, 20);
+    EXPECT_GE(ink.top, 40);
+    EXPECT_LT(ink.right, 80);
+    EXPECT_LT(ink.bottom, 70);
 }
 
 }  // namespace
