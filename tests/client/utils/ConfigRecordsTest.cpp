@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "client/config/RobotConfig.h"
+#include "client/config/VoxelConfig.h"
 #include "client/config/WeaponOffsetConfig.h"
+#include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/SFSObjectHelper.h"
+#include "engine3d/Pivot3D.h"
 
 namespace tl {
 namespace {
@@ -25,6 +28,29 @@ TEST(ConfigRecordsTest, WeaponOffsetsFromText) {
     EXPECT_TRUE(std::isnan(WeaponOffsetConfig::CreateFromString("d:deep")->pOffsetDown));
     EXPECT_FALSE(WeaponOffsetConfig::CreateFromString(""));
     EXPECT_FALSE(WeaponOffsetConfig::CreateFromString(std::nullopt));
+}
+
+TEST(ConfigRecordsTest, AnchorOffsetsByFace) {
+    auto world = New<ChunkManager>();
+    world->pVoxelsConfig = New<VoxelConfig>();
+    world->pVoxelsConfig->pGridSize = 10;
+    auto anchor = New<Pivot3D>();
+    const struct {
+        int32_t face;
+        bool hitGrid;
+        Vec3 offset;
+    } cases[] = {
+        {WeaponOffsetConfig::FACE_TOP, false, {5, 0, 5}},     {WeaponOffsetConfig::FACE_TOP, true, {5, 10, 5}},
+        {WeaponOffsetConfig::FACE_NONE, false, {5, 0, 5}},    {WeaponOffsetConfig::FACE_LEFT, false, {10, 5, 5}},
+        {WeaponOffsetConfig::FACE_LEFT, true, {0, 5, 5}},     {WeaponOffsetConfig::FACE_RIGHT, false, {0, 5, 5}},
+        {WeaponOffsetConfig::FACE_FRONT, true, {5, 5, 10}},   {WeaponOffsetConfig::FACE_BACK, false, {5, 5, 10}},
+        {WeaponOffsetConfig::FACE_BOTTOM, false, {5, 10, 5}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WeaponOffsetConfig::FixAnchorOffsetFor(world, anchor, c.face, c.hitGrid), c.offset) << c.face;
+    }
+    // Another code keeps the previous call's offset.
+    EXPECT_EQ(WeaponOffsetConfig::FixAnchorOffsetFor(world, anchor, 1), Vec3(5, 10, 5));
 }
 
 TEST(ConfigRecordsTest, RobotConfigIsUnsetUntilFilled) {
