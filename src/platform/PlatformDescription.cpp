@@ -85,10 +85,17 @@ void PlatformDescription::DetectScreen() {
     if (SDL_GetDisplayDPI(0, &diagonal, &horizontal, &vertical) == 0 && horizontal > 0) {
         description.screenDpi = horizontal;
     }
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language && locales[0].language[0]) {
+            description.language = locales[0].language;
+        }
+        SDL_free(locales);
+    }
     PlatformDescription detected;
     detected.screenResolutionX = description.screenResolutionX;
     detected.screenResolutionY = description.screenResolutionY;
     detected.screenDpi = description.screenDpi;
+    detected.language = description.language;
     DetectedPlatformScreen() = detected;
 }
 

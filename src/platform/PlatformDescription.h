@@ -26,7 +26,7 @@ struct PlatformDescription {
     double screenDpi = 96.0;
     int32_t screenResolutionX = 1920;
     int32_t screenResolutionY = 1080;
-    /// The user-interface language code, such as "en" or "pt-BR".
+    /// The user-interface language code, such as "en" or "pt".
     std::string language = "en";
 
     /// The first number of the version, 0 when it cannot be read.
@@ -40,9 +40,10 @@ struct PlatformDescription {
     static const PlatformDescription& Current();
     /// Replaces the description in force (at start-up from the device, in tests by hand).
     static void Set(const PlatformDescription& description);
-    /// Back to the shipped edition's description, with the screen of the device when one was detected.
+    /// Back to the shipped edition's description, with the device's screen and language when they were detected.
     static void Reset();
-    /// Reads the screen's size and density from the display system; keeps the defaults when there is none.
+    /// Reads the screen's size and density and the user's language from the system; keeps the defaults for what
+    /// it cannot tell.
     static void DetectScreen();
 };
 

@@ -108,6 +108,7 @@ Ref<GpuContext> GpuContext::CreateForWindow(const Ref<StageWindow>& window, std:
         return nullptr;
     }
     context->configureBackBuffer(window->stage()->stageWidth(), window->stage()->stageHeight());
+    window->stage()->setGpuContext(context);
     return context;
 }
 

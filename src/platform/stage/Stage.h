@@ -10,6 +10,8 @@
 
 namespace tl {
 
+class GpuContext;
+
 /// Receives the stage's events. The stage calls it through an interface, so a delivery creates no closure.
 class IStageEventListener : public virtual Object {
 public:
@@ -76,6 +78,11 @@ public:
 
     void setHost(const Ref<IStageHost>& host) { mHost = Weak<IStageHost>(host); }
 
+    /// The GPU context that draws the stage (its first drawing slot), shared by the 3D scene and the 2D layer;
+    /// null until one is made for it.
+    const Ref<GpuContext>& gpuContext() const { return mGpuContext; }
+    void setGpuContext(const Ref<GpuContext>& context) { mGpuContext = context; }
+
     /// Drops every listener.
     void removeAllListeners();
 
@@ -96,6 +103,7 @@ private:
     double mFrameRate = MAX_FRAME_RATE;
     StageDisplayState mDisplayState = StageDisplayState::Normal;
     Weak<IStageHost> mHost;
+    Ref<GpuContext> mGpuContext;
     std::vector<Subscription> mSubscriptions;
     // One snapshot buffer per delivery depth, kept so that a steady frame allocates nothing.
     std::vector<std::vector<Ref<IStageEventListener>>> mSnapshots;

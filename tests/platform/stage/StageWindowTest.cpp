@@ -166,6 +166,10 @@ protected:
     Ref<WindowEventJournal> journal;
 };
 
+TEST_F(StageWindowTest, TheStageKnowsItsGpuContext) {
+    EXPECT_EQ(window->stage()->gpuContext(), context);
+}
+
 TEST_F(StageWindowTest, KeyAndClickFromTheSystemArriveInStageTerms) {
     if (!HaveXdotool()) {
         GTEST_SKIP() << "needs xdotool";
