@@ -105,6 +105,36 @@ TEST(TcpSocketTest, ReportsConnectionsThatCannotBeMade) {
     }
 }
 
+TEST(TcpSocketTest, GivesUpConnectingAfterItsTimeout) {
+    // A listener that never accepts, its queue filled: further connections hang in the handshake.
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(listener, 0);
+    socklen_t length = sizeof(address);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> fillers;
+    for (int index = 0; index < 4; ++index) {
+        fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        connect(fillers.back(), reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+    SocketLog log;
+    Ref<TcpSocket> socket = MakeLoggedSocket(log);
+    constexpr int32_t timeoutMs = 300;
+    socket->Connect("127.0.0.1", ntohs(address.sin_port), timeoutMs);
+    EXPECT_TRUE(test::PollUntil([&] { return log.closedCalls > 0; }, 3000));
+    EXPECT_EQ(log.connected, 0);
+    ASSERT_TRUE(log.closed);
+    EXPECT_EQ(log.closed->kind, TcpCloseKind::Failed);
+    EXPECT_NE(log.closed->reason.find("timed out"), std::string::npos) << log.closed->reason;
+    for (int filler : fillers) {
+        close(filler);
+    }
+    close(listener);
+}
+
 TEST(TcpSocketTest, CloseEndsTheConnectionQuietly) {
     test::LoopbackTcpServer server;
     SocketLog log;
