@@ -29,4 +29,20 @@ void Scene3D::releaseTextures(bool (*keep)(std::string_view name)) {
     NotBuiltYet("3D scene");
 }
 
+void Scene3D::removeFromLibrary(std::string_view /*name*/) {
+    NotBuiltYet("3D scene");
+}
+
+void Scene3D::removeTexture(const Ref<Texture3D>& /*texture*/) {
+    NotBuiltYet("3D scene");
+}
+
+void Scene3D::removeMaterial(const Ref<Material3D>& /*material*/) {
+    NotBuiltYet("3D scene");
+}
+
+void Scene3D::removeSurface(const Ref<Surface3D>& /*surface*/) {
+    NotBuiltYet("3D scene");
+}
+
 }  // namespace tl

@@ -6,6 +6,9 @@
 namespace tl {
 
 class CustomCamera3D;
+class Material3D;
+class Surface3D;
+class Texture3D;
 
 /// The one 3D scene of the client, on the shared GPU context.
 class Scene3D final : public Pivot3D {
@@ -21,6 +24,11 @@ public:
     void releaseSurfaces();
     /// Releases every texture from the GPU, from the last to the first, except those `keep` names.
     void releaseTextures(bool (*keep)(std::string_view name));
+    /// Forgets the asset of that name in the scene's library.
+    void removeFromLibrary(std::string_view name);
+    void removeTexture(const Ref<Texture3D>& texture);
+    void removeMaterial(const Ref<Material3D>& material);
+    void removeSurface(const Ref<Surface3D>& surface);
 };
 
 }  // namespace tl
