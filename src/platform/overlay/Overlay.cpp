@@ -51,7 +51,9 @@ void Overlay::setSize(int32_t width, int32_t height) {
 }
 
 void Overlay::add(const Ref<OverlayItem>& item) {
-    remove(item);
+    if (Ref<Overlay> previous = item->mOverlay.lock()) {
+        previous->remove(item);
+    }
     item->mOverlay = Weak<Overlay>(this);
     mItems.push_back(item);
     mDirty = true;

@@ -57,6 +57,7 @@ public:
     /// Resizes the layer (the stage's size); everything redraws.
     void setSize(int32_t width, int32_t height);
 
+    /// Puts the item on top; an item already on an overlay (this one or another) moves.
     void add(const Ref<OverlayItem>& item);
     void remove(const Ref<OverlayItem>& item);
     void removeAll();

@@ -77,6 +77,12 @@ TEST(Overlay, ItemsDrawInOrderAndResizingRedraws) {
     overlay->update();
     EXPECT_EQ(overlay->bitmap()->getPixel32(5, 5), 0xFFFF0000u);
 
+    Ref<Overlay> other = New<Overlay>(10, 10);
+    other->add(blue);  // moves: one item is on one overlay
+    EXPECT_EQ(overlay->items().size(), 1u);
+    EXPECT_EQ(other->items().size(), 1u);
+    EXPECT_TRUE(overlay->update());
+
     overlay->setSize(20, 12);
     EXPECT_TRUE(overlay->update());
     EXPECT_EQ(overlay->bitmap()->width(), 20);
