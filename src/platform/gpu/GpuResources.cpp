@@ -14,7 +14,7 @@ namespace tl {
 namespace {
 
 constexpr size_t GPU_RESOURCE_BYTES_PER_VALUE = 4;
-constexpr size_t GPU_BYTES_PER_PIXEL = 4;
+constexpr size_t GPU_RESOURCE_BYTES_PER_PIXEL = 4;
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
     }
     const int32_t levelWidth = std::max(1, mWidth >> mipLevel);
     const int32_t levelHeight = std::max(1, mHeight >> mipLevel);
-    if (pixels.size() < static_cast<size_t>(levelWidth) * levelHeight * GPU_BYTES_PER_PIXEL) {
+    if (pixels.size() < static_cast<size_t>(levelWidth) * levelHeight * GPU_RESOURCE_BYTES_PER_PIXEL) {
         LogError("{} bytes given for a {} by {} texture level", pixels.size(), levelWidth, levelHeight);
         return;
     }
