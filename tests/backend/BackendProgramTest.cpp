@@ -53,6 +53,18 @@ TEST_F(BackendProgramTest, AnnouncesItsAddressServesAndEndsOnSigterm) {
     EXPECT_EQ(backend.ReadRest(EXIT_TIMEOUT_MS), "") << "more than one line on standard output";
 }
 
+TEST_F(BackendProgramTest, WritesAnIpv6ListenAddressInBrackets) {
+    BackendProcess backend({"--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(),
+                            "--listen", "::1", "--port", "0"});
+    std::optional<std::string> line = backend.ReadLine(START_TIMEOUT_MS);
+    if (!line) {
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    EXPECT_TRUE(std::regex_match(*line, std::regex(R"(listening on http://\[::1\]:\d+)"))) << *line;
+    backend.Signal(SIGTERM);
+    EXPECT_EQ(backend.WaitForExit(EXIT_TIMEOUT_MS), 0);
+}
+
 TEST_F(BackendProgramTest, EndsAtOnceOnSigtermRightAfterStarting) {
     BackendProcess backend(
         {"--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
