@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/managers/scene/BaseScene.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/actions/GameAction.h"
 #include "plovettecustom/display/DisplayObject.h"
 
@@ -21,7 +23,7 @@ ActionLog& Log() {
 }
 
 int32_t MaxLines() {
-    return UserActionsHistory::DEFAULT_MAX_LINES;
+    return CatalogsModel::pGameParameters->pUserActionsMax;
 }
 
 /// What an action's parameter names: a scene's name, a 2D object's name; empty for anything else.

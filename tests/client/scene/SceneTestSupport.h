@@ -7,6 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/tween/TweenManager.h"
 #include "platform/Clock.h"
 #include "platform/frame/IEnterFrameListener.h"
 #include "platform/frame/StageController.h"
@@ -22,6 +23,7 @@ public:
     void onEnterFrame(double) override {
         DeltaTime::Update();
         SceneManager::GetInstance()->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
+        TweenManager::GetInstance()->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
     }
 };
 

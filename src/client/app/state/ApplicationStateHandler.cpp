@@ -30,6 +30,9 @@ void ApplicationStateHandler::Init() {
 }
 
 void ApplicationStateHandler::Reset() {
+    if (network) {
+        network->Dispose();
+    }
     javascript = nullptr;
     app = nullptr;
     keyboard = nullptr;

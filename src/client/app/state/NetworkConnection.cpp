@@ -22,6 +22,16 @@ void NetworkConnectionDefault::Start() {
     }
 }
 
+void NetworkConnectionDefault::Dispose() {
+    mCallback = nullptr;
+    if (Ref<HttpTransfer> loader = std::exchange(mLoader, nullptr)) {
+        loader->Dispose();
+    }
+    if (const auto& dispatcher = StageController::getInstance()->enterFrameNoClosure()) {
+        dispatcher->remove(Ref<IEnterFrameListener>(this));
+    }
+}
+
 void NetworkConnectionDefault::Refresh() {
     startTest();
 }
@@ -81,12 +91,19 @@ void NetworkConnectionDefault::report(bool available) {
 
 void NetworkConnection::Init() {
     mProber = New<NetworkConnectionDefault>(Bind(this, &NetworkConnection::onProbeResult));
-    Ref<INetworkConnection> prober = mProber;
+    Ref<NetworkConnectionDefault> prober = mProber;
     prober->Start();
 }
 
+void NetworkConnection::Dispose() {
+    if (Ref<NetworkConnectionDefault> prober = std::exchange(mProber, nullptr)) {
+        prober->Dispose();
+    }
+    mForcedCheck = nullptr;
+}
+
 void NetworkConnection::Refresh() {
-    if (Ref<INetworkConnection> prober = mProber) {
+    if (Ref<NetworkConnectionDefault> prober = mProber) {
         prober->Refresh();
     }
 }

@@ -34,6 +34,8 @@ public:
 
     void Start() override;
     void Refresh() override;
+    /// Stops testing and forgets the callback.
+    void Dispose();
     void onEnterFrame(double elapsed) override;
     void onStageEvent(const StageEvent& event) override;
 
@@ -66,12 +68,14 @@ public:
 
     /// A probe's result.
     void onProbeResult(bool result);
+    /// Stops the prober; the application state is dropped only by tests.
+    void Dispose();
 
 private:
     void react();
     void onAlertClosed();
 
-    Ref<INetworkConnection> mProber;
+    Ref<NetworkConnectionDefault> mProber;
     Callback<void()> mForcedCheck;
 };
 

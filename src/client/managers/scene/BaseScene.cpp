@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Errors.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -11,6 +10,8 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SomaSound.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/ParticlesCatalogItemCollection.h"
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "engine3d/Pivot3D.h"
@@ -68,7 +69,9 @@ void BaseScene::PreloadResources(const std::vector<std::string>& ids) {
 }
 
 void BaseScene::PreloadParticle(const std::string& id) {
-    NotBuiltYet("particle catalogue look-up");  // an id the catalogue cannot answer adds nothing
+    if (Ref<ParticleCatalogItemValueObject> particle = CatalogsModel::pParticlesCatalog->GetValueObject(id)) {
+        PreloadResource(particle->ViewId());
+    }
 }
 
 void BaseScene::PreloadSound(const Ref<SoundConfig>& soundConfig) {

@@ -1,12 +1,12 @@
 #include "client/managers/scene/BaseSceneContext.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 
 namespace tl {
 
 bool BaseSceneContext::showFog() const {
-    NotBuiltYet("game parameters");
-    return false;
+    return CatalogsModel::pGameParameters->pFogPropertyEnabled;
 }
 
 void BaseSceneContext::Dispose() {}

@@ -48,6 +48,9 @@
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/connection/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/InventoryModel.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/actions/GameAction.h"
@@ -280,7 +283,7 @@ void SceneManager::cleanSharedServices() {
 }
 
 void SceneManager::releasePoolsAndResources() {
-    recreateSharedPools();
+    GlobalPool::Init();
     CurrencySpawnPools::Init();
     CustomComicMesh::DisposePool();
     TeslaTowerWorldItemBehavior::DisposePool();
@@ -416,12 +419,13 @@ void SceneManager::stopListeningToPreparation() {
     }
 }
 
-void SceneManager::recreateSharedPools() {
-    GlobalPool::Init();
-}
-
 void SceneManager::cleanPlayerSessionState() {
-    NotBuiltYet("per-round inventory and session effects");
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        if (user->Inventory) {
+            user->Inventory->CleanTemporaryInventory();
+        }
+        NotBuiltYet("session-only effects of the player");
+    }
 }
 
 void SceneManager::parkSceneCreationTimeOut() {

@@ -115,7 +115,6 @@ private:
     void initializeScene();
     void timeOut();
     void stopListeningToPreparation();
-    void recreateSharedPools();
     void cleanPlayerSessionState();
     void parkSceneCreationTimeOut();
     void dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene);

@@ -36,6 +36,8 @@ public:
     void AddItem(std::string_view id, int32_t amount, int32_t type);
     /// Takes an amount from the entry of that id and type; an entry that reaches 0 goes.
     void Consume(std::string_view id, int32_t amount, int32_t type);
+    /// Drops every temporary entry (of the round or of the life); the scene manager calls it at every change.
+    void CleanTemporaryInventory();
 
 private:
     std::map<std::string, Ref<UserInventoryEntryValueObject>, std::less<>>& partOf(int32_t type);

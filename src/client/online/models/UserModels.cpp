@@ -95,4 +95,8 @@ void InventoryModel::Consume(std::string_view id, int32_t amount, int32_t type) 
     }
 }
 
+void InventoryModel::CleanTemporaryInventory() {
+    mTemporary.clear();
+}
+
 }  // namespace tl

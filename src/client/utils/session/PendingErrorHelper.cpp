@@ -1,15 +1,26 @@
-#include "base/NotBuiltYet.h"
+#include <utility>
+
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 
 namespace tl {
 
 bool PendingErrorHelper::ShowPendingError() {
-    NotBuiltYet("server errors");
-    return false;
+    Ref<ServerError> error = std::exchange(pValue, nullptr);
+    if (!error) {
+        return false;
+    }
+    SimpleTextPopup::OpenWith(error->locale, error->title, nullptr, SimpleTextPopup::STYLE_WARNING);
+    return true;
 }
 
-void PendingErrorHelper::TryEnqueuePendingError(const Ref<PopupQueueHandler>&) {
-    NotBuiltYet("server errors");
+void PendingErrorHelper::TryEnqueuePendingError(const Ref<PopupQueueHandler>& popupQueue) {
+    Ref<ServerError> error = std::exchange(pValue, nullptr);
+    if (error) {
+        SimpleTextPopup::OpenWithQueue(popupQueue, error->locale, error->title, nullptr,
+                                       SimpleTextPopup::STYLE_WARNING);
+    }
 }
 
 }  // namespace tl
