@@ -18,7 +18,7 @@ namespace tl {
 
 namespace {
 
-constexpr std::string_view CURRENCY_HARD = "hard";
+constexpr std::string_view EXTRA_PHOTOS_CURRENCY = "hard";
 
 // The membership tiers that count as VIP.
 constexpr std::array<std::string_view, 5> VIP_TIERS = {"VIP", "Star VIP", "Elite VIP", "Super VIP", "Lite VIP"};
@@ -111,7 +111,7 @@ FakeExtraPhotosCatalogItemValueObject::FakeExtraPhotosCatalogItemValueObject() {
     Id = std::string(ID);
     const int32_t price = CatalogsModel::pGameParameters->pCameraModeMorePhotosPrice;
     if (price != 0) {
-        BuyCostRaw = fmt::format("{}:{}", CURRENCY_HARD, price);
+        BuyCostRaw = fmt::format("{}:{}", EXTRA_PHOTOS_CURRENCY, price);
     }
 }
 
