@@ -9,6 +9,7 @@
 #include "client/online/models/UserProgressionModel.h"
 #include "client/online/models/VipModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 
@@ -20,7 +21,38 @@ UserModel::UserModel()
 
 UserCurrencyModel::UserCurrencyModel() : Values(New<KeyValueCollection>()) {}
 
-UserContentModel::UserContentModel() : Vehicles(New<UserContentCollection>()) {}
+UserContentModel::UserContentModel() : Vehicles(New<UserContentCollection>()), Photos(New<UserContentCollection>()) {}
+
+void UserContentModel::DecreaseContentCreated(int32_t group) {
+    auto found = mCreatedCounts.find(group);
+    if (found == mCreatedCounts.end()) {
+        return;
+    }
+    if (--found->second <= 0) {
+        mCreatedCounts.erase(found);
+    }
+}
+
+Ref<UserContentValueObject> UserContentCollection::Get(int32_t contentId) const {
+    for (const auto& record : mRecords) {
+        if (record->ContentId == contentId) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void UserContentCollection::Add(const Ref<UserContentValueObject>& record) {
+    if (!record) {
+        return;
+    }
+    Remove(record->ContentId);
+    mRecords.push_back(record);
+}
+
+bool UserContentCollection::Remove(int32_t contentId) {
+    return std::erase_if(mRecords, [contentId](const auto& record) { return record->ContentId == contentId; }) > 0;
+}
 
 int32_t UserContentModel::GetCreatedContentCountOf(int32_t group) const {
     const auto found = mCreatedCounts.find(group);

@@ -11,6 +11,8 @@
 
 namespace tl {
 
+class KeyValueCollection;
+
 /// The base record of a player's creation (a world, robot, prefab, pet or photo).
 class UserContentValueObject : public virtual Object {
 public:
@@ -20,6 +22,18 @@ public:
     int32_t OwnerId = 0;
     /// Text id of the creation's voxel layout; none when the record names none.
     std::optional<std::string> LayoutId;
+    /// The country code under which the creation is stored.
+    std::string ContentSocialRegion;
+    /// The creation's statistics by name ("Likes", "Comments", "Uses", the per-mode play counts); zero allowed.
+    Ref<KeyValueCollection> Stats;
+
+    UserContentValueObject();
+
+    /// Whether the signed-in player owns the creation.
+    bool isOwn() const;
+    /// Takes over every statistic of a fresher copy whose whole value differs; names that only this record has
+    /// stay. Returns whether something changed (true for the record itself).
+    bool CompareAndApplyStats(const Ref<UserContentValueObject>& newContent);
 };
 
 /// A robot: a voxel body on a chassis with its weapons.
@@ -39,6 +53,9 @@ public:
 /// A world; homes are one of its kinds.
 class UserArenaValueObject : public UserContentValueObject {};
 
+/// A player's home: a world of its own kind.
+class UserHomeValueObject : public UserArenaValueObject {};
+
 /// A prefab or a robot part; ready-made ones are game content.
 class UserPrefabValueObject : public UserContentValueObject {
 public:
@@ -46,6 +63,8 @@ public:
     std::string GameContentId;
     std::string GameContentViewId;
     std::optional<std::vector<std::string>> Tags;
+    /// The content group that the prefab was made for: 2 a world prefab, anything else a robot part.
+    int32_t ActualContentGroup = 0;
 };
 
 /// A pet.
@@ -53,5 +72,8 @@ class UserPetValueObject : public UserContentValueObject {};
 
 /// A photo.
 class UserPhotoValueObject : public UserContentValueObject {};
+
+/// A painting made of blocks.
+class UserBlockPaintingValueObject : public UserContentValueObject {};
 
 }  // namespace tl

@@ -1,6 +1,6 @@
 #include "client/online/services/content/ContentGroup.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 
@@ -48,8 +48,30 @@ Ref<ContentGroup> ContentGroup::GetByValue(int32_t value) {
     return nullptr;
 }
 
-Ref<ContentGroup> ContentGroup::GetByContent(const Ref<UserContentValueObject>& /*content*/) {
-    NotBuiltYet("content groups of creation records");
+Ref<ContentGroup> ContentGroup::GetByContent(const Ref<UserContentValueObject>& content) {
+    // A home is a world, so its kind is tested first.
+    if (As<UserHomeValueObject>(content)) {
+        return CONTENT_GROUP_HOME;
+    }
+    if (As<UserArenaValueObject>(content)) {
+        return CONTENT_GROUP_LEVEL;
+    }
+    if (As<UserVehicleValueObject>(content)) {
+        return CONTENT_GROUP_VEHICLE;
+    }
+    if (auto prefab = As<UserPrefabValueObject>(content)) {
+        return prefab->ActualContentGroup == CONTENT_GROUP_LEVEL_PREFAB->value ? CONTENT_GROUP_LEVEL_PREFAB
+                                                                               : CONTENT_GROUP_VEHICLE_PREFAB;
+    }
+    if (As<UserPetValueObject>(content)) {
+        return CONTENT_GROUP_PETS;
+    }
+    if (As<UserPhotoValueObject>(content)) {
+        return CONTENT_GROUP_PHOTO;
+    }
+    if (As<UserBlockPaintingValueObject>(content)) {
+        return CONTENT_GROUP_BLOCK_PAINTING;
+    }
     return nullptr;
 }
 
