@@ -6,20 +6,11 @@ namespace tl {
 
 void SimpleTextPopup::OpenWith(const std::string& message, const std::string& title,
                                const Callback<void(int32_t)>& callback, int32_t style) {
-    static_cast<void>(message);
-    static_cast<void>(title);
-    static_cast<void>(callback);
-    static_cast<void>(style);
     NotBuiltYet("message popups");
 }
 
 void SimpleTextPopup::OpenWithQueue(const Ref<PopupQueueHandler>& queue, const std::string& message,
                                     const std::string& title, const Callback<void(int32_t)>& callback, int32_t style) {
-    static_cast<void>(queue);
-    static_cast<void>(message);
-    static_cast<void>(title);
-    static_cast<void>(callback);
-    static_cast<void>(style);
     NotBuiltYet("message popups");
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "client/managers/ads/video/GameVideoAds.h"
+
+namespace tl {
+
+/// The advert presenter of mobile editions, in an embedded web view.
+class GameVideoAdsWebView final : public GameVideoAds {
+public:
+    void Show(const Ref<GameVideoAdValueObject>& videoAd, const Callback<void()>& onVideoDone) override;
+    std::optional<std::vector<std::string>> GetSupportedVideoFormats() const override;
+};
+
+}  // namespace tl
