@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the markup reader and checks what every caller relies on: runs that cover the text
-// in order, and text that is valid UTF-8 without NUL.
+// in order and start and end between characters, and text that is valid UTF-8 without NUL.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,10 +32,17 @@ bool FuzzIsValidUtf8(std::string_view text) {
     return true;
 }
 
+bool FuzzIsCharacterStart(std::string_view text, size_t at) {
+    return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+}
+
 void FuzzCheck(const tl::StyledText& styled) {
     size_t covered = 0;
     for (const tl::TextRun& run : styled.runs) {
         if (run.start != covered || run.end <= run.start || run.end > styled.text.size()) {
+            std::abort();
+        }
+        if (!FuzzIsCharacterStart(styled.text, run.start) || !FuzzIsCharacterStart(styled.text, run.end)) {
             std::abort();
         }
         if (run.style.size &&

@@ -288,7 +288,11 @@ void HttpClient::Finish(const Ref<HttpTransfer>& transfer, int result) {
 
 void HttpClient::Poll() {
     HttpClientState& state = ClientState();
-    for (auto refused = std::move(state.refused); auto& [transfer, failure] : refused) {
+    // Named references rather than a structured binding: clang, which builds the fuzz targets, cannot capture
+    // bindings in lambdas yet.
+    for (auto refused = std::move(state.refused); auto& entry : refused) {
+        const Ref<HttpTransfer>& transfer = entry.first;
+        const HttpFailure& failure = entry.second;
         transfer->mRunning = false;
         std::erase_if(state.running, [&transfer](const Ref<HttpTransfer>& each) { return each == transfer; });
         if (auto onFailure = std::exchange(transfer->mOnFailure, nullptr)) {
