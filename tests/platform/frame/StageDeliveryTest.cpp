@@ -1,43 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
-
-// Counts heap allocations so that a test can show that a steady frame makes none. The sanitizers keep the
-// allocator to themselves, so there the count is not kept.
-#if defined(__SANITIZE_ADDRESS__)
-#define TL_COUNTS_ALLOCATIONS 0
-#else
-#define TL_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-int64_t gStageDeliveryAllocations = 0;
-}  // namespace
-
-#if TL_COUNTS_ALLOCATIONS
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++gStageDeliveryAllocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -101,9 +69,6 @@ public:
 };
 
 TEST(StageDeliveryTest, SteadyFramesAllocateNothing) {
-    if (!TL_COUNTS_ALLOCATIONS) {
-        GTEST_SKIP() << "allocations are not counted under the sanitizers";
-    }
     auto stage = New<Stage>(100, 100);
     auto controller = New<StageController>();
     double now = 0;
@@ -115,12 +80,12 @@ TEST(StageDeliveryTest, SteadyFramesAllocateNothing) {
     stage->enterFrame();
     stage->enterFrame();
 
-    const int64_t before = gStageDeliveryAllocations;
+    const int64_t before = test::CountedAllocations();
     for (int frame = 0; frame < 100; ++frame) {
         now += 16;
         stage->enterFrame();
     }
-    EXPECT_EQ(gStageDeliveryAllocations - before, 0);
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
     EXPECT_EQ(quiet->total, 1600);
     controller->unbind();
 }
