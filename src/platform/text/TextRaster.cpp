@@ -17,6 +17,9 @@ double RasterFromPango(int units) {
 }
 
 int RasterToPango(double pixels) {
+    if (!std::isfinite(pixels)) {
+        return 0;  // an unset spacing or offset
+    }
     return static_cast<int>(std::lround(std::clamp(pixels, -1e6, 1e6) * PANGO_SCALE));
 }
 
