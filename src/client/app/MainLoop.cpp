@@ -52,14 +52,19 @@ void MainLoop::runOnce() {
 }
 
 void MainLoop::deliverEvents() {
-    StageEvent event;
-    while (mWindow->pollEvent(event)) {
+    // Taking an event can run listeners too (game controllers announce themselves while being translated).
+    bool more = true;
+    while (more) {
+        StageEvent event;
         try {
-            mWindow->stage()->dispatchEvent(event);
-            mWindow->applyDefaultAction(event);
+            more = mWindow->pollEvent(event);
+            if (more) {
+                mWindow->stage()->dispatchEvent(event);
+                mWindow->applyDefaultAction(event);
+            }
         } catch (const std::exception& exception) {
             ++mExceptionsCaught;
-            LogError("{} event failed: {}", event.type, exception.what());
+            LogError("{} event failed: {}", event.type.empty() ? "system" : event.type, exception.what());
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "client/app/MainLoop.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/stage/GameControllers.h"
 #include "platform/stage/StageWindow.h"
 #include "support/ExpectLog.h"
 
@@ -105,6 +106,29 @@ TEST_F(MainLoopTest, AFailingEventIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(loop.framesDrawn(), 2);
     EXPECT_EQ(loop.exceptionsCaught(), 2);
     EXPECT_EQ(errors.count(), 2);
+}
+
+TEST_F(MainLoopTest, AFailingControllerNoticeDoesNotStopTheEvents) {
+    auto listener = Callback<void(const Ref<GameInputDevice>&)>(
+        [](const Ref<GameInputDevice>&) { throw std::runtime_error("a controller listener failed"); });
+    GameControllers::GetInstance()->deviceRemoved().add(listener);
+    GameControllers::GetInstance()->addDevice(4242, "Test Pad");
+    SDL_Event removed{};
+    removed.type = SDL_CONTROLLERDEVICEREMOVED;
+    removed.cdevice.which = 4242;
+    SDL_PushEvent(&removed);
+    std::vector<uint32_t> keysHeard;
+    on(StageEventType::KEY_DOWN, [&](const StageEvent& event) { keysHeard.push_back(event.keyCode); });
+    PushKey(SDLK_c, true);
+
+    MainLoop loop(window, context);
+    test::ExpectLoggedErrors errors;
+    loop.runOnce();
+    GameControllers::GetInstance()->deviceRemoved().remove(listener);
+
+    EXPECT_EQ(keysHeard, (std::vector<uint32_t>{'C'}));
+    EXPECT_EQ(loop.exceptionsCaught(), 1);
+    EXPECT_EQ(GameControllers::GetInstance()->numDevices(), 0);
 }
 
 TEST_F(MainLoopTest, ALostContextIsMadeAgainBeforeTheNextFrame) {
