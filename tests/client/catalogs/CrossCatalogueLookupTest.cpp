@@ -145,6 +145,16 @@ TEST(ClientMadeItemTest, CurrencyFogAndBackgroundItems) {
     EXPECT_NE(FakeGateKeyCatalogItemValueObject::GetById(2)->Id, FakeGateKeyCatalogItemValueObject::GetById(3)->Id);
 }
 
+TEST(ClientMadeItemTest, APedestalSkyIsAGlobeOfItsSkyDome) {
+    auto skydome = New<BaseCatalogItemValueObject>();
+    skydome->LoadFromObject(CatalogObject({{"Id", "skydome_sunset"}, {"UniqueId", 4}, {"ViewId", "sunset"}}));
+    auto globe = New<FakeVipPackageSkydomeCatalogItemValueObject>(skydome);
+    EXPECT_EQ(globe->Id, "skydome_sunset");
+    EXPECT_EQ(globe->UniqueId, 4);
+    EXPECT_EQ(globe->Get3DPreviewViewId(), "mesh.skydome_globe");
+    EXPECT_EQ(globe->GetPreviewViewId(), "sunset");
+}
+
 TEST(ClientMadeItemTest, ExtraPhotosArePricedByTheGameParameter) {
     auto& parameters = *CatalogsModel::pGameParameters;
     const int32_t saved = parameters.pCameraModeMorePhotosPrice;

@@ -20,6 +20,7 @@
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/MeshAnimationCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -103,6 +104,27 @@ TEST(CameraCatalogTest, WholeNumbersAreCutAndSnapshotsFollowKindAndLayout) {
     photo->LayoutId = "world_layout_06";
     EXPECT_EQ(cameras->GetAutomaticSnapshotCameraConfig(photo.get()), nullptr);
     EXPECT_NE(cameras->GetAutomaticSnapshotCameraConfig(New<UserVehicleValueObject>().get()), nullptr);
+}
+
+TEST(CameraCatalogTest, SetupNamesTheCameraAfterAPresetThatExists) {
+    auto cameras = Loaded<CameraCatalogItemCollection>(CatalogObject({
+        {"editor", CatalogObject({{"Id", "editor"},
+                                  {"StartX", 0},
+                                  {"StartY", 100},
+                                  {"StartZ", -100},
+                                  {"LookX", 0},
+                                  {"LookY", 0},
+                                  {"LookZ", 0},
+                                  {"FieldOfView", 60},
+                                  {"Near", 2},
+                                  {"Far", 3000}})},
+    }));
+    auto camera = New<CustomCamera3D>();
+    cameras->SetupCamera(camera.get(), "missing");
+    EXPECT_EQ(camera->name, "");
+    cameras->SetupCamera(camera.get(), "editor");
+    EXPECT_EQ(camera->name, "editor");
+    cameras->SetupCamera(nullptr, "editor");
 }
 
 TEST(ColorPickerCatalogTest, OnlyExactPaletteColoursAreLegal) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 
@@ -49,6 +50,19 @@ std::string_view PresetForLayout(const std::array<LayoutPreset, Count>& table,
 }
 
 }  // namespace
+
+void CameraCatalogItemCollection::SetupCamera(CustomCamera3D* camera, std::string_view id) const {
+    const Ref<CameraConfigCatalogItemValueObject> preset = GetValueObject(id);
+    if (!preset || !camera) {
+        return;
+    }
+    camera->setFieldOfView(preset->pFieldOfView);
+    camera->setFarClip(preset->pFar);
+    camera->setNearClip(preset->pNear);
+    camera->name = preset->Id;
+    camera->setPosition(preset->pStartX, preset->pStartY, preset->pStartZ);
+    camera->lookAt(preset->pLookX, preset->pLookY, preset->pLookZ);
+}
 
 Ref<CameraConfigCatalogItemValueObject>
 CameraCatalogItemCollection::GetAutomaticSnapshotCameraConfig(const UserContentValueObject* content) const {

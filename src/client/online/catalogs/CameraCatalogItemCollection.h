@@ -5,6 +5,7 @@
 
 namespace tl {
 
+class CustomCamera3D;
 class UserContentValueObject;
 
 /// The named camera presets of editors, previews and snapshots.
@@ -12,6 +13,9 @@ class CameraCatalogItemCollection final : public TypedCatalogItemCollection<Came
 public:
     std::string_view catalogFileName() const override { return "cameraConfig"; }
 
+    /// Applies the preset to a camera: lens, name, then position and the look at its point, at once. Nothing
+    /// happens when the preset or the camera is missing.
+    void SetupCamera(CustomCamera3D* camera, std::string_view id) const;
     /// The snapshot preset for a player's creation, chosen by its kind and layout id; null when none fits.
     Ref<CameraConfigCatalogItemValueObject>
     GetAutomaticSnapshotCameraConfig(const UserContentValueObject* content) const;

@@ -181,6 +181,18 @@ FakeBackgroundColorsCatalogItemValueObject::GetDefaultColorsForUser(const std::o
     return vipTier ? VipBackground() : NormalBackground();
 }
 
+FakeVipPackageSkydomeCatalogItemValueObject::FakeVipPackageSkydomeCatalogItemValueObject(
+    const Ref<BaseCatalogItemValueObject>& skydome)
+    : pSkydome(skydome) {
+    if (skydome) {
+        Id = skydome->Id;
+        UniqueId = skydome->UniqueId;
+        Name = skydome->Name;
+        mViewId = skydome->ViewId();
+        setDefaultColors(skydome->DefaultColors());
+    }
+}
+
 Ref<FakeGateKeyCatalogItemValueObject> FakeGateKeyCatalogItemValueObject::GetById(int32_t keyId) {
     static std::map<int32_t, Ref<FakeGateKeyCatalogItemValueObject>> keys;
     Ref<FakeGateKeyCatalogItemValueObject>& key = keys[keyId];

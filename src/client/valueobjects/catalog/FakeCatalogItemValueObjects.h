@@ -126,6 +126,20 @@ public:
     static std::vector<uint32_t> GetDefaultColorsForUser(const std::optional<std::string>& tier);
 };
 
+/// A sky dome shown as a small globe on a lobby pedestal: it stands in for the sky-dome item in the pedestal's
+/// 3D preview, which cannot show a whole sky.
+class FakeVipPackageSkydomeCatalogItemValueObject final : public FakeCatalogItemValueObject {
+public:
+    static constexpr std::string_view GLOBE_MODEL = "mesh.skydome_globe";
+
+    explicit FakeVipPackageSkydomeCatalogItemValueObject(const Ref<BaseCatalogItemValueObject>& skydome);
+    std::string Get3DPreviewViewId() override { return std::string(GLOBE_MODEL); }
+    std::string OnGetPreviewViewId() override { return ViewId(); }
+
+    /// The sky dome that the globe shows; its view id names the globe's texture.
+    Ref<BaseCatalogItemValueObject> pSkydome;
+};
+
 /// The key that opens the key gates of one key id: one item per key id, held in the per-life inventory.
 class FakeGateKeyCatalogItemValueObject final : public FakeCatalogItemValueObject {
 public:
