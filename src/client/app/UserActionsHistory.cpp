@@ -6,6 +6,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
@@ -26,7 +27,7 @@ int32_t MaxLines() {
     return CatalogsModel::pGameParameters->pUserActionsMax;
 }
 
-/// What an action's parameter names: a scene's name, a 2D object's name; empty for anything else.
+/// What an action's parameter names: a scene's or a 2D object's name, a creation's id; empty for anything else.
 std::string NameOfParameter(const Value& params) {
     const Ref<Object> object = params.asObject();
     if (!object) {
@@ -37,6 +38,9 @@ std::string NameOfParameter(const Value& params) {
     }
     if (Ref<DisplayObject> display = As<DisplayObject>(object)) {
         return display->name;
+    }
+    if (Ref<UserContentValueObject> content = As<UserContentValueObject>(object)) {
+        return std::to_string(content->ContentId);
     }
     return {};
 }

@@ -20,6 +20,8 @@ public:
     int32_t ContentVersion = 0;
     std::string ContentName;
     int32_t OwnerId = 0;
+    /// The owner's profile on the service platform; empty when unknown.
+    std::string OwnerProfileId;
     /// Text id of the creation's voxel layout; none when the record names none.
     std::optional<std::string> LayoutId;
     /// The country code under which the creation is stored.
