@@ -16,6 +16,7 @@
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayCompositor.h"
 #include "platform/overlay/OverlayText.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/StageWindow.h"
@@ -65,46 +66,41 @@ bool HaveXdotool() {
     return std::system("command -v xdotool >/dev/null 2>&1") == 0;
 }
 
-/// Lays a text of the overlay over the frame, remaking its texture whenever the context comes back.
-class MarkedUpTextLayer final : public IGpuContextListener {
+/// A frame as the client draws it before there is a game: the sky, a strip of ground and the overlay's marked-up
+/// text laid over everything by the overlay's compositor, which uploads its picture again after a loss.
+class MarkedUpTextFrame final : public virtual Object {
 public:
-    explicit MarkedUpTextLayer(const Ref<GpuContext>& context) : mContext(context) {
+    explicit MarkedUpTextFrame(const Ref<GpuContext>& context) : mContext(context) {
         mOverlay = New<Overlay>(STAGE_WIDTH, STAGE_HEIGHT);
-        mText = New<OverlayText>();
+        auto text = New<OverlayText>();
         TextFormat format;
         format.font = "DejaVu Sans";
         format.size = 22;
         format.color = 0x203040;
-        mText->setFormat(format);
-        mText->setHtmlText("<b>Hello</b>, <font color=\"#e03020\">builder</font>!<br/><i>Tap to play</i>");
-        mText->setPosition(20, 20);
-        mText->setSize(280, 120);
-        mOverlay->add(mText);
+        text->setFormat(format);
+        text->setHtmlText("<b>Hello</b>, <font color=\"#e03020\">builder</font>!<br/><i>Tap to play</i>");
+        text->setPosition(20, 20);
+        text->setSize(280, 120);
+        mOverlay->add(text);
         mQuads = New<QuadRenderer>(context);
-        upload();
+        mCompositor = New<OverlayCompositor>(context, mOverlay);
     }
-    void onGpuContextRestored(const Ref<GpuContext>& context) override { upload(); }
     void draw() {
         mContext->clear(0.45f, 0.74f, 0.96f, 1);
         mQuads->fillRect(0, STAGE_HEIGHT - 40, STAGE_WIDTH, 40, 0.3f, 0.7f, 0.3f);
-        mQuads->drawTexture(mTexture, 0, 0, STAGE_WIDTH, STAGE_HEIGHT, 1, {TextureSampling::Filter::Nearest});
+        mCompositor->composite();
     }
     void dispose() {
+        mCompositor->dispose();
         mQuads->dispose();
-        mTexture->dispose();
+        mOverlay->removeAll();
     }
 
 private:
-    void upload() {
-        mOverlay->update();
-        mTexture = mContext->createRectangleTexture(STAGE_WIDTH, STAGE_HEIGHT);
-        mTexture->uploadFromBitmap(*mOverlay->bitmap());
-    }
     Ref<GpuContext> mContext;
     Ref<Overlay> mOverlay;
-    Ref<OverlayText> mText;
     Ref<QuadRenderer> mQuads;
-    Ref<GpuTexture> mTexture;
+    Ref<OverlayCompositor> mCompositor;
 };
 
 class StageWindowTest : public testing::Test {
@@ -201,9 +197,8 @@ TEST_F(StageWindowTest, KeyAndClickFromTheSystemArriveInStageTerms) {
 }
 
 TEST_F(StageWindowTest, MarkedUpTextIsDrawnAndReadBackTheSameAfterAForcedLoss) {
-    auto layer = New<MarkedUpTextLayer>(context);
-    context->addListener(layer);
-    layer->draw();
+    auto frame = New<MarkedUpTextFrame>(context);
+    frame->draw();
     const GpuPixels before = context->drawToPixels();
     context->present();
 
@@ -233,12 +228,11 @@ TEST_F(StageWindowTest, MarkedUpTextIsDrawnAndReadBackTheSameAfterAForcedLoss) {
 
     context->forceLoss();
     ASSERT_TRUE(context->restore());
-    layer->draw();
+    frame->draw();
     const GpuPixels after = context->drawToPixels();
     context->present();
     EXPECT_EQ(after.rgba, before.rgba);
-    context->removeListener(layer);
-    layer->dispose();
+    frame->dispose();
 }
 
 }  // namespace
