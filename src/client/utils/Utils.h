@@ -15,6 +15,7 @@
 
 namespace tl {
 
+class BaseCatalogItemValueObject;
 class ByteArray;
 class CustomCamera3D;
 class INotification;
@@ -179,6 +180,13 @@ public:
     /// original one, without the colour code and reduced to what moderation lets the player see; "" for any other
     /// notification.
     static std::string GetMessageToDisplay(const Ref<INotification>& notification);
+
+    /// What a level-up unlocks, in the fixed order of the catalogues; none when nothing is unlocked.
+    static std::optional<std::vector<Ref<BaseCatalogItemValueObject>>> GetUnlockedItems(int32_t oldLevel,
+                                                                                        int32_t newLevel);
+    /// The country the client works with: the remembered login's site, else the browser's or the nearest
+    /// country when the game offers it, else the first country that the game offers.
+    static std::string GetCurrentCountry();
 
     /// One public constant of a class: its value and its name, as the class lists them.
     struct NamedConstant {

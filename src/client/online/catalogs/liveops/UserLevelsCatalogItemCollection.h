@@ -11,6 +11,17 @@ class UserLevelsCatalogItemCollection final : public TypedCatalogItemCollection<
 public:
     std::string_view catalogFileName() const override { return "userLevels"; }
 
+    /// The item-category ids of the creation slots that become unlimited at a level.
+    std::vector<std::string> GetInfiniteQuantitySlot(int32_t level) const {
+        NotBuiltYet("user levels catalogue: unlimited creation slots");
+        return {};
+    }
+    /// Whether a level between the two, the second included, unlocks a new passive-skill slot.
+    bool IsNewSlotUnlockForLevel(int32_t oldLevel, int32_t newLevel) const {
+        NotBuiltYet("user levels catalogue: passive-skill slots by level");
+        return false;
+    }
+
 protected:
     void OnLoadFromObject(const Value& object) override {
         TypedCatalogItemCollection::OnLoadFromObject(object);
