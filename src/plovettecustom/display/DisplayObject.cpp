@@ -1,5 +1,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 
+#include <cmath>
+
 #include "base/NotBuiltYet.h"
 
 namespace tl {
@@ -10,6 +12,18 @@ void DisplayObject::removeFromParent(bool dispose) {
 
 void DisplayObject::dispose() {
     NotBuiltYet("2D display list");
+}
+
+double DisplayObject::getNumberProperty(std::string_view property) const {
+    return property == "alpha" ? alpha : NAN;
+}
+
+bool DisplayObject::setNumberProperty(std::string_view property, double value) {
+    if (property != "alpha") {
+        return false;
+    }
+    alpha = value;
+    return true;
 }
 
 }  // namespace tl

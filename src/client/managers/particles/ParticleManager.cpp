@@ -13,4 +13,8 @@ void ParticleManager::Clean() {
     NotBuiltYet("catalogue particle effects");
 }
 
+void ParticleManager::SpawnEffect(const std::string& particleId, const Vec3& position) {
+    NotBuiltYet("catalogue particle effects");
+}
+
 }  // namespace tl

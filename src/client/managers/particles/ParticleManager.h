@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
+#include "base/math/Vec3.h"
 
 namespace tl {
 
@@ -10,6 +13,8 @@ public:
     static const Ref<ParticleManager>& GetInstance();
     /// Disposes every running effect and every particle provider.
     void Clean();
+    /// Spawns a catalogue particle effect at a position; it is removed when it ends.
+    void SpawnEffect(const std::string& particleId, const Vec3& position);
 };
 
 }  // namespace tl

@@ -13,4 +13,8 @@ void Sound3DHandler::Clean() {
     NotBuiltYet("positional sound");
 }
 
+void Sound3DHandler::PlaySound(const Ref<SoundConfig>& config, const Ref<Object>& owner, bool loop) {
+    NotBuiltYet("positional sound");
+}
+
 }  // namespace tl

@@ -1,0 +1,30 @@
+#include "client/utils/process/specific/ProcessTeleportEffectOnRobot.h"
+
+#include <utility>
+
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
+
+namespace tl {
+namespace {
+
+const Ref<SoundConfig>& SpawnEffectInSound() {
+    static auto* sound = new Ref<SoundConfig>(New<SoundConfig>("effects", "spawn_effect_in"));
+    return *sound;
+}
+
+}  // namespace
+
+ProcessTeleportEffectOnRobot::ProcessTeleportEffectOnRobot(Ref<RobotAvatar> robot) : mRobot(std::move(robot)) {}
+
+void ProcessTeleportEffectOnRobot::onExecute() {
+    if (Ref<RobotAvatar> robot = mRobot) {
+        ParticleManager::GetInstance()->SpawnEffect(SPAWN_EFFECT_PARTICLE, robot->position());
+        Sound3DHandler::GetInstance()->PlaySound(SpawnEffectInSound(), robot);
+    }
+    Finish();
+}
+
+}  // namespace tl
