@@ -179,6 +179,12 @@ void GpuContext::applyDefaultState() {
     glDepthFunc(GL_LESS);
     mCulling = TriangleFace::None;
     mScissor.reset();
+    mStencilCompareFront = CompareMode::Always;
+    mStencilCompareBack = CompareMode::Always;
+    mStencilReference = 0;
+    mStencilReadMask = 0xFF;
+    applyStencilFunctions();
+    glStencilMask(0xFF);
 }
 
 bool GpuContext::buildBackBuffer() {
@@ -547,14 +553,14 @@ void GpuContext::setStencilActions(TriangleFace face, CompareMode compareMode, S
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    const GLenum glFace = GL_FACES[static_cast<int>(face)];
-    GLint reference = 0;
-    GLint readMask = 0xFF;
-    glGetIntegerv(GL_STENCIL_REF, &reference);
-    glGetIntegerv(GL_STENCIL_VALUE_MASK, &readMask);
-    glStencilFuncSeparate(glFace, GL_COMPARE_MODES[static_cast<int>(compareMode)], reference,
-                          static_cast<GLuint>(readMask));
-    glStencilOpSeparate(glFace, GL_STENCIL_ACTIONS[static_cast<int>(stencilFail)],
+    if (face == TriangleFace::Front || face == TriangleFace::FrontAndBack) {
+        mStencilCompareFront = compareMode;
+    }
+    if (face == TriangleFace::Back || face == TriangleFace::FrontAndBack) {
+        mStencilCompareBack = compareMode;
+    }
+    applyStencilFunctions();
+    glStencilOpSeparate(GL_FACES[static_cast<int>(face)], GL_STENCIL_ACTIONS[static_cast<int>(stencilFail)],
                         GL_STENCIL_ACTIONS[static_cast<int>(depthFail)],
                         GL_STENCIL_ACTIONS[static_cast<int>(bothPass)]);
 }
@@ -563,12 +569,18 @@ void GpuContext::setStencilReferenceValue(uint32_t reference, uint32_t readMask,
     if (!usable()) {
         return;
     }
-    for (GLenum face : {GL_FRONT, GL_BACK}) {
-        GLint function = GL_ALWAYS;
-        glGetIntegerv(face == GL_FRONT ? GL_STENCIL_FUNC : GL_STENCIL_BACK_FUNC, &function);
-        glStencilFuncSeparate(face, static_cast<GLenum>(function), static_cast<GLint>(reference), readMask);
-    }
+    mStencilReference = reference;
+    mStencilReadMask = readMask;
+    applyStencilFunctions();
     glStencilMask(writeMask);
+}
+
+void GpuContext::applyStencilFunctions() {
+    const auto reference = static_cast<GLint>(mStencilReference);
+    glStencilFuncSeparate(GL_FRONT, GL_COMPARE_MODES[static_cast<int>(mStencilCompareFront)], reference,
+                          mStencilReadMask);
+    glStencilFuncSeparate(GL_BACK, GL_COMPARE_MODES[static_cast<int>(mStencilCompareBack)], reference,
+                          mStencilReadMask);
 }
 
 void GpuContext::setScissorRectangle(const std::optional<GpuRect>& rectangle) {

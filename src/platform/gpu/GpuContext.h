@@ -146,6 +146,7 @@ private:
     void destroyBackBuffer();
     void bindTarget();
     void applyViewportAndFlip();
+    void applyStencilFunctions();
     bool usable() const { return !mLost && !mDisposed; }
     template <class Notify>
     void notifyListeners(Notify notify);
@@ -167,6 +168,11 @@ private:
     Ref<GpuProgram> mProgram;
     std::optional<GpuRect> mScissor;
     TriangleFace mCulling = TriangleFace::None;
+    // The stencil test's state, kept here so that setting one part never reads the others back from the GPU.
+    CompareMode mStencilCompareFront = CompareMode::Always;
+    CompareMode mStencilCompareBack = CompareMode::Always;
+    uint32_t mStencilReference = 0;
+    uint32_t mStencilReadMask = 0xFF;
     bool mLost = false;
     bool mDisposed = false;
     uint32_t mGeneration = 1;
