@@ -26,11 +26,18 @@ public:
     Weak<Pivot3D> node;
     /// The colliders touched in the last physics step.
     std::vector<Ref<Collider>> contacts;
+    /// A trigger reports contacts and pushes nothing; a static one never moves.
+    bool isTrigger = false;
+    bool isStatic = false;
+    bool collectContacts = false;
 };
 
 /// A box of the physics world.
 class BoxCollider : public Collider {
 public:
+    BoxCollider(double width = 1, double height = 1, double depth = 1) : size(width, height, depth) {}
+
+    Vec3 size;
     std::vector<Vec3> vertices;
     Vec3 axisX;
     Vec3 axisY;

@@ -45,4 +45,8 @@ void Scene3D::removeSurface(const Ref<Surface3D>& /*surface*/) {
     NotBuiltYet("3D scene");
 }
 
+void Scene3D::addCollider(const Ref<Collider>& /*collider*/) {
+    NotBuiltYet("physics world");
+}
+
 }  // namespace tl

@@ -5,6 +5,7 @@
 
 namespace tl {
 
+class Collider;
 class CustomCamera3D;
 class Material3D;
 class Surface3D;
@@ -29,6 +30,8 @@ public:
     void removeTexture(const Ref<Texture3D>& texture);
     void removeMaterial(const Ref<Material3D>& material);
     void removeSurface(const Ref<Surface3D>& surface);
+    /// Adds a collider to the scene's physics world.
+    void addCollider(const Ref<Collider>& collider);
 };
 
 }  // namespace tl

@@ -16,10 +16,14 @@
 namespace tl {
 
 class BaseCatalogItemValueObject;
+class BoxCollider;
 class ByteArray;
 class CustomCamera3D;
+class GameObject;
 class INotification;
 class Pivot3D;
+class VoxelMeshObject;
+class VoxelRayCastResult;
 struct Mat44;
 
 /// The client's static helpers: byte forms of colour and integer lists, list helpers, and the geometry that the
@@ -133,6 +137,9 @@ public:
     static Vec3& QuatToEuler(const Quat& InQuat, Vec3& OutVec);
     /// A heading from 0 to 360 from Euler angles as the 3D engine reports them.
     static double GetNormalizedY(const Vec3& rot);
+    /// The heading of an object (from its rotation) plus the direction from the target to it, in degrees,
+    /// brought once into (−360, 360).
+    static double AngleBetweenGameObjects(const Ref<GameObject>& object, const Ref<GameObject>& target);
     /// Radians from 0 to π.
     static double AngleBetweenTwoVectors(const Vec3& vA, const Vec3& vB);
     /// The heading of a ground direction: 0 along +z, 90 along +x, in [0, 360).
@@ -155,6 +162,14 @@ public:
     /// inside the box or a box behind it. `out`, when given, receives the entry point.
     static double RayVSAABB(const Vec3& rayFrom, const Vec3& rayDir, double boxMinX, double boxMinY, double boxMinZ,
                             double boxMaxX, double boxMaxY, double boxMaxZ, Vec3* out = nullptr);
+    /// The entry distance of a voxel ray into the box of a catalogue item's layout centred on `itemPos`, or −1.
+    static double GetDistanceFromCatalogItem(double gridSize, const Ref<VoxelRayCastResult>& rayCastResult,
+                                             const Ref<VoxelMeshObject>& meshObject, const Vec3& itemPos);
+    /// A static trigger box around a placed item, resting on its base cell, added to the main scene's physics
+    /// world; a size of −1 takes the layout's size on that axis. The caller owns it and removes it with the item.
+    static Ref<BoxCollider> CreateColliderFor(const Ref<VoxelMeshObject>& mesh, double width = -1, double height = -1,
+                                              double depth = -1, double offsetX = 0, double offsetY = 0,
+                                              double offsetZ = 0);
     /// The coefficients (a, b, c) of y = a·x² + b·x + c through three points (x, y) of different x.
     static Vec3& GetParabolaFrom(const Vec3& start, const Vec3& end, const Vec3& mid, Vec3& out);
     /// Places a node at the packed start position of a robot that joins a game room (each 16-bit half is a
