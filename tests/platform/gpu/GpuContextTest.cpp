@@ -126,6 +126,62 @@ TEST_F(GpuContextTest, RenderTexturesReadLikeImages) {
               (std::array<uint32_t, 4>{OPAQUE_RED, TRANSPARENT, TRANSPARENT, TRANSPARENT}));
 }
 
+TEST_F(GpuContextTest, ClockwiseIsTheFrontFaceInTheBackBufferAndInTextures) {
+    auto target = context->createRectangleTexture(TARGET_SIZE, TARGET_SIZE);
+    ASSERT_TRUE(target);
+    struct Case {
+        TriangleFace culled;
+        uint32_t expected;
+    };
+    // The quad renderer's rectangles wind clockwise on screen.
+    const Case cases[] = {{TriangleFace::Back, OPAQUE_GREEN}, {TriangleFace::Front, TRANSPARENT}};
+    for (const Case& testCase : cases) {
+        for (bool intoTexture : {false, true}) {
+            if (intoTexture) {
+                context->setRenderToTexture(target);
+            } else {
+                context->setRenderToBackBuffer();
+            }
+            context->clear(0, 0, 0, 0);
+            context->setCulling(testCase.culled);
+            quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 1, 0);
+            context->setCulling(TriangleFace::None);
+            EXPECT_EQ(context->drawToPixels().at(TARGET_SIZE / 2, TARGET_SIZE / 2), testCase.expected)
+                << (intoTexture ? "texture" : "back buffer") << ", culling " << static_cast<int>(testCase.culled);
+        }
+    }
+    context->setRenderToBackBuffer();
+}
+
+TEST_F(GpuContextTest, RenderTexturesHaveTheirOwnDepthWhenAsked) {
+    const std::array<std::string_view, 0> noDefines{};
+    auto program = context->createProgramFromSource("depth test", DEPTH_TEST_SHADER, noDefines);
+    auto vertices = context->createVertexBuffer(4, 2);
+    const std::array<float, 8> corners = {-1, 1, 1, 1, 1, -1, -1, -1};
+    vertices->uploadFromFloats(corners, 0, 4);
+    auto indices = context->createIndexBuffer(6);
+    const std::array<uint16_t, 6> triangles = {0, 1, 2, 0, 2, 3};
+    indices->uploadFromIndices(triangles, 0, 6);
+    auto target = context->createTexture(TARGET_SIZE, TARGET_SIZE);
+    context->setRenderToTexture(target, true);
+    context->clear(0, 0, 0, 0);
+    context->setDepthTest(true, CompareMode::Less);
+    context->setProgram(program);
+    context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+    auto drawAt = [&](float depth, std::array<float, 4> color) {
+        const float depthValue[1] = {depth};
+        context->setProgramConstants("uDepth", depthValue);
+        context->setProgramConstants("uColor", color);
+        context->drawTriangles(indices);
+    };
+    drawAt(0.25f, {1, 0, 0, 1});
+    drawAt(0.75f, {0, 1, 0, 1});
+    context->setVertexBufferAt(0, nullptr);
+    context->setDepthTest(false, CompareMode::Always);
+    EXPECT_EQ(context->drawToPixels().at(TARGET_SIZE / 2, TARGET_SIZE / 2), OPAQUE_RED) << "the nearer one stays";
+    context->setRenderToBackBuffer();
+}
+
 TEST_F(GpuContextTest, ScissorAndStencilLimitDrawing) {
     context->setScissorRectangle(GpuRect{0, 0, TARGET_SIZE, TARGET_SIZE / 2});
     quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 1, 0);
