@@ -1,0 +1,68 @@
+#include <fmt/format.h>
+
+#include "base/Numbers.h"
+#include "client/online/services/blob/BlobContent.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/online/services/host/settings/CdnSettings.h"
+#include "client/online/services/snapshot/SnapshotContent.h"
+
+namespace tl {
+namespace {
+
+// "cdn_url" followed directly by "cdn_game"; empty before the application settings are loaded.
+std::string ContentDeliveryRoot() {
+    const Ref<ConfigService>& config = ServiceManager::pConfigService;
+    Ref<CdnSettings> settings = config ? config->GetSnapshotSettings() : nullptr;
+    return settings ? settings->pUrl + settings->pGame : std::string();
+}
+
+// Whole milliseconds, written without a fraction; a record that never had one writes 0.
+int64_t WholeMilliseconds(double time) {
+    return ToInt64(time);
+}
+
+}  // namespace
+
+SnapshotContent::SnapshotContent(std::string_view region, int64_t contentId, int64_t contentVersion,
+                                 std::string_view snapshotType, double modifiedOn) {
+    std::string_view extension = snapshotType == LEVEL || snapshotType == VEHICLE ? "jpg" : "png";
+    mAddress = fmt::format("{}/{}/snapshot/{}/{}.{}?Version={}&modifiedOn={}", ContentDeliveryRoot(), region,
+                           snapshotType, contentId, extension, contentVersion, WholeMilliseconds(modifiedOn));
+}
+
+std::string_view SnapshotContent::GetContentTypeByContentGroup(int32_t group) {
+    switch (group) {
+    case 1:
+    case 2:
+        return PREFAB;
+    case 3:
+        return LEVEL;
+    case 4:
+        return VEHICLE;
+    case 5:
+        return PHOTO;
+    case 6:
+        return PET;
+    case 7:
+        return HOME;
+    case 8:
+        return BLOCKPAINTING;
+    case -1:
+        return USER_REPORT;
+    default:
+        return NOT_FOUND;
+    }
+}
+
+BlobContent::BlobContent(std::string_view region, int64_t contentId, int64_t, std::string_view blobType,
+                         double modifiedOn) {
+    mAddress = fmt::format("{}/{}/blob/{}/{}.{}?v=modifiedOn={}", ContentDeliveryRoot(), region, blobType, contentId,
+                           ExtensionOf(blobType), WholeMilliseconds(modifiedOn));
+}
+
+std::string_view BlobContent::ExtensionOf(std::string_view blobType) {
+    return blobType == LEVEL || blobType == HOME ? "arena" : blobType;
+}
+
+}  // namespace tl

@@ -1,0 +1,106 @@
+// The imageC codec, checked against bytes written by hand.
+#include <gtest/gtest.h>
+
+#include "base/ByteArray.h"
+#include "base/Zlib.h"
+#include "client/managers/imageprocessor/ImageProcessor.h"
+#include "platform/image/Bitmap.h"
+#include "platform/image/ImageCodec.h"
+
+namespace tl {
+namespace {
+
+class NotABitmap final : public virtual Object {};
+
+Bytes ImageCFile(int32_t width, int32_t height, std::initializer_list<uint32_t> pixels) {
+    ByteArray body;
+    body.writeInt(width);
+    body.writeInt(height);
+    for (uint32_t pixel : pixels) {
+        body.writeUnsignedInt(pixel);
+    }
+    return ZlibDeflate(body.bytes());
+}
+
+TEST(ImageProcessorTest, OneOpaqueRedPixelHasTheDocumentedBody) {
+    Ref<Bitmap> bitmap = New<Bitmap>(1, 1, true, 0xFFFF0000);
+    Bytes file = ImageProcessor::Encode(*bitmap, ImageProcessor::FORMAT_IMAGE_C);
+    Result<Bytes> body = ZlibInflate(file);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body.value(), (Bytes{0, 0, 0, 1, 0, 0, 0, 1, 0xFF, 0xFF, 0, 0}));
+}
+
+TEST(ImageProcessorTest, EncodingThenDecodingKeepsSizeAndPixels) {
+    // Colours that survive the bitmap's premultiplied storage exactly, among them clear and half-clear ones.
+    const uint32_t pixels[] = {0xFF102030, 0x00000000, 0x80FF0000, 0xFFFFFFFF, 0xFF000000, 0x8000FF00};
+    Ref<Bitmap> bitmap = New<Bitmap>(3, 2, true, 0);
+    for (int32_t index = 0; index < 6; ++index) {
+        bitmap->setPixel32(index % 3, index / 3, pixels[index]);
+    }
+    Result<Ref<Bitmap>> decoded =
+        ImageProcessor::Decode(ImageProcessor::Encode(*bitmap, ImageProcessor::FORMAT_IMAGE_C), "imageC");
+    ASSERT_TRUE(decoded) << decoded.error();
+    ASSERT_EQ(decoded.value()->width(), 3);
+    ASSERT_EQ(decoded.value()->height(), 2);
+    for (int32_t index = 0; index < 6; ++index) {
+        EXPECT_EQ(decoded.value()->getPixel32(index % 3, index / 3), pixels[index]) << index;
+    }
+}
+
+TEST(ImageProcessorTest, RowsRunFromTheTopLeft) {
+    Result<Ref<Bitmap>> decoded =
+        ImageProcessor::Decode(ImageCFile(2, 2, {0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF}), "imageC");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded.value()->getPixel32(1, 0), 0xFF00FF00u);
+    EXPECT_EQ(decoded.value()->getPixel32(0, 1), 0xFFFF0000u);
+}
+
+TEST(ImageProcessorTest, AnOpaqueBitmapIsWrittenWithFullAlpha) {
+    Ref<Bitmap> bitmap = New<Bitmap>(2, 1, false, 0xFF336699);
+    Result<Bytes> body = ZlibInflate(ImageProcessor::Encode(*bitmap, "imageC"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body.value()[8], 0xFF);
+    EXPECT_EQ(body.value()[12], 0xFF);
+}
+
+TEST(ImageProcessorTest, EmptyInputIsASmallBlackSquareAndOtherFormatsAreNotDecoded) {
+    Result<Ref<Bitmap>> empty = ImageProcessor::Decode({}, "imageC");
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty.value()->width(), ImageProcessor::EMPTY_IMAGE_EDGE);
+    EXPECT_EQ(empty.value()->getPixel32(3, 3), 0xFF000000u);
+
+    Bytes png = ImageCodec::EncodePng(*New<Bitmap>(2, 2));
+    for (std::string_view format : {"png", "jpg", ""}) {
+        Result<Ref<Bitmap>> other = ImageProcessor::Decode(png, format);
+        ASSERT_TRUE(other);
+        EXPECT_FALSE(other.value()) << format;
+    }
+}
+
+TEST(ImageProcessorTest, DamagedFilesFailWithoutABitmap) {
+    Bytes cut = ImageCFile(2, 2, {1, 2, 3});
+    Bytes notZlib = {1, 2, 3, 4, 5};
+    Bytes huge = ImageCFile(Bitmap::MAX_EDGE + 1, 1, {1});
+    Bytes negative = ImageCFile(-1, 4, {});
+    Bytes zero = ImageCFile(0, 0, {});
+    for (const Bytes* file : {&cut, &notZlib, &huge, &negative, &zero}) {
+        Result<Ref<Bitmap>> decoded = ImageProcessor::Decode(*file, "imageC");
+        EXPECT_FALSE(decoded);
+    }
+    // Bytes beyond the pixels are ignored.
+    Result<Ref<Bitmap>> longer = ImageProcessor::Decode(ImageCFile(1, 1, {0xFF123456, 7}), "imageC");
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer.value()->getPixel32(0, 0), 0xFF123456u);
+}
+
+TEST(ImageProcessorTest, OnlyLiveBitmapsValidate) {
+    Ref<Bitmap> bitmap = New<Bitmap>(2, 2);
+    EXPECT_TRUE(ImageProcessor::ValidateBitmapdata(bitmap));
+    bitmap->Dispose();
+    EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(bitmap));
+    EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(nullptr));
+    EXPECT_FALSE(ImageProcessor::ValidateBitmapdata(New<NotABitmap>()));
+}
+
+}  // namespace
+}  // namespace tl
