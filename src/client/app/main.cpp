@@ -7,6 +7,8 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/LaunchOptions.h"
 #include "client/app/MainLoop.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/online/services/host/BackendAddresses.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/Overlay.h"
@@ -89,6 +91,10 @@ int main(int argc, char** argv) {
     options.stageWidth = stageSize->first;
     options.stageHeight = stageSize->second;
     tl::LaunchOptions::SetCurrent(options);
+    if (!options.backend.empty()) {
+        tl::BackendAddresses::SetBackend(options.backend);
+    }
+    tl::NetworkConnectionDefault::pTestFileAddress = tl::BackendAddresses::ConnectivityTestFile();
     tl::PrivateFiles::SetApplicationRoot(options.dataDir);
 
     tl::StageWindowOptions windowOptions;

@@ -5,11 +5,11 @@
 #include <typeinfo>
 
 #include "base/Errors.h"
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "base/Value.h"
 #include "client/app/DeltaTime.h"
 #include "client/config/RuntimePlatforms.h"
+#include "client/online/services/host/config/SFSConfig.h"
 #include "client/utils/storage/SmartSharedObject.h"
 #include "platform/Clock.h"
 #include "platform/PlatformDescription.h"
@@ -223,8 +223,8 @@ void OSConfig::ForceChromebook() {
 }
 
 std::string CountryConfig::GetNearestCountry() {
-    if (pNearestCountry && !pNearestCountry->empty()) {
-        NotBuiltYet("endpoint data");  // no country can be confirmed without them
+    if (pNearestCountry && !pNearestCountry->empty() && SFSConfig::IsCountryValid(*pNearestCountry)) {
+        return *pNearestCountry;
     }
     return DEFAULT_COUNTRY;
 }

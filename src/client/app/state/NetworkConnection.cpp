@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/online/connection/ConnectionController.h"
+#include "client/online/services/host/settings/GameSystemStatusMessage.h"
 #include "platform/frame/StageController.h"
 #include "platform/net/HttpTransfer.h"
 
@@ -134,8 +134,9 @@ void NetworkConnection::react() {
         ConnectionController::GetInstance()->Reactivate(NETWORK_LOCK_REASON);
         return;
     }
-    NotBuiltYet("built-in status messages");
-    NativeDialogController::ShowAlert("", "", "", {}, Bind(this, &NetworkConnection::onAlertClosed));
+    Ref<GameSystemStatusMessage> message = GameSystemStatusMessage::GetNoInternetMessage();
+    NativeDialogController::ShowAlert(message->pTitle, message->pMessage, message->pLabel, {},
+                                      Bind(this, &NetworkConnection::onAlertClosed));
     ConnectionController::GetInstance()->DeactivateTemporary(NETWORK_LOCK_REASON);
     ConnectionController::GetInstance()->DisposeAll();
 }

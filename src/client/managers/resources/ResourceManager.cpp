@@ -13,6 +13,10 @@ void ResourceManager::DisposeLoadedResources() {
     NotBuiltYet("resources");
 }
 
+void ResourceManager::RefreshExternalSources() {
+    NotBuiltYet("resources");
+}
+
 void ResourceManager::Init(const Value& /*jsonData*/, std::optional<std::string> /*timeString*/) {
     NotBuiltYet("resource manifest");
 }

@@ -15,6 +15,8 @@ public:
     static const Ref<ResourceManager>& GetInstance();
     /// Asks every loaded resource that nobody holds to dispose itself.
     void DisposeLoadedResources();
+    /// Has every resource recompute its download address, etag and local path, after new versioning data.
+    void RefreshExternalSources();
 
     /// Builds the resource manifest from the "resources" record of the catalogue bundle.
     void Init(const Value& jsonData, std::optional<std::string> timeString);

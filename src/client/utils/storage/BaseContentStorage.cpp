@@ -15,7 +15,7 @@ bool BaseContentStorage::SetContentData(ByteArray& serverData) {
     if (!host.ends_with('/')) {
         host += '/';
     }
-    mServerContentUrl = host + Version::AssetVersion + "/";
+    mServerContentUrl = host + std::string(Version::AssetVersion) + "/";
     return true;
 }
 

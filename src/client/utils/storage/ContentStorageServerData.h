@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace tl {
 

@@ -33,7 +33,8 @@ bool LocalContentStorage::IsSafeContentPath(std::string_view path) {
     }
     for (size_t start = 0;;) {
         size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") {
             return false;
         }

@@ -21,7 +21,6 @@ Ref<Action> TakeByPath(std::vector<Ref<Action>>& actions, const std::string& pat
     return action;
 }
 
-
 }  // namespace
 
 CustomSignal<>& StorageActionHandler::pDone() {

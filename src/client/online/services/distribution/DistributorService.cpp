@@ -22,7 +22,8 @@ void DistributorService::GetServerNode(const std::string& country, const Callbac
     mError = error;
     Ref<ServletInvokeJSON> request = New<ServletInvokeJSON>(std::string(ServletInvokeJSON::SERVER_INFO), mCountry, "",
                                                             SERVER_INFO_TIMEOUT_MS, SERVER_INFO_RETRIES);
-    request->Execute(Bind(this, &DistributorService::OnServerInfo), Bind(this, &DistributorService::OnServerInfoFailed));
+    request->Execute(Bind(this, &DistributorService::OnServerInfo),
+                     Bind(this, &DistributorService::OnServerInfoFailed));
 }
 
 void DistributorService::OnServerInfo(const Value& reply) {

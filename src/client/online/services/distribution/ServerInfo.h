@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace tl {
 

@@ -7,7 +7,7 @@
 #include "client/config/OSConfig.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/online/services/host/config/SFSConfig.h"
-#include "client/utils/ServerError.h"
+#include "client/utils/errors/ServerError.h"
 #include "platform/net/HttpTransfer.h"
 
 namespace tl {

@@ -19,8 +19,9 @@ std::string CountryOf(const Value& reply, std::string_view key) {
 
 void LocationByIPService::GetLocation(const Callback<void()>& callback) {
     mCallback = callback;
-    mLoader = New<CustomURLLoader>(LOADER_ID, BackendAddresses::GeoService() + COUNTRY_PATH,
-                                   Bind(this, &LocationByIPService::OnReply), Bind(this, &LocationByIPService::OnFailure));
+    mLoader =
+        New<CustomURLLoader>(LOADER_ID, BackendAddresses::GeoService() + COUNTRY_PATH,
+                             Bind(this, &LocationByIPService::OnReply), Bind(this, &LocationByIPService::OnFailure));
     mLoader->Start();
 }
 

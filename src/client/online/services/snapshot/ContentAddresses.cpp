@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <cctype>
+
+#include "base/Log.h"
+
 #include "base/Numbers.h"
-#include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/settings/CdnSettings.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
@@ -17,6 +21,21 @@ std::string ContentDeliveryRoot() {
     return settings ? settings->pUrl + settings->pGame : std::string();
 }
 
+constexpr size_t MAX_REGION_LENGTH = 16;
+
+// Regions come from the server's records and become part of an address: only a plain code is taken.
+bool IsPlainRegion(std::string_view region) {
+    if (region.empty() || region.size() > MAX_REGION_LENGTH) {
+        return false;
+    }
+    for (unsigned char c : region) {
+        if (!std::isalnum(c) && c != '_' && c != '-') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whole milliseconds, written without a fraction; a record that never had one writes 0.
 int64_t WholeMilliseconds(double time) {
     return ToInt64(time);
@@ -26,6 +45,10 @@ int64_t WholeMilliseconds(double time) {
 
 SnapshotContent::SnapshotContent(std::string_view region, int64_t contentId, int64_t contentVersion,
                                  std::string_view snapshotType, double modifiedOn) {
+    if (!IsPlainRegion(region)) {
+        LogWarn("no snapshot address for content {}: its region is not a plain code", contentId);
+        return;
+    }
     std::string_view extension = snapshotType == LEVEL || snapshotType == VEHICLE ? "jpg" : "png";
     mAddress = fmt::format("{}/{}/snapshot/{}/{}.{}?Version={}&modifiedOn={}", ContentDeliveryRoot(), region,
                            snapshotType, contentId, extension, contentVersion, WholeMilliseconds(modifiedOn));
@@ -57,6 +80,10 @@ std::string_view SnapshotContent::GetContentTypeByContentGroup(int32_t group) {
 
 BlobContent::BlobContent(std::string_view region, int64_t contentId, int64_t, std::string_view blobType,
                          double modifiedOn) {
+    if (!IsPlainRegion(region)) {
+        LogWarn("no blob address for content {}: its region is not a plain code", contentId);
+        return;
+    }
     mAddress = fmt::format("{}/{}/blob/{}/{}.{}?v=modifiedOn={}", ContentDeliveryRoot(), region, blobType, contentId,
                            ExtensionOf(blobType), WholeMilliseconds(modifiedOn));
 }

@@ -21,8 +21,8 @@
 #include "client/online/services/host/settings/CountrySettings.h"
 #include "client/online/services/host/settings/GameSystemStatusMessage.h"
 #include "client/online/services/host/settings/HalvaneSettings.h"
-#include "client/utils/ServerError.h"
-#include "client/utils/session/LoginHelper.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/storage/LoginHelper.h"
 
 namespace tl {
 namespace {
@@ -114,9 +114,9 @@ void ConfigService::FetchServerHost(int32_t) {
     if (mEndpointLoader) {
         mEndpointLoader->Stop();
     }
-    mEndpointLoader = New<CustomURLLoader>(ENDPOINT_LOADER_ID, EndpointFileAddress(),
-                                           Bind(this, &ConfigService::OnEndpointFile),
-                                           Bind(this, &ConfigService::OnEndpointFileFailed));
+    mEndpointLoader =
+        New<CustomURLLoader>(ENDPOINT_LOADER_ID, EndpointFileAddress(), Bind(this, &ConfigService::OnEndpointFile),
+                             Bind(this, &ConfigService::OnEndpointFileFailed));
     mEndpointLoader->doNotCache();
     mEndpointLoader->Start();
 }

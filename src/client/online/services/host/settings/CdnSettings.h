@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace tl {
 

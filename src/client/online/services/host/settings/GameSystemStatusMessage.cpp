@@ -8,7 +8,8 @@
 #include "base/Text.h"
 #include "client/config/OSConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
-#include "client/utils/session/LoginHelper.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/storage/LoginHelper.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {
@@ -233,8 +234,7 @@ constexpr MessageText NON_COMPATIBLE[] = {
      "Dit apparaat ondersteunt niet alles wat Vomara nodig heeft. Je kunt in plaats daarvan online spelen op {}!",
      "OK"},
     {"pl", "Gra nie działa na tym urządzeniu",
-     "To urządzenie nie obsługuje funkcji, których potrzebuje Vomara. Zamiast tego możesz zagrać online na {}!",
-     "OK"},
+     "To urządzenie nie obsługuje funkcji, których potrzebuje Vomara. Zamiast tego możesz zagrać online na {}!", "OK"},
     {"sv", "Spelet kan inte köras på den här enheten",
      "Den här enheten stöder inte det som Vomara behöver. Du kan spela online på {} i stället!", "OK"},
     {"nb", "Spillet kan ikke kjøre på denne enheten",
@@ -291,7 +291,8 @@ const std::unordered_map<std::string, std::string>& GameSystemStatusMessage::COU
     return table;
 }
 
-const GameSystemStatusMessage::MessagesPerLanguage& GameSystemStatusMessage::NO_INTERNET_CONNECTION_MESSAGES_PER_LANGUAGE() {
+const GameSystemStatusMessage::MessagesPerLanguage&
+GameSystemStatusMessage::NO_INTERNET_CONNECTION_MESSAGES_PER_LANGUAGE() {
     static const MessagesPerLanguage table = TableOf(NO_INTERNET);
     return table;
 }
@@ -332,8 +333,8 @@ const GameSystemStatusMessage::MessagesPerLanguage& GameSystemStatusMessage::NON
     static const MessagesPerLanguage table = [] {
         MessagesPerLanguage built;
         for (const MessageText& text : NON_COMPATIBLE) {
-            built[text.language] = New<GameSystemStatusMessage>(
-                text.title, fmt::format(fmt::runtime(text.message), WEBSITE), text.label);
+            built[text.language] =
+                New<GameSystemStatusMessage>(text.title, fmt::format(fmt::runtime(text.message), WEBSITE), text.label);
         }
         return built;
     }();

@@ -1,0 +1,196 @@
+// The endpoint file's model, the settings records, the built-in messages and the content delivery addresses.
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "client/app/DeltaTime.h"
+#include "client/config/OSConfig.h"
+#include "client/config/Version.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/blob/BlobContent.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/online/services/host/settings/CountrySettings.h"
+#include "client/online/services/host/settings/GameSystemStatusMessage.h"
+#include "client/online/services/host/settings/HalvaneSettings.h"
+#include "client/online/services/snapshot/SnapshotContent.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "platform/PlatformDescription.h"
+
+namespace tl {
+namespace {
+
+Value Json(std::string_view text) {
+    Result<Value> parsed = ParseJson(text);
+    EXPECT_TRUE(parsed) << parsed.error();
+    return parsed.valueOr(Value());
+}
+
+constexpr std::string_view ENDPOINT_FILE = R"({
+  "platforms": {"ios": {"active": true}, "android": {"active": true}, "web": {"active": false}},
+  "regions": {
+    "eu": {"url": "http://h/eu", "countries": ["de", "dk"], "under_maintenance": true},
+    "us": {"url": "http://h/us", "countries": ["us", "ca", "rc"], "under_maintenance": false}
+  }})";
+
+class SFSConfigTest : public testing::Test {
+protected:
+    void SetUp() override {
+        OSConfig::Initialize();
+        SFSConfig::Clean();
+        DeltaTime::pLastTime = 1000;
+    }
+};
+
+TEST_F(SFSConfigTest, CountriesAreFoundWhateverTheirCase) {
+    EXPECT_TRUE(SFSConfig::HasExpired());
+    EXPECT_FALSE(SFSConfig::IsCountryValid("de"));
+    ASSERT_TRUE(SFSConfig::LoadFromObject(Json(ENDPOINT_FILE)));
+    for (const char* country : {"DE", "de", "De"}) {
+        EXPECT_EQ(SFSConfig::GetRegionByCountry(country), "eu") << country;
+        EXPECT_TRUE(SFSConfig::IsVersionUnderMaintenance(country)) << country;
+    }
+    EXPECT_EQ(SFSConfig::GetHostByCountry("CA"), "http://h/us");
+    EXPECT_FALSE(SFSConfig::IsCountryValid("xx"));
+    EXPECT_FALSE(SFSConfig::GetHostByCountry("xx").has_value());
+    EXPECT_FALSE(SFSConfig::IsVersionUnderMaintenance("xx"));
+    EXPECT_FALSE(SFSConfig::IsCountryValid(""));
+    // The stage sites belong to "eu" whatever the file says.
+    EXPECT_EQ(SFSConfig::GetHostByCountry("rc"), "http://h/eu");
+    EXPECT_EQ(SFSConfig::GetHostByCountry("alpha"), "http://h/eu");
+}
+
+TEST_F(SFSConfigTest, TheDesktopEditionReadsTheWebFlag) {
+    ASSERT_TRUE(SFSConfig::LoadFromObject(Json(ENDPOINT_FILE)));
+    EXPECT_FALSE(SFSConfig::IsVersionActive());
+    SFSConfig::ChangeUnderMaintenance(false);
+    EXPECT_FALSE(SFSConfig::IsVersionUnderMaintenance("de"));
+}
+
+TEST_F(SFSConfigTest, TheFileIsValidForTenMinutesOfFrameTime) {
+    ASSERT_TRUE(SFSConfig::LoadFromObject(Json(ENDPOINT_FILE)));
+    DeltaTime::pLastTime = 1000 + SFSConfig::VALIDITY_MS - 1;
+    EXPECT_FALSE(SFSConfig::HasExpired());
+    DeltaTime::pLastTime = 1000 + SFSConfig::VALIDITY_MS;
+    EXPECT_TRUE(SFSConfig::HasExpired());
+}
+
+TEST_F(SFSConfigTest, AFileWithoutRegionsChangesNothing) {
+    ASSERT_TRUE(SFSConfig::LoadFromObject(Json(ENDPOINT_FILE)));
+    EXPECT_FALSE(SFSConfig::LoadFromObject(Json(R"({"platforms": {}})")));
+    EXPECT_TRUE(SFSConfig::IsCountryValid("dk"));
+}
+
+TEST(ConfigServiceRecordsTest, CountriesAreLowerCaseAndAReloadKeepsMissingOnes) {
+    Ref<ConfigService> config = New<ConfigService>();
+    ASSERT_TRUE(config->ApplyConfigData(R"({"configs": {"game_version": "2.3.4", "server_version": "7",
+        "halvane_vmr_game_id": "g"}, "configscountry": {"de": {"halvane_base_url": "b"}, "fr": {}, "DK": {}}})"));
+    EXPECT_EQ(Version::GameVersionInt, 2003004);
+    EXPECT_EQ(Version::ServerVersion, "7");
+    ASSERT_TRUE(config->GetCountrySettings("DE"));
+    EXPECT_EQ(config->GetCountrySettings("DE")->pHalvaneBaseUrl, "b");
+    EXPECT_FALSE(config->GetCountrySettings("dk"));
+    ASSERT_TRUE(config->ApplyConfigData(R"({"configs": {}, "configscountry": {"de": {}}})"));
+    EXPECT_TRUE(config->GetCountrySettings("fr"));
+    EXPECT_EQ(config->GetCountrySettings("de")->pHalvaneBaseUrl, "");
+    EXPECT_EQ(config->GetHalvaneSettings()->pHalvaneGameId, "");
+    EXPECT_FALSE(config->ApplyConfigData("[]"));
+}
+
+class StatusMessageTest : public testing::Test {
+protected:
+    void SetUp() override { OSConfig::Initialize(); }
+    void TearDown() override {
+        LoginHelper::pSite.reset();
+        PlatformDescription::Reset();
+    }
+    void SetSystemLanguage(const std::string& language) {
+        PlatformDescription description = PlatformDescription::Current();
+        description.language = language;
+        PlatformDescription::Set(description);
+    }
+};
+
+TEST_F(StatusMessageTest, TheRememberedSiteThenTheSystemLanguageChoose) {
+    struct Case {
+        std::optional<std::string> site;
+        std::string system;
+        std::string title;
+    };
+    const Case table[] = {
+        {"no", "en", "TILKOBLINGSPROBLEM"},         {"se", "en", "ANSLUTNINGSPROBLEM"},
+        {"DE", "fr", "PROBLÈME DE CONNEXION"},  // an upper-case site is not in the country table
+        {std::nullopt, "pt", "CONNECTION PROBLEM"}, {std::nullopt, "DE", "VERBINDUNGSPROBLEM"},
+        {"us", "de", "CONNECTION PROBLEM"},
+    };
+    for (const Case& entry : table) {
+        LoginHelper::pSite = entry.site;
+        SetSystemLanguage(entry.system);
+        EXPECT_EQ(GameSystemStatusMessage::GetNoInternetMessage()->pTitle, entry.title)
+            << entry.site.value_or("-") << " " << entry.system;
+    }
+}
+
+TEST_F(StatusMessageTest, EveryKindHasElevenLanguagesAndTheDesktopUpdateVariant) {
+    using Table = const GameSystemStatusMessage::MessagesPerLanguage& (*)();
+    const Table tables[] = {
+        &GameSystemStatusMessage::NO_INTERNET_CONNECTION_MESSAGES_PER_LANGUAGE,
+        &GameSystemStatusMessage::LOW_STORAGE_SPACE_MESSAGES_PER_LANGUAGE,
+        &GameSystemStatusMessage::UPDATE_MESSAGES_PER_LANGUAGE,
+        &GameSystemStatusMessage::UPDATE_MESSAGES_PER_LANGUAGE_DOWNLOADABLE_NEW,
+        &GameSystemStatusMessage::UPDATE_ANDROID_TO_NEW_APP,
+        &GameSystemStatusMessage::UNDER_MAINTENANCE_MESSAGES_PER_LANGUAGE,
+        &GameSystemStatusMessage::HARDWARE_ACCELERATION_WARNING_PER_LANGUAGE,
+        &GameSystemStatusMessage::NON_COMPATIBLE_DEVICE_PER_LANGUAGE,
+    };
+    for (Table table : tables) {
+        EXPECT_EQ(table().size(), 11u);
+        for (const auto& [language, message] : table()) {
+            EXPECT_FALSE(message->pTitle.empty() || message->pMessage.empty() || message->pLabel.empty()) << language;
+        }
+    }
+    SetSystemLanguage("en");
+    EXPECT_EQ(GameSystemStatusMessage::GetUpdateGameMessage()->pLabel, "Download Now!");
+    EXPECT_NE(GameSystemStatusMessage::GetNonCompatibleDeviceMessage()->pMessage.find(
+                  std::string(GameSystemStatusMessage::WEBSITE) + " instead!"),
+              std::string::npos);
+}
+
+class ContentAddressesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ServiceManager::pConfigService = New<ConfigService>();
+        ASSERT_TRUE(ServiceManager::pConfigService->ApplyConfigData(
+            R"({"configs": {"cdn_url": "a/", "cdn_game": "b"}, "configscountry": {}})"));
+    }
+    void TearDown() override { ServiceManager::pConfigService = nullptr; }
+};
+
+TEST_F(ContentAddressesTest, SnapshotAndBlobAddressesFollowTheScheme) {
+    EXPECT_EQ(SnapshotContent("de", 42, 3, SnapshotContent::GetContentTypeByContentGroup(4), 987).toString(),
+              "a/b/de/snapshot/tessaloom-vehicle/42.jpg?Version=3&modifiedOn=987");
+    EXPECT_EQ(BlobContent("de", 42, 3, BlobContent::VEHICLE, 987).toString(),
+              "a/b/de/blob/vehicle/42.vehicle?v=modifiedOn=987");
+    EXPECT_EQ(BlobContent("us", 7, 1, BlobContent::HOME, 0).toString(), "a/b/us/blob/home/7.arena?v=modifiedOn=0");
+    EXPECT_EQ(SnapshotContent("us", 7, 1, SnapshotContent::GetContentTypeByContentGroup(7), 5.9).toString(),
+              "a/b/us/snapshot/tessaloom-home/7.png?Version=1&modifiedOn=5");
+}
+
+TEST_F(ContentAddressesTest, ContentGroupsNameTheirSnapshotTypes) {
+    const std::pair<int32_t, std::string_view> table[] = {
+        {3, "tessaloom-level"}, {4, "tessaloom-vehicle"}, {1, "tessaloom-prefab"}, {2, "tessaloom-prefab"},
+        {6, "tessaloom-pet"},   {5, "tessaloom-photo"},   {7, "tessaloom-home"},   {8, "tessaloom-blockpainting"},
+        {-1, "user-report"},    {0, "notfound"},          {9, "notfound"}};
+    for (const auto& [group, type] : table) {
+        EXPECT_EQ(SnapshotContent::GetContentTypeByContentGroup(group), type) << group;
+    }
+}
+
+TEST_F(ContentAddressesTest, ARegionThatIsNoPlainCodeGivesNoAddress) {
+    for (const char* region : {"../x", "de/../../y", "", "d e", "de?x=1"}) {
+        EXPECT_EQ(BlobContent(region, 1, 1, BlobContent::LEVEL, 1).toString(), "") << region;
+        EXPECT_EQ(SnapshotContent(region, 1, 1, SnapshotContent::LEVEL_REPORT, 1).toString(), "") << region;
+    }
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,141 @@
+// Servlet calls against a scripted server: addresses, parameters, status rules, retries and cancelling.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ClientHttpFixture.h"
+#include "base/ByteArray.h"
+#include "client/online/services/distribution/ServletInvoke.h"
+#include "client/online/services/moderation/ModerationValidateUserNameServlet.h"
+#include "client/utils/errors/ServerError.h"
+
+namespace tl::test {
+namespace {
+
+struct Outcome {
+    int successes = 0;
+    int errors = 0;
+    Value reply;
+    Ref<ServerError> error;
+    bool done() const { return successes + errors > 0; }
+};
+
+class ServletInvokeTest : public testing::Test {
+protected:
+    Ref<ServletInvoke> Execute(const Ref<ServletInvoke>& request) {
+        request->Execute(
+            [this](const Value& reply) {
+                ++mOutcome.successes;
+                mOutcome.reply = reply;
+            },
+            [this](const Ref<ServerError>& error) {
+                ++mOutcome.errors;
+                mOutcome.error = error;
+            });
+        return request;
+    }
+
+    ClientFrames mFrames;
+    Outcome mOutcome;
+};
+
+TEST_F(ServletInvokeTest, TheServerNodeIsAskedFourTimesAtOneAddressThenFailsOnce) {
+    ScriptedServer server([](const httplib::Request&, httplib::Response& response) { response.status = 500; });
+    Execute(New<ServletInvokeJSON>("clusterstat/serverinfo", "", server.base(), 60000, 3));
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); }));
+    mFrames.StepFor(5);
+    EXPECT_EQ(mOutcome.errors, 1);
+    EXPECT_EQ(mOutcome.successes, 0);
+    EXPECT_EQ(mOutcome.error, ServerError::Unknown);
+    std::vector<std::string> targets = server.targets();
+    ASSERT_EQ(targets.size(), 4u);
+    for (const std::string& target : targets) {
+        EXPECT_EQ(target, targets[0]);
+    }
+    EXPECT_TRUE(std::regex_match(targets[0], std::regex(R"(/clusterstat/serverinfo\?v=\d+&)"))) << targets[0];
+}
+
+TEST_F(ServletInvokeTest, OtherServletsReportTheirFirstFailure) {
+    ScriptedServer server([](const httplib::Request&, httplib::Response& response) { response.status = 503; });
+    Execute(New<ServletInvokeJSON>("app/appsettings.json", "", server.base(), 0, 3));
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); }));
+    EXPECT_EQ(mOutcome.errors, 1);
+    EXPECT_EQ(server.targets().size(), 1u);
+}
+
+TEST_F(ServletInvokeTest, StatusesFrom200To399AreSuccesses) {
+    const std::pair<int, bool> table[] = {{200, true},  {302, true},  {304, true},  {399, true},
+                                          {199, false}, {400, false}, {404, false}, {500, false}};
+    for (const auto& [status, succeeds] : table) {
+        ScriptedServer server([status](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_content("{\"a\":1}", "application/json");
+        });
+        mOutcome = {};
+        Execute(New<ServletInvokeJSON>("x", "", server.base()));
+        ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); })) << status;
+        EXPECT_EQ(mOutcome.successes == 1, succeeds) << status;
+    }
+}
+
+TEST_F(ServletInvokeTest, ParametersFollowTheFixedQueryAndRepliesKeepTheirForm) {
+    ScriptedServer server([](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string("\x01\x02\x00", 3), "application/octet-stream");
+    });
+    Ref<ServletInvoke> request = New<ServletInvoke>(server.base(), "clusterstat/user/getlatestrobot",
+                                                    std::string(ServletInvoke::CONTENT_TYPE_BINARY));
+    request->AddParameter("profileId", "a b&c");
+    request->AddParameter("country", "de");
+    request->AddParameter("country", "dk");
+    Execute(request);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); }));
+    ASSERT_EQ(mOutcome.successes, 1);
+    EXPECT_EQ(mOutcome.reply.asBytes(), (Bytes{1, 2, 0}));
+    std::string target = server.targets().at(0);
+    EXPECT_TRUE(std::regex_match(
+        target, std::regex(R"(/clusterstat/user/getlatestrobot\?v=\d+&country=dk&profileId=a%20b%26c)")))
+        << target;
+}
+
+TEST_F(ServletInvokeTest, AStoppedRequestCallsNothing) {
+    ScriptedServer server(
+        [](const httplib::Request&, httplib::Response& response) { response.set_content("{}", "application/json"); });
+    Ref<ServletInvoke> request = Execute(New<ServletInvokeJSON>("x", "", server.base()));
+    mFrames.Step();
+    request->Stop();
+    mFrames.StepFor(50);
+    EXPECT_FALSE(mOutcome.done());
+}
+
+TEST_F(ServletInvokeTest, ACountryInNoRegionFailsLikeATransportError) {
+    Execute(New<ServletInvokeBinary>("clusterstat/user/getlatestrobot", "xx"));
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mOutcome.done(); }));
+    EXPECT_EQ(mOutcome.errors, 1);
+}
+
+Bytes UserNameReply(std::string_view json) {
+    ByteArray body;
+    body.writeInt(static_cast<int32_t>(json.size()));
+    body.writeUTFBytes(json);
+    body.compress();
+    return body.takeBytes();
+}
+
+TEST(ModerationValidateUserNameServletTest, ReadsResponseBeforeValid) {
+    const std::pair<std::string, bool> table[] = {
+        {R"({"Response": true, "valid": false})", true},  {R"({"valid": true})", true}, {"{}", false},
+        {R"({"Response": false, "valid": true})", false}, {"not json", false},          {"", false}};
+    for (const auto& [json, answer] : table) {
+        EXPECT_EQ(ModerationValidateUserNameServlet::ReadAnswer(UserNameReply(json)), answer) << json;
+    }
+    EXPECT_FALSE(ModerationValidateUserNameServlet::ReadAnswer({}));
+    EXPECT_FALSE(ModerationValidateUserNameServlet::ReadAnswer({1, 2, 3}));
+    ByteArray lying;
+    lying.writeInt(1'000'000);
+    lying.writeUTFBytes("{}");
+    lying.compress();
+    EXPECT_FALSE(ModerationValidateUserNameServlet::ReadAnswer(lying.bytes()));
+}
+
+}  // namespace
+}  // namespace tl::test
