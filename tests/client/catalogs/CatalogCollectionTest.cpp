@@ -79,6 +79,19 @@ TEST_F(CatalogCollectionTest, ReloadChangesHeldItemsInPlaceAndAddsNone) {
     EXPECT_TRUE(catalog->IsUpdated("2"));
 }
 
+TEST_F(CatalogCollectionTest, ItemsHeldAcrossAFullReloadStayUsable) {
+    catalog->LoadFromObject(CatalogObject({{"a", Offer("a", 1)}, {"b", Offer("b", 2)}}), "1");
+    const Ref<BaseCatalogItemValueObject> held = catalog->GetValueObject("a");
+    const auto heldList = catalog->GetNewItems();
+    catalog->MarkToRefresh();
+    catalog->LoadFromObject(CatalogObject({{"c", Offer("c", 1)}}), "2");
+    EXPECT_EQ(held->Id, "a");
+    EXPECT_EQ(heldList.size(), 2u);
+    EXPECT_EQ(heldList[1]->Id, "b");
+    EXPECT_NE(catalog->GetValueObject("a"), held);
+    EXPECT_EQ(catalog->GetNewItems().size(), 1u);
+}
+
 TEST_F(CatalogCollectionTest, NewItemsPutOfferedBundlesFirstOnceAndSortUndatedLast) {
     catalog->LoadFromObject(CatalogObject({{"old", Offer("old", 1, "2023-01-01 00:00")},
                                            {"undated", Offer("undated", 0, "someday")},
