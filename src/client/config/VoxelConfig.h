@@ -2,15 +2,37 @@
 
 #include <cstdint>
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace tl {
 
 /// The dimensions of a voxel world: its cell size in units and the offsets that centre it in the scene.
 class VoxelConfig final : public virtual Object {
 public:
+    static constexpr int32_t DEFAULT_CHUNK_SIZE = 16;
+
+    /// A copy with other chunk counts and, unless it is −1, another grid size; every derived size is
+    /// recomputed, and the tile offsets in cells are kept.
+    Ref<VoxelConfig> CloneAndResize(int32_t width, int32_t height, int32_t depth, double gridSize = -1) const;
+    /// Recomputes the sizes in cells and units from the chunk counts, the chunk size and the grid size.
+    void UpdateDerivedSizes();
+
     /// The edge length of one cell in scene units.
     double pGridSize = 0;
+    /// Cells per chunk edge.
+    int32_t pChunkSize = DEFAULT_CHUNK_SIZE;
+    /// Chunks per axis.
+    int32_t pWidth = 0;
+    int32_t pHeight = 0;
+    int32_t pDepth = 0;
+    /// Cells per axis.
+    int32_t pVoxelsPerWidth = 0;
+    int32_t pVoxelsPerHeight = 0;
+    int32_t pVoxelsPerDepth = 0;
+    /// Offset plus size, in units.
+    double pWorldWidthWithOffset = 0;
+    double pWorldHeightWithOffset = 0;
+    double pWorldDepthWithOffset = 0;
     int32_t pOffsetTileX = 0;
     int32_t pOffsetTileY = 0;
     int32_t pOffsetTileZ = 0;

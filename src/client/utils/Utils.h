@@ -22,6 +22,7 @@ class CustomCamera3D;
 class GameObject;
 class INotification;
 class Pivot3D;
+class VoxelConfig;
 class VoxelMeshObject;
 class VoxelRayCastResult;
 struct Mat44;
@@ -199,6 +200,9 @@ public:
     /// What a level-up unlocks, in the fixed order of the catalogues; none when nothing is unlocked.
     static std::optional<std::vector<Ref<BaseCatalogItemValueObject>>> GetUnlockedItems(int32_t oldLevel,
                                                                                         int32_t newLevel);
+    /// A copy of a prefab layout's grid, fitted to the scene's grid size and offsets; null for a layout without
+    /// a grid.
+    static Ref<VoxelConfig> GetPrefabConfigAndCopy(std::string_view prefabLayout, const Ref<VoxelConfig>& sceneConfig);
     /// The country the client works with: the remembered login's site, else the browser's or the nearest
     /// country when the game offers it, else the first country that the game offers.
     static std::string GetCurrentCountry();

@@ -4,6 +4,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/JavascriptHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -24,6 +25,7 @@
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -99,6 +101,26 @@ std::optional<UnlockList> Utils::GetUnlockedItems(int32_t oldLevel, int32_t newL
         return std::nullopt;
     }
     return items;
+}
+
+Ref<VoxelConfig> Utils::GetPrefabConfigAndCopy(std::string_view prefabLayout, const Ref<VoxelConfig>& sceneConfig) {
+    auto layout =
+        As<VoxelLayoutCatalogItemValueObject>(CatalogsModel::pVoxelsLayoutsCatalog->GetBaseValueObject(prefabLayout));
+    if (!layout || !layout->pVoxelConfig) {
+        return nullptr;
+    }
+    const VoxelConfig& source = *layout->pVoxelConfig;
+    Ref<VoxelConfig> copy = source.CloneAndResize(source.pWidth, source.pHeight, source.pDepth, sceneConfig->pGridSize);
+    copy->pOffsetTileX = sceneConfig->pOffsetTileX;
+    copy->pOffsetTileY = sceneConfig->pOffsetTileY;
+    copy->pOffsetTileZ = sceneConfig->pOffsetTileZ;
+    copy->pOffsetTileXInUnits = sceneConfig->pOffsetTileXInUnits;
+    copy->pOffsetTileYInUnits = sceneConfig->pOffsetTileYInUnits;
+    copy->pOffsetTileZInUnits = sceneConfig->pOffsetTileZInUnits;
+    copy->pWorldWidthWithOffset = sceneConfig->pWorldWidthWithOffset;
+    copy->pWorldHeightWithOffset = sceneConfig->pWorldHeightWithOffset;
+    copy->pWorldDepthWithOffset = sceneConfig->pWorldDepthWithOffset;
+    return copy;
 }
 
 std::string Utils::GetCurrentCountry() {

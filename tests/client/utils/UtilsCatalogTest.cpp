@@ -3,6 +3,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/JavascriptHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/Utils.h"
@@ -60,6 +61,21 @@ TEST(UnlockedItemsTest, NothingWithoutALevelGain) {
     EXPECT_FALSE(Utils::GetUnlockedItems(5, 5).has_value());
     EXPECT_FALSE(Utils::GetUnlockedItems(6, 5).has_value());
     EXPECT_FALSE(Utils::GetUnlockedItems(1, 50).has_value());
+}
+
+TEST(VoxelConfigTest, ResizedCopiesRecomputeTheirSizes) {
+    auto source = New<VoxelConfig>();
+    source->pGridSize = 16;
+    source->pOffsetTileX = 2;
+    source->pWidth = 4;
+    auto copy = source->CloneAndResize(2, 1, 3, 2);
+    EXPECT_EQ(copy->pVoxelsPerWidth, 32);
+    EXPECT_EQ(copy->pVoxelsPerDepth, 48);
+    EXPECT_EQ(copy->pOffsetTileXInUnits, 4);
+    EXPECT_EQ(copy->pWorldWidthWithOffset, 4 + 64);
+    EXPECT_EQ(source->CloneAndResize(1, 1, 1)->pGridSize, 16);
+    // The unknown layout has no grid to copy.
+    EXPECT_EQ(Utils::GetPrefabConfigAndCopy("no_such_layout", source), nullptr);
 }
 
 }  // namespace
