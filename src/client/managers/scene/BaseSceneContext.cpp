@@ -1,14 +1,380 @@
 #include "client/managers/scene/BaseSceneContext.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
+#include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/camera/NotEnoughPhotosAvailablePopup.h"
+#include "client/commonui/popups/BundlePurchasedPopup.h"
+#include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/ICatalog.h"
+#include "client/online/connection/GameInstanceAggregate.h"
+#include "client/online/connection/GameJoinerFlow.h"
+#include "client/online/connection/SFSConnection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/InventoryModel.h"
+#include "client/online/models/UserEffectsModel.h"
+#include "client/online/models/UserModel.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/process/specific/ProcessZozozaVadmUsage.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
+namespace {
+
+constexpr const char* INVITE_COMMAND = "itg";
+constexpr const char* INVITE_PROFILE_IDS_KEY = "pids";
+constexpr int32_t NO_BROWSER_TAB = -1;
+
+bool PlayerOwns(const Ref<BaseCatalogItemValueObject>& item) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user && user->Inventory && user->Inventory->HasKey(item->Id);
+}
+
+bool IsInSpace(const Ref<BaseCatalogItemValueObject>& item, const CatalogSpace& space) {
+    return item->catalogSpace() == &space;
+}
+
+/// Exclusive to VIP members: a VIP-only item is not offered for buying outside the VIP offers.
+bool IsVipExclusive(const Ref<BaseCatalogItemValueObject>& item) {
+    return item->IsVip();
+}
+
+Value ProfileIdList(const std::vector<std::string>& profileIds) {
+    Value list = Value::MakeList();
+    for (const std::string& id : profileIds) {
+        list.push(id);
+    }
+    return list;
+}
+
+}  // namespace
 
 bool BaseSceneContext::showFog() const {
     return CatalogsModel::pGameParameters->pFogPropertyEnabled;
 }
 
-void BaseSceneContext::Dispose() {}
+bool BaseSceneContext::ShouldOpenBuyConfirmationPopup(const Ref<BaseCatalogItemValueObject>& catalogItem) const {
+    return IsInSpace(catalogItem, CatalogSpace::CATALOG_SPACE_BODY) ||
+           IsInSpace(catalogItem, CatalogSpace::CATALOG_SPACE_WEAPON) ||
+           IsInSpace(catalogItem, CatalogSpace::CATALOG_SPACE_BUNDLE) ||
+           IsInSpace(catalogItem, CatalogSpace::CATALOG_SPACE_PET_ACCESSORY);
+}
+
+void BaseSceneContext::UseOrBuyGameContent(const Ref<BaseCatalogItemValueObject>& catalogItem) {
+    if (!catalogItem) {
+        return;
+    }
+    if (As<ICustomRemoveCatalogValueObject>(catalogItem)) {
+        UseCustomRemoveItem(catalogItem);
+        return;
+    }
+    const bool owned = PlayerOwns(catalogItem);
+    if (owned && !ShouldOpenBuyConfirmationPopup(catalogItem)) {
+        UseGameContent(catalogItem);  // ownership decides before any level lock
+        return;
+    }
+    if (catalogItem->IsLevelLocked()) {
+        NotEnoughLevelPopup::OpenWithLevelLock(catalogItem);
+        return;
+    }
+    if (!owned && IsVipExclusive(catalogItem)) {
+        return;
+    }
+    BrowserBuyContentConfirmationPopup::OpenWith(catalogItem);
+}
+
+void BaseSceneContext::UseGameContent(const Ref<BaseCatalogItemValueObject>& catalogItem) {
+    if (Ref<ZozozaVadmCatalogItemValueObject> socialItem = As<ZozozaVadmCatalogItemValueObject>(catalogItem)) {
+        UseZozozaVadm(socialItem);
+    }
+}
+
+void BaseSceneContext::OpenUserContent(const Ref<UserContentValueObject>& content, const Ref<Object>& browser) {
+    BrowserUserContentGenericPopup::OpenWith(content, NO_BROWSER_TAB, browser);
+}
+
+void BaseSceneContext::ContentBought(const Ref<BaseCatalogItemValueObject>& catalogItem) {
+    if (!catalogItem) {
+        return;
+    }
+    if (IsInSpace(catalogItem, CatalogSpace::CATALOG_SPACE_BUNDLE)) {
+        BundlePurchasedPopup::ShowForBundle(catalogItem);
+        return;
+    }
+    mBoughtItem = catalogItem;
+    BrowserUseContentConfirmationPopup::OpenWith(catalogItem, Bind(this, &BaseSceneContext::onUseNowAnswer));
+}
+
+void BaseSceneContext::onUseNowAnswer(int32_t answer) {
+    Ref<BaseCatalogItemValueObject> item = std::exchange(mBoughtItem, nullptr);
+    if (answer == 0 && item) {
+        UseGameContent(item);
+    }
+}
+
+int32_t BaseSceneContext::CountSocialItemUse(const Ref<ZozozaVadmCatalogItemValueObject>& item) const {
+    if (item->RoomLimit <= 0 && item->UserLimit <= 0) {
+        return SOCIAL_ITEM_RESULT_OK;
+    }
+    Ref<ZozozaVadmsActiveData> uses;
+    Ref<GameScene> scene = GameScene::current();
+    if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_EFFECT && scene && scene->pArena) {
+        uses = scene->pArena->GetZozozaVadmsDataRelatedTo(item, true, false, true);
+    } else if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_ITEM && scene && scene->pArena) {
+        uses = scene->pArena->GetZozozaVadmsDataRelatedTo(item, false, true, false);
+    } else if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT) {
+        uses = UserEffectsModel::GetInstance()->GetUserEffect(item->UniqueId);
+    }
+    const int32_t roomTotal = uses ? uses->roomTotal : 0;
+    const int32_t userTotal = uses ? uses->userTotal : 0;
+    if (item->RoomLimit > 0 && roomTotal >= item->RoomLimit) {
+        return SOCIAL_ITEM_RESULT_ROOM_LIMIT;
+    }
+    if (item->UserLimit > 0 && userTotal >= item->UserLimit) {
+        return SOCIAL_ITEM_RESULT_USER_LIMIT;
+    }
+    return SOCIAL_ITEM_RESULT_OK;
+}
+
+void BaseSceneContext::UseZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem) {
+    if (!catalogItem) {
+        return;
+    }
+    PopupManager::GetInstance()->RemoveAll();
+    StopZozozaVadm();
+    const int32_t result = CountSocialItemUse(catalogItem);
+    if (result != SOCIAL_ITEM_RESULT_OK) {
+        HandleZozozaVadmError(result, catalogItem->Category, catalogItem->Name);
+        return;
+    }
+    GameAction::USE_SOCIAL_ITEM->DispatchWithParams(Value(Ref<BaseCatalogItemValueObject>(catalogItem)));
+    mSocialItemUse = New<ProcessZozozaVadmUsage>(catalogItem);
+}
+
+void BaseSceneContext::HandleZozozaVadmError(int32_t result, const std::string& category, const std::string& name) {
+    std::string key;
+    if (result == SOCIAL_ITEM_RESULT_ROOM_LIMIT) {
+        key = "KT_SOCIAL_ITEM_MAX_ROOM";
+    } else if (result == SOCIAL_ITEM_RESULT_USER_LIMIT) {
+        key = category == ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT
+                  ? "KT_SOCIAL_ITEM_PLAYER_EFFECT_MAX_USER"
+                  : "KT_SOCIAL_ITEM_MAX_USER";
+    } else {
+        return;
+    }
+    std::string text = localize(key);
+    if (size_t at = text.find("{name}"); at != std::string::npos) {
+        text.replace(at, std::string_view("{name}").size(), localize(name));
+    }
+    SimpleTextPopup::OpenWith(text, localize("DLVMOBILE_OOPS"), nullptr, SimpleTextPopup::STYLE_PLAIN);
+}
+
+void BaseSceneContext::StopZozozaVadm() {
+    if (Ref<ProcessZozozaVadmUsage> use = std::exchange(mSocialItemUse, nullptr)) {
+        use->Dispose();
+    }
+}
+
+void BaseSceneContext::HideUI() {
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->HideNotifications();
+    }
+    Ref<GameScene> scene = GameScene::current();
+    if (!scene) {
+        return;
+    }
+    scene->HideInputSchemeView(VISIBLE_BY_POPUP);
+    if (scene->HasCameraModeBehavior()) {
+        scene->SetCameraModeActive(false);  // the camera mode pauses instead of the scene's interface
+    } else {
+        OnHideUI();
+    }
+}
+
+void BaseSceneContext::ShowUI() {
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->ShowNotifications();
+    }
+    Ref<GameScene> scene = GameScene::current();
+    if (!scene) {
+        return;
+    }
+    scene->ShowInputSchemeView(VISIBLE_BY_POPUP);
+    if (scene->HasCameraModeBehavior()) {
+        scene->SetCameraModeActive(true);
+    } else {
+        OnShowUI();
+    }
+}
+
+void BaseSceneContext::StartCameraMode() {
+    NotBuiltYet("photo data");  // no photo count is known, so the player is told and may open the camera anyway
+    NotEnoughPhotosAvailablePopup::OpenWith(
+        Callback<void(bool)>([weak = Weak<BaseSceneContext>(Ref<BaseSceneContext>(this))](bool open) {
+            Ref<BaseSceneContext> context = weak.lock();
+            if (context && open) {
+                context->OpenCameraMode();
+            }
+        }));
+}
+
+void BaseSceneContext::OpenCameraMode() {
+    if (Ref<GameScene> scene = GameScene::current()) {
+        HideUI();
+        scene->StartCameraModeBehavior();
+    }
+}
+
+void BaseSceneContext::StopCameraMode() {
+    if (Ref<GameScene> scene = GameScene::current()) {
+        scene->StopCameraModeBehavior();
+        ShowUI();
+    }
+}
+
+bool BaseSceneContext::RoomExists() {
+    const Ref<GameInstanceAggregate>& room = UserSessionHelper::pGame->pLevel->pAggregate;
+    return room && room->uuid && !room->uuid->empty();
+}
+
+void BaseSceneContext::queueInvite(const std::string& profileId) {
+    if (std::find(mInviteQueue.begin(), mInviteQueue.end(), profileId) == mInviteQueue.end()) {
+        mInviteQueue.push_back(profileId);
+    }
+}
+
+void BaseSceneContext::InviteToSceneSingle(const std::string& profileId) {
+    if (RoomExists()) {
+        SendSingleInviteTo(profileId);
+        return;
+    }
+    queueInvite(profileId);
+    if (!mJoinFlow) {
+        CreateOrConnectToRoom();
+    }
+}
+
+void BaseSceneContext::InviteToScene(const std::vector<std::string>& profileIds) {
+    if (RoomExists()) {
+        SendInviteTo(profileIds);
+        return;
+    }
+    for (const std::string& id : profileIds) {
+        queueInvite(id);
+    }
+    if (!mJoinFlow) {
+        CreateOrConnectToRoom();
+    }
+}
+
+void BaseSceneContext::SendInviteTo(const std::vector<std::string>& profileIds) {
+    if (Ref<SFSConnection> connection = SFSConnection::activeGameConnection()) {
+        connection->SendOnly(INVITE_COMMAND, Value::MakeMap({{INVITE_PROFILE_IDS_KEY, ProfileIdList(profileIds)}}));
+    }
+}
+
+void BaseSceneContext::SendSingleInviteTo(const std::string& profileId) {
+    SendInviteTo({profileId});
+}
+
+bool BaseSceneContext::IsProfileIdInScene(const std::string& profileId) const {
+    Ref<GameScene> scene = GameScene::current();
+    return scene && scene->HasProfileInRoster(profileId);
+}
+
+void BaseSceneContext::CreateOrConnectToRoom(const Callback<void()>& success, const Callback<void()>& fail) {
+    mJoinSuccess = success;
+    mJoinFail = fail;
+    Ref<GameInstanceAggregate> room = UserSessionHelper::pGame->pLevel->pAggregate;
+    if (!room) {
+        // A new room owned by the player; the own robot's participant record comes with the play scene.
+        room = New<GameInstanceAggregate>();
+        room->ownerId = GameModels::pUser ? GameModels::pUser->ActorId : 0;
+    }
+    const Ref<UserArenaValueObject>& world = UserSessionHelper::pGame->pLevel->pSelectedLevel;
+    const std::string country = GameModels::pUser ? GameModels::pUser->Country.value_or("") : std::string();
+    const Ref<BaseScene> scene = BaseScene::current();
+    if (world) {
+        room->Setup(room->uuid, world->ContentId, world->ContentVersion, country, scene ? scene->gameMode() : -1,
+                    world->ContentName, world->LayoutId);
+    }
+    room->serverHost.reset();  // the join asks the lobby for the host anew
+    mAggregate = room;
+    Weak<BaseSceneContext> weak(Ref<BaseSceneContext>(this));
+    mJoinFlow = New<GameJoinerFlow>(room, Callback<void()>([weak] {
+                                        if (Ref<BaseSceneContext> context = weak.lock()) {
+                                            context->OnJoinSuccess();
+                                        }
+                                    }),
+                                    Callback<void()>([weak] {
+                                        if (Ref<BaseSceneContext> context = weak.lock()) {
+                                            context->OnEnterSuccess();
+                                        }
+                                    }),
+                                    Callback<void(const Ref<ServerError>&)>([weak](const Ref<ServerError>& error) {
+                                        if (Ref<BaseSceneContext> context = weak.lock()) {
+                                            context->OnJoinFailed(error);
+                                        }
+                                    }),
+                                    ShouldFetchLevel());
+    Ref<GameJoinerFlow> flow = mJoinFlow;
+    flow->Start();
+}
+
+void BaseSceneContext::OnJoinSuccess() {
+    NotBuiltYet("participant records");  // the own record's state follows GetPlayerState() once rosters exist
+}
+
+void BaseSceneContext::OnEnterSuccess() {
+    mJoinFlow = nullptr;
+    if (!mInviteQueue.empty()) {
+        std::vector<std::string> queued = std::move(mInviteQueue);
+        mInviteQueue.clear();
+        SendInviteTo(queued);
+    }
+    if (Callback<void()> success = std::exchange(mJoinSuccess, nullptr)) {
+        success();
+    }
+}
+
+void BaseSceneContext::OnJoinFailed(const Ref<ServerError>&) {
+    if (Ref<GameJoinerFlow> flow = std::exchange(mJoinFlow, nullptr)) {
+        flow->Dispose();
+    }
+    // The queued invites stay: the next invite tries the room again and then sends them all.
+    if (Callback<void()> fail = std::exchange(mJoinFail, nullptr)) {
+        fail();
+    }
+}
+
+void BaseSceneContext::Dispose() {
+    StopZozozaVadm();
+    // A join under way would go on against a scene that is gone.
+    if (Ref<GameJoinerFlow> flow = std::exchange(mJoinFlow, nullptr)) {
+        flow->Dispose();
+    }
+    mJoinSuccess = nullptr;
+    mJoinFail = nullptr;
+    mBoughtItem = nullptr;
+}
 
 }  // namespace tl

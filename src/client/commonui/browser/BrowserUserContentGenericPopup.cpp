@@ -1,0 +1,12 @@
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+void BrowserUserContentGenericPopup::OpenWith(const Ref<UserContentValueObject>& content, int32_t tab,
+                                              const Ref<Object>& browser) {
+    NotBuiltYet("creation detail popups");
+}
+
+}  // namespace tl

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "base/Ref.h"
+#include <cstdint>
+
+namespace tl {
+
+class UserContentValueObject;
+
+/// The detail popup of one creation: likes, comments, share, report, edit, clone.
+class BrowserUserContentGenericPopup final : public virtual Object {
+public:
+    static void OpenWith(const Ref<UserContentValueObject>& content, int32_t tab, const Ref<Object>& browser);
+};
+
+}  // namespace tl

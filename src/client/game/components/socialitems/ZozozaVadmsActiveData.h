@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Ref.h"
+#include <cstdint>
+
+namespace tl {
+
+/// How often a social item is in use: in the room and by the player.
+class ZozozaVadmsActiveData final : public virtual Object {
+public:
+    int32_t roomTotal = 0;
+    int32_t userTotal = 0;
+};
+
+}  // namespace tl

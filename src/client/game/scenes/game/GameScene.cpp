@@ -1,0 +1,45 @@
+#include "client/game/scenes/game/GameScene.h"
+
+#include <utility>
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+GameScene::GameScene(Value params) : BaseScene(std::move(params)) {}
+
+Ref<GameScene> GameScene::current() {
+    return As<GameScene>(BaseScene::current());
+}
+
+void GameScene::HideInputSchemeView(int32_t reason) {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::ShowInputSchemeView(int32_t reason) {
+    NotBuiltYet("play scenes");
+}
+
+bool GameScene::HasCameraModeBehavior() const {
+    NotBuiltYet("play scenes");
+    return false;
+}
+
+void GameScene::SetCameraModeActive(bool active) {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::StartCameraModeBehavior() {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::StopCameraModeBehavior() {
+    NotBuiltYet("play scenes");
+}
+
+bool GameScene::HasProfileInRoster(const std::string& profileId) const {
+    NotBuiltYet("play scenes");
+    return false;
+}
+
+}  // namespace tl
