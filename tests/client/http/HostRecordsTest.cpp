@@ -14,6 +14,7 @@
 #include "client/online/services/host/settings/HalvaneSettings.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {
@@ -183,6 +184,63 @@ TEST_F(ContentAddressesTest, ContentGroupsNameTheirSnapshotTypes) {
     for (const auto& [group, type] : table) {
         EXPECT_EQ(SnapshotContent::GetContentTypeByContentGroup(group), type) << group;
     }
+}
+
+template <class Record>
+Ref<Record> Creation(std::string region, int32_t group = 0) {
+    Ref<Record> record = New<Record>();
+    record->ContentId = 42;
+    record->ContentVersion = 3;
+    record->ContentSocialRegion = std::move(region);
+    record->ModifiedOn = 987;
+    if constexpr (std::is_same_v<Record, UserPrefabValueObject>) {
+        record->ActualContentGroup = group;
+    }
+    return record;
+}
+
+TEST_F(ContentAddressesTest, CreationsGetTheAddressesOfTheirKind) {
+    struct Case {
+        Ref<UserContentValueObject> record;
+        std::optional<std::string> snapshot;
+        std::optional<std::string> report;
+        std::optional<std::string> blob;
+    };
+    const Case table[] = {
+        {Creation<UserHomeValueObject>("de"), "tessaloom-home/42.png", "tessaloom-level-report/42.png",
+         "home/42.arena"},
+        {Creation<UserArenaValueObject>("de"), "tessaloom-level/42.jpg", "tessaloom-level-report/42.png",
+         "level/42.arena"},
+        {Creation<UserVehicleValueObject>("de"), "tessaloom-vehicle/42.jpg", "tessaloom-vehicle-report/42.png",
+         "vehicle/42.vehicle"},
+        {Creation<UserPrefabValueObject>("de", 2), "tessaloom-prefab/42.png", "tessaloom-prefab-report/42.png",
+         "prefab/42.prefab"},
+        {Creation<UserPrefabValueObject>("de", 1), "tessaloom-prefab/42.png", "tessaloom-robotpart-report/42.png",
+         "prefab/42.prefab"},
+        {Creation<UserPetValueObject>("de"), "tessaloom-pet/42.png", "tessaloom-pet-report/42.png", "pet/42.pet"},
+        {Creation<UserPhotoValueObject>("de"), "tessaloom-photo/42.png", "tessaloom-photo-report/42.png",
+         "photo/42.photo"},
+        {Creation<UserBlockPaintingValueObject>("de"), "tessaloom-blockpainting/42.png", std::nullopt, std::nullopt},
+        {Creation<UserArenaValueObject>(""), std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& entry : table) {
+        std::optional<SnapshotContent> snapshot = SnapshotContent::FromContent(entry.record);
+        std::optional<SnapshotContent> report = SnapshotContent::ReportFromContent(entry.record);
+        std::optional<BlobContent> blob = BlobContent::FromContent(entry.record);
+        auto snapshotOf = [](const std::optional<SnapshotContent>& address) -> std::optional<std::string> {
+            if (!address || address->toString().empty()) {
+                return std::nullopt;
+            }
+            std::string text = address->toString();
+            return text.substr(std::string("a/b/de/snapshot/").size(), text.find('?') - 16);
+        };
+        EXPECT_EQ(snapshotOf(snapshot), entry.snapshot);
+        EXPECT_EQ(snapshotOf(report), entry.report);
+        EXPECT_EQ(blob ? std::optional(blob->toString()) : std::nullopt,
+                  entry.blob ? std::optional("a/b/de/blob/" + *entry.blob + "?v=modifiedOn=987") : std::nullopt);
+    }
+    EXPECT_FALSE(SnapshotContent::FromContent(nullptr));
+    EXPECT_FALSE(BlobContent::FromContent(nullptr));
 }
 
 TEST_F(ContentAddressesTest, ARegionThatIsNoPlainCodeGivesNoAddress) {

@@ -26,6 +26,8 @@ public:
     std::optional<std::string> LayoutId;
     /// The country code under which the creation is stored.
     std::string ContentSocialRegion;
+    /// The last save, in ms since 1970; it versions the addresses of the creation's picture and blob.
+    double ModifiedOn = 0;
     /// The creation's statistics by name ("Likes", "Comments", "Uses", the per-mode play counts); zero allowed.
     Ref<KeyValueCollection> Stats;
 

@@ -5,11 +5,13 @@
 #include "base/Log.h"
 
 #include "base/Numbers.h"
+#include "client/managers/reporter/ClientLogData.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/settings/CdnSettings.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 namespace {
@@ -22,6 +24,8 @@ std::string ContentDeliveryRoot() {
 }
 
 constexpr size_t MAX_REGION_LENGTH = 16;
+// The content group of prefabs made for worlds; any other prefab is a robot part.
+constexpr int32_t WORLD_PREFAB_GROUP = 2;
 
 // Regions come from the server's records and become part of an address: only a plain code is taken.
 bool IsPlainRegion(std::string_view region) {
@@ -76,6 +80,74 @@ std::string_view SnapshotContent::GetContentTypeByContentGroup(int32_t group) {
     default:
         return NOT_FOUND;
     }
+}
+
+std::optional<SnapshotContent> SnapshotContent::FromContent(const Ref<UserContentValueObject>& record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    // Homes are worlds too, so they are told apart first.
+    std::string_view type = As<UserHomeValueObject>(record)            ? HOME
+                            : As<UserArenaValueObject>(record)         ? LEVEL
+                            : As<UserVehicleValueObject>(record)       ? VEHICLE
+                            : As<UserPrefabValueObject>(record)        ? PREFAB
+                            : As<UserPetValueObject>(record)           ? PET
+                            : As<UserPhotoValueObject>(record)         ? PHOTO
+                            : As<UserBlockPaintingValueObject>(record) ? BLOCKPAINTING
+                                                                       : std::string_view();
+    if (type.empty()) {
+        return std::nullopt;
+    }
+    return SnapshotContent(record->ContentSocialRegion, record->ContentId, record->ContentVersion, type,
+                           record->ModifiedOn);
+}
+
+std::optional<SnapshotContent> SnapshotContent::ReportFromContent(const Ref<UserContentValueObject>& record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    std::string_view type;
+    if (As<UserArenaValueObject>(record)) {
+        type = LEVEL_REPORT;
+    } else if (As<UserVehicleValueObject>(record)) {
+        type = VEHICLE_REPORT;
+    } else if (Ref<UserPrefabValueObject> prefab = As<UserPrefabValueObject>(record)) {
+        type = prefab->ActualContentGroup == WORLD_PREFAB_GROUP ? PREFAB_REPORT : ROBOTPART_REPORT;
+    } else if (As<UserPetValueObject>(record)) {
+        type = PET_REPORT;
+    } else if (As<UserPhotoValueObject>(record)) {
+        type = PHOTO_REPORT;
+    } else {
+        return std::nullopt;
+    }
+    return SnapshotContent(record->ContentSocialRegion, record->ContentId, record->ContentVersion, type,
+                           record->ModifiedOn);
+}
+
+std::optional<BlobContent> BlobContent::FromContent(const Ref<UserContentValueObject>& record) {
+    if (!record) {
+        return std::nullopt;
+    }
+    std::string_view type;
+    if (!record->ContentSocialRegion.empty()) {
+        type = As<UserHomeValueObject>(record)      ? HOME
+               : As<UserArenaValueObject>(record)   ? LEVEL
+               : As<UserVehicleValueObject>(record) ? VEHICLE
+               : As<UserPrefabValueObject>(record)  ? PREFAB
+               : As<UserPetValueObject>(record)     ? PET
+               : As<UserPhotoValueObject>(record)   ? PHOTO
+                                                    : std::string_view();
+    }
+    if (type.empty()) {
+        ClientLogData::SendInfo(fmt::format("Missing information for content: null - {} - {} - {}", record->ContentId,
+                                            record->ContentSocialRegion, record->OwnerId));
+        return std::nullopt;
+    }
+    BlobContent blob(record->ContentSocialRegion, record->ContentId, record->ContentVersion, type, record->ModifiedOn);
+    if (blob.toString().empty()) {
+        return std::nullopt;
+    }
+    return blob;
 }
 
 BlobContent::BlobContent(std::string_view region, int64_t contentId, int64_t, std::string_view blobType,

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/Ref.h"
+
 namespace tl {
+
+class UserContentValueObject;
 
 /// The content delivery address of a creation's snapshot (its picture in lists and popups), built from the
 /// content delivery settings and the creation's region, id, version and modification time.
@@ -22,6 +27,11 @@ public:
     /// `snapshotType` is one of the table's types; an unknown one gets the extension "png".
     SnapshotContent(std::string_view region, int64_t contentId, int64_t contentVersion, std::string_view snapshotType,
                     double modifiedOn);
+
+    /// The picture of a creation, by its kind; none without a record.
+    static std::optional<SnapshotContent> FromContent(const Ref<UserContentValueObject>& record);
+    /// The report picture of a creation; block paintings have none.
+    static std::optional<SnapshotContent> ReportFromContent(const Ref<UserContentValueObject>& record);
 
     /// The snapshot type of a content group: 3 world, 4 robot, 1 and 2 prefab, 6 pet, 5 photo, 7 home, 8 block
     /// painting, -1 "user-report", any other "notfound".
