@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/UserActionsHistory.h"
 #include "client/utils/actions/GameAction.h"
 #include "support/CountedAllocations.h"
 
@@ -93,6 +94,24 @@ TEST_F(GameActionTest, LastObserverLeavingAndANewOneJoiningInsideTheDispatch) {
     EXPECT_EQ(mJournal, (std::vector<std::string>{"joining:MINING_MINED_BLOCK:null"}));
     action->Unregister(joining->observer());
     EXPECT_EQ(action->observerCount(), 0);
+}
+
+TEST_F(GameActionTest, FlaggedActionsAreLoggedBeforeTheirObservers) {
+    UserActionsHistory::Start();
+    std::string logWhenHeard;
+    GameAction::Observer reader = [&logWhenHeard](const Ref<GameAction>&, const Value&) {
+        logWhenHeard = UserActionsHistory::GetData();
+    };
+    GameAction::BUTTON_CLICKED->Register(reader);
+    GameAction::BUTTON_CLICKED->Dispatch();
+    EXPECT_NE(logWhenHeard.find("::BUTTON_CLICKED"), std::string::npos);
+    GameAction::BUTTON_CLICKED->Unregister(reader);
+
+    GameAction::POPUP_CLOSED->Dispatch();
+    EXPECT_NE(UserActionsHistory::GetData().find("::POPUP_CLOSED"), std::string::npos);
+    GameAction::PICK_UP_COIN->Dispatch();
+    EXPECT_EQ(UserActionsHistory::GetData().find("PICK_UP_COIN"), std::string::npos);
+    UserActionsHistory::Stop();
 }
 
 TEST_F(GameActionTest, DispatchAllocatesNothing) {
