@@ -1,0 +1,119 @@
+// The catalogue service against the real backend serving the compiled starter pack, and against failures.
+#include <gtest/gtest.h>
+
+#include <span>
+
+#include "CatalogTestSupport.h"
+#include "client/http/ClientHttpFixture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/ICatalog.h"
+#include "client/online/services/CatalogService.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "support/ExpectLog.h"
+
+namespace tl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void MarkEveryCatalogueDue() {
+    for (const auto& list : {std::span<const std::string_view>(CatalogsModel::INITIAL_CATALOGS_LIST),
+                             std::span<const std::string_view>(CatalogsModel::LOGIN_ONLY_CATALOGS_LIST),
+                             std::span<const std::string_view>(CatalogsModel::GAME_GATALOGS_LIST)}) {
+        for (std::string_view name : list) {
+            if (ILoadeableCatalog* catalog = CatalogsModel::GetCatalogByFileName(name)) {
+                catalog->MarkToRefresh();
+            }
+        }
+    }
+}
+
+class CatalogServiceTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sRoot = fs::temp_directory_path() / ("tl-catalog-service-" + std::to_string(getpid()));
+        fs::remove_all(sRoot);
+        fs::create_directories(sRoot / "content");
+        const std::string compile = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out '" +
+                                    (sRoot / "content").string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(compile.c_str()), 0);
+        sBackend = new RealBackend(sRoot);
+    }
+    static void TearDownTestSuite() {
+        delete sBackend;
+        sBackend = nullptr;
+        fs::remove_all(sRoot);
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(sBackend->base().empty()) << "the backend did not start";
+        BackendAddresses::SetBackend(sBackend->base());
+        SFSConfig::Clean();
+        Ref<ConfigService> config = New<ConfigService>();
+        bool settingsLoaded = false;
+        config->pConfigDataLoaded->add([&] { settingsLoaded = true; });
+        config->GetConfigData();
+        ASSERT_TRUE(mFrames.StepUntil([&] { return settingsLoaded; }));
+        bool endpointLoaded = false;
+        config->pEndpointFileLoaded->add([&] { endpointLoaded = true; });
+        config->GetServerHost();
+        ASSERT_TRUE(mFrames.StepUntil([&] { return endpointLoaded; }));
+        MarkEveryCatalogueDue();
+    }
+    void TearDown() override {
+        BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
+        SFSConfig::Clean();
+    }
+
+    static inline fs::path sRoot;
+    static inline RealBackend* sBackend = nullptr;
+    ClientFrames mFrames;
+    Ref<CatalogService> mService = New<CatalogService>();
+};
+
+TEST_F(CatalogServiceTest, AFullFetchLoadsTheStarterPackFromTheBackend) {
+    int answers = 0;
+    mService->GetAllCatalogs([&] { ++answers; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return answers > 0; }));
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(CatalogsModel::pGameParameters->isLoaded());
+    ASSERT_NE(CatalogsModel::pGameModeCatalog->GetValueObject(GameModeCatalogItemValueObject::GAME_MODE_PARKOUR),
+              nullptr);
+    EXPECT_GT(CatalogsModel::pGameParameters->pMaxWeaponsPerRobot, 0);
+}
+
+TEST_F(CatalogServiceTest, OverlappingRequestsAreEachAnsweredInTurn) {
+    std::vector<std::string> answers;
+    std::size_t recordsSeen = 0;
+    mService->GetAllCatalogs([&] { answers.push_back("all"); });
+    mService->RetrieveCatalogsByName({"gameParameters"}, [&](const CatalogRecordMap& records) {
+        answers.push_back("named");
+        recordsSeen = records.size();
+    });
+    mService->RetrieveCatalogsByName(
+        {}, [&](const CatalogRecordMap& records) { answers.push_back(records.empty() ? "empty" : "not empty"); });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"all", "named", "empty"}));
+    EXPECT_GT(recordsSeen, 2u);
+    EXPECT_FALSE(mService->busy());
+}
+
+TEST_F(CatalogServiceTest, AFailedDownloadIsReportedAnsweredAndLeavesCataloguesDue) {
+    BackendAddresses::SetBackend("http://127.0.0.1:1");
+    SFSConfig::Clean();
+    ExpectLoggedErrors errors;
+    int answers = 0;
+    mService->GetAllCatalogs([&] { ++answers; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return answers > 0; }));
+    EXPECT_EQ(answers, 1);
+    EXPECT_GE(errors.count(), 1);
+    EXPECT_FALSE(CatalogsModel::pGameParameters->isLoaded());
+}
+
+}  // namespace
+}  // namespace tl::test
