@@ -49,6 +49,13 @@ public:
     static inline Ref<WheelOfFortuneService> pWheelService;
     static inline Ref<UserPermissionsService> pUserPermissionsService;
     static inline Ref<ModerationService> pModerationService;
+
+    /// Makes every facade.
+    static void Init();
+    /// Sets the social platform client up once the base start-up has finished; later calls do nothing.
+    static void SetupMingleron();
+    /// Whether the social platform client has been set up.
+    static bool IsMingleronSetUp();
 };
 
 }  // namespace tl

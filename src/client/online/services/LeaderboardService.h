@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/Ref.h"
+
+namespace tl {
+
+/// The request facade of leaderboards.
+class LeaderboardService final : public virtual Object {
+public:
+};
+
+}  // namespace tl

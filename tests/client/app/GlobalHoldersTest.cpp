@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "client/app/GlobalData.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+
+namespace tl {
+namespace {
+
+TEST(GlobalData, HoldsNothingOfThe3DSceneOrTheRootBeforeSetUp) {
+    GlobalData::GetInstance()->Clear();
+    EXPECT_FALSE(GlobalData::GetInstance()->plovetteRoot());
+    EXPECT_FALSE(GlobalData::GetInstance()->scene3D());
+    EXPECT_TRUE(GlobalData::GetInstance()->pMusicPlayer);
+}
+
+TEST(ServiceManager, MakesEveryFacadeAndSetsThePlatformClientUpOnce) {
+    ServiceManager::Init();
+    EXPECT_TRUE(ServiceManager::pCatalogService);
+    EXPECT_TRUE(ServiceManager::pUserService);
+    EXPECT_TRUE(ServiceManager::pConfigService);
+    EXPECT_TRUE(ServiceManager::pModerationService);
+    ASSERT_TRUE(ServiceManager::pSocialService);
+    EXPECT_TRUE(ServiceManager::pSocialService->handler());
+    ServiceManager::SetupMingleron();
+    EXPECT_TRUE(ServiceManager::IsMingleronSetUp());
+    const auto handler = ServiceManager::pSocialService->handler();
+    ServiceManager::SetupMingleron();
+    EXPECT_EQ(ServiceManager::pSocialService->handler(), handler);
+}
+
+}  // namespace
+}  // namespace tl
