@@ -39,9 +39,9 @@ REFERENCES = [
     ("gameParameters", "initialUserInventoryVehicle", ["carBodies"]),
     ("gameParameters", "initialUserInventorySkin", ["carBodySkins", "carWeaponSkins"]),
     ("vehicleTemplates", "bodyCatalogId", ["carBodies"]),
-    ("itemCategories", "RelatesTo", ["itemCategories"]),
 ]
-# Every row's animation group names an owner of the clip catalogue.
+# Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the
+# clip catalogue, and every key of its "BuyCost" but the two currencies a row of some catalogue.
 ANIMATION_CATALOGUE = "meshAnimations"
 
 
@@ -111,6 +111,10 @@ def check_references(catalogues: dict):
         for row, item in data.items():
             if not isinstance(item, dict):
                 continue
+            related = item.get("RelatesTo")
+            if related and related not in ids[file]:
+                problems.append(f"{file}.json, row {row!r}: RelatesTo names {related!r}, "
+                                f"which is no row of {file}.json")
             group = item.get("AnimationGroupId")
             if group and ANIMATION_CATALOGUE in catalogues and group not in animation_owners:
                 problems.append(f"{file}.json, row {row!r}: AnimationGroupId names {group!r}, which is no owner in "

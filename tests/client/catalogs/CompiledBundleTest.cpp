@@ -16,7 +16,9 @@
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/MeshAnimationCatalogItemCollection.h"
 #include "client/online/catalogs/PrefabsCatalogItemCollection.h"
+#include "client/online/catalogs/VehicleTemplatesItemCollection.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 namespace {
@@ -62,6 +64,7 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
         CatalogsModel::GetCatalogByFileName(name)->MarkToRefresh();
     }
     CatalogsModel::pCameraCatalog->MarkToRefresh();
+    CatalogsModel::pVehicleTemplatesCatalog->MarkToRefresh();
     ByteArray reply(ReadFile(sOut / "app/precompiled_catalogs.bin"));
     Result<CatalogRecordMap> records = CatalogBundle::ParseCatalogBytearray(reply);
     ASSERT_TRUE(records) << records.error();
@@ -88,6 +91,13 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     EXPECT_NE(CatalogsModel::pItemCategoryCatalog->GetCategoriesByOwner("lobby_main"), nullptr);
     EXPECT_NE(CatalogsModel::pCameraCatalog->GetValueObject("vehicle_camera_layout_01"), nullptr);
     EXPECT_FALSE(CatalogsModel::pPrefabsCatalog->valueObjects().empty());
+    const auto& templates = CatalogsModel::pVehicleTemplatesCatalog->valueObjects();
+    ASSERT_FALSE(templates.empty());
+    for (const auto& robot : templates) {
+        EXPECT_FALSE(robot->ChassisCatalogId.empty()) << robot->ContentName;
+        ASSERT_TRUE(robot->WeaponColors.has_value()) << robot->ContentName;
+        EXPECT_EQ(robot->WeaponColors->size(), 2u);
+    }
     // Every animation group a chassis of the pack may name has clips.
     EXPECT_GT(CatalogsModel::pMeshAnimationsCatalog->GetAnimationsAmountFor("chassis_wheels", "idle"), 0);
 }
