@@ -21,6 +21,7 @@ class ByteArray;
 class CustomCamera3D;
 class GameObject;
 class INotification;
+class IntVector;
 class Pivot3D;
 class VoxelConfig;
 class VoxelMeshObject;
@@ -74,6 +75,9 @@ public:
     /// "0x" and each byte in upper-case hexadecimal without leading zeros, for diagnostics; reads the stream from
     /// its start to its end.
     static std::string PrintByteArray(ByteArray& bytes);
+
+    /// New cell coordinates equal to the given ones, in order.
+    static std::vector<Ref<IntVector>> CloneVectorOfIntVector(const std::vector<Ref<IntVector>>& vec);
 
     /// Whether every element of each list has an equal one in the other and the lengths agree (a comparison of
     /// sets, not of counts); false when either list is missing.

@@ -6,6 +6,7 @@
 #include "base/ByteArray.h"
 #include "base/Text.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/IntVector.h"
 
 namespace tl {
 namespace {
@@ -121,6 +122,15 @@ std::string Utils::PrintByteArray(ByteArray& bytes) {
         text.append(fmt::format("{:X}", bytes.readUnsignedByte()));
     }
     return text;
+}
+
+std::vector<Ref<IntVector>> Utils::CloneVectorOfIntVector(const std::vector<Ref<IntVector>>& vec) {
+    std::vector<Ref<IntVector>> copies;
+    copies.reserve(vec.size());
+    for (const auto& cell : vec) {
+        copies.push_back(New<IntVector>(cell->pX, cell->pY, cell->pZ));
+    }
+    return copies;
 }
 
 std::vector<int32_t>& Utils::arrayShuffle(std::vector<int32_t>& array) {

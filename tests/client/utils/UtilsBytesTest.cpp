@@ -9,6 +9,7 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/IntVector.h"
 
 namespace tl {
 namespace {
@@ -96,6 +97,12 @@ TEST(UtilsBytesTest, ListHelpers) {
     EXPECT_FALSE(Utils::VectorHasSharedItem(std::vector<int>{}, std::vector<int>{1}));
     EXPECT_EQ(Utils::CountDictionary(std::map<std::string, int>{{"a", 1}, {"b", 2}}), 2);
     EXPECT_EQ(Utils::VectorObjectToArray(std::vector<int>{4, 5}), Value::MakeList({4, 5}));
+
+    const std::vector<Ref<IntVector>> cells = {New<IntVector>(1, 2, 3), New<IntVector>(-4, 5, 6)};
+    const auto copies = Utils::CloneVectorOfIntVector(cells);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[0], cells[0]);
+    EXPECT_TRUE(copies[1]->equals(*cells[1]));
 
     std::vector<int32_t> empty;
     EXPECT_TRUE(Utils::arrayShuffle(empty).empty());
