@@ -55,6 +55,11 @@ public:
         return true;
     }
 
+    /// Steps for `ms` of real time, for answers that arrive without a sign.
+    void StepForMs(int ms) {
+        StepUntil([] { return false; }, ms);
+    }
+
     void StepFor(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Step();

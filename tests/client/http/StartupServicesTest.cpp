@@ -15,6 +15,8 @@
 #include "client/online/services/location/LocationByIPService.h"
 #include "support/ExpectLog.h"
 
+#include <mutex>
+
 namespace tl::test {
 namespace {
 
@@ -117,6 +119,88 @@ TEST_F(StartupServicesTest, FailedSettingsShowTheMaintenanceScreenAndKeepTheOldR
     mFrames.StepFor(200);
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(config->GetSnapshotSettings(), before);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// The endpoint file's flags, served by a script whose reply the test changes.
+class EndpointFileTest : public testing::Test {
+protected:
+    static constexpr int ANSWER_MS = 150;
+
+    void SetUp() override {
+        SFSConfig::Clean();
+        Version::ServerVersion = "1";
+        CountryConfig::pNearestCountry = "de";
+        BackendAddresses::SetBackend(mServer.base());
+        mConfig->pEndpointFileLoaded->add([this] { ++mLoaded; });
+    }
+    void TearDown() override {
+        BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
+        CountryConfig::pNearestCountry.reset();
+    }
+
+    void Serve(std::string file) {
+        std::lock_guard lock(mLock);
+        mFile = std::move(file);
+    }
+    static std::string File(bool webActive, bool euMaintenance) {
+        return std::string(
+                   R"({"platforms": {"ios": {"active": true}, "android": {"active": true}, "web": {"active": )") +
+               (webActive ? "true" : "false") + R"(}}, "regions": {"eu": {"url": "http://h/eu", "countries": ["de"],
+               "under_maintenance": )" +
+               (euMaintenance ? "true" : "false") + "}}}";
+    }
+    // Fetches once and runs the frames that the answer needs.
+    void FetchAndSettle() {
+        size_t before = mServer.targets().size();
+        mConfig->FetchServerHost();
+        ASSERT_TRUE(mFrames.StepUntil([&] { return mServer.targets().size() > before; }));
+        mFrames.StepForMs(ANSWER_MS);
+    }
+
+    std::mutex mLock;
+    std::string mFile;
+    ScriptedServer mServer{[this](const httplib::Request&, httplib::Response& response) {
+        std::lock_guard lock(mLock);
+        response.set_content(mFile, "application/json");
+    }};
+    ClientFrames mFrames;
+    Ref<ConfigService> mConfig = New<ConfigService>();
+    int mLoaded = 0;
+};
+
+TEST_F(EndpointFileTest, OnlyAnActiveVersionOutsideMaintenanceGoesOn) {
+    Serve(File(false, false));
+    FetchAndSettle();
+    EXPECT_EQ(mLoaded, 0);
+    EXPECT_FALSE(SFSConfig::IsVersionActive());
+    EXPECT_TRUE(mServer.targets().back().starts_with("/endpoint/server_endpoint_1.json?v="));
+
+    Serve(File(true, true));
+    FetchAndSettle();
+    EXPECT_EQ(mLoaded, 0);
+    EXPECT_TRUE(SFSConfig::IsVersionUnderMaintenance("de"));
+
+    Serve(File(true, false));
+    FetchAndSettle();
+    EXPECT_EQ(mLoaded, 1);
+}
+
+TEST_F(EndpointFileTest, AFileThatDoesNotParseIsFetchedAgainOnceTheAlertIsAnswered) {
+    Serve("not an endpoint file");
+    mConfig->FetchServerHost();
+    // Without a dialog presenter every alert is answered at once, so the fetches follow each other.
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mServer.targets().size() >= 3; }));
+    EXPECT_EQ(mLoaded, 0);
+    Serve(File(true, false));
+    ASSERT_TRUE(mFrames.StepUntil([&] { return mLoaded == 1; }));
+    mFrames.StepForMs(ANSWER_MS);
+    EXPECT_EQ(mLoaded, 1);
 }
 
 }  // namespace

@@ -5,15 +5,19 @@
 
 #include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
+#include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/loader/plexo/CustomURLLoader.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/IContentStorage.h"
 #include "client/utils/storage/LocalContentStorage.h"
+#include "client/utils/storage/SmartSharedObject.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "platform/image/Bitmap.h"
 #include "platform/storage/PrivateFiles.h"
 
 namespace tl::test {
@@ -72,6 +76,8 @@ protected:
         ApplicationStateHandler::storage = New<StorageHandler>();
         ApplicationStateHandler::storage->permissions = New<StoragePermissions>();
         ApplicationStateHandler::storage->permissions->granted = true;
+        ApplicationStateHandler::storage->space = New<StorageSpace>();
+        ApplicationStateHandler::storage->space->Init();
         ServiceManager::pConfigService = New<ConfigService>();
         ASSERT_TRUE(ServiceManager::pConfigService->ApplyConfigData(
             R"({"configs": {"content_server_host": ")" + mBackend.base() + R"(/cdn"}, "configscountry": {}})"));
@@ -79,6 +85,7 @@ protected:
         ContentStorage::Initialize();
     }
     void TearDown() override {
+        DeltaTime::pLastTime = mStartTime;
         StorageActionHandler::Clean();
         ContentStorage::Reset();
         ServiceManager::pConfigService = nullptr;
@@ -118,6 +125,7 @@ protected:
                                       {"assets/locale/en_US.locale", "texts", "e2"},
                                       {"assets/videos/intro.mp4", "video", "e3"}};
     int mDownloads = 0;
+    double mStartTime = DeltaTime::pLastTime;
 };
 
 TEST_F(ContentStorageTest, AddressesComeFromTheVersioningData) {
@@ -155,6 +163,55 @@ TEST_F(ContentStorageTest, AWarmStartReadsLocalCopiesAndAChangedEtagRefetchesOne
     EXPECT_TRUE(ContentStorage::IsContentUpdated(mFiles[2].path));
     ASSERT_TRUE(Download(mFiles[0].path));
     EXPECT_TRUE(ContentStorage::IsContentUpdated(mFiles[0].path));
+}
+
+TEST_F(ContentStorageTest, ACopyUnusedForFiveDaysIsErased) {
+    ASSERT_TRUE(RefreshVersioningData());
+    ASSERT_TRUE(Download(mFiles[0].path));
+    ASSERT_TRUE(Download(mFiles[1].path));
+    DeltaTime::pLastTime += LocalContentStorage::EXPIRY_PERIOD_MS - 1;
+    ContentStorage::UpdateExpiration(mFiles[1].path);  // read again: five more days
+    DeltaTime::pLastTime += 1;
+    ASSERT_TRUE(RefreshVersioningData());
+    EXPECT_FALSE(PrivateFiles::Application()->Exists("Local Store/" + mFiles[0].path));
+    EXPECT_FALSE(ContentStorage::IsContentUpdated(mFiles[0].path));
+    EXPECT_TRUE(ContentStorage::IsContentUpdated(mFiles[1].path));
+}
+
+TEST_F(ContentStorageTest, AnEmptyListAtTheNextStartErasesEveryCopy) {
+    ASSERT_TRUE(RefreshVersioningData());
+    ASSERT_TRUE(Download(mFiles[0].path));
+    ASSERT_TRUE(Download(mFiles[1].path));
+    SmartSharedObject::FlushPending();
+    ContentStorage::Reset();
+    ContentStorage::Initialize();
+    Publish(mBackend.contentDir(), {});
+    ASSERT_TRUE(RefreshVersioningData());
+    EXPECT_TRUE(PrivateFiles::Application()->List("Local Store/assets/ui").empty());
+    EXPECT_FALSE(PrivateFiles::Application()->Exists("Local Store/" + mFiles[1].path));
+}
+
+TEST_F(ContentStorageTest, TheCompiledContentArrivesWholeAndItsPicturesDecode) {
+    std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
+                          mBackend.contentDir().string() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+    ASSERT_TRUE(RefreshVersioningData());
+    std::vector<std::string> files = ContentStorage::GetFilesByExtension(".*");
+    ASSERT_FALSE(files.empty());
+    int pictures = 0;
+    for (const std::string& path : files) {
+        ASSERT_TRUE(Download(path)) << path;
+        ASSERT_TRUE(ContentStorage::IsContentUpdated(path)) << path;
+        if (path.ends_with(".imageC")) {
+            std::optional<Bytes> copy = PrivateFiles::Application()->Read("Local Store/" + path);
+            ASSERT_TRUE(copy) << path;
+            Result<Ref<Bitmap>> picture = ImageProcessor::Decode(*copy, ImageProcessor::FORMAT_IMAGE_C);
+            ASSERT_TRUE(picture) << path << ": " << picture.error();
+            EXPECT_GT(picture.value()->width(), 1) << path;
+            ++pictures;
+        }
+    }
+    EXPECT_GT(pictures, 0);
 }
 
 TEST_F(ContentStorageTest, ADeletedLocalCopyIsFetchedAgain) {
