@@ -11,6 +11,7 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 namespace {
@@ -59,6 +60,23 @@ TEST_F(SceneContextTest, TheSharedDefaultsAnswerAsTheBaseDoes) {
     EXPECT_FALSE(mContext->hasAnyContentPendingToSave());
     EXPECT_TRUE(mContext->changeRobotAvailable());
     EXPECT_EQ(mContext->GetMinimumHeightVoxel(), -1);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(SceneContextTest, OutsideAPlaySceneAPetIsOnlySelectedOrUnselected) {
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = 5;
+    mContext->AddOrRemovePet(pet);
+    EXPECT_EQ(GameModels::pUser->SelectedPet, pet);
+    auto samePet = New<UserPetValueObject>();
+    samePet->ContentId = 5;
+    mContext->AddOrRemovePet(samePet);
+    EXPECT_FALSE(GameModels::pUser->SelectedPet);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ namespace {
 constexpr const char* INVITE_COMMAND = "itg";
 constexpr const char* INVITE_PROFILE_IDS_KEY = "pids";
 constexpr int32_t NO_BROWSER_TAB = -1;
+constexpr const char* DISMISS_PET_COMMAND = "dip";
+constexpr const char* PET_CONTENT_ID_KEY = "cid";
 
 bool PlayerOwns(const Ref<BaseCatalogItemValueObject>& item) {
     const Ref<UserModel>& user = GameModels::pUser;
@@ -223,6 +225,39 @@ void BaseSceneContext::ShowUI() {
         scene->SetCameraModeActive(true);
     } else {
         OnShowUI();
+    }
+}
+
+void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!data || !user) {
+        return;
+    }
+    Ref<GameScene> scene = GameScene::current();
+    const Ref<UserPetValueObject> selected = user->SelectedPet;
+    if (selected && selected->ContentId == data->ContentId) {
+        if (scene && scene->HasPetInRoster(data->ContentId)) {
+            scene->RemovePetFromRoster(data->ContentId);
+            if (Ref<SFSConnection> connection = SFSConnection::activeGameConnection()) {
+                connection->SendOnly(DISMISS_PET_COMMAND, Value::MakeMap({{PET_CONTENT_ID_KEY, data->ContentId}}));
+            }
+        }
+        user->SelectedPet = nullptr;
+        return;
+    }
+    if (scene) {
+        if (selected && scene->HasPetInRoster(selected->ContentId)) {
+            scene->RemovePetFromRoster(selected->ContentId);
+        }
+        AddPet(data);
+        scene->CloseSocialItemsHud();
+    }
+    user->SelectedPet = data;
+}
+
+void BaseSceneContext::AddPet(const Ref<UserPetValueObject>& vo) {
+    if (Ref<GameScene> scene = GameScene::current(); scene && vo) {
+        scene->AddPetToRoster(vo);
     }
 }
 

@@ -15,6 +15,7 @@ class GameJoinerFlow;
 class ProcessZozozaVadmUsage;
 class ServerError;
 class UserContentValueObject;
+class UserPetValueObject;
 class ZozozaVadmCatalogItemValueObject;
 
 /// The running scene's policy object: shared screens ask the scene what it allows and how it wants a shared action
@@ -111,6 +112,12 @@ public:
     void InviteToScene(const std::vector<std::string>& profileIds);
     bool IsProfileIdInScene(const std::string& profileId) const;
     void CreateOrConnectToRoom(const Callback<void()>& success = nullptr, const Callback<void()>& fail = nullptr);
+
+    // Pets.
+    /// The selected pet goes (and "dip" tells the room); any other pet becomes the selected one and joins.
+    void AddOrRemovePet(const Ref<UserPetValueObject>& data);
+    /// Brings a pet into the current play scene, owned by the own robot.
+    void AddPet(const Ref<UserPetValueObject>& vo);
 
     // Camera mode.
     void StartCameraMode();

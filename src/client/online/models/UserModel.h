@@ -14,6 +14,7 @@ class UserContentModel;
 class UserCurrencyModel;
 class UserProgressionModel;
 class VipModel;
+class UserPetValueObject;
 
 /// The signed-in player: identity and the sub-models of holdings, progress, creations and membership.
 class UserModel final : public virtual Object {
@@ -33,6 +34,8 @@ public:
     Ref<UserContentModel> Content;
     Ref<VipModel> Vip;
     Ref<MiningUserModel> MiningData;
+    /// The pet that the player takes into scenes; none when no pet is selected.
+    Ref<UserPetValueObject> SelectedPet;
 };
 
 }  // namespace tl

@@ -42,4 +42,21 @@ bool GameScene::HasProfileInRoster(const std::string& profileId) const {
     return false;
 }
 
+bool GameScene::HasPetInRoster(int32_t contentId) const {
+    NotBuiltYet("play scenes");
+    return false;
+}
+
+void GameScene::RemovePetFromRoster(int32_t contentId) {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::AddPetToRoster(const Ref<UserPetValueObject>& pet) {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::CloseSocialItemsHud() {
+    NotBuiltYet("play scenes");
+}
+
 }  // namespace tl

@@ -8,6 +8,7 @@
 namespace tl {
 
 class Arena;
+class UserPetValueObject;
 
 /// The base of every 3D play scene: the own robot, the arena, the camera and the rosters.
 class GameScene : public BaseScene {
@@ -27,6 +28,12 @@ public:
     void StopCameraModeBehavior();
     /// Whether a remote robot of the roster belongs to that profile.
     bool HasProfileInRoster(const std::string& profileId) const;
+    /// The pet roster: whether a pet shows, its removal (disposing it) and a new pet with the player's effects on it.
+    bool HasPetInRoster(int32_t contentId) const;
+    void RemovePetFromRoster(int32_t contentId);
+    void AddPetToRoster(const Ref<UserPetValueObject>& pet);
+    /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
+    void CloseSocialItemsHud();
 };
 
 }  // namespace tl
