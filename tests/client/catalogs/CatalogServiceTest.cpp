@@ -5,11 +5,11 @@
 
 #include "CatalogTestSupport.h"
 #include "client/http/ClientHttpFixture.h"
+#include "client/online/catalogs/CatalogService.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
-#include "client/online/services/CatalogService.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/config/SFSConfig.h"

@@ -4,9 +4,19 @@
 
 namespace tl {
 
-/// The catalogue bundle download of the game's backend.
+class ServerError;
+class Value;
+
+/// The one catalogue service of the run: downloads the bundle from the game backend's servlet.
 class CatalogService final : public BaseCatalogService {
-public:
+protected:
+    void OnGetAllCatalogs() override;
+    void OnRetrieveCatalogsByName(const std::vector<std::string>& catalogs) override;
+
+private:
+    void download(bool includeCatalogsAsResult);
+    void onBundle(const Value& reply, bool includeCatalogsAsResult);
+    void onDownloadFailed(const Ref<ServerError>& error, bool includeCatalogsAsResult);
 };
 
 }  // namespace tl

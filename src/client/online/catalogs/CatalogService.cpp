@@ -1,4 +1,4 @@
-#include "client/online/services/CatalogService.h"
+#include "client/online/catalogs/CatalogService.h"
 
 #include "base/ByteArray.h"
 #include "base/Log.h"
