@@ -3,9 +3,9 @@
 #include <asio.hpp>
 
 #include <deque>
+#include <vector>
 
 #include "platform/DeliverEvent.h"
-#include <vector>
 
 namespace tl {
 namespace {
@@ -107,7 +107,10 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
         queuedBytes += bytes.size();
         sendQueue.emplace_back(bytes.begin(), bytes.end());
         if (queuedBytes > MAX_QUEUED_SEND_BYTES) {
-            Fail(TcpCloseKind::Failed, "the other side does not read what is sent");
+            // Ended now, so that nothing more is sent, but told from the poll, like every other close.
+            End();
+            auto self = shared_from_this();
+            asio::post(SocketLoop(), [self] { self->Notify(TcpCloseKind::Failed, "the other side does not read"); });
             return;
         }
         WriteMore();
@@ -139,8 +142,12 @@ struct TcpSocket::Connection : std::enable_shared_from_this<Connection> {
 
     // Ends the connection and tells the owner why.
     void Fail(TcpCloseKind kind, std::string reason) {
-        auto self = shared_from_this();  // the owner drops its pointer to this connection below
         End();
+        Notify(kind, std::move(reason));
+    }
+
+    void Notify(TcpCloseKind kind, std::string reason) {
+        auto self = shared_from_this();  // the owner drops its pointer to this connection below
         if (owner) {
             Ref<TcpSocket> keep(owner);
             owner->Deliver(TcpClose{kind, std::move(reason)});
