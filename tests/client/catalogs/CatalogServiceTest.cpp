@@ -103,6 +103,18 @@ TEST_F(CatalogServiceTest, OverlappingRequestsAreEachAnsweredInTurn) {
     EXPECT_FALSE(mService->busy());
 }
 
+TEST_F(CatalogServiceTest, ACallbackThatAsksAgainIsServedAfterTheRequestsAlreadyWaiting) {
+    std::vector<std::string> answers;
+    mService->RetrieveCatalogsByName({"gameModes"}, [&](const CatalogRecordMap&) {
+        answers.push_back("first");
+        mService->RetrieveCatalogsByName({"bullets"},
+                                         [&](const CatalogRecordMap&) { answers.push_back("asked again"); });
+    });
+    mService->RetrieveCatalogsByName({"gameModes"}, [&](const CatalogRecordMap&) { answers.push_back("second"); });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"first", "second", "asked again"}));
+}
+
 TEST_F(CatalogServiceTest, AFailedDownloadIsReportedAnsweredAndLeavesCataloguesDue) {
     BackendAddresses::SetBackend("http://127.0.0.1:1");
     SFSConfig::Clean();

@@ -26,7 +26,8 @@ void BaseCatalogService::enqueue(Request request) {
 }
 
 void BaseCatalogService::startNext() {
-    if (mPending.empty()) {
+    // A callback may have asked again while its answer was being given: that request may already be running.
+    if (mCurrent || mPending.empty()) {
         return;
     }
     mCurrent = std::move(mPending.front());
