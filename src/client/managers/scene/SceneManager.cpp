@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -50,6 +49,7 @@
 #include "client/online/connection/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/InventoryModel.h"
+#include "client/online/models/UserEffectsModel.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
@@ -424,8 +424,8 @@ void SceneManager::cleanPlayerSessionState() {
         if (user->Inventory) {
             user->Inventory->CleanTemporaryInventory();
         }
-        NotBuiltYet("session-only effects of the player");
     }
+    UserEffectsModel::GetInstance()->RemoveSessionEffects();
 }
 
 void SceneManager::parkSceneCreationTimeOut() {
