@@ -3,8 +3,10 @@
 #include <string>
 
 #include "base/Errors.h"
+#include "client/app/DeltaTime.h"
 #include "client/config/OSConfig.h"
 #include "client/config/RuntimePlatforms.h"
+#include "platform/Clock.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {
@@ -141,6 +143,26 @@ TEST(NativeDeviceInfo, CallsBackBeforeItIsHandedOut) {
     EXPECT_TRUE(ready);
     EXPECT_EQ(info->GetIDFA(), "FAKE_IDFA_ID");
     EXPECT_FALSE(info->GetFingerprint());
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(OSConfigTest, TheDeviceClockAdvancesWithTheFrameClock) {
+    constexpr int64_t START_WALL_MS = 1'700'000'000'000;
+    Clock::SetWallMs(START_WALL_MS);
+    Clock::SetProcessMs(500);
+    OSConfig::Initialize();
+    DeltaTime::Init();
+    Clock::SetWallMs(START_WALL_MS + 999'999);  // the device's own clock moving does not matter
+    Clock::AdvanceProcessMs(1000);
+    EXPECT_EQ(OSConfig::GetDeviceTime(), START_WALL_MS);
+    DeltaTime::Update();
+    EXPECT_EQ(OSConfig::GetDeviceTime(), START_WALL_MS + 1000);
+    Clock::UseRealClocks();
 }
 
 }  // namespace
