@@ -9,6 +9,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/process/BaseEnqueableProcess.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "support/CountedAllocations.h"
 #include "support/ExpectLog.h"
 
 namespace tl {
@@ -150,6 +151,15 @@ TEST_F(SceneManagerTest, ChangeWithoutParametersGetsTheSharedEmptyObject) {
     ASSERT_TRUE(manager()->pCurrentScene);
     EXPECT_TRUE(manager()->pCurrentScene->pParams.isMap());
     EXPECT_EQ(manager()->pCurrentScene->pParams, SceneManager::FAKE_PARAMETERS());
+}
+
+TEST_F(SceneManagerTest, ASteadyFrameOfARunningSceneAllocatesNothing) {
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    frames(20);
+    ASSERT_TRUE(manager()->IsSceneReady());
+    const int64_t before = test::CountedAllocations();
+    frames(30);
+    EXPECT_EQ(test::CountedAllocations(), before);
 }
 
 }  // namespace
