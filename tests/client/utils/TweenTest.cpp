@@ -86,6 +86,10 @@ TEST_F(TweenTest, CompletionArgumentIsPassedOnlyWhenSet) {
     unset->OnComplete([&received](const Value& params) { received.push_back(params); });
     unset->Start();
     frame(0);
+    // A tween of no duration never writes anything but its end value.
+    for (double written : mTarget->pWrites) {
+        EXPECT_EQ(written, 1);
+    }
     ASSERT_EQ(received.size(), 2u);
     EXPECT_TRUE(received[0].isNull());
     EXPECT_TRUE(received[1].isBool());

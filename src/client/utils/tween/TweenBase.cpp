@@ -103,7 +103,8 @@ void TweenBase::Update(double time, double /*deltaTime*/) {
     if (!mEase) {
         mEase = Easing::Quintic.Out;
     }
-    const double value = mEase(mStartTime, time, mStart, mEnd, mDuration);
+    // A movement of no length is at its end at once; a curve would divide by its zero duration.
+    const double value = mDuration > 0 ? mEase(mStartTime, time, mStart, mEnd, mDuration) : mEnd;
     if (!mPrevValue || *mPrevValue != value) {
         mPrevValue = value;
         if (!mSingle && mAmount == 0) {
