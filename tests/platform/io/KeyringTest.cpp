@@ -2,21 +2,13 @@
 // private session bus.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "TempFolder.h"
 #include "platform/storage/Keyring.h"
-#include "platform/storage/LocalStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/TestKeyring.h"
 
 namespace tl {
 namespace {
@@ -54,80 +46,14 @@ TEST(KeyringTest, WithNoKeyringNothingSecretIsRemembered) {
     }
 }
 
-extern "C" char** environ;
-
-constexpr const char* KEYRING_CHILD_VARIABLE = "TL_KEYRING_TEST_CHILD";
-constexpr int KEYRING_READY_TIMEOUT_MS = 10000;
-
-bool ProgramOnPath(const char* program) {
-    std::string command = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
-}
-
-// Waits for a child process; its exit status, or -1 when it did not exit normally.
-int WaitForChild(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-/// A keyring daemon for this process's private session bus, with a fresh keyring unlocked by a password.
-class TestKeyringDaemon final {
-public:
-    explicit TestKeyringDaemon(const std::filesystem::path& home) {
-        setenv("HOME", home.c_str(), 1);
-        setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (home / "run").c_str(), 1);
-        std::filesystem::create_directories(home / "run");
-        int input[2];
-        pipe2(input, O_CLOEXEC);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        std::string program = "gnome-keyring-daemon";
-        std::string unlock = "--unlock";
-        std::string components = "--components=secrets";
-        std::string foreground = "--foreground";
-        char* argv[] = {program.data(), unlock.data(), components.data(), foreground.data(), nullptr};
-        posix_spawnp(&mPid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(input[0]);
-        constexpr std::string_view password = "test-only";
-        EXPECT_EQ(write(input[1], password.data(), password.size()), static_cast<ssize_t>(password.size()));
-        close(input[1]);
-        mControl = home / "run" / "keyring" / "control";
-    }
-    ~TestKeyringDaemon() {
-        kill(mPid, SIGTERM);
-        WaitForChild(mPid);
-    }
-
-    /// Whether it has come up: it makes its control socket once it serves.
-    bool WaitUntilReady() const {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(KEYRING_READY_TIMEOUT_MS);
-        while (!std::filesystem::exists(mControl)) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
-    }
-
-private:
-    pid_t mPid = -1;
-    std::filesystem::path mControl;
-};
-
 // Runs in a process of its own, on a session bus of its own (the parent below starts it so), because the bus
 // connection that the library makes is kept for the whole process.
 TEST(KeyringServiceTest, RemembersFindsAndForgetsASecret) {
-    const char* marker = std::getenv(KEYRING_CHILD_VARIABLE);
-    if (!marker) {
+    if (!test::InPrivateSessionBus()) {
         GTEST_SKIP() << "runs only inside KeyringTest.WorksWithADesktopKeyring";
     }
     test::TempFolder home;
-    TestKeyringDaemon daemon(home.path());
+    test::TestKeyringDaemon daemon(home.path());
     ASSERT_TRUE(daemon.WaitUntilReady());
     const std::string secret = "refresh-token-5d1e";
 
@@ -144,27 +70,15 @@ TEST(KeyringServiceTest, RemembersFindsAndForgetsASecret) {
     EXPECT_EQ(Keyring::Erase("login"), KeyringResult::NotFound);
     EXPECT_EQ(Keyring::Lookup("other").secret, "another secret");
     EXPECT_FALSE(AnyFileHolds(home.path(), "another secret")) << "the keyring's file holds the secret in the clear";
-    std::ofstream(marker) << "ran";
+    test::MarkPrivateBusTestRan();
 }
 
 TEST(KeyringTest, WorksWithADesktopKeyring) {
-    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+    if (!test::ProgramOnPath("dbus-run-session") || !test::ProgramOnPath("gnome-keyring-daemon")) {
         GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
     }
-    std::string runner = "dbus-run-session";
-    std::string separator = "--";
-    std::string self = std::filesystem::canonical("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=KeyringServiceTest.*";
-    char* argv[] = {runner.data(), separator.data(), self.data(), filter.data(), nullptr};
-    test::TempFolder folder;
-    std::filesystem::path marker = folder.path() / "ran";
-    setenv(KEYRING_CHILD_VARIABLE, marker.c_str(), 1);
-    pid_t child = -1;
-    int failed = posix_spawnp(&child, runner.c_str(), nullptr, nullptr, argv, environ);
-    unsetenv(KEYRING_CHILD_VARIABLE);
-    ASSERT_EQ(failed, 0);
-    EXPECT_EQ(WaitForChild(child), 0) << "the keyring test failed in its own process (see its output above)";
-    EXPECT_TRUE(std::filesystem::exists(marker)) << "the keyring test did not run in its own process";
+    EXPECT_TRUE(test::RunInPrivateSessionBus("KeyringServiceTest.*"))
+        << "the keyring test failed in its own process (see its output above)";
 }
 
 }  // namespace
