@@ -1,34 +1,13 @@
 #include "engine3d/CustomCamera3D.h"
 
-#include "base/NotBuiltYet.h"
-
 namespace tl {
 
-void CustomCamera3D::setFieldOfView(double degrees) {
-    NotBuiltYet("3D cameras");
-}
+CustomCamera3D::CustomCamera3D(std::string_view name) : Camera3D(name) {}
 
-double CustomCamera3D::fieldOfView() const {
-    NotBuiltYet("3D cameras");
-    return 0;
-}
-
-double CustomCamera3D::nearClip() const {
-    NotBuiltYet("3D cameras");
-    return 0;
-}
-
-double CustomCamera3D::farClip() const {
-    NotBuiltYet("3D cameras");
-    return 0;
-}
-
-void CustomCamera3D::setNearClip(double /*distance*/) {
-    NotBuiltYet("3D cameras");
-}
-
-void CustomCamera3D::setFarClip(double /*distance*/) {
-    NotBuiltYet("3D cameras");
+Ref<Pivot3D> CustomCamera3D::clone() {
+    auto copy = New<CustomCamera3D>(name);
+    copyInto(*copy);
+    return copy;
 }
 
 }  // namespace tl

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine3d/Pivot3D.h"
+#include "engine3d/Camera3D.h"
 
 namespace tl {
 
-/// The game's camera node.
-class CustomCamera3D final : public Pivot3D {
+/// The game's camera node: the main camera of the 3D scene and of every preview.
+class CustomCamera3D final : public Camera3D {
 public:
-    /// The vertical field of view.
-    void setFieldOfView(double degrees);
-    double fieldOfView() const;
-    double nearClip() const;
-    void setNearClip(double distance);
-    double farClip() const;
-    void setFarClip(double distance);
+    explicit CustomCamera3D(std::string_view name = "CustomCamera3D");
+
+    Ref<Pivot3D> clone() override;
 };
 
 }  // namespace tl

@@ -1,15 +1,63 @@
 #include "engine3d/Material3D.h"
 
-#include "base/NotBuiltYet.h"
+#include "engine3d/materials/DrawContext.h"
+#include "engine3d/materials/RenderState.h"
 
 namespace tl {
 
-void Material3D::dispose() {
-    NotBuiltYet("3D materials");
+namespace {
+
+struct MaterialBlendFactors {
+    BlendFactor source;
+    BlendFactor destination;
+};
+
+// Indexed by BlendMode.
+constexpr MaterialBlendFactors MATERIAL_BLEND_FACTORS[] = {
+    {BlendFactor::One, BlendFactor::Zero},
+    {BlendFactor::SourceAlpha, BlendFactor::One},
+    {BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha},
+    {BlendFactor::DestinationColor, BlendFactor::Zero},
+    {BlendFactor::One, BlendFactor::OneMinusSourceColor},
+};
+
+uint64_t NextMaterialVersion() {
+    static uint64_t counter = 0;
+    return ++counter;
 }
 
-void Surface3D::dispose() {
-    NotBuiltYet("3D surfaces");
+}  // namespace
+
+Material3D::Material3D(std::string_view name) : name(name), mVersion(NextMaterialVersion()) {}
+
+void Material3D::setBlendMode(BlendMode mode) {
+    mBlendMode = mode;
+    touch();
+}
+
+void Material3D::dispose() {
+    download();
+    mDisposed = true;
+}
+
+void Material3D::touch() {
+    mVersion = NextMaterialVersion();
+}
+
+void Material3D::applyRasterState(DrawContext& context) const {
+    const MaterialBlendFactors& factors = MATERIAL_BLEND_FACTORS[static_cast<int32_t>(mBlendMode)];
+    context.state->setBlendFactors(factors.source, factors.destination);
+    context.state->setDepthTest(depthWrite, depthCompare);
+    context.state->setCulling(cullFace);
+}
+
+void Material3D::copyMaterialInto(Material3D& target) const {
+    target.name = name;
+    target.depthWrite = depthWrite;
+    target.depthCompare = depthCompare;
+    target.cullFace = cullFace;
+    target.mBlendMode = mBlendMode;
+    target.touch();
 }
 
 }  // namespace tl

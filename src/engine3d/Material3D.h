@@ -1,19 +1,62 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "base/Ref.h"
+#include "platform/gpu/GpuTypes.h"
 
 namespace tl {
 
-/// A shader material of the 3D scene.
+struct DrawContext;
+
+/// How a material's colour meets what is drawn already: 0 none, 1 additive, 2 alpha blended, 3 multiply, 4 screen.
+enum class BlendMode : int32_t { None = 0, Additive = 1, AlphaBlended = 2, Multiply = 3, Screen = 4 };
+
+/// A material of the 3D scene: how a surface is shaded, blended, depth-tested and culled.
 class Material3D : public virtual Object {
 public:
-    void dispose();
-};
+    explicit Material3D(std::string_view name = {});
 
-/// A vertex and index buffer pair of a mesh.
-class Surface3D : public virtual Object {
-public:
-    void dispose();
+    std::string name;
+    /// Whether the material writes depth, its depth test, and the faces it culls (back faces by default).
+    bool depthWrite = true;
+    CompareMode depthCompare = CompareMode::LessEqual;
+    TriangleFace cullFace = TriangleFace::Back;
+
+    BlendMode blendMode() const { return mBlendMode; }
+    void setBlendMode(BlendMode mode);
+    /// True when the material blends with what lies behind it.
+    bool transparent() const { return mBlendMode != BlendMode::None; }
+
+    /// Draws the context's surface.
+    virtual void draw(DrawContext& context) = 0;
+    /// A copy that can change without changing this one; textures are shared.
+    virtual Ref<Material3D> clone() const = 0;
+    /// Gives back GPU programs and textures that only this material holds; the material can draw again later.
+    virtual void download() {}
+    /// Releases the material; drawing with it afterwards draws nothing.
+    virtual void dispose();
+    bool isDisposed() const { return mDisposed; }
+
+    /// Rises with every change of what the material hands its program, unique across all materials.
+    uint64_t version() const { return mVersion; }
+
+protected:
+    void touch();
+    /// Applies blend, depth and culling for a draw.
+    void applyRasterState(DrawContext& context) const;
+    void copyMaterialInto(Material3D& target) const;
+
+    BlendMode mBlendMode = BlendMode::None;
+    bool mDisposed = false;
+    uint64_t mVersion = 0;
+
+private:
+    friend class Scene3D;
+    /// Set once the scene keeps it in its list of GPU objects.
+    bool mSceneListed = false;
 };
 
 }  // namespace tl

@@ -1,48 +1,674 @@
 #include "engine3d/Scene3D.h"
 
+#include <algorithm>
+
 #include "base/NotBuiltYet.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Input3D.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/detail/GlmMath.h"
+#include "engine3d/materials/DrawContext.h"
+#include "engine3d/materials/ProgramCache.h"
+#include "engine3d/materials/RenderState.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/skin/SkinModifier.h"
+#include "platform/frame/EnterFrameListenerHandlerNoClosure.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/Stage.h"
 
 namespace tl {
 
-Ref<CustomCamera3D> Scene3D::camera() const {
-    NotBuiltYet("3D scene");
-    return nullptr;
+using engine3d::ToGlm;
+
+namespace {
+
+constexpr size_t SCENE_LIGHT_SLOTS = 2;
+constexpr double SCENE_BYTE_SCALE = 1.0 / 255.0;
+constexpr uint32_t SCENE_DEFAULT_MATERIAL_COLOR = 0xC8C8C8;
+
+/// The frame clock of a scene that was given none: whole milliseconds of steady 60 frames a second.
+class SceneSteadyClock final : public IFrameClock {
+public:
+    static constexpr double STEP = 1000.0 / 60.0;
+    void advance() override { mTime += STEP; }
+    double lastTime() const override { return mTime; }
+    double lastDeltaTime() const override { return STEP; }
+
+private:
+    double mTime = 0;
+};
+
+void SceneToFloats(const Mat44& m, float* out) {
+    const glm::mat4 values(ToGlm(m));
+    const float* source = glm::value_ptr(values);
+    std::copy(source, source + 16, out);
 }
 
+template <class T>
+void ScenePruneAndErase(std::vector<Weak<T>>& list, const T* target) {
+    std::erase_if(list, [target](const Weak<T>& each) { return each.expired() || each.lock().get() == target; });
+}
+
+}  // namespace
+
+Scene3D::Scene3D() : Pivot3D("scene") {
+    mPrograms = New<ProgramCache>();
+    mClock = New<SceneSteadyClock>();
+    mCamera = New<CustomCamera3D>();
+}
+
+void Scene3D::OnConstructed() {
+    Pivot3D::OnConstructed();
+    mScene = Weak<Scene3D>(Ref<Scene3D>(this));
+}
+
+// The frame step.
+
+void Scene3D::registerListener(const Ref<IScene3DListener>& listener) {
+    if (std::find(mListeners.begin(), mListeners.end(), listener) == mListeners.end()) {
+        mListeners.push_back(listener);
+    }
+}
+
+void Scene3D::setEnableUpdateAndRender(bool enabled) {
+    mEnableUpdateAndRender = enabled;
+    if (enabled) {
+        subscribe();
+    } else {
+        unsubscribe();
+    }
+}
+
+void Scene3D::setClearColor(double red, double green, double blue, double alpha) {
+    mClearColor = {static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
+                   static_cast<float>(alpha)};
+}
+
+void Scene3D::setFrameDispatcher(const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher) {
+    unsubscribe();
+    mDispatcher = dispatcher;
+    mDispatcherChosen = true;
+    if (mEnableUpdateAndRender) {
+        subscribe();
+    }
+}
+
+void Scene3D::subscribe() {
+    if (!mContext || hasBeenDisposed) {
+        return;
+    }
+    if (!mDispatcherChosen) {
+        mDispatcher = StageController::getInstance()->enterFrameNoClosure();
+        mDispatcherChosen = true;
+    }
+    if (mDispatcher && !mDispatcher->has(Ref<IEnterFrameListener>(this))) {
+        mDispatcher->add(Ref<IEnterFrameListener>(this));
+    }
+    mSubscribed = true;
+}
+
+void Scene3D::unsubscribe() {
+    if (mDispatcher) {
+        mDispatcher->remove(Ref<IEnterFrameListener>(this));
+    }
+    mSubscribed = false;
+}
+
+void Scene3D::onEnterFrame(double /*elapsed*/) {
+    if (!mStage || hasBeenDisposed) {
+        return;
+    }
+    Ref<Scene3D> self(this);
+    mClock->advance();
+    ++mFrameNumber;
+    const size_t renderCount = mListeners.size();
+    if (canDraw() && pRender) {
+        mContext->clear(mClearColor[0], mClearColor[1], mClearColor[2], mClearColor[3]);
+        mState->invalidate();
+        mState->setDepthTest(true, CompareMode::LessEqual);
+        for (size_t index = renderCount; index-- > 0;) {
+            mListeners[index]->onRender();
+        }
+        mContext->present();
+    }
+    Input3D::Update();
+    if (!pUpdate) {
+        return;
+    }
+    const size_t updateCount = mListeners.size();
+    for (size_t index = updateCount; index-- > 0;) {
+        mListeners[index]->onUpdate();
+    }
+    updateNodes(mClock->lastTime(), mClock->lastDeltaTime());
+}
+
+void Scene3D::updateNodes(double time, double deltaTime) {
+    mUpdating = true;
+    for (size_t index = 0; index < mUpdateList.size(); ++index) {
+        const Ref<Pivot3D> node = mUpdateList[index];
+        if (node) {
+            node->update(time, deltaTime);
+        }
+    }
+    mUpdating = false;
+    if (mUpdateListHoles) {
+        std::erase(mUpdateList, nullptr);
+        mUpdateListHoles = false;
+    }
+    mCompletionsDelivering.swap(mCompletions);
+    for (const Ref<Pivot3D>& node : mCompletionsDelivering) {
+        if (!node->hasBeenDisposed && node->mAnimationComplete) {
+            node->mAnimationComplete->dispatch(node);
+        }
+    }
+    mCompletionsDelivering.clear();
+}
+
+// What the scene runs on.
+
+void Scene3D::setContext(const Ref<GpuContext>& context) {
+    if (mContext == context) {
+        return;
+    }
+    if (mContext) {
+        mContext->removeListener(Ref<IGpuContextListener>(this));
+    }
+    mContext = context;
+    mState = context ? New<RenderState>(context) : nullptr;
+    mPrograms->clear();
+    if (context) {
+        context->addListener(Ref<IGpuContextListener>(this));
+        if (mEnableUpdateAndRender) {
+            subscribe();
+        }
+    }
+}
+
+void Scene3D::setStage(const Ref<Stage>& stage) {
+    mStage = stage;
+}
+
+void Scene3D::setFrameClock(const Ref<IFrameClock>& clock) {
+    if (clock) {
+        mClock = clock;
+    }
+}
+
+void Scene3D::onGpuContextLost() {
+    mDrawingCamera = nullptr;
+}
+
+void Scene3D::onGpuContextRestored(const Ref<GpuContext>& /*context*/) {
+    mState->invalidate();
+    restoreGpuObjects();
+    if (mEnableUpdateAndRender) {
+        subscribe();
+    }
+}
+
+void Scene3D::restoreGpuObjects() {
+    for (const Weak<Surface3D>& weak : mSurfaces) {
+        if (const Ref<Surface3D> surface = weak.lock()) {
+            surface->upload(mContext);
+        }
+    }
+    for (const Weak<Texture3D>& weak : mTextures) {
+        if (const Ref<Texture3D> texture = weak.lock()) {
+            texture->upload(mContext);
+        }
+    }
+}
+
+bool Scene3D::canDraw() const {
+    return mContext && !mContext->isLost() && !hasBeenDisposed;
+}
+
+// Drawing.
+
+Ref<CustomCamera3D> Scene3D::camera() const {
+    return mCamera;
+}
+
+void Scene3D::setCamera(const Ref<CustomCamera3D>& camera) {
+    if (camera) {
+        mCamera = camera;
+    }
+}
+
+const Ref<Material3D>& Scene3D::defaultMaterial() {
+    if (!mDefaultMaterial) {
+        mDefaultMaterial = Shader3D::SolidColor(SCENE_DEFAULT_MATERIAL_COLOR, 1, "default");
+    }
+    return mDefaultMaterial;
+}
+
+void Scene3D::beginPass(Camera3D& camera) {
+    camera.updateProjection(mContext->renderTargetWidth(), mContext->renderTargetHeight());
+    mDrawingCamera = &camera;
+    mState->invalidate();
+    mState->beginPass();
+
+    glm::dmat4 viewProjection = ToGlm(camera.viewProjection());
+    if (const auto& viewport = camera.viewport()) {
+        // The GPU layer draws into the whole target: squeeze clip space into the viewport and cut off the rest.
+        const double width = mContext->renderTargetWidth();
+        const double height = mContext->renderTargetHeight();
+        const double scaleX = viewport->width / width;
+        const double scaleY = viewport->height / height;
+        const double offsetX = (viewport->x * 2 + viewport->width) / width - 1;
+        const double offsetY = 1 - (viewport->y * 2 + viewport->height) / height;
+        glm::dmat4 squeeze(1);
+        squeeze[0][0] = scaleX;
+        squeeze[1][1] = scaleY;
+        squeeze[3][0] = offsetX;
+        squeeze[3][1] = offsetY;
+        viewProjection = squeeze * viewProjection;
+        mContext->setScissorRectangle(*viewport);
+    }
+    const glm::mat4 floats(viewProjection);
+    std::copy(glm::value_ptr(floats), glm::value_ptr(floats) + 16, mConstants.viewProjection.begin());
+    const Mat44& cameraWorld = camera.world();
+    mConstants.cameraPosition = {static_cast<float>(cameraWorld.e03), static_cast<float>(cameraWorld.e13),
+                                 static_cast<float>(cameraWorld.e23)};
+    mConstants.ambient = {static_cast<float>(mAmbient[0]), static_cast<float>(mAmbient[1]),
+                          static_cast<float>(mAmbient[2])};
+    mConstants.lightDirections.fill(0);
+    mConstants.lightColors.fill(0);
+    size_t slot = 0;
+    for (const Ref<Light3D>& light : mLights) {
+        if (slot == SCENE_LIGHT_SLOTS) {
+            break;
+        }
+        if (!light->visible()) {
+            continue;
+        }
+        Vec3 direction;
+        light->getDir(direction, false);
+        const uint32_t color = light->color();
+        const double intensity = light->intensity() * SCENE_BYTE_SCALE;
+        mConstants.lightDirections[slot * 3] = static_cast<float>(direction.x);
+        mConstants.lightDirections[slot * 3 + 1] = static_cast<float>(direction.y);
+        mConstants.lightDirections[slot * 3 + 2] = static_cast<float>(direction.z);
+        mConstants.lightColors[slot * 3] = static_cast<float>(((color >> 16) & 0xFF) * intensity);
+        mConstants.lightColors[slot * 3 + 1] = static_cast<float>(((color >> 8) & 0xFF) * intensity);
+        mConstants.lightColors[slot * 3 + 2] = static_cast<float>((color & 0xFF) * intensity);
+        ++slot;
+    }
+    mConstants.fogRange = {static_cast<float>(mFog[0]), static_cast<float>(mFog[1])};
+    mConstants.fogColor = {static_cast<float>(mFog[2]), static_cast<float>(mFog[3]), static_cast<float>(mFog[4]),
+                           static_cast<float>(mFog[5])};
+}
+
+void Scene3D::applySceneConstants(RenderState& state, Camera3D& /*camera*/) {
+    state.setConstants("uViewProjection", mConstants.viewProjection);
+    state.setConstants("uCameraPosition", mConstants.cameraPosition);
+    state.setConstants("uAmbient", mConstants.ambient);
+    state.setConstants("uLightDirection", mConstants.lightDirections);
+    state.setConstants("uLightColor", mConstants.lightColors);
+    if (mFogEnabled) {
+        state.setConstants("uFogColor", mConstants.fogColor);
+        state.setConstants("uFogRange", mConstants.fogRange);
+    }
+}
+
+void Scene3D::render(const Ref<Camera3D>& camera) {
+    if (!canDraw()) {
+        return;
+    }
+    Ref<Scene3D> self(this);
+    const Ref<Camera3D> drawing = camera ? camera : Ref<Camera3D>(mCamera);
+    beginPass(*drawing);
+    mDrawnMeshes = 0;
+    mCulledMeshes = 0;
+    for (size_t index = 0; index < mLayers.size(); ++index) {
+        drawLayer(mLayers[index]);
+    }
+    if (drawing->viewport()) {
+        mContext->setScissorRectangle(std::nullopt);
+    }
+}
+
+void Scene3D::drawLayer(RenderLayer& layer) {
+    mSortScratch.clear();
+    Vec3 cameraPosition;
+    mDrawingCamera->getPosition(cameraPosition, false);
+    for (size_t index = 0; index < layer.meshes.size(); ++index) {
+        Mesh3D* mesh = layer.meshes[index].get();
+        if (!mesh->visible()) {
+            continue;
+        }
+        if (!mesh->inView()) {
+            ++mCulledMeshes;
+            continue;
+        }
+        double depth = 0;
+        if (layer.mode != SortMode::None) {
+            const Mat44& world = mesh->world();
+            const double dx = world.e03 - cameraPosition.x;
+            const double dy = world.e13 - cameraPosition.y;
+            const double dz = world.e23 - cameraPosition.z;
+            depth = dx * dx + dy * dy + dz * dz;
+        }
+        mSortScratch.push_back(SortEntry{mesh, depth, static_cast<int32_t>(index)});
+    }
+    if (layer.mode == SortMode::FrontToBack) {
+        std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
+            return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+        });
+    } else if (layer.mode == SortMode::BackToFront) {
+        std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
+            return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+        });
+    }
+    for (const SortEntry& entry : mSortScratch) {
+        static_cast<Pivot3D*>(entry.mesh)->drawSelf(*this, nullptr);
+        ++mDrawnMeshes;
+    }
+}
+
+void Scene3D::renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera, uint32_t clearColor) {
+    if (!canDraw() || !target) {
+        return;
+    }
+    noteTexture(target);
+    const Ref<GpuTexture> texture = target->upload(mContext);
+    if (!texture) {
+        return;
+    }
+    mContext->setRenderToTexture(texture, true);
+    mContext->clear(((clearColor >> 16) & 0xFF) * SCENE_BYTE_SCALE, ((clearColor >> 8) & 0xFF) * SCENE_BYTE_SCALE,
+                    (clearColor & 0xFF) * SCENE_BYTE_SCALE, ((clearColor >> 24) & 0xFF) * SCENE_BYTE_SCALE);
+    render(camera);
+    mContext->setRenderToBackBuffer();
+    mState->invalidate();
+}
+
+void Scene3D::drawNode(const Ref<Pivot3D>& node, bool includeChildren, const Ref<Material3D>& material) {
+    if (!canDraw() || !node) {
+        return;
+    }
+    Ref<Scene3D> self(this);
+    beginPass(*mCamera);
+    if (includeChildren) {
+        drawSubtree(*node, material.get());
+    } else if (node->visible()) {
+        node->drawSelf(*this, material.get());
+    }
+    if (mCamera->viewport()) {
+        mContext->setScissorRectangle(std::nullopt);
+    }
+}
+
+void Scene3D::drawSubtree(Pivot3D& node, Material3D* material) {
+    if (!node.visible()) {
+        return;
+    }
+    node.drawSelf(*this, material);
+    for (size_t index = 0; index < node.mChildren.size(); ++index) {
+        drawSubtree(*node.mChildren[index], material);
+    }
+}
+
+void Scene3D::drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier* skin) {
+    SceneToFloats(mesh.world(), mWorldScratch);
+    DrawContext context;
+    context.scene = this;
+    context.camera = mDrawingCamera ? mDrawingCamera : mCamera.get();
+    context.state = mState.get();
+    context.mesh = &mesh;
+    context.world = mWorldScratch;
+    for (size_t index = 0; index < mesh.surfaces.size(); ++index) {
+        Surface3D& surface = *mesh.surfaces[index];
+        if (!surface.visible) {
+            continue;
+        }
+        if (!surface.mSceneListed) {
+            noteSurface(surface);
+        }
+        Material3D* drawing = material ? material : surface.material.get();
+        if (!drawing) {
+            drawing = defaultMaterial().get();
+        }
+        if (!drawing->mSceneListed) {
+            noteMaterial(*drawing);
+        }
+        context.surface = &surface;
+        context.bones = skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount) : nullptr;
+        if (!skin) {
+            context.boneCount = 0;
+        }
+        drawing->draw(context);
+    }
+}
+
+void Scene3D::endFrame() {
+    if (mState) {
+        mState->invalidate();
+    }
+}
+
+// Render list and update list.
+
+Scene3D::RenderLayer& Scene3D::layerFor(int32_t layer) {
+    auto found = std::lower_bound(mLayers.begin(), mLayers.end(), layer,
+                                  [](const RenderLayer& each, int32_t value) { return each.layer < value; });
+    if (found == mLayers.end() || found->layer != layer) {
+        RenderLayer created;
+        created.layer = layer;
+        found = mLayers.insert(found, std::move(created));
+    }
+    return *found;
+}
+
+void Scene3D::setLayerSortMode(int32_t layer, SortMode mode) {
+    layerFor(layer).mode = mode;
+}
+
+SortMode Scene3D::layerSortMode(int32_t layer) const {
+    for (const RenderLayer& each : mLayers) {
+        if (each.layer == layer) {
+            return each.mode;
+        }
+    }
+    return SortMode::None;
+}
+
+int32_t Scene3D::renderListSize() const {
+    size_t count = 0;
+    for (const RenderLayer& layer : mLayers) {
+        count += layer.meshes.size();
+    }
+    return static_cast<int32_t>(count);
+}
+
+void Scene3D::addToRenderList(const Ref<Mesh3D>& mesh) {
+    std::vector<Ref<Mesh3D>>& meshes = layerFor(mesh->layer()).meshes;
+    if (std::find(meshes.begin(), meshes.end(), mesh) == meshes.end()) {
+        meshes.push_back(mesh);
+    }
+}
+
+void Scene3D::removeFromRenderList(const Ref<Mesh3D>& mesh) {
+    for (RenderLayer& layer : mLayers) {
+        const auto found = std::find(layer.meshes.begin(), layer.meshes.end(), mesh);
+        if (found != layer.meshes.end()) {
+            layer.meshes.erase(found);
+            return;
+        }
+    }
+}
+
+void Scene3D::onLayerChanged(const Ref<Pivot3D>& node, int32_t /*oldLayer*/) {
+    if (const Ref<Mesh3D> mesh = As<Mesh3D>(node)) {
+        removeFromRenderList(mesh);
+        addToRenderList(mesh);
+    }
+}
+
+void Scene3D::addToUpdateList(const Ref<Pivot3D>& node) {
+    if (node && !node->mInUpdateList) {
+        node->mInUpdateList = true;
+        mUpdateList.push_back(node);
+    }
+}
+
+void Scene3D::removeFromUpdateList(const Ref<Pivot3D>& node) {
+    if (!node || !node->mInUpdateList) {
+        return;
+    }
+    node->mInUpdateList = false;
+    const auto found = std::find(mUpdateList.begin(), mUpdateList.end(), node);
+    if (found == mUpdateList.end()) {
+        return;
+    }
+    if (mUpdating) {
+        // The list is being walked: leave a hole, closed after the walk.
+        *found = nullptr;
+        mUpdateListHoles = true;
+    } else {
+        mUpdateList.erase(found);
+    }
+}
+
+int32_t Scene3D::updateListSize() const {
+    return static_cast<int32_t>(std::count_if(mUpdateList.begin(), mUpdateList.end(),
+                                              [](const Ref<Pivot3D>& node) { return static_cast<bool>(node); }));
+}
+
+void Scene3D::queueAnimationComplete(const Ref<Pivot3D>& node) {
+    mCompletions.push_back(node);
+}
+
+// Light and fog.
+
 void Scene3D::setAmbientColor(double red, double green, double blue) {
-    NotBuiltYet("3D scene");
+    mAmbient = {red, green, blue};
+}
+
+void Scene3D::addLight(const Ref<Light3D>& light) {
+    if (std::find(mLights.begin(), mLights.end(), light) == mLights.end()) {
+        mLights.push_back(light);
+    }
+}
+
+void Scene3D::removeLight(const Ref<Light3D>& light) {
+    std::erase(mLights, light);
+}
+
+void Scene3D::setFog(bool enabled, double nearDistance, double farDistance, double red, double green, double blue,
+                     double alpha) {
+    mFogEnabled = enabled;
+    mFog = {nearDistance, farDistance, red, green, blue, alpha};
+}
+
+// Textures and GPU objects.
+
+void Scene3D::addToLibrary(std::string_view name, const Ref<Texture3D>& texture) {
+    mLibrary[std::string(name)] = texture;
+}
+
+Ref<Texture3D> Scene3D::getTextureByName(std::string_view name) const {
+    const auto found = mLibrary.find(std::string(name));
+    return found == mLibrary.end() ? nullptr : found->second;
+}
+
+void Scene3D::removeFromLibrary(std::string_view name) {
+    mLibrary.erase(std::string(name));
 }
 
 void Scene3D::resetAssetLibrary() {
-    NotBuiltYet("3D scene");
+    mLibrary.clear();
+}
+
+void Scene3D::noteTexture(const Ref<Texture3D>& texture) {
+    if (texture && !texture->mSceneListed) {
+        texture->mSceneListed = true;
+        mTextures.push_back(Weak<Texture3D>(texture));
+    }
+}
+
+void Scene3D::noteSurface(Surface3D& surface) {
+    surface.mSceneListed = true;
+    mSurfaces.push_back(Weak<Surface3D>(Ref<Surface3D>(&surface)));
+}
+
+void Scene3D::noteMaterial(Material3D& material) {
+    material.mSceneListed = true;
+    mMaterials.push_back(Weak<Material3D>(Ref<Material3D>(&material)));
 }
 
 void Scene3D::releaseMaterials(bool (*keep)(const Ref<Object>& material)) {
-    NotBuiltYet("3D scene");
+    for (size_t index = mMaterials.size(); index-- > 0;) {
+        const Ref<Material3D> material = mMaterials[index].lock();
+        if (material && (!keep || !keep(material))) {
+            material->download();
+        }
+    }
+    std::erase_if(mMaterials, [](const Weak<Material3D>& each) { return each.expired(); });
 }
 
 void Scene3D::releaseSurfaces() {
-    NotBuiltYet("3D scene");
+    for (size_t index = mSurfaces.size(); index-- > 0;) {
+        if (const Ref<Surface3D> surface = mSurfaces[index].lock()) {
+            surface->download();
+            surface->mSceneListed = false;
+        }
+    }
+    mSurfaces.clear();
 }
 
 void Scene3D::releaseTextures(bool (*keep)(std::string_view name)) {
-    NotBuiltYet("3D scene");
+    for (size_t index = mTextures.size(); index-- > 0;) {
+        const Ref<Texture3D> texture = mTextures[index].lock();
+        if (texture && (!keep || !keep(texture->name))) {
+            texture->releaseGpu();
+        }
+    }
+    std::erase_if(mTextures, [](const Weak<Texture3D>& each) { return each.expired(); });
 }
 
-void Scene3D::removeFromLibrary(std::string_view /*name*/) {
-    NotBuiltYet("3D scene");
+void Scene3D::removeTexture(const Ref<Texture3D>& texture) {
+    if (texture) {
+        texture->mSceneListed = false;
+        ScenePruneAndErase(mTextures, texture.get());
+    }
 }
 
-void Scene3D::removeTexture(const Ref<Texture3D>& /*texture*/) {
-    NotBuiltYet("3D scene");
+void Scene3D::removeMaterial(const Ref<Material3D>& material) {
+    if (material) {
+        material->mSceneListed = false;
+        ScenePruneAndErase(mMaterials, material.get());
+    }
 }
 
-void Scene3D::removeMaterial(const Ref<Material3D>& /*material*/) {
-    NotBuiltYet("3D scene");
+void Scene3D::removeSurface(const Ref<Surface3D>& surface) {
+    if (surface) {
+        surface->mSceneListed = false;
+        ScenePruneAndErase(mSurfaces, surface.get());
+    }
 }
 
-void Scene3D::removeSurface(const Ref<Surface3D>& /*surface*/) {
-    NotBuiltYet("3D scene");
+void Scene3D::dispose() {
+    if (hasBeenDisposed) {
+        return;
+    }
+    Ref<Scene3D> self(this);
+    unsubscribe();
+    if (mContext) {
+        mContext->removeListener(Ref<IGpuContextListener>(this));
+    }
+    Pivot3D::dispose();
+    mLayers.clear();
+    mUpdateList.clear();
+    mCompletions.clear();
+    mLights.clear();
+    mLibrary.clear();
+    mListeners.clear();
+    mPrograms->clear();
+    mStage = nullptr;
 }
 
 void Scene3D::addCollider(const Ref<Collider>& /*collider*/) {

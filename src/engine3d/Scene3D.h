@@ -1,23 +1,126 @@
 #pragma once
 
-#include "engine3d/Pivot3D.h"
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine3d/IScene3DListener.h"
+#include "engine3d/Pivot3D.h"
+#include "platform/frame/IEnterFrameListener.h"
+#include "platform/gpu/GpuContext.h"
 
 namespace tl {
 
+class Camera3D;
 class Collider;
 class CustomCamera3D;
+class EnterFrameListenerHandlerNoClosure;
+class Light3D;
 class Material3D;
+class Mesh3D;
+class ProgramCache;
+class RenderState;
+class SkinModifier;
+class Stage;
 class Surface3D;
 class Texture3D;
 
-/// The one 3D scene of the client, on the shared GPU context.
-class Scene3D final : public Pivot3D {
+/// How a layer orders its meshes before drawing: as added, nearest first, or farthest first.
+enum class SortMode : int32_t { None = 0, FrontToBack = 1, BackToFront = 2 };
+
+/// The one 3D scene of the client, on the shared GPU context: the root of the scene graph, and the frame step.
+///
+/// Each step (from the frame dispatch) advances the frame clock, clears and lets the listeners draw, presents,
+/// then updates the listeners and the update list; render comes before update. The scene draws its render list
+/// layer by layer (lower layers first), culls meshes outside the camera's view, and keeps the GPU objects it drew
+/// so that it can release them or make them again after a context loss.
+class Scene3D final : public Pivot3D, public IEnterFrameListener, public IGpuContextListener {
 public:
+    Scene3D();
+    void OnConstructed() override;
+
+    // The frame step.
+    /// Appends a listener unless it is registered already; there is no removal.
+    void registerListener(const Ref<IScene3DListener>& listener);
+    /// Render phase on: clear, `onRender` hooks, present.
+    bool pRender = true;
+    /// Update phase on: `onUpdate` hooks and the update list.
+    bool pUpdate = true;
+    bool enableUpdateAndRender() const { return mEnableUpdateAndRender; }
+    /// On: the step is subscribed to the frame dispatch once a GPU context exists. Off: unsubscribed.
+    void setEnableUpdateAndRender(bool enabled);
+    void setClearColor(double red, double green, double blue, double alpha = 1);
+    /// The frame step; the dispatcher's milliseconds are not used.
+    void onEnterFrame(double elapsed) override;
+
+    // What the scene runs on.
+    const Ref<GpuContext>& context() const { return mContext; }
+    /// Takes the GPU context (null for none) and follows its losses.
+    void setContext(const Ref<GpuContext>& context);
+    /// The stage the scene's view is on; off the stage (null) a step does nothing at all.
+    void setStage(const Ref<Stage>& stage);
+    bool onStage() const { return static_cast<bool>(mStage); }
+    void setFrameClock(const Ref<IFrameClock>& clock);
+    /// The frame dispatch the step subscribes to; the stage controller's by default.
+    void setFrameDispatcher(const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher);
+    void onGpuContextLost() override;
+    void onGpuContextRestored(const Ref<GpuContext>& context) override;
+    /// The number of frame steps begun.
+    int64_t frameNumber() const { return mFrameNumber; }
+
+    // Drawing.
     /// The scene's camera.
     Ref<CustomCamera3D> camera() const;
+    void setCamera(const Ref<CustomCamera3D>& camera);
+    /// The camera drawing now, or the last one that drew.
+    Camera3D* drawingCamera() const { return mDrawingCamera; }
+    /// Draws the render list with a camera (the scene's when null) into the current render target.
+    void render(const Ref<Camera3D>& camera = nullptr);
+    /// Draws the render list into a texture, cleared first to a colour (0xAARRGGBB with its alpha), then goes
+    /// back to the back buffer.
+    void renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera = nullptr,
+                         uint32_t clearColor = 0x00000000);
+    /// Draws a subtree now with the scene's camera and lights, whether it is in the scene or not.
+    void drawNode(const Ref<Pivot3D>& node, bool includeChildren = true, const Ref<Material3D>& material = nullptr);
+    /// Ends the 3D frame: later 2D drawing finds the GPU state unknown to the scene.
+    void endFrame();
+    /// The material of surfaces that have none.
+    const Ref<Material3D>& defaultMaterial();
+    const Ref<ProgramCache>& programCache() const { return mPrograms; }
+    const Ref<RenderState>& renderState() const { return mState; }
+
+    // Render list and update list.
+    void setLayerSortMode(int32_t layer, SortMode mode);
+    SortMode layerSortMode(int32_t layer) const;
+    int32_t renderListSize() const;
+    /// Meshes drawn and culled by the last `render`.
+    int32_t drawnMeshes() const { return mDrawnMeshes; }
+    int32_t culledMeshes() const { return mCulledMeshes; }
+    void addToUpdateList(const Ref<Pivot3D>& node);
+    void removeFromUpdateList(const Ref<Pivot3D>& node);
+    int32_t updateListSize() const;
+    /// Updates every node of the update list, then raises the queued animation-complete notifications.
+    void updateNodes(double time, double deltaTime);
+
+    // Light and fog.
     /// Channels from 0 to 1.
     void setAmbientColor(double red, double green, double blue);
+    const std::vector<Ref<Light3D>>& lights() const { return mLights; }
+    /// Linear fog from `nearDistance` (none) to `farDistance` (all), by distance from the camera.
+    void setFog(bool enabled, double nearDistance, double farDistance, double red, double green, double blue,
+                double alpha = 1);
+    bool fogEnabled() const { return mFogEnabled; }
+
+    // Textures and GPU objects.
+    /// Textures by name, for materials that name theirs.
+    void addToLibrary(std::string_view name, const Ref<Texture3D>& texture);
+    Ref<Texture3D> getTextureByName(std::string_view name) const;
+    /// Forgets the asset of that name in the scene's library.
+    void removeFromLibrary(std::string_view name);
     void resetAssetLibrary();
     /// Releases every material from the GPU, from the last to the first, except those `keep` names.
     void releaseMaterials(bool (*keep)(const Ref<Object>& material));
@@ -25,13 +128,98 @@ public:
     void releaseSurfaces();
     /// Releases every texture from the GPU, from the last to the first, except those `keep` names.
     void releaseTextures(bool (*keep)(std::string_view name));
-    /// Forgets the asset of that name in the scene's library.
-    void removeFromLibrary(std::string_view name);
     void removeTexture(const Ref<Texture3D>& texture);
     void removeMaterial(const Ref<Material3D>& material);
     void removeSurface(const Ref<Surface3D>& surface);
+    int32_t surfaceCount() const { return static_cast<int32_t>(mSurfaces.size()); }
+    int32_t textureCount() const { return static_cast<int32_t>(mTextures.size()); }
+
     /// Adds a collider to the scene's physics world.
     void addCollider(const Ref<Collider>& collider);
+
+    void dispose() override;
+
+    // Called by the engine's nodes and materials.
+    void addToRenderList(const Ref<Mesh3D>& mesh);
+    void removeFromRenderList(const Ref<Mesh3D>& mesh);
+    void onLayerChanged(const Ref<Pivot3D>& node, int32_t oldLayer);
+    void addLight(const Ref<Light3D>& light);
+    void removeLight(const Ref<Light3D>& light);
+    void queueAnimationComplete(const Ref<Pivot3D>& node);
+    void drawSubtree(Pivot3D& node, Material3D* material);
+    void drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier* skin);
+    void applySceneConstants(RenderState& state, Camera3D& camera);
+    /// Notes a texture a material drew with, for release and restoration.
+    void noteTexture(const Ref<Texture3D>& texture);
+
+private:
+    struct SortEntry {
+        Mesh3D* mesh = nullptr;
+        double depth = 0;
+        int32_t order = 0;
+    };
+    struct RenderLayer {
+        int32_t layer = 0;
+        SortMode mode = SortMode::None;
+        std::vector<Ref<Mesh3D>> meshes;
+    };
+    struct SceneConstants {
+        std::array<float, 16> viewProjection{};
+        std::array<float, 3> cameraPosition{};
+        std::array<float, 3> ambient{};
+        std::array<float, 6> lightDirections{};
+        std::array<float, 6> lightColors{};
+        std::array<float, 4> fogColor{};
+        std::array<float, 2> fogRange{};
+    };
+
+    void subscribe();
+    void unsubscribe();
+    bool canDraw() const;
+    RenderLayer& layerFor(int32_t layer);
+    void beginPass(Camera3D& camera);
+    void drawLayer(RenderLayer& layer);
+    void restoreGpuObjects();
+    void noteSurface(Surface3D& surface);
+    void noteMaterial(Material3D& material);
+
+    Ref<GpuContext> mContext;
+    Ref<RenderState> mState;
+    Ref<ProgramCache> mPrograms;
+    Ref<Stage> mStage;
+    Ref<IFrameClock> mClock;
+    Ref<EnterFrameListenerHandlerNoClosure> mDispatcher;
+    bool mDispatcherChosen = false;
+    bool mSubscribed = false;
+    bool mEnableUpdateAndRender = true;
+    std::array<float, 4> mClearColor = {0, 0, 0, 1};
+    std::vector<Ref<IScene3DListener>> mListeners;
+    int64_t mFrameNumber = 0;
+
+    Ref<CustomCamera3D> mCamera;
+    Camera3D* mDrawingCamera = nullptr;
+    Ref<Material3D> mDefaultMaterial;
+    std::vector<RenderLayer> mLayers;
+    std::vector<SortEntry> mSortScratch;
+    std::vector<Ref<Pivot3D>> mUpdateList;
+    bool mUpdateListHoles = false;
+    bool mUpdating = false;
+    std::vector<Ref<Pivot3D>> mCompletions;
+    std::vector<Ref<Pivot3D>> mCompletionsDelivering;
+    int32_t mDrawnMeshes = 0;
+    int32_t mCulledMeshes = 0;
+    float mWorldScratch[16] = {};
+
+    std::vector<Ref<Light3D>> mLights;
+    std::array<double, 3> mAmbient = {0.4, 0.4, 0.4};
+    bool mFogEnabled = false;
+    std::array<double, 6> mFog = {0, 1000, 0, 0, 0, 1};
+    SceneConstants mConstants;
+
+    std::unordered_map<std::string, Ref<Texture3D>> mLibrary;
+    std::vector<Weak<Texture3D>> mTextures;
+    std::vector<Weak<Material3D>> mMaterials;
+    std::vector<Weak<Surface3D>> mSurfaces;
 };
 
 }  // namespace tl

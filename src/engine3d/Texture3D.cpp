@@ -1,20 +1,90 @@
 #include "engine3d/Texture3D.h"
 
-#include "base/NotBuiltYet.h"
+#include <bit>
+
+#include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 
+namespace {
+
+bool TexturePowerOfTwo(int32_t width, int32_t height) {
+    return width > 0 && height > 0 && std::has_single_bit(static_cast<uint32_t>(width)) &&
+           std::has_single_bit(static_cast<uint32_t>(height));
+}
+
+}  // namespace
+
+Texture3D::Texture3D(const Ref<Bitmap>& bitmap, std::string_view name) : name(name) {
+    setBitmap(bitmap);
+}
+
+Ref<Texture3D> Texture3D::CreateRenderTarget(int32_t width, int32_t height, std::string_view name) {
+    auto texture = New<Texture3D>();
+    texture->name = name;
+    texture->mWidth = width;
+    texture->mHeight = height;
+    texture->mRenderTarget = true;
+    return texture;
+}
+
 bool Texture3D::hasBitmap() const {
-    NotBuiltYet("3D textures");
-    return false;
+    return mBitmap && !mBitmap->disposed();
+}
+
+void Texture3D::setBitmap(const Ref<Bitmap>& bitmap) {
+    mBitmap = bitmap;
+    mWidth = bitmap ? bitmap->width() : 0;
+    mHeight = bitmap ? bitmap->height() : 0;
+    mStale = true;
 }
 
 void Texture3D::disposeBitmap() {
-    NotBuiltYet("3D textures");
+    if (mBitmap) {
+        mBitmap->Dispose();
+        mBitmap = nullptr;
+    }
+}
+
+bool Texture3D::isUploaded() const {
+    return mTexture && mTexture->isValid() && !mStale;
+}
+
+Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
+    if (isUploaded()) {
+        return mTexture;
+    }
+    if (!context || context->isLost() || mWidth <= 0 || mHeight <= 0) {
+        return nullptr;
+    }
+    if (!mRenderTarget && !hasBitmap()) {
+        return mTexture && mTexture->isValid() ? mTexture : nullptr;
+    }
+    const bool powerOfTwo = TexturePowerOfTwo(mWidth, mHeight);
+    if (!mTexture || !mTexture->isValid() || mTexture->width() != mWidth || mTexture->height() != mHeight) {
+        mTexture =
+            powerOfTwo ? context->createTexture(mWidth, mHeight) : context->createRectangleTexture(mWidth, mHeight);
+        if (!mTexture) {
+            return nullptr;
+        }
+    }
+    if (!mRenderTarget) {
+        mTexture->uploadFromBitmap(*mBitmap);
+        if (powerOfTwo && sampling.mip != TextureSampling::Mip::None) {
+            mTexture->generateMipmaps();
+        }
+    }
+    mStale = false;
+    return mTexture;
 }
 
 void Texture3D::releaseGpu() {
-    NotBuiltYet("3D textures");
+    if (mTexture) {
+        mTexture->dispose();
+        mTexture = nullptr;
+    }
+    mStale = true;
 }
 
 }  // namespace tl

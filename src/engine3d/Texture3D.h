@@ -1,21 +1,63 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/Ref.h"
+#include "platform/gpu/GpuTypes.h"
 
 namespace tl {
 
+class Bitmap;
+class GpuContext;
+class GpuTexture;
+
 /// A texture of the 3D scene, with its CPU bitmap while it has one and its copy on the GPU.
+///
+/// The GPU copy is made at the first draw and again after a context loss, from the bitmap; a texture whose bitmap
+/// was freed cannot be made again and draws as missing. A render target has no bitmap: it is drawn into.
 class Texture3D : public virtual Object {
 public:
-    std::string name;
+    /// A texture of a bitmap (premultiplied, as all bitmaps are).
+    explicit Texture3D(const Ref<Bitmap>& bitmap, std::string_view name = {});
+    /// A texture to render into, of a size in pixels.
+    static Ref<Texture3D> CreateRenderTarget(int32_t width, int32_t height, std::string_view name = {});
 
+    std::string name;
+    TextureSampling sampling;
+
+    int32_t width() const { return mWidth; }
+    int32_t height() const { return mHeight; }
+    bool isRenderTarget() const { return mRenderTarget; }
     bool hasBitmap() const;
+    const Ref<Bitmap>& bitmap() const { return mBitmap; }
+    /// Replaces the pixels; the GPU copy follows at the next draw.
+    void setBitmap(const Ref<Bitmap>& bitmap);
     /// Frees the CPU bitmap.
     void disposeBitmap();
+
+    /// The GPU copy, made when missing or lost; null when it cannot be made.
+    Ref<GpuTexture> upload(const Ref<GpuContext>& context);
+    bool isUploaded() const;
     /// Releases the GPU copy.
     void releaseGpu();
+
+    /// An empty texture, for subclasses and render targets.
+    Texture3D() = default;
+
+protected:
+    Ref<Bitmap> mBitmap;
+    Ref<GpuTexture> mTexture;
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    bool mRenderTarget = false;
+    bool mStale = true;
+
+private:
+    friend class Scene3D;
+    /// Set once the scene keeps it in its list of GPU objects.
+    bool mSceneListed = false;
 };
 
 }  // namespace tl

@@ -5,6 +5,7 @@
 #include "engine3d/Collider.h"
 #include "engine3d/Material3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 
 namespace tl {

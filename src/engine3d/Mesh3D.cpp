@@ -1,0 +1,168 @@
+#include "engine3d/Mesh3D.h"
+
+#include <algorithm>
+
+#include "engine3d/Camera3D.h"
+#include "engine3d/Material3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/detail/GlmMath.h"
+#include "engine3d/skin/SkinModifier.h"
+
+namespace tl {
+
+Mesh3D::Mesh3D(std::string_view name) : Pivot3D(name) {}
+
+void Mesh3D::addSurface(const Ref<Surface3D>& surface) {
+    if (surface) {
+        surfaces.push_back(surface);
+        mBoundsDirty = true;
+    }
+}
+
+const Bounds3D& Mesh3D::bounds() {
+    if (mBoundsDirty) {
+        updateBounds();
+    }
+    return mBounds;
+}
+
+void Mesh3D::updateBounds() {
+    mBounds.reset();
+    for (const Ref<Surface3D>& surface : surfaces) {
+        surface->updateBounds();
+        mBounds.addBounds(surface->bounds());
+    }
+    mBounds.finish();
+    mBoundsDirty = false;
+}
+
+void Mesh3D::setSkin(const Ref<SkinModifier>& skin) {
+    mSkin = skin;
+    blendBonePoses.clear();
+}
+
+int32_t Mesh3D::frameCount() const {
+    return mSkin ? mSkin->totalFrames() : Pivot3D::frameCount();
+}
+
+void Mesh3D::AddOnSkinChanged(const Ref<ISkinChangedListener>& listener) {
+    mSkinChangedListeners.push_back(listener);
+    ++pSkinListenerCount;
+}
+
+void Mesh3D::RemoveOnSkinChanged(const Ref<ISkinChangedListener>& listener) {
+    const auto found = std::find(mSkinChangedListeners.begin(), mSkinChangedListeners.end(), listener);
+    if (found != mSkinChangedListeners.end()) {
+        mSkinChangedListeners.erase(found);
+    }
+    pSkinListenerCount = static_cast<int32_t>(mSkinChangedListeners.size());
+}
+
+void Mesh3D::NotifySkinListeners() {
+    Ref<Mesh3D> self(this);
+    for (size_t index = 0; index < mSkinChangedListeners.size(); ++index) {
+        const Ref<ISkinChangedListener> listener = mSkinChangedListeners[index];
+        listener->OnSkinChanged();
+    }
+}
+
+Ref<Pivot3D> Mesh3D::getChildByName(std::string_view wanted, int32_t startIndex, bool includeChildren,
+                                    bool exactMatch) {
+    Ref<Pivot3D> found = Pivot3D::getChildByName(wanted, startIndex, includeChildren, exactMatch);
+    if (!found && includeChildren && mSkin && mSkin->root()) {
+        found = mSkin->root()->Pivot3D::getChildByName(wanted, startIndex, includeChildren, exactMatch);
+    }
+    return found;
+}
+
+bool Mesh3D::inView() {
+    if (forceInView()) {
+        return true;
+    }
+    if (!Pivot3D::inView()) {
+        return false;
+    }
+    const Ref<Scene3D> scene = this->scene();
+    Camera3D* camera = scene ? scene->drawingCamera() : nullptr;
+    const Bounds3D& box = bounds();
+    if (!camera || box.empty) {
+        return true;
+    }
+    Vec3 center;
+    localToGlobal(box.center, center);
+    Vec3 scale;
+    getScale(scale, false);
+    const double largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    return camera->isSphereInView(center, box.radius * largest);
+}
+
+void Mesh3D::addedToScene(const Ref<Scene3D>& scene) {
+    Pivot3D::addedToScene(scene);
+    scene->addToRenderList(Ref<Mesh3D>(this));
+}
+
+void Mesh3D::removedFromScene(const Ref<Scene3D>& scene) {
+    scene->removeFromRenderList(Ref<Mesh3D>(this));
+    Pivot3D::removedFromScene(scene);
+}
+
+void Mesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    if (mSkin) {
+        if (mSkin->isPrepared()) {
+            mSkin->draw(*this, scene, material);
+        }
+        return;
+    }
+    drawSurfaces(scene, material);
+}
+
+void Mesh3D::drawSurfaces(Scene3D& scene, Material3D* material) {
+    scene.drawMeshSurfaces(*this, material, mSkin && mSkin->isPrepared() ? mSkin.get() : nullptr);
+}
+
+void Mesh3D::captureBlendPose() {
+    Pivot3D::captureBlendPose();
+    if (mSkin && mSkin->isPrepared()) {
+        mSkin->capturePoseFor(*this);
+    }
+}
+
+void Mesh3D::copyInto(Pivot3D& target) const {
+    Pivot3D::copyInto(target);
+    if (auto* mesh = dynamic_cast<Mesh3D*>(&target)) {
+        mesh->surfaces = surfaces;
+        mesh->mSkin = mSkin;
+        mesh->mBounds = mBounds;
+        mesh->mBoundsDirty = mBoundsDirty;
+    }
+}
+
+Ref<Pivot3D> Mesh3D::clone() {
+    auto copy = New<Mesh3D>(name);
+    copyInto(*copy);
+    cloneSubtreeInto(*copy);
+    return copy;
+}
+
+void Mesh3D::dispose() {
+    if (hasBeenDisposed) {
+        return;
+    }
+    // Clones share surfaces and materials: only what this mesh alone holds is released.
+    for (Ref<Surface3D>& surface : surfaces) {
+        if (surface->material && surface->material->refCount() == 1 && surface->refCount() == 1) {
+            surface->material->dispose();
+        }
+        if (surface->refCount() == 1) {
+            surface->dispose();
+        }
+    }
+    surfaces.clear();
+    mSkinChangedListeners.clear();
+    mSkin = nullptr;
+    blendBonePoses.clear();
+    Pivot3D::dispose();
+}
+
+}  // namespace tl

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine3d/Pivot3D.h"
+
+namespace tl {
+
+class SkinModifier;
+class Surface3D;
+
+/// A node drawn from surfaces, each with its material; a skin modifier deforms them by a tree of bones.
+///
+/// Objects told after the skin has posed the bones for a draw of this mesh register with `AddOnSkinChanged`.
+class Mesh3D : public Pivot3D {
+public:
+    /// A node attached to a bone with `autoLayer` draws this many layers above the skinned mesh.
+    static constexpr int32_t BONE_ATTACHMENT_LAYER_OFFSET = 10;
+
+    explicit Mesh3D(std::string_view name = {});
+
+    std::vector<Ref<Surface3D>> surfaces;
+    void addSurface(const Ref<Surface3D>& surface);
+
+    /// The box around the surfaces, in the mesh's own space.
+    const Bounds3D& bounds();
+    /// Measures the surfaces again (after their vertices changed).
+    void updateBounds();
+
+    const Ref<SkinModifier>& skin() const { return mSkin; }
+    void setSkin(const Ref<SkinModifier>& skin);
+    int32_t frameCount() const override;
+
+    // Skin-change listeners.
+    /// The number of registered listeners; the skin skips the notification at 0.
+    int32_t pSkinListenerCount = 0;
+    /// Appends a listener (a listener may stand in the list more than once).
+    void AddOnSkinChanged(const Ref<ISkinChangedListener>& listener);
+    /// Removes the first occurrence.
+    void RemoveOnSkinChanged(const Ref<ISkinChangedListener>& listener);
+    void NotifySkinListeners();
+
+    /// The scene node's search, then, with `includeChildren`, the same over this mesh's own bone tree.
+    Ref<Pivot3D> getChildByName(std::string_view name, int32_t startIndex = 0, bool includeChildren = true,
+                                bool exactMatch = true) override;
+    /// The parents' answer, then whether the bounding sphere lies in the view of the camera drawing now.
+    bool inView() override;
+    Ref<Pivot3D> clone() override;
+    /// Releases the surfaces (and their materials) that no other mesh shares, the listener list, then the node.
+    void dispose() override;
+
+    /// Each bone's pose for this mesh when its blended play began.
+    std::vector<Mat44> blendBonePoses;
+
+protected:
+    void addedToScene(const Ref<Scene3D>& scene) override;
+    void removedFromScene(const Ref<Scene3D>& scene) override;
+    void drawSelf(Scene3D& scene, Material3D* material) override;
+    void captureBlendPose() override;
+    void copyInto(Pivot3D& target) const override;
+    /// Draws the surfaces with the given bone matrices (none when unskinned).
+    void drawSurfaces(Scene3D& scene, Material3D* material);
+
+private:
+    friend class SkinModifier;
+    Ref<SkinModifier> mSkin;
+    Bounds3D mBounds;
+    bool mBoundsDirty = true;
+    std::vector<Ref<ISkinChangedListener>> mSkinChangedListeners;
+};
+
+}  // namespace tl

@@ -1,0 +1,208 @@
+#include "engine3d/materials/ShaderFilters.h"
+
+#include <array>
+
+#include "engine3d/Scene3D.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/CubeTexture3D.h"
+#include "engine3d/materials/DrawContext.h"
+#include "engine3d/materials/RenderState.h"
+
+namespace tl {
+
+namespace {
+
+constexpr double FILTER_BYTE_SCALE = 1.0 / 255.0;
+constexpr int32_t FILTER_UNIT_DIFFUSE = 0;
+constexpr int32_t FILTER_UNIT_NORMAL = 1;
+constexpr int32_t FILTER_UNIT_LIGHT = 2;
+constexpr int32_t FILTER_UNIT_REFLECTION = 3;
+
+uint64_t NextFilterVersion() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+std::array<float, 4> FilterColor(uint32_t color, double fourth) {
+    return {static_cast<float>(((color >> 16) & 0xFF) * FILTER_BYTE_SCALE),
+            static_cast<float>(((color >> 8) & 0xFF) * FILTER_BYTE_SCALE),
+            static_cast<float>((color & 0xFF) * FILTER_BYTE_SCALE), static_cast<float>(fourth)};
+}
+
+void BindFilterTexture(DrawContext& context, int32_t unit, const Ref<Texture3D>& texture) {
+    if (texture) {
+        context.scene->noteTexture(texture);
+        context.state->setTextureAt(unit, texture->upload(context.state->context()), texture->sampling);
+    }
+}
+
+}  // namespace
+
+ShaderFilter::ShaderFilter() : mVersion(NextFilterVersion()) {}
+
+void ShaderFilter::touch() {
+    mVersion = NextFilterVersion();
+}
+
+ColorFilter::ColorFilter(uint32_t color, double alpha) : mColor(color), mAlpha(alpha) {}
+
+void ColorFilter::setColor(uint32_t color) {
+    mColor = color;
+    touch();
+}
+
+void ColorFilter::setAlpha(double alpha) {
+    mAlpha = alpha;
+    touch();
+}
+
+void ColorFilter::applyConstants(RenderState& state) const {
+    state.setConstants("uColor", FilterColor(mColor, mAlpha));
+}
+
+Ref<ShaderFilter> ColorFilter::clone() const {
+    return New<ColorFilter>(mColor, mAlpha);
+}
+
+TextureMapFilter::TextureMapFilter(const Ref<Texture3D>& texture) : texture(texture) {}
+
+void TextureMapFilter::applyConstants(RenderState& state) const {
+    const std::array<float, 4> transform = {static_cast<float>(scaleU), static_cast<float>(scaleV),
+                                            static_cast<float>(offsetU), static_cast<float>(offsetV)};
+    state.setConstants("uUvTransform", transform);
+    const std::array<float, 1> threshold = {static_cast<float>(alphaThreshold)};
+    state.setConstants("uAlphaThreshold", threshold);
+}
+
+void TextureMapFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_DIFFUSE, texture);
+}
+
+Ref<ShaderFilter> TextureMapFilter::clone() const {
+    auto copy = New<TextureMapFilter>(texture);
+    copy->scaleU = scaleU;
+    copy->scaleV = scaleV;
+    copy->offsetU = offsetU;
+    copy->offsetV = offsetV;
+    copy->alphaThreshold = alphaThreshold;
+    return copy;
+}
+
+Ref<ShaderFilter> VertexColorFilter::clone() const {
+    return New<VertexColorFilter>();
+}
+
+SelfIlluminationFilter::SelfIlluminationFilter(uint32_t color, double amount) : mColor(color), mAmount(amount) {}
+
+void SelfIlluminationFilter::set(uint32_t color, double amount) {
+    mColor = color;
+    mAmount = amount;
+    touch();
+}
+
+void SelfIlluminationFilter::applyConstants(RenderState& state) const {
+    state.setConstants("uSelfIllumination", FilterColor(mColor, mAmount));
+}
+
+Ref<ShaderFilter> SelfIlluminationFilter::clone() const {
+    return New<SelfIlluminationFilter>(mColor, mAmount);
+}
+
+SpecularFilter::SpecularFilter(double power, double level, uint32_t color)
+    : mPower(power), mLevel(level), mColor(color) {}
+
+void SpecularFilter::set(double power, double level, uint32_t color) {
+    mPower = power;
+    mLevel = level;
+    mColor = color;
+    touch();
+}
+
+void SpecularFilter::applyConstants(RenderState& state) const {
+    std::array<float, 4> values = FilterColor(mColor, mPower);
+    for (int channel = 0; channel < 3; ++channel) {
+        values[channel] = static_cast<float>(values[channel] * mLevel);
+    }
+    state.setConstants("uSpecular", values);
+}
+
+Ref<ShaderFilter> SpecularFilter::clone() const {
+    return New<SpecularFilter>(mPower, mLevel, mColor);
+}
+
+NormalMapFilter::NormalMapFilter(const Ref<Texture3D>& texture) : texture(texture) {}
+
+void NormalMapFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_NORMAL, texture);
+}
+
+Ref<ShaderFilter> NormalMapFilter::clone() const {
+    return New<NormalMapFilter>(texture);
+}
+
+LightMapFilter::LightMapFilter(const Ref<Texture3D>& texture, double intensity)
+    : texture(texture), mIntensity(intensity) {}
+
+void LightMapFilter::setIntensity(double intensity) {
+    mIntensity = intensity;
+    touch();
+}
+
+void LightMapFilter::applyConstants(RenderState& state) const {
+    const std::array<float, 1> intensity = {static_cast<float>(mIntensity)};
+    state.setConstants("uLightMapIntensity", intensity);
+}
+
+void LightMapFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_LIGHT, texture);
+}
+
+Ref<ShaderFilter> LightMapFilter::clone() const {
+    return New<LightMapFilter>(texture, mIntensity);
+}
+
+ReflectionFilter::ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount)
+    : texture(texture), mAmount(amount) {}
+
+void ReflectionFilter::setAmount(double amount) {
+    mAmount = amount;
+    touch();
+}
+
+void ReflectionFilter::applyConstants(RenderState& state) const {
+    const float faceSize = texture ? static_cast<float>(texture->faceSize()) : 1.0f;
+    const std::array<float, 2> values = {static_cast<float>(mAmount), faceSize};
+    state.setConstants("uReflection", values);
+}
+
+void ReflectionFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_REFLECTION, texture);
+}
+
+Ref<ShaderFilter> ReflectionFilter::clone() const {
+    return New<ReflectionFilter>(texture, mAmount);
+}
+
+RimFilter::RimFilter(uint32_t color, double power, double strength)
+    : mColor(color), mPower(power), mStrength(strength) {}
+
+void RimFilter::set(uint32_t color, double power, double strength) {
+    mColor = color;
+    mPower = power;
+    mStrength = strength;
+    touch();
+}
+
+void RimFilter::applyConstants(RenderState& state) const {
+    std::array<float, 4> values = FilterColor(mColor, mPower);
+    for (int channel = 0; channel < 3; ++channel) {
+        values[channel] = static_cast<float>(values[channel] * mStrength);
+    }
+    state.setConstants("uRim", values);
+}
+
+Ref<ShaderFilter> RimFilter::clone() const {
+    return New<RimFilter>(mColor, mPower, mStrength);
+}
+
+}  // namespace tl

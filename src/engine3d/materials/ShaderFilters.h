@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class CubeTexture3D;
+class RenderState;
+class Texture3D;
+struct DrawContext;
+
+/// One layer of a layered material (`Shader3D`): it switches on its part of the shader and feeds it.
+class ShaderFilter : public virtual Object {
+public:
+    /// The shader's `#define` for this layer.
+    virtual std::string_view define() const = 0;
+    virtual void applyConstants(RenderState& /*state*/) const {}
+    virtual void bindTextures(DrawContext& /*context*/) const {}
+    virtual Ref<ShaderFilter> clone() const = 0;
+    /// Rises with every change, unique across filters, so that materials know to set their constants again.
+    uint64_t version() const { return mVersion; }
+
+protected:
+    ShaderFilter();
+    void touch();
+
+private:
+    uint64_t mVersion = 0;
+};
+
+/// A flat colour (0xRRGGBB) and opacity that the other layers are multiplied with.
+class ColorFilter final : public ShaderFilter {
+public:
+    explicit ColorFilter(uint32_t color = 0xFFFFFF, double alpha = 1);
+    uint32_t color() const { return mColor; }
+    double alpha() const { return mAlpha; }
+    void setColor(uint32_t color);
+    void setAlpha(double alpha);
+    std::string_view define() const override { return "COLOR_LAYER"; }
+    void applyConstants(RenderState& state) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    uint32_t mColor;
+    double mAlpha;
+};
+
+/// The diffuse texture, on the first set of texture coordinates, with a scale and an offset of them.
+class TextureMapFilter final : public ShaderFilter {
+public:
+    explicit TextureMapFilter(const Ref<Texture3D>& texture);
+    Ref<Texture3D> texture;
+    double scaleU = 1;
+    double scaleV = 1;
+    double offsetU = 0;
+    double offsetV = 0;
+    /// Texels with less alpha than this are not drawn; 0 draws them all.
+    double alphaThreshold = 0;
+    std::string_view define() const override { return "TEXTURE_MAP"; }
+    void applyConstants(RenderState& state) const override;
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+    void changed() { touch(); }
+};
+
+/// Multiplies by the vertices' first colour set.
+class VertexColorFilter final : public ShaderFilter {
+public:
+    std::string_view define() const override { return "VERTEX_COLOR"; }
+    Ref<ShaderFilter> clone() const override;
+};
+
+/// Light of the surface's own, added after the scene's lighting.
+class SelfIlluminationFilter final : public ShaderFilter {
+public:
+    explicit SelfIlluminationFilter(uint32_t color = 0xFFFFFF, double amount = 1);
+    void set(uint32_t color, double amount);
+    std::string_view define() const override { return "SELF_ILLUMINATION"; }
+    void applyConstants(RenderState& state) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    uint32_t mColor;
+    double mAmount;
+};
+
+/// Highlights of the directional lights, of a colour, sharpness and strength.
+class SpecularFilter final : public ShaderFilter {
+public:
+    explicit SpecularFilter(double power = 50, double level = 1, uint32_t color = 0xFFFFFF);
+    void set(double power, double level, uint32_t color);
+    std::string_view define() const override { return "SPECULAR"; }
+    void applyConstants(RenderState& state) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    double mPower;
+    double mLevel;
+    uint32_t mColor;
+};
+
+/// A tangent-space normal map on the first texture coordinates (unit 1).
+class NormalMapFilter final : public ShaderFilter {
+public:
+    explicit NormalMapFilter(const Ref<Texture3D>& texture);
+    Ref<Texture3D> texture;
+    std::string_view define() const override { return "NORMAL_MAP"; }
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+};
+
+/// Baked light on the second texture coordinates (unit 2), multiplied in place of the scene's lighting.
+class LightMapFilter final : public ShaderFilter {
+public:
+    explicit LightMapFilter(const Ref<Texture3D>& texture, double intensity = 1);
+    Ref<Texture3D> texture;
+    void setIntensity(double intensity);
+    std::string_view define() const override { return "LIGHT_MAP"; }
+    void applyConstants(RenderState& state) const override;
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    double mIntensity;
+};
+
+/// The surroundings mirrored from a cube texture (unit 3), mixed in by an amount.
+class ReflectionFilter final : public ShaderFilter {
+public:
+    ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount = 0.5);
+    Ref<CubeTexture3D> texture;
+    void setAmount(double amount);
+    std::string_view define() const override { return "REFLECTION"; }
+    void applyConstants(RenderState& state) const override;
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    double mAmount;
+};
+
+/// A glow along the silhouette, of a colour and sharpness (higher is thinner).
+class RimFilter final : public ShaderFilter {
+public:
+    explicit RimFilter(uint32_t color = 0xFFFFFF, double power = 2, double strength = 1);
+    void set(uint32_t color, double power, double strength);
+    std::string_view define() const override { return "RIM"; }
+    void applyConstants(RenderState& state) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    uint32_t mColor;
+    double mPower;
+    double mStrength;
+};
+
+}  // namespace tl

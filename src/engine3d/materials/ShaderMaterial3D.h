@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "engine3d/Material3D.h"
+
+namespace tl {
+
+class GpuProgram;
+class Texture3D;
+
+/// A material drawn by one built-in shader program, switched between named techniques (sets of `#define`s), with
+/// named parameters (uniforms of reals) and textures by sampler unit (`uTextureN`).
+///
+/// The scene hands every program the same uniforms: `uWorld`, `uViewProjection`, `uCameraPosition`, `uAmbient`,
+/// `uLightDirection[2]`, `uLightColor[2]`, `uFogColor`, `uFogRange` and, on skinned surfaces, `uBones[34]`; it
+/// switches on `SKIN` for skinned surfaces and `FOG` while the scene's fog is on.
+class ShaderMaterial3D : public Material3D {
+public:
+    static constexpr int32_t TEXTURE_UNITS = 8;
+
+    explicit ShaderMaterial3D(std::string_view shaderName, std::string_view name = {});
+
+    const std::string& shaderName() const { return mShaderName; }
+
+    /// Declares a technique, or replaces its defines.
+    void defineTechnique(std::string_view technique, std::initializer_list<std::string_view> defines);
+    void defineTechnique(std::string_view technique, std::span<const std::string> defines);
+    /// Switches to a declared technique; false (and no change) for an unknown one. "" is the plain program.
+    bool setTechnique(std::string_view technique);
+    const std::string& technique() const { return mTechnique; }
+
+    /// Sets a parameter; its values reach the uniform of that name at the next draw.
+    void setParam(std::string_view name, std::span<const float> values);
+    void setParam(std::string_view name, std::initializer_list<float> values);
+    /// The values of a parameter, empty when unset.
+    std::span<const float> param(std::string_view name) const;
+    void setTexture(int32_t unit, const Ref<Texture3D>& texture);
+    const Ref<Texture3D>& texture(int32_t unit) const;
+
+    void draw(DrawContext& context) override;
+    Ref<Material3D> clone() const override;
+    void download() override;
+
+protected:
+    /// The defines of the present configuration, without the scene's own (`SKIN`, `FOG`).
+    virtual void collectDefines(std::vector<std::string_view>& out) const;
+    /// Sets this material's uniforms on the bound program.
+    virtual void applyConstants(DrawContext& context);
+    /// Binds this material's textures.
+    virtual void bindTextures(DrawContext& context);
+    /// What the material's constants depend on; a change makes the next draw set them again.
+    virtual uint64_t constantsVersion() const { return mVersion; }
+    /// A change of the defines: the programs are looked up again.
+    void configurationChanged();
+    void copyShaderInto(ShaderMaterial3D& target) const;
+
+private:
+    struct Technique {
+        std::string name;
+        std::vector<std::string> defines;
+    };
+    struct Param {
+        std::string name;
+        std::vector<float> values;
+    };
+    /// Program variants by the scene's switches: bit 0 skin, bit 1 fog.
+    static constexpr int32_t VARIANT_COUNT = 4;
+
+    Ref<GpuProgram> programFor(DrawContext& context, int32_t variant);
+    void bindAttributes(DrawContext& context);
+
+    std::string mShaderName;
+    std::vector<Technique> mTechniques;
+    std::string mTechnique;
+    std::vector<Param> mParams;
+    Ref<Texture3D> mTextures[TEXTURE_UNITS];
+    Ref<GpuProgram> mPrograms[VARIANT_COUNT];
+    bool mProgramKnown[VARIANT_COUNT] = {false, false, false, false};
+    uint32_t mProgramGeneration = 0;
+    std::vector<std::string_view> mDefineScratch;
+};
+
+}  // namespace tl

@@ -1,0 +1,181 @@
+// The layered material of the 3D scene. Each layer is a technique:
+// COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP, LIGHT_MAP, REFLECTION,
+// RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
+
+#ifdef TL_VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv0;
+layout(location = 3) in vec2 aUv1;
+layout(location = 4) in vec4 aColor0;
+layout(location = 5) in vec4 aSkinWeights;
+layout(location = 6) in vec4 aSkinIndices;
+
+uniform mat4 uWorld;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+#ifdef SKIN
+uniform mat4 uBones[34];
+#endif
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv0;
+out vec2 vUv1;
+out vec4 vColor;
+
+void main() {
+    vec4 position = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKIN
+    mat4 skin = uBones[int(aSkinIndices.x)] * aSkinWeights.x + uBones[int(aSkinIndices.y)] * aSkinWeights.y +
+                uBones[int(aSkinIndices.z)] * aSkinWeights.z + uBones[int(aSkinIndices.w)] * aSkinWeights.w;
+    position = skin * position;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = uWorld * position;
+    vWorldPosition = world.xyz;
+    vNormal = mat3(uWorld) * normal;
+#ifdef TEXTURE_MAP
+    vUv0 = aUv0 * uUvTransform.xy + uUvTransform.zw;
+#else
+    vUv0 = aUv0;
+#endif
+    vUv1 = aUv1;
+    vColor = aColor0;
+    gl_Position = tl_ToClip(uViewProjection * world);
+}
+#endif
+
+#ifdef TL_FRAGMENT
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv0;
+in vec2 vUv1;
+in vec4 vColor;
+
+uniform sampler2D uTexture0;  // diffuse
+uniform sampler2D uTexture1;  // normal map
+uniform sampler2D uTexture2;  // light map
+uniform sampler2D uTexture3;  // reflection cube, three faces by two
+uniform vec4 uColor;
+uniform float uAlphaThreshold;
+uniform vec3 uCameraPosition;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];
+uniform vec4 uSelfIllumination;
+uniform vec4 uSpecular;
+uniform float uLightMapIntensity;
+uniform vec2 uReflection;  // amount, face size in texels
+uniform vec4 uRim;
+uniform vec4 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+
+#ifdef REFLECTION
+// Faces +X, -X, +Y / -Y, +Z, -Z, each face's v running down as in images.
+vec4 tl_SampleCube(vec3 direction) {
+    vec3 a = abs(direction);
+    float face;
+    vec2 uv;
+    if (a.x >= a.y && a.x >= a.z) {
+        face = direction.x > 0.0 ? 0.0 : 1.0;
+        uv = vec2(direction.x > 0.0 ? -direction.z : direction.z, -direction.y) / a.x;
+    } else if (a.y >= a.z) {
+        face = direction.y > 0.0 ? 2.0 : 3.0;
+        uv = vec2(direction.x, direction.y > 0.0 ? direction.z : -direction.z) / a.y;
+    } else {
+        face = direction.z > 0.0 ? 4.0 : 5.0;
+        uv = vec2(direction.z > 0.0 ? direction.x : -direction.x, -direction.y) / a.z;
+    }
+    // Half a texel in from each face's edge, so that no face bleeds into its neighbour.
+    float inset = 1.0 / max(uReflection.y, 1.0);
+    uv = clamp(uv * 0.5 + 0.5, inset * 0.5, 1.0 - inset * 0.5);
+    vec2 cell = vec2(mod(face, 3.0), floor(face / 3.0));
+    return texture(uTexture3, (cell + uv) / vec2(3.0, 2.0));
+}
+#endif
+
+vec3 tl_SurfaceNormal() {
+    vec3 normal = vNormal;
+    if (dot(normal, normal) < 1e-12) {
+        normal = vec3(0.0, 1.0, 0.0);
+    }
+    normal = normalize(normal);
+#ifdef NORMAL_MAP
+    // A tangent frame from the screen-space derivatives of position and texture coordinates.
+    vec3 dp1 = dFdx(vWorldPosition);
+    vec3 dp2 = dFdy(vWorldPosition);
+    vec2 duv1 = dFdx(vUv0);
+    vec2 duv2 = dFdy(vUv0);
+    vec3 dp2perp = cross(dp2, normal);
+    vec3 dp1perp = cross(normal, dp1);
+    vec3 tangent = dp2perp * duv1.x + dp1perp * duv2.x;
+    vec3 bitangent = dp2perp * duv1.y + dp1perp * duv2.y;
+    float scale = inversesqrt(max(dot(tangent, tangent), dot(bitangent, bitangent)) + 1e-20);
+    vec3 mapped = texture(uTexture1, vUv0).xyz * 2.0 - 1.0;
+    // v runs down in images, so the map's green points against the bitangent.
+    normal = normalize(mat3(tangent * scale, -bitangent * scale, normal) * mapped);
+#endif
+    return normal;
+}
+
+void main() {
+    vec4 color = vec4(1.0);
+#ifdef COLOR_LAYER
+    color *= uColor;
+#endif
+#ifdef TEXTURE_MAP
+    vec4 texel = texture(uTexture0, vUv0);
+    // Textures hold premultiplied colour.
+    color *= vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
+    if (texel.a < uAlphaThreshold) {
+        discard;
+    }
+#endif
+#ifdef VERTEX_COLOR
+    color *= vColor;
+#endif
+    vec3 normal = tl_SurfaceNormal();
+    vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+    vec3 lit = vec3(1.0);
+#ifdef LIGHTING
+    lit = uAmbient;
+    vec3 highlight = vec3(0.0);
+    for (int index = 0; index < 2; ++index) {
+        vec3 toLight = -uLightDirection[index];
+        lit += uLightColor[index] * max(dot(normal, toLight), 0.0);
+#ifdef SPECULAR
+        vec3 halfway = normalize(toLight + toCamera);
+        highlight += uLightColor[index] * pow(max(dot(normal, halfway), 0.0), max(uSpecular.w, 1.0));
+#endif
+    }
+#endif
+#ifdef LIGHT_MAP
+    vec4 baked = texture(uTexture2, vUv1);
+    lit = baked.rgb * uLightMapIntensity;
+#endif
+    color.rgb *= lit;
+#if defined(LIGHTING) && defined(SPECULAR)
+    color.rgb += highlight * uSpecular.rgb;
+#endif
+#ifdef SELF_ILLUMINATION
+    color.rgb += uSelfIllumination.rgb * uSelfIllumination.w;
+#endif
+#ifdef REFLECTION
+    vec3 mirrored = reflect(-toCamera, normal);
+    color.rgb = mix(color.rgb, tl_SampleCube(mirrored).rgb, uReflection.x);
+#endif
+#ifdef RIM
+    float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), max(uRim.w, 0.01));
+    color.rgb += uRim.rgb * rim;
+#endif
+#ifdef FOG
+    float distance = length(vWorldPosition - uCameraPosition);
+    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-6), 0.0, 1.0) * uFogColor.a;
+    color.rgb = mix(color.rgb, uFogColor.rgb, fog);
+#endif
+    fragColor = color;
+}
+#endif

@@ -1,0 +1,113 @@
+#include "engine3d/skin/SkinModifier.h"
+
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/detail/GlmMath.h"
+
+namespace tl {
+
+using engine3d::FromGlm;
+using engine3d::ToGlm;
+
+SkinModifier::SkinModifier() : mRoot(New<Pivot3D>("skin root")) {
+    mMatrices.resize(static_cast<size_t>(MAX_BONES_PER_SURFACE) * MATRIX_FLOATS);
+}
+
+int32_t SkinModifier::addBone(const Ref<Pivot3D>& bone, const Mat44& inverseBind) {
+    mBones.push_back(bone);
+    mInverseBind.push_back(inverseBind);
+    return static_cast<int32_t>(mBones.size()) - 1;
+}
+
+void SkinModifier::setSurfaceBones(int32_t surfaceIndex, std::vector<int32_t> boneIndices) {
+    if (surfaceIndex < 0) {
+        return;
+    }
+    if (static_cast<int32_t>(mSurfaceBones.size()) <= surfaceIndex) {
+        mSurfaceBones.resize(surfaceIndex + 1);
+    }
+    if (boneIndices.size() > static_cast<size_t>(MAX_BONES_PER_SURFACE)) {
+        boneIndices.resize(MAX_BONES_PER_SURFACE);
+    }
+    mSurfaceBones[surfaceIndex] = std::move(boneIndices);
+}
+
+const std::vector<int32_t>& SkinModifier::surfaceBones(int32_t surfaceIndex) const {
+    static const std::vector<int32_t> none;
+    return surfaceIndex >= 0 && surfaceIndex < static_cast<int32_t>(mSurfaceBones.size()) ? mSurfaceBones[surfaceIndex]
+                                                                                          : none;
+}
+
+Mat44 SkinModifier::framePose(const Pivot3D& bone, const Mesh3D& mesh) const {
+    int32_t first = 0;
+    int32_t next = 0;
+    double fraction = 0;
+    if (!mesh.frameNeighbours(static_cast<int32_t>(bone.frames.size()), first, next, fraction)) {
+        return bone.transform();
+    }
+    if (fraction <= 0) {
+        return bone.frames[first];
+    }
+    return FromGlm(engine3d::Interpolate(ToGlm(bone.frames[first]), ToGlm(bone.frames[next]), fraction));
+}
+
+void SkinModifier::poseFor(Mesh3D& mesh) {
+    const bool blending = mesh.blendValue() < 1 && mesh.blendBonePoses.size() == mBones.size();
+    for (size_t index = 0; index < mBones.size(); ++index) {
+        Pivot3D& bone = *mBones[index];
+        Mat44 pose = framePose(bone, mesh);
+        if (blending) {
+            pose = FromGlm(engine3d::Interpolate(ToGlm(mesh.blendBonePoses[index]), ToGlm(pose), mesh.blendValue()));
+        }
+        bone.setTransform(pose);
+    }
+}
+
+void SkinModifier::capturePoseFor(Mesh3D& mesh) {
+    poseFor(mesh);
+    mesh.blendBonePoses.resize(mBones.size());
+    for (size_t index = 0; index < mBones.size(); ++index) {
+        mesh.blendBonePoses[index] = mBones[index]->transform();
+    }
+}
+
+void SkinModifier::draw(Mesh3D& mesh, Scene3D& scene, Material3D* material) {
+    if (!isPrepared()) {
+        return;
+    }
+    poseFor(mesh);
+    if (mRoot->visible()) {
+        mRoot->setTransform(mesh.world());
+        scene.drawSubtree(*mRoot, material);
+        mRoot->setTransform(Mat44());
+    }
+    if (mesh.pSkinListenerCount > 0) {
+        mesh.NotifySkinListeners();
+    }
+    mesh.drawSurfaces(scene, material);
+}
+
+const float* SkinModifier::boneMatrices(int32_t surfaceIndex, int32_t& count) {
+    const std::vector<int32_t>& used = surfaceBones(surfaceIndex);
+    count = static_cast<int32_t>(used.size());
+    float* out = mMatrices.data();
+    for (int32_t slot = 0; slot < count; ++slot) {
+        const int32_t bone = used[slot];
+        const glm::mat4 matrix(ToGlm(mBones[bone]->world()) * ToGlm(mInverseBind[bone]));
+        const float* values = glm::value_ptr(matrix);
+        for (int32_t element = 0; element < MATRIX_FLOATS; ++element) {
+            out[slot * MATRIX_FLOATS + element] = values[element];
+        }
+    }
+    return count > 0 ? out : nullptr;
+}
+
+void SkinModifier::dispose() {
+    mBones.clear();
+    mInverseBind.clear();
+    mSurfaceBones.clear();
+    bindTransform = Mat44();
+    mDisposed = true;
+}
+
+}  // namespace tl

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Pivot3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/primitives/Primitives3D.h"
+
+namespace tl {
+namespace {
+
+constexpr double TRANSFORM_TOLERANCE = 1e-9;
+
+void ExpectVec(const Vec3& actual, double x, double y, double z, double tolerance = TRANSFORM_TOLERANCE) {
+    EXPECT_NEAR(actual.x, x, tolerance);
+    EXPECT_NEAR(actual.y, y, tolerance);
+    EXPECT_NEAR(actual.z, z, tolerance);
+}
+
+TEST(Pivot3DTransformTest, PositiveTurnsFollowTheLeftHandedAxes) {
+    // +X turns forward down, +Y turns it to the right, +Z turns the right axis up.
+    auto node = New<Pivot3D>();
+    Vec3 axis;
+    node->rotateX(90);
+    ExpectVec(node->getDir(axis), 0, -1, 0);
+    node->resetTransform();
+    node->rotateY(90);
+    ExpectVec(node->getDir(axis), 1, 0, 0);
+    node->resetTransform();
+    node->rotateZ(90);
+    ExpectVec(node->getRight(axis), 0, 1, 0);
+}
+
+TEST(Pivot3DTransformTest, EulerAnglesReadBackInTheirCanonicalRange) {
+    struct Case {
+        Vec3 set;
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {{10, 20, 30}, {10, 20, 30}},
+        {{-45, 80, 5}, {-45, 80, 5}},
+        // A pure heading beyond 90 degrees reads back as x and z of 180 with y inside [-90, 90].
+        {{0, 170, 0}, {180, 10, 180}},
+        {{0, -120, 0}, {180, -60, 180}},
+    };
+    for (const Case& each : cases) {
+        auto node = New<Pivot3D>();
+        node->setRotation(each.set.x, each.set.y, each.set.z);
+        Vec3 angles;
+        node->getRotation(angles);
+        // 180 and -180 are the same turn.
+        auto folded = [](double angle, double expected) {
+            return expected == 180 ? std::abs(angle) : angle;
+        };
+        EXPECT_NEAR(folded(angles.x, each.expected.x), each.expected.x, 1e-7) << each.set.toString();
+        EXPECT_NEAR(angles.y, each.expected.y, 1e-7) << each.set.toString();
+        EXPECT_NEAR(folded(angles.z, each.expected.z), each.expected.z, 1e-7) << each.set.toString();
+    }
+}
+
+TEST(Pivot3DTransformTest, RotationKeepsPositionAndScale) {
+    auto node = New<Pivot3D>();
+    node->setPosition(1, 2, 3);
+    node->setScale(2, 3, 4);
+    node->setRotation(30, 40, 50);
+    Vec3 value;
+    ExpectVec(node->getPosition(value), 1, 2, 3);
+    ExpectVec(node->getScale(value), 2, 3, 4);
+    node->rotateAxis(45, Vec3(1, 1, 0), false);
+    ExpectVec(node->getPosition(value), 1, 2, 3);
+    ExpectVec(node->getScale(value), 2, 3, 4);
+}
+
+TEST(Pivot3DTransformTest, WorldTransformsFollowTheParents) {
+    auto root = New<Pivot3D>("root");
+    auto child = New<Pivot3D>("child");
+    root->addChild(child);
+    root->setPosition(10, 0, 0);
+    root->rotateY(90);
+    child->setPosition(0, 0, 5);
+    Vec3 world;
+    // The child's +Z of 5 becomes +X of 5 after the parent's heading of 90.
+    ExpectVec(child->getPosition(world, false), 15, 0, 0);
+    root->setPosition(0, 0, 0);
+    ExpectVec(child->getPosition(world, false), 5, 0, 0);
+    child->setPosition(1, 1, 1, false);
+    ExpectVec(child->getPosition(world, false), 1, 1, 1);
+    Vec3 local;
+    root->globalToLocal(Vec3(1, 1, 1), local);
+    ExpectVec(local, child->x(), child->y(), child->z());
+}
+
+TEST(Pivot3DTransformTest, LookAtPointsForwardAndBlendsPartWay) {
+    auto node = New<Pivot3D>();
+    node->setPosition(60, 60, -100);
+    node->lookAt(60, 0, 0);
+    Vec3 dir;
+    node->getDir(dir);
+    const double length = std::sqrt(60.0 * 60 + 100 * 100);
+    ExpectVec(dir, 0, -60 / length, 100 / length);
+    Vec3 up;
+    node->getUp(up);
+    EXPECT_GT(up.y, 0);
+
+    auto turning = New<Pivot3D>();
+    turning->lookAt(1, 0, 0, Vec3(0, 1, 0), 0.5);
+    Vec3 angles;
+    turning->getRotation(angles);
+    EXPECT_NEAR(angles.y, 45, 1e-7);
+}
+
+TEST(Pivot3DTransformTest, SubtreeBoundsAreInTheNodesOwnSpace) {
+    auto root = New<Pivot3D>();
+    auto near = New<Cube3D>("near", 2, 2, 2);
+    auto far = New<Cube3D>("far", 2, 2, 2);
+    root->addChild(near);
+    root->addChild(far);
+    far->setPosition(10, 0, 0);
+    root->setPosition(100, 100, 100);
+    root->rotateY(30);
+    Bounds3D bounds;
+    root->getBounds(bounds);
+    ExpectVec(bounds.min, -1, -1, -1, 1e-6);
+    ExpectVec(bounds.max, 11, 1, 1, 1e-6);
+}
+
+TEST(Pivot3DTransformTest, ClonesCopyTheTreeAndShareSurfaces) {
+    auto root = New<Pivot3D>("model");
+    auto mesh = New<Cube3D>("body");
+    root->addChild(mesh);
+    mesh->setPosition(1, 2, 3);
+    mesh->setLayer(7);
+    const Ref<Pivot3D> copy = root->clone();
+    ASSERT_EQ(copy->children().size(), 1u);
+    const Ref<Mesh3D> copiedMesh = As<Mesh3D>(copy->children()[0]);
+    ASSERT_TRUE(copiedMesh);
+    EXPECT_NE(copiedMesh, mesh);
+    EXPECT_EQ(copiedMesh->name, "body");
+    EXPECT_EQ(copiedMesh->layer(), 7);
+    EXPECT_EQ(copiedMesh->surfaces[0], mesh->surfaces[0]);
+    Vec3 position;
+    ExpectVec(copiedMesh->getPosition(position), 1, 2, 3);
+    // Disposing one copy keeps the geometry that the other still draws.
+    copiedMesh->dispose();
+    EXPECT_TRUE(mesh->surfaces[0]->indexData());
+}
+
+}  // namespace
+}  // namespace tl

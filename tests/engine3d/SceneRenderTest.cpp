@@ -1,0 +1,203 @@
+#include "SceneRenderFixture.h"
+
+#include "engine3d/Light3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t CENTER = test::SceneRenderFixture::VIEW_SIZE / 2;
+constexpr uint32_t RED = 0xFF0000;
+constexpr uint32_t GREEN = 0x00FF00;
+constexpr uint32_t BLUE = 0x0000FF;
+constexpr uint32_t BLACK = 0x000000;
+
+class SceneRenderTest : public test::SceneRenderFixture {};
+
+TEST_F(SceneRenderTest, FrontFacesAreClockwiseAndBackFacesAreCulled) {
+    auto front = wall(50, 100, Flat(RED));
+    ExpectColor(drawAcrossLoss("winding_front"), CENTER, CENTER, RED, "front face");
+
+    front->rotateY(180);
+    ExpectColor(draw(), CENTER, CENTER, BLACK, "back face of a culling material");
+
+    auto twoSided = Flat(GREEN);
+    twoSided->cullFace = TriangleFace::None;
+    front->surfaces[0]->material = twoSided;
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "back face without culling");
+}
+
+TEST_F(SceneRenderTest, EveryFaceOfACubeFacesOutward) {
+    // Seen from outside, only the nearest face of each cube is drawn, whichever side the camera sees it from.
+    const Vec3 sides[] = {{0, 0, 40}, {0, 0, -40}, {40, 0, 0}, {-40, 0, 0}, {0, 40, 0}, {0, -40, 0}};
+    for (const Vec3& side : sides) {
+        auto cube = New<Cube3D>("cube", 20, 20, 20, 2, Flat(BLUE));
+        cube->setPosition(side.x, side.y, side.z);
+        scene->addChild(cube);
+        scene->camera()->resetTransform();
+        scene->camera()->lookAt(side.x, side.y, side.z, std::abs(side.y) > 0 ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
+        ExpectColor(draw(), CENTER, CENTER, BLUE, "cube towards " + side.toString());
+        // From inside the cube, every face is a back face.
+        scene->camera()->setPosition(side.x, side.y, side.z);
+        ExpectColor(draw(), CENTER, CENTER, BLACK, "inside the cube at " + side.toString());
+        cube->dispose();
+    }
+}
+
+TEST_F(SceneRenderTest, NearerSurfacesHideFartherOnesInAnyOrder) {
+    for (bool nearFirst : {true, false}) {
+        Ref<Plane3D> nearWall;
+        Ref<Plane3D> farWall;
+        if (nearFirst) {
+            nearWall = wall(40, 20, Flat(RED));
+            farWall = wall(60, 200, Flat(BLUE));
+        } else {
+            farWall = wall(60, 200, Flat(BLUE));
+            nearWall = wall(40, 20, Flat(RED));
+        }
+        const GpuPixels pixels = drawAcrossLoss(nearFirst ? "depth_near_first" : "depth_far_first");
+        ExpectColor(pixels, CENTER, CENTER, RED, "near wall");
+        ExpectColor(pixels, 2, 2, BLUE, "far wall around it");
+        nearWall->dispose();
+        farWall->dispose();
+    }
+}
+
+TEST_F(SceneRenderTest, LinearFogGrowsWithDistance) {
+    scene->setFog(true, 10, 100, 0, 1, 0);
+    auto nearWall = wall(55, 20, Flat(RED), -12, 0);
+    auto farWall = wall(400, 1000, Flat(RED), 0, 0);
+    const GpuPixels pixels = drawAcrossLoss("fog");
+    // Halfway into the fog (55 of 10 to 100) the wall is half red, half fog; beyond it all fog.
+    Vec3 screen;
+    scene->camera()->project(Vec3(-12, 0, 55), screen);
+    const double distance = std::sqrt(12.0 * 12 + 55 * 55);
+    const double fog = (distance - 10) / 90;
+    const auto redPart = static_cast<uint32_t>(std::lround((1 - fog) * 255));
+    const auto greenPart = static_cast<uint32_t>(std::lround(fog * 255));
+    ExpectColor(pixels, static_cast<int32_t>(screen.x), static_cast<int32_t>(screen.y),
+                (redPart << 16) | (greenPart << 8), "wall inside the fog");
+    ExpectColor(pixels, VIEW_SIZE - 4, 4, GREEN, "wall beyond the fog");
+    scene->setFog(false, 10, 100, 0, 1, 0);
+    ExpectColor(draw(), VIEW_SIZE - 4, 4, RED, "the same wall without fog");
+}
+
+TEST_F(SceneRenderTest, BlendModesMixWithWhatIsBehind) {
+    struct Case {
+        BlendMode mode;
+        uint32_t expected;
+        const char* name;
+    };
+    // Source 0xFF4000 at half opacity over 0x8080FF.
+    const Case cases[] = {
+        {BlendMode::None, 0xFF4000, "none"},          {BlendMode::Additive, 0xFFA0FF, "additive"},
+        {BlendMode::AlphaBlended, 0xBF6080, "alpha"}, {BlendMode::Multiply, 0x802000, "multiply"},
+        {BlendMode::Screen, 0xFFA0FF, "screen"},
+    };
+    wall(60, 200, Flat(0x8080FF));
+    auto top = wall(40, 200, Flat(0xFF4000, 0.5));
+    for (const Case& each : cases) {
+        As<Material3D>(top->surfaces[0]->material)->setBlendMode(each.mode);
+        ExpectColor(drawAcrossLoss(std::string("blend_") + each.name), CENTER, CENTER, each.expected, each.name);
+    }
+}
+
+TEST_F(SceneRenderTest, DirectionalLightShadesByAngle) {
+    scene->setAmbientColor(0, 0, 0);
+    auto light = New<Light3D>("sun", 0xFFFFFF, 1);
+    scene->addChild(light);
+    auto lit = New<Shader3D>("lit");
+    lit->addFilter(New<ColorFilter>(0xFFFFFF));
+    wall(50, 100, lit);
+    // Shining straight at the wall (along +Z) lights it fully; at 60 degrees, by the cosine.
+    light->setOrientation(Vec3(0, 0, 1));
+    ExpectColor(drawAcrossLoss("light_straight"), CENTER, CENTER, 0xFFFFFF, "straight light");
+    light->setOrientation(Vec3(std::sin(std::numbers::pi / 3), 0, std::cos(std::numbers::pi / 3)));
+    ExpectColor(draw(), CENTER, CENTER, 0x808080, "slanted light");
+    light->setOrientation(Vec3(0, 0, -1));
+    ExpectColor(draw(), CENTER, CENTER, BLACK, "light from behind");
+}
+
+TEST_F(SceneRenderTest, RenderTargetsReadLikeImages) {
+    // Red at the top left, blue at the top right, green along the bottom, seen through the scene's camera.
+    wall(50, 40, Flat(RED), -20, 20);
+    wall(50, 40, Flat(BLUE), 20, 20);
+    wall(50, 80, Flat(GREEN), 0, -40);
+    auto target = Texture3D::CreateRenderTarget(VIEW_SIZE, VIEW_SIZE, "target");
+    scene->renderToTexture(target, nullptr, 0xFF000000);
+    context->setRenderToTexture(target->upload(context));
+    const GpuPixels inTexture = context->drawToPixels();
+    context->setRenderToBackBuffer();
+    ExpectColor(inTexture, 8, 8, RED, "texture top left");
+    ExpectColor(inTexture, VIEW_SIZE - 8, 8, BLUE, "texture top right");
+    ExpectColor(inTexture, CENTER, VIEW_SIZE - 4, GREEN, "texture bottom");
+
+    // The texture on a wall in another scene shows the same picture the same way up.
+    auto viewer = New<Scene3D>();
+    viewer->setContext(context);
+    viewer->setFrameDispatcher(nullptr);
+    auto screen = New<Plane3D>("screen", 100, 100, 1, nullptr, PlaneFacing::Front);
+    auto shown = New<Shader3D>("shown", false);
+    shown->addFilter(New<TextureMapFilter>(target));
+    screen->surfaces[0]->material = shown;
+    screen->setPosition(0, 0, 50);
+    viewer->addChild(screen);
+    context->clear(0, 0, 0, 1);
+    viewer->render();
+    const GpuPixels onWall = context->drawToPixels();
+    test::SaveScreen("engine3d_render_target", *context->drawToBitmap());
+    ExpectColor(onWall, 8, 8, RED, "wall top left");
+    ExpectColor(onWall, VIEW_SIZE - 8, 8, BLUE, "wall top right");
+    ExpectColor(onWall, CENTER, VIEW_SIZE - 4, GREEN, "wall bottom");
+    viewer->dispose();
+
+    // After a loss the target is made again and drawn into again.
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    context->configureBackBuffer(VIEW_SIZE, VIEW_SIZE);
+    scene->renderToTexture(target, nullptr, 0xFF000000);
+    context->setRenderToTexture(target->upload(context));
+    EXPECT_EQ(context->drawToPixels().rgba, inTexture.rgba);
+    context->setRenderToBackBuffer();
+}
+
+TEST_F(SceneRenderTest, ViewportsDrawIntoTheirRectangleOnly) {
+    wall(50, 200, Flat(RED));
+    scene->camera()->setViewport(GpuRect{32, 0, 32, 32});
+    const GpuPixels pixels = drawAcrossLoss("viewport");
+    ExpectColor(pixels, 48, 16, RED, "inside the viewport");
+    ExpectColor(pixels, 16, 16, BLACK, "left of it");
+    ExpectColor(pixels, 48, 48, BLACK, "below it");
+}
+
+TEST_F(SceneRenderTest, MeshesOutsideTheViewAreCulled) {
+    wall(50, 10, Flat(RED));
+    wall(-50, 10, Flat(RED));
+    wall(50, 10, Flat(RED), 500, 0);
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 1);
+    EXPECT_EQ(scene->culledMeshes(), 2);
+}
+
+TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
+    // Without depth writes the last drawn wall shows: the higher layer, or the nearest one when sorted far first.
+    auto farMaterial = Flat(BLUE);
+    auto nearMaterial = Flat(RED);
+    for (const auto& material : {farMaterial, nearMaterial}) {
+        material->depthWrite = false;
+        material->depthCompare = CompareMode::Always;
+    }
+    auto nearWall = wall(40, 200, nearMaterial);
+    auto farWall = wall(60, 200, farMaterial);
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "added last, drawn last");
+    scene->setLayerSortMode(0, SortMode::BackToFront);
+    ExpectColor(draw(), CENTER, CENTER, RED, "farthest first");
+    scene->setLayerSortMode(0, SortMode::FrontToBack);
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "nearest first");
+    nearWall->setLayer(5);
+    ExpectColor(draw(), CENTER, CENTER, RED, "higher layer");
+}
+
+}  // namespace
+}  // namespace tl
