@@ -124,6 +124,39 @@ TEST_F(CatalogCollectionTest, ParentedBundlesHideTheirOtherMembers) {
     bundle->pParentItem = nullptr;
 }
 
+TEST_F(CatalogCollectionTest, VipHardCurrencyModeratorAndTagFiltersKeepTheirKind) {
+    auto row = [](std::string id, std::string cost, std::string rules, bool purchasable, std::string tags = "") {
+        return CatalogObject({{"Id", id},
+                              {"Name", "KT_" + id},
+                              {"BuyCost", cost},
+                              {"BuyRules", rules},
+                              {"Purchasable", purchasable},
+                              {"Tags", tags},
+                              {"ReleaseDate", purchasable ? Value() : Value("2024-01-01 00:00")}});
+    };
+    catalog->LoadFromObject(CatalogObject({{"crown", row("crown", "hard:20", "vip", true, "sale")},
+                                           {"old_crown", row("old_crown", "hard:5", "vip", false)},
+                                           {"cap", row("cap", "soft:100", "", true)},
+                                           {"gem", row("gem", "hard:1", "", true, "sale")},
+                                           {"secret", row("secret", "soft:1", "moderator", false)}}),
+                            "1");
+    player.user->Inventory->AddItem("old_crown", 1, InventoryModel::TYPE_PERMANENT);
+    BaseCatalogItemCollection::ItemList out;
+    EXPECT_EQ(IdsOf(catalog->GetNewItemsVip(out)), std::vector<std::string>{"crown"});
+    // The dated item comes first: an item without a release date counts as the oldest.
+    EXPECT_EQ(IdsOf(catalog->GetNewItemsVip(out, true)), (std::vector<std::string>{"old_crown", "crown"}));
+    EXPECT_EQ(IdsOf(catalog->GetNewItemsHardCurrency(out)), (std::vector<std::string>{"crown", "gem"}));
+    EXPECT_EQ(IdsOf(catalog->GetPurchasableItemsByTag("sale", out)),
+              (std::vector<std::string>{"crown", "old_crown", "gem"}));
+    // Moderators also see what is released but not on sale, in name order.
+    EXPECT_EQ(IdsOf(catalog->GetModeratorItems(out)),
+              (std::vector<std::string>{"cap", "crown", "gem", "old_crown", "secret"}));
+    EXPECT_FALSE(catalog->GetValueObject("secret")->ModeratorCheck());
+    player.user->IsModerator = true;
+    EXPECT_TRUE(catalog->GetValueObject("secret")->ModeratorCheck());
+    EXPECT_EQ(IdsOf(catalog->GetPurchasableItems(out, true)), (std::vector<std::string>{"old_crown", "cap", "gem"}));
+}
+
 TEST_F(CatalogCollectionTest, LevelUnlocksAreExclusiveBelowAndNamedOnce) {
     auto twin = [](std::string id, int32_t level, int32_t order) {
         Value object = Offer(id, order, "", "level:" + std::to_string(level));
