@@ -169,5 +169,18 @@ TEST_F(SceneTimeOutTest, AChangeDuringAPreparationDisposesTheHalfPreparedSceneWh
     EXPECT_TRUE(manager()->IsSceneReady());
 }
 
+TEST_F(SceneTimeOutTest, APreparationThatEndsAfterTheChangeAwayInitialisesNothing) {
+    enterStuck(SceneManager::SCENE_ID_BATTLE);
+    manager()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    StuckScene::sLastReply->reply();  // before the left scene is disposed, its preparation ends
+    EXPECT_EQ(StuckScene::sInitialised, 0);
+    EXPECT_FALSE(manager()->IsSceneReady());
+    for (int frame = 0; frame < 14; ++frame) {
+        mWorld.frame();
+    }
+    EXPECT_EQ(StuckScene::sInitialised, 0);
+    EXPECT_EQ(manager()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+}
+
 }  // namespace
 }  // namespace tl
