@@ -106,7 +106,7 @@ TEST(CameraCatalogTest, WholeNumbersAreCutAndSnapshotsFollowKindAndLayout) {
     EXPECT_NE(cameras->GetAutomaticSnapshotCameraConfig(New<UserVehicleValueObject>().get()), nullptr);
 }
 
-TEST(CameraCatalogTest, SetupNamesTheCameraAfterAPresetThatExists) {
+TEST(CameraCatalogTest, SetupPlacesTheCameraAndAimsItAtThePresetsPoint) {
     auto cameras = Loaded<CameraCatalogItemCollection>(CatalogObject({
         {"editor", CatalogObject({{"Id", "editor"},
                                   {"StartX", 0},
@@ -120,10 +120,20 @@ TEST(CameraCatalogTest, SetupNamesTheCameraAfterAPresetThatExists) {
                                   {"Far", 3000}})},
     }));
     auto camera = New<CustomCamera3D>();
+    const std::string initialName = camera->name;
     cameras->SetupCamera(camera.get(), "missing");
-    EXPECT_EQ(camera->name, "");
+    EXPECT_EQ(camera->name, initialName);
     cameras->SetupCamera(camera.get(), "editor");
     EXPECT_EQ(camera->name, "editor");
+    EXPECT_EQ(camera->fieldOfView(), 60);
+    EXPECT_EQ(camera->nearClip(), 2);
+    EXPECT_EQ(camera->farClip(), 3000);
+    EXPECT_NEAR(camera->y(), 100, 1e-9);
+    EXPECT_NEAR(camera->z(), -100, 1e-9);
+    Vec3 rotation;
+    camera->getRotation(rotation);
+    EXPECT_NEAR(std::abs(rotation.x), 45, 1e-6);
+    EXPECT_NEAR(rotation.y, 0, 1e-6);
     cameras->SetupCamera(nullptr, "editor");
 }
 
