@@ -75,7 +75,11 @@ Ref<IRuntimePlatform> SelectRecord(const PlatformDescription& runtime) {
 
 bool IsRecord(const std::type_info& type) {
     const Ref<IRuntimePlatform>& record = State().record;
-    return record && typeid(*record) == type;
+    if (!record) {
+        return false;
+    }
+    const IRuntimePlatform& current = *record;
+    return typeid(current) == type;
 }
 
 }  // namespace

@@ -37,12 +37,16 @@ bool IsFunctionName(std::string_view name) {
 }
 
 // GCC 12 at -O2 warns that the read may come before the value is set, though the test guards it.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 bool IsOneOf(std::optional<char> c, std::string_view set) {
     return c && set.find(*c) != std::string_view::npos;
 }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 enum class ParserTokenKind { Number, Function, Variable, Operator };
 
