@@ -1,10 +1,12 @@
 #include "client/utils/session/SessionHelpers.h"
 
-#include "base/NotBuiltYet.h"
+#include <utility>
+
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 
@@ -40,7 +42,9 @@ void EditorSessionHelper::Reset() {
     pLastSlopeRotationCase = 0;
     pRecoveryFileData.clear();
     pToPreviewContent = nullptr;
-    pLastPetSnapshot = nullptr;  // the image goes with its last holder
+    if (Ref<Bitmap> snapshot = std::exchange(pLastPetSnapshot, nullptr)) {
+        snapshot->Dispose();
+    }
     pSessionData->Reset();
 }
 
