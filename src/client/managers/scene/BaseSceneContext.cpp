@@ -22,6 +22,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
+#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
 #include "client/online/connection/GameInstanceAggregate.h"
 #include "client/online/connection/GameJoinerFlow.h"
 #include "client/online/connection/SFSConnection.h"
@@ -53,6 +54,11 @@ bool PlayerOwns(const Ref<BaseCatalogItemValueObject>& item) {
 
 bool IsInSpace(const Ref<BaseCatalogItemValueObject>& item, const CatalogSpace& space) {
     return item->catalogSpace() == &space;
+}
+
+bool IsSocialItem(const Ref<BaseCatalogItemValueObject>& item) {
+    return IsInSpace(item, CatalogSpace::CATALOG_SPACE_SOCIAL_ITEM) ||
+           CatalogsModel::pZozozaVadmsCatalog->GetValueObject(item->Id);
 }
 
 /// Exclusive to VIP members: a VIP-only item is not offered for buying outside the VIP offers.
@@ -105,8 +111,8 @@ void BaseSceneContext::UseOrBuyGameContent(const Ref<BaseCatalogItemValueObject>
 }
 
 void BaseSceneContext::UseGameContent(const Ref<BaseCatalogItemValueObject>& catalogItem) {
-    if (Ref<ZozozaVadmCatalogItemValueObject> socialItem = As<ZozozaVadmCatalogItemValueObject>(catalogItem)) {
-        UseZozozaVadm(socialItem);
+    if (catalogItem && IsSocialItem(catalogItem)) {
+        UseZozozaVadm(catalogItem);
     }
 }
 
@@ -157,19 +163,20 @@ int32_t BaseSceneContext::CountSocialItemUse(const Ref<ZozozaVadmCatalogItemValu
     return SOCIAL_ITEM_RESULT_OK;
 }
 
-void BaseSceneContext::UseZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem) {
+void BaseSceneContext::UseZozozaVadm(const Ref<BaseCatalogItemValueObject>& catalogItem) {
     if (!catalogItem) {
         return;
     }
     PopupManager::GetInstance()->RemoveAll();
     StopZozozaVadm();
-    const int32_t result = CountSocialItemUse(catalogItem);
+    Ref<ZozozaVadmCatalogItemValueObject> socialItem = As<ZozozaVadmCatalogItemValueObject>(catalogItem);
+    const int32_t result = socialItem ? CountSocialItemUse(socialItem) : SOCIAL_ITEM_RESULT_OK;
     if (result != SOCIAL_ITEM_RESULT_OK) {
-        HandleZozozaVadmError(result, catalogItem->Category, catalogItem->Name);
+        HandleZozozaVadmError(result, socialItem->Category, socialItem->Name);
         return;
     }
-    GameAction::USE_SOCIAL_ITEM->DispatchWithParams(Value(Ref<BaseCatalogItemValueObject>(catalogItem)));
-    mSocialItemUse = New<ProcessZozozaVadmUsage>(catalogItem);
+    GameAction::USE_SOCIAL_ITEM->DispatchWithParams(Value(catalogItem));
+    mSocialItemUse = New<ProcessZozozaVadmUsage>(socialItem);
 }
 
 void BaseSceneContext::HandleZozozaVadmError(int32_t result, const std::string& category, const std::string& name) {

@@ -103,7 +103,8 @@ public:
     virtual void OnSeasonChanged() {}
 
     // Social items.
-    void UseZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
+    /// Uses a social item; one that is no typed social item counts as having no limits.
+    void UseZozozaVadm(const Ref<BaseCatalogItemValueObject>& catalogItem);
     void HandleZozozaVadmError(int32_t result, const std::string& category, const std::string& name);
     void StopZozozaVadm();
 

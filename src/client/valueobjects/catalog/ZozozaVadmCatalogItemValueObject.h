@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/online/catalogs/CatalogSpace.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include <cstdint>
 #include <string>
@@ -18,6 +19,8 @@ public:
     int32_t UserLimit = 0;
     /// "room_effect", "room_item" or "user_effect".
     std::string Category;
+
+    CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_SOCIAL_ITEM; }
 };
 
 }  // namespace tl
