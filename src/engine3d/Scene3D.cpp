@@ -238,6 +238,10 @@ void Scene3D::setCamera(const Ref<CustomCamera3D>& camera) {
     }
 }
 
+Camera3D* Scene3D::drawingCamera() const {
+    return mDrawingCamera ? mDrawingCamera : mCamera.get();
+}
+
 const Ref<Material3D>& Scene3D::defaultMaterial() {
     if (!mDefaultMaterial) {
         mDefaultMaterial = Shader3D::SolidColor(SCENE_DEFAULT_MATERIAL_COLOR, 1, "default");

@@ -76,8 +76,8 @@ public:
     /// The scene's camera.
     Ref<CustomCamera3D> camera() const;
     void setCamera(const Ref<CustomCamera3D>& camera);
-    /// The camera drawing now, or the last one that drew.
-    Camera3D* drawingCamera() const { return mDrawingCamera; }
+    /// The camera drawing now, the last one that drew, or the scene's before any drew.
+    Camera3D* drawingCamera() const;
     /// Draws the render list with a camera (the scene's when null) into the current render target.
     void render(const Ref<Camera3D>& camera = nullptr);
     /// Draws the render list into a texture, cleared first to a colour (0xAARRGGBB with its alpha), then goes

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/math/Vec3.h"
-#include "engine3d/Pivot3D.h"
+#include "client/game/components/meshes/CustomPivot3D.h"
 
 namespace tl {
 
 /// A scene node that carries typed behaviours; game code keeps its logical position beside the node's own.
-class GameObject : public Pivot3D {
+class GameObject : public CustomPivot3D {
 public:
+    explicit GameObject(std::string_view name = "GameObject") : CustomPivot3D(false, name) {}
+
     Vec3 pPosition;
 };
 
