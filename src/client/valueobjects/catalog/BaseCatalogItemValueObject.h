@@ -14,6 +14,7 @@ namespace tl {
 class BuyType;
 class BundleCatalogItemValueObject;
 class CatalogSpace;
+class GameAction;
 class KeyValueCollection;
 class RequirementCollection;
 class Value;
@@ -130,8 +131,8 @@ public:
     int32_t InventoryType() const;
     /// The purchase request kind; none in the base.
     virtual const BuyType* GetBuyType() const { return nullptr; }
-    /// The name of the game action dispatched after a purchase; empty in the base.
-    virtual std::string_view GetBuyAction() const { return {}; }
+    /// The game action dispatched after a purchase; none in the base.
+    virtual Ref<GameAction> GetBuyAction() const { return nullptr; }
 
     std::optional<std::vector<Property>> Properties;
     std::string Id;
