@@ -78,4 +78,8 @@ double RandomCustom::Seeded(int32_t seed) {
     return t > 0 ? t * RANDOM_MAX_RATIO : t * RANDOM_MIN_RATIO;
 }
 
+double RandomCustom::Seeded(double seed) {
+    return Seeded(ToInt32(seed));
+}
+
 }  // namespace tl

@@ -37,6 +37,8 @@ public:
     static std::string Chars(int32_t size);
     /// A value from 0 to 0.5000000001164153 that depends only on the seed.
     static double Seeded(int32_t seed);
+    /// `Seeded` of a real seed truncated toward zero and wrapped to 32 bits (an expiry time plus ids, say).
+    static double Seeded(double seed);
 
 private:
     static uint32_t InitialScramble(double seed);

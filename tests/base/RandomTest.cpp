@@ -71,6 +71,8 @@ TEST(RandomCustomTest, SeededValues) {
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(RandomCustom::Seeded(c.seed), c.value) << c.seed;
     }
+    EXPECT_EQ(RandomCustom::Seeded(100.9), RandomCustom::Seeded(100));
+    EXPECT_EQ(RandomCustom::Seeded(4294967296.0 + 2), RandomCustom::Seeded(2));
     for (int32_t seed = -100000; seed < 100000; seed += 7) {
         EXPECT_LE(RandomCustom::Seeded(seed), 0.5000000001164153);
     }
