@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
@@ -841,6 +842,38 @@ void Pivot3D::dispose() {
             *signal = nullptr;
         }
     }
+}
+
+double Pivot3D::getNumberProperty(std::string_view property) const {
+    if (property == "x") {
+        return x();
+    }
+    if (property == "y") {
+        return y();
+    }
+    if (property == "z") {
+        return z();
+    }
+    if (property == "scale") {
+        Vec3 scale;
+        return getScale(scale).x;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool Pivot3D::setNumberProperty(std::string_view property, double value) {
+    if (property == "x") {
+        setX(value);
+    } else if (property == "y") {
+        setY(value);
+    } else if (property == "z") {
+        setZ(value);
+    } else if (property == "scale") {
+        setScale(value, value, value);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/CustomSignal.h"
+#include "base/IPropertyTarget.h"
 #include "base/Ref.h"
 #include "base/Value.h"
 #include "base/math/Mat44.h"
@@ -35,7 +36,7 @@ enum class AnimationMode : int32_t { Loop = 0, PingPong = 1, Stop = 2 };
 /// optional lock, user data, and a frame animation clock driven by elapsed milliseconds.
 ///
 /// Angles are degrees with R = Rz·Ry·Rx; the node's own +Z is its forward direction, +Y its up.
-class Pivot3D : public virtual Object, public ISkinChangedListener {
+class Pivot3D : public virtual Object, public ISkinChangedListener, public IPropertyTarget {
 public:
     /// Milliseconds of frame time per animation frame at frame speed 1.
     static constexpr double ANIMATION_FRAMERATE = 18;
@@ -105,6 +106,9 @@ public:
     Vec3& getRotation(Vec3& out) const;
     void setScale(double x, double y, double z);
     Vec3& getScale(Vec3& out, bool local = true) const;
+    /// "x", "y" and "z" (in the parent's space) and "scale" (uniform; read as x's), for tweens.
+    double getNumberProperty(std::string_view property) const override;
+    bool setNumberProperty(std::string_view property, double value) override;
     /// The node's forward (+Z), up (+Y) and right (+X) axes, in its parent's space or in world space, unit length.
     Vec3& getDir(Vec3& out, bool local = true) const;
     Vec3& getUp(Vec3& out, bool local = true) const;

@@ -8,6 +8,7 @@
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/utils/tween/TweenSteps.h"
+#include "engine3d/Pivot3D.h"
 #include "support/CountedAllocations.h"
 
 namespace tl {
@@ -186,6 +187,24 @@ TEST_F(TweenTest, CallbackWhileRepeatsUntilItsSpanHasPassed) {
     }
     EXPECT_EQ(calls, 4);
     EXPECT_TRUE(shake->IsComplete());
+}
+
+TEST_F(TweenTest, NodesOfThe3DSceneMoveAndScale) {
+    auto node = New<Pivot3D>("node");
+    node->setPosition(1, 2, 3);
+    auto move = TweenZ::Create()->Tween(node, 3, 13, 100, Easing::Linear.Lerp);
+    auto grow = TweenScale3D::Create()->Tween(node, 1, 2, 100, Easing::Linear.Lerp);
+    move->Start();
+    grow->Start();
+    frame(0);
+    frame(50);
+    EXPECT_DOUBLE_EQ(node->z(), 8);
+    EXPECT_DOUBLE_EQ(node->getNumberProperty("scale"), 1.5);
+    frame(100);
+    Vec3 scale;
+    EXPECT_EQ(node->getScale(scale), Vec3(2, 2, 2));
+    EXPECT_EQ(node->x(), 1);
+    EXPECT_FALSE(node->setNumberProperty("alpha", 0));
 }
 
 TEST_F(TweenTest, ASteadyPassAllocatesNothing) {
