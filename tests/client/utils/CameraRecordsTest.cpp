@@ -7,6 +7,7 @@
 #include "client/config/CameraConfig.h"
 #include "client/utils/Utils.h"
 #include "engine3d/CustomCamera3D.h"
+#include "engine3d/Pivot3D.h"
 
 namespace tl {
 namespace {
@@ -49,6 +50,62 @@ TEST(CameraRecordsTest, ShortOrBrokenCameraRecordsFail) {
     EXPECT_THROW(Utils::SetupCameraFromByteArray(camera, shortRecord), DecodeError);
     ByteArray broken(Bytes{1, 2, 3});
     EXPECT_THROW(Utils::SetupCameraFromByteArray(camera, broken), DecodeError);
+}
+
+TEST(CameraRecordsTest, RecordRoundTripsPositionAndDirection) {
+    auto source = New<CustomCamera3D>();
+    source->setPosition(10, 20, 30);
+    source->lookAt(10, 20, 40);
+    ByteArray record = Utils::GenerateCameraDataFromCamera(source);
+    auto target = New<CustomCamera3D>();
+    Utils::SetupCameraFromByteArray(target, record);
+    Vec3 position;
+    Vec3 direction;
+    EXPECT_EQ(target->getPosition(position), Vec3(10, 20, 30));
+    target->getDir(direction);
+    EXPECT_NEAR(direction.z, 1, 1e-6);
+    EXPECT_NEAR(direction.x, 0, 1e-6);
+}
+
+TEST(CameraRecordsTest, ConfigCopiedFromOneCameraAppliesToAnother) {
+    auto editorCamera = New<CustomCamera3D>();
+    editorCamera->setPosition(1, 2, 3);
+    editorCamera->setFieldOfView(70);
+    auto kept = New<CameraConfig>();
+    kept->CopyCameraProperties(editorCamera);
+    auto testCamera = New<CustomCamera3D>();
+    testCamera->setPosition(9, 9, 9);
+    kept->SetPropertiesOnCamera(testCamera);
+    EXPECT_EQ(testCamera->x(), 1);
+    EXPECT_EQ(testCamera->z(), 3);
+    EXPECT_EQ(testCamera->fieldOfView(), 70);
+
+    auto lensOnly = New<CameraConfig>();
+    lensOnly->setPFOV(52);
+    lensOnly->setPNearClip(1);
+    lensOnly->setPFarClip(4000);
+    lensOnly->SetPropertiesOnCamera(testCamera);
+    EXPECT_EQ(testCamera->x(), 1);
+    EXPECT_EQ(testCamera->fieldOfView(), 52);
+    EXPECT_EQ(testCamera->farClip(), 4000);
+}
+
+TEST(CameraRecordsTest, JoiningRobotPlacedFromItsPackedStart) {
+    const auto pack = [](int32_t low, int32_t high) {
+        return (low + 1000) | ((high + 1000) << 16);
+    };
+    auto robot = New<Pivot3D>("robot");
+    Utils::PlacePivotFromCompressedPosition(pack(0, 0), pack(0, 0), pack(0, 0), robot);
+    Vec3 position;
+    EXPECT_EQ(robot->getPosition(position), Vec3(0, 0, 0));
+    Vec3 rotation;
+    EXPECT_EQ(robot->getRotation(rotation), Vec3(0, 0, 0));
+
+    Utils::PlacePivotFromCompressedPosition(pack(10, -20), pack(15, -20), pack(4, 4), robot);
+    EXPECT_EQ(robot->getPosition(position), Vec3(10, 4, -20));
+    Vec3 forward;
+    robot->getDir(forward);
+    EXPECT_NEAR(forward.x, 1, 1e-9);
 }
 
 }  // namespace
