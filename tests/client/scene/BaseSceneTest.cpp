@@ -7,6 +7,7 @@
 #include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/utils/process/BaseEnqueableProcess.h"
 #include "client/utils/process/ProcessQueue.h"
 
@@ -105,6 +106,20 @@ TEST(BaseScene, PreloadsAreKeptOnceAndUnknownParticlesAddNothing) {
 
 TEST(BaseScene, ASceneWithoutANameCannotBeMade) {
     EXPECT_THROW(New<NamelessScene>(), ProgramError);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(SceneManager, TheTableNamesTwentyScenesAndTheHomeEditorHasNone) {
+    EXPECT_EQ(SceneManager::SCENE_ID_TO_NAME().size(), 20u);
+    EXPECT_EQ(SceneManager::SceneNameOfId(SceneManager::SCENE_ID_LOBBY), "LobbyScene");
+    EXPECT_EQ(SceneManager::SceneIdOfName("GameLoginScene"), SceneManager::SCENE_ID_LOGIN);
+    EXPECT_EQ(SceneManager::SceneNameOfId(SceneManager::SCENE_ID_HOME_EDITOR), "");
+    EXPECT_EQ(SceneManager::SceneIdOfName("HomeEditorScene"), SceneManager::NO_SCENE);
 }
 
 }  // namespace

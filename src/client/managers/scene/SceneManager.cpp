@@ -133,22 +133,36 @@ const Value& SceneManager::FAKE_PARAMETERS() {
     return *parameters;
 }
 
-std::string SceneManager::SceneNameOfId(int32_t sceneId) {
-    for (const SceneRow& row : SCENE_TABLE) {
-        if (row.id == sceneId) {
-            return row.name;
+const std::map<int32_t, std::string>& SceneManager::SCENE_ID_TO_NAME() {
+    static const auto* names = [] {
+        auto* table = new std::map<int32_t, std::string>();
+        for (const SceneRow& row : SCENE_TABLE) {
+            table->emplace(row.id, row.name);
         }
-    }
-    return {};
+        return table;
+    }();
+    return *names;
+}
+
+const std::map<std::string, int32_t, std::less<>>& SceneManager::SCENE_NAME_TO_ID() {
+    static const auto* ids = [] {
+        auto* table = new std::map<std::string, int32_t, std::less<>>();
+        for (const SceneRow& row : SCENE_TABLE) {
+            table->emplace(row.name, row.id);
+        }
+        return table;
+    }();
+    return *ids;
+}
+
+std::string SceneManager::SceneNameOfId(int32_t sceneId) {
+    auto found = SCENE_ID_TO_NAME().find(sceneId);
+    return found == SCENE_ID_TO_NAME().end() ? std::string() : found->second;
 }
 
 int32_t SceneManager::SceneIdOfName(const std::string& sceneName) {
-    for (const SceneRow& row : SCENE_TABLE) {
-        if (sceneName == row.name) {
-            return row.id;
-        }
-    }
-    return NO_SCENE;
+    auto found = SCENE_NAME_TO_ID().find(sceneName);
+    return found == SCENE_NAME_TO_ID().end() ? NO_SCENE : found->second;
 }
 
 void SceneManager::Init() {

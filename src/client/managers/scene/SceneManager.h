@@ -86,6 +86,9 @@ public:
     /// The scene name of an id, empty for none; and the id of a name, `NO_SCENE` for none.
     static std::string SceneNameOfId(int32_t sceneId);
     static int32_t SceneIdOfName(const std::string& sceneName);
+    /// The scene names by id and the ids by name, of every scene of the table.
+    static const std::map<int32_t, std::string>& SCENE_ID_TO_NAME();
+    static const std::map<std::string, int32_t, std::less<>>& SCENE_NAME_TO_ID();
     /// The one shared empty parameter object, given to a change without parameters.
     static const Value& FAKE_PARAMETERS();
 
