@@ -131,6 +131,21 @@ TEST_F(StatusMessageTest, TheRememberedSiteThenTheSystemLanguageChoose) {
     }
 }
 
+TEST_F(StatusMessageTest, TheBrowserEditionsPageCountryComesFirst) {
+    PlatformDescription description = PlatformDescription::Current();
+    description.playerType = PlatformDescription::PLAYER_BROWSER;
+    PlatformDescription::Set(description);
+    OSConfig::Initialize();
+    LoginHelper::pSite = "pl";
+    OSConfig::SetLoaderInfo("https://play.tessaloom.de/game");
+    EXPECT_EQ(GameSystemStatusMessage::GetNoInternetMessage()->pTitle, "VERBINDUNGSPROBLEM");
+    // "uk" reads as "gb", which has no language of its own: the remembered site decides.
+    OSConfig::SetLoaderInfo("https://play.tessaloom.co.uk/");
+    EXPECT_EQ(GameSystemStatusMessage::GetNoInternetMessage()->pTitle, "PROBLEM Z POŁĄCZENIEM");
+    PlatformDescription::Reset();
+    OSConfig::Initialize();
+}
+
 TEST_F(StatusMessageTest, EveryKindHasElevenLanguagesAndTheDesktopUpdateVariant) {
     using Table = const GameSystemStatusMessage::MessagesPerLanguage& (*)();
     const Table tables[] = {

@@ -46,6 +46,7 @@ bool LocalContentStorage::IsSafeContentPath(std::string_view path) {
 }
 
 void LocalContentStorage::Initialize() {
+    // The desktop's private folder has no backup flag to set, and the local folder lies at a fixed place in it.
     mETags = StoredTable(ETAGS_KEY);
     mExpiration = StoredTable(EXPIRATION_KEY);
 }
