@@ -13,6 +13,7 @@
 #include "client/online/services/host/settings/GameSystemStatusMessage.h"
 #include "client/online/services/host/settings/HalvaneSettings.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
+#include "client/social/HalvaneLoginUtils.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/PlatformDescription.h"
@@ -263,6 +264,25 @@ TEST_F(ContentAddressesTest, ARegionThatIsNoPlainCodeGivesNoAddress) {
         EXPECT_EQ(BlobContent(region, 1, 1, BlobContent::LEVEL, 1).toString(), "") << region;
         EXPECT_EQ(SnapshotContent(region, 1, 1, SnapshotContent::LEVEL_REPORT, 1).toString(), "") << region;
     }
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(HalvaneLoginUtilsTest, CulturesAndUsersByCountry) {
+    const std::pair<std::string_view, std::string_view> cultures[] = {
+        {"de", "de-DE"}, {"DK", "da-DK"},    {"uk", "en-GB"}, {"gb", "en-GB"},
+        {"us", "en-US"}, {"alpha", "sq-AL"}, {"xx", "en-US"}, {"", "en-US"}};
+    for (const auto& [country, culture] : cultures) {
+        EXPECT_EQ(HalvaneLoginUtils::getCulture(country), culture) << country;
+    }
+    EXPECT_EQ(HalvaneLoginUtils::getCountryUpperCase("beta"), "SG");
+    EXPECT_EQ(HalvaneLoginUtils::getCountryUpperCase(std::nullopt), std::nullopt);
+    EXPECT_EQ(HalvaneLoginUtils::getHalvaneUser(42, "de"), "DE|42");
+    EXPECT_EQ(HalvaneLoginUtils::getHalvaneAcrValues("p", "g"), "profileId:p gameId:g");
 }
 
 }  // namespace
