@@ -2,6 +2,7 @@
 
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/CategoryCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
 
 namespace tl {
@@ -28,6 +29,17 @@ TEST(CatalogSpaceTest, EverySpaceKnowsItsCatalogueOnceTheRegistryExists) {
         EXPECT_EQ(CatalogSpace::FromString(space->Name), space);
         EXPECT_EQ(CatalogSpace::FromInt(space->Value), space);
     }
+}
+
+TEST(CatalogSpaceTest, TheLatestCatalogueOfASpaceAnswersAndGivesItBackWhenItGoes) {
+    CatalogSpace& categories = CatalogSpace::CATALOG_SPACE_ITEM_CATEGORY;
+    BaseCatalogItemCollection* registry = categories.catalog;
+    ASSERT_NE(registry, nullptr);
+    {
+        auto newer = New<CategoryCatalogItemCollection>();
+        EXPECT_EQ(categories.catalog, newer.get());
+    }
+    EXPECT_EQ(categories.catalog, registry);
 }
 
 }  // namespace

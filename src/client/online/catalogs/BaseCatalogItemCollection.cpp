@@ -108,13 +108,14 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::COLLECTION_HELPE
 void BaseCatalogItemCollection::OnConstructed() {
     mRegisteredSpace = catalogSpace();
     if (mRegisteredSpace) {
+        mPreviousInSpace = Weak<BaseCatalogItemCollection>(mRegisteredSpace->catalog);
         mRegisteredSpace->catalog = this;
     }
 }
 
 BaseCatalogItemCollection::~BaseCatalogItemCollection() {
     if (mRegisteredSpace && mRegisteredSpace->catalog == this) {
-        mRegisteredSpace->catalog = nullptr;
+        mRegisteredSpace->catalog = mPreviousInSpace.get();
     }
 }
 

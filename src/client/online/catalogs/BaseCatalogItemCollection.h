@@ -81,6 +81,8 @@ private:
     ItemList& collectOfKind(const ItemList* list, ItemList& out, KindTest test, bool includeOwned) const;
 
     CatalogSpace* mRegisteredSpace = nullptr;
+    // The space's catalogue before this one, given the space back when this one goes first.
+    Weak<BaseCatalogItemCollection> mPreviousInSpace;
 };
 
 }  // namespace tl
