@@ -10,6 +10,9 @@
 #include "client/online/models/UserContentModel.h"
 #include "client/online/models/UserProgressionModel.h"
 #include "client/online/models/VipModel.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {
@@ -78,6 +81,17 @@ TEST(RequirementCollectionKinds, QuantityRulesCountAgainstTheLevelAtEveryTest) {
     EXPECT_TRUE(rules->Validate());
     EXPECT_NE(rules->GetConditionByClass<RequirementContentQuantity>(), nullptr);
     EXPECT_EQ(rules->GetConditionByClass<RequirementContentQuantity>()->toString(), "2/3");
+}
+
+TEST(RequirementCollectionKinds, PetLevelsReadThePetOpenInTheEditor) {
+    auto pet = New<UserPetValueObject>();
+    pet->Level = 3;
+    UserSessionHelper::pEditor->pCurrentContent = pet;
+    EXPECT_TRUE(RequirementCollection::CreateFromObject("petLevel:3")->Validate());
+    EXPECT_FALSE(RequirementCollection::CreateFromObject("petLevel:4")->Validate());
+    UserSessionHelper::pEditor->pCurrentContent = New<UserArenaValueObject>();
+    EXPECT_FALSE(RequirementCollection::CreateFromObject("petLevel:1")->Validate());
+    UserSessionHelper::pEditor->pCurrentContent = nullptr;
 }
 
 TEST(RequirementCollectionKinds, VersionsCompareAsNumbersAndIgnoreTheOperator) {

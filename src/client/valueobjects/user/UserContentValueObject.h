@@ -72,7 +72,10 @@ public:
 };
 
 /// A pet.
-class UserPetValueObject : public UserContentValueObject {};
+class UserPetValueObject : public UserContentValueObject {
+public:
+    int32_t Level = 0;
+};
 
 /// A photo.
 class UserPhotoValueObject : public UserContentValueObject {};

@@ -19,6 +19,9 @@
 #include "client/online/models/UserProgressionModel.h"
 #include "client/online/models/VipModel.h"
 #include "client/utils/Utils.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 
@@ -109,7 +112,10 @@ double RequirementUserModerator::GetCurrentValue() const {
 }
 
 double RequirementPetLevel::GetCurrentValue() const {
-    NotBuiltYet("pets of the player model");
+    if (const auto pet = As<UserPetValueObject>(UserSessionHelper::pEditor->pCurrentContent)) {
+        return pet->Level;
+    }
+    NotBuiltYet("the selected pet of the player's session");
     return 0;
 }
 
