@@ -21,6 +21,7 @@ void Mesh3D::addSurface(const Ref<Surface3D>& surface) {
 }
 
 const Bounds3D& Mesh3D::bounds() {
+    prepareGeometry();
     if (mBoundsDirty) {
         updateBounds();
     }
@@ -108,6 +109,7 @@ void Mesh3D::removedFromScene(const Ref<Scene3D>& scene) {
 }
 
 void Mesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    prepareGeometry();
     if (mSkin) {
         if (mSkin->isPrepared()) {
             mSkin->draw(*this, scene, material);

@@ -53,6 +53,8 @@ public:
     std::vector<Mat44> blendBonePoses;
 
 protected:
+    /// Builds geometry that waits for the first draw or bounds query; line sets build their quads here.
+    virtual void prepareGeometry() {}
     void addedToScene(const Ref<Scene3D>& scene) override;
     void removedFromScene(const Ref<Scene3D>& scene) override;
     void drawSelf(Scene3D& scene, Material3D* material) override;

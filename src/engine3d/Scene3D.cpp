@@ -301,6 +301,8 @@ void Scene3D::beginPass(Camera3D& camera) {
         mConstants.lightColors[slot * 3 + 2] = static_cast<float>((color & 0xFF) * intensity);
         ++slot;
     }
+    mConstants.viewSize = {static_cast<float>(mContext->renderTargetWidth()),
+                           static_cast<float>(mContext->renderTargetHeight())};
     mConstants.fogRange = {static_cast<float>(mFog[0]), static_cast<float>(mFog[1])};
     mConstants.fogColor = {static_cast<float>(mFog[2]), static_cast<float>(mFog[3]), static_cast<float>(mFog[4]),
                            static_cast<float>(mFog[5])};
@@ -312,6 +314,7 @@ void Scene3D::applySceneConstants(RenderState& state, Camera3D& /*camera*/) {
     state.setConstants("uAmbient", mConstants.ambient);
     state.setConstants("uLightDirection", mConstants.lightDirections);
     state.setConstants("uLightColor", mConstants.lightColors);
+    state.setConstants("uViewSize", mConstants.viewSize);
     if (mFogEnabled) {
         state.setConstants("uFogColor", mConstants.fogColor);
         state.setConstants("uFogRange", mConstants.fogRange);

@@ -171,6 +171,7 @@ private:
         std::array<float, 6> lightColors{};
         std::array<float, 4> fogColor{};
         std::array<float, 2> fogRange{};
+        std::array<float, 2> viewSize{};
     };
 
     void subscribe();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,7 +23,11 @@ class CustomCamera3D;
 class GameObject;
 class INotification;
 class IntVector;
+class Lines3D;
+class Material3D;
+class Mesh3D;
 class Pivot3D;
+class ChunkManager;
 class VoxelConfig;
 class VoxelMeshObject;
 class VoxelRayCastResult;
@@ -184,6 +189,56 @@ public:
     /// Appends the cells within `radius` of a cell and above `minimumHeightvoxel`, x outermost, all ascending.
     static void GetCircularArea(int32_t gridX, int32_t gridY, int32_t gridZ, int32_t radius, int32_t minimumHeightvoxel,
                                 std::vector<Vec3>& out);
+
+    // 3D scene nodes: wireframes, grids, markers, orientation, subtrees and materials.
+
+    static constexpr uint32_t DEFAULT_LINE_COLOR = 0x505050;
+    /// Three corners of a triangle, for wireframes.
+    using Triangle3D = std::array<Vec3, 3>;
+    /// Whether a node is of a class (subclasses included): `&Utils::IsNodeOf<Mesh3D>`.
+    using NodeClassTest = bool (*)(Pivot3D& node);
+    template <class T>
+    static bool IsNodeOf(Pivot3D& node) {
+        return dynamic_cast<T*>(&node) != nullptr;
+    }
+
+    /// The twelve edges of a box centred on the node's origin, as four closed loops (the upright edges twice);
+    /// drawn into `out` when given, else into a new line set named "Grid".
+    static Ref<Lines3D> CreateWireframeBox(double width, double height, double depth,
+                                           uint32_t color = DEFAULT_LINE_COLOR, double lineStyle = 1,
+                                           const Ref<Lines3D>& out = nullptr);
+    /// A closed loop around each triangle, in order.
+    static Ref<Pivot3D> CreateWireframeFrom(const std::vector<Triangle3D>& tris, uint32_t color = DEFAULT_LINE_COLOR,
+                                            double lineStyle = 1, const Ref<Lines3D>& out = nullptr);
+    /// Lines of constant x and of constant z over a flat rectangle at height `posY`, with the three axes drawn
+    /// from the origin when asked.
+    static Ref<Lines3D> CreateGrid(double posX, double posY, double posZ, double width, double height, double cellSize,
+                                   uint32_t color = DEFAULT_LINE_COLOR, bool showAxis = false, double alpha = 1,
+                                   double stroke = 1);
+    /// The cell lines of the ground layer wherever the world has chunks.
+    static Ref<Lines3D> CreateChunkBaseGrid(double posX, double posY, double posZ,
+                                            const Ref<ChunkManager>& chunkManager, uint32_t color = DEFAULT_LINE_COLOR,
+                                            double alpha = 1);
+    /// A 5-unit debug cube at a point: 1 red, 2 blue, 3 green, otherwise the engine's default material.
+    static void CreateCube(double x, double y, double z, int32_t t, const Ref<Pivot3D>& container);
+    /// Puts the node at (sx, sy, sz) of its parent's space and turns its forward axis towards (tx, ty, tz).
+    static void KorvanePlaceAndLookAt(const Ref<Pivot3D>& pivot, double sx, double sy, double sz, double tx, double ty,
+                                      double tz);
+    /// Turns the node's forward axis along the direction from (sx, sy, sz) to (tx, ty, tz).
+    static void KorvaneLookAtFrom(const Ref<Pivot3D>& pivot, double sx, double sy, double sz, double tx, double ty,
+                                  double tz);
+    /// The root and its subtree (the last child's subtree first) that pass the class test (all with none).
+    static std::vector<Ref<Pivot3D>>& GetKorvaneChildrenByClass(const Ref<Pivot3D>& root, NodeClassTest clazz,
+                                                                std::vector<Ref<Pivot3D>>& out);
+    /// Resets the rotation, then turns about the node's own axes in the order of a voxel composition.
+    static void RotateMeshByOrder(const Ref<Pivot3D>& mesh, int32_t rotationOrder, double rotX, double rotY,
+                                  double rotZ);
+    /// The first material of the node's meshes and their descendants', or null.
+    static Ref<Material3D> GetFirstMaterialFrom(const Ref<Pivot3D>& pivot);
+    /// A copy of the first material, when it is a shader material, set on every surface below the node.
+    static Ref<Material3D> DuplicateFirstShader3DTo(const Ref<Pivot3D>& mesh);
+    /// Sets a material on every surface of every mesh of the node's subtree.
+    static void ApplyMaterialToAllSurfacesOf(const Ref<Pivot3D>& pivot, const Ref<Material3D>& material);
 
     // Catalogue, version and text helpers.
 

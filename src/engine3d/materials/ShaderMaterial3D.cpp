@@ -108,8 +108,10 @@ void ShaderMaterial3D::configurationChanged() {
 
 Ref<GpuProgram> ShaderMaterial3D::programFor(DrawContext& context, int32_t variant) {
     const Ref<GpuContext>& gpu = context.state->context();
-    if (gpu->generation() != mProgramGeneration) {
+    if (gpu->generation() != mProgramGeneration || gpu.get() != mProgramContext) {
+        // Programs belong to one life of one context.
         mProgramGeneration = gpu->generation();
+        mProgramContext = gpu.get();
         for (int32_t each = 0; each < VARIANT_COUNT; ++each) {
             mPrograms[each] = nullptr;
             mProgramKnown[each] = false;

@@ -12,6 +12,7 @@
 
 namespace tl {
 
+class GpuContext;
 class GpuProgram;
 class Texture3D;
 
@@ -84,6 +85,7 @@ private:
     Ref<GpuProgram> mPrograms[VARIANT_COUNT];
     bool mProgramKnown[VARIANT_COUNT] = {false, false, false, false};
     uint32_t mProgramGeneration = 0;
+    const GpuContext* mProgramContext = nullptr;
     std::vector<std::string_view> mDefineScratch;
 };
 
