@@ -13,6 +13,7 @@
 #include "engine3d/primitives/Primitives3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
+#include "platform/stage/Stage.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
