@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the catalogue bundle reader, both as a downloaded reply and as the records inside the
 // zlib stream, and hands whatever parses to every catalogue, so that each catalogue's loader meets hostile data.
+// The same bytes, read as a rule text, go through the requirement parser.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -10,6 +11,7 @@
 #include "client/online/catalogs/CatalogBundle.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ICatalog.h"
+#include "client/online/catalogs/requirements/RequirementCollection.h"
 
 namespace {
 
@@ -45,5 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> input(data, size);
     ReadAndHandOver(tl::ByteArray(input));
     ReadAndHandOver(tl::ByteArray(tl::ZlibDeflate(input)));
+    const std::string_view rules(reinterpret_cast<const char*>(data), size);
+    static_cast<void>(tl::RequirementCollection::CreateFromObject(rules)->Validate());
     return 0;
 }
