@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         gLog = &mLog;
         if (!mWorld.hasGpu()) {
-            GTEST_SKIP() << "no off-screen GPU context: " << mWorld.gpuError();
+            GTEST_FAIL() << "no off-screen GPU context: " << mWorld.gpuError();
         }
         manager()->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "QuickScene", &MakeTestScene<QuickScene>);
         mObserver = GameAction::Observer(

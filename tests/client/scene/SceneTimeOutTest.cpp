@@ -76,7 +76,7 @@ class SceneTimeOutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!mWorld.hasGpu()) {
-            GTEST_SKIP() << "no off-screen GPU context: " << mWorld.gpuError();
+            GTEST_FAIL() << "no off-screen GPU context: " << mWorld.gpuError();
         }
         UserSessionHelper::pError->Reset();
         StuckScene::sInitialised = 0;
