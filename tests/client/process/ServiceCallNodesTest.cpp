@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/Value.h"
-#include "client/online/connection/GameInstanceAggregate.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/process/specific/ProcessFetchLevelData.h"
@@ -54,8 +54,8 @@ TEST(ProcessEnqueueServiceCall, AnAnswerAfterTheQueueWasDisposedReachesNothing) 
 
 TEST(ProcessFetchLevelData, TheFetchedWorldBelongsToTheRoomOwnerAndFillsTheSessions) {
     auto aggregate = New<GameInstanceAggregate>();
-    aggregate->ownerId = 99;
-    aggregate->ownerProfileId = "owner-profile";
+    aggregate->setOwnerId(99);
+    aggregate->setOwnerProfileId("owner-profile");
     auto node = New<ProcessFetchLevelData>(aggregate);
     bool finished = false;
     node->execute([&](const Ref<IProcess>&) { finished = true; });

@@ -7,7 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
-#include "client/online/connection/ConnectionController.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/services/host/settings/GameSystemStatusMessage.h"
 #include "platform/frame/StageController.h"
 #include "platform/net/HttpTransfer.h"

@@ -23,9 +23,10 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
-#include "client/online/connection/GameInstanceAggregate.h"
-#include "client/online/connection/GameJoinerFlow.h"
-#include "client/online/connection/SFSConnection.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/game/GameJoinerFlow.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserEffectsModel.h"
@@ -245,7 +246,7 @@ void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
     if (selected && selected->ContentId == data->ContentId) {
         if (scene && scene->HasPetInRoster(data->ContentId)) {
             scene->RemovePetFromRoster(data->ContentId);
-            if (Ref<SFSConnection> connection = SFSConnection::activeGameConnection()) {
+            if (Ref<SFSGameConnection> connection = activeGameConnection()) {
                 connection->SendOnly(DISMISS_PET_COMMAND, Value::MakeMap({{PET_CONTENT_ID_KEY, data->ContentId}}));
             }
         }
@@ -295,7 +296,7 @@ void BaseSceneContext::StopCameraMode() {
 
 bool BaseSceneContext::RoomExists() {
     const Ref<GameInstanceAggregate>& room = UserSessionHelper::pGame->pLevel->pAggregate;
-    return room && room->uuid && !room->uuid->empty();
+    return room && room->HasRoomInformation();
 }
 
 void BaseSceneContext::queueInvite(const std::string& profileId) {
@@ -329,7 +330,7 @@ void BaseSceneContext::InviteToScene(const std::vector<std::string>& profileIds)
 }
 
 void BaseSceneContext::SendInviteTo(const std::vector<std::string>& profileIds) {
-    if (Ref<SFSConnection> connection = SFSConnection::activeGameConnection()) {
+    if (Ref<SFSGameConnection> connection = activeGameConnection()) {
         connection->SendOnly(INVITE_COMMAND, Value::MakeMap({{INVITE_PROFILE_IDS_KEY, ProfileIdList(profileIds)}}));
     }
 }
@@ -350,16 +351,15 @@ void BaseSceneContext::CreateOrConnectToRoom(const Callback<void()>& success, co
     if (!room) {
         // A new room owned by the player; the own robot's participant record comes with the play scene.
         room = New<GameInstanceAggregate>();
-        room->ownerId = GameModels::pUser ? GameModels::pUser->ActorId : 0;
+        room->setOwnerId(GameModels::pUser ? GameModels::pUser->ActorId : 0);
     }
     const Ref<UserArenaValueObject>& world = UserSessionHelper::pGame->pLevel->pSelectedLevel;
     const std::string country = GameModels::pUser ? GameModels::pUser->Country.value_or("") : std::string();
     const Ref<BaseScene> scene = BaseScene::current();
     if (world) {
-        room->Setup(room->uuid, world->ContentId, world->ContentVersion, country, scene ? scene->gameMode() : -1,
+        room->Setup(room->uuid(), world->ContentId, world->ContentVersion, country, scene ? scene->gameMode() : -1,
                     world->ContentName, world->LayoutId);
     }
-    room->serverHost.reset();  // the join asks the lobby for the host anew
     mAggregate = room;
     Weak<BaseSceneContext> weak(Ref<BaseSceneContext>(this));
     mJoinFlow = New<GameJoinerFlow>(room, Callback<void()>([weak] {
@@ -372,9 +372,9 @@ void BaseSceneContext::CreateOrConnectToRoom(const Callback<void()>& success, co
                                             context->OnEnterSuccess();
                                         }
                                     }),
-                                    Callback<void(const Ref<ServerError>&)>([weak](const Ref<ServerError>& error) {
+                                    Callback<void()>([weak] {
                                         if (Ref<BaseSceneContext> context = weak.lock()) {
-                                            context->OnJoinFailed(error);
+                                            context->OnJoinFailed(nullptr);
                                         }
                                     }),
                                     ShouldFetchLevel());

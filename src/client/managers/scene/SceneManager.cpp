@@ -46,7 +46,7 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/tooltips/TooltipManager.h"
-#include "client/online/connection/ConnectionController.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserEffectsModel.h"

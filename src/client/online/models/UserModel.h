@@ -8,11 +8,13 @@
 
 namespace tl {
 
+class HalvaneModel;
 class InventoryModel;
 class MiningUserModel;
 class UserContentModel;
 class UserCurrencyModel;
 class UserProgressionModel;
+class UserSessionModel;
 class VipModel;
 class UserPetValueObject;
 
@@ -21,6 +23,8 @@ class UserModel final : public virtual Object {
 public:
     UserModel();
 
+    /// The player's name, the first part of every multiplayer user name.
+    std::string UserName;
     int32_t ActorId = 0;
     bool IsModerator = false;
     /// Lower-case country code; none before login.
@@ -28,6 +32,11 @@ public:
     /// Milliseconds since 1970; -1 after a clean.
     int64_t JoinTime = -1;
 
+    /// Filled once the player's data has been fetched.
+    bool IsInitialized = false;
+
+    Ref<HalvaneModel> Halvane;
+    Ref<UserSessionModel> Session;
     Ref<UserCurrencyModel> Currency;
     Ref<InventoryModel> Inventory;
     Ref<UserProgressionModel> Progression;

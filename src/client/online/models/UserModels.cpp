@@ -1,12 +1,14 @@
 #include <algorithm>
 
 #include "client/online/models/GameModels.h"
+#include "client/online/models/HalvaneModel.h"
 #include "client/online/models/InventoryModel.h"
 #include "client/online/models/MiningUserModel.h"
 #include "client/online/models/UserContentModel.h"
 #include "client/online/models/UserCurrencyModel.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/UserProgressionModel.h"
+#include "client/online/models/UserSessionModel.h"
 #include "client/online/models/VipModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -16,8 +18,9 @@ namespace tl {
 Ref<UserModel> GameModels::pUser;
 
 UserModel::UserModel()
-    : Currency(New<UserCurrencyModel>()), Inventory(New<InventoryModel>()), Progression(New<UserProgressionModel>()),
-      Content(New<UserContentModel>()), Vip(New<VipModel>()), MiningData(New<MiningUserModel>()) {}
+    : Halvane(New<HalvaneModel>()), Session(New<UserSessionModel>()), Currency(New<UserCurrencyModel>()),
+      Inventory(New<InventoryModel>()), Progression(New<UserProgressionModel>()), Content(New<UserContentModel>()),
+      Vip(New<VipModel>()), MiningData(New<MiningUserModel>()) {}
 
 UserCurrencyModel::UserCurrencyModel() : Values(New<KeyValueCollection>()) {}
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/Ref.h"
 
 namespace tl {
@@ -10,6 +13,9 @@ public:
     /// True while VIP time remains.
     bool IsVip() const { return mVip; }
     void SetVip(bool vip) { mVip = vip; }
+
+    /// The membership tier's name; none without one.
+    std::optional<std::string> Tier;
 
 private:
     bool mVip = false;

@@ -17,6 +17,9 @@ public:
 
     std::string sceneName() const override { return "GameLoginScene"; }
 
+    /// A new player's first robot waits for confirmation; reconnection runs meanwhile.
+    bool pAwaitingConfirmation = false;
+
 protected:
     void OnPreInitialization() override;
 };

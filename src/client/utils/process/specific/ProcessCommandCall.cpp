@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "client/online/connection/SFSConnection.h"
+#include "client/online/connections/sfs/SFSConnection.h"
 
 namespace tl {
 

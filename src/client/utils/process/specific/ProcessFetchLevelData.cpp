@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "client/online/connection/GameInstanceAggregate.h"
-#include "client/online/connection/SFSConnection.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -14,7 +15,7 @@ ProcessFetchLevelData::ProcessFetchLevelData(Ref<GameInstanceAggregate> aggregat
     : BaseEnqueableProcess(std::move(loadingId)), mAggregate(std::move(aggregate)) {}
 
 void ProcessFetchLevelData::onExecute() {
-    Ref<SFSConnection> connection = mAggregate ? SFSConnection::getGameConnection(mAggregate->gameMode) : nullptr;
+    Ref<SFSGameConnection> connection = mAggregate ? getGameConnection(mAggregate->gameMode()) : nullptr;
     if (!connection) {
         return;  // no reply can come; the preparation's time-out ends the wait
     }
@@ -32,8 +33,8 @@ void ProcessFetchLevelData::OnLevelData(const Ref<UserArenaValueObject>& world) 
     if (!world || !mAggregate || mDone) {
         return;
     }
-    world->OwnerId = mAggregate->ownerId;
-    world->OwnerProfileId = mAggregate->ownerProfileId;
+    world->OwnerId = mAggregate->ownerId();
+    world->OwnerProfileId = mAggregate->ownerProfileId().value_or("");
     UserSessionHelper::pEditor->pCurrentContent = world;
     UserSessionHelper::pEditor->pIsClone = false;
     UserSessionHelper::pGame->pLevel->pSelectedLevel = world;

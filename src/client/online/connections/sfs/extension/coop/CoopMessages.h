@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/receive/BaseReceiver.h"
+#include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+
+namespace tl {
+
+/// The request "sea" (no reply).
+class SendEditorActionExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::SEND_EDITOR_ACTION; }
+    bool sendToRoom() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "SendEditorActionExchange"; }
+};
+
+/// The request "ncld" (no reply).
+class SetLevelCoopDataSend final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::SET_LEVEL_COOP_DATA; }
+    bool sendToRoom() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "SetLevelCoopDataSend"; }
+};
+
+/// The request "tnis" (waits for its reply).
+class GetTemporaryPrefabChunkDataExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::GET_TEMPORARY_PREFAB_CHUNK_DATA; }
+    bool exchange() const override { return true; }
+    bool sendToRoom() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "GetTemporaryPrefabChunkDataExchange"; }
+};
+
+/// Receives the push "sea".
+class ReceiveEditorActionExchange final : public BaseReceiver {
+public:
+    using BaseReceiver::BaseReceiver;
+
+    void Apply(const std::string& command, const WireObject& params) override;
+};
+
+/// Receives the push "ncld".
+class SetLevelCoopDataReceiver final : public BaseReceiver {
+public:
+    using BaseReceiver::BaseReceiver;
+
+    void Apply(const std::string& command, const WireObject& params) override;
+};
+
+}  // namespace tl

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+
+namespace tl {
+
+/// The request "gc" (waits for its reply).
+class GetCollectsExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::GET_COLLECTS_V3; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "GetCollectsExchange"; }
+};
+
+/// The request "ho" (waits for its reply).
+class GetHasCollectsExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::HAS_COLLECTS_V3; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "GetHasCollectsExchange"; }
+};
+
+/// The request "rcl" (no reply).
+class RedeemCollectiblesExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::REDEEM_COLLECTIBLES; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "RedeemCollectiblesExchange"; }
+};
+
+/// The request "ua" (waits for its reply).
+class AcquireCollectsExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::ACQUIRE_COLLECTS; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "AcquireCollectsExchange"; }
+};
+
+/// The request "ct" (waits for its reply).
+class ClaimCollectsV3Exchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::CLAIM_COLLECTS_V3; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "ClaimCollectsV3Exchange"; }
+};
+
+}  // namespace tl

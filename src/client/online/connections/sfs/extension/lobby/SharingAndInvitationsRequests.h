@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+
+namespace tl {
+
+/// The request "suc" (no reply).
+class ShareContentSend final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::SHARE_CONTENT; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "ShareContentSend"; }
+};
+
+/// The request "succ" (no reply).
+class ShareContentCreatedSend final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::SHARE_CONTENT_CREATED; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "ShareContentCreatedSend"; }
+};
+
+}  // namespace tl

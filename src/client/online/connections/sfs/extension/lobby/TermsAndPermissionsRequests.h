@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+
+namespace tl {
+
+/// The request "atc" (waits for its reply).
+class UserGamePermissionsAcceptTCExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_ACCEPT_T_C; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserGamePermissionsAcceptTCExchange"; }
+};
+
+/// The request "stc" (waits for its reply).
+class UserGamePermissionsSeenTCExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_SEEN_T_C; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserGamePermissionsSeenTCExchange"; }
+};
+
+/// The request "udb" (waits for its reply).
+class UserGamePermissionsUpdateDateOfBirthExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_UPDATE_DATE_OF_BIRTH; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserGamePermissionsUpdateDateOfBirthExchange"; }
+};
+
+/// The request "gpfu" (no reply).
+class UserGamePermissionsGetExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_GET_FOR_USER; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserGamePermissionsGetExchange"; }
+};
+
+/// The request "pfae" (waits for its reply).
+class UserGamePermissionsSendFirstParentsApprovalExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_PARENTS_FIRST_APPROVAL_EMAIL; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserGamePermissionsSendFirstParentsApprovalExchange"; }
+};
+
+/// The request "pgud" (waits for its reply).
+class UserDetailsGetExchange final : public BaseRequestExchange {
+public:
+    std::optional<std::string> command() const override { return SFSCommand::PERMISSION_GET_USER_DETAILS; }
+    bool exchange() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    std::string ToString() const override { return "UserDetailsGetExchange"; }
+};
+
+}  // namespace tl

@@ -1,0 +1,417 @@
+#include "client/online/controller/ConnectionController.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/commonui/popups/ReconnectionFailedPopup.h"
+#include "client/commonui/popups/ServerDisconnectionWithReasonPopup.h"
+#include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/connections/sfs/map/SFSCommandMapPersistent.h"
+#include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGame.h"
+#include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameBattle.h"
+#include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameCoop.h"
+#include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameMining.h"
+#include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameParkour.h"
+#include "client/online/controller/ConnectionProcesses.h"
+#include "client/online/controller/KTZClientDisconnectionReason.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessCallback.h"
+#include "platform/frame/StageController.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* RECONNECTION_SPINNER_TEXT = "QT_CONNECTING";
+
+Ref<ConnectionController>& ControllerSlot() {
+    static auto* instance = new Ref<ConnectionController>();
+    return *instance;
+}
+
+// The shared placeholder game connection: never given a map and never connected.
+Ref<SFSGameConnection>& PlaceholderGameConnection() {
+    static auto* placeholder = new Ref<SFSGameConnection>();
+    return *placeholder;
+}
+
+}  // namespace
+
+ConnectionController::ConnectionController() {
+    pPersistentConnection = NewLobbyConnection();
+    mOnEnterFrame = Bind(this, &ConnectionController::OnEnterFrame);
+    mOnUpdateReconnection = Bind(this, &ConnectionController::OnUpdateReconnection);
+    const Ref<StageController>& stage = StageController::getInstance();
+    const auto onInput = Callback<void(const StageEvent&)>([](const StageEvent&) {
+        if (Ref<ConnectionController> controller = ControllerSlot()) {
+            controller->OnInputEvent();
+        }
+    });
+    if (stage->keyUp()) {
+        stage->keyUp()->add(onInput);
+        stage->mouseMove()->add(onInput);
+        stage->touchBegin()->add(onInput);
+    }
+    if (stage->enterFrame()) {
+        stage->enterFrame()->add(mOnEnterFrame);
+    }
+}
+
+const Ref<ConnectionController>& ConnectionController::GetInstance() {
+    Ref<ConnectionController>& instance = ControllerSlot();
+    if (!instance) {
+        instance = New<ConnectionController>();
+    }
+    return instance;
+}
+
+void ConnectionController::ResetInstance() {
+    if (Ref<ConnectionController> instance = std::exchange(ControllerSlot(), nullptr)) {
+        instance->Dispose();
+    }
+    if (Ref<SFSGameConnection> placeholder = std::exchange(PlaceholderGameConnection(), nullptr)) {
+        placeholder->DisposeConnection();
+    }
+}
+
+Ref<SFSCommandMapBase> ConnectionController::CommandMapFor(int32_t gameMode) {
+    switch (gameMode) {
+    case 0:
+        return New<SFSCommandMapGameBattle>();
+    case 2:
+        return New<SFSCommandMapGameCoop>();
+    case 4:
+    case 7:
+        return New<SFSCommandMapGameParkour>();
+    case 8:
+        return New<SFSCommandMapGameMining>();
+    default:
+        return New<SFSCommandMapGame>();
+    }
+}
+
+Ref<SFSLobbyConnection> ConnectionController::NewLobbyConnection() const {
+    auto connection = New<SFSLobbyConnection>();
+    connection->Initialize(New<SFSCommandMapPersistent>());
+    return connection;
+}
+
+Ref<SFSGameConnection> ConnectionController::GetOrCreateConnectionFor(int32_t gameMode) {
+    Ref<SFSGameConnection>& connection = mGameConnections[gameMode];
+    if (!connection) {
+        connection = New<SFSGameConnection>(gameMode);
+        connection->Initialize(CommandMapFor(gameMode));
+    }
+    return connection;
+}
+
+Ref<SFSGameConnection> ConnectionController::GetConnectionFor(int32_t gameMode) {
+    auto found = mGameConnections.find(gameMode);
+    if (found != mGameConnections.end()) {
+        return found->second;
+    }
+    Ref<SFSGameConnection>& placeholder = PlaceholderGameConnection();
+    if (!placeholder) {
+        placeholder = New<SFSGameConnection>(gameMode);
+    }
+    return placeholder;
+}
+
+bool ConnectionController::IsGameConnectionReady(int32_t gameMode) const {
+    auto found = mGameConnections.find(gameMode);
+    return found != mGameConnections.end() && found->second->IsConnectedToServer();
+}
+
+bool ConnectionController::ConnectionForGameModeExists(int32_t gameMode) const {
+    return mGameConnections.contains(gameMode);
+}
+
+void ConnectionController::DisposeAll() {
+    Ref<ConnectionController> self(this);
+    if (pPersistentConnection) {
+        pPersistentConnection->DisposeConnection();
+    }
+    pPersistentConnection = NewLobbyConnection();
+    DisposeGameConnections();
+    NotBuiltYet("presence client");  // the presence client disconnects without retrying
+    StopReconnection();
+}
+
+void ConnectionController::RecreateRelatedConnection(const Ref<SFSConnection>& connection) {
+    if (connection == pPersistentConnection) {
+        pPersistentConnection->DisposeConnection();
+        pPersistentConnection = NewLobbyConnection();
+    }
+    for (auto& [mode, game] : mGameConnections) {
+        if (game == connection) {
+            game->RemoveConnectionCallback();
+            game = New<SFSGameConnection>(mode);
+            game->Initialize(CommandMapFor(mode));
+        }
+    }
+}
+
+void ConnectionController::DisposeGameConnection(int32_t gameMode) {
+    auto found = mGameConnections.find(gameMode);
+    if (found == mGameConnections.end()) {
+        return;
+    }
+    Ref<SFSGameConnection> connection = found->second;
+    connection->RemoveConnectionCallback();
+    connection->DisposeConnection();
+    if (!pGameConnectionChanged->isEmpty()) {
+        pGameConnectionChanged->dispatch();
+    }
+    mGameConnections.erase(gameMode);
+}
+
+void ConnectionController::DisposeGameConnections() {
+    std::map<int32_t, Ref<SFSGameConnection>> connections = std::move(mGameConnections);
+    mGameConnections.clear();
+    for (auto& [mode, connection] : connections) {
+        connection->RemoveConnectionCallback();
+        connection->DisposeConnection();
+    }
+    if (!pGameConnectionChanged->isEmpty()) {
+        pGameConnectionChanged->dispatch();
+    }
+}
+
+void ConnectionController::DeactivateTemporary(int32_t reason) {
+    if (mLockState == 0) {
+        UnsubscribeWaits();
+        mHasBeenDisconnected = true;
+        StopReconnection();
+    }
+    if (reason != LOCK_UNCHANGED) {
+        mLockState |= reason;
+    }
+}
+
+void ConnectionController::Reactivate(int32_t reason) {
+    if (reason != LOCK_UNCHANGED) {
+        mLockState &= ~reason;
+    }
+    if (mLockState == 0 && mHasBeenDisconnected) {
+        StopReconnection();
+        UnsubscribeWaits();
+        RunReconnection();
+    }
+}
+
+void ConnectionController::AskForConnectionAfterServerDown() {
+    ReconnectionFailedPopup::OpenServerDown(Bind(this, &ConnectionController::OnTryToReconnectResponse));
+}
+
+void ConnectionController::AskForReconnectionAfterMaintenance() {
+    ReconnectionFailedPopup::OpenUnderMaintenance(Bind(this, &ConnectionController::OnTryToReconnectResponse));
+}
+
+double ConnectionController::GetAFKTime() const {
+    return CLIENT_AFK_TIMEOUT - mIdleTime;
+}
+
+void ConnectionController::StartDelayedDispose() {
+    mIdleTime = CLIENT_AFK_TIMEOUT - DELAYED_DISPOSE_LEFT;
+}
+
+void ConnectionController::StopDelayedDispose() {
+    mIdleTime = 0;
+}
+
+void ConnectionController::OnEnterFrame(double elapsed) {
+    mDeltaCheck += elapsed;
+    if (mDeltaCheck < IDLE_COUNT_STEP) {
+        return;
+    }
+    mDeltaCheck = 0;
+    if (pPersistentConnection && pPersistentConnection->IsConnectedToServer()) {
+        mIdleTime += IDLE_COUNT_STEP;
+    }
+    if (mIdleTime >= CLIENT_AFK_TIMEOUT) {
+        Ref<ConnectionController> self(this);
+        mIdleTime = 0;
+        DisposeAll();
+        ServerDisconnectionWithReasonPopup::OpenWith(KTZClientDisconnectionReason::CUSTOM_AFK_KICK);
+    }
+}
+
+void ConnectionController::OnInputEvent() {
+    mIdleTime = 0;
+}
+
+void ConnectionController::Dispose() {
+    StopReconnection();
+    UnsubscribeWaits();
+    const Ref<StageController>& stage = StageController::getInstance();
+    if (stage->enterFrame()) {
+        stage->enterFrame()->remove(mOnEnterFrame);
+    }
+    for (auto& [mode, connection] : mGameConnections) {
+        connection->RemoveConnectionCallback();
+        connection->DisposeConnection();
+    }
+    mGameConnections.clear();
+    if (pPersistentConnection) {
+        pPersistentConnection->DisposeConnection();
+    }
+    pGameConnectionChanged->clean();
+    pLobbyConnectionChanged->clean();
+}
+
+void ConnectionController::RunReconnection() {
+    StopReconnection();
+    mHasStartedReconnection = false;
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    const int32_t scene = scenes->currentScene();
+    if (!BaseScene::current() || scene == SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV) {
+        NativeDialogController::HideSpinner();
+        return;
+    }
+    if (scene == SceneManager::SCENE_ID_LOGIN) {
+        Ref<GameLoginScene> login = As<GameLoginScene>(BaseScene::current());
+        if (!login || !login->pAwaitingConfirmation) {
+            NativeDialogController::HideSpinner();
+            return;
+        }
+    }
+    if (!mForwardingFrames) {
+        StageController::getInstance()->enterFrame()->add(mOnUpdateReconnection);
+        mForwardingFrames = true;
+    }
+    NotBuiltYet("reconnection steps");
+    auto queue = New<ProcessQueue>();
+    queue->Register(New<ProcessCallback>(Callback<void()>([] {
+        NotBuiltYet("local notifications");  // a notification that opened the application acts here
+    })));
+    mReconnectionProcess = queue;
+    queue->Start(Bind(this, &ConnectionController::OnReconnectionSuccess));
+}
+
+void ConnectionController::StopReconnection() {
+    if (Ref<ProcessQueue> queue = std::exchange(mReconnectionProcess, nullptr)) {
+        queue->Dispose();
+    }
+}
+
+void ConnectionController::OnUpdateReconnection(double elapsed) {
+    if (Ref<ProcessQueue> queue = mReconnectionProcess) {
+        queue->Update(DeltaTime::pLastTime, elapsed);
+        queue->LateUpdate(DeltaTime::pLastTime, elapsed);
+    }
+}
+
+void ConnectionController::OnReconnectionStarted() {
+    ReconnectionFailedPopup::RemoveOpen();
+    mHasStartedReconnection = true;
+    NativeDialogController::ShowSpinner(RECONNECTION_SPINNER_TEXT);
+}
+
+void ConnectionController::OnReconnectionCanceled() {
+    StopReconnection();
+    UnsubscribeWaits();
+    mHasStartedReconnection = false;
+    const bool contextReady = ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
+    const bool networkReady = !ApplicationStateHandler::network || ApplicationStateHandler::network->available;
+    mWaitingForReadiness = true;
+    if (!contextReady && ApplicationStateHandler::context) {
+        ApplicationStateHandler::context->RegisterAndCall(Bind(this, &ConnectionController::OnGameReady));
+    }
+    if (!networkReady) {
+        mOnNetworkChanged = Callback<void(bool)>([](bool) {
+            if (Ref<ConnectionController> controller = ControllerSlot()) {
+                controller->OnGameReady();
+            }
+        });
+        ApplicationStateHandler::network->connection_changed->add(mOnNetworkChanged);
+    }
+}
+
+void ConnectionController::OnGameReady() {
+    if (!mWaitingForReadiness) {
+        return;
+    }
+    const bool contextReady = ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
+    const bool networkReady = !ApplicationStateHandler::network || ApplicationStateHandler::network->available;
+    if (!contextReady || !networkReady) {
+        return;
+    }
+    UnsubscribeWaits();
+    RunReconnection();
+}
+
+void ConnectionController::OnReconnectionFailed() {
+    Ref<ConnectionController> self(this);
+    UnsubscribeWaits();
+    StopReconnection();
+    NativeDialogController::HideSpinner();
+    mHasStartedReconnection = false;
+    if (pPersistentConnection->IsConnectedToServer()) {
+        const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+        if (scenes->currentScene() != SceneManager::SCENE_ID_LOBBY) {
+            scenes->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+        }
+        return;
+    }
+    AskForConnectionAfterServerDown();
+}
+
+void ConnectionController::OnReconnectionSuccess() {
+    UnsubscribeWaits();
+    StopReconnection();
+    if (mHasStartedReconnection) {
+        NativeDialogController::HideSpinner();
+        mHasStartedReconnection = false;
+    }
+}
+
+void ConnectionController::OnTryToReconnectResponse(int32_t answer) {
+    if (answer == ReconnectionFailedPopup::ANSWER_YES) {
+        DeactivateTemporary(0);
+        Reactivate(0);
+        return;
+    }
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOGIN);
+}
+
+void ConnectionController::UnsubscribeWaits() {
+    mWaitingForReadiness = false;
+    if (mForwardingFrames) {
+        StageController::getInstance()->enterFrame()->remove(mOnUpdateReconnection);
+        mForwardingFrames = false;
+    }
+    if (mOnNetworkChanged && ApplicationStateHandler::network) {
+        ApplicationStateHandler::network->connection_changed->remove(mOnNetworkChanged);
+    }
+    mOnNetworkChanged = nullptr;
+}
+
+Ref<SFSLobbyConnection> persistentConnection() {
+    return ConnectionController::GetInstance()->pPersistentConnection;
+}
+
+Ref<SFSGameConnection> activeGameConnection() {
+    Ref<BaseScene> scene = BaseScene::current();
+    return ConnectionController::GetInstance()->GetConnectionFor(scene ? scene->gameMode() : 0);
+}
+
+Ref<SFSGameConnection> getGameConnection(int32_t gameMode) {
+    return ConnectionController::GetInstance()->GetOrCreateConnectionFor(gameMode);
+}
+
+bool isGameConnectionReady() {
+    Ref<BaseScene> scene = BaseScene::current();
+    return scene && ConnectionController::GetInstance()->IsGameConnectionReady(scene->gameMode());
+}
+
+void disconnectGameConnections() {
+    ConnectionController::GetInstance()->DisposeGameConnections();
+}
+
+}  // namespace tl
