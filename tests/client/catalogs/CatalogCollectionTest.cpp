@@ -8,6 +8,7 @@
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
 #include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserProgressionModel.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 
 namespace tl {
@@ -182,6 +183,16 @@ TEST_F(CatalogCollectionTest, OwnedItemsByGottenTimeLatestFirstAndEntriesBeforeM
     EXPECT_EQ(IdsOf(catalog->GetOwned(BaseCatalogItemCollection::COLLECTION_HELPER_BASE(),
                                       BaseCatalogItemCollection::SORT_BY_GOTTEN)),
               (std::vector<std::string>{"b", "c", "a"}));
+}
+
+TEST_F(CatalogCollectionTest, ItemsByIdListsAndCostsKeepTheirOrderAndSkipStrangers) {
+    catalog->LoadFromObject(CatalogObject({{"a", Offer("a", 1)}, {"b", Offer("b", 2)}}), "1");
+    EXPECT_EQ(IdsOf(catalog->GetValueObjectList({"b", "nobody", "a"})), (std::vector<std::string>{"b", "a"}));
+    const auto reward = KeyValueCollection::CreateFromString("b:2;ghost:1;a:5");
+    EXPECT_EQ(IdsOf(catalog->GetValuesObjectByKeyValueCollection(reward.get())), (std::vector<std::string>{"b", "a"}));
+    BaseCatalogItemCollection::ItemList untouched = {catalog->GetValueObject("a")};
+    catalog->GetValuesObjectByKeyValueCollection(nullptr, untouched);
+    EXPECT_EQ(untouched.size(), 1u);
 }
 
 TEST_F(CatalogCollectionTest, SearchIgnoresCaseAnywhereInTheName) {

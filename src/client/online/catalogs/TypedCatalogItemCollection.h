@@ -61,6 +61,13 @@ public:
     Ref<BaseCatalogItemValueObject> GetNonOwnedLatest() const {
         return BaseCatalogItemCollection::GetNonOwnedLatest(&mBaseList);
     }
+    ItemList& GetValueObjectList(const std::vector<std::string>& ids, ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return BaseCatalogItemCollection::GetValueObjectList(ids, out);
+    }
+    ItemList& GetValuesObjectByKeyValueCollection(const KeyValueCollection* collection,
+                                                  ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return BaseCatalogItemCollection::GetValuesObjectByKeyValueCollection(collection, out);
+    }
 
 protected:
     /// A new item for one key of the catalogue object; typed catalogues whose items need more override it.
