@@ -9,6 +9,7 @@
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "platform/gpu/GpuContext.h"
