@@ -9,6 +9,7 @@
 #include "client/app/MainLoop.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/online/services/host/BackendAddresses.h"
+#include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/Overlay.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
 
     tl::StageController::getInstance()->init(window->stage(), &tl::DeltaTime::GetTime);
     tl::DeltaTime::Init();
+    tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
     tl::StageController::getInstance()->enterFrameNoClosure()->add(tl::New<EmptyStage>(context));
 
     const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
