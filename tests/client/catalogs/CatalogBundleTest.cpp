@@ -7,6 +7,7 @@
 #include "client/online/catalogs/CatalogBundle.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/content/BulletCatalogItemCollection.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "support/ExpectLog.h"
 
@@ -80,6 +81,7 @@ TEST(CatalogBundleTest, EveryCutOfTheBundleFailsInsteadOfReadingPartOfIt) {
 
 TEST(CatalogBundleTest, HandOverLoadsDueCataloguesAndSkipsStrangers) {
     CatalogsModel::pGameModeCatalog->MarkToRefresh();
+    CatalogsModel::pBulletsCatalog->MarkToRefresh();
     ByteArray bundle =
         BundleOf({{"noSuchCatalogue", 5, EncodeAmf3("x")}, {"gameModes", 7, EncodeAmf3(DeathmatchModes())}});
     CatalogRecordMap records = CatalogBundle::ParseCatalogBytearray(bundle).value();
@@ -93,6 +95,8 @@ TEST(CatalogBundleTest, HandOverLoadsDueCataloguesAndSkipsStrangers) {
     EXPECT_TRUE(CatalogsModel::pGameModeCatalog->IsUpdated("7"));
     EXPECT_TRUE(records.at("gameModes")->catalogData.has_value());
     EXPECT_TRUE(records.at("noSuchCatalogue")->catalogBytes.has_value());
+    // A due catalogue that the bundle lacks stays due for the next fetch.
+    EXPECT_FALSE(CatalogsModel::pBulletsCatalog->isLoaded());
 }
 
 TEST(CatalogBundleTest, ALoadedCatalogueIgnoresTheRecordAndTheResultSeesEveryRecord) {
