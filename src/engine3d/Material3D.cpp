@@ -19,6 +19,7 @@ constexpr MaterialBlendFactors MATERIAL_BLEND_FACTORS[] = {
     {BlendFactor::SourceAlpha, BlendFactor::OneMinusSourceAlpha},
     {BlendFactor::DestinationColor, BlendFactor::Zero},
     {BlendFactor::One, BlendFactor::OneMinusSourceColor},
+    {BlendFactor::One, BlendFactor::OneMinusSourceAlpha},
 };
 
 uint64_t NextMaterialVersion() {

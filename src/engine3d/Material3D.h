@@ -11,8 +11,17 @@ namespace tl {
 
 struct DrawContext;
 
-/// How a material's colour meets what is drawn already: 0 none, 1 additive, 2 alpha blended, 3 multiply, 4 screen.
-enum class BlendMode : int32_t { None = 0, Additive = 1, AlphaBlended = 2, Multiply = 3, Screen = 4 };
+/// How a material's colour meets what is drawn already: 0 none, 1 additive, 2 alpha blended, 3 multiply, 4 screen,
+/// 5 premultiplied alpha.
+enum class BlendMode : int32_t {
+    None = 0,
+    Additive = 1,
+    AlphaBlended = 2,
+    Multiply = 3,
+    Screen = 4,
+    /// Alpha blending of colours that carry their alpha already (premultiplied).
+    PremultipliedAlpha = 5,
+};
 
 /// A material of the 3D scene: how a surface is shaded, blended, depth-tested and culled.
 class Material3D : public virtual Object {

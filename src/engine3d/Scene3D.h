@@ -65,6 +65,7 @@ public:
     void setStage(const Ref<Stage>& stage);
     bool onStage() const { return static_cast<bool>(mStage); }
     void setFrameClock(const Ref<IFrameClock>& clock);
+    const Ref<IFrameClock>& frameClock() const { return mClock; }
     /// The frame dispatch the step subscribes to; the stage controller's by default.
     void setFrameDispatcher(const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher);
     void onGpuContextLost() override;

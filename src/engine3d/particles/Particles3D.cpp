@@ -1,0 +1,405 @@
+#include "engine3d/particles/Particles3D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <numbers>
+#include <random>
+
+#include "engine3d/Camera3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/detail/GlmMath.h"
+#include "engine3d/materials/Shader3D.h"
+
+namespace tl {
+
+using engine3d::ToGlm;
+
+namespace {
+
+constexpr int32_t PARTICLE_VERTEX_FLOATS = 11;
+constexpr int32_t PARTICLE_CORNERS = 4;
+constexpr int32_t PARTICLE_INDICES = 6;
+/// Particles one surface of 16-bit indices holds.
+constexpr int32_t PARTICLE_LIMIT = std::numeric_limits<uint16_t>::max() / PARTICLE_CORNERS;
+constexpr double PARTICLE_RATIO_SCALE = 255;
+constexpr double PARTICLE_BYTE = 1.0 / 255.0;
+constexpr double PARTICLE_SECONDS_PER_MILLISECOND = 0.001;
+constexpr std::string_view PARTICLE_AREA_SPHERE = "sphere";
+
+/// The emitter's own repeatable sequence: a linear congruential generator, values in [0, 1).
+double ParticleNext(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) * (1.0 / 16777216.0);
+}
+
+/// Absent numbers of the model format arrive as not-a-number; they count as the fallback.
+double ParticleFinite(double value, double fallback = 0) {
+    return std::isfinite(value) ? value : fallback;
+}
+
+/// The value of a gradient of keys at a position from 0 to 255, linear between neighbouring keys.
+double ParticleGradient(const std::vector<double>& keys, const std::vector<double>& ratios, double position,
+                        int channelShift, double fallback) {
+    if (keys.empty()) {
+        return fallback;
+    }
+    auto channel = [channelShift](double key) {
+        if (channelShift < 0) {
+            return key;
+        }
+        return ((static_cast<uint32_t>(key) >> channelShift) & 0xFF) * PARTICLE_BYTE;
+    };
+    const size_t count = std::min(keys.size(), std::max<size_t>(ratios.size(), 1));
+    if (count == 1 || ratios.size() < count) {
+        return channel(keys[0]);
+    }
+    if (position <= ratios[0]) {
+        return channel(keys[0]);
+    }
+    for (size_t index = 1; index < count; ++index) {
+        if (position <= ratios[index]) {
+            const double span = ratios[index] - ratios[index - 1];
+            const double t = span > 0 ? (position - ratios[index - 1]) / span : 1;
+            return channel(keys[index - 1]) + (channel(keys[index]) - channel(keys[index - 1])) * t;
+        }
+    }
+    return channel(keys[count - 1]);
+}
+
+}  // namespace
+
+Particles3D::Particles3D(std::string_view name, uint32_t seed) : Mesh3D(name), mSeed(seed) {}
+
+void Particles3D::relayout() {
+    mLayoutWanted = true;
+}
+
+void Particles3D::configAreaType(std::string_view areaType, bool randomizeArea) {
+    mAreaType = areaType;
+    mRandomizeArea = randomizeArea;
+    relayout();
+}
+
+void Particles3D::start() {
+    mTime = 0;
+    mPlaying = true;
+}
+
+void Particles3D::pause() {
+    mPlaying = false;
+}
+
+void Particles3D::resume() {
+    mPlaying = true;
+}
+
+void Particles3D::addedToScene(const Ref<Scene3D>& scene) {
+    Mesh3D::addedToScene(scene);
+    start();
+}
+
+void Particles3D::removedFromScene(const Ref<Scene3D>& scene) {
+    pause();
+    Mesh3D::removedFromScene(scene);
+}
+
+void Particles3D::initialise(int32_t index, Particle& particle, uint32_t& random) {
+    const ParticleSettings& s = settings;
+    const auto count = static_cast<int32_t>(mParticles.size());
+    const Vec3 area(ParticleFinite(s.area.x), ParticleFinite(s.area.y), ParticleFinite(s.area.z));
+    if (mAreaType.empty()) {
+        const double r1 = ParticleNext(random);
+        const double r2 = ParticleNext(random);
+        const double r3 = ParticleNext(random);
+        particle.start.init(area.x * r1 - area.x * 0.5, area.y * r2 - area.y * 0.5, area.z * r3 - area.z * 0.5);
+    } else if (mAreaType == PARTICLE_AREA_SPHERE) {
+        double angle = 2 * std::numbers::pi * index / std::max(count, 1);
+        if (mRandomizeArea) {
+            static std::minstd_rand general(std::random_device{}());
+            angle += 2 * std::numbers::pi * std::uniform_real_distribution<double>(0, 1)(general);
+        }
+        particle.start.init(std::sin(angle) * area.x, 0, std::cos(angle) * area.z);
+    } else if (index > 0) {
+        // Other types keep the start position of the particle initialised before.
+        particle.start = mParticles[index - 1].start;
+    }
+    const double z = ParticleNext(random) * 2 - 1;
+    const double turn = ParticleNext(random) * 2 * std::numbers::pi;
+    const double across = std::sqrt(std::max(0.0, 1 - z * z));
+    Vec3 direction(across * std::cos(turn), z, across * std::sin(turn));
+    if (s.hemisphere) {
+        direction.y = std::abs(direction.y);
+    }
+    const double extra = ParticleFinite(s.randomVelocity);
+    particle.velocity.init(ParticleFinite(s.velocity.x) + direction.x * extra,
+                           ParticleFinite(s.velocity.y) + direction.y * extra,
+                           ParticleFinite(s.velocity.z) + direction.z * extra);
+    const double lifeMin = ParticleFinite(s.energy.x, 1);
+    const double lifeMax = ParticleFinite(s.energy.y, lifeMin);
+    particle.life = std::max(1e-6, lifeMin + (lifeMax - lifeMin) * ParticleNext(random));
+    const double cycle = ParticleFinite(s.duration, 1);
+    particle.birth = s.shots > 0
+                         ? std::floor(static_cast<double>(index) * s.shots / std::max(count, 1)) / s.shots * cycle
+                         : static_cast<double>(index) / std::max(count, 1) * cycle;
+    particle.spin = ParticleFinite(s.spin) + ParticleFinite(s.randomSpin) * (ParticleNext(random) * 2 - 1);
+    const double scale = 1 + ParticleFinite(s.randomScale) * (ParticleNext(random) * 2 - 1);
+    const double sizeAt = ParticleNext(random);
+    particle.startSize = (s.startSize[0] + (s.startSize[1] - s.startSize[0]) * sizeAt) * scale;
+    particle.endSize = (s.endSize[0] + (s.endSize[1] - s.endSize[0]) * sizeAt) * scale;
+    const double colorAt = ParticleNext(random);
+    particle.colorPosition = s.useRandomColors ? colorAt * PARTICLE_RATIO_SCALE : -1;
+    const int32_t frames = std::max(1, static_cast<int32_t>(s.textureFrames[0] * s.textureFrames[1]));
+    const double frameAt = ParticleNext(random);
+    particle.frame = s.randomFrame ? std::min(frames - 1, static_cast<int32_t>(frameAt * frames)) : 0;
+}
+
+void Particles3D::layout() {
+    mLayoutWanted = false;
+    const int32_t count = std::clamp(settings.numParticles, 0, PARTICLE_LIMIT);
+    mParticles.assign(count, Particle());
+    uint32_t random = mSeed;
+    for (int32_t index = 0; index < count; ++index) {
+        initialise(index, mParticles[index], random);
+    }
+    mOrder.resize(count);
+    mSortKeys.resize(count);
+    for (int32_t index = 0; index < count; ++index) {
+        mOrder[index] = index;
+    }
+    buildGeometry();
+    updateMaterial();
+}
+
+void Particles3D::buildGeometry() {
+    for (const Ref<Surface3D>& surface : surfaces) {
+        surface->dispose();
+    }
+    surfaces.clear();
+    const auto count = static_cast<int32_t>(mParticles.size());
+    if (count == 0) {
+        return;
+    }
+    mVertices =
+        std::make_shared<std::vector<float>>(static_cast<size_t>(count) * PARTICLE_CORNERS * PARTICLE_VERTEX_FLOATS);
+    mIndices = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(count) * PARTICLE_INDICES);
+    auto surface = New<Surface3D>(name);
+    surface->addVertexFormat(VertexAttribute::Position, 3);
+    surface->addVertexFormat(VertexAttribute::Uv0, 2);
+    surface->addVertexFormat(VertexAttribute::Uv1, 2);
+    surface->addVertexFormat(VertexAttribute::Color0, 4);
+    surface->setVertexData(mVertices);
+    surface->setIndexData(mIndices);
+    addSurface(surface);
+}
+
+void Particles3D::updateMaterial() {
+    mMaterial = New<Shader3D>(name, false);
+    mMaterial->addFilter(New<VertexColorFilter>());
+    if (texture) {
+        mMaterial->addFilter(New<TextureMapFilter>(texture));
+    }
+    if (blendTexture) {
+        mMaterial->addFilter(New<LightMapFilter>(blendTexture));
+    }
+    mMaterial->setBlendMode(static_cast<BlendMode>(std::clamp(settings.blendMode, 0, 5)));
+    mMaterial->depthWrite = false;
+    mMaterial->cullFace = TriangleFace::None;
+    for (const Ref<Surface3D>& surface : surfaces) {
+        surface->material = mMaterial;
+    }
+}
+
+const Vec3& Particles3D::startPosition(int32_t index) {
+    if (mLayoutWanted) {
+        layout();
+    }
+    static const Vec3 none;
+    return index >= 0 && index < static_cast<int32_t>(mParticles.size()) ? mParticles[index].start : none;
+}
+
+ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
+    if (mLayoutWanted) {
+        layout();
+    }
+    out = ParticleState();
+    if (index < 0 || index >= static_cast<int32_t>(mParticles.size())) {
+        return out;
+    }
+    const ParticleSettings& s = settings;
+    Particle& particle = mParticles[index];
+    const double cycle = std::max(1e-6, ParticleFinite(s.duration, 1));
+    const double local = mTime - ParticleFinite(s.delay) - particle.birth;
+    if (local < 0) {
+        return out;
+    }
+    const auto round = static_cast<int64_t>(std::floor(local / cycle));
+    const double loops = ParticleFinite(s.loops);
+    if (loops > 0 && round >= loops) {
+        return out;
+    }
+    const double age = local - round * cycle;
+    if (age >= particle.life) {
+        return out;
+    }
+    if (s.worldPositions && particle.cycle != round) {
+        // Emitted anew: laid out again from this emission's own seed, at the emitter's place of this moment.
+        uint32_t random = mSeed ^ (static_cast<uint32_t>(index) * 2654435761u) ^ static_cast<uint32_t>(round * 40503);
+        initialise(index, particle, random);
+        particle.cycle = round;
+        localToGlobal(particle.start, particle.emittedAt);
+    }
+    out.alive = true;
+    double ratio = age / particle.life;
+    if (s.reverse) {
+        ratio = 1 - ratio;
+    }
+    out.lifeRatio = ratio;
+    const double damping = ParticleFinite(s.energy.z);
+    const double travel = damping > 0 ? (1 - std::exp(-damping * age)) / damping : age;
+    const double fall = 0.5 * ParticleFinite(s.gravityPower) * age * age;
+    const glm::dvec3 gravity(ParticleFinite(s.gravity.x) * fall, ParticleFinite(s.gravity.y) * fall,
+                             ParticleFinite(s.gravity.z) * fall);
+    glm::dvec3 moved = ToGlm(particle.velocity) * travel;
+    const glm::dmat4 world = ToGlm(this->world());
+    if (s.worldPositions) {
+        if (!s.worldVelocities) {
+            moved = glm::dmat3(world) * moved;
+        }
+        const glm::dvec3 inWorld = ToGlm(particle.emittedAt) + moved + gravity;
+        engine3d::FromGlm(glm::dvec3(glm::inverse(world) * glm::dvec4(inWorld, 1)), out.position);
+    } else {
+        glm::dvec3 offset = moved + gravity;
+        if (s.worldVelocities) {
+            offset = glm::inverse(glm::dmat3(world)) * offset;
+        }
+        engine3d::FromGlm(ToGlm(particle.start) + offset, out.position);
+    }
+    out.size = particle.startSize + (particle.endSize - particle.startSize) * ratio;
+    out.rotation = particle.spin * age;
+    const double colorAt = particle.colorPosition >= 0 ? particle.colorPosition : ratio * PARTICLE_RATIO_SCALE;
+    const double red = ParticleGradient(s.colors, s.colorRatios, colorAt, 16, 1) * s.tint[0];
+    const double green = ParticleGradient(s.colors, s.colorRatios, colorAt, 8, 1) * s.tint[1];
+    const double blue = ParticleGradient(s.colors, s.colorRatios, colorAt, 0, 1) * s.tint[2];
+    auto toByte = [](double channel) {
+        return static_cast<uint32_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
+    out.color = (toByte(red) << 16) | (toByte(green) << 8) | toByte(blue);
+    out.alpha = std::clamp(ParticleGradient(s.alphas, s.alphaRatios, ratio * PARTICLE_RATIO_SCALE, -1, 1) * s.tint[3],
+                           0.0, 1.0);
+    const int32_t frames = std::max(1, static_cast<int32_t>(s.textureFrames[0] * s.textureFrames[1]));
+    out.frame = s.randomFrame ? particle.frame : std::min(frames - 1, static_cast<int32_t>(ratio * frames));
+    return out;
+}
+
+void Particles3D::writeQuads(Scene3D& scene) {
+    const auto count = static_cast<int32_t>(mParticles.size());
+    Camera3D* camera = scene.drawingCamera();
+    // The camera's right and up axes in the emitter's space, so that every quad faces the camera.
+    const glm::dmat3 toLocal = glm::inverse(glm::dmat3(ToGlm(world())));
+    glm::dvec3 right(1, 0, 0);
+    glm::dvec3 up(0, 1, 0);
+    if (camera) {
+        const glm::dmat4 cameraWorld = ToGlm(camera->world());
+        right = glm::normalize(toLocal * glm::dvec3(cameraWorld[0]));
+        up = glm::normalize(toLocal * glm::dvec3(cameraWorld[1]));
+    }
+    const int32_t columns = std::max(1, static_cast<int32_t>(settings.textureFrames[0]));
+    const int32_t rows = std::max(1, static_cast<int32_t>(settings.textureFrames[1]));
+    std::vector<float>& vertices = *mVertices;
+    for (int32_t index = 0; index < count; ++index) {
+        const ParticleState& state = particleAt(index, mScratch);
+        mSortKeys[index] = state.alive ? state.lifeRatio : 2;
+        const double half = state.alive ? state.size * 0.5 : 0;
+        const double turn = glm::radians(state.rotation);
+        const glm::dvec3 across = (right * std::cos(turn) + up * std::sin(turn)) * half;
+        const glm::dvec3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
+        const glm::dvec3 center = ToGlm(state.position);
+        const double u0 = static_cast<double>(state.frame % columns) / columns;
+        const double v0 = static_cast<double>(state.frame / columns % rows) / rows;
+        const double u1 = u0 + 1.0 / columns;
+        const double v1 = v0 + 1.0 / rows;
+        const glm::dvec3 corners[PARTICLE_CORNERS] = {center - across + along, center + across + along,
+                                                      center + across - along, center - across - along};
+        const double uvs[PARTICLE_CORNERS][4] = {{u0, v0, 0, 0}, {u1, v0, 1, 0}, {u1, v1, 1, 1}, {u0, v1, 0, 1}};
+        const float red = static_cast<float>(((state.color >> 16) & 0xFF) * PARTICLE_BYTE);
+        const float green = static_cast<float>(((state.color >> 8) & 0xFF) * PARTICLE_BYTE);
+        const float blue = static_cast<float>((state.color & 0xFF) * PARTICLE_BYTE);
+        float* out = &vertices[static_cast<size_t>(index) * PARTICLE_CORNERS * PARTICLE_VERTEX_FLOATS];
+        for (int32_t corner = 0; corner < PARTICLE_CORNERS; ++corner) {
+            const float values[PARTICLE_VERTEX_FLOATS] = {static_cast<float>(corners[corner].x),
+                                                          static_cast<float>(corners[corner].y),
+                                                          static_cast<float>(corners[corner].z),
+                                                          static_cast<float>(uvs[corner][0]),
+                                                          static_cast<float>(uvs[corner][1]),
+                                                          static_cast<float>(uvs[corner][2]),
+                                                          static_cast<float>(uvs[corner][3]),
+                                                          red,
+                                                          green,
+                                                          blue,
+                                                          static_cast<float>(state.alive ? state.alpha : 0)};
+            std::copy(values, values + PARTICLE_VERTEX_FLOATS, out + corner * PARTICLE_VERTEX_FLOATS);
+        }
+    }
+    if (settings.sortMode == 1 || settings.sortMode == 2) {
+        const bool youngestFirst = settings.sortMode == 1;
+        std::sort(mOrder.begin(), mOrder.end(), [&](int32_t a, int32_t b) {
+            if (mSortKeys[a] != mSortKeys[b]) {
+                return youngestFirst ? mSortKeys[a] < mSortKeys[b] : mSortKeys[a] > mSortKeys[b];
+            }
+            return a < b;
+        });
+    }
+    std::vector<uint16_t>& indices = *mIndices;
+    for (int32_t slot = 0; slot < count; ++slot) {
+        const auto base = static_cast<uint16_t>(mOrder[slot] * PARTICLE_CORNERS);
+        uint16_t* out = &indices[static_cast<size_t>(slot) * PARTICLE_INDICES];
+        out[0] = base;
+        out[1] = static_cast<uint16_t>(base + 1);
+        out[2] = static_cast<uint16_t>(base + 2);
+        out[3] = base;
+        out[4] = static_cast<uint16_t>(base + 2);
+        out[5] = static_cast<uint16_t>(base + 3);
+    }
+    surfaces[0]->update(count * 2, count * PARTICLE_CORNERS, count * PARTICLE_INDICES);
+}
+
+void Particles3D::drawSelf(Scene3D& scene, Material3D* material) {
+    if (mLayoutWanted) {
+        layout();
+    }
+    if (!mParticles.empty()) {
+        writeQuads(scene);
+        drawSurfaces(scene, material);
+    }
+    // The clock runs on after each draw, so that whoever sets it before a draw sees exactly that moment.
+    if (mPlaying) {
+        mTime += scene.frameClock()->lastDeltaTime() * PARTICLE_SECONDS_PER_MILLISECOND;
+    }
+}
+
+Ref<Pivot3D> Particles3D::clone() {
+    auto copy = New<Particles3D>(name, mSeed);
+    copyInto(*copy);
+    copy->surfaces.clear();
+    copy->settings = settings;
+    copy->texture = texture;
+    copy->blendTexture = blendTexture;
+    copy->mTime = mTime;
+    copy->mPlaying = mPlaying;
+    cloneSubtreeInto(*copy);
+    return copy;
+}
+
+void Particles3D::dispose() {
+    if (hasBeenDisposed) {
+        return;
+    }
+    mParticles.clear();
+    mMaterial = nullptr;
+    Mesh3D::dispose();
+}
+
+}  // namespace tl

@@ -1,0 +1,163 @@
+#include "SceneRenderFixture.h"
+
+#include <cmath>
+
+#include "engine3d/particles/Particles3D.h"
+#include "support/CountedAllocations.h"
+
+namespace tl {
+namespace {
+
+constexpr double RING_TOLERANCE = 1e-9;
+
+Ref<Particles3D> Emitter(int32_t count, const Vec3& area, uint32_t seed = 7) {
+    auto emitter = New<Particles3D>("sparks", seed);
+    emitter->settings.numParticles = count;
+    emitter->settings.area = area;
+    emitter->settings.duration = 2;
+    emitter->settings.energy = Vec3(1, 1.5, 0);
+    emitter->settings.velocity = Vec3(0, 10, 0);
+    emitter->settings.randomVelocity = 3;
+    return emitter;
+}
+
+TEST(ParticlesTest, ASphereAreaLaysARingOutByIndex) {
+    auto emitter = Emitter(4, Vec3(10, 0, 10));
+    emitter->configAreaType("sphere", false);
+    const Vec3 expected[] = {{0, 0, 10}, {10, 0, 0}, {0, 0, -10}, {-10, 0, 0}};
+    for (int32_t index = 0; index < 4; ++index) {
+        const Vec3& start = emitter->startPosition(index);
+        EXPECT_NEAR(start.x, expected[index].x, RING_TOLERANCE) << index;
+        EXPECT_NEAR(start.y, expected[index].y, RING_TOLERANCE) << index;
+        EXPECT_NEAR(start.z, expected[index].z, RING_TOLERANCE) << index;
+    }
+    // An ellipse at height 0 whatever the height of the area; at random angles it stays on the same ellipse.
+    for (bool randomize : {false, true}) {
+        auto ellipse = Emitter(16, Vec3(10, 5, 20));
+        ellipse->configAreaType("sphere", randomize);
+        for (int32_t index = 0; index < 16; ++index) {
+            const Vec3& start = ellipse->startPosition(index);
+            EXPECT_EQ(start.y, 0);
+            EXPECT_NEAR(start.x * start.x / 100 + start.z * start.z / 400, 1, 1e-9);
+        }
+    }
+}
+
+TEST(ParticlesTest, TheBoxLayoutRepeatsFromTheSeed) {
+    auto first = Emitter(32, Vec3(4, 6, 8), 11);
+    auto again = Emitter(32, Vec3(4, 6, 8), 11);
+    auto other = Emitter(32, Vec3(4, 6, 8), 12);
+    bool differs = false;
+    for (int32_t index = 0; index < 32; ++index) {
+        const Vec3& start = first->startPosition(index);
+        EXPECT_EQ(start, again->startPosition(index));
+        EXPECT_LE(std::abs(start.x), 2);
+        EXPECT_LE(std::abs(start.y), 3);
+        EXPECT_LE(std::abs(start.z), 4);
+        differs = differs || !(start == other->startPosition(index));
+    }
+    EXPECT_TRUE(differs);
+    first->relayout();
+    EXPECT_EQ(first->startPosition(5), again->startPosition(5));
+    auto point = Emitter(8, Vec3(0, 0, 0));
+    for (int32_t index = 0; index < 8; ++index) {
+        EXPECT_EQ(point->startPosition(index), Vec3(0, 0, 0));
+    }
+    // A new area type takes effect at the next layout.
+    point->settings.area = Vec3(10, 0, 10);
+    point->configAreaType("sphere", false);
+    EXPECT_NEAR(point->startPosition(0).z, 10, RING_TOLERANCE);
+}
+
+TEST(ParticlesTest, AParticlesStateIsAFunctionOfTheClock) {
+    auto emitter = Emitter(8, Vec3(2, 2, 2));
+    emitter->settings.gravity = Vec3(0, -1, 0);
+    emitter->settings.gravityPower = 9.8;
+    ParticleState early;
+    ParticleState later;
+    ParticleState again;
+    emitter->setTime(0.3);
+    emitter->particleAt(0, early);
+    emitter->setTime(1.7);
+    emitter->particleAt(0, later);
+    emitter->setTime(0.3);
+    emitter->particleAt(0, again);
+    ASSERT_TRUE(early.alive);
+    EXPECT_EQ(early.position, again.position);
+    // Born at 0, particle 0 flies up at about 10 a second and falls: at 0.3 s it has risen by v·t − g·t²/2.
+    const Vec3& start = emitter->startPosition(0);
+    EXPECT_GT(early.position.y - start.y, 0.3 * 7 - 0.5 * 9.8 * 0.09 - 1e-9);
+    EXPECT_FALSE(later.alive) << "its life ended before 1.7 s";
+    // Particle 4 is born half a cycle later and comes round again in the next cycle.
+    emitter->setTime(0.9);
+    EXPECT_FALSE(emitter->particleAt(4, later).alive);
+    emitter->setTime(1.2);
+    EXPECT_TRUE(emitter->particleAt(4, later).alive);
+    emitter->settings.loops = 1;
+    emitter->setTime(2.1);
+    EXPECT_FALSE(emitter->particleAt(0, later).alive) << "one loop only";
+}
+
+TEST(ParticlesTest, GradientsAndSizesFollowTheLife) {
+    auto emitter = Emitter(1, Vec3());
+    emitter->settings.energy = Vec3(1, 1, 0);
+    emitter->settings.colors = {0xFF0000, 0x0000FF};
+    emitter->settings.colorRatios = {0, 255};
+    emitter->settings.alphas = {1, 0};
+    emitter->settings.alphaRatios = {0, 255};
+    emitter->settings.startSize = {2, 2};
+    emitter->settings.endSize = {6, 6};
+    ParticleState state;
+    emitter->setTime(0.5);
+    emitter->particleAt(0, state);
+    EXPECT_EQ(state.color, 0x800080u);
+    EXPECT_NEAR(state.alpha, 0.5, 1e-9);
+    EXPECT_NEAR(state.size, 4, 1e-9);
+    emitter->settings.reverse = true;
+    emitter->setTime(0.25);
+    emitter->particleAt(0, state);
+    EXPECT_NEAR(state.lifeRatio, 0.75, 1e-9);
+}
+
+class ParticlesDrawTest : public test::SceneRenderFixture {};
+
+TEST_F(ParticlesDrawTest, EmittersDrawFacingTheCameraAndTheirClockRunsWhileDrawn) {
+    auto emitter = Emitter(64, Vec3(30, 30, 0));
+    emitter->settings.velocity = Vec3();
+    emitter->settings.randomVelocity = 0;
+    emitter->settings.energy = Vec3(10, 10, 0);
+    emitter->settings.startSize = {6, 6};
+    emitter->settings.endSize = {6, 6};
+    emitter->settings.colors = {0xFF8000};
+    emitter->settings.colorRatios = {0};
+    emitter->settings.blendMode = 1;
+    emitter->setPosition(0, 0, 50);
+    scene->addChild(emitter);
+    EXPECT_EQ(emitter->time(), 0) << "entering the scene starts the clock";
+    emitter->setTime(5);
+    const GpuPixels pixels = drawAcrossLoss("particles");
+    int32_t lit = 0;
+    for (int32_t y = 0; y < VIEW_SIZE; ++y) {
+        for (int32_t x = 0; x < VIEW_SIZE; ++x) {
+            lit += (pixels.at(x, y) >> 8) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(lit, 200);
+    // Each draw moves the clock on by the frame delta; a paused emitter keeps its time.
+    emitter->setTime(1);
+    draw();
+    EXPECT_NEAR(emitter->time(), 1 + 1.0 / 60, 1e-9);
+    emitter->pause();
+    draw();
+    EXPECT_NEAR(emitter->time(), 1 + 1.0 / 60, 1e-9);
+    emitter->resume();
+    const int64_t before = test::CountedAllocations();
+    emitter->setTime(3);
+    scene->render();
+    EXPECT_EQ(test::CountedAllocations() - before, 0) << "a steady draw allocates nothing";
+    emitter->removeFromParent();
+    EXPECT_FALSE(emitter->isPlaying());
+}
+
+}  // namespace
+}  // namespace tl
