@@ -70,6 +70,12 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     ASSERT_TRUE(records) << records.error();
     EXPECT_TRUE(records.value().contains("resources"));
     EXPECT_TRUE(records.value().contains("resourcesRules"));
+    // Every parameter has a value in the pack: a missing one reads as 0 or NaN and breaks things far away.
+    const Value parameters = records.value().at("gameParameters")->Decode().value();
+    EXPECT_EQ(GameParametersDataCollection::ParameterKeys().size(), 137u);
+    for (std::string_view key : GameParametersDataCollection::ParameterKeys()) {
+        EXPECT_TRUE(parameters.has(key)) << key;
+    }
     New<ProcessAllCatalogDelayed>(std::move(records).value(), nullptr, nullptr)->Run();
 
     for (int32_t mode = 0; mode <= 10; ++mode) {
@@ -78,12 +84,12 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
         EXPECT_EQ(item->UniqueId, mode);
         EXPECT_FALSE(item->Name.empty());
     }
-    auto& parameters = *CatalogsModel::pGameParameters;
-    EXPECT_TRUE(parameters.isLoaded());
-    EXPECT_GT(parameters.pMaxWeaponsPerRobot, 0);
-    EXPECT_GT(parameters.pRespawnDelayMin, 0);
-    EXPECT_FALSE(parameters.pAvailableLanguages.empty());
-    EXPECT_TRUE(parameters.isCountryValid("ca"));
+    auto& loaded = *CatalogsModel::pGameParameters;
+    EXPECT_TRUE(loaded.isLoaded());
+    EXPECT_GT(loaded.pMaxWeaponsPerRobot, 0);
+    EXPECT_GT(loaded.pRespawnDelayMin, 0);
+    EXPECT_FALSE(loaded.pAvailableLanguages.empty());
+    EXPECT_TRUE(loaded.isCountryValid("ca"));
     const auto parkour =
         CatalogsModel::pItemCategoryCatalog->GetValueObject(CategoryCatalogItemValueObject::ID_PARKOUR);
     ASSERT_NE(parkour, nullptr);

@@ -179,6 +179,43 @@ constexpr std::array<ScaledParameterKey, 2> SCALED_PARAMETERS = {{
      86'400'000},
 }};
 
+// The keys read by hand, beside the tables above.
+constexpr std::string_view KEY_ROBOT_BASE_ACCELERATION = "robotBaseAcceleration";
+constexpr std::string_view KEY_ROBOT_BASE_BACK_DECELERATION = "robotBaseBackDeceleration";
+constexpr std::string_view KEY_DOUBLE_VOXELS_TEXTURE_SIZE = "doubleVoxelsTextureSize";
+constexpr std::string_view KEY_DOUBLE_VOXELS_TEXTURE_TILE_SIZE = "doubleVoxelsTextureTileSize";
+constexpr std::string_view KEY_DOUBLE_VOXELS_TEXTURE_UVRELATION = "doubleVoxelsTextureUVRelation";
+constexpr std::string_view KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS = "doubleVoxelsTextureColumns";
+constexpr std::string_view KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS_POW = "doubleVoxelsTextureColumnsPow";
+constexpr std::string_view KEY_FOG_PROPERTY_COLOR = "fog_property_color";
+constexpr std::string_view KEY_ROBOT_STATS_ARMOR_BASE_VALUE = "robot_stats_armor_base_value";
+constexpr std::string_view KEY_ROBOT_STATS_SPEED_BASE_VALUE = "robot_stats_speed_base_value";
+constexpr std::string_view KEY_ROBOT_STATS_HEALTH_BASE_VALUE = "robot_stats_health_base_value";
+constexpr std::string_view KEY_MOBILE_AVAILABLE_COUNTRIES = "mobile_availableCountries";
+constexpr std::string_view KEY_WEB_AVAILABLE_COUNTRIES = "web_availableCountries";
+constexpr std::string_view KEY_COUNTRY_LIST = "countryList";
+constexpr std::string_view KEY_USER_CREATION_CHECKSUM = "user_creation_checksum";
+constexpr std::string_view KEY_AVAILABLE_LANGUAGES = "availableLanguages";
+
+constexpr std::array<std::string_view, 16> SPECIAL_PARAMETERS = {
+    KEY_ROBOT_BASE_ACCELERATION,
+    KEY_ROBOT_BASE_BACK_DECELERATION,
+    KEY_DOUBLE_VOXELS_TEXTURE_SIZE,
+    KEY_DOUBLE_VOXELS_TEXTURE_TILE_SIZE,
+    KEY_DOUBLE_VOXELS_TEXTURE_UVRELATION,
+    KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS,
+    KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS_POW,
+    KEY_FOG_PROPERTY_COLOR,
+    KEY_ROBOT_STATS_ARMOR_BASE_VALUE,
+    KEY_ROBOT_STATS_SPEED_BASE_VALUE,
+    KEY_ROBOT_STATS_HEALTH_BASE_VALUE,
+    KEY_MOBILE_AVAILABLE_COUNTRIES,
+    KEY_WEB_AVAILABLE_COUNTRIES,
+    KEY_COUNTRY_LIST,
+    KEY_USER_CREATION_CHECKSUM,
+    KEY_AVAILABLE_LANGUAGES,
+};
+
 constexpr std::string_view ALPHA_SITE_LOCALE = "en_alpha";
 constexpr std::string_view BETA_SITE_LOCALE = "en_beta";
 constexpr std::string_view SITE_SPEAKS_LOCALE = "en_US";
@@ -229,6 +266,26 @@ std::optional<std::string> LocaleOf(const LocaleEntry& entry) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> GameParametersDataCollection::ParameterKeys() {
+    std::vector<std::string_view> keys;
+    const auto append = [&keys](const auto& table) {
+        for (const auto& entry : table) {
+            keys.push_back(entry.key);
+        }
+    };
+    append(REAL_PARAMETERS);
+    append(INTEGER_AS_REAL_PARAMETERS);
+    append(SCALED_PARAMETERS);
+    append(INTEGER_PARAMETERS);
+    append(FLAG_PARAMETERS);
+    append(TEXT_PARAMETERS);
+    append(TEXT_LIST_PARAMETERS);
+    append(INTEGER_LIST_PARAMETERS);
+    append(COLOR_LIST_PARAMETERS);
+    keys.insert(keys.end(), SPECIAL_PARAMETERS.begin(), SPECIAL_PARAMETERS.end());
+    return keys;
+}
 
 const Ref<LocaleEntry>& GameParametersDataCollection::DEFAULT_LOCALE() {
     static const Ref<LocaleEntry> DEFAULT = New<LocaleEntry>("en_US");
@@ -283,31 +340,31 @@ void GameParametersDataCollection::OnLoadFromObject(const Value& object) {
     readVoxelTextureConfig(object);
     readFogColor(object);
     pAvailableCountries =
-        ReadParameterList(object, OSConfig::IsMobile() ? "mobile_availableCountries" : "web_availableCountries");
+        ReadParameterList(object, OSConfig::IsMobile() ? KEY_MOBILE_AVAILABLE_COUNTRIES : KEY_WEB_AVAILABLE_COUNTRIES);
     readRobotStats(object);
-    pCountryList = KeyValueCollection::CreateFromString(ReadText(object, "countryList").value_or(""), true);
+    pCountryList = KeyValueCollection::CreateFromString(ReadText(object, KEY_COUNTRY_LIST).value_or(""), true);
     readCreationList(object);
     readLocales(object);
     CrossProductConstants::Init();
 }
 
 void GameParametersDataCollection::readRobotConfig(const Value& object) {
-    pBaseRobotConfig->pBaseAcceleration = catalog::ReadNumber(object, "robotBaseAcceleration", NOT_SET);
-    pBaseRobotConfig->pBaseBackDeceleration = catalog::ReadNumber(object, "robotBaseBackDeceleration", NOT_SET);
+    pBaseRobotConfig->pBaseAcceleration = catalog::ReadNumber(object, KEY_ROBOT_BASE_ACCELERATION, NOT_SET);
+    pBaseRobotConfig->pBaseBackDeceleration = catalog::ReadNumber(object, KEY_ROBOT_BASE_BACK_DECELERATION, NOT_SET);
 }
 
 void GameParametersDataCollection::readVoxelTextureConfig(const Value& object) {
     VoxelTextureConfig& texture = *pVoxelsTextureConfig;
-    texture.pTilesTextureSize = catalog::ReadInt(object, "doubleVoxelsTextureSize");
-    texture.pTilesTextureTileSize = catalog::ReadInt(object, "doubleVoxelsTextureTileSize");
-    texture.pTilesTextureUVRelation = catalog::ReadNumber(object, "doubleVoxelsTextureUVRelation", NOT_SET);
-    texture.pTilesTextureColumns = catalog::ReadInt(object, "doubleVoxelsTextureColumns");
-    texture.pTilesTextureColumnsPow = catalog::ReadNumber(object, "doubleVoxelsTextureColumnsPow", NOT_SET);
+    texture.pTilesTextureSize = catalog::ReadInt(object, KEY_DOUBLE_VOXELS_TEXTURE_SIZE);
+    texture.pTilesTextureTileSize = catalog::ReadInt(object, KEY_DOUBLE_VOXELS_TEXTURE_TILE_SIZE);
+    texture.pTilesTextureUVRelation = catalog::ReadNumber(object, KEY_DOUBLE_VOXELS_TEXTURE_UVRELATION, NOT_SET);
+    texture.pTilesTextureColumns = catalog::ReadInt(object, KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS);
+    texture.pTilesTextureColumnsPow = catalog::ReadNumber(object, KEY_DOUBLE_VOXELS_TEXTURE_COLUMNS_POW, NOT_SET);
     texture.pTilesTextureUVRelationFix = TEXTURE_EDGE_TEXELS / texture.pTilesTextureSize;
 }
 
 void GameParametersDataCollection::readFogColor(const Value& object) {
-    const uint32_t color = ReadColorPiece(catalog::ReadText(object, "fog_property_color").value_or(""));
+    const uint32_t color = ReadColorPiece(catalog::ReadText(object, KEY_FOG_PROPERTY_COLOR).value_or(""));
     pFogPropertyRed = ((color >> 16) & 0xFF) / COLOR_CHANNEL_MAX;
     pFogPropertyGreen = ((color >> 8) & 0xFF) / COLOR_CHANNEL_MAX;
     pFogPropertyBlue = (color & 0xFF) / COLOR_CHANNEL_MAX;
@@ -315,21 +372,21 @@ void GameParametersDataCollection::readFogColor(const Value& object) {
 
 void GameParametersDataCollection::readRobotStats(const Value& object) {
     pRobotStatsBaseValue = New<KeyValueCollection>();
-    pRobotStatsBaseValue->AddValue("Armor", catalog::ReadNumber(object, "robot_stats_armor_base_value", NOT_SET));
-    pRobotStatsBaseValue->AddValue("Speed", catalog::ReadNumber(object, "robot_stats_speed_base_value", NOT_SET));
-    pRobotStatsBaseValue->AddValue("Health", catalog::ReadNumber(object, "robot_stats_health_base_value", NOT_SET));
+    pRobotStatsBaseValue->AddValue("Armor", catalog::ReadNumber(object, KEY_ROBOT_STATS_ARMOR_BASE_VALUE, NOT_SET));
+    pRobotStatsBaseValue->AddValue("Speed", catalog::ReadNumber(object, KEY_ROBOT_STATS_SPEED_BASE_VALUE, NOT_SET));
+    pRobotStatsBaseValue->AddValue("Health", catalog::ReadNumber(object, KEY_ROBOT_STATS_HEALTH_BASE_VALUE, NOT_SET));
 }
 
 void GameParametersDataCollection::readCreationList(const Value& object) {
     pCreationList.clear();
-    for (char16_t unit : Text::ToUtf16(catalog::ReadText(object, "user_creation_checksum").value_or(""))) {
+    for (char16_t unit : Text::ToUtf16(catalog::ReadText(object, KEY_USER_CREATION_CHECKSUM).value_or(""))) {
         pCreationList.push_back(unit);
     }
 }
 
 void GameParametersDataCollection::readLocales(const Value& object) {
     pAvailableLanguages.clear();
-    for (const std::string& locale : ReadParameterList(object, "availableLanguages")) {
+    for (const std::string& locale : ReadParameterList(object, KEY_AVAILABLE_LANGUAGES)) {
         pAvailableLanguages.push_back(New<LocaleEntry>(locale));
     }
     for (std::string_view site : {ALPHA_SITE_LOCALE, BETA_SITE_LOCALE}) {

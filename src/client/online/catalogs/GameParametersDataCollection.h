@@ -29,6 +29,9 @@ public:
     /// The locale of every lookup that finds nothing: "en_US".
     static const Ref<LocaleEntry>& DEFAULT_LOCALE();
 
+    /// Every key that a load reads.
+    static std::vector<std::string_view> ParameterKeys();
+
     GameParametersDataCollection();
 
     std::string_view catalogFileName() const override { return "gameParameters"; }
