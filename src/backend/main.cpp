@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "backend/core/AccessTokens.h"
 #include "backend/core/BackendServer.h"
 #include "backend/core/HttpRoutes.h"
+#include "backend/multiplayer/MultiplayerServer.h"
 #include "base/Log.h"
 
 namespace {
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentDir, "Folder of the compiled content to serve")->required();
     app.add_option("--listen", settings.listenAddress, "Address to listen on")->capture_default_str();
     app.add_option("--port", settings.port, "Port to listen on; 0 picks a free one")->capture_default_str();
+    uint16_t multiplayerPort = 0;
+    app.add_option("--multiplayer-port", multiplayerPort, "Port of the multiplayer server; 0 picks a free one")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     settings.dataDir = dataDir;
     settings.contentDir = contentDir;
@@ -45,6 +50,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
         return EXIT_BAD_START;
     }
+    tl::backend::AccessTokens tokens;
+    if (!tokens.Open(settings.dataDir, error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    tl::backend::MultiplayerSettings multiplayerSettings;
+    multiplayerSettings.listenAddress = settings.listenAddress;
+    multiplayerSettings.port = multiplayerPort;
+    tl::backend::MultiplayerServer multiplayer(multiplayerSettings, tokens);
+    if (!multiplayer.Open(error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    server.setMultiplayerPort(multiplayer.port());
+    multiplayer.Start();
     std::thread serving([&server] { server.Serve(); });
     // ./run and the tests wait for exactly this line.
     std::printf("listening on %s\n", server.baseAddress().c_str());
@@ -56,5 +76,6 @@ int main(int argc, char** argv) {
     tl::LogInfo("backend stopping on signal {}", received);
     server.Stop();
     serving.join();
+    multiplayer.Stop();
     return 0;
 }

@@ -113,6 +113,11 @@ const std::string& BackendServer::baseAddress() const {
     return mImpl->context.baseAddress;
 }
 
+void BackendServer::setMultiplayerPort(uint16_t port) {
+    std::lock_guard lock(mImpl->handlerLock);
+    mImpl->context.multiplayerPort = port;
+}
+
 uint16_t BackendServer::port() const {
     return mImpl->port;
 }

@@ -30,6 +30,8 @@ public:
 
     /// The address that clients use, e.g. "http://127.0.0.1:40123"; empty before `Open`.
     const std::string& baseAddress() const;
+    /// The multiplayer server's port, announced in the application settings.
+    void setMultiplayerPort(uint16_t port);
     uint16_t port() const;
 
     /// Serves until `Stop`. Blocks the calling thread.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backend/core/AccessTokens.h"
+#include "protocol/WireFrame.h"
+
+namespace tl::backend {
+
+/// One client connection as the rooms see it: who it is, where it is, and how to reach it.
+class MultiplayerPeer {
+public:
+    virtual ~MultiplayerPeer() = default;
+
+    /// Queues one frame; a peer whose queue is over its bound is closed instead.
+    virtual void Send(WireMessageKind kind, const WireObject& body) = 0;
+    /// Announces the reason, when there is one, and closes the connection.
+    virtual void Close(const std::string& reason) = 0;
+
+    int32_t userId = -1;
+    bool helloReceived = false;
+    bool loggedIn = false;
+    std::string zone;
+    std::string userName;
+    AccessClaims claims;
+    int32_t roomId = -1;
+    bool entered = false;
+    int64_t lastMessageMs = 0;
+    // What "ir" and "es" said, for the snapshots of those who come later.
+    int32_t vehicleId = 0;
+    int32_t packedPositionXZ = 0;
+    int32_t packedLookXZ = 0;
+    int32_t packedPositionLookY = 0;
+};
+
+}  // namespace tl::backend

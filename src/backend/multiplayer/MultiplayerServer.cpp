@@ -1,0 +1,276 @@
+#include "backend/multiplayer/MultiplayerServer.h"
+
+#include <asio.hpp>
+
+#include <chrono>
+#include <deque>
+#include <set>
+#include <thread>
+
+#include "backend/multiplayer/MultiplayerPeer.h"
+#include "backend/multiplayer/MultiplayerWorld.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr size_t MULTIPLAYER_READ_CHUNK = 16 * 1024;
+
+int64_t MultiplayerWallClock() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// One accepted socket: reads frames into the world, writes its bounded queue of frames.
+class MultiplayerSession final : public MultiplayerPeer, public std::enable_shared_from_this<MultiplayerSession> {
+public:
+    MultiplayerSession(asio::ip::tcp::socket socket, MultiplayerWorld& world, const MultiplayerSettings& settings,
+                       std::function<void(MultiplayerSession*)> onEnded)
+        : mSocket(std::move(socket)), mWorld(world), mSettings(settings), mReader(settings.limits),
+          mOnEnded(std::move(onEnded)) {}
+
+    void Begin() {
+        asio::error_code ignored;
+        mSocket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        mWorld.OnConnected(*this);
+        Read();
+    }
+
+    void Send(WireMessageKind kind, const WireObject& body) override {
+        if (mClosing) {
+            return;
+        }
+        Bytes frame = EncodeWireFrame(kind, body);
+        if (mQueuedBytes + frame.size() > mSettings.maxQueuedBytes) {
+            LogWarn("multiplayer: user {} does not read; closing it", userId);
+            // Closed from the loop, not here: the sender may be walking the room that this peer leaves.
+            asio::post(mSocket.get_executor(), [self = shared_from_this()] { self->Close(""); });
+            mClosing = true;
+            return;
+        }
+        mQueuedBytes += frame.size();
+        mQueue.push_back(std::move(frame));
+        if (!mWriting) {
+            Write();
+        }
+    }
+
+    void Close(const std::string& reason) override {
+        if (mEnded) {
+            return;
+        }
+        mEnded = true;
+        mClosing = false;
+        if (!reason.empty()) {
+            WireObject notice;
+            notice.putText("rs", reason);
+            Send(WireMessageKind::Disconnect, notice);
+        }
+        mClosing = true;
+        mWorld.OnClosed(*this);
+        if (!mWriting) {
+            Shut();
+        }
+    }
+
+    void Abort() {
+        mEnded = true;
+        mClosing = true;
+        Shut();
+    }
+
+private:
+    void Read() {
+        auto self = shared_from_this();
+        mSocket.async_read_some(asio::buffer(mBuffer),
+                                [self](const asio::error_code& error, size_t length) { self->OnRead(error, length); });
+    }
+
+    void OnRead(const asio::error_code& error, size_t length) {
+        if (mEnded) {
+            return;
+        }
+        if (error) {
+            Close("");
+            return;
+        }
+        mReader.append(std::span<const uint8_t>(mBuffer.data(), length));
+        WireMessage message;
+        while (!mEnded) {
+            const WireFrameReader::Status status = mReader.next(message);
+            if (status == WireFrameReader::Status::NeedMore) {
+                break;
+            }
+            if (status == WireFrameReader::Status::Malformed) {
+                LogWarn("multiplayer: closing user {} after a bad frame: {}", userId, mReader.error());
+                Close("");
+                return;
+            }
+            mWorld.OnMessage(*this, message);
+        }
+        if (!mEnded) {
+            Read();
+        }
+    }
+
+    void Write() {
+        mWriting = true;
+        auto self = shared_from_this();
+        asio::async_write(mSocket, asio::buffer(mQueue.front()),
+                          [self](const asio::error_code& error, size_t) { self->OnWritten(error); });
+    }
+
+    void OnWritten(const asio::error_code& error) {
+        mWriting = false;
+        if (error) {
+            mQueue.clear();
+            Close("");
+            Shut();
+            return;
+        }
+        mQueuedBytes -= mQueue.front().size();
+        mQueue.pop_front();
+        if (!mQueue.empty()) {
+            Write();
+        } else if (mEnded) {
+            Shut();
+        }
+    }
+
+    // Ends the socket once what was queued before the close has gone out.
+    void Shut() {
+        if (mShut) {
+            return;
+        }
+        mShut = true;
+        asio::error_code ignored;
+        mSocket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        mSocket.close(ignored);
+        asio::post(mSocket.get_executor(), [self = shared_from_this()] { self->mOnEnded(self.get()); });
+    }
+
+    asio::ip::tcp::socket mSocket;
+    MultiplayerWorld& mWorld;
+    const MultiplayerSettings& mSettings;
+    WireFrameReader mReader;
+    std::function<void(MultiplayerSession*)> mOnEnded;
+    std::array<uint8_t, MULTIPLAYER_READ_CHUNK> mBuffer{};
+    std::deque<Bytes> mQueue;
+    size_t mQueuedBytes = 0;
+    bool mWriting = false;
+    bool mClosing = false;
+    bool mEnded = false;
+    bool mShut = false;
+};
+
+}  // namespace
+
+struct MultiplayerServer::Impl {
+    Impl(MultiplayerSettings givenSettings, const AccessTokens& tokens, std::function<int64_t()> givenClock)
+        : settings(std::move(givenSettings)), clock(givenClock ? std::move(givenClock) : MultiplayerWallClock),
+          world(tokens, clock, settings.publicHost.empty() ? settings.listenAddress : settings.publicHost),
+          acceptor(loop), ticker(loop) {}
+
+    void Accept() {
+        acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
+            if (error) {
+                if (error != asio::error::operation_aborted) {
+                    Accept();
+                }
+                return;
+            }
+            auto session = std::make_shared<MultiplayerSession>(
+                std::move(socket), world, settings, [this](MultiplayerSession* ended) {
+                    std::erase_if(sessions, [ended](const auto& held) { return held.get() == ended; });
+                });
+            sessions.insert(session);
+            session->Begin();
+            Accept();
+        });
+    }
+
+    void Tick() {
+        ticker.expires_after(std::chrono::milliseconds(TICK_INTERVAL_MS));
+        ticker.async_wait([this](const asio::error_code& error) {
+            if (!error) {
+                world.Tick();
+                Tick();
+            }
+        });
+    }
+
+    MultiplayerSettings settings;
+    std::function<int64_t()> clock;
+    MultiplayerWorld world;
+    asio::io_context loop;
+    asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer ticker;
+    std::set<std::shared_ptr<MultiplayerSession>> sessions;
+    std::thread thread;
+    uint16_t port = 0;
+};
+
+MultiplayerServer::MultiplayerServer(MultiplayerSettings settings, const AccessTokens& tokens,
+                                     std::function<int64_t()> clock)
+    : mImpl(std::make_unique<Impl>(std::move(settings), tokens, std::move(clock))) {}
+
+MultiplayerServer::~MultiplayerServer() {
+    Stop();
+}
+
+bool MultiplayerServer::Open(std::string& error) {
+    asio::error_code failure;
+    const asio::ip::address address = asio::ip::make_address(mImpl->settings.listenAddress, failure);
+    if (failure) {
+        error = "the multiplayer listen address is not an address: " + mImpl->settings.listenAddress;
+        return false;
+    }
+    const asio::ip::tcp::endpoint endpoint(address, mImpl->settings.port);
+    asio::ip::tcp::acceptor& acceptor = mImpl->acceptor;
+    acceptor.open(endpoint.protocol(), failure);
+    if (!failure) {
+        acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), failure);
+        acceptor.bind(endpoint, failure);
+    }
+    if (!failure) {
+        acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    }
+    if (failure) {
+        error =
+            "cannot listen for multiplayer on port " + std::to_string(mImpl->settings.port) + ": " + failure.message();
+        return false;
+    }
+    mImpl->port = acceptor.local_endpoint().port();
+    return true;
+}
+
+uint16_t MultiplayerServer::port() const {
+    return mImpl->port;
+}
+
+void MultiplayerServer::Start() {
+    mImpl->Accept();
+    mImpl->Tick();
+    mImpl->thread = std::thread([this] { mImpl->loop.run(); });
+}
+
+void MultiplayerServer::Stop() {
+    if (!mImpl->thread.joinable()) {
+        return;
+    }
+    asio::post(mImpl->loop, [this] {
+        asio::error_code ignored;
+        mImpl->acceptor.close(ignored);
+        mImpl->ticker.cancel();
+        const auto sessions = mImpl->sessions;
+        for (const auto& session : sessions) {
+            session->Abort();
+        }
+    });
+    // Give the posted closes their turn, then end the loop.
+    asio::post(mImpl->loop, [this] { mImpl->loop.stop(); });
+    mImpl->thread.join();
+    mImpl->sessions.clear();
+}
+
+}  // namespace tl::backend

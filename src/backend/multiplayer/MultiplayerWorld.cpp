@@ -1,0 +1,427 @@
+#include "backend/multiplayer/MultiplayerWorld.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "backend/core/AccessTokens.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+// The commands that each zone serves; everything else gets the error return and a log line.
+struct WorldCommand {
+    const char* zone;
+    const char* command;
+    MultiplayerWorld::Handler handler;
+};
+
+constexpr const char* ENVELOPE_COMMAND = "c";
+constexpr const char* ENVELOPE_PARAMS = "p";
+constexpr const char* ERROR_RETURN = "rec";
+constexpr const char* LOGIN_PROFILE_ID = "pid";
+constexpr const char* LOGIN_TOKEN = "ntk";
+constexpr const char* POSITION_KEYS[] = {"pxz", "dxz", "pdy", "sp", "j", "st"};
+
+std::string NewRoomUuid(uint64_t serial) {
+    std::array<uint8_t, 8> random{};
+    randombytes_buf(random.data(), random.size());
+    std::string text = fmt::format("room-{}-", serial);
+    for (uint8_t byte : random) {
+        text += fmt::format("{:02x}", byte);
+    }
+    return text;
+}
+
+}  // namespace
+
+MultiplayerWorld::MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost)
+    : mTokens(tokens), mClock(std::move(clock)), mPublicHost(std::move(publicHost)) {}
+
+const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string& zone, const std::string& command) {
+    static const WorldCommand COMMANDS[] = {
+        {LOBBY_ZONE, "jv", &MultiplayerWorld::OnServerTime}, {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
+        {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},   {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},
+        {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},   {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},
+        {GAME_ZONE, "es", &MultiplayerWorld::OnPosition},    {GAME_ZONE, "pssr", &MultiplayerWorld::OnActivity},
+        {GAME_ZONE, "sch2", &MultiplayerWorld::OnChat},      {GAME_ZONE, "dn", &MultiplayerWorld::OnLeaveGame},
+    };
+    for (const WorldCommand& entry : COMMANDS) {
+        if (zone == entry.zone && command == entry.command) {
+            return &entry.handler;
+        }
+    }
+    return nullptr;
+}
+
+void MultiplayerWorld::OnConnected(MultiplayerPeer& peer) {
+    peer.userId = mNextUserId++;
+    peer.lastMessageMs = mClock();
+    mPeers[peer.userId] = &peer;
+}
+
+void MultiplayerWorld::OnMessage(MultiplayerPeer& peer, const WireMessage& message) {
+    peer.lastMessageMs = mClock();
+    switch (message.kind) {
+    case WireMessageKind::Hello:
+        peer.helloReceived = true;
+        return;
+    case WireMessageKind::Login:
+        OnLogin(peer, message.body);
+        return;
+    case WireMessageKind::Logout:
+        LeaveRoom(peer);
+        peer.loggedIn = false;
+        peer.Send(WireMessageKind::LogoutOk, WireObject());
+        return;
+    case WireMessageKind::Extension:
+        if (!peer.loggedIn) {
+            LogWarn("multiplayer: user {} sent a request before logging in", peer.userId);
+            peer.Close("");
+            return;
+        }
+        OnExtension(peer, message.body);
+        return;
+    default:
+        LogWarn("multiplayer: user {} sent a server message", peer.userId);
+        peer.Close("");
+        return;
+    }
+}
+
+void MultiplayerWorld::OnClosed(MultiplayerPeer& peer) {
+    LeaveRoom(peer);
+    mPeers.erase(peer.userId);
+}
+
+void MultiplayerWorld::Tick() {
+    const int64_t now = mClock();
+    std::vector<MultiplayerPeer*> silent;
+    for (const auto& [id, peer] : mPeers) {
+        if (now - peer->lastMessageMs > SILENCE_LIMIT_MS) {
+            silent.push_back(peer);
+        }
+    }
+    for (MultiplayerPeer* peer : silent) {
+        LogInfo("multiplayer: closing user {} after {} ms of silence", peer->userId, now - peer->lastMessageMs);
+        peer->Close("idle");
+    }
+    std::erase_if(mReservations, [now](const auto& entry) { return entry.second.expiresAtMs <= now; });
+    // A room made for a reservation that nobody used goes with the reservation.
+    std::erase_if(mRooms, [this](const auto& entry) {
+        const Room& room = entry.second;
+        return room.users.empty() && std::none_of(mReservations.begin(), mReservations.end(),
+                                                  [&room](const auto& r) { return r.second.uuid == room.uuid; });
+    });
+}
+
+void MultiplayerWorld::OnLogin(MultiplayerPeer& peer, const WireObject& body) {
+    if (peer.loggedIn) {
+        RefuseLogin(peer, ERROR_ZONE_LOGIN_FAILED, "already logged in");
+        return;
+    }
+    const std::string& zone = body.getText("z");
+    if (zone != LOBBY_ZONE && zone != GAME_ZONE) {
+        RefuseLogin(peer, ERROR_ZONE_LOGIN_FAILED, "unknown zone " + zone);
+        return;
+    }
+    const WireObject& loginObject = body.getObject("p");
+    // Who the caller is comes from the verified token alone; what the login object claims beside it is ignored.
+    std::optional<AccessClaims> claims = mTokens.Verify(loginObject.getText(LOGIN_TOKEN), mClock());
+    if (!claims || claims->profileId != loginObject.getText(LOGIN_PROFILE_ID)) {
+        RefuseLogin(peer, ERROR_ZONE_LOGIN_FAILED, "a token that does not verify");
+        return;
+    }
+    Room* room = nullptr;
+    if (zone == GAME_ZONE) {
+        auto reservation = mReservations.find(claims->profileId);
+        room = reservation == mReservations.end() ? nullptr : FindRoom(reservation->second.uuid);
+        if (!room) {
+            RefuseLogin(peer, ERROR_NO_RESERVATION, "no reservation");
+            return;
+        }
+        if (room->users.size() >= MAX_ROOM_USERS) {
+            RefuseLogin(peer, ERROR_ROOM_FULL, "the room is full");
+            return;
+        }
+        mReservations.erase(reservation);
+    }
+    peer.loggedIn = true;
+    peer.zone = zone;
+    peer.userName = body.getText("un");
+    peer.claims = *claims;
+    WireObject ok;
+    ok.putInt("id", peer.userId);
+    ok.putText("un", peer.userName);
+    ok.putObject("p", WireObject());
+    peer.Send(WireMessageKind::LoginOk, ok);
+    if (room) {
+        PutIntoRoom(peer, *room);
+    }
+}
+
+void MultiplayerWorld::RefuseLogin(MultiplayerPeer& peer, int32_t code, const std::string& why) {
+    LogInfo("multiplayer: login of user {} refused: {}", peer.userId, why);
+    WireObject error;
+    error.putInt("cd", code);
+    error.putText("m", why);
+    peer.Send(WireMessageKind::LoginError, error);
+}
+
+void MultiplayerWorld::OnExtension(MultiplayerPeer& peer, const WireObject& envelope) {
+    const std::string& command = envelope.getText(ENVELOPE_COMMAND);
+    const Handler* handler = FindHandler(peer.zone, command);
+    if (!handler) {
+        LogInfo("multiplayer: \"{}\" in zone {} is not served", command, peer.zone);
+        ReplyError(peer, command, ERROR_NOT_SERVED);
+        return;
+    }
+    (this->**handler)(peer, envelope.getObject(ENVELOPE_PARAMS));
+}
+
+void MultiplayerWorld::PutIntoRoom(MultiplayerPeer& peer, Room& room) {
+    WireValue::Array users;
+    for (int32_t id : room.users) {
+        WireObject user;
+        user.putInt("id", id);
+        user.putText("n", mPeers.at(id)->userName);
+        users.push_back(WireValue::FromObject(user));
+        WireObject arrived;
+        arrived.putInt("u", peer.userId);
+        arrived.putText("n", peer.userName);
+        arrived.putInt("r", room.id);
+        mPeers.at(id)->Send(WireMessageKind::UserEnterRoom, arrived);
+    }
+    room.users.push_back(peer.userId);
+    peer.roomId = room.id;
+    WireObject joined;
+    joined.putInt("id", room.id);
+    joined.putText("n", room.uuid);
+    joined.putArray("u", std::move(users));
+    peer.Send(WireMessageKind::RoomJoin, joined);
+}
+
+void MultiplayerWorld::LeaveRoom(MultiplayerPeer& peer) {
+    Room* room = RoomOf(peer);
+    if (!room) {
+        return;
+    }
+    if (peer.entered) {
+        WireObject left;
+        left.putInt("id", peer.userId);
+        Broadcast(peer, "dn", left, false);
+    }
+    std::erase(room->users, peer.userId);
+    for (int32_t id : room->users) {
+        WireObject exit;
+        exit.putInt("u", peer.userId);
+        exit.putInt("r", room->id);
+        mPeers.at(id)->Send(WireMessageKind::UserExitRoom, exit);
+    }
+    peer.roomId = -1;
+    peer.entered = false;
+    if (room->users.empty()) {
+        mRooms.erase(room->id);
+    }
+}
+
+void MultiplayerWorld::OnServerTime(MultiplayerPeer& peer, const WireObject&) {
+    WireObject reply;
+    reply.putLong("t", mClock());
+    Reply(peer, "jv", reply);
+}
+
+void MultiplayerWorld::OnKeepAlive(MultiplayerPeer&, const WireObject&) {}
+
+void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& params) {
+    const int32_t levelId = params.getInt("a");
+    const int32_t gameMode = params.getInt("b");
+    const bool findSimilar = params.getInt("c") == 1;
+    const bool isPrivate = params.getBool("p");
+    const std::optional<std::string> wanted = params.getOptionalText("d");
+    Room* room = nullptr;
+    if (wanted && !wanted->empty()) {
+        room = FindRoom(*wanted);
+        if (room && (room->gameMode != gameMode || room->users.size() >= MAX_ROOM_USERS)) {
+            room = nullptr;
+        }
+        if (!room && !findSimilar) {
+            ReplyError(peer, "hj", ERROR_GAME_NOT_FOUND);
+            return;
+        }
+    }
+    if (!room && !isPrivate) {
+        for (auto& [id, candidate] : mRooms) {
+            if (!candidate.isPrivate && candidate.gameMode == gameMode && candidate.levelId == levelId &&
+                candidate.users.size() < MAX_ROOM_USERS) {
+                room = &candidate;
+                break;
+            }
+        }
+    }
+    if (!room) {
+        room = &CreateRoom(gameMode, levelId, isPrivate);
+    }
+    mReservations[peer.claims.profileId] = Reservation{room->uuid, mClock() + RESERVATION_LIFETIME_MS};
+    WireObject reply;
+    reply.putText("host", mPublicHost);
+    reply.putText("uuid", room->uuid);
+    Reply(peer, "hj", reply);
+}
+
+void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = RoomOf(peer);
+    if (!room) {
+        ReplyError(peer, "ir", ERROR_GAME_NOT_FOUND);
+        return;
+    }
+    peer.vehicleId = params.getInt("vid");
+    peer.packedPositionXZ = params.getInt("pxz");
+    peer.packedLookXZ = params.getInt("dxz");
+    peer.packedPositionLookY = params.getInt("pdy");
+    if (!peer.entered) {
+        peer.entered = true;
+        WireValue::Array others;
+        for (int32_t id : room->users) {
+            const MultiplayerPeer& other = *mPeers.at(id);
+            if (id != peer.userId && other.entered) {
+                others.push_back(WireValue::FromObject(PlayerObject(other)));
+            }
+        }
+        WireObject snapshot;
+        snapshot.putArray("users", std::move(others));
+        peer.Send(WireMessageKind::Extension, [&] {
+            WireObject push;
+            push.putText("c", "ouib");
+            push.putObject("p", snapshot);
+            return push;
+        }());
+        WireObject arrived;
+        arrived.putArray("users", {WireValue::FromObject(PlayerObject(peer))});
+        Broadcast(peer, "ej", arrived, false);
+    }
+    Reply(peer, "ir", WireObject());
+}
+
+void MultiplayerWorld::OnPosition(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered) {
+        return;
+    }
+    peer.packedPositionXZ = params.getInt("pxz");
+    peer.packedLookXZ = params.getInt("dxz");
+    peer.packedPositionLookY = params.getInt("pdy");
+    WireObject push;
+    push.putArray("u", {WireValue::Int(peer.userId)});
+    for (const char* key : POSITION_KEYS) {
+        push.putArray(key, {WireValue::Int(params.getInt(key))});
+    }
+    Broadcast(peer, "es", push, false);
+}
+
+void MultiplayerWorld::OnActivity(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered) {
+        return;
+    }
+    WireObject push;
+    push.putInt("a", peer.userId);
+    push.putInt("s", params.getInt("s"));
+    Broadcast(peer, "pssr", push, false);
+}
+
+void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
+    const std::string& text = params.getText("txt");
+    if (!peer.entered || text.empty() || text.size() > MAX_CHAT_BYTES) {
+        ReplyError(peer, "sch2", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject line;
+    line.putInt("u", peer.userId);
+    line.putText("txt", text);
+    Broadcast(peer, "rch", line, true);
+    WireObject reply;
+    reply.putText("txt", text);
+    Reply(peer, "sch2", reply);
+}
+
+void MultiplayerWorld::OnLeaveGame(MultiplayerPeer& peer, const WireObject&) {
+    LeaveRoom(peer);
+}
+
+void MultiplayerWorld::Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params) {
+    WireObject message;
+    message.putText("c", command);
+    message.putObject("p", params);
+    peer.Send(WireMessageKind::Extension, message);
+}
+
+void MultiplayerWorld::ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code) {
+    WireObject error;
+    error.putInt("cd", code);
+    error.putText("cmd", command);
+    Reply(peer, ERROR_RETURN, error);
+}
+
+void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params,
+                                 bool includeSender) {
+    Room* room = RoomOf(peer);
+    if (!room) {
+        return;
+    }
+    WireObject message;
+    message.putText("c", command);
+    message.putObject("p", params);
+    // Copied first: a send that overflows a queue closes that peer, which may leave the room meanwhile.
+    const std::vector<int32_t> users = room->users;
+    for (int32_t id : users) {
+        auto found = mPeers.find(id);
+        if (found == mPeers.end() || !found->second->entered) {
+            continue;
+        }
+        if (id != peer.userId || includeSender) {
+            found->second->Send(WireMessageKind::Extension, message);
+        }
+    }
+}
+
+WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
+    WireObject player;
+    player.putInt("id", peer.userId);
+    player.putInt("aid", peer.claims.actorId);
+    player.putText("n", peer.userName);
+    player.putText("pid", peer.claims.profileId);
+    player.putInt("vid", peer.vehicleId);
+    player.putInt("pxz", peer.packedPositionXZ);
+    player.putInt("dxz", peer.packedLookXZ);
+    player.putInt("pdy", peer.packedPositionLookY);
+    return player;
+}
+
+MultiplayerWorld::Room* MultiplayerWorld::RoomOf(const MultiplayerPeer& peer) {
+    auto found = mRooms.find(peer.roomId);
+    return found == mRooms.end() ? nullptr : &found->second;
+}
+
+MultiplayerWorld::Room* MultiplayerWorld::FindRoom(const std::string& uuid) {
+    for (auto& [id, room] : mRooms) {
+        if (room.uuid == uuid) {
+            return &room;
+        }
+    }
+    return nullptr;
+}
+
+MultiplayerWorld::Room& MultiplayerWorld::CreateRoom(int32_t gameMode, int32_t levelId, bool isPrivate) {
+    Room room;
+    room.id = mNextRoomId++;
+    room.uuid = NewRoomUuid(mNextRoomSerial++);
+    room.gameMode = gameMode;
+    room.levelId = levelId;
+    room.isPrivate = isPrivate;
+    return mRooms[room.id] = std::move(room);
+}
+
+}  // namespace tl::backend

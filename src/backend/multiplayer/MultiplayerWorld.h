@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/multiplayer/MultiplayerPeer.h"
+
+namespace tl::backend {
+
+class AccessTokens;
+
+/// The multiplayer server's state and rules: both zones' logins, room reservations and rooms, presence and the
+/// relaying of positions, activity and chat. It runs on the server's one socket thread.
+class MultiplayerWorld final {
+public:
+    static constexpr const char* LOBBY_ZONE = "Tessaloom";
+    static constexpr const char* GAME_ZONE = "TessaloomBattle";
+    static constexpr size_t MAX_ROOM_USERS = 20;
+    static constexpr int64_t RESERVATION_LIFETIME_MS = 60000;
+    /// A connection that sends nothing for this long (keep-alives come every 60 s) is closed.
+    static constexpr int64_t SILENCE_LIMIT_MS = 180000;
+    static constexpr size_t MAX_CHAT_BYTES = 512;
+    // Error codes of the error return "rec", as the client's error table reads them.
+    static constexpr int32_t ERROR_NOT_SERVED = -1;
+    static constexpr int32_t ERROR_NO_RESERVATION = 1;
+    static constexpr int32_t ERROR_GAME_NOT_FOUND = 3;
+    static constexpr int32_t ERROR_ROOM_FULL = 5;
+    static constexpr int32_t ERROR_INVALID_PARAMETERS = 19;
+    static constexpr int32_t ERROR_ZONE_LOGIN_FAILED = 10001;
+
+    using Clock = std::function<int64_t()>;
+    using Handler = void (MultiplayerWorld::*)(MultiplayerPeer& peer, const WireObject& params);
+
+    MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost);
+
+    void OnConnected(MultiplayerPeer& peer);
+    void OnMessage(MultiplayerPeer& peer, const WireMessage& message);
+    void OnClosed(MultiplayerPeer& peer);
+    /// Closes the connections that have been silent too long and forgets stale reservations.
+    void Tick();
+
+    size_t roomCount() const { return mRooms.size(); }
+
+private:
+    struct Room {
+        int32_t id = -1;
+        std::string uuid;
+        int32_t gameMode = -1;
+        int32_t levelId = -1;
+        bool isPrivate = false;
+        std::vector<int32_t> users;  // in arrival order
+    };
+    struct Reservation {
+        std::string uuid;
+        int64_t expiresAtMs = 0;
+    };
+
+    void OnLogin(MultiplayerPeer& peer, const WireObject& body);
+    void OnExtension(MultiplayerPeer& peer, const WireObject& envelope);
+    void RefuseLogin(MultiplayerPeer& peer, int32_t code, const std::string& why);
+    void PutIntoRoom(MultiplayerPeer& peer, Room& room);
+    void LeaveRoom(MultiplayerPeer& peer);
+
+    void OnServerTime(MultiplayerPeer& peer, const WireObject& params);
+    void OnKeepAlive(MultiplayerPeer& peer, const WireObject& params);
+    void OnRoomHost(MultiplayerPeer& peer, const WireObject& params);
+    void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
+    void OnPosition(MultiplayerPeer& peer, const WireObject& params);
+    void OnActivity(MultiplayerPeer& peer, const WireObject& params);
+    void OnChat(MultiplayerPeer& peer, const WireObject& params);
+    void OnLeaveGame(MultiplayerPeer& peer, const WireObject& params);
+
+    void Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
+    void ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code);
+    /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
+    void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
+    WireObject PlayerObject(const MultiplayerPeer& peer) const;
+    Room* RoomOf(const MultiplayerPeer& peer);
+    Room* FindRoom(const std::string& uuid);
+    Room& CreateRoom(int32_t gameMode, int32_t levelId, bool isPrivate);
+    static const Handler* FindHandler(const std::string& zone, const std::string& command);
+
+    const AccessTokens& mTokens;
+    Clock mClock;
+    std::string mPublicHost;
+    int32_t mNextUserId = 1;
+    int32_t mNextRoomId = 1;
+    uint64_t mNextRoomSerial = 1;
+    std::unordered_map<int32_t, MultiplayerPeer*> mPeers;
+    std::map<int32_t, Room> mRooms;
+    std::unordered_map<std::string, Reservation> mReservations;  // by profile id
+};
+
+}  // namespace tl::backend
