@@ -1,0 +1,189 @@
+#include "SceneRenderFixture.h"
+
+#include <memory>
+
+#include "engine3d/Light3D.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/CubeTexture3D.h"
+#include "engine3d/materials/ProgramCache.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t MIDDLE = test::SceneRenderFixture::VIEW_SIZE / 2;
+
+Ref<Texture3D> SolidTexture(uint32_t argb, int32_t size = 4) {
+    return New<Texture3D>(New<Bitmap>(size, size, true, argb));
+}
+
+/// A 2 by 2 picture: red, green on top; blue, white below.
+Ref<Texture3D> QuadrantTexture() {
+    auto bitmap = New<Bitmap>(2, 2, true);
+    bitmap->setPixel32(0, 0, 0xFFFF0000);
+    bitmap->setPixel32(1, 0, 0xFF00FF00);
+    bitmap->setPixel32(0, 1, 0xFF0000FF);
+    bitmap->setPixel32(1, 1, 0xFFFFFFFF);
+    auto texture = New<Texture3D>(bitmap);
+    texture->sampling.filter = TextureSampling::Filter::Nearest;
+    return texture;
+}
+
+class MaterialLayersTest : public test::SceneRenderFixture {
+protected:
+    Ref<Shader3D> unlit() { return New<Shader3D>("unlit", false); }
+};
+
+TEST_F(MaterialLayersTest, EveryLayerBuildsAloneAndTogether) {
+    // A program that does not build logs an error, which fails the test.
+    auto cube = CubeTexture3D::FromFaces({New<Bitmap>(2, 2), New<Bitmap>(2, 2), New<Bitmap>(2, 2), New<Bitmap>(2, 2),
+                                          New<Bitmap>(2, 2), New<Bitmap>(2, 2)});
+    const std::vector<Ref<ShaderFilter>> layers = {
+        New<ColorFilter>(0x808080),
+        New<TextureMapFilter>(SolidTexture(0xFFFFFFFF)),
+        New<VertexColorFilter>(),
+        New<SelfIlluminationFilter>(0x202020),
+        New<SpecularFilter>(),
+        New<NormalMapFilter>(SolidTexture(0xFF8080FF)),
+        New<LightMapFilter>(SolidTexture(0xFFFFFFFF)),
+        New<ReflectionFilter>(cube, 0.2),
+        New<RimFilter>(),
+    };
+    scene->addChild(New<Light3D>());
+    auto all = New<Shader3D>("all");
+    for (const Ref<ShaderFilter>& layer : layers) {
+        auto alone = New<Shader3D>("alone");
+        alone->addFilter(layer);
+        auto plane = wall(50, 10, alone);
+        draw();
+        plane->dispose();
+        all->addFilter(layer->clone());
+    }
+    wall(50, 10, all);
+    scene->setFog(true, 1, 100, 0.5, 0.5, 0.5);
+    draw();
+    EXPECT_EQ(scene->programCache()->size(), static_cast<int32_t>(layers.size()) + 1);
+}
+
+TEST_F(MaterialLayersTest, TexturesReadWithTheirTopRowUp) {
+    auto material = unlit();
+    material->addFilter(New<TextureMapFilter>(QuadrantTexture()));
+    wall(50, 200, material);
+    const GpuPixels pixels = drawAcrossLoss("texture_quadrants");
+    ExpectColor(pixels, 8, 8, 0xFF0000, "top left");
+    ExpectColor(pixels, VIEW_SIZE - 8, 8, 0x00FF00, "top right");
+    ExpectColor(pixels, 8, VIEW_SIZE - 8, 0x0000FF, "bottom left");
+    ExpectColor(pixels, VIEW_SIZE - 8, VIEW_SIZE - 8, 0xFFFFFF, "bottom right");
+}
+
+TEST_F(MaterialLayersTest, VertexColoursComeFromASecondStreamAndUploadInPart) {
+    auto plane = wall(50, 200, nullptr);
+    auto material = unlit();
+    material->addFilter(New<VertexColorFilter>());
+    Surface3D& surface = *plane->surfaces[0];
+    surface.material = material;
+    surface.addVertexFormat(VertexAttribute::Color0, 4, 1);
+    auto colors = std::make_shared<std::vector<float>>();
+    for (int32_t vertex = 0; vertex < surface.numVertices(); ++vertex) {
+        colors->insert(colors->end(), {0, 0, 1, 1});
+    }
+    surface.setVertexData(colors, 1);
+    ExpectColor(drawAcrossLoss("second_stream"), MIDDLE, MIDDLE, 0x0000FF, "blue from the second stream");
+    // The caller changes its shared array and uploads the leading vertices only.
+    for (int32_t vertex = 0; vertex < surface.numVertices(); ++vertex) {
+        (*colors)[vertex * 4] = 1;
+    }
+    surface.update(Surface3D::ALL_TRIANGLES, surface.numVertices(), 0);
+    ExpectColor(draw(), MIDDLE, MIDDLE, 0xFF00FF, "after the partial upload");
+}
+
+TEST_F(MaterialLayersTest, LightingLayersAddAndMultiply) {
+    scene->setAmbientColor(0, 0, 0);
+    struct Case {
+        const char* name;
+        Ref<ShaderFilter> layer;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        {"self-illumination", New<SelfIlluminationFilter>(0xFFFFFF, 0.5), 0x808080},
+        {"light map", New<LightMapFilter>(SolidTexture(0xFF808080)), 0x808080},
+    };
+    for (const Case& each : cases) {
+        auto material = New<Shader3D>(each.name);
+        material->addFilter(New<ColorFilter>(0xFFFFFF));
+        material->addFilter(each.layer);
+        auto plane = wall(50, 200, material);
+        ExpectColor(draw(), MIDDLE, MIDDLE, each.expected, each.name);
+        plane->dispose();
+    }
+}
+
+TEST_F(MaterialLayersTest, SpecularHighlightsFaceTheLight) {
+    scene->setAmbientColor(0, 0, 0);
+    auto light = New<Light3D>("sun", 0xFFFFFF, 0.5);
+    light->setOrientation(Vec3(0, 0, 1));
+    scene->addChild(light);
+    auto material = New<Shader3D>("shiny");
+    material->addFilter(New<ColorFilter>(0x808080));
+    wall(50, 200, material);
+    const uint32_t plain = Rgb(draw(), MIDDLE, MIDDLE);
+    material->addFilter(New<SpecularFilter>(20, 1));
+    const uint32_t shiny = Rgb(draw(), MIDDLE, MIDDLE);
+    EXPECT_GT(shiny & 0xFF, (plain & 0xFF) + 60) << std::hex << plain << " " << shiny;
+}
+
+TEST_F(MaterialLayersTest, ReflectionsReadTheCubeFaceTheyMirror) {
+    // Looking along +Z at a wall facing back, the mirrored ray runs along -Z: the sixth face.
+    std::array<Ref<Bitmap>, CubeTexture3D::FACE_COUNT> faces;
+    const uint32_t colors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFF00FFFF, 0xFFFF00FF};
+    for (int32_t face = 0; face < CubeTexture3D::FACE_COUNT; ++face) {
+        faces[face] = New<Bitmap>(4, 4, true, colors[face]);
+    }
+    auto material = unlit();
+    material->addFilter(New<ColorFilter>(0x000000));
+    material->addFilter(New<ReflectionFilter>(CubeTexture3D::FromFaces(faces), 1));
+    wall(50, 200, material);
+    ExpectColor(drawAcrossLoss("reflection"), MIDDLE, MIDDLE, 0xFF00FF, "the -Z face");
+}
+
+TEST_F(MaterialLayersTest, RimLightsTheSilhouetteOnly) {
+    auto material = unlit();
+    material->addFilter(New<ColorFilter>(0x000000));
+    material->addFilter(New<RimFilter>(0xFFFFFF, 2));
+    auto ball = New<Sphere3D>("ball", 20, 48, 24, material);
+    ball->setPosition(0, 0, 60);
+    scene->addChild(ball);
+    const GpuPixels pixels = drawAcrossLoss("rim");
+    EXPECT_LT(Rgb(pixels, MIDDLE, MIDDLE) & 0xFF, 0x10u);
+    Vec3 edge;
+    scene->camera()->project(Vec3(19.5, 0, 60), edge);
+    EXPECT_GT(Rgb(pixels, static_cast<int32_t>(edge.x), MIDDLE) & 0xFF, 0x40u);
+}
+
+TEST_F(MaterialLayersTest, ReleasedGpuObjectsAreMadeAgainWhenDrawn) {
+    auto material = unlit();
+    material->addFilter(New<TextureMapFilter>(QuadrantTexture()));
+    wall(50, 200, material);
+    const GpuPixels before = draw();
+    EXPECT_EQ(scene->surfaceCount(), 1);
+    EXPECT_EQ(scene->textureCount(), 1);
+    scene->releaseSurfaces();
+    scene->releaseTextures(nullptr);
+    scene->releaseMaterials(nullptr);
+    EXPECT_EQ(scene->surfaceCount(), 0);
+    EXPECT_EQ(draw().rgba, before.rgba);
+    // A texture the caller keeps by name stays on the GPU.
+    scene->releaseTextures([](std::string_view) { return true; });
+    EXPECT_EQ(scene->textureCount(), 1);
+}
+
+TEST_F(MaterialLayersTest, NodesDrawOutsideTheScene) {
+    auto loose = New<Plane3D>("loose", 200, 200, 1, Flat(0x00FF00), PlaneFacing::Front);
+    loose->setPosition(0, 0, 50);
+    context->clear(0, 0, 0, 1);
+    scene->drawNode(loose);
+    ExpectColor(context->drawToPixels(), MIDDLE, MIDDLE, 0x00FF00, "a node in no scene");
+    EXPECT_FALSE(loose->inScene());
+}
+
+}  // namespace
+}  // namespace tl
