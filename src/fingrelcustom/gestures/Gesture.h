@@ -91,6 +91,8 @@ public:
 
 protected:
     virtual const GestureState& defaultState() const { return GestureState::POSSIBLE; }
+    /// Sets the enabled flag alone, for overrides of `setEnabled` that change state in their own way.
+    void setEnabledFlag(bool value) { mEnabled = value; }
     /// Runs once the object is made, before the target is set.
     virtual void preinit() {}
     virtual void installTarget(const Ref<Object>& target);
