@@ -1,15 +1,121 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "base/Object.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
 
-/// Many textured quads drawn in one GPU call; each quad keeps its own colour and alpha.
-class QuadBatch : public virtual Object {
+class GpuIndexBuffer;
+class GpuProgram;
+class GpuVertexBuffer;
+class Image;
+class Quad;
+class Texture;
+class VertexData;
+
+/// Up to 16383 quads of one render state (texture, tint, smoothing, blend mode, premultiplied alpha) in one vertex
+/// store and one pair of GPU buffers, drawn with one draw call. The render support batches the tree's quads into
+/// reused ones; flattened sprites and text fields fill their own and edit them quad by quad.
+class QuadBatch : public DisplayObject {
 public:
-    void setQuadAlpha(int32_t quadIndex, double alpha);
+    static constexpr int32_t MAX_NUM_QUADS = 16383;
+    static constexpr std::string_view COMPRESSED_ALPHA = "compressedAlpha";
+    static constexpr const char* UNTEXTURED_PROGRAM_NAME = "QB_q";
+    static constexpr const char* TEXTURED_PROGRAM_PREFIX = "QB_i.";
+    static constexpr const char* SHADER_NAME = "plovettecustom/shaders/quad_batch";
+
+    /// With `tintByProfile` every state is drawn tinted unless the GPU profile is one of the baselines.
+    explicit QuadBatch(bool tintByProfile = false);
+    void OnConstructed() override;
+
+    int32_t pNumQuads = 0;
+    bool pBatchable = false;
+    bool pTinted = false;
+    Ref<Texture> pTexture;
+    /// "none", "bilinear", "trilinear", or empty for none.
+    std::string pSmoothing = "bilinear";
+    bool pForceTinted = false;
+
+    /// Compiles an object's subtree into a list of batches, reusing them and disposing the surplus.
+    static int32_t compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches);
+    /// Merges later batches into earlier ones of the same state.
+    static void optimize(std::vector<Ref<QuadBatch>>& quadBatches);
+    Ref<QuadBatch> clone();
+
+    void addQuad(Quad& quad, double parentAlpha = 1, const Ref<Texture>& texture = nullptr,
+                 std::string_view smoothing = {}, const Matrix* modelViewMatrix = nullptr,
+                 std::string_view blendMode = {});
+    void addImage(Image& image, double parentAlpha = 1, const Matrix* modelViewMatrix = nullptr,
+                  std::string_view blendMode = {});
+    void addQuadBatch(QuadBatch& quadBatch, double parentAlpha = 1, const Matrix* modelViewMatrix = nullptr,
+                      std::string_view blendMode = {});
+    bool isStateChange(bool tinted, double parentAlpha, const Ref<Texture>& texture, std::string_view smoothing,
+                       std::string_view blendMode, int32_t numQuads = 1) const;
+    void reset();
+    void clean();
+
+    /// Draws the batch with a model-view-projection matrix, an alpha and a blend mode (its own when empty).
+    void renderCustom(const Matrix3D& mvpMatrix, double parentAlpha = 1, std::string_view blendMode = {});
+    void render(RenderSupport& support, double parentAlpha) override;
+    Rectangle getBounds(DisplayObject* targetSpace) override;
+    Rectangle getQuadBounds(int32_t quadID, const Matrix* transformationMatrix = nullptr);
+    void dispose() override;
+    void onContextRestored(const Ref<GpuContext>& context) override;
+
+    int32_t capacity() const;
+    void setCapacity(int32_t value);
+    bool premultipliedAlpha() const;
+    void setPremultipliedAlpha(bool value);
+    bool tinted() const { return pTinted || pForceTinted; }
+    bool forceTinted() const { return pForceTinted; }
+    void setForceTinted(bool value) { pForceTinted = value; }
+    const Ref<VertexData>& vertexData() const { return mVertexData; }
+    bool hasBuffers() const { return static_cast<bool>(mVertexBuffer); }
+
+    // Per-quad editing; the index must be below the capacity.
+    void transformQuad(int32_t quadID, const Matrix& matrix);
+    uint32_t getVertexColor(int32_t quadID, int32_t vertexID) const;
+    void setVertexColor(int32_t quadID, int32_t vertexID, uint32_t color);
+    double getVertexAlpha(int32_t quadID, int32_t vertexID) const;
+    void setVertexAlpha(int32_t quadID, int32_t vertexID, double alpha);
+    uint32_t getQuadColor(int32_t quadID) const;
+    void setQuadColor(int32_t quadID, uint32_t color);
+    double getQuadAlpha(int32_t quadID) const;
+    void setQuadAlpha(int32_t quadID, double alpha);
+    void setQuadsColor(uint32_t color);
+    void setQuadsAlpha(double alpha);
+    void setQuad(int32_t quadID, Quad& quad);
+    void setQuadPosition(int32_t quadID, const Rectangle& rectangle);
+    void setQuadTextureCoords(int32_t quadID, Image& image);
+
+    /// Program names from the render state's flag bits, as the 2D particles build them too.
+    static const std::string& programNameFor(bool textured, bool tinted, bool mipMapping, bool repeat,
+                                             std::string_view smoothing, std::string_view format);
+
+protected:
+    void onVertexDataChanged() { mSyncRequired = true; }
+
+private:
+    static int32_t compileObject(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches, int32_t quadBatchID,
+                                 const Matrix& transformationMatrix, double alpha, std::string_view blendMode,
+                                 bool ignoreCurrentFilter);
+    void expand();
+    void createBuffers();
+    void syncBuffers();
+    void destroyBuffers();
+    Ref<GpuProgram> getProgram(bool tinted);
+
+    bool mSyncRequired = false;
+    Ref<GpuVertexBuffer> mVertexBuffer;
+    Ref<GpuIndexBuffer> mIndexBuffer;
+    Ref<VertexData> mVertexData;
+    int32_t mNumberOfIndices = 0;
+    std::vector<float> mUploadScratch;
 };
 
 }  // namespace tl

@@ -18,6 +18,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
 #include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl {
 namespace {
@@ -81,7 +82,9 @@ protected:
         std::string error;
         mContext = GpuContext::CreateOffscreen(error);
         ASSERT_TRUE(mContext) << error;
-        mLayer = New<Plovette>(mContext);
+        mStage->setGpuContext(mContext);
+        mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
+        mLayer->initialize();
     }
     void sendStage(std::string_view type) {
         StageEvent event;

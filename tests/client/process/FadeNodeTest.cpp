@@ -25,12 +25,12 @@ TEST(ProcessAlphaDisplayObject, FadesAndLeavesTheObjectVisibleUnlessFadedOut) {
         auto fade = New<ProcessAlphaDisplayObject>(sprite, 1, row.to, 100);
         bool finished = false;
         fade->execute([&](const Ref<IProcess>&) { finished = true; });
-        EXPECT_TRUE(sprite->visible);
-        EXPECT_EQ(sprite->alpha, 1);
+        EXPECT_TRUE(sprite->visible());
+        EXPECT_EQ(sprite->alpha(), 1);
         RunTweens(20);
         EXPECT_TRUE(finished) << row.to;
-        EXPECT_EQ(sprite->alpha, row.to);
-        EXPECT_EQ(sprite->visible, row.visible);
+        EXPECT_EQ(sprite->alpha(), row.to);
+        EXPECT_EQ(sprite->visible(), row.visible);
     }
 }
 
@@ -40,11 +40,11 @@ TEST(ProcessAlphaDisplayObject, DisposalDuringTheFadeKeepsTheAlphaReachedAndAMis
     bool finished = false;
     fade->execute([&](const Ref<IProcess>&) { finished = true; });
     RunTweens(5);
-    const double reached = sprite->alpha;
+    const double reached = sprite->alpha();
     fade->dispose();
     RunTweens(100);
     EXPECT_FALSE(finished);
-    EXPECT_EQ(sprite->alpha, reached);
+    EXPECT_EQ(sprite->alpha(), reached);
 
     bool empty = false;
     New<ProcessAlphaDisplayObject>(nullptr)->execute([&](const Ref<IProcess>&) { empty = true; });

@@ -14,6 +14,7 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
 #include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/Sprite.h"
 
 namespace tl::test {
 
@@ -42,7 +43,9 @@ public:
         std::string error;
         mContext = GpuContext::CreateOffscreen(error);
         mError = error;
-        mLayer = New<Plovette>(mContext);
+        mStage->setGpuContext(mContext);
+        mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
+        mLayer->initialize();
         StageController::getInstance()->enterFrameNoClosure()->add(mFrameStep);
         SceneManager::ResetInstance();
         SceneManager::GetInstance()->Init();

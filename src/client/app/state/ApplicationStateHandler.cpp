@@ -5,9 +5,11 @@
 #include "client/app/state/JavascriptHandler.h"
 #include "client/app/state/KeyboardState.h"
 #include "client/app/state/NetworkConnection.h"
+#include "client/app/state/PlovetteShellHost.h"
 #include "client/app/state/ScreenState.h"
 #include "client/app/state/StorageHandler.h"
 #include "client/managers/scene/BaseScene.h"
+#include "plovettecustom/Plovette.h"
 
 namespace tl {
 
@@ -20,6 +22,7 @@ void ApplicationStateHandler::Init() {
     screen = New<ScreenState>();
     screen->Init();
     context = New<Context3DHandler>();
+    Plovette::setHost(New<PlovetteShellHost>());
     storage = New<StorageHandler>();
     storage->space = New<StorageSpace>();
     storage->space->Init();
@@ -38,6 +41,7 @@ void ApplicationStateHandler::Reset() {
     keyboard = nullptr;
     screen = nullptr;
     context = nullptr;
+    Plovette::setHost(nullptr);
     storage = nullptr;
     network = nullptr;
     scene = nullptr;

@@ -17,8 +17,8 @@ void ProcessAlphaDisplayObject::onExecute() {
         Finish();
         return;
     }
-    target->alpha = mFrom;
-    target->visible = true;
+    target->setAlpha(mFrom);
+    target->setVisible(true);
     mTween = TweenAlpha::Create()->Tween(target, mFrom, mTo, mDuration, nullptr, mDelay);
     mTween->OnComplete(Bind(this, &ProcessAlphaDisplayObject::onFaded));
     mTween->Start();
@@ -28,8 +28,8 @@ void ProcessAlphaDisplayObject::onFaded() {
     Ref<ProcessAlphaDisplayObject> self(this);
     mTween = nullptr;
     if (Ref<DisplayObject> target = mDisplayObject) {
-        target->alpha = mTo;
-        target->visible = mTo != 0;
+        target->setAlpha(mTo);
+        target->setVisible(mTo != 0);
     }
     Finish();
 }

@@ -1,0 +1,112 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/ClassOf.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
+#include "platform/stage/Stage.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/RenderSupport.h"
+#include "plovettecustom/display/Image.h"
+#include "plovettecustom/display/Quad.h"
+#include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/textures/SubTexture.h"
+#include "plovettecustom/textures/Texture.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t BENCH_STAGE_WIDTH = 1024;
+constexpr int32_t BENCH_STAGE_HEIGHT = 768;
+constexpr int32_t MOVING_QUADS = 10000;
+
+/// A started 2D layer on an off-screen context, as the shell sets it up.
+struct Display2DBench {
+    Ref<GpuContext> context;
+    Ref<Stage> nativeStage;
+    Ref<Plovette> layer;
+    Ref<Sprite> root;
+
+    bool open(benchmark::State& state) {
+        std::string error;
+        context = GpuContext::CreateOffscreen(error);
+        if (!context) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        context->configureBackBuffer(BENCH_STAGE_WIDTH, BENCH_STAGE_HEIGHT);
+        nativeStage = New<Stage>(BENCH_STAGE_WIDTH, BENCH_STAGE_HEIGHT);
+        nativeStage->setGpuContext(context);
+        layer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), nativeStage);
+        layer->initialize();
+        layer->start();
+        root = As<Sprite>(layer->root());
+        return true;
+    }
+
+    void close() {
+        layer->dispose();
+        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
+        context->dispose();
+    }
+};
+
+/// Moves every child a little, as tweens do, then draws the frame.
+void MoveAndDraw(Display2DBench& bench, int64_t frame) {
+    const int32_t count = bench.root->pNumChildren;
+    for (int32_t index = 0; index < count; ++index) {
+        DisplayObject& child = *bench.root->pChildren[static_cast<size_t>(index)];
+        child.pX = std::fmod(index * 7.0 + frame, BENCH_STAGE_WIDTH);
+        child.pY = std::fmod(index * 3.0 + frame * 0.5, BENCH_STAGE_HEIGHT);
+        child.pOrientationChanged = true;
+    }
+    bench.context->clear(0, 0, 0, 1);
+    bench.layer->nextFrame(0, 0);
+    bench.context->drawToPixels();  // waits for the GPU, so that each iteration measures a whole frame
+}
+
+// 10,000 moving coloured quads: one batch, re-filled and uploaded every frame.
+void MovingColouredQuads(benchmark::State& state) {
+    Display2DBench bench;
+    if (!bench.open(state)) {
+        return;
+    }
+    for (int32_t index = 0; index < MOVING_QUADS; ++index) {
+        bench.root->addChild(New<Quad>(8, 8, 0x3366CC + static_cast<uint32_t>(index)));
+    }
+    int64_t frame = 0;
+    for (auto _ : state) {
+        MoveAndDraw(bench, frame++);
+    }
+    state.counters["draws"] = bench.layer->pSupport()->drawCount;
+    bench.close();
+}
+BENCHMARK(MovingColouredQuads)->Unit(benchmark::kMillisecond);
+
+// 10,000 moving images of four regions of one atlas: still one batch.
+void MovingAtlasImages(benchmark::State& state) {
+    Display2DBench bench;
+    if (!bench.open(state)) {
+        return;
+    }
+    Ref<Texture> atlas =
+        Texture::fromBitmapData(New<Bitmap>(64, 64, true, 0xFFFFAA00), false, false, 1, "bgra", false, false);
+    for (int32_t index = 0; index < MOVING_QUADS; ++index) {
+        const double u = (index % 2) * 32.0;
+        const double v = ((index / 2) % 2) * 32.0;
+        bench.root->addChild(New<Image>(New<SubTexture>(atlas, Rectangle{u, v, 32, 32})));
+    }
+    int64_t frame = 0;
+    for (auto _ : state) {
+        MoveAndDraw(bench, frame++);
+    }
+    state.counters["draws"] = bench.layer->pSupport()->drawCount;
+    bench.close();
+}
+BENCHMARK(MovingAtlasImages)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "platform/gpu/GpuTypes.h"
+#include "plovettecustom/geom/Geometry.h"
+
+namespace tl {
+
+class DisplayObject;
+class GpuProgram;
+class Quad;
+class QuadBatch;
+class Texture;
+
+/// The render state handed down the 2D tree: model-view matrices and their stacks, the 2D and 3D projections, the
+/// blend mode in force, stencil masks, scissor clips, the render target, and the quad batches into which the
+/// tree's quads are collected by state, one draw call per batch.
+class RenderSupport final : public virtual Object {
+public:
+    /// Every batch it makes forces the tinted program on profiles above the baselines; so it needs a 2D layer.
+    RenderSupport();
+    void OnConstructed() override;
+
+    int32_t drawCount = 0;
+    Matrix modelViewMatrix;
+    Ref<Texture> pCurrentRenderTarget;
+
+    // Matrices.
+    void loadIdentity();
+    void translateMatrix(double dx, double dy);
+    void rotateMatrix(double angle);
+    void scaleMatrix(double sx, double sy);
+    void prependMatrix(const Matrix& matrix);
+    void transformMatrix(DisplayObject& object);
+    static void transformMatrixForObject(Matrix& matrix, DisplayObject& object);
+    void pushMatrix();
+    void popMatrix();
+    void resetMatrix();
+    /// The model-view followed by the 2D projection, in a scratch matrix.
+    const Matrix& mvpMatrix();
+    const Matrix& projectionMatrix() const { return mProjectionMatrix; }
+    void setProjectionMatrixValues(const Matrix& matrix);
+    void transformMatrix3D(DisplayObject& object);
+    void pushMatrix3D();
+    void popMatrix3D();
+    const Matrix3D& mvpMatrix3D();
+    const Matrix3D& projectionMatrix3D() const { return mProjectionMatrix3D; }
+    void setProjectionMatrix3D(const Matrix3D& matrix) { mProjectionMatrix3D = matrix; }
+    void setProjectionMatrix(double x, double y, double width, double height, double stageWidth = 0,
+                             double stageHeight = 0, std::optional<Vector3D> cameraPos = std::nullopt);
+    void setOrthographicProjection(double x, double y, double width, double height);
+
+    // Blending, masks, clipping, target.
+    const std::string& blendMode() const { return mBlendMode; }
+    /// "auto" is ignored, so an object of mode "auto" draws with its parent's.
+    void setBlendMode(std::string_view mode);
+    void applyBlendMode(bool premultipliedAlpha);
+    static void setBlendFactors(bool premultipliedAlpha, std::string_view blendMode = "normal");
+    static void setDefaultBlendFactors(bool premultipliedAlpha);
+    void pushMask(const Ref<DisplayObject>& mask);
+    void popMask();
+    uint32_t stencilReferenceValue() const { return mStencilReferenceValue; }
+    void setStencilReferenceValue(uint32_t value);
+    /// Intersects with the enclosing clip; the caller tests the returned rectangle for emptiness at once.
+    const Rectangle& pushClipRect(const Rectangle& rectangle);
+    void popClipRect();
+    void applyClipRect();
+    void setRenderTarget(const Ref<Texture>& target, int32_t antiAliasing = 0);
+
+    // Batching and frame.
+    void batchQuad(Quad& quad, double parentAlpha, const Ref<Texture>& texture = nullptr,
+                   std::string_view smoothing = {});
+    void batchQuadBatch(QuadBatch& quadBatch, double parentAlpha);
+    void finishQuadBatch();
+    void nextFrame();
+    void dispose();
+    int32_t quadBatchCount() const { return static_cast<int32_t>(mQuadBatches.size()); }
+
+    static void clear(uint32_t rgb = 0, double alpha = 0);
+    /// Builds a program from one GLSL file of both stages with the given `#define`s; needs a context.
+    static Ref<GpuProgram> assembleProgram(std::string_view source, std::span<const std::string_view> defines);
+    /// The sampling words of a texture: "<2d,clamp,linear,mipnone>" and the like.
+    static const std::string& getTextureLookupFlags(std::string_view format, bool mipMapping, bool repeat = false,
+                                                    std::string_view smoothing = "bilinear");
+    /// The same as sampler settings of the GPU layer.
+    static TextureSampling getTextureSampling(bool mipMapping, bool repeat, std::string_view smoothing);
+
+private:
+    void ensureBatchAt(size_t index);
+    void trimQuadBatches();
+    void drawMask(const Ref<DisplayObject>& mask);
+
+    Matrix mProjectionMatrix;
+    Matrix mMvpMatrix;
+    std::vector<Matrix> mMatrixStack;
+    size_t mMatrixStackSize = 0;
+    Matrix3D mProjectionMatrix3D;
+    Matrix3D mModelViewMatrix3D;
+    Matrix3D mMvpMatrix3D;
+    std::vector<Matrix3D> mMatrixStack3D;
+    size_t mMatrixStack3DSize = 0;
+    std::string mBlendMode = "normal";
+    std::vector<Rectangle> mClipRectStack;
+    size_t mClipRectStackSize = 0;
+    std::vector<Ref<QuadBatch>> mQuadBatches;
+    size_t mCurrentQuadBatchID = 0;
+    uint32_t mStencilReferenceValue = UINT32_MAX;
+    std::vector<Ref<DisplayObject>> mMasks;
+};
+
+}  // namespace tl

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Display2DFixture.h"
+#include "plovettecustom/IContext3DRestoredListener.h"
+#include "plovettecustom/RenderSupport.h"
+#include "plovettecustom/display/Quad.h"
+#include "plovettecustom/errors/PlovetteErrors.h"
+
+namespace tl::test {
+namespace {
+
+/// Counts its restorations under an id it is given.
+class CountingRestoreListener final : public IContext3DRestoredListener {
+public:
+    explicit CountingRestoreListener(std::string id) : mId(std::move(id)) {}
+    void onContextRestored(const Ref<GpuContext>&) override { ++restored; }
+    const std::string& getContextUniqueId() override { return mId; }
+    int restored = 0;
+
+private:
+    std::string mId;
+};
+
+class LayerTest : public Display2DFixture {};
+
+TEST_F(LayerTest, AStoppedLayerDrawsNothingAndStartResumes) {
+    root->addChild(New<Quad>(8, 8, 0xFF0000));
+    layer->stop();
+    frame();
+    EXPECT_EQ(pixel(2, 2), 0x000000FFU);
+    EXPECT_FALSE(layer->isApplication3DContextReady());
+    layer->start();
+    frame();
+    EXPECT_EQ(pixel(2, 2), 0xFF0000FFU);
+    EXPECT_TRUE(layer->isApplication3DContextReady());
+}
+
+TEST_F(LayerTest, TheViewportIsCappedToTheConfiguredStageSize) {
+    layer->setViewPort(Rectangle{0, 0, STAGE_WIDTH * 2.0, STAGE_HEIGHT});
+    frame();
+    EXPECT_EQ(layer->backBufferWidth(), STAGE_WIDTH);
+    EXPECT_DOUBLE_EQ(layer->viewPortWidth(), STAGE_WIDTH);
+}
+
+TEST_F(LayerTest, RestoreListenersAreKeyedByIdAndCalledOnceAfterANewContext) {
+    Ref<CountingRestoreListener> first = New<CountingRestoreListener>("same");
+    Ref<CountingRestoreListener> second = New<CountingRestoreListener>("same");
+    layer->registerToContextLost(first);
+    layer->registerToContextLost(second);
+    layer->onContextCreated();  // the context it already holds: nothing happens
+    EXPECT_EQ(second->restored, 0);
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    EXPECT_EQ(first->restored, 0);
+    EXPECT_EQ(second->restored, 1);
+    layer->unregisterToContextLost(first);
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    EXPECT_EQ(second->restored, 1);
+}
+
+TEST_F(LayerTest, MultitouchCannotChangeOnceALayerExists) {
+    EXPECT_THROW(Plovette::setMultitouchEnabled(true), IllegalOperationError);
+}
+
+TEST_F(LayerTest, ProjectionMapsTheRectangleOntoClipSpace) {
+    Ref<RenderSupport> support = New<RenderSupport>();
+    support->setProjectionMatrix(0, 0, 400, 300);
+    const Matrix& projection = support->projectionMatrix();
+    EXPECT_DOUBLE_EQ(projection.a, 0.005);
+    EXPECT_NEAR(projection.d, -0.0066666666, 1e-9);
+    const Point corner = projection.transformPoint(400, 300);
+    EXPECT_DOUBLE_EQ(corner.x, 1);
+    EXPECT_DOUBLE_EQ(corner.y, -1);
+    // The perspective projection agrees with the flat one on the plane z = 0.
+    const Vector3D projected = support->projectionMatrix3D().transformVector({100, 50, 0, 1});
+    const Point flat = projection.transformPoint(100, 50);
+    EXPECT_NEAR(projected.x / projected.w, flat.x, 1e-9);
+    EXPECT_NEAR(projected.y / projected.w, flat.y, 1e-9);
+    support->dispose();
+}
+
+TEST_F(LayerTest, ClipStackIntersectsAndBlendModeAutoIsIgnored) {
+    Ref<RenderSupport> support = New<RenderSupport>();
+    EXPECT_EQ(support->pushClipRect(Rectangle{0, 0, 50, 50}), (Rectangle{0, 0, 50, 50}));
+    EXPECT_EQ(support->pushClipRect(Rectangle{100, 100, 10, 10}), (Rectangle{0, 0, 0, 0}));
+    support->popClipRect();
+    support->popClipRect();
+    support->popClipRect();  // on an empty stack: nothing
+    support->setBlendMode("add");
+    support->setBlendMode("auto");
+    EXPECT_EQ(support->blendMode(), "add");
+    support->dispose();
+}
+
+TEST(TextureLookupTest, FlagsFollowRepeatFormatSmoothingAndMipMaps) {
+    EXPECT_EQ(RenderSupport::getTextureLookupFlags("bgra", false, true, "none"), "<2d,repeat,nearest,mipnone>");
+    EXPECT_EQ(RenderSupport::getTextureLookupFlags("compressedAlpha", true, false, "trilinear"),
+              "<2d,clamp,dxt5,linear,miplinear>");
+    EXPECT_EQ(RenderSupport::getTextureLookupFlags("bgraPacked4444", true, false, "none"),
+              "<2d,clamp,nearest,mipnearest>");
+    EXPECT_EQ(RenderSupport::getTextureLookupFlags("bgraPacked4444", false, false, "trilinear"),
+              "<2d,clamp,linear,mipnone>");
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Display2DFixture.h"
+#include "platform/image/Bitmap.h"
+#include "plovettecustom/RenderSupport.h"
+#include "plovettecustom/display/Image.h"
+#include "plovettecustom/display/Quad.h"
+#include "plovettecustom/display/QuadBatch.h"
+#include "plovettecustom/textures/ConcreteTexture.h"
+#include "plovettecustom/textures/SubTexture.h"
+#include "support/CountedAllocations.h"
+
+namespace tl::test {
+namespace {
+
+constexpr uint32_t OPAQUE_BLACK = 0x000000FF;
+constexpr uint32_t OPAQUE_GREEN = 0x00FF00FF;
+constexpr uint32_t OPAQUE_RED = 0xFF0000FF;
+
+/// Whether two 0xRRGGBBAA pixels agree within a rounding step or two in every channel.
+::testing::AssertionResult NearPixel(uint32_t actual, uint32_t expected, int tolerance = 2) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int difference =
+            static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(difference) > tolerance) {
+            return ::testing::AssertionFailure() << std::hex << "pixel 0x" << actual << " is not near 0x" << expected;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+Ref<Quad> MakeQuad(double x, double y, double width, double height, uint32_t color) {
+    Ref<Quad> quad = New<Quad>(width, height, color);
+    quad->setX(x);
+    quad->setY(y);
+    return quad;
+}
+
+/// A bitmap of four coloured quarters: red, green / blue, white.
+Ref<Bitmap> MakeQuarters(int32_t size) {
+    Ref<Bitmap> bitmap = New<Bitmap>(size, size, true, 0);
+    const int32_t half = size / 2;
+    bitmap->fillRect({0, 0, half, half}, 0xFFFF0000);
+    bitmap->fillRect({half, 0, half, half}, 0xFF00FF00);
+    bitmap->fillRect({0, half, half, half}, 0xFF0000FF);
+    bitmap->fillRect({half, half, half, half}, 0xFFFFFFFF);
+    return bitmap;
+}
+
+class RenderTest : public Display2DFixture {};
+
+TEST_F(RenderTest, QuadsDrawInStageCoordinatesWithYDown) {
+    root->addChild(MakeQuad(10, 20, 30, 10, 0xFF0000));
+    EXPECT_EQ(frame(), 1);
+    save("display2d-quad");
+    EXPECT_EQ(pixel(11, 21), OPAQUE_RED);
+    EXPECT_EQ(pixel(38, 28), OPAQUE_RED);
+    EXPECT_EQ(pixel(11, 31), OPAQUE_BLACK);
+    EXPECT_EQ(pixel(41, 21), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, NestedMasksDrawOnlyWhereBothMasksAre) {
+    Ref<Sprite> outer = New<Sprite>();
+    outer->setMask(MakeQuad(0, 0, 64, 96, 0xFFFFFF));
+    Ref<Sprite> inner = New<Sprite>();
+    inner->setMask(MakeQuad(32, 0, 96, 48, 0xFFFFFF));
+    inner->addChild(MakeQuad(0, 0, STAGE_WIDTH, STAGE_HEIGHT, 0x00FF00));
+    outer->addChild(inner);
+    root->addChild(outer);
+    root->addChild(MakeQuad(100, 80, 10, 10, 0xFF0000));  // after both masks are popped: drawn everywhere again
+
+    frame();
+    save("display2d-nested-masks");
+    EXPECT_EQ(pixel(40, 10), OPAQUE_GREEN);  // inside both
+    EXPECT_EQ(pixel(10, 10), OPAQUE_BLACK);  // inside the outer mask only
+    EXPECT_EQ(pixel(80, 10), OPAQUE_BLACK);  // inside the inner mask only
+    EXPECT_EQ(pixel(40, 70), OPAQUE_BLACK);  // inside the outer mask only
+    EXPECT_EQ(pixel(105, 85), OPAQUE_RED);
+    EXPECT_EQ(layer->pSupport()->stencilReferenceValue(), 0U);
+}
+
+TEST_F(RenderTest, AClipRectangleLimitsASpriteAndNestedClipsIntersect) {
+    Ref<Sprite> clipped = New<Sprite>();
+    clipped->setClipRect(Rectangle{20, 10, 40, 30});
+    Ref<Sprite> nested = New<Sprite>();
+    nested->setClipRect(Rectangle{40, 0, 100, 100});
+    nested->addChild(MakeQuad(0, 0, STAGE_WIDTH, STAGE_HEIGHT, 0xFF0000));
+    clipped->addChild(MakeQuad(0, 0, STAGE_WIDTH, STAGE_HEIGHT, 0x00FF00));
+    clipped->addChild(nested);
+    Ref<Sprite> outside = New<Sprite>();
+    outside->setClipRect(Rectangle{200, 200, 10, 10});  // beyond the stage, within nothing drawn
+    outside->addChild(MakeQuad(0, 0, STAGE_WIDTH, STAGE_HEIGHT, 0xFFFFFF));
+    root->addChild(clipped);
+    root->addChild(outside);
+
+    frame();
+    save("display2d-clip");
+    EXPECT_EQ(pixel(25, 15), OPAQUE_GREEN);
+    EXPECT_EQ(pixel(45, 15), OPAQUE_RED);    // the nested clip, inside the outer one
+    EXPECT_EQ(pixel(65, 15), OPAQUE_BLACK);  // the nested clip reaches further, but not beyond the outer one
+    EXPECT_EQ(pixel(25, 45), OPAQUE_BLACK);
+    EXPECT_EQ(pixel(5, 5), OPAQUE_BLACK);
+}
+
+struct BlendCase {
+    const char* mode;
+    uint32_t expected;  // 0xRRGGBBAA over a background of (51, 102, 153, 255)
+};
+
+TEST_F(RenderTest, EachBlendModeCombinesAHalfTransparentOrangeWithTheBackground) {
+    // Source: 0xFF8000 at alpha 0.5, premultiplied (0.5, 0.251, 0, 0.5); destination (0.2, 0.4, 0.6, 1).
+    const std::vector<BlendCase> cases = {
+        {"none", 0x80400080},     {"normal", 0x99734DFF}, {"add", 0xB3A699FF},
+        {"multiply", 0x334D4DFF}, {"screen", 0x998C99FF}, {"erase", 0x1A334D80},
+        {"below", 0x336699FF},    {"mask", 0x1A334D80},   {"overlay", 0x4D8099FF},
+    };
+    std::vector<Ref<Quad>> quads;
+    for (size_t index = 0; index < cases.size(); ++index) {
+        Ref<Quad> quad = MakeQuad(static_cast<double>(index) * 12, 0, 10, 10, 0xFF8000);
+        quad->setAlpha(0.5);
+        quad->setBlendMode(cases[index].mode);
+        root->addChild(quad);
+    }
+    frame(0.2F, 0.4F, 0.6F, 1);
+    save("display2d-blend-modes");
+    const GpuPixels pixels = context->drawToPixels();
+    for (size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_TRUE(NearPixel(pixels.at(static_cast<int32_t>(index) * 12 + 5, 5), cases[index].expected))
+            << cases[index].mode;
+    }
+}
+
+TEST_F(RenderTest, ImagesShowTheirTextureAndRegionsOfIt) {
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(32));
+    Ref<Image> whole = New<Image>(atlas);
+    Ref<Image> blueQuarter = New<Image>(New<SubTexture>(atlas, Rectangle{0, 16, 16, 16}));
+    blueQuarter->setX(40);
+    root->addChild(whole);
+    root->addChild(blueQuarter);
+
+    EXPECT_EQ(frame(), 1);  // one texture: one draw call
+    save("display2d-images");
+    EXPECT_EQ(pixel(4, 4), OPAQUE_RED);
+    EXPECT_EQ(pixel(28, 4), OPAQUE_GREEN);
+    EXPECT_EQ(pixel(4, 28), 0x0000FFFFU);
+    EXPECT_EQ(pixel(28, 28), 0xFFFFFFFFU);
+    EXPECT_EQ(pixel(48, 8), 0x0000FFFFU);
+    EXPECT_EQ(pixel(58, 8), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(64));
+    for (int32_t index = 0; index < 1000; ++index) {
+        const double u = (index % 2) * 32.0;
+        const double v = ((index / 2) % 2) * 32.0;
+        Ref<Image> image = New<Image>(New<SubTexture>(atlas, Rectangle{u, v, 32, 32}));
+        image->setX(index % 100);
+        image->setY((index / 100) * 8);
+        root->addChild(image);
+    }
+    EXPECT_EQ(frame(), 1);
+    // A plain quad between two images splits the run: three batches.
+    root->addChildAt(MakeQuad(0, 0, 4, 4, 0xFFFFFF), 500);
+    EXPECT_EQ(frame(), 3);
+}
+
+TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(64));
+    Ref<Sprite> clipped = New<Sprite>();
+    clipped->setClipRect(Rectangle{0, 0, 100, 80});
+    clipped->setMask(MakeQuad(0, 0, 90, 90, 0xFFFFFF));
+    for (int32_t index = 0; index < 200; ++index) {
+        Ref<Image> image = New<Image>(New<SubTexture>(atlas, Rectangle{0, 0, 32, 32}));
+        image->setX(index % 50);
+        clipped->addChild(image);
+        Ref<Quad> quad = MakeQuad(index % 60, 40, 8, 8, 0x336699);
+        quad->setBlendMode(index % 2 == 0 ? "add" : "normal");
+        clipped->addChild(quad);
+    }
+    root->addChild(clipped);
+    for (int32_t warmUp = 0; warmUp < 3; ++warmUp) {
+        frame();
+    }
+    const int64_t before = CountedAllocations();
+    for (int32_t index = 0; index < 5; ++index) {
+        for (int32_t child = 0; child < clipped->pNumChildren; ++child) {
+            clipped->pChildren[static_cast<size_t>(child)]->setX((index + child) % 70);
+        }
+        frame();
+    }
+    EXPECT_EQ(CountedAllocations() - before, 0);
+}
+
+TEST_F(RenderTest, TheSamePixelsComeBackAfterAContextLoss) {
+    Ref<Texture> cached = Texture::fromBitmapData(MakeQuarters(32));
+    Ref<Texture> colour = Texture::fromColor(16, 16, 0xFFFF00FF);
+    Ref<Image> picture = New<Image>(cached);
+    Ref<Image> magenta = New<Image>(colour);
+    magenta->setX(40);
+    Ref<Sprite> clipped = New<Sprite>();
+    clipped->setClipRect(Rectangle{70, 0, 20, 20});
+    clipped->setMask(MakeQuad(60, 0, 25, 40, 0xFFFFFF));
+    clipped->addChild(MakeQuad(60, 0, 60, 60, 0x00FF00));
+    root->addChild(picture);
+    root->addChild(magenta);
+    root->addChild(clipped);
+    frame();
+    save("display2d-before-loss");
+    const GpuPixels before = context->drawToPixels();
+
+    context->forceLoss();
+    EXPECT_FALSE(layer->contextValid());
+    frame();  // skipped while the context is gone
+    ASSERT_TRUE(context->restore());
+    EXPECT_TRUE(layer->contextValid());
+    EXPECT_FALSE(layer->hasProgram("QB_q"));
+    frame();
+    save("display2d-after-loss");
+    const GpuPixels after = context->drawToPixels();
+    EXPECT_EQ(after.rgba, before.rgba);
+    EXPECT_EQ(after.at(4, 4), OPAQUE_RED);
+    EXPECT_EQ(after.at(45, 5), 0xFF00FFFFU);
+    EXPECT_EQ(after.at(75, 10), OPAQUE_GREEN);
+    EXPECT_EQ(after.at(86, 10), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, AFlattenedSpriteDrawsItsCompiledBatchesUntilFlattenedAgain) {
+    Ref<Sprite> flat = New<Sprite>();
+    Ref<Quad> moving = MakeQuad(0, 0, 10, 10, 0xFF0000);
+    flat->addChild(moving);
+    root->addChild(flat);
+    flat->flatten();
+    EXPECT_TRUE(flat->isFlattened());
+    frame();
+    moving->setX(50);
+    frame();
+    EXPECT_EQ(pixel(5, 5), OPAQUE_RED);  // still the compiled picture
+    flat->setX(2);
+    frame();
+    EXPECT_EQ(pixel(6, 5), OPAQUE_RED);  // the sprite's own placement shows at once
+    flat->flatten();
+    frame();
+    EXPECT_EQ(pixel(55, 5), OPAQUE_RED);
+    EXPECT_EQ(pixel(5, 5), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, TheStageDrawsItselfIntoABitmap) {
+    root->addChild(MakeQuad(0, 0, 16, 16, 0x00FF00));
+    Ref<Bitmap> picture = layer->stage()->drawToBitmapData(nullptr, true);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), STAGE_WIDTH);
+    EXPECT_EQ(picture->getPixel32(8, 8), 0xFF00FF00U);
+    EXPECT_EQ(picture->getPixel32(40, 40), 0x00000000U);
+}
+
+}  // namespace
+}  // namespace tl::test
