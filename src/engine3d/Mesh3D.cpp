@@ -20,6 +20,12 @@ void Mesh3D::addSurface(const Ref<Surface3D>& surface) {
     }
 }
 
+void Mesh3D::releaseGpu() {
+    for (const Ref<Surface3D>& surface : surfaces) {
+        surface->download();
+    }
+}
+
 const Bounds3D& Mesh3D::bounds() {
     prepareGeometry();
     if (mBoundsDirty) {

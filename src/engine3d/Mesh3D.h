@@ -22,6 +22,9 @@ public:
     std::vector<Ref<Surface3D>> surfaces;
     void addSurface(const Ref<Surface3D>& surface);
 
+    /// Gives back the GPU buffers of the surfaces; they are built again at the next draw.
+    void releaseGpu();
+
     /// The box around the surfaces, in the mesh's own space.
     const Bounds3D& bounds();
     /// Measures the surfaces again (after their vertices changed).

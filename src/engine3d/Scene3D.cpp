@@ -607,6 +607,18 @@ void Scene3D::noteMaterial(Material3D& material) {
     mMaterials.push_back(Weak<Material3D>(Ref<Material3D>(&material)));
 }
 
+void Scene3D::bindSurface(const Ref<Surface3D>& surface) {
+    if (!surface) {
+        return;
+    }
+    if (!surface->mSceneListed) {
+        noteSurface(*surface);
+    }
+    if (canDraw()) {
+        surface->upload(mContext);
+    }
+}
+
 void Scene3D::releaseMaterials(bool (*keep)(const Ref<Object>& material)) {
     for (size_t index = mMaterials.size(); index-- > 0;) {
         const Ref<Material3D> material = mMaterials[index].lock();

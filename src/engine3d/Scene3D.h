@@ -129,6 +129,9 @@ public:
     void releaseSurfaces();
     /// Releases every texture from the GPU, from the last to the first, except those `keep` names.
     void releaseTextures(bool (*keep)(std::string_view name));
+    /// Keeps a surface among the scene's GPU objects and builds its buffers now when the context is ready; they are
+    /// built again whenever the context is made again.
+    void bindSurface(const Ref<Surface3D>& surface);
     void removeTexture(const Ref<Texture3D>& texture);
     void removeMaterial(const Ref<Material3D>& material);
     void removeSurface(const Ref<Surface3D>& surface);

@@ -6,6 +6,7 @@
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/CubeTexture3D.h"
 #include "engine3d/materials/ProgramCache.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
 
 namespace tl {
 namespace {
@@ -171,9 +172,39 @@ TEST_F(MaterialLayersTest, ReleasedGpuObjectsAreMadeAgainWhenDrawn) {
     scene->releaseMaterials(nullptr);
     EXPECT_EQ(scene->surfaceCount(), 0);
     EXPECT_EQ(draw().rgba, before.rgba);
+    // A bound surface is built at once, and again after a loss, before anything draws it.
+    auto bound = New<Plane3D>("bound");
+    scene->bindSurface(bound->surfaces[0]);
+    EXPECT_TRUE(bound->surfaces[0]->isUploaded());
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    EXPECT_TRUE(bound->surfaces[0]->isUploaded());
+    bound->releaseGpu();
+    EXPECT_FALSE(bound->surfaces[0]->isUploaded());
+    EXPECT_TRUE(bound->surfaces[0]->vertexData()) << "the arrays stay";
     // A texture the caller keeps by name stays on the GPU.
     scene->releaseTextures([](std::string_view) { return true; });
     EXPECT_EQ(scene->textureCount(), 1);
+}
+
+TEST_F(MaterialLayersTest, ShaderMaterialsSwitchNamedTechniquesAndTakeNamedParameters) {
+    auto material = New<ShaderMaterial3D>(Shader3D::SHADER_NAME, "techniques");
+    material->defineTechnique("tinted", {"COLOR_LAYER"});
+    material->defineTechnique("plain", {});
+    material->setParam("uColor", {1, 0, 0, 1});
+    EXPECT_TRUE(material->setTechnique("tinted"));
+    EXPECT_FALSE(material->setTechnique("missing"));
+    EXPECT_EQ(material->technique(), "tinted");
+    wall(50, 200, material);
+    ExpectColor(draw(), MIDDLE, MIDDLE, 0xFF0000, "tinted");
+    material->setParam("uColor", {0, 1, 0, 1});
+    ExpectColor(draw(), MIDDLE, MIDDLE, 0x00FF00, "a changed parameter");
+    material->setTechnique("plain");
+    ExpectColor(draw(), MIDDLE, MIDDLE, 0xFFFFFF, "plain");
+    const Ref<ShaderMaterial3D> copy = As<ShaderMaterial3D>(material->clone());
+    ASSERT_TRUE(copy);
+    copy->setParam("uColor", {0, 0, 1, 1});
+    EXPECT_EQ(material->param("uColor")[2], 0) << "a copy changes alone";
 }
 
 TEST_F(MaterialLayersTest, NodesDrawOutsideTheScene) {

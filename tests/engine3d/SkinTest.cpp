@@ -153,6 +153,26 @@ TEST_F(SkinTest, ANodeAttachedToABoneFollowsItUntilItChangesParent) {
     EXPECT_EQ(follower->getPosition(world), Vec3(1, 0, 0)) << "the saved transform comes back";
 }
 
+TEST_F(SkinTest, AttachingWithAutoLayerLiftsTheNodeAndItsMeshesAboveTheSkinnedMesh) {
+    SkinnedStrip strip(Flat(0xFF0000), 0);
+    strip.mesh->setLayer(900);
+    auto follower = New<Pivot3D>("follower");
+    auto weapon = New<Cube3D>("weapon");
+    auto holder = New<Pivot3D>("holder");
+    follower->addChild(holder);
+    holder->addChild(weapon);
+    follower->AttachToBone(strip.mesh, "left", true);
+    EXPECT_EQ(follower->layer(), 910);
+    EXPECT_EQ(weapon->layer(), 910);
+    EXPECT_EQ(holder->layer(), 0) << "plain nodes below keep their layer";
+    // No skin or no such bone: the node stays free and unchanged.
+    follower->CleanBoneAttachments();
+    follower->AttachToBone(strip.mesh, "missing");
+    EXPECT_FALSE(follower->IsAttachedToBone());
+    follower->AttachToBone(New<Mesh3D>(), "left");
+    EXPECT_FALSE(follower->IsAttachedToBone());
+}
+
 TEST_F(SkinTest, AttachingCorrectsTheBonesScale) {
     SkinnedStrip strip(Flat(0xFF0000), 0);
     strip.right->setTransform(Scaling(2));
