@@ -322,6 +322,32 @@ TEST(StageTest, RefusesToMoveAndCarriesTheCamera) {
     EXPECT_NEAR(camera.z, -512, 1e-9);
 }
 
+/// A container marked as placed in 3D, as 3D sprites mark themselves.
+class MarkedAs3DSprite final : public Sprite {
+public:
+    MarkedAs3DSprite() { setIs3D(true); }
+};
+
+TEST(DisplayObjectTest, ThreeDNodesConvertPointsThroughTheStageCamera) {
+    Ref<PlovetteStage> stage = New<PlovetteStage>(1024, 768);
+    Ref<MarkedAs3DSprite> node = New<MarkedAs3DSprite>();
+    node->setX(100);
+    node->setY(50);
+    stage->addChild(node);
+    const Point onPlane = node->localToGlobal({10, 20});
+    EXPECT_NEAR(onPlane.x, 110, 1e-9);
+    EXPECT_NEAR(onPlane.y, 70, 1e-9);
+    const Point back = node->globalToLocal(onPlane);
+    EXPECT_NEAR(back.x, 10, 1e-9);
+    EXPECT_NEAR(back.y, 20, 1e-9);
+    // Behind the plane a point seems nearer the centre of the view.
+    const Point far = node->local3DToGlobal({0, 0, stage->focalLength(), 1});
+    EXPECT_NEAR(far.x, (100 + 512) / 2.0, 1e-9);
+    EXPECT_NEAR(far.y, (50 + 384) / 2.0, 1e-9);
+    Ref<MarkedAs3DSprite> detached = New<MarkedAs3DSprite>();
+    EXPECT_THROW(detached->localToGlobal({0, 0}), IllegalOperationError);
+}
+
 TEST(SpriteTest, ClipRectanglesLimitBoundsAndHits) {
     Ref<Sprite> parent = New<Sprite>();
     Ref<Sprite> sprite = New<Sprite>();

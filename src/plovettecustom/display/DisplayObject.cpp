@@ -37,6 +37,17 @@ Matrix ChainUpTo(DisplayObject* node, DisplayObject* stop) {
     return result;
 }
 
+/// The 3D chain of a node's matrices up to (excluding) `stop`, or to the top when `stop` is null.
+Matrix3D ChainUpTo3D(DisplayObject* node, DisplayObject* stop) {
+    Matrix3D result;
+    for (DisplayObject* current = node; current != nullptr && current != stop; current = current->parent()) {
+        if (current->hasTransformationMatrix()) {
+            result.append(current->transformationMatrix3D());
+        }
+    }
+    return result;
+}
+
 bool IsAncestorOrSelf(DisplayObject* candidate, DisplayObject* node) {
     for (DisplayObject* current = node; current != nullptr; current = current->parent()) {
         if (current == candidate) {
@@ -350,19 +361,73 @@ Matrix DisplayObject::getTransformationMatrix(DisplayObject* targetSpace) {
 }
 
 Matrix3D DisplayObject::getTransformationMatrix3D(DisplayObject* targetSpace) {
-    Matrix3D result;
-    MatrixUtil::convertTo3D(getTransformationMatrix(targetSpace), result);
+    if (targetSpace == this) {
+        return {};
+    }
+    DisplayObject* up = parent();
+    if (targetSpace == up || (targetSpace == nullptr && up == nullptr)) {
+        return mHasMatrix ? transformationMatrix3D() : Matrix3D();
+    }
+    if (targetSpace == nullptr || targetSpace == base()) {
+        return ChainUpTo3D(this, targetSpace);
+    }
+    DisplayObject* common = nullptr;
+    for (DisplayObject* current = this; current != nullptr; current = current->parent()) {
+        if (IsAncestorOrSelf(current, targetSpace)) {
+            common = current;
+            break;
+        }
+    }
+    Matrix3D result = ChainUpTo3D(this, common);
+    if (common == targetSpace) {
+        return result;
+    }
+    Matrix3D targetChain = ChainUpTo3D(targetSpace, common);
+    targetChain.invert();
+    result.append(targetChain);
     return result;
 }
 
 Point DisplayObject::localToGlobal(const Point& localPoint) {
+    if (mIs3D) {
+        return local3DToGlobal({localPoint.x, localPoint.y, 0, 1});
+    }
     return getTransformationMatrix(base()).transformPoint(localPoint.x, localPoint.y);
 }
 
 Point DisplayObject::globalToLocal(const Point& globalPoint) {
+    if (mIs3D) {
+        PlovetteStage* top = stage();
+        if (top == nullptr) {
+            throw IllegalOperationError("Object not connected to stage");
+        }
+        const Vector3D local = globalToLocal3D(globalPoint);
+        const Vector3D camera = top->getCameraPosition(this);
+        return MathUtil::intersectLineWithXYPlane(camera, local);
+    }
     Matrix matrix = getTransformationMatrix(base());
     matrix.invert();
     return matrix.transformPoint(globalPoint.x, globalPoint.y);
+}
+
+Point DisplayObject::local3DToGlobal(const Vector3D& localPoint) {
+    PlovetteStage* top = stage();
+    if (top == nullptr) {
+        throw IllegalOperationError("Object not connected to stage");
+    }
+    const Vector3D onStage =
+        getTransformationMatrix3D(top).transformVector({localPoint.x, localPoint.y, localPoint.z, 1});
+    return MathUtil::intersectLineWithXYPlane(top->cameraPosition(), onStage);
+}
+
+Vector3D DisplayObject::globalToLocal3D(const Point& globalPoint) {
+    PlovetteStage* top = stage();
+    if (top == nullptr) {
+        throw IllegalOperationError("Object not connected to stage");
+    }
+    Matrix3D fromStage = getTransformationMatrix3D(top);
+    fromStage.invert();
+    return fromStage.transformVector({globalPoint.x, globalPoint.y, 0, 1});
 }
 
 Rectangle DisplayObject::getBounds(DisplayObject*) {

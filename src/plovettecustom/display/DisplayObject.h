@@ -130,15 +130,20 @@ public:
     PlovetteStage* stage();
 
     // Matrices and spaces.
-    const Matrix& transformationMatrix();
+    virtual const Matrix& transformationMatrix();
     virtual void setTransformationMatrix(const Matrix& matrix);
-    /// The 2D matrix lifted into 3D; refreshed on each read.
-    const Matrix3D& transformationMatrix3D();
+    /// The 2D matrix lifted into 3D; refreshed on each read. 3D containers supply their own.
+    virtual const Matrix3D& transformationMatrix3D();
     /// Maps this node's coordinates into `targetSpace`'s; null: the space in which the topmost ancestor sits.
     Matrix getTransformationMatrix(DisplayObject* targetSpace);
     Matrix3D getTransformationMatrix3D(DisplayObject* targetSpace);
+    /// Into the topmost ancestor's coordinates; through the stage's camera for 3D nodes.
     Point localToGlobal(const Point& localPoint);
     Point globalToLocal(const Point& globalPoint);
+    /// A local 3D point seen from the stage's camera, on the stage plane; the node must be on a stage.
+    Point local3DToGlobal(const Vector3D& localPoint);
+    /// A stage point as the local 3D point on the line from the camera; the node must be on a stage.
+    Vector3D globalToLocal3D(const Point& globalPoint);
     bool is3D() const { return mIs3D; }
     /// False after `dispose`: the node has no matrix any more.
     bool hasTransformationMatrix() const { return mHasMatrix; }

@@ -111,7 +111,9 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(int32_t index, bool dis
         }
     }
     child->pParent = nullptr;
-    const int32_t current = getChildIndex(child.get());
+    // A listener may have moved the child; it usually has not, so its old place is looked at first.
+    const bool unmoved = index < pNumChildren && pChildren[static_cast<size_t>(index)] == child;
+    const int32_t current = unmoved ? index : getChildIndex(child.get());
     if (current != -1) {
         pChildren.erase(pChildren.begin() + current);
         --pNumChildren;
