@@ -1,5 +1,7 @@
 #include "plovettecustom/textures/SubTexture.h"
 
+#include "plovettecustom/errors/PlovetteErrors.h"
+#include "plovettecustom/utils/RectangleUtil.h"
 #include "plovettecustom/utils/VertexData.h"
 
 namespace tl {
@@ -17,7 +19,10 @@ SubTexture::SubTexture(const Ref<Texture>& parentTexture, std::optional<Rectangl
 void SubTexture::adjustVertexData(VertexData& vertexData, int32_t vertexID, int32_t count) {
     double* first = vertexData.rawData.data() + static_cast<size_t>(vertexID) * VertexData::ELEMENTS_PER_VERTEX;
     adjustTexCoords(first + VertexData::TEXCOORD_OFFSET, VertexData::ELEMENTS_PER_VERTEX, count);
-    if (mFrame && count == 4) {
+    if (mFrame) {
+        if (count != 4) {
+            throw ArgumentError("Textures with a frame can only be used on quads");
+        }
         // The region sits inside a larger picture: the quad's corners move by the frame's margins.
         const double deltaRight = mFrame->width + mFrame->x - mRegion.width;
         const double deltaBottom = mFrame->height + mFrame->y - mRegion.height;
@@ -40,6 +45,15 @@ void SubTexture::adjustTexCoords(double* texCoords, int32_t stride, int32_t coun
         uv[1] = (mRegion.y + uv[1] * mRegion.height) / parentHeight;
     }
     mParent->adjustTexCoords(texCoords, stride, count);
+}
+
+Rectangle SubTexture::clipping() const {
+    const double parentWidth = mParent->width();
+    const double parentHeight = mParent->height();
+    Rectangle clip{mRegion.x / parentWidth, mRegion.y / parentHeight, mRegion.width / parentWidth,
+                   mRegion.height / parentHeight};
+    RectangleUtil::normalize(clip);
+    return clip;
 }
 
 void SubTexture::dispose() {

@@ -16,6 +16,10 @@ public:
     const Ref<Texture>& parent() const { return mParent; }
     const Rectangle& region() const { return mRegion; }
     bool ownsParent() const { return mOwnsParent; }
+    /// Regions are never rotated.
+    bool rotated() const { return false; }
+    /// A fresh rectangle: the region as fractions of the parent, normalised.
+    Rectangle clipping() const;
 
     void adjustVertexData(VertexData& vertexData, int32_t vertexID, int32_t count) override;
     void adjustTexCoords(double* texCoords, int32_t stride, int32_t count) override;

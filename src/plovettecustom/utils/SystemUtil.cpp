@@ -41,4 +41,8 @@ bool SystemUtil::supportsDepthAndStencil() {
     return TheSystemFacts().depthAndStencil;
 }
 
+std::string SystemUtil::cleanMasterStringByteArray(std::string_view str) {
+    return std::string(str.begin(), str.end());
+}
+
 }  // namespace tl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tl {
 
@@ -16,6 +17,9 @@ public:
     static bool supportsRelaxedTargetClearRequirement();
     /// The window has depth and stencil buffers; render textures get them too.
     static bool supportsDepthAndStencil();
+    /// An independent copy of the text, taken through its UTF-8 bytes, so that names read from a document do not
+    /// keep the document alive.
+    static std::string cleanMasterStringByteArray(std::string_view str);
 };
 
 }  // namespace tl

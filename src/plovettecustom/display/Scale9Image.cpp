@@ -1,0 +1,316 @@
+#include "plovettecustom/display/Scale9Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "plovettecustom/textures/Texture.h"
+#include "plovettecustom/utils/Color.h"
+#include "plovettecustom/utils/VertexData.h"
+
+namespace tl {
+
+namespace {
+
+constexpr double NINE_SLICE_SMALLEST_SCALE = 0.00001;
+constexpr int32_t NINE_SLICE_GRID_POINTS = 4;
+constexpr uint32_t NINE_SLICE_WHITE = 0xFFFFFF;
+
+/// The cache key: the texture's name and the grid, so that one name cut along two grids gives two entries.
+std::string NineSliceCacheKey(const Texture& texture, const Rectangle& grid) {
+    return texture.name.value_or("") + "|" + NumberToText(grid.x) + "," + NumberToText(grid.y) + "," +
+           NumberToText(grid.width) + "," + NumberToText(grid.height);
+}
+
+Ref<Texture> NineSliceRegion(const Ref<Texture>& texture, double x, double y, double width, double height) {
+    std::optional<Rectangle> region = Rectangle{x, y, width, height};
+    return Texture::fromTexture(texture, &region);
+}
+
+std::shared_ptr<Scale9TextureCache> CutNineSlices(const Ref<Texture>& texture, const Rectangle& grid) {
+    const double tW = texture->width();
+    const double tH = texture->height();
+    const double right = grid.x + grid.width;
+    const double bottom = grid.y + grid.height;
+    auto cache = std::make_shared<Scale9TextureCache>();
+    cache->texture = texture;
+    cache->tl = NineSliceRegion(texture, 0, 0, grid.x, grid.y);
+    cache->tc = NineSliceRegion(texture, grid.x, 0, grid.width, grid.y);
+    cache->tr = NineSliceRegion(texture, right, 0, tW - right, grid.y);
+    cache->cl = NineSliceRegion(texture, 0, grid.y, grid.x, grid.height);
+    cache->cc = NineSliceRegion(texture, grid.x, grid.y, grid.width, grid.height);
+    cache->cr = NineSliceRegion(texture, right, grid.y, tW - right, grid.height);
+    cache->bl = NineSliceRegion(texture, 0, bottom, grid.x, tH - bottom);
+    cache->bc = NineSliceRegion(texture, grid.x, bottom, grid.width, tH - bottom);
+    cache->br = NineSliceRegion(texture, right, bottom, tW - right, tH - bottom);
+    return cache;
+}
+
+double LerpNineSliceAlpha(double from, double to, double factor) {
+    return from + (to - from) * factor;
+}
+
+uint32_t LerpNineSliceColor(uint32_t from, uint32_t to, double factor) {
+    if (factor == 0) {
+        return from;
+    }
+    const auto channel = [factor](int32_t a, int32_t b) {
+        return static_cast<uint32_t>(ToInt32(a + (b - a) * factor)) & 0xFF;
+    };
+    return Color::rgb(channel(Color::getRed(from), Color::getRed(to)),
+                      channel(Color::getGreen(from), Color::getGreen(to)),
+                      channel(Color::getBlue(from), Color::getBlue(to)));
+}
+
+/// The 4 x 4 values of the grid points from the four corner values (see the tint rule: the inner rows follow the
+/// left-hand corners only).
+template <class T, class Lerp>
+void SpreadNineSliceCorners(const T (&corners)[4], const double (&px)[2], const double (&py)[2], Lerp lerp,
+                            T (&points)[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS]) {
+    points[0][0] = corners[0];
+    points[0][3] = corners[1];
+    points[3][0] = corners[2];
+    points[3][3] = corners[3];
+    points[0][1] = lerp(corners[0], corners[1], px[0]);
+    points[0][2] = lerp(corners[0], corners[1], px[1]);
+    points[3][1] = lerp(corners[2], corners[3], px[0]);
+    points[3][2] = lerp(corners[2], corners[3], px[1]);
+    for (int32_t column = 0; column < NINE_SLICE_GRID_POINTS; ++column) {
+        points[1][column] = lerp(corners[0], corners[2], py[0]);
+        points[2][column] = lerp(corners[0], corners[2], py[1]);
+    }
+}
+
+}  // namespace
+
+std::map<std::string, std::shared_ptr<Scale9TextureCache>, std::less<>>& Scale9Image::textureCache() {
+    static std::map<std::string, std::shared_ptr<Scale9TextureCache>, std::less<>> cache;
+    return cache;
+}
+
+Scale9Image::Scale9Image(const Ref<Texture>& texture, std::shared_ptr<Rectangle> grid)
+    : mGrid(grid ? std::move(grid) : std::make_shared<Rectangle>()),
+      mInitialTexture(texture ? texture : Texture::GLOBAL_EMPTY_TEXTURE) {}
+
+void Scale9Image::OnConstructed() {
+    QuadBatch::OnConstructed();
+    pTexture = mInitialTexture;
+    mInitialTexture = nullptr;
+    setCapacity(NUM_REGIONS);
+    pNumQuads = NUM_REGIONS;
+    setBlendMode("auto");
+    setPremultipliedAlpha(true);
+    pBatchable = true;
+    setColor(NINE_SLICE_WHITE);
+    setAlpha(1);
+}
+
+void Scale9Image::setTexture(const Ref<Texture>& texture) {
+    if (!texture) {
+        return;
+    }
+    pTexture = texture;
+    setPremultipliedAlpha(texture->preMultipliedAlpha);
+    mTextureWidth = texture->width();
+    mTextureHeight = texture->height();
+    if (mWidth == -1) {
+        mWidth = mTextureWidth;
+    }
+    if (mHeight == -1) {
+        mHeight = mTextureHeight;
+    }
+    auto& cache = textureCache();
+    const std::string key = NineSliceCacheKey(*texture, *mGrid);
+    auto found = cache.find(key);
+    // An entry cut from a texture that is gone, disposed or replaced by another of the same name is cut again.
+    const bool stale = found == cache.end() || found->second->texture.get() != texture.get() || texture->isDisposed();
+    if (stale) {
+        std::shared_ptr<Scale9TextureCache> entry = CutNineSlices(texture, *mGrid);
+        found = cache.insert_or_assign(key, std::move(entry)).first;
+    }
+    mCachedTexture = found->second;
+    applyTexCoords();
+    // A texture that arrives after the size places the quads with its own borders.
+    placeImages();
+}
+
+const Ref<Texture>& Scale9Image::regionFor(int32_t index) const {
+    const Scale9TextureCache& cache = *mCachedTexture;
+    const Ref<Texture>* regions[NUM_REGIONS] = {&cache.tl, &cache.tc, &cache.tr, &cache.cl, &cache.cc,
+                                                &cache.cr, &cache.bl, &cache.bc, &cache.br};
+    return *regions[index];
+}
+
+void Scale9Image::applyTexCoords() {
+    // The unit square of each quad, mapped by its region into the root texture's coordinates.
+    for (int32_t index = 0; index < NUM_REGIONS; ++index) {
+        double coords[] = {0, 0, 1, 0, 0, 1, 1, 1};
+        regionFor(index)->adjustTexCoords(coords, 2, 4);
+        for (int32_t vertex = 0; vertex < 4; ++vertex) {
+            vertexData()->setTexCoords(index * 4 + vertex, coords[vertex * 2], coords[vertex * 2 + 1]);
+        }
+    }
+    onVertexDataChanged();
+}
+
+void Scale9Image::setWidth(double value) {
+    if (value == mWidth) {
+        return;
+    }
+    mWidth = value;
+    placeImages();
+}
+
+void Scale9Image::setHeight(double value) {
+    if (value == mHeight) {
+        return;
+    }
+    mHeight = value;
+    placeImages();
+}
+
+Scale9Image::Layout Scale9Image::computeLayout() const {
+    const Rectangle& grid = *mGrid;
+    const double scaleX = std::max(std::abs(pScaleX), NINE_SLICE_SMALLEST_SCALE);
+    const double scaleY = std::max(std::abs(pScaleY), NINE_SLICE_SMALLEST_SCALE);
+    const double localWidth = mWidth / scaleX;
+    const double localHeight = mHeight / scaleY;
+    Layout layout{};
+
+    const double leftBorder = grid.x;
+    const double rightBorder = mTextureWidth - grid.x - grid.width;
+    const double fixedWidth = mTextureWidth - grid.width;
+    layout.narrow = localWidth < fixedWidth;
+    if (!layout.narrow) {
+        layout.columnX[2] = localWidth - rightBorder;
+        layout.columnWidth[0] = leftBorder;
+        layout.columnWidth[2] = rightBorder;
+        layout.columnX[1] = grid.x;
+        layout.columnWidth[1] = layout.columnX[2] - grid.x;
+    } else if (mScaleIfSmaller) {
+        const double factor = localWidth / fixedWidth;
+        layout.columnWidth[0] = leftBorder * factor;
+        layout.columnWidth[2] = rightBorder * factor;
+        layout.columnX[2] = localWidth - rightBorder * factor;
+    } else {
+        layout.columnWidth[0] = leftBorder;
+        layout.columnWidth[2] = rightBorder;
+        layout.columnX[2] = grid.x;
+    }
+
+    const double topBorder = grid.y;
+    const double bottomBorder = mTextureHeight - grid.y - grid.height;
+    const double fixedHeight = mTextureHeight - grid.height;
+    layout.shortRows = localHeight < fixedHeight;
+    if (!layout.shortRows) {
+        layout.rowY[2] = localHeight - bottomBorder;
+        layout.rowHeight[0] = topBorder;
+        layout.rowHeight[2] = bottomBorder;
+        layout.rowY[1] = grid.y;
+        layout.rowHeight[1] = layout.rowY[2] - grid.y;
+    } else if (mScaleIfSmaller) {
+        const double factor = localHeight / fixedHeight;
+        layout.rowHeight[0] = topBorder * factor;
+        layout.rowHeight[2] = bottomBorder * factor;
+        layout.rowY[2] = localHeight - bottomBorder * factor;
+    } else {
+        layout.rowHeight[0] = topBorder;
+        layout.rowHeight[2] = bottomBorder;
+        layout.rowY[2] = grid.y;
+    }
+    return layout;
+}
+
+void Scale9Image::placeImages() {
+    if (mWidth == -1 || mHeight == -1) {
+        return;
+    }
+    const Rectangle& grid = *mGrid;
+    const Layout layout = computeLayout();
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 0; column < 3; ++column) {
+            const int32_t index = row * 3 + column;
+            const bool collapsed = (column == 1 && layout.narrow) || (row == 1 && layout.shortRows);
+            if (collapsed) {
+                // A collapsed quad becomes a point on the grid line it belongs to.
+                const double pointX = column == 1 ? grid.x : 0;
+                const double pointY = row == 1 ? grid.y : 0;
+                const bool centre = column == 1 && row == 1;
+                setQuadPosition(index, {centre ? grid.x : pointX, centre ? grid.y : pointY, 0, 0});
+                continue;
+            }
+            setQuadPosition(
+                index, {layout.columnX[column], layout.rowY[row], layout.columnWidth[column], layout.rowHeight[row]});
+        }
+    }
+}
+
+void Scale9Image::setRightQuadsVisible(bool value) {
+    const double alpha = value ? 1 : 0;
+    for (const int32_t index : {INDEX_TR, INDEX_CR, INDEX_BR}) {
+        setQuadAlpha(index, alpha);
+    }
+}
+
+uint32_t Scale9Image::color() const {
+    return getVertexColor(INDEX_TL, 0);
+}
+
+void Scale9Image::setColor(uint32_t value) {
+    pTinted = true;
+    setQuadsColor(value);
+}
+
+void Scale9Image::setAlpha(double value) {
+    pTinted = true;
+    setQuadsAlpha(value);
+}
+
+void Scale9Image::setVertexAlphaValues(const double (&alphas)[4]) {
+    pTinted = true;
+    placeImages();
+    const Layout layout = computeLayout();
+    const double px[2] = {std::min(mGrid->x / mWidth, 1.0), std::min(layout.columnX[2] / mWidth, 1.0)};
+    const double py[2] = {std::min(mGrid->y / mHeight, 1.0), std::min(layout.rowY[2] / mHeight, 1.0)};
+    double points[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS];
+    SpreadNineSliceCorners(alphas, px, py, LerpNineSliceAlpha, points);
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 0; column < 3; ++column) {
+            const int32_t quad = row * 3 + column;
+            setVertexAlpha(quad, 0, points[row][column]);
+            setVertexAlpha(quad, 1, points[row][column + 1]);
+            setVertexAlpha(quad, 2, points[row + 1][column]);
+            setVertexAlpha(quad, 3, points[row + 1][column + 1]);
+        }
+    }
+}
+
+void Scale9Image::setVertexColorValues(const uint32_t (&colors)[4]) {
+    pTinted = true;
+    placeImages();
+    const Layout layout = computeLayout();
+    const double px[2] = {std::min(mGrid->x / mWidth, 1.0), std::min(layout.columnX[2] / mWidth, 1.0)};
+    const double py[2] = {std::min(mGrid->y / mHeight, 1.0), std::min(layout.rowY[2] / mHeight, 1.0)};
+    uint32_t points[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS];
+    SpreadNineSliceCorners(colors, px, py, LerpNineSliceColor, points);
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t column = 0; column < 3; ++column) {
+            const int32_t quad = row * 3 + column;
+            setVertexColor(quad, 0, points[row][column]);
+            setVertexColor(quad, 1, points[row][column + 1]);
+            setVertexColor(quad, 2, points[row + 1][column]);
+            setVertexColor(quad, 3, points[row + 1][column + 1]);
+        }
+    }
+}
+
+void Scale9Image::dispose() {
+    if (hasBeenDisposed) {
+        return;
+    }
+    mCachedTexture.reset();
+    removeFromParent();
+    QuadBatch::dispose();
+}
+
+}  // namespace tl
