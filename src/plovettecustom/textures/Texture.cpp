@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Numbers.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/Plovette.h"
@@ -33,8 +34,9 @@ bool IsLowProfile(std::string_view profile) {
     return profile == Plovette::BASELINE_PROP_NAME || profile == Plovette::BASELINE_CONSTRAINED_PROP_NAME;
 }
 
+/// Through `ToInt32`, so that the not-a-number of a broken description gives 0 rather than undefined behaviour.
 int32_t RoundHalfUp(double value) {
-    return static_cast<int32_t>(std::floor(value + 0.5));
+    return ToInt32(std::floor(value + 0.5));
 }
 
 void RoundRectangleHalfUp(Rectangle& rectangle) {
