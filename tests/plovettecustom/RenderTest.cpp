@@ -205,9 +205,15 @@ TEST_F(RenderTest, TheSamePixelsComeBackAfterAContextLoss) {
     clipped->setClipRect(Rectangle{70, 0, 20, 20});
     clipped->setMask(MakeQuad(60, 0, 25, 40, 0xFFFFFF));
     clipped->addChild(MakeQuad(60, 0, 60, 60, 0x00FF00));
+    // A mip-mapped texture of 20 x 20 is a region of a 32 x 32 root; the root keeps the copy for both.
+    Ref<Texture> region = Texture::fromBitmapData(MakeQuarters(20), true);
+    ASSERT_TRUE(As<SubTexture>(region));
+    Ref<Image> regionPicture = New<Image>(region);
+    regionPicture->setX(100);
     root->addChild(picture);
     root->addChild(magenta);
     root->addChild(clipped);
+    root->addChild(regionPicture);
     frame();
     save("display2d-before-loss");
     const GpuPixels before = context->drawToPixels();
@@ -226,6 +232,8 @@ TEST_F(RenderTest, TheSamePixelsComeBackAfterAContextLoss) {
     EXPECT_EQ(after.at(45, 5), 0xFF00FFFFU);
     EXPECT_EQ(after.at(75, 10), OPAQUE_GREEN);
     EXPECT_EQ(after.at(86, 10), OPAQUE_BLACK);
+    EXPECT_EQ(after.at(103, 3), OPAQUE_RED);
+    EXPECT_EQ(after.at(117, 17), 0xFFFFFFFFU);
 }
 
 TEST_F(RenderTest, AFlattenedSpriteDrawsItsCompiledBatchesUntilFlattenedAgain) {
