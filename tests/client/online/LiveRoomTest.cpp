@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "ConnectionTestSupport.h"
+#include "backend/core/AccessTokens.h"
+#include "backend/multiplayer/MultiplayerServer.h"
+#include "backend/multiplayer/WireTestClient.h"
+#include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/utils/errors/ServerError.h"
+
+namespace tl {
+namespace {
+
+using test::ConnectionWorld;
+using test::WireTestClient;
+
+constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
+constexpr int32_t CHAT_ROOM_MODE = 3;
+
+/// The real multiplayer server of the backend on a free loopback port, and the client logged in to it.
+struct LiveRoomFixture : ::testing::Test {
+    ConnectionWorld world;
+    std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("tl-live-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    backend::AccessTokens tokens;
+    std::unique_ptr<backend::MultiplayerServer> server;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir);
+        std::string error;
+        ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
+        server = std::make_unique<backend::MultiplayerServer>(backend::MultiplayerSettings{}, tokens);
+        ASSERT_TRUE(server->Open(error)) << error;
+        server->Start();
+        world.announcePort(server->port());
+        GameModels::pUser->Halvane->AccessToken = Token("p-ann", 7);
+    }
+
+    void TearDown() override {
+        ConnectionController::ResetInstance();
+        server->Stop();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::string Token(const std::string& profileId, int32_t actorId) {
+        backend::AccessClaims claims;
+        claims.profileId = profileId;
+        claims.actorId = actorId;
+        claims.expiresAtMs = Clock::WallMs() + TOKEN_LIFETIME_MS;
+        return tokens.Issue(claims);
+    }
+
+    bool LogInToLobby() {
+        bool connected = false;
+        persistentConnection()->ConnectToLobby(
+            "ann", "de", GameModels::pUser->Halvane->AccessToken, "p-ann",
+            Callback<void()>([&connected] { connected = true; }),
+            Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& error) { failure = error; }));
+        world.frameUntil([&] { return connected || failure; });
+        return connected;
+    }
+
+    Ref<ServerError> failure;
+
+    /// A second player, spoken for by the test: the lobby's "hj", the room login and "ir".
+    std::unique_ptr<WireTestClient> SecondPlayer(std::unique_ptr<WireTestClient>& lobby) {
+        auto login = [this](WireTestClient& client, const char* zone) {
+            WireObject loginObject;
+            loginObject.putText("pid", "p-bob");
+            loginObject.putText("ntk", Token("p-bob", 8));
+            WireObject body;
+            body.putText("z", zone);
+            body.putText("un", "bob_de-DE_chat");
+            body.putObject("p", loginObject);
+            client.Send(WireMessageKind::Login, body);
+            return client.Expect(WireMessageKind::LoginOk).has_value();
+        };
+        lobby = std::make_unique<WireTestClient>(server->port());
+        EXPECT_TRUE(login(*lobby, "Tessaloom"));
+        WireObject hj;
+        hj.putInt("a", 5);
+        hj.putInt("b", CHAT_ROOM_MODE);
+        hj.putInt("c", 1);
+        lobby->SendExtension("hj", hj);
+        EXPECT_TRUE(lobby->Expect(WireMessageKind::Extension, "hj").has_value());
+        auto game = std::make_unique<WireTestClient>(server->port());
+        EXPECT_TRUE(login(*game, "TessaloomBattle"));
+        EXPECT_TRUE(game->Expect(WireMessageKind::RoomJoin).has_value());
+        return game;
+    }
+};
+
+TEST_F(LiveRoomFixture, TheLobbyLogsInAndTakesTheServerClock) {
+    int lobbyChanged = 0;
+    ConnectionController::GetInstance()->pLobbyConnectionChanged->add(Callback<void()>([&] { ++lobbyChanged; }));
+    ASSERT_TRUE(LogInToLobby());
+    EXPECT_TRUE(persistentConnection()->IsConnectedToServer());
+    EXPECT_GT(persistentConnection()->ownID(), 0);
+    EXPECT_EQ(lobbyChanged, 1);
+    EXPECT_NEAR(persistentConnection()->GetServerUtcTime(), static_cast<double>(Clock::WallMs()), 5000);
+}
+
+TEST_F(LiveRoomFixture, AForgedTokenIsRefused) {
+    GameModels::pUser->Halvane->AccessToken = Token("p-ann", 7) + "x";
+    EXPECT_FALSE(LogInToLobby());
+    EXPECT_EQ(failure, ServerError::ZoneLoginFailed);
+    EXPECT_EQ(persistentConnection()->ownID(), -1) << "the socket may stay until the caller disposes it";
+}
+
+TEST_F(LiveRoomFixture, AnUnservedRequestReachesItsErrorCallback) {
+    ASSERT_TRUE(LogInToLobby());
+    persistentConnection()->SendExchangeNoParams(
+        SFSCommand::GET_USER_PROFILE, nullptr,
+        ExchangeErrorCallback([this](const Ref<ServerError>& error) { failure = error; }));
+    ASSERT_TRUE(world.frameUntil([&] { return static_cast<bool>(failure); }));
+    EXPECT_EQ(failure, ServerError::Unknown);
+}
+
+TEST_F(LiveRoomFixture, TheRoomLoginJoinsAndSeesASecondPlayerArriveMoveAndLeave) {
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+    Ref<SFSGameConnection> game = getGameConnection(CHAT_ROOM_MODE);
+    bool joined = false;
+    game->ConnectToBattle(room, 1, Callback<void()>([&joined] { joined = true; }),
+                          Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& e) { failure = e; }));
+    ASSERT_TRUE(world.frameUntil([&] { return joined || failure; }));
+    ASSERT_TRUE(joined) << (failure ? failure->value : 0);
+    EXPECT_TRUE(room->HasRoomInformation()) << "the room-host reply named the room";
+    EXPECT_EQ(room->pServerInfo->pHost, "127.0.0.1");
+    ASSERT_NE(game->smartfox()->lastJoinedRoom(), nullptr);
+    EXPECT_GT(game->ownID(), 0);
+
+    bool entered = false;
+    game->SendExchangeNoParams(SFSCommand::ENTER_GAME, ExchangeCallback([&entered] { entered = true; }), nullptr);
+    ASSERT_TRUE(world.frameUntil([&] { return entered; }));
+
+    std::vector<std::string> pushes;
+    for (const char* command : {"ej", "es", "dn"}) {
+        game->pExtensionReceiveHandler->Register(
+            command, New<BaseReceiver>(command, ReceiverCallback([&pushes, command] { pushes.push_back(command); })));
+    }
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = SecondPlayer(bobLobby);
+    bob->SendExtension("ir", WireObject(), 1);
+    ASSERT_TRUE(bob->Expect(WireMessageKind::Extension, "ir").has_value());
+    WireObject position;
+    position.putInt("pxz", 1010);
+    bob->SendExtension("es", position, 1);
+    ASSERT_TRUE(world.frameUntil([&] { return pushes.size() >= 2; }));
+    bob.reset();
+    ASSERT_TRUE(world.frameUntil([&] { return pushes.size() >= 3; }));
+    EXPECT_EQ(pushes, (std::vector<std::string>{"ej", "es", "dn"}));
+    EXPECT_TRUE(game->IsConnectedToServer()) << "another player's exit is not the own";
+}
+
+}  // namespace
+}  // namespace tl

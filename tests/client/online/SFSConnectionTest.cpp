@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "ConnectionTestSupport.h"
+#include "client/app/state/AppState.h"
+#include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+
+namespace tl {
+namespace {
+
+using test::ConnectionWorld;
+using test::ScriptedServerSocket;
+
+/// Test requests, one per way of sending; each writes its argument as "n".
+template <bool ENQUEUEABLE, bool DELAYED, bool ROOM>
+class SendModeExchange final : public BaseRequestExchange {
+public:
+    explicit SendModeExchange(std::string command = "") : mCommand(std::move(command)) {}
+    std::optional<std::string> command() const override { return mCommand; }
+    bool exchange() const override { return true; }
+    bool isEnqueueable() const override { return ENQUEUEABLE; }
+    bool isDelayed() const override { return DELAYED; }
+    bool sendToRoom() const override { return ROOM; }
+    void FillParams(WireObject& params, const Value& args) override {
+        if (!args.isNull()) {
+            params.putInt("n", args.asInt());
+        }
+    }
+
+private:
+    std::string mCommand;
+};
+
+template <class T, const char* COMMAND>
+Ref<BaseRequestExchange> MakeSendModeExchange() {
+    return New<T>(COMMAND);
+}
+
+constexpr char QUEUED[] = "tq";
+constexpr char DELAYED[] = "td";
+constexpr char DELAYED_MANY[] = "tm";
+constexpr char ROOM[] = "tr";
+constexpr char PLAIN[] = "tp";
+
+/// The lobby map with the test requests beside it.
+class SendModeCommandMap final : public SFSCommandMapBase {
+public:
+    void MapSingleInstanceCommands(ExchangeClassTable& table) override {
+        mLobby->MapSingleInstanceCommands(table);
+        table[QUEUED] = &MakeSendModeExchange<SendModeExchange<true, false, false>, QUEUED>;
+        table[DELAYED] = &MakeSendModeExchange<SendModeExchange<false, true, false>, DELAYED>;
+        table[ROOM] = &MakeSendModeExchange<SendModeExchange<false, false, true>, ROOM>;
+        table[PLAIN] = &MakeSendModeExchange<SendModeExchange<false, false, false>, PLAIN>;
+    }
+    void MapMultipleInstancesCommands(ExchangeClassTable& table) override {
+        mLobby->MapMultipleInstancesCommands(table);
+        table[DELAYED_MANY] = &MakeSendModeExchange<SendModeExchange<false, true, false>, DELAYED_MANY>;
+    }
+    void MapReceiverCommands(ReceiverClassTable& table) override { mLobby->MapReceiverCommands(table); }
+
+private:
+    Ref<SFSCommandMapPersistent> mLobby = New<SFSCommandMapPersistent>();
+};
+
+struct SFSConnectionFixture : ::testing::Test {
+    ConnectionWorld world;
+    Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+    std::vector<std::string> calls;
+
+    void SetUp() override {
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SendModeCommandMap>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+    }
+
+    void LogIn(int64_t serverTime = 1'700'000'000'000) {
+        bool connected = false;
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([&connected] { connected = true; }),
+                              nullptr);
+        socket->Accept();
+        WireObject ok;
+        ok.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, ok);
+        std::vector<WireObject> sent = socket->TakeExtensions();
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0].getText("c"), "jv");
+        EXPECT_EQ(sent[0].getObject("p").getText("nv"), "N/A");
+        EXPECT_EQ(sent[0].getObject("p").getInt("m"), 0);
+        WireObject time;
+        time.putLong("t", serverTime);
+        socket->PushExtension("jv", time);
+        ASSERT_TRUE(connected);
+        ASSERT_TRUE(lobby->IsConnectedToServer());
+    }
+
+    ExchangeCallback Record(const std::string& name) {
+        return ExchangeCallback([this, name](const Value& value) { calls.push_back(name + ":" + value.debugText()); });
+    }
+
+    ExchangeErrorCallback RecordError(const std::string& name) {
+        return ExchangeErrorCallback([this, name](const Ref<ServerError>& error) {
+            calls.push_back(name + "!" + std::to_string(error->value));
+        });
+    }
+
+    static std::vector<int32_t> SentNumbers(const std::vector<WireObject>& sent) {
+        std::vector<int32_t> numbers;
+        for (const WireObject& envelope : sent) {
+            numbers.push_back(envelope.getObject("p").getInt("n"));
+        }
+        return numbers;
+    }
+};
+
+TEST_F(SFSConnectionFixture, NothingIsSentOrCalledBeforeTheConnectionAndNothingLater) {
+    lobby->SendExchange(PLAIN, Record("early"), RecordError("early"), Value(1));
+    LogIn();
+    socket->TakeExtensions();
+    for (int i = 0; i < 10; ++i) {
+        world.frame();
+    }
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+    lobby->SendExchange("es", Record("unmapped"), nullptr, Value(2));
+    EXPECT_TRUE(socket->TakeExtensions().empty()) << "a room command is not bound on the lobby";
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SFSConnectionFixture, ARoomRequestWithoutARoomIsDroppedAndLeavesNothingForTheNextSend) {
+    LogIn();
+    socket->TakeExtensions();
+    lobby->SendExchange(ROOM, Record("room"), nullptr, Value(5));
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+    EXPECT_TRUE(lobby->pExtensionReceiveHandler->registered(ROOM).empty()) << "a dropped request is not registered";
+    WireObject room;
+    room.putInt("id", 9);
+    room.putText("n", "room-9");
+    socket->Push(WireMessageKind::RoomJoin, room);
+    lobby->SendExchange(ROOM, Record("room"), nullptr, Value());
+    std::vector<WireObject> sent = socket->TakeExtensions();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].getInt("r"), 9);
+    EXPECT_FALSE(sent[0].getObject("p").containsKey("n")) << "the dropped send's parameters do not leak";
+}
+
+TEST_F(SFSConnectionFixture, EnqueueableRequestsLeaveOneAtATimeAlsoAfterAnErrorReturn) {
+    LogIn();
+    socket->TakeExtensions();
+    lobby->SendExchange(QUEUED, Record("q"), RecordError("q"), Value(1));
+    lobby->SendExchange(QUEUED, Record("q"), RecordError("q"), Value(2));
+    lobby->SendExchange(QUEUED, Record("q"), RecordError("q"), Value(3));
+    EXPECT_EQ(SentNumbers(socket->TakeExtensions()), (std::vector<int32_t>{1}));
+    WireObject error;
+    error.putInt("cd", 3);
+    error.putText("cmd", QUEUED);
+    socket->PushExtension("rec", error);
+    EXPECT_EQ(calls, (std::vector<std::string>{"q!3"})) << "a \"rec\" reaches the error callback";
+    // A cached exchange is re-armed by every send: the waiting requests carry the latest fill.
+    std::vector<WireObject> second = socket->TakeExtensions();
+    ASSERT_EQ(second.size(), 1U);
+    socket->PushExtension(QUEUED, WireObject());
+    EXPECT_EQ(socket->TakeExtensions().size(), 1U);
+    socket->PushExtension(QUEUED, WireObject());
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+}
+
+TEST_F(SFSConnectionFixture, DelayedSendsLeaveTogether150MsAfterTheLatest) {
+    LogIn();
+    socket->TakeExtensions();
+    constexpr double STEP_MS = 10;
+    for (int n = 1; n <= 3; ++n) {
+        lobby->SendOnly(DELAYED, Value(n));
+        lobby->SendOnly(DELAYED_MANY, Value(10 * n));
+        for (int i = 0; i < (n < 3 ? 10 : 14); ++i) {
+            world.frame(STEP_MS);
+        }
+        EXPECT_TRUE(socket->TakeExtensions().empty()) << "after send " << n;
+    }
+    world.frame(STEP_MS);
+    std::vector<WireObject> batch = socket->TakeExtensions();
+    // One request for the cached command with the latest fill; each multiple-instance send leaves, in order.
+    EXPECT_EQ(SentNumbers(batch), (std::vector<int32_t>{3, 10, 20, 30}));
+    EXPECT_EQ(batch[0].getText("c"), DELAYED);
+}
+
+TEST_F(SFSConnectionFixture, KeepAliveEveryMinuteWithTheDeviceClock) {
+    LogIn();
+    socket->TakeExtensions();
+    Clock::SetWallMs(1'800'000'000'000);
+    for (int i = 0; i < 59; ++i) {
+        world.frame(1000);
+    }
+    EXPECT_TRUE(socket->TakeExtensions().empty());
+    // The frame that starts a timer passes the frame before it, so the minute is complete within two frames.
+    std::vector<WireObject> sent;
+    for (int i = 0; i < 2 && sent.empty(); ++i) {
+        world.frame(1000);
+        sent = socket->TakeExtensions();
+    }
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].getText("c"), "ka");
+    EXPECT_EQ(sent[0].getInt("r"), -1);
+    EXPECT_EQ(sent[0].getObject("p").get("s").type(), WireType::Long);
+    EXPECT_EQ(sent[0].getObject("p").getLong("s"), 1'800'000'000'000);
+}
+
+TEST_F(SFSConnectionFixture, TheServerClockRunsOnTheFrameClockFromTheJvReply) {
+    Clock::SetWallMs(1'000);
+    EXPECT_EQ(lobby->GetServerUtcTime(), 1'000) << "before any login it is the device clock";
+    LogIn(5'000'000);
+    world.frame(1000);
+    EXPECT_NEAR(lobby->GetServerUtcTime(), 5'001'000, 20);
+}
+
+TEST_F(SFSConnectionFixture, RepliesWaitWhileTheApplicationIsInactiveAndKeepTheirOrder) {
+    LogIn();
+    socket->TakeExtensions();
+    std::vector<int32_t> order;
+    class NumberReceiver final : public BaseReceiver {
+    public:
+        NumberReceiver(std::vector<int32_t>& order) : BaseReceiver("tn"), mOrder(order) {}
+        void Apply(const std::string&, const WireObject& params) override { mOrder.push_back(params.getInt("n")); }
+
+    private:
+        std::vector<int32_t>& mOrder;
+    };
+    lobby->pExtensionReceiveHandler->Register("tn", New<NumberReceiver>(order));
+    auto push = [this](int32_t n) {
+        WireObject params;
+        params.putInt("n", n);
+        socket->PushExtension("tn", params);
+    };
+    ApplicationStateHandler::app->isActivated = false;
+    push(1);
+    push(2);
+    world.frame();
+    EXPECT_TRUE(order.empty());
+    ApplicationStateHandler::app->isActivated = true;
+    push(3);  // before the readiness callback has run
+    ASSERT_TRUE(world.frameUntil([&order] { return order.size() == 3; }));
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(SFSConnectionFixture, AKickEndsTheSessionWithoutReconnecting) {
+    LogIn();
+    WireObject notice;
+    notice.putText("rs", "KICK");
+    socket->Push(WireMessageKind::Disconnect, notice);
+    socket->Drop();
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    EXPECT_FALSE(controller->hasBeenDisconnected()) << "no reconnection is set up";
+    EXPECT_NE(controller->pPersistentConnection, lobby) << "a fresh lobby connection takes its place";
+    EXPECT_EQ(lobby->pLastDisconnectReason, "kick");
+    EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::UserNotConnected);
+    world.frameUntil([] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_LOGIN; });
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOGIN);
+    UserSessionHelper::pError->Reset();
+}
+
+TEST_F(SFSConnectionFixture, AnUnknownLossInAReadySceneStaysAndMarksTheSession) {
+    LogIn();
+    socket->Drop();
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    EXPECT_TRUE(controller->hasBeenDisconnected());
+    EXPECT_EQ(lobby->pLastDisconnectReason, "unknown");
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_TEST_EMPTY);
+}
+
+TEST_F(SFSConnectionFixture, FiveIdleMinutesDropTheConnectionsAndInputResetsTheCount) {
+    LogIn();
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    for (int i = 0; i < 200; ++i) {
+        world.frame(1000);
+    }
+    controller->OnInputEvent();
+    for (int i = 0; i < 299; ++i) {
+        world.frame(1000);
+    }
+    EXPECT_TRUE(lobby->IsConnectedToServer()) << "299 idle seconds do nothing";
+    for (int i = 0; i < 3 && lobby->IsConnectedToServer(); ++i) {
+        world.frame(1000);
+    }
+    EXPECT_FALSE(lobby->IsConnectedToServer());
+    EXPECT_NE(controller->pPersistentConnection, lobby);
+    EXPECT_EQ(controller->idleTime(), 0);
+}
+
+}  // namespace
+}  // namespace tl
