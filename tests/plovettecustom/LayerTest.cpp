@@ -6,6 +6,7 @@
 #include "plovettecustom/IContext3DRestoredListener.h"
 #include "plovettecustom/RenderSupport.h"
 #include "plovettecustom/display/Quad.h"
+#include "plovettecustom/display/QuadBatch.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
 
 namespace tl::test {
@@ -42,6 +43,38 @@ TEST_F(LayerTest, TheViewportIsCappedToTheConfiguredStageSize) {
     frame();
     EXPECT_EQ(layer->backBufferWidth(), STAGE_WIDTH);
     EXPECT_DOUBLE_EQ(layer->viewPortWidth(), STAGE_WIDTH);
+}
+
+TEST_F(LayerTest, AViewportLeftOfTheScreenShiftsTheVisibleAreaRight) {
+    root->addChild(New<Quad>(40, 8, 0xFF0000));
+    layer->setViewPort(Rectangle{-32, 0, STAGE_WIDTH, STAGE_HEIGHT});
+    frame();
+    EXPECT_EQ(pixel(2, 2), 0xFF0000FFU);   // stage x 34
+    EXPECT_EQ(pixel(10, 2), 0x000000FFU);  // stage x 42, past the quad
+}
+
+TEST_F(LayerTest, BatchesDrawByThemselvesUnlessBatchable) {
+    Ref<QuadBatch> own = New<QuadBatch>();
+    Ref<Quad> red = New<Quad>(8, 8, 0xFF0000);
+    own->addQuad(*red, 1, nullptr, {}, nullptr, "normal");
+    root->addChild(New<Quad>(8, 8, 0x00FF00));
+    root->addChild(own);
+    root->addChild(New<Quad>(8, 8, 0x0000FF));
+    EXPECT_EQ(frame(), 3);  // the batch splits the run of quads
+    own->pBatchable = true;
+    EXPECT_EQ(frame(), 1);  // merged into the frame's batch
+    EXPECT_EQ(pixel(4, 4), 0x0000FFFFU);
+}
+
+TEST_F(LayerTest, AClipSmallerThanAPixelStillClipsToOnePixel) {
+    Ref<Sprite> clipped = New<Sprite>();
+    clipped->setClipRect(Rectangle{50.2, 50.2, 0.3, 0.3});
+    clipped->addChild(New<Quad>(STAGE_WIDTH, STAGE_HEIGHT, 0xFF0000));
+    root->addChild(clipped);
+    frame();
+    EXPECT_EQ(pixel(0, 0), 0xFF0000FFU);
+    EXPECT_EQ(pixel(1, 1), 0x000000FFU);
+    EXPECT_EQ(pixel(50, 50), 0x000000FFU);
 }
 
 TEST_F(LayerTest, RestoreListenersAreKeyedByIdAndCalledOnceAfterANewContext) {
