@@ -101,20 +101,19 @@ void Scene3D::subscribe() {
         return;
     }
     if (!mDispatcherChosen) {
+        // The stage controller's dispatcher exists once it is bound to the stage; until then, look again next time.
         mDispatcher = StageController::getInstance()->enterFrameNoClosure();
-        mDispatcherChosen = true;
+        mDispatcherChosen = static_cast<bool>(mDispatcher);
     }
     if (mDispatcher && !mDispatcher->has(Ref<IEnterFrameListener>(this))) {
         mDispatcher->add(Ref<IEnterFrameListener>(this));
     }
-    mSubscribed = true;
 }
 
 void Scene3D::unsubscribe() {
     if (mDispatcher) {
         mDispatcher->remove(Ref<IEnterFrameListener>(this));
     }
-    mSubscribed = false;
 }
 
 void Scene3D::onEnterFrame(double /*elapsed*/) {

@@ -195,7 +195,6 @@ private:
     Ref<IFrameClock> mClock;
     Ref<EnterFrameListenerHandlerNoClosure> mDispatcher;
     bool mDispatcherChosen = false;
-    bool mSubscribed = false;
     bool mEnableUpdateAndRender = true;
     std::array<float, 4> mClearColor = {0, 0, 0, 1};
     std::vector<Ref<IScene3DListener>> mListeners;

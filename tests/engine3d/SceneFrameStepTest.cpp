@@ -6,6 +6,7 @@
 
 #include "engine3d/Scene3D.h"
 #include "platform/frame/EnterFrameListenerHandlerNoClosure.h"
+#include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
 
@@ -173,6 +174,29 @@ TEST_F(SceneFrameStepTest, AListenerRegisteredWhileRenderingIsUpdatedButNotRende
     EXPECT_EQ(std::count(log.begin(), log.end(), "late.render@1020"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "late.update@1020"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "C.render@1020"), 1) << "registered twice, listed once";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(SceneFrameDispatchTest, TheStepJoinsTheStageControllersDispatcherOnceItIsBound) {
+    std::string error;
+    auto context = GpuContext::CreateOffscreen(error);
+    ASSERT_TRUE(context) << error;
+    auto scene = New<Scene3D>();
+    scene->setContext(context);
+    auto stage = New<Stage>(8, 8);
+    const Ref<StageController>& controller = StageController::getInstance();
+    controller->init(stage, [] { return 0.0; });
+    scene->setEnableUpdateAndRender(true);
+    EXPECT_TRUE(controller->enterFrameNoClosure()->has(scene));
+    scene->dispose();
+    EXPECT_FALSE(controller->enterFrameNoClosure()->has(scene)) << "disposal unsubscribes";
+    controller->unbind();
+    context->dispose();
 }
 
 }  // namespace
