@@ -115,6 +115,12 @@ TEST_F(TextureTest, ABitmapOfAnotherSizeFillsTheTopLeftAndLeavesTheRestTranspare
     EXPECT_EQ(pixel(110, 55), 0x00000000U);
 }
 
+TEST_F(TextureTest, ABitmapTextureOfScaleZeroTakesTheContentScale) {
+    Ref<Texture> texture = Texture::fromBitmapData(New<Bitmap>(20, 10, true, 0), false, false, 0);
+    EXPECT_DOUBLE_EQ(texture->width(), 20);
+    EXPECT_EQ(texture->nativeHeight(), 10);
+}
+
 TEST_F(TextureTest, ThePlaceholderIsTransparentFromTheStart) {
     ASSERT_TRUE(Texture::GLOBAL_EMPTY_TEXTURE);
     EXPECT_EQ(Texture::GLOBAL_EMPTY_TEXTURE->name, Texture::GLOBAL_EMPTY_TEXTURE_NAME);

@@ -188,6 +188,9 @@ Ref<Texture> Texture::fromBitmapdataNoUpload(const Ref<Bitmap>& data, bool gener
     if (!data) {
         throw ArgumentError("Bitmap must not be null");
     }
+    if (scale <= 0) {
+        scale = Plovette::contentScaleFactor();  // as `empty` reads it, before the size is divided by it
+    }
     Ref<Texture> texture = empty(data->width() / scale, data->height() / scale, true, generateMipMaps,
                                  optimizeForRenderToTexture, scale, format, repeat, name);
     if (cache && Plovette::shouldHandleLostContext()) {

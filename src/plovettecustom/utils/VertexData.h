@@ -53,7 +53,7 @@ public:
     void setColor(int32_t vertexID, uint32_t color);
     uint32_t getColor(int32_t vertexID) const;
     void setAlpha(int32_t vertexID, double alpha);
-    double getAlpha(int32_t vertexID) const { return rawData[index(vertexID) + COLOR_OFFSET + 3]; }
+    double getAlpha(int32_t vertexID) const { return rawData.at(index(vertexID) + COLOR_OFFSET + 3); }
     void setUniformColor(uint32_t color);
     void setUniformAlpha(double alpha);
     void scaleAlpha(int32_t vertexID, double factor, int32_t numVertices = 1);
