@@ -8,6 +8,7 @@
 #include "client/app/LaunchOptions.h"
 #include "client/app/MainLoop.h"
 #include "client/app/state/NetworkConnection.h"
+#include "client/input/gamepad/Gamepad.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
     tl::StageController::getInstance()->init(window->stage(), &tl::DeltaTime::GetTime);
     tl::DeltaTime::Init();
     tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
+    tl::Gamepad::init(window->stage());
     tl::StageController::getInstance()->enterFrameNoClosure()->add(tl::New<EmptyStage>(context));
 
     const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();

@@ -12,7 +12,9 @@
 #include "fingrelcustom/native/NativeDisplayListAdapter.h"
 #include "fingrelcustom/native/NativeInputAdapter.h"
 #include "fingrelcustom/native/NativeTouchHitTester.h"
+#include "fingrelcustom/plovette/PlovetteDisplayListAdapter.h"
 #include "platform/stage/Stage.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
 
@@ -122,6 +124,12 @@ Ref<IGestureTargetAdapter> Fingrel::createGestureTargetAdapter(const Ref<Object>
     if (!adapter && As<Stage>(target)) {
         adapter = New<NativeDisplayListAdapter>(nullptr);
         addDisplayListAdapter(adapter);
+    }
+    // The 2D nodes' adapter and hit tester come with the first gesture on a 2D node, so that no start-up step can
+    // be forgotten.
+    if (!adapter && As<DisplayObject>(target)) {
+        PlovetteDisplayListAdapter::Install();
+        adapter = getDisplayListAdapter(*target);
     }
     if (!adapter) {
         throw FingrelIllegalOperationError(
