@@ -358,7 +358,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
             const double dz = world.e23 - cameraPosition.z;
             depth = dx * dx + dy * dy + dz * dz;
         }
-        mSortScratch.push_back(SortEntry{mesh, depth, static_cast<int32_t>(index)});
+        mSortScratch.push_back(SortEntry{layer.meshes[index], depth, static_cast<int32_t>(index)});
     }
     if (layer.mode == SortMode::FrontToBack) {
         std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
@@ -370,9 +370,13 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         });
     }
     for (const SortEntry& entry : mSortScratch) {
-        static_cast<Pivot3D*>(entry.mesh)->drawSelf(*this, nullptr);
-        ++mDrawnMeshes;
+        // Skin listeners may take meshes out of the scene while the layer is drawn.
+        if (entry.mesh->inScene()) {
+            static_cast<Pivot3D*>(entry.mesh.get())->drawSelf(*this, nullptr);
+            ++mDrawnMeshes;
+        }
     }
+    mSortScratch.clear();
 }
 
 void Scene3D::renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera, uint32_t clearColor) {

@@ -157,8 +157,9 @@ public:
     void noteTexture(const Ref<Texture3D>& texture);
 
 private:
+    /// A mesh to draw in this pass, held so that a listener that removes it meanwhile does not destroy it.
     struct SortEntry {
-        Mesh3D* mesh = nullptr;
+        Ref<Mesh3D> mesh;
         double depth = 0;
         int32_t order = 0;
     };

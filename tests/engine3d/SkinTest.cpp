@@ -129,6 +129,32 @@ TEST_F(SkinTest, ListenersAreToldInsideEachDrawAfterThePose) {
     EXPECT_EQ(watcher->calls, 3);
 }
 
+TEST_F(SkinTest, AListenerMayTakeMeshesOutOfTheSceneWhileItIsDrawn) {
+    /// Disposes a mesh from inside the draw of another.
+    class Remover final : public ISkinChangedListener {
+    public:
+        explicit Remover(Ref<Mesh3D> victim) : mVictim(std::move(victim)) {}
+        void OnSkinChanged() override {
+            if (mVictim) {
+                mVictim->dispose();
+                mVictim = nullptr;
+            }
+        }
+
+    private:
+        Ref<Mesh3D> mVictim;
+    };
+    SkinnedStrip strip(Flat(0xFF0000), 0);
+    strip.mesh->setPosition(0, 0, 60);
+    scene->addChild(strip.mesh);
+    auto later = wall(40, 200, Flat(0x00FF00));
+    strip.mesh->AddOnSkinChanged(New<Remover>(later));
+    later = nullptr;
+    const GpuPixels pixels = draw();
+    ExpectColor(pixels, 2, 2, 0x000000, "the disposed wall is not drawn");
+    EXPECT_EQ(scene->renderListSize(), 1);
+}
+
 TEST_F(SkinTest, ANodeAttachedToABoneFollowsItUntilItChangesParent) {
     SkinnedStrip strip(Flat(0xFF0000), 20);
     auto model = New<Pivot3D>("model");
