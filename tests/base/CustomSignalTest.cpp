@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/CustomSignal.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -173,6 +174,27 @@ TEST_F(CustomSignalTest, DisposingSenderAndReceiverInMidDispatchIsSafe) {
     raw->dispatchOne(1);
     EXPECT_EQ(calls(), (std::vector<std::string>{"R"}));
     EXPECT_TRUE(sender.expired());
+}
+
+TEST_F(CustomSignalTest, DispatchAllocatesNothingEvenWhenCallbacksChangeTheList) {
+    auto a = listener("A"), b = listener("B"), c = listener("C");
+    mSignal->add(a->slot());
+    mSignal->add(b->slot());
+    mSignal->add(c->slot());
+    // Removing and re-adding inside the dispatch reuses the list's room.
+    b->pAction = [this, weakA = Weak<Listener>(a)](int) {
+        auto self = weakA.lock();
+        mSignal->remove(self->slot());
+        mSignal->add(self->slot(), 0);
+    };
+    mSignal->dispatchOne(1);
+    mCalls.reserve(16);
+    const int64_t before = test::CountedAllocations();
+    for (int round = 0; round < 100; ++round) {
+        mSignal->dispatchOne(round);
+        mCalls.clear();
+    }
+    EXPECT_EQ(test::CountedAllocations(), before);
 }
 
 TEST_F(CustomSignalTest, DisposedSignalWorksAsNew) {
