@@ -212,7 +212,7 @@ void Plovette::onContextCreated() {
     for (const Ref<IContext3DRestoredListener>& listener : listeners) {
         listener->onContextRestored(mContext);
     }
-    ParticleSystem::onContextRestored();
+    ParticleSystem::onSharedContextRestored();
 }
 
 void Plovette::dispose() {

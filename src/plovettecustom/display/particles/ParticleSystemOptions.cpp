@@ -414,6 +414,8 @@ void ParticleSystemOptions::updateFrameLUTFromAtlas(const XmlElement& atlas) {
     lastFrame = std::max(static_cast<int32_t>(firstFrame), std::min(lastFrame, count - 1));
     const int32_t framesInRun = lastFrame - static_cast<int32_t>(firstFrame) + 1;
     isAnimated = isAnimated && framesInRun > 1;
+    // A description without a usable loop count still shows its frames once: an empty table has nothing to draw.
+    loops = std::max(loops, 1U);
     if (!isAnimated) {
         loops = 1;
     } else if (randomStartFrames) {
