@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Input3D.h"
 #include "engine3d/Light3D.h"
@@ -14,6 +13,7 @@
 #include "engine3d/materials/ProgramCache.h"
 #include "engine3d/materials/RenderState.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/physics/Physics3D.h"
 #include "engine3d/skin/SkinModifier.h"
 #include "platform/frame/EnterFrameListenerHandlerNoClosure.h"
 #include "platform/frame/StageController.h"
@@ -691,10 +691,23 @@ void Scene3D::dispose() {
     mListeners.clear();
     mPrograms->clear();
     mStage = nullptr;
+    mPhysics = nullptr;
 }
 
-void Scene3D::addCollider(const Ref<Collider>& /*collider*/) {
-    NotBuiltYet("physics world");
+void Scene3D::setPhysics(const Ref<Physics3D>& physics) {
+    mPhysics = physics;
+}
+
+void Scene3D::addCollider(const Ref<Collider>& collider) {
+    if (mPhysics) {
+        mPhysics->addCollider(collider);
+    }
+}
+
+void Scene3D::removeCollider(const Ref<Collider>& collider) {
+    if (mPhysics) {
+        mPhysics->removeCollider(collider);
+    }
 }
 
 }  // namespace tl

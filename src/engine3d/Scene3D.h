@@ -22,6 +22,7 @@ class EnterFrameListenerHandlerNoClosure;
 class Light3D;
 class Material3D;
 class Mesh3D;
+class Physics3D;
 class ProgramCache;
 class RenderState;
 class SkinModifier;
@@ -138,8 +139,12 @@ public:
     int32_t surfaceCount() const { return static_cast<int32_t>(mSurfaces.size()); }
     int32_t textureCount() const { return static_cast<int32_t>(mTextures.size()); }
 
-    /// Adds a collider to the scene's physics world.
+    /// The scene's physics world, given once at start-up; null until then.
+    const Ref<Physics3D>& physics() const { return mPhysics; }
+    void setPhysics(const Ref<Physics3D>& physics);
+    /// Adds a collider to the scene's physics world; without a world it is not added.
     void addCollider(const Ref<Collider>& collider);
+    void removeCollider(const Ref<Collider>& collider);
 
     void dispose() override;
 
@@ -192,6 +197,7 @@ private:
     Ref<GpuContext> mContext;
     Ref<RenderState> mState;
     Ref<ProgramCache> mPrograms;
+    Ref<Physics3D> mPhysics;
     Ref<Stage> mStage;
     Ref<IFrameClock> mClock;
     Ref<EnterFrameListenerHandlerNoClosure> mDispatcher;

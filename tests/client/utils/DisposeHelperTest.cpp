@@ -12,13 +12,14 @@ namespace {
 TEST(DisposeHelperTest, CollidersLetGoOfEverything) {
     auto box = New<BoxCollider>();
     auto other = New<Collider>();
-    box->contacts.push_back(other);
+    box->addContact(*other, Vec3(0, -0.5, 0), Vec3(0, 1, 0), 0.01);
     box->parent = Weak<Collider>(other);
     box->vertices = {Vec3(1, 2, 3)};
     box->linearVelocity = Vec3(4, 0, 0);
     box->axisY = Vec3(0, 1, 0);
     DisposeHelper::Box_Collider(box);
     EXPECT_TRUE(box->contacts.empty());
+    EXPECT_EQ(box->contactCount, 0);
     EXPECT_TRUE(box->vertices.empty());
     EXPECT_EQ(box->parent.get(), nullptr);
     EXPECT_EQ(box->linearVelocity, Vec3());
