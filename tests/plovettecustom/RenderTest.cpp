@@ -125,12 +125,16 @@ TEST_F(RenderTest, EachBlendModeCombinesAHalfTransparentOrangeWithTheBackground)
         quad->setBlendMode(cases[index].mode);
         root->addChild(quad);
     }
-    frame(0.2F, 0.4F, 0.6F, 1);
-    save("display2d-blend-modes");
-    const GpuPixels pixels = context->drawToPixels();
-    for (size_t index = 0; index < cases.size(); ++index) {
-        EXPECT_TRUE(NearPixel(pixels.at(static_cast<int32_t>(index) * 12 + 5, 5), cases[index].expected))
-            << cases[index].mode;
+    for (const char* pass : {"before a loss", "after a loss"}) {
+        frame(0.2F, 0.4F, 0.6F, 1);
+        save("display2d-blend-modes");
+        const GpuPixels pixels = context->drawToPixels();
+        for (size_t index = 0; index < cases.size(); ++index) {
+            EXPECT_TRUE(NearPixel(pixels.at(static_cast<int32_t>(index) * 12 + 5, 5), cases[index].expected))
+                << cases[index].mode << " " << pass;
+        }
+        context->forceLoss();
+        ASSERT_TRUE(context->restore());
     }
 }
 
