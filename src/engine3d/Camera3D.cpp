@@ -99,6 +99,7 @@ void Camera3D::copyInto(Pivot3D& target) const {
 Ref<Pivot3D> Camera3D::clone() {
     auto copy = New<Camera3D>(name);
     copyInto(*copy);
+    cloneSubtreeInto(*copy);
     return copy;
 }
 

@@ -7,6 +7,7 @@ CustomCamera3D::CustomCamera3D(std::string_view name) : Camera3D(name) {}
 Ref<Pivot3D> CustomCamera3D::clone() {
     auto copy = New<CustomCamera3D>(name);
     copyInto(*copy);
+    cloneSubtreeInto(*copy);
     return copy;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine3d/CustomCamera3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/Surface3D.h"
@@ -144,6 +145,19 @@ TEST(Pivot3DTransformTest, ClonesCopyTheTreeAndShareSurfaces) {
     // Disposing one copy keeps the geometry that the other still draws.
     copiedMesh->dispose();
     EXPECT_TRUE(mesh->surfaces[0]->indexData());
+}
+
+TEST(Pivot3DTransformTest, CamerasCloneWithTheirLensAndChildren) {
+    auto camera = New<CustomCamera3D>();
+    camera->setFieldOfView(40);
+    camera->setNearClip(2);
+    camera->addChild(New<Pivot3D>("marker"));
+    const Ref<CustomCamera3D> copy = As<CustomCamera3D>(camera->clone());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->fieldOfView(), 40);
+    EXPECT_EQ(copy->nearClip(), 2);
+    ASSERT_EQ(copy->children().size(), 1u);
+    EXPECT_EQ(copy->children()[0]->name, "marker");
 }
 
 }  // namespace
