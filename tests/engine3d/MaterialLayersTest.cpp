@@ -97,6 +97,29 @@ TEST_F(MaterialLayersTest, VertexColoursComeFromASecondStreamAndUploadInPart) {
     ExpectColor(draw(), MIDDLE, MIDDLE, 0xFF00FF, "after the partial upload");
 }
 
+TEST_F(MaterialLayersTest, ArraysThatGrewGetNewBuffersOnUpdate) {
+    // The caller appends a second square to its shared arrays, larger than the buffers made for the first.
+    auto plane = wall(50, 20, Flat(0xFF0000), -20, 0);
+    Surface3D& surface = *plane->surfaces[0];
+    ExpectColor(draw(), VIEW_SIZE - 12, MIDDLE, 0x000000, "nothing on the right yet");
+    std::vector<float>& vertices = *surface.vertexData();
+    std::vector<uint16_t>& indices = *surface.indexData();
+    const int32_t stride = surface.sizePerVertex();
+    const auto first = static_cast<uint16_t>(surface.numVertices());
+    const std::vector<float> copy(vertices.begin(), vertices.end());
+    for (size_t start = 0; start < copy.size(); start += stride) {
+        vertices.insert(vertices.end(), copy.begin() + start, copy.begin() + start + stride);
+        vertices[vertices.size() - stride] += 40;
+    }
+    for (int32_t corner = 0; corner < 6; ++corner) {
+        indices.push_back(static_cast<uint16_t>(first + indices[corner]));
+    }
+    surface.update(Surface3D::ALL_TRIANGLES, surface.numVertices(), static_cast<int32_t>(indices.size()));
+    const GpuPixels pixels = draw();
+    ExpectColor(pixels, VIEW_SIZE - 12, MIDDLE, 0xFF0000, "the new square");
+    ExpectColor(pixels, 12, MIDDLE, 0xFF0000, "the first square");
+}
+
 TEST_F(MaterialLayersTest, LightingLayersAddAndMultiply) {
     scene->setAmbientColor(0, 0, 0);
     struct Case {
