@@ -7,10 +7,14 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/multiplayer/MultiplayerServer.h"
 #include "backend/multiplayer/WireTestClient.h"
+#include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/game/GameJoinerFlow.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 
 namespace tl {
 namespace {
@@ -157,6 +161,81 @@ TEST_F(LiveRoomFixture, TheRoomLoginJoinsAndSeesASecondPlayerArriveMoveAndLeave)
     ASSERT_TRUE(world.frameUntil([&] { return pushes.size() >= 3; }));
     EXPECT_EQ(pushes, (std::vector<std::string>{"ej", "es", "dn"}));
     EXPECT_TRUE(game->IsConnectedToServer()) << "another player's exit is not the own";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(LiveRoomFixture, TheRoomFlowJoinsEntersAndKeepsTheRoomForTheSession) {
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+    int joined = 0;
+    int completed = 0;
+    int failed = 0;
+    auto flow =
+        New<GameJoinerFlow>(room, Callback<void()>([&joined] { ++joined; }),
+                            Callback<void()>([&completed] { ++completed; }), Callback<void()>([&failed] { ++failed; }));
+    flow->Start();
+    ASSERT_TRUE(world.frameUntil([&] { return completed > 0 || failed > 0; }));
+    EXPECT_EQ(joined, 1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(UserSessionHelper::pGame->pLevel->pAggregate, room);
+    EXPECT_TRUE(isGameConnectionReady() || getGameConnection(CHAT_ROOM_MODE)->IsConnectedToServer());
+
+    // Joining again closes the old connection first, so the room holds the player once.
+    flow->Start();
+    ASSERT_TRUE(world.frameUntil([&] { return completed > 1 || failed > 0; }));
+    EXPECT_EQ(failed, 0);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = SecondPlayer(bobLobby);
+    std::optional<WireMessage> joinedRoom = bob->Next(200);
+    bob->SendExtension("ir", WireObject(), 1);
+    std::optional<WireMessage> snapshot = bob->Expect(WireMessageKind::Extension, "ouib");
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->body.getObject("p").getArray("users").size(), 1U) << "no duplicate of the rejoined player";
+    flow->Dispose();
+    UserSessionHelper::pGame->pLevel->pAggregate = nullptr;
+}
+
+TEST_F(LiveRoomFixture, AFailedRoomLoginReachesTheFlowsErrorCallbackOnce) {
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::string("no-such-room"), 5, 1, std::string("de"), 5);  // a team battle fails instead of searching
+    int failed = 0;
+    auto flow = New<GameJoinerFlow>(room, nullptr, nullptr, Callback<void()>([&failed] { ++failed; }));
+    flow->Start();
+    ASSERT_TRUE(world.frameUntil([&] { return failed > 0; }));
+    for (int i = 0; i < 5; ++i) {
+        world.frame();
+    }
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(ConnectionController::GetInstance()->IsGameConnectionReady(5));
+}
+
+TEST(GameJoinerTest, ModesChooseTheirBehaviourAndScene) {
+    struct Case {
+        int32_t mode;
+        int32_t behaviour;
+        int32_t scene;
+    };
+    const Case cases[] = {
+        {0, 1, SceneManager::SCENE_ID_BATTLE},
+        {1, 1, SceneManager::NO_SCENE},
+        {2, 0, SceneManager::SCENE_ID_ARENA_CREATOR},
+        {3, 1, SceneManager::SCENE_ID_CHAT_SCENE},
+        {5, 0, SceneManager::NO_SCENE},
+        {9, 0, SceneManager::NO_SCENE},
+        {10, 1, SceneManager::SCENE_ID_HOME},
+        {8, 1, SceneManager::SCENE_ID_MINING_SCENE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GameJoiner::BehaviourFor(c.mode), c.behaviour) << c.mode;
+        EXPECT_EQ(GameJoiner::SceneFor(c.mode), c.scene) << c.mode;
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameParkour.h"
 #include "client/online/controller/ConnectionProcesses.h"
 #include "client/online/controller/KTZClientDisconnectionReason.h"
+#include "client/social/PresenceHandler.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "platform/frame/StageController.h"
@@ -139,7 +140,8 @@ void ConnectionController::DisposeAll() {
     }
     pPersistentConnection = NewLobbyConnection();
     DisposeGameConnections();
-    NotBuiltYet("presence client");  // the presence client disconnects without retrying
+    PresenceHandler::getInstance()->disconnect(false);
+    PresenceHandler::getInstance()->disableRetry();
     StopReconnection();
 }
 
@@ -285,8 +287,16 @@ void ConnectionController::RunReconnection() {
         StageController::getInstance()->enterFrame()->add(mOnUpdateReconnection);
         mForwardingFrames = true;
     }
-    NotBuiltYet("reconnection steps");
+    const Callback<void()> started = Bind(this, &ConnectionController::OnReconnectionStarted);
+    const Callback<void()> cancelled = Bind(this, &ConnectionController::OnReconnectionCanceled);
+    const Callback<void()> failed = Bind(this, &ConnectionController::OnReconnectionFailed);
     auto queue = New<ProcessQueue>();
+    queue->Register(New<ConnectionProcessServerHost>(started, cancelled, failed));
+    queue->Register(New<ConnectionProcessLoadContentStorageData>(started, cancelled, failed));
+    queue->Register(New<ConnectionProcessLoadAllCatalogs>(started, cancelled, failed));
+    queue->Register(New<ConnectionProcessHalvane>(started, cancelled, failed));
+    queue->Register(New<ConnectionProcessPersistent>(started, cancelled, failed));
+    queue->Register(New<ConnectionProcessGame>(started, cancelled, failed));
     queue->Register(New<ProcessCallback>(Callback<void()>([] {
         NotBuiltYet("local notifications");  // a notification that opened the application acts here
     })));

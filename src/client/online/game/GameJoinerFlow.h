@@ -1,20 +1,42 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Value.h"
 
 namespace tl {
 
 class GameInstanceAggregate;
+class GameJoiner;
 class ServerError;
+class UserArenaValueObject;
 
-/// Joins a game room for a descriptor: host look-up, connection, login, room entry.
+/// Joins or rejoins the room of a running play scene without a scene change: the scene's command handler stops
+/// and starts again around the join, the room entry "ir" announces the player, and a co-building room can send
+/// its current world.
 class GameJoinerFlow final : public virtual Object {
 public:
-    GameJoinerFlow(Ref<GameInstanceAggregate> aggregate, Callback<void()> onJoin, Callback<void()> onEnter,
-                   Callback<void()> onFail, bool fetchLevel = false);
+    static constexpr int32_t COOP_GAME_MODE = 2;
+
+    GameJoinerFlow(Ref<GameInstanceAggregate> aggregate, Callback<void()> joinCallback, Callback<void()> success,
+                   Callback<void()> error, bool fetchLevel = false);
     void Start();
-    /// Stops the join; later replies are ignored.
+    /// Silences the flow; every later reply is ignored.
     void Dispose();
+
+private:
+    void OnJoined();
+    void OnEntered();
+    void OnLevelData(const Value& reply);
+    void Complete();
+    void OnError();
+
+    bool mDisposed = false;
+    Ref<GameJoiner> mJoiner;
+    Ref<GameInstanceAggregate> mAggregate;
+    Callback<void()> mInnerJoinCallback;
+    Callback<void()> mSuccess;
+    Callback<void()> mError;
+    bool mFetchLevelData = false;
 };
 
 }  // namespace tl

@@ -4,12 +4,16 @@
 
 namespace tl {
 
+class UserArenaValueObject;
 class ZozozaVadmCatalogItemValueObject;
 class ZozozaVadmsActiveData;
 
 /// The world of a play scene: its chunks, placed items, effects and renderers.
 class Arena final : public virtual Object {
 public:
+    /// The world record that the arena was built from; null for a world without one.
+    Ref<UserArenaValueObject> pVo;
+
     /// The world's uses of a social item.
     Ref<ZozozaVadmsActiveData> GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVadmCatalogItemValueObject>& item,
                                                            bool effects, bool items, bool sameType);

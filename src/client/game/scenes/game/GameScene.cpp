@@ -3,6 +3,11 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 
 namespace tl {
 
@@ -10,6 +15,35 @@ GameScene::GameScene(Value params) : BaseScene(std::move(params)) {}
 
 Ref<GameScene> GameScene::current() {
     return As<GameScene>(BaseScene::current());
+}
+
+Ref<GameObject> GameScene::GetUserControlledGameObject() {
+    NotBuiltYet("play scenes");
+    return nullptr;
+}
+
+void GameScene::UpdateCredentials(int32_t) {
+    NotBuiltYet("play scenes");
+}
+
+void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>& success,
+                          const Callback<void()>& fail) {
+    const Ref<GameInstanceAggregate>& room = UserSessionHelper::pGame->pLevel->pAggregate;
+    if (!room || !room->HasRoomInformation()) {
+        success();
+        return;
+    }
+    if (room->gameMode() != gameMode()) {
+        fail();
+        return;
+    }
+    if (ConnectionController::GetInstance()->IsGameConnectionReady(gameMode())) {
+        success();
+        return;
+    }
+    start();
+    NotBuiltYet("play scenes");  // the remote players and the session's items are cleared here
+    sceneContext()->CreateOrConnectToRoom(success, fail);
 }
 
 void GameScene::HideInputSchemeView(int32_t reason) {

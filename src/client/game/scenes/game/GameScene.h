@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Callback.h"
 #include "client/managers/scene/BaseScene.h"
 
 namespace tl {
 
 class Arena;
+class GameCommandHandler;
+class GameObject;
 class UserPetValueObject;
 
 /// The base of every 3D play scene: the own robot, the arena, the camera and the rosters.
@@ -17,6 +20,15 @@ public:
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
     Ref<Arena> pArena;
+    /// The binding of the room's commands to the scene; null in scenes without a room.
+    Ref<GameCommandHandler> pCommandHandler;
+    /// The object that the player controls: the own robot unless the scene says otherwise.
+    virtual Ref<GameObject> GetUserControlledGameObject();
+    /// Re-keys the own robot under the server user id of a new room connection.
+    void UpdateCredentials(int32_t ownId);
+    /// Rejoins the scene's room after a lost connection: `start` when real work begins, then `success` or `fail`.
+    virtual void Reconnect(const Callback<void()>& start, const Callback<void()>& success,
+                           const Callback<void()>& fail);
     /// Hides the on-screen controls for a reason.
     void HideInputSchemeView(int32_t reason);
     void ShowInputSchemeView(int32_t reason);

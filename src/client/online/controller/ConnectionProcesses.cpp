@@ -1,0 +1,236 @@
+#include "client/online/controller/ConnectionProcesses.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/catalogs/BaseCatalogService.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/controller/KTZClientDisconnectionReason.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/HalvaneModel.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/online/services/distribution/DistributorService.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/social/PresenceHandler.h"
+#include "client/utils/storage/ContentStorage.h"
+
+namespace tl {
+
+ConnectionProcessBase::ConnectionProcessBase(Callback<void()> started, Callback<void()> cancelled,
+                                             Callback<void()> failed, double delayMs, std::string loadingId)
+    : ProcessDelay(delayMs, std::move(loadingId)), mCancelledCallback(std::move(cancelled)),
+      mReconnectionStarted(std::move(started)), mFailed(std::move(failed)) {}
+
+bool ConnectionProcessBase::IsGameReady() {
+    const bool contextReady = ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
+    const bool networkReady = !ApplicationStateHandler::network || ApplicationStateHandler::network->available;
+    if (contextReady && networkReady) {
+        return true;
+    }
+    if (Callback<void()> cancelled = mCancelledCallback) {
+        cancelled();
+    }
+    return false;
+}
+
+void ConnectionProcessBase::RunConnection() {}
+
+void ConnectionProcessBase::FinishIfReady() {
+    if (IsGameReady()) {
+        Finish();
+    }
+}
+
+void ConnectionProcessBase::Fail() {
+    if (IsGameReady() && mFailed) {
+        Callback<void()> failed = mFailed;
+        failed();
+    }
+}
+
+void ConnectionProcessBase::StartReconnection() {
+    if (Callback<void()> started = mReconnectionStarted) {
+        started();
+    }
+}
+
+void ConnectionProcessBase::OnExecute() {
+    if (IsGameReady()) {
+        RunConnection();
+    }
+}
+
+void ConnectionProcessBase::OnDispose() {
+    mFailed = nullptr;
+    mCancelledCallback = nullptr;
+    mDisposed = true;
+}
+
+void ConnectionProcessServerHost::RunConnection() {
+    StartReconnection();
+    const Ref<ConfigService>& config = ServiceManager::pConfigService;
+    if (!config) {
+        FinishIfReady();
+        return;
+    }
+    mOnLoaded = Bind(this, &ConnectionProcessServerHost::OnEndpointFile);
+    config->pEndpointFileLoaded->add(mOnLoaded);
+    config->GetServerHost();
+}
+
+void ConnectionProcessServerHost::OnEndpointFile() {
+    if (ServiceManager::pConfigService && mOnLoaded) {
+        ServiceManager::pConfigService->pEndpointFileLoaded->remove(mOnLoaded);
+    }
+    mOnLoaded = nullptr;
+    FinishIfReady();
+}
+
+void ConnectionProcessServerHost::OnDispose() {
+    if (ServiceManager::pConfigService && mOnLoaded) {
+        ServiceManager::pConfigService->pEndpointFileLoaded->remove(mOnLoaded);
+    }
+    mOnLoaded = nullptr;
+    ConnectionProcessBase::OnDispose();
+}
+
+void ConnectionProcessLoadContentStorageData::RunConnection() {
+    if (persistentConnection()->IsConnectedToServer()) {
+        FinishIfReady();
+        return;
+    }
+    Weak<ConnectionProcessLoadContentStorageData> weak(Ref<ConnectionProcessLoadContentStorageData>(this));
+    ContentStorage::RequestContentDataFromServer(Callback<void()>([weak] {
+        if (Ref<ConnectionProcessLoadContentStorageData> step = weak.lock(); step && !step->mDisposed) {
+            step->FinishIfReady();
+        }
+    }));
+}
+
+ConnectionProcessLoadAllCatalogs::ConnectionProcessLoadAllCatalogs(Callback<void()> started, Callback<void()> cancelled,
+                                                                   Callback<void()> failed)
+    : ConnectionProcessBase(std::move(started), std::move(cancelled), std::move(failed), 0, LOADING_ID) {}
+
+void ConnectionProcessLoadAllCatalogs::RunConnection() {
+    if (persistentConnection()->IsConnectedToServer() || !ServiceManager::pCatalogService) {
+        FinishIfReady();
+        return;
+    }
+    Weak<ConnectionProcessLoadAllCatalogs> weak(Ref<ConnectionProcessLoadAllCatalogs>(this));
+    ServiceManager::pCatalogService->GetAllCatalogs(BaseCatalogService::DoneCallback([weak] {
+        if (Ref<ConnectionProcessLoadAllCatalogs> step = weak.lock(); step && !step->mDisposed) {
+            step->FinishIfReady();
+        }
+    }));
+}
+
+ConnectionProcessHalvane::ConnectionProcessHalvane(Callback<void()> started, Callback<void()> cancelled,
+                                                   Callback<void()> failed)
+    : ConnectionProcessBase(std::move(started), std::move(cancelled), std::move(failed), DELAY_MS) {}
+
+void ConnectionProcessHalvane::RunConnection() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user || !user->IsInitialized) {
+        Fail();
+        return;
+    }
+    // A backend that announces no presence service has no presence to re-authenticate.
+    const bool presenceAnnounced = ServiceManager::pConfigService && ServiceManager::pConfigService->presencePort() > 0;
+    const bool presenceGood = !presenceAnnounced || PresenceHandler::getInstance()->IsConnectedAndAuthenticated();
+    if (!user->Halvane->IsTokenExpired() && presenceGood) {
+        FinishIfReady();
+        return;
+    }
+    StartReconnection();
+    NotBuiltYet("friends' online state and the activity bar");
+    Weak<ConnectionProcessHalvane> weak(Ref<ConnectionProcessHalvane>(this));
+    user->Halvane->RequestNewToken(Callback<void()>([weak] {
+                                       if (Ref<ConnectionProcessHalvane> step = weak.lock(); step && !step->mDisposed) {
+                                           step->FinishIfReady();
+                                       }
+                                   }),
+                                   Callback<void()>([weak] {
+                                       if (Ref<ConnectionProcessHalvane> step = weak.lock(); step && !step->mDisposed) {
+                                           step->Fail();
+                                       }
+                                   }));
+}
+
+void ConnectionProcessPersistent::RunConnection() {
+    if (persistentConnection()->IsConnectedToServer()) {
+        ReportSceneAndFinish();
+        return;
+    }
+    if (KTZClientDisconnectionReason::IsKickoutReason(persistentConnection()->pLastDisconnectReason)) {
+        Fail();
+        return;
+    }
+    StartReconnection();
+}
+
+void ConnectionProcessPersistent::StartReconnection() {
+    ConnectionProcessBase::StartReconnection();
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<DistributorService>& distributor = ServiceManager::pDistributorService;
+    if (!user || !distributor) {
+        Fail();
+        return;
+    }
+    Weak<ConnectionProcessPersistent> weak(Ref<ConnectionProcessPersistent>(this));
+    distributor->GetServerNode(user->Country.value_or(""), Callback<void()>([weak] {
+                                   if (Ref<ConnectionProcessPersistent> step = weak.lock(); step && !step->mDisposed) {
+                                       step->OnServerNode();
+                                   }
+                               }),
+                               Callback<void()>([weak] {
+                                   if (Ref<ConnectionProcessPersistent> step = weak.lock(); step && !step->mDisposed) {
+                                       step->Fail();
+                                   }
+                               }));
+}
+
+void ConnectionProcessPersistent::OnServerNode() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    Weak<ConnectionProcessPersistent> weak(Ref<ConnectionProcessPersistent>(this));
+    persistentConnection()->ConnectToLobby(
+        user->UserName, user->Country.value_or(""), user->Halvane->AccessToken, user->Halvane->ProfileId,
+        Callback<void()>([weak] {
+            if (Ref<ConnectionProcessPersistent> step = weak.lock(); step && !step->mDisposed) {
+                step->ReportSceneAndFinish();
+            }
+        }),
+        Callback<void(const Ref<ServerError>&)>([weak](const Ref<ServerError>&) {
+            if (Ref<ConnectionProcessPersistent> step = weak.lock(); step && !step->mDisposed) {
+                step->Fail();
+            }
+        }));
+}
+
+void ConnectionProcessPersistent::ReportSceneAndFinish() {
+    if (ServiceManager::pUserService) {
+        ServiceManager::pUserService->UpdateCurrentlyPlayingScene(BaseScene::current());
+    }
+    FinishIfReady();
+}
+
+void ConnectionProcessGame::RunConnection() {
+    Ref<GameScene> scene = GameScene::current();
+    if (!scene) {
+        FinishIfReady();
+        return;
+    }
+    if (!SceneManager::GetInstance()->IsSceneReady()) {
+        Fail();
+        return;
+    }
+    scene->Reconnect(Bind(this, &ConnectionProcessGame::StartReconnection),
+                     Bind(this, &ConnectionProcessGame::FinishIfReady), Bind(this, &ConnectionProcessGame::Fail));
+}
+
+}  // namespace tl
