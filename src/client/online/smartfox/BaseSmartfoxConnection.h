@@ -43,7 +43,7 @@ public:
 
     virtual void Execute();
     /// Ends the handshake: disposes a connected connection and removes every listener and the time-out.
-    void Stop();
+    virtual void Stop();
 
     /// The port of the multiplayer server: the one that the application settings announce, else the default.
     static uint16_t MultiplayerPort();

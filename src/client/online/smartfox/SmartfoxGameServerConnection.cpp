@@ -14,6 +14,8 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "platform/frame/EnterFrameListenerHandler.h"
+#include "platform/frame/StageController.h"
 
 namespace tl {
 
@@ -36,8 +38,18 @@ void SmartfoxGameServerConnection::Execute() {
         return;
     }
     if (!lobby->IsConnectedToServer()) {
-        // "hj" could not leave: end through the failure path, which restores the lobby first.
-        ProcessError(ServerError::UserNotConnected);
+        // "hj" cannot leave. The failure path, which restores the lobby first, runs on the next frame, out of
+        // the caller's own call.
+        mLobbyDownFrame = Callback<void(double)>(
+            [weak = Weak<SmartfoxGameServerConnection>(Ref<SmartfoxGameServerConnection>(this))](double) {
+                if (Ref<SmartfoxGameServerConnection> handshake = weak.lock()) {
+                    handshake->OnLobbyDown();
+                }
+            });
+        // Without a bound stage no frame ever comes, and nothing else runs either.
+        if (const Ref<EnterFrameListenerHandler>& frames = StageController::getInstance()->enterFrame()) {
+            frames->add(mLobbyDownFrame);
+        }
         return;
     }
     mAskingHost = true;
@@ -53,6 +65,23 @@ void SmartfoxGameServerConnection::Execute() {
                             }
                         }),
                         Value::MakeList({Value(mAggregate), Value(mBehaviour)}));
+}
+
+void SmartfoxGameServerConnection::OnLobbyDown() {
+    StopLobbyDownWait();
+    ProcessError(ServerError::UserNotConnected);
+}
+
+void SmartfoxGameServerConnection::StopLobbyDownWait() {
+    if (mLobbyDownFrame && StageController::getInstance()->enterFrame()) {
+        StageController::getInstance()->enterFrame()->remove(mLobbyDownFrame);
+    }
+    mLobbyDownFrame = nullptr;
+}
+
+void SmartfoxGameServerConnection::Stop() {
+    StopLobbyDownWait();
+    BaseSmartfoxConnection::Stop();
 }
 
 void SmartfoxGameServerConnection::OnRoomHost(const Value& reply) {

@@ -19,6 +19,7 @@ public:
                                  int32_t behaviour);
 
     void Execute() override;
+    void Stop() override;
 
 protected:
     Ref<SFSConnection> GetConnection() const override;
@@ -29,6 +30,8 @@ protected:
     void ProcessError(const Ref<ServerError>& error) override;
 
 private:
+    void OnLobbyDown();
+    void StopLobbyDownWait();
     void OnRoomHost(const Value& reply);
     void OnRoomHostError(const Ref<ServerError>& error);
     void OnLobbyRestored();
@@ -39,6 +42,7 @@ private:
     int32_t mBehaviour;
     Ref<ServerError> mKeptError;
     bool mAskingHost = false;
+    Callback<void(double)> mLobbyDownFrame;
 };
 
 }  // namespace tl
