@@ -17,4 +17,9 @@ void PopupManager::Update(double time, double deltaTime) {
     NotBuiltYet("popups");
 }
 
+Ref<Object> PopupManager::GetCurrent() const {
+    NotBuiltYet("popups");
+    return nullptr;
+}
+
 }  // namespace tl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CustomSignal.h"
 #include "base/Ref.h"
 
 namespace tl {
@@ -11,6 +12,12 @@ public:
     /// Disposes every open popup at once and drops the requested ones.
     void RemoveAll(bool pending = false);
     void Update(double time, double deltaTime);
+    /// The popup on top of the stack, or null.
+    Ref<Object> GetCurrent() const;
+
+    /// Dispatched when a popup has been shown and when one has been removed.
+    const Ref<CustomSignal<>> pPopupEnter = New<CustomSignal<>>();
+    const Ref<CustomSignal<>> pPopupExited = New<CustomSignal<>>();
 };
 
 }  // namespace tl
