@@ -2,6 +2,7 @@
 
 #include "CatalogTestSupport.h"
 #include "client/app/DeltaTime.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/content/BulletCatalogItemCollection.h"
@@ -34,6 +35,7 @@ class CatalogsModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DeltaTime::pLastTime = 1000;
+        ResourceManager::GetInstance()->Reset();  // earlier tests may have handed the manifest over
         for (const std::string& name : CatalogueNamesOnly(AllListedNames())) {
             CatalogsModel::GetCatalogByFileName(name)->MarkToRefresh();
         }

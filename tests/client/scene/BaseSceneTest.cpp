@@ -101,7 +101,9 @@ TEST(BaseScene, PreloadsAreKeptOnceAndUnknownParticlesAddNothing) {
     EXPECT_TRUE(bundle->resourceIds().empty());  // preloads go to the preloading node, not to later bundles
     bool prepared = false;
     scene->pInitializationProcessQueue->Start([&] { prepared = true; });
-    EXPECT_FALSE(prepared);  // the preloads cannot load yet, so the preparation waits for them
+    // Ids that name no resource are left out, so the preloading step finishes at once and the scene's own run.
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(prepared);
 }
 
 TEST(BaseScene, ASceneWithoutANameCannotBeMade) {

@@ -8,8 +8,8 @@ namespace tl {
 
 namespace {
 
-// Languages that group thousands with a point; the others use a comma.
-constexpr std::array<std::string_view, 8> POINT_GROUPING_LANGUAGES = {"de", "es", "it", "pt", "nl", "tr", "id", "da"};
+// Languages whose numbers are not grouped at all; English groups with a comma, every other language with a point.
+constexpr std::array<std::string_view, 7> UNGROUPED_LANGUAGES = {"nl", "nb", "fr", "fi", "pl", "tr", "sv"};
 
 }  // namespace
 
@@ -20,9 +20,9 @@ LocaleEntry::LocaleEntry(std::string rawLocale) : pLocale(std::move(rawLocale)) 
         const std::size_t second = pLocale.find('_', first + 1);
         pCountry = pLocale.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
     }
-    const bool pointGrouping = std::find(POINT_GROUPING_LANGUAGES.begin(), POINT_GROUPING_LANGUAGES.end(), pLanguage) !=
-                               POINT_GROUPING_LANGUAGES.end();
-    pNumberSeparator = pointGrouping ? "." : ",";
+    const bool ungrouped =
+        std::find(UNGROUPED_LANGUAGES.begin(), UNGROUPED_LANGUAGES.end(), pLanguage) != UNGROUPED_LANGUAGES.end();
+    pNumberSeparator = pLanguage == "en" ? "," : ungrouped ? "" : ".";
 }
 
 }  // namespace tl

@@ -1,28 +1,355 @@
 #include "client/managers/resources/ResourceManager.h"
 
-#include "base/NotBuiltYet.h"
+#include <string_view>
+#include <utility>
+
+#include "base/Value.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceRule.h"
+#include "client/managers/resources/types/ResourceDocuments.h"
+#include "client/managers/resources/types/ResourceModels.h"
+#include "client/managers/resources/types/ResourceTextures.h"
 
 namespace tl {
+namespace {
+
+constexpr std::string_view TEXTURE_FOLDER = "assets/textures/";
+
+void ReplaceFirstText(std::string& text, std::string_view from, std::string_view to) {
+    if (size_t at = text.find(from); at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+bool IsTextureKind(std::string_view type) {
+    return type == "plovette-texture" || type == "korvane-texture" || type == "shared-texture";
+}
+
+bool IsModelKind(std::string_view type) {
+    return type == "korvane-mesh" || type == "korvane-particle";
+}
+
+std::string ExtensionOf(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot);
+}
+
+// The first of ".png", ".jpeg" or ".jpg" that stands first in the path becomes ".imageC".
+void RewriteManifestImage(std::string& path) {
+    size_t best = std::string::npos;
+    std::string_view found;
+    for (std::string_view extension : {".png", ".jpeg", ".jpg"}) {
+        const size_t at = path.find(extension);
+        if (at != std::string::npos && (best == std::string::npos || at < best)) {
+            best = at;
+            found = extension;
+        }
+    }
+    if (best != std::string::npos) {
+        path.replace(best, found.size(), ".imageC");
+    }
+}
+
+std::optional<std::string> TypeOfExtension(const std::string& extension) {
+    if (extension == ".json") {
+        return "json";
+    }
+    if (extension == ".zkm3" || extension == ".km3" || extension == ".3d") {
+        return "korvane-mesh";
+    }
+    if (extension == ".jsonC") {
+        return "jsonC";
+    }
+    if (extension == ".mp3") {
+        return "sound";
+    }
+    if (extension == ".txt") {
+        return "text";
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> TextList(const Value& list) {
+    std::vector<std::string> texts;
+    for (const Value& entry : list.asList()) {
+        if (entry.isText()) {
+            texts.push_back(entry.asText());
+        }
+    }
+    return texts;
+}
+
+// The entries of a manifest or rules record: a list, or a map of entries.
+std::vector<Value> EntriesOf(const Value& data) {
+    std::vector<Value> entries;
+    if (data.isList()) {
+        entries.assign(data.asList().begin(), data.asList().end());
+    } else if (data.isMap()) {
+        for (const auto& entry : data.asMap()) {
+            entries.push_back(entry.second);
+        }
+    }
+    return entries;
+}
+
+}  // namespace
 
 const Ref<ResourceManager>& ResourceManager::GetInstance() {
     static auto* instance = new Ref<ResourceManager>(New<ResourceManager>());
     return *instance;
 }
 
+std::string ResourceManager::ChooseTextureSuffix() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    if (!screen || screen->forceHalfResolutionTextures) {
+        return SUFFIX_SD;
+    }
+    return screen->scale.min > 1 ? SUFFIX_HD : SUFFIX_SD;
+}
+
+Ref<Resource> ResourceManager::CreateResource(const std::string& id, const std::string& type,
+                                              const std::optional<std::string>& path,
+                                              std::vector<std::string> dependencies, bool alwaysLoaded,
+                                              bool textureRepeat, bool inSpritesheet, bool isPot) const {
+    const std::string extension = path ? ExtensionOf(*path) : std::string();
+    if (type == "plovette-texture") {
+        const bool applyScale = path && path->find(TEXTURE_FOLDER) == std::string::npos;
+        if (extension == Resource::FILE_EXTENSION_ATF) {
+            return New<ResourcePlovetteATFTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
+                                                   inSpritesheet, isPot, applyScale);
+        }
+        if (extension == ".imageC") {
+            return New<ResourcePlovetteImageCTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
+                                                      inSpritesheet, isPot, applyScale);
+        }
+        return New<ResourcePlovetteTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
+                                            inSpritesheet, isPot, applyScale);
+    }
+    if (type == "plovette-texture-atlas") {
+        return New<ResourcePlovetteTextureAtlas>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "bitmap-font") {
+        return New<ResourceBitmapFont>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "korvane-texture") {
+        return New<ResourceKorvaneTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
+                                           inSpritesheet, isPot);
+    }
+    if (type == "shared-texture") {
+        return New<ResourceSharedTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat, inSpritesheet,
+                                          isPot);
+    }
+    if (IsModelKind(type)) {
+        return New<ResourceKorvanePivot3D>(id, type, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "skeleton") {
+        return New<ResourceSkeletonZKM3>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "json") {
+        return New<ResourceNativeJSON>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "jsonC") {
+        return New<ResourceNativeJSONCompiled>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "xml") {
+        return New<ResourceNativeXML>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "byte-array") {
+        return New<ResourceNativeBytearray>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "locale") {
+        return New<ResourceLocale>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "particle-2d") {
+        return New<ResourceParticle2DConfig>(id, path, std::move(dependencies), alwaysLoaded);
+    }
+    if (type == "sound" || type == "mvf-sound" || type == "bitmap" || type == "text") {
+        return New<ResourceBasic>(id, type, path, std::move(dependencies), alwaysLoaded);
+    }
+    return nullptr;
+}
+
+void ResourceManager::Init(const Value& jsonData, std::optional<std::string> timeString) {
+    mDataVersion = std::move(timeString);
+    mTextureSuffix = ChooseTextureSuffix();
+    std::vector<Ref<Resource>> alwaysLoaded;
+    for (const Value& entry : EntriesOf(jsonData)) {
+        const std::string& id = entry["Id"].asText();
+        std::string type = entry["Type"].asText();
+        std::optional<std::string> path;
+        if (entry["Path"].isText()) {
+            path = entry["Path"].asText();
+        }
+        if (path) {
+            std::string& text = *path;
+            const bool uiFile = type == "plovette-texture" || type == "json" || type == "jsonC" || type == "xml";
+            if (uiFile && text.find("/ui/") != std::string::npos) {
+                const size_t dot = text.rfind('.');
+                text.insert(dot == std::string::npos ? text.size() : dot, mTextureSuffix);
+            }
+            if (USE_JSON_COMPILED_FORMAT && type == "json" && text.find("/jsonsprite") != std::string::npos) {
+                type = "jsonC";
+                ReplaceFirstText(text, ".json", ".jsonC");
+                ReplaceFirstText(text, "/jsonsprite", "/jsonspritec");
+            }
+            if (USE_IMAGE_C_FORMAT && IsTextureKind(type)) {
+                RewriteManifestImage(text);
+            }
+            if (USE_3D_FORMAT && IsModelKind(type)) {
+                ReplaceFirstText(text, ".zkm3", ".3d");
+            }
+        }
+        const bool inSpritesheet = entry["InSpritesheet"].asBool();
+        const bool always = entry["AlwaysLoaded"].asBool();
+        Ref<Resource> resource =
+            CreateResource(id, type, path, TextList(entry["Dependencies"]), always, entry["TextureRepeat"].asBool(),
+                           inSpritesheet, entry["IsPot"].asBool());
+        if (!resource) {
+            continue;
+        }
+        mResources[id] = resource;
+        if (always && !(type == "plovette-texture" && inSpritesheet)) {
+            alwaysLoaded.push_back(resource);
+        }
+    }
+    mAlwaysLoaded = std::move(alwaysLoaded);
+    for (const auto& [id, resource] : mResources) {
+        if (resource->pDependenciesRaw.empty()) {
+            continue;
+        }
+        std::vector<Ref<Resource>> dependencies;
+        for (const std::string& dependencyId : resource->pDependenciesRaw) {
+            if (auto found = mResources.find(dependencyId); found != mResources.end()) {
+                dependencies.push_back(found->second);
+            }
+        }
+        resource->SetDependencies(std::move(dependencies));
+    }
+}
+
+void ResourceManager::RegisterRules(const Value& jsonData, std::optional<std::string> timeString) {
+    mRulesVersion = std::move(timeString);
+    mRules.clear();
+    for (const Value& object : EntriesOf(jsonData)) {
+        Ref<ResourceRule> rule = ResourceRule::CreateFromObject(object, mTextureSuffix);
+        Ref<ResourceRuleCollection>& collection = mRules[rule->pComplexity];
+        if (!collection) {
+            collection = New<ResourceRuleCollection>();
+        }
+        collection->Add(rule);
+    }
+    for (auto& [complexity, collection] : mRules) {
+        collection->Sort();
+    }
+}
+
+Ref<Resource> ResourceManager::GetResource(const std::string& id, const std::optional<std::string>& type) {
+    if (id.empty()) {
+        return nullptr;
+    }
+    if (auto found = mResources.find(id); found != mResources.end()) {
+        return found->second;
+    }
+    if (id.find('.') == std::string::npos) {
+        return nullptr;
+    }
+    const std::vector<std::string> parts = SplitResourceId(id);
+    auto collection = mRules.find(static_cast<int32_t>(parts.size()));
+    if (collection == mRules.end()) {
+        return nullptr;
+    }
+    Ref<ResourceRule> rule = collection->second->FindMatch(parts);
+    if (!rule) {
+        return nullptr;
+    }
+    const std::string path = rule->PathFor(parts);
+    std::optional<std::string> resolvedType = type;
+    if (!resolvedType && rule->pType && !rule->pType->empty()) {
+        resolvedType = rule->pType;
+    }
+    if (!resolvedType) {
+        resolvedType = TypeOfExtension(ExtensionOf(path));
+    }
+    if (!resolvedType) {
+        return nullptr;
+    }
+    return AddDynamicResource(id, path, *resolvedType, false, false, false, rule->pIsPot);
+}
+
+Ref<Resource> ResourceManager::AddDynamicResource(const std::string& id, const std::optional<std::string>& url,
+                                                  const std::string& type, bool textureRepeat, bool alwaysLoaded,
+                                                  bool inSpriteSheet, bool isPot) {
+    if (auto found = mResources.find(id); found != mResources.end()) {
+        return found->second;
+    }
+    std::optional<std::string> path = url;
+    if (path) {
+        if (USE_IMAGE_C_FORMAT && IsTextureKind(type) && !isPot) {
+            ReplaceFirstText(*path, ".png", ".imageC");
+            ReplaceFirstText(*path, ".jpeg", ".imageC");
+            ReplaceFirstText(*path, ".jpg", ".imageC");
+        } else if (type == "plovette-texture" && isPot) {
+            ReplaceFirstText(*path, ".png", Resource::FILE_EXTENSION_ATF);
+        }
+        if (USE_3D_FORMAT && IsModelKind(type)) {
+            ReplaceFirstText(*path, ".zkm3", ".3d");
+        }
+    }
+    Ref<Resource> resource = CreateResource(id, type, path, {}, alwaysLoaded, textureRepeat, inSpriteSheet, isPot);
+    if (resource) {
+        mResources[id] = resource;
+    }
+    return resource;
+}
+
+Ref<Resource> ResourceManager::GetResourceWithFallback(const std::string& id, const std::string& fallback,
+                                                       const std::optional<std::string>& type) {
+    Ref<Resource> resource = GetResource(id, type);
+    if (resource && resource->pExistInStorage) {
+        return resource;
+    }
+    return GetResource(fallback, type);
+}
+
+void ResourceManager::AddDepencencyTo(const std::string& sourceId, const std::string& dependencyId) {
+    if (Ref<Resource> source = GetResource(sourceId)) {
+        source->AppendDependency(dependencyId);
+    }
+}
+
 void ResourceManager::DisposeLoadedResources() {
-    NotBuiltYet("resources");
+    std::vector<Ref<Resource>> loaded;
+    for (const auto& [id, resource] : mResources) {
+        if (resource->IsFullyLoaded()) {
+            loaded.push_back(resource);
+        }
+    }
+    for (const Ref<Resource>& resource : loaded) {
+        resource->Dispose();
+    }
 }
 
 void ResourceManager::RefreshExternalSources() {
-    NotBuiltYet("resources");
+    for (const auto& [id, resource] : mResources) {
+        resource->RefreshExternalSource();
+    }
 }
 
-void ResourceManager::Init(const Value& /*jsonData*/, std::optional<std::string> /*timeString*/) {
-    NotBuiltYet("resource manifest");
-}
-
-void ResourceManager::RegisterRules(const Value& /*jsonData*/, std::optional<std::string> /*timeString*/) {
-    NotBuiltYet("dynamic resource-id rules");
+void ResourceManager::Reset() {
+    for (const auto& [id, resource] : mResources) {
+        resource->Forget();
+    }
+    mResources.clear();
+    mAlwaysLoaded.reset();
+    mRules.clear();
+    mDataVersion.reset();
+    mRulesVersion.reset();
+    mTextureSuffix = SUFFIX_SD;
+    pResourceStateChanged->clean();
+    Resource::CURRENT_DOWNLOAD_SPOTS.clear();
+    Resource::LOG_ERROR = true;
 }
 
 }  // namespace tl

@@ -1,35 +1,79 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "base/CustomSignal.h"
 #include "base/Ref.h"
 
 namespace tl {
 
+class Resource;
+class ResourceRuleCollection;
 class Value;
 
-/// Every asset by resource id, reference-counted, with its loading.
+/// Every asset by resource id: the handles of the manifest, the handles that the dynamic id rules make on first
+/// request, the always-loaded list, and the disposal of unheld resources on scene change.
 class ResourceManager final : public virtual Object {
 public:
+    static constexpr const char* SUFFIX_HD = "_hd";
+    static constexpr const char* SUFFIX_SD = "_sd";
+    static inline bool USE_JSON_COMPILED_FORMAT = true;
+    static inline bool USE_IMAGE_C_FORMAT = true;
+    static inline bool USE_3D_FORMAT = true;
+
     static const Ref<ResourceManager>& GetInstance();
+
+    /// Builds the resource manifest from the "resources" record of the catalogue bundle.
+    void Init(const Value& jsonData, std::optional<std::string> timeString);
+    /// Builds the dynamic resource-id rules from the "resourcesRules" record; after `Init`.
+    void RegisterRules(const Value& jsonData, std::optional<std::string> timeString);
+    /// Finds or creates the handle; never starts a load. Null for an unknown id or a type without a class.
+    Ref<Resource> GetResource(const std::string& id, const std::optional<std::string>& type = std::nullopt);
+    /// Registers a handle with an explicit path and type, or returns the existing one.
+    Ref<Resource> AddDynamicResource(const std::string& id, const std::optional<std::string>& url,
+                                     const std::string& type, bool textureRepeat = false, bool alwaysLoaded = false,
+                                     bool inSpriteSheet = false, bool isPot = false);
+    Ref<Resource> GetResourceWithFallback(const std::string& id, const std::string& fallback,
+                                          const std::optional<std::string>& type = std::nullopt);
+    void AddDepencencyTo(const std::string& sourceId, const std::string& dependencyId);
     /// Asks every loaded resource that nobody holds to dispose itself.
     void DisposeLoadedResources();
     /// Has every resource recompute its download address, etag and local path, after new versioning data.
     void RefreshExternalSources();
 
-    /// Builds the resource manifest from the "resources" record of the catalogue bundle.
-    void Init(const Value& jsonData, std::optional<std::string> timeString);
-    /// Builds the dynamic resource-id rules from the "resourcesRules" record of the catalogue bundle.
-    void RegisterRules(const Value& jsonData, std::optional<std::string> timeString);
     /// Whether the manifest has arrived.
-    bool dataInitialized() const { return mDataInitialized; }
+    bool dataInitialized() const { return mDataVersion.has_value(); }
     /// Whether the rules have arrived.
-    bool rulesInitialized() const { return mRulesInitialized; }
+    bool rulesInitialized() const { return mRulesVersion.has_value(); }
+    bool IsResourcesDataUpdated(const std::optional<std::string>& version) const { return mDataVersion == version; }
+    bool IsResourcesRulesUpdated(const std::optional<std::string>& version) const { return mRulesVersion == version; }
+
+    const std::unordered_map<std::string, Ref<Resource>>& resources() const { return mResources; }
+    /// The manifest's always-loaded resources; none before `Init`.
+    const std::optional<std::vector<Ref<Resource>>>& alwaysLoaded() const { return mAlwaysLoaded; }
+    const std::string& pTextureSuffix() const { return mTextureSuffix; }
+    /// Dispatched whenever a resource finishes processing, fails or is disposed.
+    const Ref<CustomSignal<>> pResourceStateChanged = New<CustomSignal<>>();
+
+    /// Forgets every handle, rule and version, for tests that start from nothing.
+    void Reset();
 
 private:
-    bool mDataInitialized = false;
-    bool mRulesInitialized = false;
+    Ref<Resource> CreateResource(const std::string& id, const std::string& type, const std::optional<std::string>& path,
+                                 std::vector<std::string> dependencies, bool alwaysLoaded, bool textureRepeat,
+                                 bool inSpritesheet, bool isPot) const;
+    static std::string ChooseTextureSuffix();
+
+    std::unordered_map<std::string, Ref<Resource>> mResources;
+    std::optional<std::vector<Ref<Resource>>> mAlwaysLoaded;
+    std::map<int32_t, Ref<ResourceRuleCollection>> mRules;
+    std::string mTextureSuffix = SUFFIX_SD;
+    std::optional<std::string> mDataVersion;
+    std::optional<std::string> mRulesVersion;
 };
 
 }  // namespace tl

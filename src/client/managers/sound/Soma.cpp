@@ -18,6 +18,11 @@ Ref<SomaSound> Soma::GetSound(const Ref<SoundConfig>& /*config*/) {
     return nullptr;
 }
 
+Ref<SomaSound> Soma::GetSoundByResourceId(const std::string& /*resourceId*/) {
+    NotBuiltYet("sound table");
+    return nullptr;
+}
+
 void Soma::UnloadAllResources() {
     NotBuiltYet("sound playback");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
 
 namespace tl {
@@ -16,6 +18,8 @@ public:
     void PlaySound(const Ref<SoundConfig>& config);
     /// The registered sound of the configuration, looked up by its path, or null.
     Ref<SomaSound> GetSound(const Ref<SoundConfig>& config);
+    /// The registered sound whose audio is that resource, or null.
+    Ref<SomaSound> GetSoundByResourceId(const std::string& resourceId);
     /// Unloads the audio resource of every registered sound.
     void UnloadAllResources();
 };

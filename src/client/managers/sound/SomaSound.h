@@ -11,6 +11,8 @@ class SomaSound final : public virtual Object {
 public:
     /// The resource id of the sound's audio.
     std::string pResourceId;
+    /// Stops the sound's playbacks and lets its audio resource go.
+    void Unload();
 };
 
 }  // namespace tl

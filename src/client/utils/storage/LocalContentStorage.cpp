@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/resources/loader/amb/CustomAMBURLLoader.h"
 #include "client/utils/storage/SmartSharedObject.h"
 #include "client/utils/storage/StorageActionHandler.h"
 #include "platform/storage/PrivateFiles.h"
@@ -175,7 +175,7 @@ void LocalContentStorage::Clear(const Callback<void()>& callback) {
 }
 
 void LocalContentStorage::ClearCaches() {
-    NotBuiltYet("local-file loader's known-missing list");
+    CustomAMBURLLoader::Clear();
 }
 
 }  // namespace tl

@@ -1,38 +1,71 @@
 #include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/resources/MultipleResourcesLoader.h"
+#include "client/managers/resources/Resource.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
 
 namespace tl {
 
 ProcessResourcesBundleLoading::ProcessResourcesBundleLoading(std::string loadingId)
-    : BaseEnqueableProcess(std::move(loadingId)) {}
+    : BaseEnqueableProcess(std::move(loadingId)), mLoader(New<MultipleResourcesLoader>()) {}
 
 void ProcessResourcesBundleLoading::RegisterResourceId(const std::string& id) {
-    if (std::find(mIds.begin(), mIds.end(), id) == mIds.end()) {
-        mIds.push_back(id);
+    if (mLoader) {
+        mLoader->AddId(id);
+    }
+}
+
+void ProcessResourcesBundleLoading::RegisterResourceIds(const std::vector<std::string>& ids) {
+    if (mLoader) {
+        mLoader->AddIds(ids);
+    }
+}
+
+void ProcessResourcesBundleLoading::RegisterResources(const std::vector<Ref<Resource>>& resources) {
+    if (mLoader) {
+        mLoader->AddResources(resources);
     }
 }
 
 const std::vector<std::string>& ProcessResourcesBundleLoading::resourceIds() const {
-    return mIds;
+    static const std::vector<std::string> none;
+    return mLoader ? mLoader->ids() : none;
+}
+
+std::string ProcessResourcesBundleLoading::toString() const {
+    return "Resources Node - " + mLoadingId;
 }
 
 void ProcessResourcesBundleLoading::ResourcesDispose() {
-    if (!mIds.empty()) {
-        NotBuiltYet("resource loading");
+    if (Ref<MultipleResourcesLoader> loader = std::exchange(mLoader, nullptr)) {
+        loader->DisposeLoadedResources();
     }
 }
 
 void ProcessResourcesBundleLoading::onExecute() {
-    if (mIds.empty()) {
-        Finish();  // nothing needs loading
+    if (!mLoader) {
+        Finish();
         return;
     }
-    // The resources cannot be loaded yet, so the step stays unfinished, as a failed load would.
-    NotBuiltYet("resource loading");
+    mLoader->Load(Bind(this, &ProcessResourcesBundleLoading::OnAllLoaded),
+                  Bind(this, &ProcessResourcesBundleLoading::OnResourceFailed));
+}
+
+void ProcessResourcesBundleLoading::OnAllLoaded() {
+    Finish();
+}
+
+void ProcessResourcesBundleLoading::OnResourceFailed(const Ref<Resource>& resource) {
+    const std::string message = resource ? ALERT_PREFIX + resource->pFileName : ALERT_NO_RESOURCE;
+    Ref<SFSLobbyConnection> lobby = persistentConnection();
+    if (!lobby || !lobby->IsConnectedToServer()) {
+        NativeDialogController::ShowAlert(ALERT_TITLE, message);
+    }
+    // The step does not finish: its queue waits here, as the scene's preparation time-out expects.
 }
 
 }  // namespace tl

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Callback.h"
 #include "base/GenericPool.h"
-#include "base/Value.h"
+#include "client/managers/resources/loader/ILoader.h"
 
 namespace tl {
 
@@ -18,11 +17,8 @@ struct HttpResponse;
 ///
 /// Exactly one callback runs per load; a stopped loader reports nothing. A byte load of a content file that
 /// the versioning data lists is compared with the listed size.
-class CustomURLLoader : public virtual Object, public IDisposable {
+class CustomURLLoader : public ILoader, public IDisposable {
 public:
-    using LoadedCallback = Callback<void(const std::string&, const Value&)>;
-    using ErrorCallback = Callback<void()>;
-
     static constexpr const char* SIZE_ALERT_TITLE = "Ooops";
     static constexpr const char* SIZE_ALERT_MESSAGE = "There was a problem with the asset server...";
 
@@ -30,16 +26,16 @@ public:
                     bool binary = false, bool checkSize = true);
     ~CustomURLLoader() override;
 
-    void Start();
+    void Start() override;
     /// Before `Start`: neither served from nor stored in any cache on the way.
     void doNotCache() { mNoCache = true; }
-    void SetContentPath(const std::string&) {}
-    void Stop();
-    void Unload() { Stop(); }
+    void SetContentPath(const std::string&) override {}
+    void Stop() override;
+    void Unload() override { Stop(); }
     void Dispose() override { Stop(); }
 
     bool loading() const { return mLoading; }
-    int64_t loadedBytes() const { return mLoadedBytes; }
+    int64_t loadedBytes() const override { return mLoadedBytes; }
     const std::string& fileName() const { return mFileName; }
     const std::string& url() const { return mUrl; }
 

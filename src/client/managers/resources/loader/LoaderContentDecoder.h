@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Bytes.h"
+#include "base/Result.h"
+#include "base/Value.h"
+
+namespace tl {
+
+/// Turns the bytes of a file into what a loader of a kind hands over: text or bytes, a decoded bitmap, a decoded
+/// sound. The loaders that fetch by address and those that read local files share it, and a finished download
+/// goes through it directly, without reading its fresh local copy back.
+class LoaderContentDecoder final {
+public:
+    /// The content of the kind's form, or why the file cannot be used. Model and sound-pack files fail with a
+    /// reason that names what is missing; nothing in a downloaded file is ever run.
+    static Result<Value> Decode(int32_t kind, Bytes bytes, bool binary);
+};
+
+}  // namespace tl

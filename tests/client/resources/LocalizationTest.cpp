@@ -1,0 +1,115 @@
+// The locale tables read from locale files in both forms, and the global functions over them.
+#include <gtest/gtest.h>
+
+#include "base/ByteArray.h"
+#include "client/managers/localization/ILocaleListener.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/localization/Localize.h"
+
+namespace tl::test {
+namespace {
+
+// A binary locale file, as the content compiler writes it.
+Bytes LocaleFile(const std::vector<std::pair<std::string, std::string>>& records, size_t cutAtEnd = 0) {
+    ByteArray output;
+    output.setEndian(Endian::Little);
+    for (const auto& [key, text] : records) {
+        output.writeInt(static_cast<int32_t>(key.size()));
+        output.writeUTFBytes(key);
+        output.writeInt(static_cast<int32_t>(text.size()));
+        output.writeUTFBytes(text);
+    }
+    output.setLength(output.length() - cutAtEnd);
+    output.compress();
+    return output.bytes();
+}
+
+class CountingLocaleListener final : public ILocaleListener {
+public:
+    void onLocaleChanged() override { ++pCalls; }
+    int pCalls = 0;
+};
+
+class LocalizationTest : public testing::Test {
+protected:
+    void TearDown() override { mManager.Reset(); }
+    LocalizationManager& mManager = *LocalizationManager::GetInstance();
+};
+
+TEST_F(LocalizationTest, PiecesInstallInOrderAndTheSecondFileWins) {
+    Ref<CountingLocaleListener> listener = New<CountingLocaleListener>();
+    mManager.Register(listener);
+    Ref<LocaleEntry> english = New<LocaleEntry>("en_US");
+    mManager.InitMultiple(english, {Value(LocaleFile({{"KT_A", "Main"}, {"KT_B", "Same"}, {"KT_EMPTY", ""}})),
+                                    Value(std::string(R"({"KT_A": "Second", "KT_C": "Same"})"))});
+    EXPECT_EQ(localize("KT_A"), "Second");
+    EXPECT_EQ(localize("KT_EMPTY"), "") << "an empty text is not the key";
+    EXPECT_EQ(localize("KT_MISSING"), "KT_MISSING");
+    EXPECT_FALSE(hasLocaleKey("KT_MISSING"));
+    EXPECT_TRUE(hasLocaleKey("KT_B"));
+    EXPECT_EQ(getLocaleKey("Same"), "KT_C") << "the key read last";
+    EXPECT_EQ(getLocaleKey("Nothing"), std::nullopt);
+    EXPECT_EQ(listener->pCalls, 1);
+
+    mManager.InitMultiple(english, {Value(LocaleFile({{"KT_A", "Other"}}))});
+    EXPECT_EQ(localize("KT_A"), "Second") << "the installed record again changes nothing";
+    EXPECT_EQ(listener->pCalls, 1);
+
+    mManager.InitMultiple(New<LocaleEntry>("de_DE"), {Value(LocaleFile({{"KT_A", "Andere"}}))});
+    EXPECT_EQ(localize("KT_A"), "Andere");
+    EXPECT_EQ(localize("KT_B"), "KT_B") << "nothing of the previous locale survives";
+    EXPECT_EQ(listener->pCalls, 2);
+    mManager.Unregister(listener);
+}
+
+TEST_F(LocalizationTest, DamagedPiecesKeepTheRecordsReadBeforeTheFault) {
+    const struct {
+        const char* what;
+        Value piece;
+        bool keepsFirst;
+    } pieces[] = {
+        {"cut in its last record", Value(LocaleFile({{"KT_A", "Kept"}, {"KT_B", "Lost text"}}, 3)), true},
+        {"not a zlib stream", Value(Bytes{1, 2, 3, 4}), false},
+        {"not JSON", Value(std::string("{not json")), false},
+        {"a JSON list", Value(std::string("[1, 2]")), false},
+    };
+    for (const auto& row : pieces) {
+        mManager.Reset();
+        mManager.InitMultiple(New<LocaleEntry>("en_US"), {row.piece, Value(std::string(R"({"KT_Z": "After"})"))});
+        EXPECT_EQ(hasLocaleKey("KT_A"), row.keepsFirst) << row.what;
+        EXPECT_FALSE(hasLocaleKey("KT_B")) << row.what;
+        EXPECT_EQ(localize("KT_Z"), "After") << row.what << ": later pieces still install";
+    }
+}
+
+TEST_F(LocalizationTest, NumbersAreGroupedByTheLanguage) {
+    EXPECT_EQ(localizeNumber(10000), "10000") << "no locale installed";
+    const struct {
+        const char* locale;
+        double value;
+        const char* text;
+    } rows[] = {
+        {"en_US", 10000, "10,000"}, {"en_US", 999, "999"},           {"en_US", -1234, "-1,234"},
+        {"en_US", -123, "-123"},    {"en_US", 1234567, "1,234,567"}, {"de_DE", 10000, "10.000"},
+        {"es_ES", 10000, "10.000"}, {"pt_BR", 10000, "10.000"},      {"fr_FR", 10000, "10000"},
+        {"nb_NO", 10000, "10000"},  {"sv_SE", 1234567, "1234567"},   {"en_US", 5e12, "5,000,000,000,000"},
+    };
+    for (const auto& row : rows) {
+        mManager.Reset();
+        mManager.InitMultiple(New<LocaleEntry>(row.locale), {});
+        EXPECT_EQ(localizeDouble(row.value), row.text) << row.locale << " " << row.value;
+    }
+}
+
+TEST_F(LocalizationTest, UserNamesFillTheirPlaceholdersAndImagesTakeTheLanguage) {
+    EXPECT_EQ(mManager.GetLocaledImage("intro_"), "intro_en");
+    mManager.InitMultiple(New<LocaleEntry>("de_DE"),
+                          {Value(std::string(R"({"KT_HI": "{username}, {Username}, {USERNAME}, {UserName}"})"))});
+    EXPECT_EQ(localizeWithUsername("KT_HI", "Robo"), "Robo, Robo, ROBO, {UserName}");
+    EXPECT_EQ(localizeWithUsername("KT_HI", ""), ", , , {UserName}");
+    EXPECT_EQ(mManager.GetLocaledImage("intro_"), "intro_de");
+}
+
+}  // namespace
+}  // namespace tl::test

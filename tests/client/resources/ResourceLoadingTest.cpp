@@ -1,0 +1,273 @@
+// Resources loaded from the compiled starter content, served by the real backend or by a failing server.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "ClientHttpFixture.h"
+#include "base/Json.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/StorageHandler.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/resources/MultipleResourcesLoader.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/loader/GenericFileLoader.h"
+#include "client/managers/resources/loader/amb/CustomAMBURLLoader.h"
+#include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
+#include "client/managers/resources/types/ResourceDocuments.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/StorageActionHandler.h"
+#include "platform/storage/PrivateFiles.h"
+
+namespace tl::test {
+namespace {
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void CompileStarterContent(const std::filesystem::path& out) {
+    const std::string command =
+        "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " + out.string() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+}
+
+/// A holder that counts what it hears.
+class RecordingHolder final : public IResourceListener {
+public:
+    void onResourceLoaded(const Ref<Resource>&) override { ++pLoaded; }
+    void onResourceError(const Ref<Resource>&) override { ++pErrors; }
+    int pLoaded = 0;
+    int pErrors = 0;
+};
+
+/// The installed edition with the storage permission, against the real backend serving the compiled content.
+class ResourceLoadingTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sRoot = std::filesystem::temp_directory_path() / ("tl-resources-" + std::to_string(getpid()));
+        std::filesystem::remove_all(sRoot);
+        sBackend = new RealBackend(sRoot);
+        CompileStarterContent(sBackend->contentDir());
+    }
+    static void TearDownTestSuite() {
+        delete sBackend;
+        sBackend = nullptr;
+        std::filesystem::remove_all(sRoot);
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(mBackend.base().empty());
+        PrivateFiles::SetApplicationRoot(mFolder.path() / "private");
+        ApplicationStateHandler::storage = New<StorageHandler>();
+        ApplicationStateHandler::storage->permissions = New<StoragePermissions>();
+        ApplicationStateHandler::storage->permissions->granted = true;
+        ApplicationStateHandler::storage->space = New<StorageSpace>();
+        ApplicationStateHandler::storage->space->Init();
+        UseContentServer(mBackend.base());
+        GenericFileLoader::GlobalInit();
+        GenericFileLoader::InitializeLoaderSet();
+        CustomAMBURLLoader::Clear();
+        StartAfresh();
+    }
+    void TearDown() override {
+        for (const Ref<MultipleResourcesLoader>& loader : mLoaders) {
+            loader->DisposeLoadedResources();
+        }
+        ResourceManager::GetInstance()->Reset();
+        LocalizationManager::GetInstance()->Reset();
+        StorageActionHandler::Clean();
+        ContentStorage::Reset();
+        ServiceManager::pConfigService = nullptr;
+        ApplicationStateHandler::storage = nullptr;
+        DeltaTime::pLastTime = mStartTime;
+    }
+
+    void UseContentServer(const std::string& base) {
+        ContentStorage::Reset();
+        ServiceManager::pConfigService = New<ConfigService>();
+        ASSERT_TRUE(ServiceManager::pConfigService->ApplyConfigData(R"({"configs": {"content_server_host": ")" + base +
+                                                                    R"(/cdn"}, "configscountry": {}})"));
+        ContentStorage::Initialize();
+        bool installed = false;
+        ContentStorage::RequestContentDataFromServer([&] { installed = true; });
+        ASSERT_TRUE(mFrames.StepUntil([&] { return installed; }));
+    }
+
+    // A new run of the client: fresh handles from the compiled manifest.
+    void StartAfresh() {
+        for (const Ref<MultipleResourcesLoader>& loader : mLoaders) {
+            loader->DisposeLoadedResources();
+        }
+        mLoaders.clear();
+        ResourceManager::GetInstance()->Reset();
+        Result<Value> manifest = ParseJson(ReadWholeFile(mBackend.contentDir() / "manifest/resources.json"));
+        ASSERT_TRUE(manifest) << manifest.error();
+        ResourceManager::GetInstance()->Init(manifest.value(), "compiled");
+    }
+
+    std::vector<std::string> IdsOfTypes(std::initializer_list<std::string_view> types) {
+        std::vector<std::string> ids;
+        for (const auto& [id, resource] : ResourceManager::GetInstance()->resources()) {
+            if (std::find(types.begin(), types.end(), resource->pType) != types.end()) {
+                ids.push_back(id);
+            }
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+
+    // Loads the ids together; the most downloads seen running at once.
+    size_t LoadTogether(const std::vector<std::string>& ids) {
+        Ref<MultipleResourcesLoader> loader = New<MultipleResourcesLoader>();
+        loader->AddIds(ids);
+        bool done = false;
+        size_t mostAtOnce = 0;
+        loader->Load([&] { done = true; });
+        EXPECT_TRUE(mFrames.StepUntil([&] {
+            mostAtOnce = std::max(mostAtOnce, Resource::CURRENT_DOWNLOAD_SPOTS.size());
+            return done;
+        }));
+        EXPECT_EQ(loader->current(), static_cast<int32_t>(ids.size()));
+        mLoaders.push_back(loader);
+        return mostAtOnce;
+    }
+
+    TemporaryFolder mFolder;
+    ClientFrames mFrames;
+    static inline std::filesystem::path sRoot;
+    static inline RealBackend* sBackend = nullptr;
+    RealBackend& mBackend = *sBackend;
+    std::vector<Ref<MultipleResourcesLoader>> mLoaders;
+    double mStartTime = DeltaTime::pLastTime;
+};
+
+TEST_F(ResourceLoadingTest, AColdStartDownloadsTwoAtATimeAndAWarmStartFetchesNothing) {
+    const std::vector<std::string> ids = IdsOfTypes({"locale", "xml"});
+    ASSERT_GE(ids.size(), 5u) << "the starter content has locale files and atlas descriptions";
+
+    EXPECT_EQ(LoadTogether(ids), static_cast<size_t>(Resource::MAX_DOWNLOAD_SPOTS));
+    std::map<std::string, Bytes> cold;
+    for (const std::string& id : ids) {
+        Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(id);
+        ASSERT_TRUE(resource->isLoaded()) << id;
+        EXPECT_TRUE(ContentStorage::IsContentUpdated(*resource->pReferencePath)) << id << " has its local copy";
+        if (resource->pType == "locale") {
+            cold[id] = resource->content().asBytes();
+            EXPECT_FALSE(cold[id].empty()) << id;
+        } else {
+            EXPECT_TRUE(resource->content().asObjectOf<ResourceXmlTree>()) << id;
+        }
+    }
+
+    StartAfresh();
+    for (const std::string& id : ids) {
+        EXPECT_FALSE(ResourceManager::GetInstance()->GetResource(id)->willUpdateFromExternalSource()) << id;
+    }
+    EXPECT_EQ(LoadTogether(ids), 0u) << "every file comes from its local copy";
+    for (const auto& [id, bytes] : cold) {
+        EXPECT_EQ(ResourceManager::GetInstance()->GetResource(id)->content().asBytes(), bytes) << id;
+    }
+}
+
+TEST_F(ResourceLoadingTest, TheLocaleStepInstallsBothFilesAndLocalizeResolvesKeys) {
+    Ref<LocaleEntry> english = New<LocaleEntry>("en_US");
+    Ref<ProcessQueue> queue = New<ProcessQueue>();
+    queue->Register(New<ProcessLocaleLoadingSplitted>(english));
+    bool finished = false;
+    queue->Start([&] { finished = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return finished; }));
+    EXPECT_EQ(LocalizationManager::GetInstance()->pCurrentLocale, english);
+    EXPECT_EQ(localize("KT_CANCEL"), "Cancel");
+    EXPECT_EQ(localize("KT_HALVANE_SIGNING_IN"), "Signing in...") << "the second file is installed too";
+    EXPECT_EQ(localize("KT_NO_SUCH_KEY"), "KT_NO_SUCH_KEY");
+    EXPECT_EQ(ResourceManager::GetInstance()->GetResource("locale.en_US")->pointerCount(), 0)
+        << "the step lets the files go once installed";
+}
+
+TEST_F(ResourceLoadingTest, AFileThatTheServerLacksReachesTheErrorPath) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.de_DE");
+    ASSERT_TRUE(resource);
+    std::filesystem::remove(mBackend.contentDir() / *resource->pReferencePath);
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pErrors > 0; }));
+    EXPECT_EQ(holder->pLoaded, 0);
+    EXPECT_FALSE(resource->isLoading());
+    EXPECT_TRUE(Resource::CURRENT_DOWNLOAD_SPOTS.empty());
+    EXPECT_FALSE(Resource::LOG_ERROR) << "the first failure of the run is reported";
+    CompileStarterContent(mBackend.contentDir());
+}
+
+TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFailsWithoutADownload) {
+    Ref<Resource> unlisted = ResourceManager::GetInstance()->AddDynamicResource("unlisted", "assets/none.json", "json");
+    Ref<ProcessResourcesBundleLoading> step = New<ProcessResourcesBundleLoading>("KT_TEST");
+    step->RegisterResourceId("unlisted");
+    step->RegisterResourceId("unlisted");
+    step->RegisterResourceId("locale.en_US");
+    EXPECT_EQ(step->resourceIds().size(), 2u);
+    Ref<ProcessQueue> queue = New<ProcessQueue>();
+    queue->Register(step);
+    bool finished = false;
+    queue->Start([&] { finished = true; });
+    ASSERT_TRUE(
+        mFrames.StepUntil([&] { return ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded(); }));
+    mFrames.StepFor(3);
+    EXPECT_FALSE(finished) << "a failed resource holds its queue";
+    EXPECT_FALSE(unlisted->isLoaded());
+    step->ResourcesDispose();
+    step->ResourcesDispose();
+    EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
+}
+
+/// A content server that serves the versioning data and fails every asset in one way.
+class FailingContentTest : public ResourceLoadingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FailingContentTest, EachFailureReachesTheErrorPath) {
+    const std::string versioning = ReadWholeFile(mBackend.contentDir() / "versioning.bin");
+    const std::string failure = GetParam();
+    ScriptedServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.find("GetVersioningData") != std::string::npos) {
+            response.set_content(versioning, "application/octet-stream");
+        } else if (failure == "404") {
+            response.status = 404;
+        } else if (failure == "500") {
+            response.status = 500;
+        } else {
+            response.set_content_provider(1000, "application/octet-stream",
+                                          [](size_t, size_t, httplib::DataSink& sink) {
+                                              sink.write("short", 5);
+                                              return false;  // the connection is cut before the promised length
+                                          });
+        }
+    });
+    // The browser's way: no permission, every file straight from the server.
+    ApplicationStateHandler::storage->permissions->granted = false;
+    GenericFileLoader::InitializeLoaderSet();
+    UseContentServer(server.base());
+    StartAfresh();
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pErrors > 0; })) << failure;
+    EXPECT_EQ(holder->pLoaded, 0);
+    EXPECT_TRUE(Resource::CURRENT_DOWNLOAD_SPOTS.empty());
+    holder->pErrors = 0;
+    resource->LoadAndPointee(holder);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pErrors > 0; })) << "an error leaves the resource idle";
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailingContentTest, testing::Values("404", "500", "cut"));
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,181 @@
+// The registry's manifest and rules, and the loader table, on handles that are never loaded.
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/config/OSConfig.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/loader/GenericFileLoader.h"
+#include "client/managers/resources/types/ResourceTextures.h"
+
+namespace tl::test {
+namespace {
+
+Value JsonOf(std::string_view text) {
+    return ParseJson(text).value();
+}
+
+class ResourceRegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ResourceManager::GetInstance()->Reset();
+        ApplicationStateHandler::screen = New<ScreenState>();
+        ApplicationStateHandler::screen->scale.min = 2;
+    }
+    void TearDown() override {
+        ResourceManager::GetInstance()->Reset();
+        ApplicationStateHandler::screen = nullptr;
+    }
+    ResourceManager& mManager = *ResourceManager::GetInstance();
+};
+
+TEST_F(ResourceRegistryTest, ManifestPathsAreRewrittenToTheFilesTheClientLoads) {
+    mManager.Init(JsonOf(R"([
+        {"Id": "panel", "Path": "assets/ui/panel.png", "Type": "plovette-texture"},
+        {"Id": "layout", "Path": "assets/ui/jsonsprite/popup.json", "Type": "json"},
+        {"Id": "tiles", "Path": "assets/textures/tiles.jpg", "Type": "korvane-texture"},
+        {"Id": "robot", "Path": "assets/models/robot.zkm3", "Type": "korvane-mesh"},
+        {"Id": "skin", "Path": "assets/models/robot.zkm3", "Type": "skeleton"},
+        {"Id": "texts", "Path": "assets/ui/texts.txt", "Type": "text"},
+        {"Id": "pack", "Path": "assets/pack.zip", "Type": "zip"}
+    ])"),
+                  "1");
+    const struct {
+        const char* id;
+        const char* path;
+        const char* type;
+    } expected[] = {
+        {"panel", "assets/ui/panel_hd.imageC", "plovette-texture"},
+        {"layout", "assets/ui/jsonspritec/popup_hd.jsonC", "jsonC"},
+        {"tiles", "assets/textures/tiles.imageC", "korvane-texture"},
+        {"robot", "assets/models/robot.3d", "korvane-mesh"},
+        {"skin", "assets/models/robot.zkm3", "skeleton"},
+        {"texts", "assets/ui/texts.txt", "text"},
+    };
+    for (const auto& row : expected) {
+        Ref<Resource> resource = mManager.GetResource(row.id);
+        ASSERT_TRUE(resource) << row.id;
+        EXPECT_EQ(resource->pReferencePath, row.path) << row.id;
+        EXPECT_EQ(resource->pType, row.type) << row.id;
+    }
+    EXPECT_TRUE(As<ResourcePlovetteImageCTexture>(mManager.GetResource("panel")));
+    EXPECT_EQ(mManager.GetResource("pack"), nullptr) << "a type without a class makes no handle";
+    EXPECT_EQ(mManager.GetResource("panel", "json"), mManager.GetResource("panel")) << "a known id ignores the type";
+}
+
+TEST_F(ResourceRegistryTest, HalfResolutionTexturesUseTheStandardSuffix) {
+    ApplicationStateHandler::screen->forceHalfResolutionTextures = true;
+    mManager.Init(JsonOf(R"([{"Id": "panel", "Path": "x/ui/y.png", "Type": "plovette-texture"}])"), "1");
+    EXPECT_EQ(mManager.GetResource("panel")->pReferencePath, "x/ui/y_sd.imageC");
+}
+
+TEST_F(ResourceRegistryTest, AlwaysLoadedListAndDependenciesComeFromTheManifest) {
+    mManager.Init(JsonOf(R"([
+        {"Id": "atlas", "Type": "plovette-texture-atlas", "Dependencies": ["atlas_image", "atlas_xml", "nowhere"],
+         "AlwaysLoaded": true},
+        {"Id": "atlas_image", "Path": "assets/textures/a.png", "Type": "plovette-texture"},
+        {"Id": "atlas_xml", "Path": "assets/textures/a.xml", "Type": "xml"},
+        {"Id": "region", "Type": "plovette-texture", "InSpritesheet": true, "AlwaysLoaded": true},
+        {"Id": "wrapping", "Path": "assets/textures/w.png", "Type": "plovette-texture", "InSpritesheet": true,
+         "TextureRepeat": true}
+    ])"),
+                  "7");
+    ASSERT_TRUE(mManager.alwaysLoaded());
+    ASSERT_EQ(mManager.alwaysLoaded()->size(), 1u);
+    EXPECT_EQ(mManager.alwaysLoaded()->front()->pId, "atlas");
+    const Ref<Resource> atlas = mManager.GetResource("atlas");
+    ASSERT_TRUE(atlas->dependencies());
+    ASSERT_EQ(atlas->dependencies()->size(), 2u) << "an id outside the manifest is dropped";
+    EXPECT_EQ(atlas->dependencies()->at(0)->pId, "atlas_image");
+    EXPECT_TRUE(mManager.GetResource("region")->AvoidLoadingBySpritesheet());
+    EXPECT_FALSE(mManager.GetResource("wrapping")->pInSpritesheet) << "a wrapping texture is never a region";
+    EXPECT_FALSE(As<ResourcePlovetteTexture>(mManager.GetResource("atlas_image"))->applyScale());
+    EXPECT_TRUE(mManager.IsResourcesDataUpdated("7"));
+    EXPECT_FALSE(mManager.IsResourcesDataUpdated("8"));
+}
+
+TEST_F(ResourceRegistryTest, DottedIdsResolveThroughTheMostSpecificRule) {
+    mManager.Init(JsonOf("[]"), "1");
+    mManager.RegisterRules(JsonOf(R"([
+        {"Id": "icon.#.#", "Path": "assets/ui/icons/#/#.png", "Type": "plovette-texture"},
+        {"Id": "icon.shop.#", "Path": "assets/ui/shop/#.png", "Type": "plovette-texture"},
+        {"Id": "mesh.#", "Path": "assets/models/#.zkm3"},
+        {"Id": "layout.#", "Path": "assets/ui/jsonsprite/#.json"},
+        {"Id": "picture.#", "Path": "assets/pictures/#.png"}
+    ])"),
+                           "2");
+    const struct {
+        const char* id;
+        const char* path;
+        const char* type;
+    } expected[] = {
+        {"icon.shop.coins", "assets/ui/shop/coins_hd.imageC", "plovette-texture"},
+        {"icon.misc.coins", "assets/ui/icons/misc/coins_hd.imageC", "plovette-texture"},
+        {"mesh.cube", "assets/models/cube.3d", "korvane-mesh"},
+        {"layout.popup", "assets/ui/jsonspritec/popup_hd.jsonC", "jsonC"},
+    };
+    for (const auto& row : expected) {
+        Ref<Resource> resource = mManager.GetResource(row.id);
+        ASSERT_TRUE(resource) << row.id;
+        EXPECT_EQ(resource->pReferencePath, row.path) << row.id;
+        EXPECT_EQ(resource->pType, row.type) << row.id;
+    }
+    EXPECT_EQ(mManager.GetResource("icon.coins"), nullptr) << "no rule of two parts";
+    EXPECT_EQ(mManager.GetResource("picture.sun"), nullptr) << "an imageC path names no type by itself";
+    EXPECT_TRUE(mManager.GetResource("picture.sun", "korvane-texture"));
+    EXPECT_EQ(mManager.GetResource("nodots"), nullptr);
+    EXPECT_EQ(mManager.GetResource(""), nullptr);
+}
+
+TEST_F(ResourceRegistryTest, ExplicitRegistrationRewritesByTypeAndKeepsAnExistingHandle) {
+    Ref<Resource> texture = mManager.AddDynamicResource("a", "pics/a.png", "korvane-texture");
+    EXPECT_EQ(texture->pReferencePath, "pics/a.imageC");
+    EXPECT_EQ(
+        mManager.AddDynamicResource("b", "pics/b.png", "plovette-texture", false, false, false, true)->pReferencePath,
+        "pics/b.atf");
+    EXPECT_EQ(mManager.AddDynamicResource("a", "other.png", "json"), texture);
+    EXPECT_EQ(mManager.AddDynamicResource("c", "c.zip", "zip"), nullptr);
+    // Nothing is listed in the versioning data here, so the fallback is taken although "a" exists.
+    Ref<Resource> fallback = mManager.AddDynamicResource("fallback", "f.json", "json");
+    EXPECT_EQ(mManager.GetResourceWithFallback("a", "fallback"), fallback);
+}
+
+TEST(LoaderTableTest, KindsComeFromTheTypeAndTheExtension) {
+    OSConfig::Initialize();
+    GenericFileLoader::GlobalInit();
+    GenericFileLoader::GlobalInit();
+    const struct {
+        const char* type;
+        const char* extension;
+        std::optional<int32_t> kind;
+        bool bytes;
+    } rows[] = {
+        {"plovette-texture", ".imageC", LoaderTypeEntry::URL_LOADER, true},
+        {"korvane-texture", ".imageC", LoaderTypeEntry::IMAGE_C, false},
+        {"bitmap", ".png", LoaderTypeEntry::LOADER, false},
+        {"korvane-mesh", ".3d", LoaderTypeEntry::COMPILED_3D, false},
+        {"skeleton", ".zkm3", LoaderTypeEntry::ZKM3, false},
+        {"locale", ".locale", LoaderTypeEntry::URL_LOADER, true},
+        {"text", ".anything", LoaderTypeEntry::URL_LOADER, false},
+        {"jsonC", ".json", std::nullopt, false},
+        {"sound", ".ogg", std::nullopt, false},
+        {"zip", ".ZIP", std::nullopt, false},
+        {"bitmap-font", ".xml", std::nullopt, false},
+    };
+    for (const auto& row : rows) {
+        std::optional<LoaderTypeEntry> entry = GenericFileLoader::GetLoaderType(row.type, row.extension);
+        ASSERT_EQ(entry.has_value(), row.kind.has_value()) << row.type << " " << row.extension;
+        if (entry) {
+            EXPECT_EQ(entry->pType, *row.kind) << row.type << " " << row.extension;
+            EXPECT_EQ(entry->pBinary, row.bytes) << row.type << " " << row.extension;
+        }
+    }
+    EXPECT_EQ(GenericFileLoader::GetLoaderClass(true, "byte-array", ".bin").name, "CustomAMBURLLoader");
+    EXPECT_EQ(GenericFileLoader::GetLoaderClass(false, "byte-array", ".bin").name, "CustomURLLoader");
+    EXPECT_EQ(GenericFileLoader::GetLoaderClass(false, "mvf-sound", ".mvf").name, "CustomSoundMVFLoader");
+}
+
+}  // namespace
+}  // namespace tl::test
