@@ -1,0 +1,42 @@
+#include "plovettecustom/filters/ShineFilter.h"
+
+#include <string_view>
+
+#include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuResources.h"
+
+namespace tl {
+
+ShineFilter::ShineFilter() : FragmentFilter(1, 1) {}
+
+void ShineFilter::setColor(uint32_t color) {
+    mConstants[4] = static_cast<float>((color >> 16) & 0xFF);
+    mConstants[5] = static_cast<float>((color >> 8) & 0xFF);
+    mConstants[6] = static_cast<float>(color & 0xFF);
+}
+
+void ShineFilter::setRgbTint(const std::array<double, 3>& tint) {
+    for (size_t index = 0; index < tint.size(); ++index) {
+        mConstants[4 + index] = static_cast<float>(tint[index]);
+    }
+}
+
+void ShineFilter::createPrograms() {
+    const std::string_view technique = mProgramTechnique;
+    mProgram = assembleFilterProgram(std::span<const std::string_view>(&technique, 1));
+}
+
+void ShineFilter::activate(int32_t, GpuContext& context, const Ref<Texture>&) {
+    context.setProgram(mProgram);
+    context.setProgramConstants("uConstants", mConstants);
+}
+
+void ShineFilter::dispose() {
+    if (mProgram) {
+        mProgram->dispose();
+        mProgram = nullptr;
+    }
+    FragmentFilter::dispose();
+}
+
+}  // namespace tl
