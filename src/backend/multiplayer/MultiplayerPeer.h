@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "backend/core/AccessTokens.h"
@@ -15,6 +16,8 @@ public:
 
     /// Queues one frame; a peer whose queue is over its bound is closed instead.
     virtual void Send(WireMessageKind kind, const WireObject& body) = 0;
+    /// Queues a frame already encoded, shared by every receiver of one push.
+    virtual void SendFrame(const std::shared_ptr<const Bytes>& frame) = 0;
     /// Announces the reason, when there is one, and closes the connection.
     virtual void Close(const std::string& reason) = 0;
 

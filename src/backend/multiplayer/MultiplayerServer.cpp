@@ -21,6 +21,8 @@ int64_t MultiplayerWallClock() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+}  // namespace
+
 /// One accepted socket: reads frames into the world, writes its bounded queue of frames.
 class MultiplayerSession final : public MultiplayerPeer, public std::enable_shared_from_this<MultiplayerSession> {
 public:
@@ -37,19 +39,24 @@ public:
     }
 
     void Send(WireMessageKind kind, const WireObject& body) override {
+        if (!mClosing) {
+            SendFrame(std::make_shared<const Bytes>(EncodeWireFrame(kind, body)));
+        }
+    }
+
+    void SendFrame(const std::shared_ptr<const Bytes>& frame) override {
         if (mClosing) {
             return;
         }
-        Bytes frame = EncodeWireFrame(kind, body);
-        if (mQueuedBytes + frame.size() > mSettings.maxQueuedBytes) {
+        if (mQueuedBytes + frame->size() > mSettings.maxQueuedBytes) {
             LogWarn("multiplayer: user {} does not read; closing it", userId);
             // Closed from the loop, not here: the sender may be walking the room that this peer leaves.
             asio::post(mSocket.get_executor(), [self = shared_from_this()] { self->Close(""); });
             mClosing = true;
             return;
         }
-        mQueuedBytes += frame.size();
-        mQueue.push_back(std::move(frame));
+        mQueuedBytes += frame->size();
+        mQueue.push_back(frame);
         if (!mWriting) {
             Write();
         }
@@ -113,23 +120,33 @@ private:
         }
     }
 
+    // Everything queued leaves in one gathered write.
     void Write() {
         mWriting = true;
+        mInFlight.assign(mQueue.begin(), mQueue.end());
+        mQueue.clear();
+        std::vector<asio::const_buffer> buffers;
+        buffers.reserve(mInFlight.size());
+        for (const std::shared_ptr<const Bytes>& frame : mInFlight) {
+            buffers.emplace_back(asio::buffer(*frame));
+        }
         auto self = shared_from_this();
-        asio::async_write(mSocket, asio::buffer(mQueue.front()),
-                          [self](const asio::error_code& error, size_t) { self->OnWritten(error); });
+        asio::async_write(mSocket, buffers, [self](const asio::error_code& error, size_t) { self->OnWritten(error); });
     }
 
     void OnWritten(const asio::error_code& error) {
         mWriting = false;
         if (error) {
             mQueue.clear();
+            mInFlight.clear();
             Close("");
             Shut();
             return;
         }
-        mQueuedBytes -= mQueue.front().size();
-        mQueue.pop_front();
+        for (const std::shared_ptr<const Bytes>& frame : mInFlight) {
+            mQueuedBytes -= frame->size();
+        }
+        mInFlight.clear();
         if (!mQueue.empty()) {
             Write();
         } else if (mEnded) {
@@ -155,15 +172,14 @@ private:
     WireFrameReader mReader;
     std::function<void(MultiplayerSession*)> mOnEnded;
     std::array<uint8_t, MULTIPLAYER_READ_CHUNK> mBuffer{};
-    std::deque<Bytes> mQueue;
+    std::deque<std::shared_ptr<const Bytes>> mQueue;
+    std::vector<std::shared_ptr<const Bytes>> mInFlight;  // kept alive until their write completes
     size_t mQueuedBytes = 0;
     bool mWriting = false;
     bool mClosing = false;
     bool mEnded = false;
     bool mShut = false;
 };
-
-}  // namespace
 
 struct MultiplayerServer::Impl {
     Impl(MultiplayerSettings givenSettings, const AccessTokens& tokens, std::function<int64_t()> givenClock)

@@ -374,6 +374,8 @@ void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& comma
     WireObject message;
     message.putText("c", command);
     message.putObject("p", params);
+    // Encoded once for every receiver.
+    const auto frame = std::make_shared<const Bytes>(EncodeWireFrame(WireMessageKind::Extension, message));
     // Copied first: a send that overflows a queue closes that peer, which may leave the room meanwhile.
     const std::vector<int32_t> users = room->users;
     for (int32_t id : users) {
@@ -382,7 +384,7 @@ void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& comma
             continue;
         }
         if (id != peer.userId || includeSender) {
-            found->second->Send(WireMessageKind::Extension, message);
+            found->second->SendFrame(frame);
         }
     }
 }

@@ -12,6 +12,8 @@
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameJoinerFlow.h"
+#include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/services/LevelService.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -236,6 +238,25 @@ TEST(GameJoinerTest, ModesChooseTheirBehaviourAndScene) {
         EXPECT_EQ(GameJoiner::BehaviourFor(c.mode), c.behaviour) << c.mode;
         EXPECT_EQ(GameJoiner::SceneFor(c.mode), c.scene) << c.mode;
     }
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(LiveRoomFixture, AQuickPlayThatTheServerRefusesEndsInTheCallersErrorCallbackOnce) {
+    ASSERT_TRUE(LogInToLobby());
+    ServiceManager::pLevelService = New<LevelService>();
+    int failures = 0;
+    New<GameModeQuickPlayFlow>(CHAT_ROOM_MODE, true, Callback<void()>([&failures] { ++failures; }));
+    ASSERT_TRUE(world.frameUntil([&] { return failures > 0; }));
+    for (int i = 0; i < 5; ++i) {
+        world.frame();
+    }
+    EXPECT_EQ(failures, 1);
+    ServiceManager::pLevelService = nullptr;
 }
 
 }  // namespace

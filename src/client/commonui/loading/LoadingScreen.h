@@ -6,6 +6,8 @@
 
 namespace tl {
 
+class UserArenaValueObject;
+
 /// The full loading screen shown over scene changes.
 class LoadingScreen final : public virtual Object {
 public:
@@ -15,6 +17,8 @@ public:
     bool showing() const;
     /// Shows the variant for a scene and switches 3D rendering off.
     void ShowForScene(int32_t sceneId);
+    /// Shows the variant of a game mode for a world; it stays up through the following scene change.
+    void ShowGameMode(const Ref<UserArenaValueObject>& world, int32_t gameMode);
     void Hide();
 };
 

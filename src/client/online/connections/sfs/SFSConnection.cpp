@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/Log.h"
+#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -244,7 +245,7 @@ std::string SFSConnection::GetConnectedIp() const {
 void SFSConnection::SetServertime(double serverTime) {
     mServerTime = serverTime;
     mServerTimeFrameAnchor = DeltaTime::pLastTime;
-    // The season, event and wheel-season managers start from this clock once they exist.
+    NotBuiltYet("season, event and wheel-season clocks");  // each starts from GetServerUtcTime() here
 }
 
 double SFSConnection::GetLocalUtcTime() {

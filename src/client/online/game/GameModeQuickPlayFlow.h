@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Callback.h"
+#include "base/Value.h"
+
+namespace tl {
+
+class GameInstanceAggregate;
+class GameJoiner;
+class ServerError;
+
+/// Quick play: the lobby finds a room of a game mode, its world loads, and the joiner takes the player into the
+/// room and the mode's scene behind the game-mode loading screen. It lives while its requests and joiner hold it.
+class GameModeQuickPlayFlow final : public virtual Object {
+public:
+    static constexpr const char* SPINNER_TEXT = "KT_FINDING_GAME";
+
+    GameModeQuickPlayFlow(int32_t gameMode, bool publicMode, Callback<void()> onJoinError = nullptr);
+    void OnConstructed() override;
+
+private:
+    void OnRoom(const Value& reply);
+    void OnWorld(const Value& reply);
+    void OnCompleted();
+    void OnError(const Ref<ServerError>& error);
+
+    Ref<GameJoiner> mBattleJoiner;
+    Ref<GameInstanceAggregate> mInstance;
+    int32_t mGameMode;
+    bool mPublicMode;
+    Callback<void()> mJoinError;
+};
+
+}  // namespace tl
