@@ -11,11 +11,11 @@ namespace tl {
 
 namespace {
 
-constexpr int32_t BOX_CORNER_COUNT = 8;
+constexpr int32_t COLLIDER_BOX_CORNERS = 8;
 // Two directions closer than this (as 1 - |cos|) are the same separating axis.
-constexpr double SAME_AXIS_TOLERANCE = 1e-9;
+constexpr double COLLIDER_SAME_AXIS_TOLERANCE = 1e-9;
 
-void AddDistinctAxis(std::vector<Vec3>& axes, const Vec3& direction) {
+void ColliderAddDistinctAxis(std::vector<Vec3>& axes, const Vec3& direction) {
     Vec3 axis;
     axis.normalize(direction);
     if (axis.length() == 0) {
@@ -23,7 +23,7 @@ void AddDistinctAxis(std::vector<Vec3>& axes, const Vec3& direction) {
     }
     SnapNearZero(axis);
     for (const Vec3& known : axes) {
-        if (1 - std::abs(known.dot(axis)) < SAME_AXIS_TOLERANCE) {
+        if (1 - std::abs(known.dot(axis)) < COLLIDER_SAME_AXIS_TOLERANCE) {
             return;
         }
     }
@@ -31,6 +31,32 @@ void AddDistinctAxis(std::vector<Vec3>& axes, const Vec3& direction) {
 }
 
 }  // namespace
+
+Ref<Collider> Collider::clone() const {
+    auto copy = New<Collider>(mShape);
+    copySettingsInto(*copy);
+    return copy;
+}
+
+void Collider::copySettingsInto(Collider& target) const {
+    target.angularVelocity = angularVelocity;
+    target.linearVelocity = linearVelocity;
+    target.gravity = gravity;
+    target.offset = offset;
+    target.orientation = orientation;
+    target.position = position;
+    target.groups = groups;
+    target.friction = friction;
+    target.restitution = restitution;
+    target.isTrigger = isTrigger;
+    target.isStatic = isStatic;
+    target.collectContacts = collectContacts;
+    target.rigidBody = rigidBody;
+    target.enabled = enabled;
+    target.sleeping = sleeping;
+    target.mMass = mMass;
+    target.updateShape();
+}
 
 void Collider::dispose() {
     parent = nullptr;
@@ -105,9 +131,15 @@ void Collider::updateShape() {
 }
 
 BoxCollider::BoxCollider(double width, double height, double depth)
-    : Collider(SHAPE_BOX), size(width, height, depth), vertices(BOX_CORNER_COUNT), axisX(1, 0, 0), axisY(0, 1, 0),
+    : Collider(SHAPE_BOX), size(width, height, depth), vertices(COLLIDER_BOX_CORNERS), axisX(1, 0, 0), axisY(0, 1, 0),
       axisZ(0, 0, 1) {
     updateShape();
+}
+
+Ref<Collider> BoxCollider::clone() const {
+    auto copy = New<BoxCollider>(size.x, size.y, size.z);
+    copySettingsInto(*copy);
+    return copy;
 }
 
 void BoxCollider::updateShape() {
@@ -115,8 +147,8 @@ void BoxCollider::updateShape() {
     half.scale(size, 0.5);
     boundsMin.sub(position, half);
     boundsMax.add(position, half);
-    vertices.resize(BOX_CORNER_COUNT);
-    for (int32_t corner = 0; corner < BOX_CORNER_COUNT; ++corner) {
+    vertices.resize(COLLIDER_BOX_CORNERS);
+    for (int32_t corner = 0; corner < COLLIDER_BOX_CORNERS; ++corner) {
         vertices[corner].init((corner & 1) != 0 ? boundsMax.x : boundsMin.x,
                               (corner & 2) != 0 ? boundsMax.y : boundsMin.y,
                               (corner & 4) != 0 ? boundsMax.z : boundsMin.z);
@@ -125,6 +157,12 @@ void BoxCollider::updateShape() {
 
 SphereCollider::SphereCollider(double radius) : Collider(SHAPE_SPHERE), radius(radius) {
     updateShape();
+}
+
+Ref<Collider> SphereCollider::clone() const {
+    auto copy = New<SphereCollider>(radius);
+    copySettingsInto(*copy);
+    return copy;
 }
 
 void SphereCollider::updateShape() {
@@ -152,10 +190,16 @@ MeshCollider::MeshCollider(std::vector<Vec3> localVertices, std::vector<int32_t>
     updateShape();
 }
 
+Ref<Collider> MeshCollider::clone() const {
+    auto copy = New<MeshCollider>(mLocalVertices, mIndices);
+    copySettingsInto(*copy);
+    return copy;
+}
+
 void MeshCollider::collectSeparatingAxes() {
     const Vec3 worldAxes[3] = {Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, 1)};
     for (const Vec3& axis : worldAxes) {
-        AddDistinctAxis(mSeparatingAxes, axis);
+        ColliderAddDistinctAxis(mSeparatingAxes, axis);
     }
     Vec3 edges[3];
     Vec3 crossing;
@@ -166,10 +210,10 @@ void MeshCollider::collectSeparatingAxes() {
         edges[0].sub(b, a);
         edges[1].sub(c, b);
         edges[2].sub(a, c);
-        AddDistinctAxis(mSeparatingAxes, crossing.cross(edges[0], edges[1]));
+        ColliderAddDistinctAxis(mSeparatingAxes, crossing.cross(edges[0], edges[1]));
         for (const Vec3& edge : edges) {
             for (const Vec3& axis : worldAxes) {
-                AddDistinctAxis(mSeparatingAxes, crossing.cross(axis, edge));
+                ColliderAddDistinctAxis(mSeparatingAxes, crossing.cross(axis, edge));
             }
         }
     }

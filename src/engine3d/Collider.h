@@ -36,6 +36,9 @@ public:
 
     explicit Collider(int32_t shape = SHAPE_NULL) : mShape(shape) {}
 
+    /// A new collider of the same shape and settings, outside any world, with no node and no contacts.
+    virtual Ref<Collider> clone() const;
+
     /// Forgets the node, the parent and the contacts. The world is left to whoever added the collider.
     void dispose();
 
@@ -97,6 +100,8 @@ public:
 protected:
     /// Refreshes the bounds and the shape's derived data from `position`.
     virtual void updateShape();
+    /// Copies what a clone keeps: placement, motion and settings.
+    void copySettingsInto(Collider& target) const;
 
 private:
     int32_t mShape;
@@ -107,6 +112,7 @@ private:
 class BoxCollider : public Collider {
 public:
     BoxCollider(double width = 1, double height = 1, double depth = 1);
+    Ref<Collider> clone() const override;
 
     /// Full extents on X, Y and Z.
     Vec3 size;
@@ -125,6 +131,7 @@ protected:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(double radius = 1);
+    Ref<Collider> clone() const override;
 
     double radius;
 
@@ -138,6 +145,7 @@ class MeshCollider : public Collider {
 public:
     /// Triangles as index triples into the vertices.
     MeshCollider(std::vector<Vec3> localVertices, std::vector<int32_t> indices);
+    Ref<Collider> clone() const override;
 
     const std::vector<Vec3>& localVertices() const { return mLocalVertices; }
     const std::vector<int32_t>& indices() const { return mIndices; }

@@ -26,24 +26,52 @@ bool DefaultBroadPhase::removeCollider(const Ref<Collider>& collider) {
 
 int32_t DefaultBroadPhase::test(std::vector<PhysicsContact>& contacts) {
     const CollisionTests& tests = mTests != nullptr ? *mTests : CollisionTests::Standard();
+    sortAlongX(mStatic);
+    sortAlongX(mMoving);
+    mWidestStatic = 0;
+    for (const Ref<Collider>& fixed : mStatic) {
+        mWidestStatic = std::max(mWidestStatic, fixed->boundsMax.x - fixed->boundsMin.x);
+    }
     int32_t count = 0;
     for (size_t index = 0; index < mMoving.size(); ++index) {
         Collider& moving = *mMoving[index];
         if (moving.sleeping || !moving.enabled) {
             continue;
         }
-        for (const Ref<Collider>& other : mStatic) {
-            if (mayTouch(moving, *other)) {
-                count = tests.run(moving, *other, contacts, count);
-            }
-        }
+        count = testAgainstStatic(moving, tests, contacts, count);
         for (size_t later = index + 1; later < mMoving.size(); ++later) {
-            if (mayTouch(moving, *mMoving[later])) {
-                count = tests.run(moving, *mMoving[later], contacts, count);
+            Collider& other = *mMoving[later];
+            if (other.boundsMin.x > moving.boundsMax.x) {
+                break;
+            }
+            if (mayTouch(moving, other)) {
+                count = tests.run(moving, other, contacts, count);
             }
         }
     }
     return count;
+}
+
+int32_t DefaultBroadPhase::testAgainstStatic(Collider& moving, const CollisionTests& tests,
+                                             std::vector<PhysicsContact>& contacts, int32_t count) const {
+    // No static collider that starts further left than the widest one's width can reach the moving one.
+    const double reach = moving.boundsMin.x - mWidestStatic;
+    auto first = std::lower_bound(mStatic.begin(), mStatic.end(), reach,
+                                  [](const Ref<Collider>& fixed, double x) { return fixed->boundsMin.x < x; });
+    for (auto it = first; it != mStatic.end() && (*it)->boundsMin.x <= moving.boundsMax.x; ++it) {
+        if (mayTouch(moving, **it)) {
+            count = tests.run(moving, **it, contacts, count);
+        }
+    }
+    return count;
+}
+
+void DefaultBroadPhase::sortAlongX(std::vector<Ref<Collider>>& list) {
+    for (size_t index = 1; index < list.size(); ++index) {
+        for (size_t at = index; at > 0 && list[at]->boundsMin.x < list[at - 1]->boundsMin.x; --at) {
+            std::swap(list[at], list[at - 1]);
+        }
+    }
 }
 
 void DefaultBroadPhase::awake(const Vec3& position, double radius) {

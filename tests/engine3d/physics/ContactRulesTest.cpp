@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+#include <utility>
+
 #include "PhysicsFixture.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/physics/CollisionTests.h"
+#include "engine3d/physics/DefaultBroadPhase.h"
 #include "engine3d/physics/IBroadPhase.h"
 
 namespace tl::test {
@@ -212,6 +218,90 @@ TEST(PhysicsContactRules, TheTestTableTakesTheLowerShapeCodeFirst) {
     EXPECT_EQ(contacts[0].normal, Vec3(0, 1, 0));
     EXPECT_NEAR(contacts[0].depth, 0.5, 1e-12);
     EXPECT_EQ(CollisionTests::Standard().find(Collider::SHAPE_RAY | Collider::SHAPE_BOX), nullptr);
+}
+
+// A chassis's collider is cloned into the robot's body: same shape and settings, none of the world's state.
+TEST(PhysicsContactRules, AClonedColliderKeepsShapeAndSettingsButNotNodeOrContacts) {
+    auto world = MakeTestWorld();
+    auto floor = AddStaticBox(world, -50, -10, -50, 100, 10, 100);
+    auto body = AddBody(world, 2, -0.02, 3, 6);
+    body->groups = 5;
+    body->friction = 0.25;
+    auto node = New<Pivot3D>("chassis");
+    body->node = Weak<Pivot3D>(node);
+    StepFrame(world);
+    ASSERT_GT(body->contactCount, 0);
+
+    auto slope = AddSlope(world, 0, 0, 0);
+    const Ref<Collider> originals[] = {body, floor, slope};
+    for (const Ref<Collider>& original : originals) {
+        Ref<Collider> copy = original->clone();
+        EXPECT_EQ(copy->shape(), original->shape());
+        EXPECT_EQ(copy->boundsMin, original->boundsMin);
+        EXPECT_EQ(copy->boundsMax, original->boundsMax);
+        EXPECT_EQ(copy->groups, original->groups);
+        EXPECT_EQ(copy->friction, original->friction);
+        EXPECT_EQ(copy->isStatic, original->isStatic);
+        EXPECT_EQ(copy->rigidBody, original->rigidBody);
+        EXPECT_EQ(copy->contactCount, 0);
+        EXPECT_EQ(copy->node.get(), nullptr);
+        EXPECT_FALSE(world->hasCollider(copy));
+    }
+    EXPECT_EQ(As<BoxCollider>(body->clone())->size, body->size);
+    EXPECT_EQ(As<MeshCollider>(slope->clone())->separatingAxes().size(), slope->separatingAxes().size());
+}
+
+// The sorted sweep must find exactly the pairs that testing every pair finds, whatever the sizes and positions.
+TEST(PhysicsContactRules, TheDefaultBroadPhaseFindsTheSamePairsAsTestingEveryPair) {
+    std::mt19937 random(20261228);
+    std::uniform_real_distribution<double> place(-60, 60);
+    std::uniform_real_distribution<double> extent(0.5, 30);
+    auto broadPhase = New<DefaultBroadPhase>();
+    std::vector<Ref<BoxCollider>> boxes;
+    for (int index = 0; index < 120; ++index) {
+        auto box = New<BoxCollider>(extent(random), extent(random) / 3, extent(random));
+        box->isStatic = index % 3 != 0;
+        box->rigidBody = !box->isStatic;
+        box->enabled = index % 17 != 0;
+        box->groups = index % 11 == 0 ? 2 : 1;
+        box->position.init(place(random), place(random) / 6, place(random));
+        box->update(0);
+        broadPhase->addCollider(box);
+        boxes.push_back(box);
+    }
+    using PairKey = std::pair<const Collider*, const Collider*>;
+    auto key = [](const Collider* a, const Collider* b) {
+        return a < b ? PairKey(a, b) : PairKey(b, a);
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::vector<PhysicsContact> contacts;
+        const int32_t count = broadPhase->test(contacts);
+        std::set<PairKey> found;
+        for (int32_t index = 0; index < count; ++index) {
+            EXPECT_TRUE(found.insert(key(contacts[index].first, contacts[index].second)).second);
+        }
+        std::set<PairKey> expected;
+        std::vector<PhysicsContact> scratch;
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b) {
+                const BoxCollider& first = *boxes[a];
+                const BoxCollider& second = *boxes[b];
+                if ((first.isStatic && second.isStatic) || !first.enabled || !second.enabled ||
+                    (first.groups & second.groups) == 0) {
+                    continue;
+                }
+                if (CollisionTests::Standard().run(*boxes[a], *boxes[b], scratch, 0) > 0) {
+                    expected.insert(key(&first, &second));
+                }
+            }
+        }
+        EXPECT_EQ(found, expected) << "round " << round;
+        EXPECT_GT(expected.size(), 10U);
+        for (const Ref<BoxCollider>& box : boxes) {
+            box->position.x += place(random) / 4;
+            box->update(0);
+        }
+    }
 }
 
 }  // namespace
