@@ -62,7 +62,7 @@ const GamepadProfileText GAMEPAD_PROFILE_TEXTS[] = {
 };
 
 // The three OUYA profiles share their first sixteen controls and differ in the triggers and the menu button.
-std::string CodesOf(const GamepadProfileText& text) {
+std::string GamepadCodesOf(const GamepadProfileText& text) {
     const std::string_view name = text.name;
     if (name == "ouya/ouya") {
         return std::string(OUYA_CODES) + ";17:BUTTON_104;18:AXIS_17;19:BUTTON_105;20:AXIS_18";
@@ -86,7 +86,7 @@ std::vector<std::string_view> SplitGamepadText(std::string_view text, char separ
     return parts;
 }
 
-void ReadCodes(std::string_view text, std::unordered_map<std::string, double>& codes) {
+void ReadGamepadCodes(std::string_view text, std::unordered_map<std::string, double>& codes) {
     for (std::string_view entry : SplitGamepadText(text, ';')) {
         const size_t colon = entry.find(':');
         const double code = std::stod(std::string(entry.substr(0, colon)));
@@ -96,7 +96,7 @@ void ReadCodes(std::string_view text, std::unordered_map<std::string, double>& c
     }
 }
 
-void ReadValues(std::string_view text, std::unordered_map<std::string, double>& values) {
+void ReadGamepadValues(std::string_view text, std::unordered_map<std::string, double>& values) {
     for (std::string_view entry : SplitGamepadText(text, ';')) {
         const size_t colon = entry.find(':');
         values[std::string(entry.substr(0, colon))] = std::stod(std::string(entry.substr(colon + 1)));
@@ -108,11 +108,11 @@ std::unordered_map<std::string, GamepadProfile> BuildGamepadProfiles() {
     for (const GamepadProfileText& text : GAMEPAD_PROFILE_TEXTS) {
         GamepadProfile profile;
         profile.name = text.name;
-        ReadCodes(CodesOf(text), profile.codes);
-        ReadValues(text.mul, profile.MUL);
-        ReadValues(text.a2dp, profile.A2DP);
-        ReadValues(text.a2dn, profile.A2DN);
-        ReadValues(text.d2ap, profile.D2AP);
+        ReadGamepadCodes(GamepadCodesOf(text), profile.codes);
+        ReadGamepadValues(text.mul, profile.MUL);
+        ReadGamepadValues(text.a2dp, profile.A2DP);
+        ReadGamepadValues(text.a2dn, profile.A2DN);
+        ReadGamepadValues(text.d2ap, profile.D2AP);
         profiles.emplace(profile.name, std::move(profile));
     }
     return profiles;

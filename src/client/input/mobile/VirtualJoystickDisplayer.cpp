@@ -11,7 +11,7 @@ namespace tl {
 namespace {
 constexpr double JOYSTICK_DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
-bool StrictlyBetween(double value, double low, double high) {
+bool JoystickStrictlyBetween(double value, double low, double high) {
     return value > low && value < high;
 }
 }  // namespace
@@ -55,17 +55,17 @@ const VirtualJoystickDisplayer::Result& VirtualJoystickDisplayer::GetAngleByCoor
     pResult.fixedX = -nx;
     pResult.fixedY = ny;
     pResult.active = true;
-    if (radius != 0 && StrictlyBetween(dy / radius, -AXIS_SNAP, AXIS_SNAP)) {
+    if (radius != 0 && JoystickStrictlyBetween(dy / radius, -AXIS_SNAP, AXIS_SNAP)) {
         pResult.fixedY = 0;
     }
-    if (radius != 0 && StrictlyBetween(dx / radius, -AXIS_SNAP, AXIS_SNAP)) {
+    if (radius != 0 && JoystickStrictlyBetween(dx / radius, -AXIS_SNAP, AXIS_SNAP)) {
         pResult.fixedX = 0;
     }
     const double angle = pResult.angle;
-    if (StrictlyBetween(angle, 260, 280) || StrictlyBetween(angle, 80, 100)) {
+    if (JoystickStrictlyBetween(angle, 260, 280) || JoystickStrictlyBetween(angle, 80, 100)) {
         pResult.fixedX = 0;
     }
-    if (StrictlyBetween(angle, 170, 190) || angle > 350 || angle < 10) {
+    if (JoystickStrictlyBetween(angle, 170, 190) || angle > 350 || angle < 10) {
         pResult.fixedY = 0;
     }
     return pResult;
