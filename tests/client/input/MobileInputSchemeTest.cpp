@@ -3,6 +3,7 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/input/InputSchemeView.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
@@ -69,6 +70,22 @@ protected:
     Ref<InputSchemeBattleJoystickMobile> scheme;
     Ref<ScreenState> mSavedScreen;
 };
+
+TEST(InputSchemeViewTest, TheViewShowsOnlyOnceEveryReasonIsLifted) {
+    auto view = New<InputSchemeView>();
+    view->Hide(InputSchemeView::VISIBLE_BY_STATE);
+    view->Hide(InputSchemeView::VISIBLE_BY_POPUP);
+    view->Show(InputSchemeView::VISIBLE_BY_STATE);
+    EXPECT_FALSE(view->visible());
+    view->Show(InputSchemeView::VISIBLE_BY_POPUP);
+    EXPECT_TRUE(view->visible());
+    view->Hide(InputSchemeView::VISIBLE_BY_STATE | InputSchemeView::VISIBLE_BY_POPUP);
+    view->Show(InputSchemeView::VISIBLE_IGNORE_LOCK);
+    EXPECT_FALSE(view->visible());
+    view->Show(InputSchemeView::VISIBLE_BY_STATE | InputSchemeView::VISIBLE_BY_POPUP);
+    EXPECT_TRUE(view->visible());
+    view->dispose();
+}
 
 TEST_F(MobileInputSchemeTest, AFingerInTheBottomLeftDrivesTheJoystickUntilItLifts) {
     touch(StageEventType::TOUCH_BEGIN, 1, 100, 600);
