@@ -129,6 +129,20 @@ TEST_F(TouchDispatchTest, CleaningDropsFingersAndEveryGestureIsBackOneFrameLater
     EXPECT_EQ(pressLog->log, (Log{"press:BEGAN", "press:CANCELLED", "press:POSSIBLE"}));
 }
 
+TEST_F(TouchDispatchTest, CleaningFromInsideATouchBeginEndsTheDispatchSafely) {
+    logOn(panel, "panel");
+    auto press = New<LongPressGesture>(button);
+    press->minPressDuration = 0;
+    mMade.push_back(press);
+    press->gestureBeganSignal()->add([] { Fingrel::cleanActiveGestures(); });
+    down(1, 160, 160);
+    EXPECT_TRUE(log.empty());
+    up(1, 160, 160);
+    frame();
+    down(2, 300, 300);
+    EXPECT_EQ(log, (Log{"panel:begin2"}));
+}
+
 TEST_F(TouchDispatchTest, HitTestersRunByPriorityAndANodeBeatsAStage) {
     /// Answers a fixed object.
     class FixedHitTester final : public ITouchHitTester {

@@ -204,31 +204,32 @@ void GesturesManager::onTouchBegin(const Ref<Touch>& touch) {
     std::vector<Weak<Gesture>>& list = mGesturesForTouch[touch.get()].gestures;
     list.clear();
     selectGesturesFor(*touch, list);
-    for (size_t i = 0; i < list.size();) {
-        const Ref<Gesture> gesture = list[i].lock();
-        if (!gesture || isDirty(*gesture)) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        gesture->touchBeginHandler(*touch);
-        ++i;
-    }
+    walkTouchGestures(
+        touch, [](Gesture& gesture, Touch& t) { gesture.touchBeginHandler(t); }, false);
 }
 
 void GesturesManager::onTouchMove(const Ref<Touch>& touch) {
+    walkTouchGestures(
+        touch, [](Gesture& gesture, Touch& t) { gesture.touchMoveHandler(t); }, true);
+}
+
+// A callback may clean everything (a popup requested from a press): the touch's list is looked up again after
+// every call, and the walk ends when it is gone.
+template <class Handler>
+void GesturesManager::walkTouchGestures(const Ref<Touch>& touch, Handler handler, bool needsTracking) {
     const Ref<GesturesManager> self(this);
-    const auto found = mGesturesForTouch.find(touch.get());
-    if (found == mGesturesForTouch.end()) {
-        return;
-    }
-    std::vector<Weak<Gesture>>& list = found->second.gestures;
-    for (size_t i = 0; i < list.size();) {
+    for (size_t i = 0;;) {
+        const auto found = mGesturesForTouch.find(touch.get());
+        if (found == mGesturesForTouch.end() || i >= found->second.gestures.size()) {
+            return;
+        }
+        std::vector<Weak<Gesture>>& list = found->second.gestures;
         const Ref<Gesture> gesture = list[i].lock();
-        if (!gesture || isDirty(*gesture) || !gesture->isTrackingTouch(touch->id)) {
+        if (!gesture || isDirty(*gesture) || (needsTracking && !gesture->isTrackingTouch(touch->id))) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        gesture->touchMoveHandler(*touch);
+        handler(*gesture, *touch);
         ++i;
     }
 }

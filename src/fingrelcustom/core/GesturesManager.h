@@ -53,6 +53,8 @@ private:
     void discoverStage(const Ref<Object>& target);
     void selectGesturesFor(Touch& touch, std::vector<Weak<Gesture>>& selected);
     template <class Handler>
+    void walkTouchGestures(const Ref<Touch>& touch, Handler handler, bool needsTracking);
+    template <class Handler>
     void walkTouchEnd(const Ref<Touch>& touch, Handler handler);
     void listenToNextFrame(bool listen);
 
