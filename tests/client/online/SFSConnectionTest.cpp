@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
+#include "client/online/services/host/config/SFSConfig.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -285,6 +288,70 @@ TEST_F(SFSConnectionFixture, FiveIdleMinutesDropTheConnectionsAndInputResetsTheC
     EXPECT_FALSE(lobby->IsConnectedToServer());
     EXPECT_NE(controller->pPersistentConnection, lobby);
     EXPECT_EQ(controller->idleTime(), 0);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(SFSConnectionFixture, AReconnectionRunWhileEverythingIsUpPassesQuicklyOverEveryStep) {
+    LogIn();
+    GameModels::pUser->IsInitialized = true;
+    SFSConfig::LoadFromObject(Value::MakeMap({{"platforms", Value::MakeMap()}, {"regions", Value::MakeMap()}}));
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    EXPECT_TRUE(controller->hasBeenDisconnected());
+    controller->DeactivateTemporary(ConnectionController::LOCK_IDLE_NOTICE);
+    controller->Reactivate(ConnectionController::LOCK_NO_INTERNET);
+    EXPECT_FALSE(controller->isReconnecting()) << "the idle notice's bit still holds it";
+    controller->Reactivate(ConnectionController::LOCK_IDLE_NOTICE);
+    ASSERT_TRUE(controller->isReconnecting());
+    // The platform step waits 500 ms of frame time; nothing else has work to do.
+    ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
+    EXPECT_TRUE(lobby->IsConnectedToServer());
+    EXPECT_EQ(controller->pPersistentConnection, lobby) << "the lobby was not logged in again";
+    EXPECT_EQ(controller->lockState(), 0);
+}
+
+TEST_F(SFSConnectionFixture, AReconnectionWithoutAPlayerModelFailsAndLeavesTheLobbyConnected) {
+    LogIn();
+    GameModels::pUser->IsInitialized = false;
+    SFSConfig::LoadFromObject(Value::MakeMap({{"platforms", Value::MakeMap()}, {"regions", Value::MakeMap()}}));
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    controller->Reactivate(ConnectionController::LOCK_NONE);
+    ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
+    // A failure with the lobby up moves the player to the lobby scene.
+    world.frameUntil([] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_LOBBY; });
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+double LocalTimeMs(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&local)) * 1000;
+}
+
+TEST_F(SFSConnectionFixture, TheDailyResetIsOneOClockOfTheDayAfterTheServerTime) {
+    constexpr double HOUR_MS = 3'600'000;
+    lobby->SetServertime(LocalTimeMs(2026, 3, 10, 23, 30));
+    EXPECT_EQ(lobby->GetServerLocalNextMidnightTime() - lobby->GetServerUtcTime(), 1.5 * HOUR_MS);
+    lobby->SetServertime(LocalTimeMs(2026, 3, 10, 0, 30));
+    EXPECT_EQ(lobby->GetServerLocalNextMidnightTime() - lobby->GetServerUtcTime(), 24.5 * HOUR_MS)
+        << "00:30 waits for 01:00 of the next day, not for half an hour";
 }
 
 }  // namespace
