@@ -147,6 +147,7 @@ void GameJoiner::StopWaiting() {
         StageController::getInstance()->enterFrame()->remove(mWaitFrame);
         mWaiting = false;
     }
+    mWaitFrame = nullptr;
 }
 
 }  // namespace tl

@@ -49,15 +49,15 @@ ConnectionController::ConnectionController() {
     mOnEnterFrame = Bind(this, &ConnectionController::OnEnterFrame);
     mOnUpdateReconnection = Bind(this, &ConnectionController::OnUpdateReconnection);
     const Ref<StageController>& stage = StageController::getInstance();
-    const auto onInput = Callback<void(const StageEvent&)>([](const StageEvent&) {
+    mOnInput = Callback<void(const StageEvent&)>([](const StageEvent&) {
         if (Ref<ConnectionController> controller = ControllerSlot()) {
             controller->OnInputEvent();
         }
     });
     if (stage->keyUp()) {
-        stage->keyUp()->add(onInput);
-        stage->mouseMove()->add(onInput);
-        stage->touchBegin()->add(onInput);
+        stage->keyUp()->add(mOnInput);
+        stage->mouseMove()->add(mOnInput);
+        stage->touchBegin()->add(mOnInput);
     }
     if (stage->enterFrame()) {
         stage->enterFrame()->add(mOnEnterFrame);
@@ -73,9 +73,11 @@ const Ref<ConnectionController>& ConnectionController::GetInstance() {
 }
 
 void ConnectionController::ResetInstance() {
-    if (Ref<ConnectionController> instance = std::exchange(ControllerSlot(), nullptr)) {
+    // Disposed while still the instance: what its connections do on the way out must not make a new one.
+    if (Ref<ConnectionController> instance = ControllerSlot()) {
         instance->Dispose();
     }
+    ControllerSlot() = nullptr;
     if (Ref<SFSGameConnection> placeholder = std::exchange(PlaceholderGameConnection(), nullptr)) {
         placeholder->DisposeConnection();
     }
@@ -255,6 +257,14 @@ void ConnectionController::Dispose() {
     if (stage->enterFrame()) {
         stage->enterFrame()->remove(mOnEnterFrame);
     }
+    if (stage->keyUp()) {
+        stage->keyUp()->remove(mOnInput);
+        stage->mouseMove()->remove(mOnInput);
+        stage->touchBegin()->remove(mOnInput);
+    }
+    // These hold the controller itself.
+    mOnEnterFrame = nullptr;
+    mOnUpdateReconnection = nullptr;
     for (auto& [mode, connection] : mGameConnections) {
         connection->RemoveConnectionCallback();
         connection->DisposeConnection();

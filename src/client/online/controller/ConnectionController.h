@@ -105,6 +105,7 @@ private:
     Callback<void(double)> mOnEnterFrame;
     Callback<void(double)> mOnUpdateReconnection;
     Callback<void(bool)> mOnNetworkChanged;
+    Callback<void(const StageEvent&)> mOnInput;
 };
 
 /// The lobby connection.

@@ -46,8 +46,18 @@ BaseSmartfoxConnection::BaseSmartfoxConnection(Callback<void()> success, Callbac
       mUserName(std::move(userName)), mSite(std::move(site)), mAccessToken(std::move(accessToken)),
       mProfileId(std::move(profileId)) {
     mComposedUserName = ComposeUserName(mUserName, mSite, mGameMode);
-    mTimeOut = Bind(this, &BaseSmartfoxConnection::OnTimeOutFrame);
-    mAccountDelay = Bind(this, &BaseSmartfoxConnection::OnAccountCreationFrame);
+    // Held by the handshake itself, so they must not hold it back.
+    Weak<BaseSmartfoxConnection> weak(Ref<BaseSmartfoxConnection>(this));
+    mTimeOut = Callback<void(double)>([weak](double elapsed) {
+        if (Ref<BaseSmartfoxConnection> handshake = weak.lock()) {
+            handshake->OnTimeOutFrame(elapsed);
+        }
+    });
+    mAccountDelay = Callback<void(double)>([weak](double elapsed) {
+        if (Ref<BaseSmartfoxConnection> handshake = weak.lock()) {
+            handshake->OnAccountCreationFrame(elapsed);
+        }
+    });
 }
 
 uint16_t BaseSmartfoxConnection::MultiplayerPort() {
