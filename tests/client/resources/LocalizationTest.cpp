@@ -1,11 +1,14 @@
 // The locale tables read from locale files in both forms, and the global functions over them.
 #include <gtest/gtest.h>
 
+#include "ClientHttpFixture.h"
 #include "base/ByteArray.h"
 #include "client/managers/localization/ILocaleListener.h"
 #include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationEvent.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
+#include "platform/frame/StageController.h"
 
 namespace tl::test {
 namespace {
@@ -29,6 +32,12 @@ class CountingLocaleListener final : public ILocaleListener {
 public:
     void onLocaleChanged() override { ++pCalls; }
     int pCalls = 0;
+};
+
+class RecordingStageListener final : public IStageEventListener {
+public:
+    void onStageEvent(const StageEvent& event) override { pTexts.push_back(event.text); }
+    std::vector<std::string> pTexts;
 };
 
 class LocalizationTest : public testing::Test {
@@ -100,6 +109,17 @@ TEST_F(LocalizationTest, NumbersAreGroupedByTheLanguage) {
         mManager.InitMultiple(New<LocaleEntry>(row.locale), {});
         EXPECT_EQ(localizeDouble(row.value), row.text) << row.locale << " " << row.value;
     }
+}
+
+TEST_F(LocalizationTest, AnInstalledLocaleIsAnnouncedOnTheStage) {
+    ClientFrames frames;
+    Ref<RecordingStageListener> listener = New<RecordingStageListener>();
+    const Ref<Stage>& stage = StageController::getInstance()->stage();
+    ASSERT_TRUE(stage);
+    stage->addEventListener(LocalizationEvent::APPLY_LOCALIZATION, listener);
+    mManager.InitMultiple(New<LocaleEntry>("de_DE"), {});
+    stage->removeEventListener(LocalizationEvent::APPLY_LOCALIZATION, listener);
+    EXPECT_EQ(listener->pTexts, std::vector<std::string>{"de"});
 }
 
 TEST_F(LocalizationTest, UserNamesFillTheirPlaceholdersAndImagesTakeTheLanguage) {

@@ -9,6 +9,7 @@
 #include "base/Json.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
 #include "client/app/state/StorageHandler.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
@@ -19,6 +20,7 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/loader/GenericFileLoader.h"
 #include "client/managers/resources/loader/amb/CustomAMBURLLoader.h"
+#include "client/managers/resources/loader/plexo/PlexoLoaders.h"
 #include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 #include "client/managers/resources/types/ResourceDocuments.h"
 #include "client/online/services/ServiceManager.h"
@@ -228,6 +230,57 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     step->ResourcesDispose();
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
+}
+
+TEST_F(ResourceLoadingTest, AFreshCopyIsNoLongerKnownMissing) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    const std::string localPath = *resource->pLocalStoragePath;
+    int failures = 0;
+    New<CustomAMBURLLoader>(
+        "probe", localPath, nullptr, [&] { ++failures; }, true)
+        ->Start();
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(CustomAMBURLLoader::IsKnownMissing(localPath));
+
+    EXPECT_EQ(LoadTogether({"locale.en_US"}), 1u);
+    EXPECT_FALSE(CustomAMBURLLoader::IsKnownMissing(localPath)) << "storing the download clears the mark";
+    StartAfresh();
+    EXPECT_EQ(LoadTogether({"locale.en_US"}), 0u) << "the next start reads the copy instead of downloading again";
+}
+
+TEST_F(ResourceLoadingTest, AnErrorWhileOfflineIsHeldBackUntilTheNetworkReturns) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.de_DE.halvane");
+    std::filesystem::remove(mBackend.contentDir() / *resource->pReferencePath);
+    ApplicationStateHandler::network = New<NetworkConnection>();
+    ApplicationStateHandler::network->available = false;
+    Ref<RecordingHolder> holder = New<RecordingHolder>();
+    resource->LoadAndPointee(holder);
+    mFrames.StepForMs(300);
+    EXPECT_EQ(holder->pErrors, 0);
+    EXPECT_TRUE(resource->isLoading());
+    ApplicationStateHandler::network->available = true;
+    ApplicationStateHandler::network->connection_changed->dispatch(true);
+    EXPECT_EQ(holder->pErrors, 1);
+    ApplicationStateHandler::network = nullptr;
+    CompileStarterContent(mBackend.contentDir());
+}
+
+TEST(UnknownFormatLoaderTest, ModelAndSoundPackFilesFailAtOnceWithoutAFetch) {
+    int failures = 0;
+    int loads = 0;
+    const ILoader::LoadedCallback loaded = [&](const std::string&, const Value&) {
+        ++loads;
+    };
+    const ILoader::ErrorCallback failed = [&] {
+        ++failures;
+    };
+    New<CustomZKM3Loader>("skin", "http://127.0.0.1:9/a.zkm3", loaded, failed)->Start();
+    New<CustomKM3Loader>("mesh", "http://127.0.0.1:9/a.km3", loaded, failed)->Start();
+    New<CustomSoundMVFLoader>("sound.ui.click", "http://127.0.0.1:9/pack.mvf", loaded, failed)->Start();
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(CustomSoundMVFLoader::SoundNameOf("sound.weapon.auto_aim.auto_aim_locking"), "auto_aim_locking");
+    EXPECT_EQ(CustomSoundMVFLoader::SoundNameOf("click"), "click");
 }
 
 /// A content server that serves the versioning data and fails every asset in one way.

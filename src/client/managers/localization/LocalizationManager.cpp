@@ -12,6 +12,9 @@
 #include "client/app/state/JavascriptHandler.h"
 #include "client/managers/localization/ILocaleListener.h"
 #include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationEvent.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/Stage.h"
 
 namespace tl {
 namespace {
@@ -100,6 +103,9 @@ void LocalizationManager::InitMultiple(const Ref<LocaleEntry>& locale, std::vect
         if (const Ref<JavascriptHandler>& page = ApplicationStateHandler::javascript) {
             page->call(APPLY_LOCALIZATION,
                        {Value(locale->pLanguage), Value(LowerCased(locale->pCountry.value_or("")))});
+        }
+        if (const Ref<Stage>& stage = StageController::getInstance()->stage()) {
+            stage->dispatchEvent(LocalizationEvent::Make(locale->pLanguage));
         }
     }
     const std::vector<Ref<ILocaleListener>> listeners = mListeners;

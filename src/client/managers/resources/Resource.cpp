@@ -381,6 +381,9 @@ void Resource::Forget() {
     if (Ref<GenericFileLoader> loader = std::exchange(mFileLoader, nullptr)) {
         loader->Stop();
     }
+    if (!mContent.isNull()) {
+        DisposeContent();
+    }
     mContent = Value();
     mRawContent = Value();
     mHasRawContent = false;

@@ -6,11 +6,14 @@
 #include "base/Value.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/config/OSConfig.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceRule.h"
 #include "client/managers/resources/types/ResourceDocuments.h"
 #include "client/managers/resources/types/ResourceModels.h"
 #include "client/managers/resources/types/ResourceTextures.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
 namespace {
@@ -227,6 +230,12 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
         }
         resource->SetDependencies(std::move(dependencies));
     }
+    if (!mRegisteredForContextLoss && OSConfig::ShouldHandleLostContext()) {
+        if (const Ref<Plovette>& layer = Plovette::current()) {
+            layer->registerToContextLost(Ref<IContext3DRestoredListener>(this));
+            mRegisteredForContextLoss = true;
+        }
+    }
 }
 
 void ResourceManager::RegisterRules(const Value& jsonData, std::optional<std::string> timeString) {
@@ -335,6 +344,25 @@ void ResourceManager::RefreshExternalSources() {
     for (const auto& [id, resource] : mResources) {
         resource->RefreshExternalSource();
     }
+}
+
+void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
+    std::vector<Ref<Resource>> textures;
+    for (const auto& [id, resource] : mResources) {
+        if (resource->pType == "plovette-texture" && !resource->pInSpritesheet && resource->IsFullyLoaded()) {
+            textures.push_back(resource);
+        }
+    }
+    for (const Ref<Resource>& texture : textures) {
+        texture->Reload();
+    }
+}
+
+const std::string& ResourceManager::getContextUniqueId() {
+    if (mContextId.empty()) {
+        mContextId = DisplayObject::TakeContextId();
+    }
+    return mContextId;
 }
 
 void ResourceManager::Reset() {

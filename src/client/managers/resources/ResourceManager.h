@@ -8,6 +8,7 @@
 
 #include "base/CustomSignal.h"
 #include "base/Ref.h"
+#include "plovettecustom/IContext3DRestoredListener.h"
 
 namespace tl {
 
@@ -17,7 +18,7 @@ class Value;
 
 /// Every asset by resource id: the handles of the manifest, the handles that the dynamic id rules make on first
 /// request, the always-loaded list, and the disposal of unheld resources on scene change.
-class ResourceManager final : public virtual Object {
+class ResourceManager final : public IContext3DRestoredListener {
 public:
     static constexpr const char* SUFFIX_HD = "_hd";
     static constexpr const char* SUFFIX_SD = "_sd";
@@ -59,6 +60,10 @@ public:
     /// Dispatched whenever a resource finishes processing, fails or is disposed.
     const Ref<CustomSignal<>> pResourceStateChanged = New<CustomSignal<>>();
 
+    /// After a lost GPU context: the loaded 2D textures that are not atlas regions read their files again.
+    void onContextRestored(const Ref<GpuContext>& context) override;
+    const std::string& getContextUniqueId() override;
+
     /// Forgets every handle, rule and version, for tests that start from nothing.
     void Reset();
 
@@ -74,6 +79,8 @@ private:
     std::string mTextureSuffix = SUFFIX_SD;
     std::optional<std::string> mDataVersion;
     std::optional<std::string> mRulesVersion;
+    std::string mContextId;
+    bool mRegisteredForContextLoss = false;
 };
 
 }  // namespace tl

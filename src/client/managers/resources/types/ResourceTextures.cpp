@@ -3,9 +3,19 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/ResourceDocuments.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/text/BitmapFont.h"
+#include "plovettecustom/text/TextField.h"
+#include "plovettecustom/textures/ConcreteTexture.h"
+#include "plovettecustom/textures/SubTexture.h"
+#include "plovettecustom/textures/Texture.h"
+#include "plovettecustom/textures/TextureAtlas.h"
 
 namespace tl {
 namespace {
@@ -26,6 +36,32 @@ Ref<Resource> LastDependencyOfType(const std::optional<std::vector<Ref<Resource>
     return nullptr;
 }
 
+// The description's XML tree; a JSON description has none.
+const XmlElement* XmlOfDescription(const Ref<Resource>& description) {
+    Ref<ResourceXmlTree> tree = description->content().asObjectOf<ResourceXmlTree>();
+    return tree ? &tree->pRoot : nullptr;
+}
+
+// The region's resource id: its name without its first "_sd", then without its first "_hd".
+std::string RegionResourceId(std::string name) {
+    for (std::string_view suffix : {"_sd", "_hd"}) {
+        if (size_t at = name.find(suffix); at != std::string::npos) {
+            name.erase(at, suffix.size());
+        }
+    }
+    return name;
+}
+
+double SmallestScreenScale() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    return screen ? screen->scale.min : 1;
+}
+
+bool HalfResolutionTexturesForced() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    return screen && screen->forceHalfResolutionTextures;
+}
+
 }  // namespace
 
 ResourcePlovetteTexture::ResourcePlovetteTexture(std::string id, std::optional<std::string> path,
@@ -39,18 +75,37 @@ void ResourcePlovetteTexture::ProcessRawContent(const Value& raw) {
     ProcessBitmap(raw.asObjectOf<Bitmap>());
 }
 
+double ResourcePlovetteTexture::textureScale() const {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    return mApplyScale && screen ? screen->textureScale : 1;
+}
+
 void ResourcePlovetteTexture::ProcessBitmap(const Ref<Bitmap>& bitmap) {
     if (!bitmap) {
         OnContentFailed("no picture to upload");
         return;
     }
-    NotBuiltYet("2D textures from pictures");
+    Ref<ResourcePlovetteTexture> self(this);
+    if (!mTexture) {
+        mTexture = Texture::fromBitmapdataNoUpload(bitmap, false, false, textureScale(), Texture::BGRA, textureRepeat(),
+                                                   false, pId);
+        mTexture->updateFromBitmapdata(bitmap, self);
+    } else if (ConcreteTexture* root = mTexture->rootTexture()) {
+        root->uploadBitmapData(bitmap, self);  // a reload fills the texture that images already show
+    }
     bitmap->Dispose();
-    OnContentFailed("the 2D layer cannot make textures from pictures yet");
+}
+
+void ResourcePlovetteTexture::onTextureReady(const Ref<ConcreteTexture>&) {
+    if (mTexture) {
+        OnContentProcessed(Value(mTexture));
+    }
 }
 
 void ResourcePlovetteTexture::DisposeContent() {
-    NotBuiltYet("2D textures from pictures");
+    if (Ref<Texture> texture = std::exchange(mTexture, nullptr)) {
+        texture->dispose();
+    }
 }
 
 void ResourcePlovetteImageCTexture::ProcessRawContent(const Value& raw) {
@@ -62,9 +117,15 @@ void ResourcePlovetteImageCTexture::ProcessRawContent(const Value& raw) {
     ProcessBitmap(bitmap.value());
 }
 
-void ResourcePlovetteATFTexture::ProcessRawContent(const Value&) {
-    NotBuiltYet("compressed 2D textures");
-    OnContentFailed("the 2D layer cannot make compressed textures yet");
+void ResourcePlovetteATFTexture::ProcessRawContent(const Value& raw) {
+    const Bytes& bytes = raw.asBytes();
+    if (!mTexture) {
+        mTexture = Texture::fromAtfData(bytes, textureScale(), false, textureRepeat(), false);
+        mTexture->name = pId;
+    } else {
+        mTexture->updateFromAtfData(bytes);
+    }
+    OnContentProcessed(Value(mTexture));
 }
 
 ResourcePlovetteTextureAtlas::ResourcePlovetteTextureAtlas(std::string id, std::optional<std::string> path,
@@ -82,9 +143,23 @@ void ResourcePlovetteTextureAtlas::ProcessRawContent(const Value&) {
         OnContentFailed("an atlas needs an image and a description among its dependencies");
         return;
     }
+    Ref<Texture> texture = image->content().asObjectOf<Texture>();
+    if (!texture) {
+        OnContentFailed("the atlas image has no texture");
+        return;
+    }
     image->setAlwaysLoaded(true);
-    NotBuiltYet("texture atlases");
-    OnContentFailed("the 2D layer cannot build texture atlases yet");
+    Ref<TextureAtlas> atlas = New<TextureAtlas>(texture, XmlOfDescription(description));
+    for (const auto& [name, region] : atlas->getTextureList()) {
+        region->name = name;
+        Ref<Resource> handle = ResourceManager::GetInstance()->AddDynamicResource(
+            RegionResourceId(name), std::nullopt, "plovette-texture", false, true, true);
+        if (handle) {
+            handle->setContent(Value(Ref<Texture>(region)));
+        }
+    }
+    UnloadDependencies();
+    OnContentProcessed(Value(atlas));
 }
 
 ResourceBitmapFont::ResourceBitmapFont(std::string id, std::optional<std::string> path,
@@ -102,8 +177,22 @@ void ResourceBitmapFont::ProcessRawContent(const Value&) {
         OnContentFailed("a bitmap font needs a texture and a description among its dependencies");
         return;
     }
-    NotBuiltYet("bitmap fonts");
-    OnContentFailed("the 2D layer cannot build bitmap fonts yet");
+    Ref<Texture> glyphs = texture->content().asObjectOf<Texture>();
+    const XmlElement* fontXml = XmlOfDescription(description);
+    if (!glyphs || !fontXml) {
+        OnContentFailed("a bitmap font needs a glyph texture and an XML description");
+        return;
+    }
+    const double multiplier = SmallestScreenScale() > 1 && !HalfResolutionTexturesForced() ? 1 : 2;
+    Ref<BitmapFont> font = New<BitmapFont>(glyphs, fontXml, pId, multiplier);
+    TextField::registerBitmapFont(font);
+    if (dependencies()) {
+        std::vector<Ref<Resource>> kept = *dependencies();
+        std::erase(kept, description);
+        SetDependencies(std::move(kept));
+    }
+    description->Unload(Ref<IResourceListener>(this));
+    OnContentProcessed(Value(font));
 }
 
 ResourceKorvaneTexture::ResourceKorvaneTexture(std::string id, std::optional<std::string> path,

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "client/managers/resources/Resource.h"
+#include "plovettecustom/textures/ITextureListener.h"
 
 namespace tl {
 
 class Bitmap;
+class Texture;
 
 /// A texture of the 2D layer made from a decoded picture; its scale is the screen's texture scale when
 /// `mApplyScale` is set. Also every atlas region's handle.
-class ResourcePlovetteTexture : public Resource {
+class ResourcePlovetteTexture : public Resource, public ITextureListener {
 public:
     ResourcePlovetteTexture(std::string id, std::optional<std::string> path, std::vector<std::string> dependencies,
                             bool alwaysLoaded, bool textureRepeat, bool inSpritesheet, bool isPot, bool applyScale);
     bool applyScale() const { return mApplyScale; }
+    /// The screen's texture scale when the flag is set, else 1.
+    double textureScale() const;
+    void onTextureReady(const Ref<ConcreteTexture>& texture) override;
 
 protected:
     bool ShouldWaitForConstruction() const override { return true; }
@@ -22,6 +27,7 @@ protected:
     void ProcessBitmap(const Ref<Bitmap>& bitmap);
 
     bool mApplyScale = false;
+    Ref<Texture> mTexture;  // kept across reloads, so images that show it need no update
 };
 
 /// A 2D texture from an "imageC" file, decoded here from its bytes.
