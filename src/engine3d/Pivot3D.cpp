@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine3d/Collider.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/detail/GlmMath.h"
@@ -134,10 +135,32 @@ void Pivot3D::addedToScene(const Ref<Scene3D>& scene) {
     if (mPlaying || mBlending) {
         scene->addToUpdateList(Ref<Pivot3D>(this));
     }
+    if (mCollider) {
+        scene->addCollider(mCollider);
+    }
 }
 
 void Pivot3D::removedFromScene(const Ref<Scene3D>& scene) {
     scene->removeFromUpdateList(Ref<Pivot3D>(this));
+    if (mCollider) {
+        scene->removeCollider(mCollider);
+    }
+}
+
+void Pivot3D::setCollider(const Ref<Collider>& collider) {
+    const Ref<Scene3D> inside = scene();
+    if (mCollider && inside) {
+        inside->removeCollider(mCollider);
+    }
+    mCollider = collider;
+    if (!mCollider) {
+        return;
+    }
+    mCollider->node = Weak<Pivot3D>(this);
+    mCollider->update(0);
+    if (inside) {
+        inside->addCollider(mCollider);
+    }
 }
 
 Ref<Pivot3D> Pivot3D::getChildByName(std::string_view wanted, int32_t /*startIndex*/, bool /*includeChildren*/,
@@ -828,6 +851,7 @@ void Pivot3D::dispose() {
     }
     setParent(nullptr);
     leaveScene();
+    mCollider = nullptr;
     mPlaying = false;
     mBlending = false;
     mTransform = Mat44();

@@ -16,6 +16,7 @@
 
 namespace tl {
 
+class Collider;
 class Material3D;
 class Mesh3D;
 class Scene3D;
@@ -66,6 +67,12 @@ public:
     /// The first node of this subtree (itself included) with that name, depth first, later children first.
     virtual Ref<Pivot3D> getChildByName(std::string_view name, int32_t startIndex = 0, bool includeChildren = true,
                                         bool exactMatch = true);
+
+    // Physics.
+    /// The node's collider: it takes its position from the node, and is in the scene's physics world while the
+    /// node is in a scene.
+    const Ref<Collider>& collider() const { return mCollider; }
+    void setCollider(const Ref<Collider>& collider);
 
     // Layers and visibility.
     int32_t layer() const { return mLayer; }
@@ -252,6 +259,7 @@ private:
 
     Weak<Pivot3D> mParent;
     std::vector<Ref<Pivot3D>> mChildren;
+    Ref<Collider> mCollider;
     Weak<Scene3D> mScene;
     bool mInUpdateList = false;
     Ref<CustomSignal<Ref<Pivot3D>>> mAnimationComplete;

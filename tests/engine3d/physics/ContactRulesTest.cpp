@@ -7,6 +7,7 @@
 
 #include "PhysicsFixture.h"
 #include "engine3d/Pivot3D.h"
+#include "engine3d/Scene3D.h"
 #include "engine3d/physics/CollisionTests.h"
 #include "engine3d/physics/DefaultBroadPhase.h"
 #include "engine3d/physics/IBroadPhase.h"
@@ -302,6 +303,36 @@ TEST(PhysicsContactRules, TheDefaultBroadPhaseFindsTheSamePairsAsTestingEveryPai
             box->update(0);
         }
     }
+}
+
+TEST(PhysicsContactRules, ANodesColliderIsInTheScenesWorldWhileTheNodeIsInTheScene) {
+    auto world = MakeTestWorld();
+    auto scene = New<Scene3D>();
+    scene->setPhysics(world);
+    auto holder = New<Pivot3D>("holder");
+    auto item = New<Pivot3D>("item");
+    item->setPosition(7, 8, 9);
+    holder->addChild(item);
+    auto box = New<BoxCollider>(2, 2, 2);
+    item->setCollider(box);
+    EXPECT_EQ(box->node.get(), item.get());
+    EXPECT_EQ(box->position, Vec3(7, 8, 9));
+    EXPECT_FALSE(world->hasCollider(box));
+
+    scene->addChild(holder);
+    EXPECT_TRUE(world->hasCollider(box));
+    auto replacement = New<SphereCollider>(1);
+    item->setCollider(replacement);
+    EXPECT_FALSE(world->hasCollider(box));
+    EXPECT_TRUE(world->hasCollider(replacement));
+    holder->removeFromParent();
+    EXPECT_FALSE(world->hasCollider(replacement));
+    scene->addChild(holder);
+    EXPECT_TRUE(world->hasCollider(replacement));
+    item->dispose();
+    EXPECT_FALSE(world->hasCollider(replacement));
+    EXPECT_EQ(item->collider(), nullptr);
+    scene->dispose();
 }
 
 }  // namespace

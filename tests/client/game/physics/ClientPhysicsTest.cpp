@@ -9,6 +9,7 @@
 #include "engine3d/Collider.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/physics/CollisionTests.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -192,6 +193,29 @@ TEST_F(ClientPhysicsTest, StaticCollidersAreRefreshedInTheFirstSubStepOnly) {
     EXPECT_EQ(platform->position, Vec3(3, 0, 0));
     EXPECT_EQ(platform->displacement, Vec3(3, 0, 0));
     EXPECT_EQ(body()->displacement, Vec3());
+}
+
+// A robot walking over a floor of cell boxes and up against a wall, frame after frame.
+TEST_F(ClientPhysicsTest, ASteadyFrameOfTheSolverAllocatesNothing) {
+    for (int x = -5; x < 5; ++x) {
+        for (int z = -5; z < 5; ++z) {
+            staticBox(Vec3(x * 10 + 5, -5, z * 10 + 5), Vec3(10, 10, 10));
+        }
+    }
+    staticBox(Vec3(45, 5, 0), Vec3(10, 10, 100));
+    auto walk = [&](int frame) {
+        body()->linearVelocity.x = frame % 60 < 30 ? 150 : -150;
+        mSolver->Update(16.7);
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        walk(frame);
+    }
+    const int64_t before = test::CountedAllocations();
+    for (int frame = 0; frame < 240; ++frame) {
+        walk(frame);
+    }
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
+    EXPECT_GT(body()->contactCount, 0);
 }
 
 TEST(ClientPhysicsWorld, StartsWithTheGamesAllowedOverlap) {
