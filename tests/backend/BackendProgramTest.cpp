@@ -112,3 +112,36 @@ TEST_F(BackendProgramTest, RefusesAPortThatIsTaken) {
 
 }  // namespace
 }  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST_F(BackendProgramTest, AnnouncesItsMultiplayerPortAndKeepsItsTokenKeyPrivate) {
+    std::filesystem::path dataDir = mRoot / "state";
+    BackendProcess backend({"--data-dir", dataDir.string(), "--content", (mRoot / "content").string(), "--port", "0"});
+    std::optional<std::string> line = backend.ReadLine(START_TIMEOUT_MS);
+    ASSERT_TRUE(line.has_value()) << "no start-up line";
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(*line, parts, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))"))) << *line;
+
+    httplib::Client client("127.0.0.1", std::stoi(parts[1]));
+    httplib::Result reply = client.Get("/app/appsettings.json");
+    ASSERT_TRUE(reply) << "no reply";
+    ASSERT_EQ(reply->status, 200);
+    const int multiplayerPort = nlohmann::json::parse(reply->body)["configs"].value("multiplayer_port", 0);
+    EXPECT_GT(multiplayerPort, 0);
+    httplib::Client probe("127.0.0.1", multiplayerPort);
+    probe.set_connection_timeout(2);
+    EXPECT_FALSE(probe.Get("/")) << "the multiplayer port speaks frames, not HTTP";
+
+    const std::filesystem::path key = dataDir / "access-token.key";
+    ASSERT_TRUE(std::filesystem::exists(key));
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    backend.Signal(SIGTERM);
+    EXPECT_EQ(backend.WaitForExit(EXIT_TIMEOUT_MS), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
