@@ -34,6 +34,8 @@ struct SlideCase {
     Vec3 velocity;
     double size;
     Vec3 start;
+    /// The game's solver rewrites the allowed overlap every frame; a slow frame now and then doubles it.
+    bool alternateOverlap = false;
 };
 
 class PhysicsTiledFloorSlide : public testing::TestWithParam<SlideCase> {};
@@ -55,6 +57,9 @@ TEST_P(PhysicsTiledFloorSlide, KeepsItsSpeedAndOnlyEverTouchesTheFloorFromAbove)
     body->linearVelocity.z = slide.velocity.z;
     const double startX = body->position.x;
     for (int frame = 0; frame < SLIDE_FRAMES; ++frame) {
+        if (slide.alternateOverlap) {
+            Physics3D::setAllowedOverlap(Physics3D::DEFAULT_ALLOWED_OVERLAP * (frame % 2 + 1));
+        }
         StepFrame(world);
         ASSERT_NEAR(body->linearVelocity.x, slide.velocity.x, MOTION_SLACK) << "frame " << frame;
         ASSERT_NEAR(body->linearVelocity.z, slide.velocity.z, MOTION_SLACK) << "frame " << frame;
@@ -62,7 +67,7 @@ TEST_P(PhysicsTiledFloorSlide, KeepsItsSpeedAndOnlyEverTouchesTheFloorFromAbove)
         for (int index = 0; index < body->contactCount; ++index) {
             ASSERT_EQ(body->contacts[index].normal, Vec3(0, 1, 0)) << "frame " << frame;
         }
-        ASSERT_NEAR(Bottom(*body), -Physics3D::allowedOverlap(), 0.02);
+        ASSERT_NEAR(Bottom(*body), -Physics3D::allowedOverlap(), slide.alternateOverlap ? 0.05 : 0.02);
     }
     EXPECT_NEAR(body->position.x - startX, slide.velocity.x * SLIDE_FRAMES * TEST_FRAME, 1e-6);
 }
@@ -73,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Seams, PhysicsTiledFloorSlide,
                                          SlideCase{"AlongZ", Vec3(0, 0, 240), 10, Vec3(5, 0, -60)},
                                          SlideCase{"Diagonally", Vec3(170, 0, -170), 10, Vec3(-60, 0, 60)},
                                          SlideCase{"SmallOffGrid", Vec3(133, 0, 57), 3.3, Vec3(-61.7, 0, -13.1)},
-                                         SlideCase{"Slowly", Vec3(1.5, 0, 0.5), 10, Vec3(4.4, 0, 0.2)}),
+                                         SlideCase{"Slowly", Vec3(1.5, 0, 0.5), 10, Vec3(4.4, 0, 0.2)},
+                                         SlideCase{"WhileTheAllowedOverlapChanges", Vec3(211, 0, 97), 8.1,
+                                                   Vec3(-55.5, 0, -20.3), true}),
                          [](const testing::TestParamInfo<SlideCase>& info) { return info.param.name; });
 
 TEST(PhysicsBodyMotion, SlidesAlongAWallOfSeparateBoxesWithoutCatching) {
