@@ -171,6 +171,18 @@ TEST_F(ButtonTest, CancelledPressesRestoreTheUpLookAndFireNothing) {
     EXPECT_EQ(heard, (std::vector<std::string>{"started"}));
 }
 
+TEST_F(ButtonTest, AGreyButtonIsDesaturatedWhileDisabledAndKeepsItsAlpha) {
+    button->setGrayScaleAtDisabled(true);
+    button->setEnabled(false);
+    ASSERT_TRUE(button->filter());
+    EXPECT_EQ(button->contents()->alpha(), 1);
+    frame();
+    const uint32_t shown = context->drawToPixels().at(250, 320);
+    EXPECT_EQ((shown >> 24) & 0xFF, (shown >> 16) & 0xFF);  // grey: red equals green
+    button->setEnabled(true);
+    EXPECT_FALSE(button->filter());
+}
+
 TEST_F(ButtonTest, TextsKeepTheirFieldAndIconsScaleByFactors) {
     button->setText("Play");
     const Ref<TextField> field = button->textfield();

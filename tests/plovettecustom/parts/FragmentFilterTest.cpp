@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "platform/gpu/GpuContext.h"
@@ -83,6 +84,25 @@ TEST_F(FragmentFilterTest, TheShineBrightensItsBandAndComesBackAfterALoss) {
     ASSERT_TRUE(context->restore());
     frame();
     check();
+}
+
+TEST_F(FragmentFilterTest, ModesPlaceTheOutputOverOrUnderTheObjectAndOffsetsMoveIt) {
+    // The grey output moved 8 to the right: "below" shows the red object over it, "above" the grey over the red.
+    for (const char* mode : {"below", "above"}) {
+        root->removeChildren(0, -1, true);
+        Ref<Quad> red = MakeFilterQuad(10, 10, 30, 0xFF0000);
+        Ref<ColorMatrixFilter> grey = New<ColorMatrixFilter>();
+        grey->adjustSaturation(-1);
+        grey->mode = mode;
+        grey->offsetX = 8;
+        red->setFilter(grey);
+        root->addChild(red);
+        frame();
+        const bool below = std::string_view(mode) == "below";
+        EXPECT_EQ(pixel(20, 20) >> 8, below ? 0xFF0000U : 0x4C4C4CU) << mode;
+        EXPECT_EQ(pixel(44, 20) >> 8, 0U) << mode;         // the moved output stays clipped to the unmoved area
+        EXPECT_EQ(pixel(12, 20) >> 8, 0xFF0000U) << mode;  // before the output starts, the object alone
+    }
 }
 
 TEST_F(FragmentFilterTest, ADesaturatedObjectIsGreyAndACachedFilterDrawsOneImage) {
