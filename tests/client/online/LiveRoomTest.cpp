@@ -261,3 +261,30 @@ TEST_F(LiveRoomFixture, AQuickPlayThatTheServerRefusesEndsInTheCallersErrorCallb
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(LiveRoomFixture, RepliesThatComeAfterTheirFlowAndSceneAreGoneAreHarmless) {
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+    int called = 0;
+    {
+        auto flow =
+            New<GameJoinerFlow>(room, Callback<void()>([&called] { ++called; }),
+                                Callback<void()>([&called] { ++called; }), Callback<void()>([&called] { ++called; }));
+        flow->Start();
+        flow->Dispose();
+    }
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+    Ref<SFSGameConnection> game = getGameConnection(CHAT_ROOM_MODE);
+    world.frameUntil([&game] { return game->IsConnectedToServer(); });
+    for (int i = 0; i < 30; ++i) {
+        world.frame();
+    }
+    EXPECT_EQ(called, 0) << "a disposed flow hears nothing of the join it started";
+}
+
+}  // namespace
+}  // namespace tl
