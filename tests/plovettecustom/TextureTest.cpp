@@ -15,9 +15,15 @@
 namespace tl::test {
 namespace {
 
-Bytes AtfHeader(std::vector<uint8_t> bytes) {
-    Bytes data = {'A', 'T', 'F'};
-    data.insert(data.end(), bytes.begin(), bytes.end());
+Bytes AtfHeader(const std::vector<uint8_t>& bytes) {
+    Bytes data;
+    data.reserve(3 + bytes.size());
+    for (uint8_t signature : {'A', 'T', 'F'}) {
+        data.push_back(signature);
+    }
+    for (uint8_t byte : bytes) {
+        data.push_back(byte);
+    }
     return data;
 }
 

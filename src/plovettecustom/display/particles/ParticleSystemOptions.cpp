@@ -19,7 +19,7 @@ namespace tl {
 
 namespace {
 
-constexpr double PARTICLE_MIN_LIFESPAN = 0.01;
+constexpr double OPTIONS_MIN_LIFESPAN = 0.01;
 constexpr double PARTICLE_MISSING = std::numeric_limits<double>::quiet_NaN();
 
 /// The longest start of the text that reads as a decimal number, as a number; none without one.
@@ -154,13 +154,13 @@ void ReadParticleColor(const XmlElement& config, std::string_view name, Particle
     }
 }
 
-struct ParticleBlendFactor {
+struct NamedParticleBlendFactor {
     int32_t code;
     const char* name;
     const char* upperName;
 };
 
-constexpr std::array<ParticleBlendFactor, 10> PARTICLE_BLEND_FACTORS = {{
+constexpr std::array<NamedParticleBlendFactor, 10> PARTICLE_BLEND_FACTORS = {{
     {0, "zero", "ZERO"},
     {1, "one", "ONE"},
     {768, "sourceColor", "SOURCE_COLOR"},
@@ -177,7 +177,7 @@ std::string ReadParticleBlendFactor(const XmlElement& config, std::string_view n
     const std::string* text = ParticleValueText(config, name);
     const std::string value = text == nullptr ? "" : *text;
     if (!ParticleLeadingNumber(value)) {
-        for (const ParticleBlendFactor& factor : PARTICLE_BLEND_FACTORS) {
+        for (const NamedParticleBlendFactor& factor : PARTICLE_BLEND_FACTORS) {
             if (value == factor.upperName) {
                 return factor.name;
             }
@@ -209,7 +209,7 @@ std::vector<const XmlElement*> AtlasSubTextures(const XmlElement& atlas) {
 }  // namespace
 
 const char* ParticleSystemOptions::BlendFactorForCode(int32_t code) {
-    for (const ParticleBlendFactor& factor : PARTICLE_BLEND_FACTORS) {
+    for (const NamedParticleBlendFactor& factor : PARTICLE_BLEND_FACTORS) {
         if (factor.code == code) {
             return factor.name;
         }
@@ -252,7 +252,7 @@ void ParticleSystemOptions::readXml(const XmlElement& config) {
     emitterType = ParticleInteger(config, "emitterType");
     maxParticles = ParticleCount(ParticleInteger(config, "maxParticles"));
     std::optional<double> life = ParticleOptionalNumber(config, "particleLifeSpan");
-    lifespan = std::max(life.value_or(PARTICLE_MIN_LIFESPAN), PARTICLE_MIN_LIFESPAN);
+    lifespan = std::max(life.value_or(OPTIONS_MIN_LIFESPAN), OPTIONS_MIN_LIFESPAN);
     std::optional<double> lifeVariance = ParticleOptionalNumber(config, "particleLifespanVariance");
     lifespanVariance = lifeVariance.value_or(0);
     startParticleSize = ParticleNumber(config, "startParticleSize");
@@ -290,7 +290,7 @@ void ParticleSystemOptions::readXml(const XmlElement& config) {
     // Older descriptions spell three keys differently.
     if (!life) {
         if (const std::optional<double> other = ParticleOptionalNumber(config, "particleLifespan")) {
-            lifespan = std::max(*other, PARTICLE_MIN_LIFESPAN);
+            lifespan = std::max(*other, OPTIONS_MIN_LIFESPAN);
         }
     }
     if (!lifeVariance) {
