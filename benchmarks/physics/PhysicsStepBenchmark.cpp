@@ -12,7 +12,7 @@ constexpr double PHYSICS_BENCH_CELL = 10;
 constexpr double PHYSICS_BENCH_FRAME = 1.0 / 60;
 constexpr int PHYSICS_BENCH_SUB_STEPS = 5;
 
-/// A floor of separate cell boxes with `bodies` small boxes sliding over it in a grid, as robots and enemies do.
+/// A floor of separate cell boxes with `bodies` small boxes resting on it in a grid, many of them across seams.
 void PhysicsBenchFill(Physics3D& world, int bodies) {
     world.setGravity(0, -1000, 0);
     for (int x = 0; x < PHYSICS_BENCH_TILES; ++x) {
@@ -32,7 +32,6 @@ void PhysicsBenchFill(Physics3D& world, int bodies) {
         body->collectContacts = true;
         body->friction = 0;
         body->position.init((index % 20 + 0.5) * spacing, 3, (index / 20 + 0.5) * spacing * 0.5);
-        body->linearVelocity.init(index % 3 - 1.0, 0, index % 5 - 2.0);
         world.addCollider(body);
     }
 }
@@ -51,7 +50,8 @@ void PhysicsStepDefaultWorld(benchmark::State& state) {
 }
 BENCHMARK(PhysicsStepDefaultWorld)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// One frame of the game's world: moving bodies against static ones only, statics refreshed once a frame.
+// One frame of the game's world: moving bodies against static ones only, statics refreshed once a frame. The game
+// moves one body (its own robot); the larger counts show the double loop's growth.
 void PhysicsStepGameWorld(benchmark::State& state) {
     auto world = New<CustomPhysics>();
     PhysicsBenchFill(*world, static_cast<int>(state.range(0)));
@@ -61,7 +61,7 @@ void PhysicsStepGameWorld(benchmark::State& state) {
     }
     state.counters["contacts"] = world->contactCount();
 }
-BENCHMARK(PhysicsStepGameWorld)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepGameWorld)->Arg(1)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tl
