@@ -8,6 +8,11 @@
 #include "client/managers/localization/LocalizationEvent.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/localization/OSLocale.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "platform/PlatformDescription.h"
 #include "platform/frame/StageController.h"
 
 namespace tl::test {
@@ -129,6 +134,33 @@ TEST_F(LocalizationTest, UserNamesFillTheirPlaceholdersAndImagesTakeTheLanguage)
     EXPECT_EQ(localizeWithUsername("KT_HI", "Robo"), "Robo, Robo, ROBO, {UserName}");
     EXPECT_EQ(localizeWithUsername("KT_HI", ""), ", , , {UserName}");
     EXPECT_EQ(mManager.GetLocaledImage("intro_"), "intro_de");
+}
+
+TEST(OSLocaleTest, TheStartLocaleFollowsSiteThenLanguage) {
+    CatalogsModel::pGameParameters->LoadFromObject(Value::MakeMap({{"availableLanguages", Value("de_DE;fr_FR;en_GB")}}),
+                                                   "1");
+    const struct {
+        std::optional<std::string> site;
+        const char* language;
+        const char* chosen;
+    } rows[] = {
+        {"FR", "de", "fr_FR"},
+        {"zz", "de", "de_DE"},
+        {std::nullopt, "fr", "fr_FR"},
+        {std::nullopt, "xx", "en_US"},
+    };
+    for (const auto& row : rows) {
+        LoginHelper::pSite = row.site;
+        PlatformDescription description = PlatformDescription::Current();
+        description.language = row.language;
+        PlatformDescription::Set(description);
+        OSLocale::CheckLocale();
+        ASSERT_TRUE(OSLocale::GetLocale());
+        EXPECT_EQ(OSLocale::GetLocale()->pLocale, row.chosen) << row.site.value_or("no site") << " " << row.language;
+    }
+    LoginHelper::pSite = std::nullopt;
+    PlatformDescription::Reset();
+    CatalogsModel::pGameParameters->MarkToRefresh();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "client/managers/resources/loader/GenericFileLoader.h"
 #include "client/managers/resources/loader/amb/CustomAMBURLLoader.h"
 #include "client/managers/resources/loader/plexo/PlexoLoaders.h"
+#include "client/managers/resources/process/ProcessResourceLoading.h"
 #include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 #include "client/managers/resources/types/ResourceDocuments.h"
 #include "client/online/services/ServiceManager.h"
@@ -230,6 +231,70 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     step->ResourcesDispose();
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
+}
+
+TEST_F(ResourceLoadingTest, HoldersAreToldOnceAndAtOnceWhenTheResourceIsLoaded) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource("locale.en_US");
+    Ref<RecordingHolder> first = New<RecordingHolder>();
+    Ref<RecordingHolder> second = New<RecordingHolder>();
+    resource->LoadAndPointee(first);
+    resource->LoadAndPointee(second);
+    resource->LoadAndPointee(second);
+    EXPECT_EQ(resource->pointerCount(), 2);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return resource->isLoaded(); }));
+    EXPECT_EQ(first->pLoaded, 1);
+    EXPECT_EQ(second->pLoaded, 1) << "one load, one notice each";
+
+    Ref<RecordingHolder> late = New<RecordingHolder>();
+    resource->LoadAndPointee(late);
+    EXPECT_EQ(late->pLoaded, 1) << "told before the call returns";
+    EXPECT_EQ(first->pLoaded, 1) << "the others are not told again";
+
+    resource->Unload(New<RecordingHolder>());
+    resource->Unload(first);
+    resource->Unload(second);
+    EXPECT_TRUE(resource->isLoaded()) << "still held";
+    resource->Unload(late);
+    EXPECT_FALSE(resource->isLoaded()) << "the last holder's departure frees the content";
+    EXPECT_TRUE(resource->content().isNull());
+}
+
+TEST_F(ResourceLoadingTest, ALoadOfNothingToLoadCompletesInsideLoad) {
+    Ref<MultipleResourcesLoader> loader = New<MultipleResourcesLoader>();
+    loader->AddId("no.such.id").AddId("titan_bitmap_font_texture_region_that_is_not_there");
+    int completions = 0;
+    int steps = 0;
+    loader->Load([&] { ++completions; }, nullptr, [&] { ++steps; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(loader->total(), 0);
+}
+
+TEST_F(ResourceLoadingTest, AJobLoadsItsResourceAndLetsItGoWhenDisposed) {
+    std::vector<bool> reports;
+    const ProcessPointerCallback callback = [&](const Ref<IProcess>&, bool success) {
+        reports.push_back(success);
+    };
+    Ref<Object> owner = New<RecordingHolder>();
+    New<ProcessResourceLoading>("no_such_resource", owner, callback, false);
+    EXPECT_EQ(reports, std::vector<bool>{false}) << "an id without a resource fails at once";
+
+    reports.clear();
+    Ref<ProcessResourceLoading> job = New<ProcessResourceLoading>("locale.en_US", owner, callback, false);
+    EXPECT_EQ(job->queueType(), ProcessResourceLoading::QUEUE_2D);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(job->pResource->pointerCount(), 1) << "the job holds its resource after success";
+    Ref<Resource> resource = job->pResource;
+    job->dispose();
+    EXPECT_FALSE(resource->isLoaded());
+
+    reports.clear();
+    Ref<ProcessResourceLoading> loaded = New<ProcessResourceLoading>("locale.en_US", owner, callback, true);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return !reports.empty(); }));
+    New<ProcessResourceLoading>("locale.en_US", owner, callback, true);
+    EXPECT_EQ(reports, (std::vector<bool>{true, true})) << "a loaded resource completes its job at once";
+    loaded->dispose();
 }
 
 TEST_F(ResourceLoadingTest, AFreshCopyIsNoLongerKnownMissing) {

@@ -5,11 +5,13 @@
 #include <iterator>
 
 #include "ClientHttpFixture.h"
+#include "base/ByteArray.h"
 #include "base/ClassOf.h"
 #include "base/Json.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/app/state/StorageHandler.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
@@ -23,6 +25,7 @@
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/display/particles/ParticleSystemOptions.h"
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/Texture.h"
@@ -31,6 +34,38 @@ namespace tl::test {
 namespace {
 
 constexpr const char* FONT_ID = "titan_bitmap_font";
+constexpr const char* PARTICLE_PATH = "assets/particles/spark.pex";
+constexpr std::string_view PARTICLE_XML = R"(<particleEmitterConfig>
+  <sourcePosition x="40" y="30"/><sourcePositionVariance x="10" y="5"/><speed value="100"/>
+  <gravity x="0" y="-20"/><startParticleSize value="8"/><lifespan value="2"/><maxParticles value="50"/>
+</particleEmitterConfig>)";
+
+// Serves one more file: written beside the compiled content and added to its versioning data.
+void ServeExtraFile(const std::filesystem::path& contentDir, const std::string& path, std::string_view content) {
+    std::filesystem::create_directories((contentDir / path).parent_path());
+    std::ofstream(contentDir / path, std::ios::binary) << content;
+    std::ifstream in(contentDir / "versioning.bin", std::ios::binary);
+    ByteArray index(Bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    index.uncompress();
+    index.setEndian(Endian::Little);
+    const std::string host = index.readUTFBytes(static_cast<size_t>(index.readInt()));
+    const int32_t count = index.readInt();
+    const size_t entriesStart = index.position();
+    ByteArray rewritten;
+    rewritten.setEndian(Endian::Little);
+    rewritten.writeInt(static_cast<int32_t>(host.size()));
+    rewritten.writeUTFBytes(host);
+    rewritten.writeInt(count + 1);
+    rewritten.writeBytes(index, entriesStart, index.length() - entriesStart);
+    for (std::string_view text : {std::string_view(path), std::string_view("extra")}) {
+        rewritten.writeInt(static_cast<int32_t>(text.size()));
+        rewritten.writeUTFBytes(text);
+    }
+    rewritten.writeInt(static_cast<int32_t>(content.size()));
+    rewritten.compress();
+    std::ofstream(contentDir / "versioning.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(rewritten.data()), static_cast<std::streamsize>(rewritten.length()));
+}
 
 class ResourceTexturesTest : public testing::Test {
 protected:
@@ -41,6 +76,7 @@ protected:
         const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
                                     sBackend->contentDir().string() + " > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+        ServeExtraFile(sBackend->contentDir(), PARTICLE_PATH, PARTICLE_XML);
     }
     static void TearDownTestSuite() {
         delete sBackend;
@@ -140,6 +176,30 @@ TEST_F(ResourceTexturesTest, AFontLoadsAfterItsTextureAndDescriptionAndLetsTheDe
 
     ResourceManager::GetInstance()->DisposeLoadedResources();
     EXPECT_TRUE(Get(FONT_ID)->isLoaded()) << "an always-loaded font stays";
+}
+
+TEST_F(ResourceTexturesTest, ParticleSettingsFollowTheScreenAndOutliveTheirHolders) {
+    ApplicationStateHandler::screen = New<ScreenState>();
+    ApplicationStateHandler::screen->scale.min = 2;
+    Ref<Resource> particle = ResourceManager::GetInstance()->AddDynamicResource("spark", PARTICLE_PATH, "particle-2d");
+    mLoader = New<MultipleResourcesLoader>();
+    mLoader->AddId("spark");
+    bool done = false;
+    mLoader->Load([&] { done = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return done; }));
+    Ref<ParticleSystemOptions> options = particle->content().asObjectOf<ParticleSystemOptions>();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->sourceX, 0);
+    EXPECT_EQ(options->sourceY, 0);
+    EXPECT_EQ(options->sourceVarianceX, 20);
+    EXPECT_EQ(options->speed, 200);
+    EXPECT_EQ(options->gravityY, -40);
+    EXPECT_EQ(options->startParticleSize, 16);
+    EXPECT_EQ(options->maxParticles, 50u) << "fields that are no lengths keep the file's values";
+    mLoader->DisposeLoadedResources();
+    mLoader = nullptr;
+    EXPECT_TRUE(particle->isLoaded()) << "particle settings are never disposed";
+    ApplicationStateHandler::screen = nullptr;
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Xml.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "engine3d/Pivot3D.h"
+#include "plovettecustom/display/particles/ParticleSystemOptions.h"
+#include "plovettecustom/textures/Texture.h"
 
 namespace tl {
 
@@ -70,8 +74,24 @@ void ResourceParticle2DConfig::ProcessRawContent(const Value& raw) {
         OnContentFailed("particle settings: " + root.error());
         return;
     }
-    NotBuiltYet("2D particle settings");
-    OnContentFailed("the 2D layer cannot make particle settings yet");
+    if (!Texture::GLOBAL_EMPTY_TEXTURE) {
+        OnContentFailed("particle settings need the 2D layer's empty texture");
+        return;
+    }
+    Ref<ParticleSystemOptions> options = ParticleSystemOptions::fromXML(root.value(), Texture::GLOBAL_EMPTY_TEXTURE);
+    // The user of the settings places the emitter, and sizes follow the screen.
+    options->sourceX = 0;
+    options->sourceY = 0;
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const double scale = screen ? screen->scale.min : 1;
+    for (double* field :
+         {&options->sourceVarianceX, &options->sourceVarianceY, &options->speed, &options->speedVariance,
+          &options->gravityX, &options->gravityY, &options->startParticleSize, &options->startParticleSizeVariance,
+          &options->finishParticleSize, &options->finishParticleSizeVariance, &options->maxRadius,
+          &options->maxRadiusVariance, &options->minRadius, &options->minRadiusVariance}) {
+        *field *= scale;
+    }
+    OnContentProcessed(Value(options));
 }
 
 }  // namespace tl
