@@ -67,6 +67,16 @@ public:
         return envelopes;
     }
 
+    /// Every message sent since the last call.
+    std::vector<WireMessage> TakeAll() {
+        std::vector<WireMessage> messages;
+        WireMessage message;
+        while (mSent.next(message) == WireFrameReader::Status::Message) {
+            messages.push_back(message);
+        }
+        return messages;
+    }
+
     uint16_t connectedPort = 0;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
+#include "client/config/OSConfig.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/utils/errors/ServerError.h"
@@ -352,6 +353,92 @@ TEST_F(SFSConnectionFixture, TheDailyResetIsOneOClockOfTheDayAfterTheServerTime)
     lobby->SetServertime(LocalTimeMs(2026, 3, 10, 0, 30));
     EXPECT_EQ(lobby->GetServerLocalNextMidnightTime() - lobby->GetServerUtcTime(), 24.5 * HOUR_MS)
         << "00:30 waits for 01:00 of the next day, not for half an hour";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(SFSConnectionFixture, TheLobbyLoginObjectCarriesTheCommonAndLobbyKeys) {
+    struct Case {
+        std::optional<std::string> actualCountry;
+        const char* expected;
+    };
+    const Case cases[] = {{std::nullopt, "N/A"}, {std::string(""), "N/A"}, {std::string("de"), "DE"}};
+    for (const Case& c : cases) {
+        CountryConfig::pActualCountry = c.actualCountry;
+        auto socket = New<test::ScriptedServerSocket>();
+        auto connection = New<SFSLobbyConnection>(socket);
+        connection->Initialize(New<SendModeCommandMap>());
+        ConnectionController::GetInstance()->pPersistentConnection = connection;
+        connection->ConnectToLobby("ann", "de", "token", "p-ann", nullptr, nullptr);
+        socket->Accept();
+        WireMessage login;
+        bool found = false;
+        for (const WireMessage& message : socket->TakeAll()) {
+            if (message.kind == WireMessageKind::Login) {
+                login = message;
+                found = true;
+            }
+        }
+        ASSERT_TRUE(found);
+        EXPECT_EQ(login.body.getText("z"), "Tessaloom");
+        EXPECT_EQ(login.body.getText("un"), "ann_de-DE_persistent");
+        EXPECT_EQ(login.body.getText("pw"), "");
+        const WireObject& object = login.body.getObject("p");
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : object) {
+            keys.push_back(key);
+        }
+        EXPECT_EQ(keys, (std::vector<std::string>{"pid", "sre", "ntk", "unc", "gv", "os"}));
+        EXPECT_EQ(object.getText("unc"), c.expected);
+        connection->DisposeConnection();
+    }
+    CountryConfig::pActualCountry.reset();
+}
+
+TEST_F(SFSConnectionFixture, LoginRefusalsEndInTheirErrors) {
+    struct Case {
+        const char* name;
+        bool reply;  // a login reply carrying "r" instead of a login error
+        int32_t code;
+        Ref<ServerError> expected;
+    };
+    const Case cases[] = {
+        {"name change", false, 10007, ServerError::ForceNameChangeUnHandled},
+        {"any other code", false, 3, ServerError::ZoneLoginFailed},
+        {"a reply with r", true, 0, ServerError::ZoneLoginFailed},
+        {"no game account, and none could be made", false, 40, ServerError::ZoneLoginFailed},
+    };
+    for (const Case& c : cases) {
+        auto socket = New<test::ScriptedServerSocket>();
+        auto connection = New<SFSLobbyConnection>(socket);
+        connection->Initialize(New<SendModeCommandMap>());
+        ConnectionController::GetInstance()->pPersistentConnection = connection;
+        Ref<ServerError> failure;
+        connection->ConnectToLobby(
+            "ann", "de", "token", "p-ann", nullptr,
+            Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
+        socket->Accept();
+        WireObject body;
+        if (c.reply) {
+            WireObject data;
+            data.putInt("r", 1);
+            body.putObject("p", data);
+            socket->Push(WireMessageKind::LoginOk, body);
+        } else {
+            body.putInt("cd", c.code);
+            socket->Push(WireMessageKind::LoginError, body);
+        }
+        // The account creation starts 100 ms of frame time after the refusal.
+        for (int i = 0; i < 10 && !failure; ++i) {
+            world.frame();
+        }
+        EXPECT_EQ(failure, c.expected) << c.name;
+        connection->DisposeConnection();
+    }
 }
 
 }  // namespace
