@@ -2,35 +2,38 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
-#include "base/Object.h"
+#include "base/Ref.h"
 
 namespace tl {
 
-/// One entry of the sound table: which sound ("sound." + area + "." + name), its group, its priority on the
-/// channels and how many instances may play at once. Holders keep one and pass it on.
+/// One sound of the game: its resource id ("sound." + area + "." + name, or "music." + name), its group, its
+/// priority on the channels and how many instances may play at once. Registers itself with `Soma` when made.
 class SoundConfig final : public virtual Object {
 public:
     static constexpr int32_t GROUP_SOUND = 0;
     static constexpr int32_t GROUP_MUSIC = 1;
 
-    SoundConfig(std::string_view area, std::string_view name, int32_t group = GROUP_SOUND, int32_t priority = 0,
-                int32_t maxInstances = 1)
-        : mArea(area), mName(name), mGroup(group), mPriority(priority), mMaxInstances(maxInstances) {}
+    SoundConfig(std::string path, int32_t group, int32_t priority, int32_t maxInstances);
+    void OnConstructed() override;
 
-    /// The resource path by which the sound is registered and loaded.
-    std::string path() const { return "sound." + mArea + "." + mName; }
-    int32_t group() const { return mGroup; }
-    int32_t priority() const { return mPriority; }
-    int32_t maxInstances() const { return mMaxInstances; }
+    /// The config that `GetFrom` made earlier for this path, or a new one with these values. Note the order:
+    /// priority and maximum come before the group.
+    static Ref<SoundConfig> GetFrom(const std::string& path, int32_t priority, int32_t maxInstances,
+                                    int32_t group = GROUP_SOUND);
+    /// The named sound of a short id of layouts and skins ("default_button_click", ...), or null.
+    static Ref<SoundConfig> GetFromId(const std::string& id);
+    /// Makes every named sound, in declaration order, so that their paths register before any made at run time.
+    static void EnsureNamedSounds();
 
-private:
-    std::string mArea;
-    std::string mName;
-    int32_t mGroup;
-    int32_t mPriority;
-    int32_t mMaxInstances;
+#define TL_SOUND(name, path, group, priority, maxInstances) static const Ref<SoundConfig>& name();
+#include "client/managers/sound/SoundTable.inc"
+#undef TL_SOUND
+
+    std::string pPath;
+    int32_t pGroup;
+    int32_t pPriority;
+    int32_t pMaxInstances;
 };
 
 }  // namespace tl

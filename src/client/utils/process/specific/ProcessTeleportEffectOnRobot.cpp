@@ -8,21 +8,12 @@
 #include "client/managers/sound/SoundConfig.h"
 
 namespace tl {
-namespace {
-
-const Ref<SoundConfig>& SpawnEffectInSound() {
-    static auto* sound = new Ref<SoundConfig>(New<SoundConfig>("effects", "spawn_effect_in"));
-    return *sound;
-}
-
-}  // namespace
-
 ProcessTeleportEffectOnRobot::ProcessTeleportEffectOnRobot(Ref<RobotAvatar> robot) : mRobot(std::move(robot)) {}
 
 void ProcessTeleportEffectOnRobot::onExecute() {
     if (Ref<RobotAvatar> robot = mRobot) {
         ParticleManager::GetInstance()->SpawnEffect(SPAWN_EFFECT_PARTICLE, robot->position());
-        Sound3DHandler::GetInstance()->PlaySound(SpawnEffectInSound(), robot);
+        Sound3DHandler::GetInstance()->PlaySound(SoundConfig::SPAWN_EFFECT_IN(), robot);
     }
     Finish();
 }
