@@ -208,6 +208,116 @@ int32_t BoxMeshTest(Collider& first, Collider& second, std::vector<PhysicsContac
                                   face.normal(), face.depth());
 }
 
+/// The point of triangle abc nearest to p, by the triangle's Voronoi regions.
+Vec3 NarrowClosestOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
+    Vec3 ab;
+    Vec3 ac;
+    Vec3 ap;
+    ab.sub(b, a);
+    ac.sub(c, a);
+    ap.sub(p, a);
+    const double d1 = ab.dot(ap);
+    const double d2 = ac.dot(ap);
+    if (d1 <= 0 && d2 <= 0) {
+        return a;
+    }
+    Vec3 bp;
+    bp.sub(p, b);
+    const double d3 = ab.dot(bp);
+    const double d4 = ac.dot(bp);
+    if (d3 >= 0 && d4 <= d3) {
+        return b;
+    }
+    Vec3 point;
+    const double vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) {
+        return point.scale(ab, d1 / (d1 - d3)).addEqual(a);
+    }
+    Vec3 cp;
+    cp.sub(p, c);
+    const double d5 = ab.dot(cp);
+    const double d6 = ac.dot(cp);
+    if (d6 >= 0 && d5 <= d6) {
+        return c;
+    }
+    const double vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) {
+        return point.scale(ac, d2 / (d2 - d6)).addEqual(a);
+    }
+    const double va = d3 * d6 - d5 * d4;
+    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) {
+        Vec3 bc;
+        bc.sub(c, b);
+        return point.scale(bc, (d4 - d3) / ((d4 - d3) + (d5 - d6))).addEqual(b);
+    }
+    const double denominator = 1 / (va + vb + vc);
+    Vec3 along;
+    point.scale(ab, vb * denominator).addEqual(along.scale(ac, vc * denominator)).addEqual(a);
+    return point;
+}
+
+/// A sphere against a convex mesh: out through the nearest surface point, or, with the centre inside, through the
+/// nearest face.
+int32_t SphereMeshTest(Collider& first, Collider& second, std::vector<PhysicsContact>& contacts, int32_t count) {
+    const auto& sphere = static_cast<const SphereCollider&>(first);
+    const auto& mesh = static_cast<const MeshCollider&>(second);
+    const std::vector<Vec3>& vertices = mesh.localVertices();
+    const std::vector<int32_t>& indices = mesh.indices();
+    if (indices.empty()) {
+        return count;
+    }
+    Vec3 centroid;
+    for (const Vec3& vertex : vertices) {
+        centroid.addEqual(vertex);
+    }
+    centroid.scaleEqual(1.0 / static_cast<double>(vertices.size())).addEqual(mesh.position);
+    const Vec3& centre = sphere.position;
+    double nearest = std::numeric_limits<double>::infinity();
+    Vec3 nearestPoint;
+    double shallowest = -std::numeric_limits<double>::infinity();
+    Vec3 shallowestNormal;
+    Vec3 a;
+    Vec3 b;
+    Vec3 c;
+    Vec3 normal;
+    Vec3 edge;
+    Vec3 away;
+    for (size_t index = 0; index + 2 < indices.size(); index += 3) {
+        a.add(mesh.position, vertices[indices[index]]);
+        b.add(mesh.position, vertices[indices[index + 1]]);
+        c.add(mesh.position, vertices[indices[index + 2]]);
+        const Vec3 closest = NarrowClosestOnTriangle(centre, a, b, c);
+        const double distance = away.sub(centre, closest).length();
+        if (distance < nearest) {
+            nearest = distance;
+            nearestPoint = closest;
+        }
+        normal.cross(edge.sub(b, a), away.sub(c, a));
+        normal.normalize(normal);
+        if (normal.dot(away.sub(a, centroid)) < 0) {
+            normal.scaleEqual(-1);
+        }
+        const double height = normal.dot(away.sub(centre, a));
+        if (height > shallowest) {
+            shallowest = height;
+            shallowestNormal = normal;
+        }
+    }
+    if (shallowest <= 0) {
+        SnapNearZero(shallowestNormal);
+        Vec3 point;
+        point.scale(shallowestNormal, -shallowest).addEqual(centre);
+        return CollisionTests::Append(contacts, count, first, second, point, shallowestNormal,
+                                      sphere.radius - shallowest);
+    }
+    if (nearest >= sphere.radius || nearest == 0) {
+        return count;
+    }
+    normal.normalize(away.sub(centre, nearestPoint));
+    SnapNearZero(normal);
+    return CollisionTests::Append(contacts, count, first, second, nearestPoint, normal, sphere.radius - nearest);
+}
+
 }  // namespace
 
 CollisionTests::CollisionTests() {
@@ -215,6 +325,7 @@ CollisionTests::CollisionTests() {
     set(Collider::SHAPE_SPHERE | Collider::SHAPE_BOX, &SphereBoxTest);
     set(Collider::SHAPE_SPHERE, &SphereSphereTest);
     set(Collider::SHAPE_BOX | Collider::SHAPE_MESH, &BoxMeshTest);
+    set(Collider::SHAPE_SPHERE | Collider::SHAPE_MESH, &SphereMeshTest);
 }
 
 const CollisionTests& CollisionTests::Standard() {

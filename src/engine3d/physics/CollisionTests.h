@@ -20,7 +20,7 @@ class CollisionTests {
 public:
     static constexpr int32_t TABLE_SIZE = 64;
 
-    /// The built-in tests: box and box, sphere and box, sphere and sphere, box and convex mesh.
+    /// The built-in tests: box and box, sphere and box, sphere and sphere, box or sphere and convex mesh.
     CollisionTests();
     static const CollisionTests& Standard();
 

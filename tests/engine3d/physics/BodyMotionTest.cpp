@@ -158,6 +158,33 @@ TEST(PhysicsBodyMotion, WalkingIntoTheHighSideOfAWedgeIsAWall) {
     EXPECT_TRUE(touchedWall);
 }
 
+TEST(PhysicsBodyMotion, ASphereDroppedOnAWedgeRestsOnItsSlopeAndSlidesDown) {
+    auto world = MakeTestWorld();
+    AddSlope(world, 0, 0, 0);
+    auto sphere = New<SphereCollider>(2);
+    sphere->rigidBody = true;
+    sphere->collectContacts = true;
+    sphere->friction = 0;
+    sphere->position.init(8.5, 14, 5);
+    world->addCollider(sphere);
+    const Vec3 slopeNormal(-std::sqrt(0.5), std::sqrt(0.5), 0);
+    bool touched = false;
+    for (int frame = 0; frame < 8; ++frame) {
+        StepFrame(world);
+        // Height of the centre above the slope's plane, which passes through the origin.
+        const double height = sphere->position.dot(slopeNormal);
+        ASSERT_GT(height, sphere->radius - Physics3D::allowedOverlap() - 0.1) << "frame " << frame;
+        for (int index = 0; index < sphere->contactCount; ++index) {
+            touched = true;
+            EXPECT_NEAR(sphere->contacts[index].normal.x, slopeNormal.x, 1e-9);
+            EXPECT_NEAR(sphere->contacts[index].normal.y, slopeNormal.y, 1e-9);
+        }
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_LT(sphere->linearVelocity.x, 0);
+    EXPECT_NEAR(sphere->linearVelocity.x, sphere->linearVelocity.y, 1e-6);
+}
+
 // Sub-steps as the game chooses them: one more for every 100 units a second.
 TEST(PhysicsBodyMotion, AtFifteenHundredUnitsASecondNeitherFloorNorWallIsPassed) {
     constexpr double FAST = 1500;
