@@ -262,9 +262,9 @@ public:
     bool pDownloadNewAndroidVersion = true;
     /// Address template of video adverts; "{placement_id}" in it is replaced by the advert's placement id.
     std::optional<std::string> pVideoAdsURLTemplate;
-    /// Stored unchanged (see Left to the implementer).
+    /// Kept as the server sends it; no client code reads it yet.
     int32_t pMagicWord = 0;
-    /// Stored unchanged (see Left to the implementer).
+    /// Kept as the server sends it; no client code reads it yet.
     int32_t pContentMagicWord = 0;
     /// Compared at start-up with the stored value "UserCredentialsMagicWord"; when they differ the remembered login is
     /// forgotten and the new value stored.
