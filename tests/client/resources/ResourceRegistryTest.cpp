@@ -5,6 +5,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/reporter/ClientLogData.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/loader/GenericFileLoader.h"
@@ -140,6 +141,15 @@ TEST_F(ResourceRegistryTest, ExplicitRegistrationRewritesByTypeAndKeepsAnExistin
     // Nothing is listed in the versioning data here, so the fallback is taken although "a" exists.
     Ref<Resource> fallback = mManager.AddDynamicResource("fallback", "f.json", "json");
     EXPECT_EQ(mManager.GetResourceWithFallback("a", "fallback"), fallback);
+}
+
+TEST_F(ResourceRegistryTest, AReportMadeWhileAFileIsProcessedNamesItsResource) {
+    Ref<Resource> resource = mManager.AddDynamicResource("layout.broken", "assets/broken.json", "json");
+    Resource::RESOURCE_IN_PROCESS = Weak<Resource>(resource);
+    const Value during = ClientLogData::LogExternally("fault");
+    Resource::RESOURCE_IN_PROCESS = Weak<Resource>();
+    EXPECT_EQ(during["event"]["context"]["resource_in_process"].asText(), "layout.broken");
+    EXPECT_FALSE(ClientLogData::LogExternally("fault")["event"]["context"].has("resource_in_process"));
 }
 
 TEST(LoaderTableTest, KindsComeFromTheTypeAndTheExtension) {

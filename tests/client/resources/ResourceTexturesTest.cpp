@@ -67,6 +67,13 @@ void ServeExtraFile(const std::filesystem::path& contentDir, const std::string& 
         .write(reinterpret_cast<const char*>(rewritten.data()), static_cast<std::streamsize>(rewritten.length()));
 }
 
+class ReloadCounter final : public IResourceListener {
+public:
+    void onResourceLoaded(const Ref<Resource>&) override { ++pLoaded; }
+    void onResourceError(const Ref<Resource>&) override {}
+    int pLoaded = 0;
+};
+
 class ResourceTexturesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -168,11 +175,17 @@ TEST_F(ResourceTexturesTest, AFontLoadsAfterItsTextureAndDescriptionAndLetsTheDe
     EXPECT_FALSE(Get("titan_bitmap_font_xml")->isLoaded()) << "the description is released once read";
     ASSERT_EQ(Get(FONT_ID)->dependencies()->size(), 1u);
 
-    // A reload after a lost context fills the same texture, so what shows it needs no update.
+    // After a lost context the loaded 2D textures read their files again into the same textures, so what shows
+    // them needs no update, and their holders hear of it.
     Ref<Resource> texture = Get("titan_bitmap_font_texture");
-    texture->Reload();
-    ASSERT_TRUE(mFrames.StepUntil([&] { return texture->isLoaded(); }));
+    Ref<Resource> unloaded = Get("verdana_bitmap_font_texture");
+    Ref<ReloadCounter> holder = New<ReloadCounter>();
+    texture->Suscribe(holder);
+    ResourceManager::GetInstance()->onContextRestored(mContext);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pLoaded == 1; }));
     EXPECT_EQ(texture->content().asObjectOf<Texture>(), glyphs);
+    EXPECT_FALSE(unloaded->isLoading()) << "a texture that was not loaded is left alone";
+    texture->Unsuscribe(holder);
 
     ResourceManager::GetInstance()->DisposeLoadedResources();
     EXPECT_TRUE(Get(FONT_ID)->isLoaded()) << "an always-loaded font stays";

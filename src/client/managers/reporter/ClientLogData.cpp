@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "client/app/UserActionsHistory.h"
+#include "client/managers/resources/Resource.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 
@@ -20,9 +21,11 @@ Value SceneContextOfReport() {
     if (manager->prevScene() != SceneManager::NO_SCENE && !previous.empty()) {
         game.set("prevscene", previous);
     }
-    // "resource_in_process" names the resource whose content is being processed; the resource loaders, which
-    // would process one, turn content into its final form outside any report.
-    return Value::MakeMap({{"game", game}});
+    Value context = Value::MakeMap({{"game", game}});
+    if (Ref<Resource> resource = Resource::RESOURCE_IN_PROCESS.lock()) {
+        context.set("resource_in_process", resource->pId);  // a fault while a file's content is being built
+    }
+    return context;
 }
 
 /// The method: the second line of the stack, before its first "[", without its first tab and its first "at ".

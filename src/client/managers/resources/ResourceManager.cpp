@@ -230,7 +230,7 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
         }
         resource->SetDependencies(std::move(dependencies));
     }
-    if (!mRegisteredForContextLoss && OSConfig::ShouldHandleLostContext()) {
+    if (!mRegisteredForContextLoss && OSConfig::IsInitialized() && OSConfig::ShouldHandleLostContext()) {
         if (const Ref<Plovette>& layer = Plovette::current()) {
             layer->registerToContextLost(Ref<IContext3DRestoredListener>(this));
             mRegisteredForContextLoss = true;
