@@ -12,7 +12,7 @@ import json
 import os
 import pathlib
 
-from compiler import catalogues, fonts, resources, texts, versions
+from compiler import catalogues, fonts, resources, sounds, texts, versions
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -27,6 +27,7 @@ MAX_WORKERS = 8
 STAGES = [
     fonts.stage,
     texts.stage,
+    sounds.stage,
     resources.stage,
     catalogues.stage,
     versions.stage,
