@@ -67,6 +67,7 @@ protected:
                                       bool preload = true) {
         Ref<SoundConfig> config = New<SoundConfig>(path, group, priority, maxInstances);
         Ref<Resource> resource = ResourceManager::GetInstance()->AddDynamicResource(path, path + ".wav", "sound");
+        resource->pExistInStorage = true;  // as if the versioning data listed the file
         if (data) {
             resource->setContent(Value(data));
         }

@@ -13,7 +13,9 @@ ProcessTeleportEffectOnRobot::ProcessTeleportEffectOnRobot(Ref<RobotAvatar> robo
 void ProcessTeleportEffectOnRobot::onExecute() {
     if (Ref<RobotAvatar> robot = mRobot) {
         ParticleManager::GetInstance()->SpawnEffect(SPAWN_EFFECT_PARTICLE, robot->position());
-        Sound3DHandler::GetInstance()->PlaySound(SoundConfig::SPAWN_EFFECT_IN(), robot);
+        const Vec3 at = robot->position();
+        Sound3DHandler::GetInstance()->Play(SoundConfig::SPAWN_EFFECT_IN(), false, at.x, at.y, at.z,
+                                            Sound3DHandler::DEFAULT_OBJECT_RADIUS);
     }
     Finish();
 }
