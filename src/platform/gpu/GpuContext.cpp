@@ -133,6 +133,7 @@ bool GpuContext::start(std::string& error) {
     if (!mDevice->createContext(error)) {
         return false;
     }
+    forgetBindings();
     GLint major = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     if (major < 3) {
@@ -304,7 +305,7 @@ Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int32_t numVertices, int32_t
     }
     GLuint name = 0;
     glGenBuffers(1, &name);
-    glBindBuffer(GL_ARRAY_BUFFER, name);
+    bindArrayBuffer(name);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVertices) * valuesPerVertex * GPU_BYTES_PER_VALUE, nullptr,
                  GL_DYNAMIC_DRAW);
     return New<GpuVertexBuffer>(Ref<GpuContext>(this), name, numVertices, valuesPerVertex);
@@ -316,7 +317,7 @@ Ref<GpuIndexBuffer> GpuContext::createIndexBuffer(int32_t numIndices) {
     }
     GLuint name = 0;
     glGenBuffers(1, &name);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    bindIndexBuffer(name);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndices) * sizeof(uint16_t), nullptr,
                  GL_DYNAMIC_DRAW);
     return New<GpuIndexBuffer>(Ref<GpuContext>(this), name, numIndices);
@@ -334,7 +335,7 @@ Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
     const int levels = std::bit_width(static_cast<uint32_t>(std::max(width, height)));
     GLuint name = 0;
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
 }
@@ -349,7 +350,7 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     }
     GLuint name = 0;
     glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
+    bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
 }
@@ -465,7 +466,7 @@ void GpuContext::setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& bu
         return;
     }
     const GpuAttributeLayout& layout = GL_ATTRIBUTE_LAYOUTS[static_cast<int>(format)];
-    glBindBuffer(GL_ARRAY_BUFFER, buffer->mHandle);
+    bindArrayBuffer(buffer->mHandle);
     glEnableVertexAttribArray(index);
     const auto stride = static_cast<GLsizei>(buffer->valuesPerVertex() * GPU_BYTES_PER_VALUE);
     const auto start = static_cast<uintptr_t>(offset) * GPU_BYTES_PER_VALUE;
@@ -477,13 +478,16 @@ void GpuContext::setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, T
     if (!usable() || sampler < 0 || sampler >= MAX_SAMPLERS) {
         return;
     }
-    glActiveTexture(GL_TEXTURE0 + sampler);
+    activateTextureUnit(sampler);
     if (!texture || !texture->checkUsable("setTextureAt")) {
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glActiveTexture(GL_TEXTURE0);
+        bindTexture(0);
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, texture->mHandle);
+    bindTexture(texture->mHandle);
+    if (texture->mSampling == sampling) {
+        return;
+    }
+    texture->mSampling = sampling;
     const bool linear = sampling.filter == TextureSampling::Filter::Linear;
     GLenum minFilter = linear ? GL_LINEAR : GL_NEAREST;
     if (!texture->isRectangle() && sampling.mip == TextureSampling::Mip::Nearest) {
@@ -497,7 +501,6 @@ void GpuContext::setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, T
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glActiveTexture(GL_TEXTURE0);
 }
 
 void GpuContext::setBlendFactors(BlendFactor source, BlendFactor destination) {
@@ -647,10 +650,14 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t first
         LogError("drawing {} indices from {} of a buffer of {}", count, firstIndex, indices->numIndices());
         return;
     }
-    if (const GpuProgram::Uniform* flip = mProgram->uniform(FLIP_UNIFORM)) {
-        glUniform1f(flip->location, mRenderTexture ? -1.0f : 1.0f);
+    const float flipValue = mRenderTexture ? -1.0f : 1.0f;
+    if (mProgram->mFlip != flipValue) {
+        mProgram->mFlip = flipValue;
+        if (const GpuProgram::Uniform* flip = mProgram->uniform(FLIP_UNIFORM)) {
+            glUniform1f(flip->location, flipValue);
+        }
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->mHandle);
+    bindIndexBuffer(indices->mHandle);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
 }
@@ -709,6 +716,7 @@ void GpuContext::forceLoss() {
         return;
     }
     mLost = true;
+    forgetBindings();
     mProgram = nullptr;
     mRenderTexture = nullptr;
     mBackBufferFramebuffer = 0;
@@ -755,6 +763,59 @@ void GpuContext::dispose() {
     mProgram = nullptr;
     mRenderTexture = nullptr;
     mDevice->destroyContext();
+}
+
+void GpuContext::bindArrayBuffer(uint32_t name) {
+    if (mBoundArrayBuffer != name) {
+        mBoundArrayBuffer = name;
+        glBindBuffer(GL_ARRAY_BUFFER, name);
+    }
+}
+
+void GpuContext::bindIndexBuffer(uint32_t name) {
+    if (mBoundIndexBuffer != name) {
+        mBoundIndexBuffer = name;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    }
+}
+
+void GpuContext::activateTextureUnit(int32_t unit) {
+    if (mActiveTextureUnit != unit) {
+        mActiveTextureUnit = unit;
+        glActiveTexture(GL_TEXTURE0 + unit);
+    }
+}
+
+void GpuContext::bindTexture(uint32_t name) {
+    uint32_t& bound = mBoundTextures[mActiveTextureUnit];
+    if (bound != name) {
+        bound = name;
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+}
+
+void GpuContext::forgetBuffer(uint32_t name) {
+    if (mBoundArrayBuffer == name) {
+        mBoundArrayBuffer = 0;
+    }
+    if (mBoundIndexBuffer == name) {
+        mBoundIndexBuffer = 0;
+    }
+}
+
+void GpuContext::forgetTexture(uint32_t name) {
+    for (uint32_t& bound : mBoundTextures) {
+        if (bound == name) {
+            bound = 0;
+        }
+    }
+}
+
+void GpuContext::forgetBindings() {
+    mBoundArrayBuffer = 0;
+    mBoundIndexBuffer = 0;
+    mActiveTextureUnit = 0;
+    mBoundTextures.fill(0);
 }
 
 }  // namespace tl

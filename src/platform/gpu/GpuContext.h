@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -138,6 +139,19 @@ public:
 
 private:
     friend class GpuResource;
+    friend class GpuVertexBuffer;
+    friend class GpuIndexBuffer;
+    friend class GpuTexture;
+
+    // Binding through these skips a call that would change nothing; a deleted name is forgotten, since the GPU may
+    // hand it out again.
+    void bindArrayBuffer(uint32_t name);
+    void bindIndexBuffer(uint32_t name);
+    void activateTextureUnit(int32_t unit);
+    void bindTexture(uint32_t name);
+    void forgetBuffer(uint32_t name);
+    void forgetTexture(uint32_t name);
+    void forgetBindings();
 
     bool start(std::string& error);
     void readFacts();
@@ -173,6 +187,11 @@ private:
     CompareMode mStencilCompareBack = CompareMode::Always;
     uint32_t mStencilReference = 0;
     uint32_t mStencilReadMask = 0xFF;
+    // What the native context has bound now.
+    uint32_t mBoundArrayBuffer = 0;
+    uint32_t mBoundIndexBuffer = 0;
+    int32_t mActiveTextureUnit = 0;
+    std::array<uint32_t, MAX_SAMPLERS> mBoundTextures = {};
     bool mLost = false;
     bool mDisposed = false;
     uint32_t mGeneration = 1;

@@ -67,7 +67,7 @@ void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t s
                  mNumVertices, valueCount);
         return;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, mHandle);
+    mContext.lock()->bindArrayBuffer(mHandle);
     glBufferSubData(GL_ARRAY_BUFFER,
                     static_cast<GLintptr>(startVertex) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE,
                     static_cast<GLsizeiptr>(count) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE, data);
@@ -76,6 +76,9 @@ void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t s
 void GpuVertexBuffer::destroyHandle() {
     GLuint name = mHandle;
     glDeleteBuffers(1, &name);
+    if (Ref<GpuContext> context = mContext.lock()) {
+        context->forgetBuffer(name);
+    }
 }
 
 GpuIndexBuffer::GpuIndexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numIndices)
@@ -89,7 +92,7 @@ void GpuIndexBuffer::uploadFromIndices(std::span<const uint16_t> indices, int32_
         LogError("index upload of {} at {} does not fit a buffer of {}", count, startOffset, mNumIndices);
         return;
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mHandle);
+    mContext.lock()->bindIndexBuffer(mHandle);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(startOffset) * sizeof(uint16_t),
                     static_cast<GLsizeiptr>(count) * sizeof(uint16_t), indices.data());
 }
@@ -97,6 +100,9 @@ void GpuIndexBuffer::uploadFromIndices(std::span<const uint16_t> indices, int32_
 void GpuIndexBuffer::destroyHandle() {
     GLuint name = mHandle;
     glDeleteBuffers(1, &name);
+    if (Ref<GpuContext> context = mContext.lock()) {
+        context->forgetBuffer(name);
+    }
 }
 
 GpuTexture::GpuTexture(const Ref<GpuContext>& context, uint32_t handle, int32_t width, int32_t height, bool rectangle)
@@ -117,7 +123,7 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
         LogError("{} bytes given for a {} by {} texture level", pixels.size(), levelWidth, levelHeight);
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, mHandle);
+    mContext.lock()->bindTexture(mHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // BGRA bytes are uploaded as they are and read back in order by swizzling the channels.
     const GLint red = layout == PixelLayout::Bgra ? GL_BLUE : GL_RED;
@@ -146,13 +152,16 @@ void GpuTexture::generateMipmaps() {
     if (!checkUsable("mipmap generation") || mRectangle) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, mHandle);
+    mContext.lock()->bindTexture(mHandle);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GpuTexture::destroyHandle() {
     GLuint name = mHandle;
     glDeleteTextures(1, &name);
+    if (Ref<GpuContext> context = mContext.lock()) {
+        context->forgetTexture(name);
+    }
     if (mFramebuffer != 0) {
         GLuint framebuffer = mFramebuffer;
         glDeleteFramebuffers(1, &framebuffer);

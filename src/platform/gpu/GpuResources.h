@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ private:
     bool mRectangle;
     uint32_t mFramebuffer = 0;
     uint32_t mDepthStencil = 0;
+    // The sampling last given to the GPU for this texture; none before the first use.
+    std::optional<TextureSampling> mSampling;
 };
 
 /// A linked vertex and fragment shader pair, with its uniforms by name.
@@ -119,6 +122,8 @@ private:
     friend class GpuContext;
     void destroyHandle() override;
     std::vector<Uniform> mUniforms;
+    // The flip value last given to this program's flip uniform; none before the first draw.
+    std::optional<float> mFlip;
 };
 
 }  // namespace tl

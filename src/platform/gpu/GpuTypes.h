@@ -51,6 +51,8 @@ struct TextureSampling {
     Filter filter = Filter::Linear;
     Mip mip = Mip::None;
     Wrap wrap = Wrap::Clamp;
+
+    bool operator==(const TextureSampling&) const = default;
 };
 
 /// Which buffers `clear` clears.
