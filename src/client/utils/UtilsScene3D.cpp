@@ -4,6 +4,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/VoxelComposition.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
@@ -228,30 +229,38 @@ std::vector<Ref<Pivot3D>>& Utils::GetKorvaneChildrenByClass(const Ref<Pivot3D>& 
 }
 
 void Utils::RotateMeshByOrder(const Ref<Pivot3D>& mesh, int32_t rotationOrder, double rotX, double rotY, double rotZ) {
+    // Each order turns about the node's own axes three times; an entry names the axis and the angle of each turn.
+    enum class Axis { X, Y, Z };
+    enum class Angle { X, Y, Z };
+    struct Turn {
+        Axis axis;
+        Angle angle;
+    };
+    struct Order {
+        int32_t order;
+        Turn turns[3];
+    };
+    static constexpr Order ORDERS[] = {
+        {VoxelComposition::ROTATION_ORDER_X_Y_Z, {{Axis::X, Angle::X}, {Axis::Y, Angle::Y}, {Axis::Z, Angle::Z}}},
+        {VoxelComposition::ROTATION_ORDER_Z_Y_X, {{Axis::Z, Angle::Z}, {Axis::Y, Angle::X}, {Axis::X, Angle::Y}}},
+        {VoxelComposition::ROTATION_ORDER_X_Z_Y, {{Axis::X, Angle::X}, {Axis::Y, Angle::Z}, {Axis::Z, Angle::Y}}},
+        {VoxelComposition::ROTATION_ORDER_Z_X_Y, {{Axis::Z, Angle::Z}, {Axis::Y, Angle::Y}, {Axis::X, Angle::X}}},
+    };
     mesh->setRotation(0, 0, 0);
-    switch (rotationOrder) {
-    case 0:
-        mesh->rotateX(rotX);
-        mesh->rotateY(rotY);
-        mesh->rotateZ(rotZ);
-        break;
-    case 1:
-        mesh->rotateZ(rotZ);
-        mesh->rotateY(rotX);
-        mesh->rotateX(rotY);
-        break;
-    case 2:
-        mesh->rotateX(rotX);
-        mesh->rotateY(rotZ);
-        mesh->rotateZ(rotY);
-        break;
-    case 3:
-        mesh->rotateZ(rotZ);
-        mesh->rotateY(rotY);
-        mesh->rotateX(rotX);
-        break;
-    default:
-        break;
+    for (const Order& entry : ORDERS) {
+        if (entry.order != rotationOrder) {
+            continue;
+        }
+        for (const Turn& turn : entry.turns) {
+            const double degrees = turn.angle == Angle::X ? rotX : turn.angle == Angle::Y ? rotY : rotZ;
+            if (turn.axis == Axis::X) {
+                mesh->rotateX(degrees);
+            } else if (turn.axis == Axis::Y) {
+                mesh->rotateY(degrees);
+            } else {
+                mesh->rotateZ(degrees);
+            }
+        }
     }
 }
 

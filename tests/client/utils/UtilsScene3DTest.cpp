@@ -6,6 +6,7 @@
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/VoxelComposition.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
@@ -164,6 +165,42 @@ TEST(UtilsScene3DTest, RotationOrdersTurnAboutTheOwnAxesInTheirSequence) {
     Utils::RotateMeshByOrder(node, 7, 10, 20, 30);
     node->getRotation(actualAngles);
     EXPECT_NEAR(actualAngles.length(), 0, 1e-9);
+}
+
+TEST(UtilsScene3DTest, EachRotationOrderMatchesItsSequenceOfTurns) {
+    // rotX 10, rotY 20, rotZ 30; each row lists the axis turned and its angle, in order.
+    struct Row {
+        int32_t order;
+        char axes[3];
+        double angles[3];
+    };
+    const Row rows[] = {
+        {VoxelComposition::ROTATION_ORDER_X_Y_Z, {'x', 'y', 'z'}, {10, 20, 30}},
+        {VoxelComposition::ROTATION_ORDER_Z_Y_X, {'z', 'y', 'x'}, {30, 10, 20}},
+        {VoxelComposition::ROTATION_ORDER_X_Z_Y, {'x', 'y', 'z'}, {10, 30, 20}},
+        {VoxelComposition::ROTATION_ORDER_Z_X_Y, {'z', 'y', 'x'}, {30, 20, 10}},
+    };
+    for (const Row& row : rows) {
+        auto expected = New<Pivot3D>();
+        for (int turn = 0; turn < 3; ++turn) {
+            if (row.axes[turn] == 'x') {
+                expected->rotateX(row.angles[turn]);
+            } else if (row.axes[turn] == 'y') {
+                expected->rotateY(row.angles[turn]);
+            } else {
+                expected->rotateZ(row.angles[turn]);
+            }
+        }
+        auto node = New<Pivot3D>();
+        Utils::RotateMeshByOrder(node, row.order, 10, 20, 30);
+        Vec3 actualAngles;
+        Vec3 expectedAngles;
+        node->getRotation(actualAngles);
+        expected->getRotation(expectedAngles);
+        EXPECT_NEAR(actualAngles.x, expectedAngles.x, 1e-9) << "order " << row.order;
+        EXPECT_NEAR(actualAngles.y, expectedAngles.y, 1e-9) << "order " << row.order;
+        EXPECT_NEAR(actualAngles.z, expectedAngles.z, 1e-9) << "order " << row.order;
+    }
 }
 
 TEST(UtilsScene3DTest, AShaderMaterialIsDuplicatedOntoEverySurfaceBelow) {
