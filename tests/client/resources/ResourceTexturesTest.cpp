@@ -17,10 +17,12 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/loader/GenericFileLoader.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "engine3d/Texture3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
@@ -189,6 +191,28 @@ TEST_F(ResourceTexturesTest, AFontLoadsAfterItsTextureAndDescriptionAndLetsTheDe
 
     ResourceManager::GetInstance()->DisposeLoadedResources();
     EXPECT_TRUE(Get(FONT_ID)->isLoaded()) << "an always-loaded font stays";
+}
+
+TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestored) {
+    Ref<Resource> tiles = ResourceManager::GetInstance()->AddDynamicResource(
+        "voxel_texture", "assets/ui/fonts/titan_bitmap_font_sd.imageC", "shared-texture");
+    mLoader = New<MultipleResourcesLoader>();
+    mLoader->AddId("voxel_texture");
+    bool done = false;
+    mLoader->Load([&] { done = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return done; }));
+    Ref<SharedTexture> shared = tiles->content().asObjectOf<SharedTexture>();
+    ASSERT_TRUE(shared);
+    EXPECT_GT(shared->korvaneTexture()->width(), 1);
+    EXPECT_EQ(shared->korvaneTexture()->sampling.filter, TextureSampling::Filter::Nearest);
+    Ref<Texture> view = shared->plovetteTexture();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->nativeWidth(), shared->korvaneTexture()->width());
+    EXPECT_EQ(shared->plovetteTexture(), view);
+    ResourceManager::GetInstance()->onContextRestored(mContext);
+    Ref<Texture> after = shared->plovetteTexture();
+    EXPECT_TRUE(after);
+    EXPECT_NE(after, view) << "the view is made again around the restored GPU object";
 }
 
 TEST_F(ResourceTexturesTest, ParticleSettingsFollowTheScreenAndOutliveTheirHolders) {

@@ -12,6 +12,7 @@
 #include "client/managers/resources/types/ResourceDocuments.h"
 #include "client/managers/resources/types/ResourceModels.h"
 #include "client/managers/resources/types/ResourceTextures.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/DisplayObject.h"
 
@@ -355,6 +356,13 @@ void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
     }
     for (const Ref<Resource>& texture : textures) {
         texture->Reload();
+    }
+    for (const auto& [id, resource] : mResources) {
+        if (resource->pType == "shared-texture" && resource->IsFullyLoaded()) {
+            if (Ref<SharedTexture> shared = resource->content().asObjectOf<SharedTexture>()) {
+                shared->reloaded();
+            }
+        }
     }
 }
 

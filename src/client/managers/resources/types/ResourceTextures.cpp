@@ -1,5 +1,6 @@
 #include "client/managers/resources/types/ResourceTextures.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/NotBuiltYet.h"
@@ -8,6 +9,7 @@
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceDocuments.h"
+#include "client/managers/resources/types/SharedTexture.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/text/BitmapFont.h"
@@ -228,9 +230,22 @@ ResourceSharedTexture::ResourceSharedTexture(std::string id, std::optional<std::
     : Resource(std::move(id), "shared-texture", std::move(path), std::move(dependencies), alwaysLoaded, textureRepeat,
                inSpritesheet, isPot) {}
 
-void ResourceSharedTexture::ProcessRawContent(const Value&) {
-    NotBuiltYet("shared textures");
-    OnContentFailed("textures shared by the 2D and 3D layers cannot be made yet");
+void ResourceSharedTexture::ProcessRawContent(const Value& raw) {
+    Ref<Bitmap> loaded = raw.asObjectOf<Bitmap>();
+    if (!loaded) {
+        NotBuiltYet("compressed shared textures");
+        OnContentFailed("a shared texture needs a picture; compressed textures cannot be shared yet");
+        return;
+    }
+    Ref<Bitmap> copy = New<Bitmap>(loaded->width(), loaded->height(), loaded->transparent());
+    std::copy(loaded->words().begin(), loaded->words().end(), copy->words().begin());
+    loaded->Dispose();
+    if (Ref<SharedTexture> shared = mContent.asObjectOf<SharedTexture>()) {
+        shared->updateBitmapdata(copy);
+        OnContentProcessed(Value(shared));
+        return;
+    }
+    OnContentProcessed(Value(New<SharedTexture>(copy, pId)));
 }
 
 }  // namespace tl

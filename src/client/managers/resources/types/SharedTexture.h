@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class Bitmap;
+class Texture;
+class Texture3D;
+
+/// One picture for both layers (the voxel tiles): a texture of the 3D engine, and a 2D view over its GPU object.
+class SharedTexture final : public virtual Object {
+public:
+    /// Sampled nearest and clamped, as tiles must not bleed into each other.
+    SharedTexture(const Ref<Bitmap>& bitmap, const std::string& name);
+
+    const Ref<Texture3D>& korvaneTexture() const { return mKorvaneTexture; }
+    /// The 2D view, made on first use over the 3D texture's GPU object; null while no GPU can make it.
+    Ref<Texture> plovetteTexture();
+    /// After a lost context: the view is dropped, so the next use wraps the new GPU object.
+    void reloaded();
+    /// The picture becomes the 3D texture's image; the GPU copy follows at its next use.
+    void updateBitmapdata(const Ref<Bitmap>& bitmap);
+
+private:
+    Ref<Texture3D> mKorvaneTexture;
+    Ref<Texture> mPlovetteTexture;
+};
+
+}  // namespace tl
