@@ -39,6 +39,15 @@ REFERENCES = [
     ("gameParameters", "initialUserInventoryVehicle", ["carBodies"]),
     ("gameParameters", "initialUserInventorySkin", ["carBodySkins", "carWeaponSkins"]),
     ("vehicleTemplates", "bodyCatalogId", ["carBodies"]),
+    ("carWeaponSkins", "BulletId", ["bullets"]),
+    ("voxelLayouts", "CameraConfigId", ["cameraConfig"]),
+    ("worldThemes", "Layouts", ["voxelLayouts"]),
+]
+# References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
+UNIQUE_REFERENCES = [
+    ("carBodySkins", "ParentUniqueId", "carBodies"),
+    ("carWeaponSkins", "ParentUniqueId", "carWeapons"),
+    ("zozozaVadms", "InteractionEffect", "zozozaVadms"),
 ]
 # Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the
 # clip catalogue, and every key of its "BuyCost" but the two currencies a row of some catalogue.
@@ -69,12 +78,37 @@ def read_sources(source: pathlib.Path) -> dict:
     return catalogues
 
 
+def _rows(data: dict):
+    """Every (row key, row object) of a catalogue; a row that is a list (a bundle of skins) gives each entry."""
+    for key, row in data.items():
+        if isinstance(row, list):
+            for entry in row:
+                if isinstance(entry, dict):
+                    yield key, entry
+        elif isinstance(row, dict):
+            yield key, row
+
+
 def _row_ids(data: dict) -> set:
     ids = set(data)
-    for row in data.values():
-        if isinstance(row, dict) and isinstance(row.get("Id"), str):
+    for _, row in _rows(data):
+        if isinstance(row.get("Id"), str):
             ids.add(row["Id"])
     return ids
+
+
+def _unique_ids(data: dict) -> set:
+    return {row["UniqueId"] for _, row in _rows(data) if isinstance(row.get("UniqueId"), int)}
+
+
+def _references_in(value) -> list:
+    """The ids that a reference field names: one text, a list of texts, or a text split at ";" or ","."""
+    if isinstance(value, list):
+        return [entry for entry in value if isinstance(entry, str) and entry]
+    if not isinstance(value, str) or not value:
+        return []
+    separator = ";" if ";" in value else ","
+    return [piece for piece in value.split(separator) if piece]
 
 
 def _ids_of(text) -> list:
@@ -102,15 +136,22 @@ def check_references(catalogues: dict):
             for wanted in _ids_of(data.get(field)):
                 check(file, field, field, wanted, targets)
             continue
-        for row, item in data.items():
-            if isinstance(item, dict) and item.get(field):
-                check(file, row, field, item[field], targets)
+        for row, item in _rows(data):
+            for wanted in _references_in(item.get(field)):
+                check(file, row, field, wanted, targets)
+    for file, field, target in UNIQUE_REFERENCES:
+        if file not in catalogues or target not in catalogues:
+            continue
+        present = _unique_ids(catalogues[target])
+        for row, item in _rows(catalogues[file]):
+            wanted = item.get(field)
+            if isinstance(wanted, int) and wanted not in present:
+                problems.append(f"{file}.json, row {row!r}: {field} names unique id {wanted}, which is no row of "
+                                f"{target}.json")
     every_id = set().union(*ids.values()) if ids else set()
     animation_owners = set(catalogues.get(ANIMATION_CATALOGUE, {}))
     for file, data in catalogues.items():
-        for row, item in data.items():
-            if not isinstance(item, dict):
-                continue
+        for row, item in _rows(data):
             related = item.get("RelatesTo")
             if related and related not in ids[file]:
                 problems.append(f"{file}.json, row {row!r}: RelatesTo names {related!r}, "

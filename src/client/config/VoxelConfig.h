@@ -19,12 +19,28 @@ public:
 
     /// The edge length of one cell in scene units.
     double pGridSize = 0;
+    double pGridSizeInv = 0;
     /// Cells per chunk edge.
     int32_t pChunkSize = DEFAULT_CHUNK_SIZE;
+    double pChunkSizeInv = 0;
     /// Chunks per axis.
     int32_t pWidth = 0;
     int32_t pHeight = 0;
     int32_t pDepth = 0;
+    /// Chunks in one slice of constant z, and in all.
+    int32_t pBase = 0;
+    int32_t pTotalChunks = 0;
+    /// The world's extent in units.
+    int32_t pWidthInUnits = 0;
+    int32_t pHeightInUnits = 0;
+    int32_t pDepthInUnits = 0;
+    /// The edge of one chunk in units.
+    int32_t pChunksSizeInUnits = 0;
+    /// Cells in one chunk, and in one slice of constant z of a chunk.
+    int32_t pChunkTotalVoxels = 0;
+    int32_t pChunkSizeBase = 0;
+    /// The longest distance of a ray cast through the chunks.
+    int32_t pChunksRayMaxDistance = 0;
     /// Cells per axis.
     int32_t pVoxelsPerWidth = 0;
     int32_t pVoxelsPerHeight = 0;

@@ -91,9 +91,7 @@ std::optional<UnlockList> Utils::GetUnlockedItems(int32_t oldLevel, int32_t newL
         CatalogsModel::pGameEditorToolsCatalog->GetUnlockedItemsForLevel(oldLevel, newLevel, items);
         CatalogsModel::pVoxelsLayoutsCatalog->GetUnlockedItemsForLevel(oldLevel, newLevel, items);
         if (CatalogsModel::pUserLevelsCatalog->IsNewSlotUnlockForLevel(oldLevel, newLevel)) {
-            if (auto slot = CatalogsModel::pVehiclePassiveSkillsCatalog->GetNewSkillSlot()) {
-                items.push_back(slot);
-            }
+            CatalogsModel::pVehiclePassiveSkillsCatalog->GetNewSkillSlot(items);
         }
         CatalogsModel::pVehiclePassiveSkillsCatalog->GetUnlockedItemsForLevel(oldLevel, newLevel, items);
     }

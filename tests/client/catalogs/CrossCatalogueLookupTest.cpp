@@ -6,7 +6,9 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PetAccessoriesCatalogItemCollection.h"
 #include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserCurrencyModel.h"
@@ -34,10 +36,15 @@ void Reload(const Ref<Catalog>& catalog, const Value& rows) {
 
 class CrossCatalogueLookupTest : public ::testing::Test {
 protected:
-    void TearDown() override {
+    // The lookups read the registry's catalogues, which other tests fill: each test starts and ends with them empty.
+    void SetUp() override { emptyCatalogues(); }
+    void TearDown() override { emptyCatalogues(); }
+
+    static void emptyCatalogues() {
         for (auto* catalog : std::initializer_list<ILoadeableCatalog*>{
                  CatalogsModel::pGameBlocksCatalog.get(), CatalogsModel::pVehicleBodyCatalog.get(),
-                 CatalogsModel::pWorldItemsCatalog.get(), CatalogsModel::pPetAccessoriesCatalog.get()}) {
+                 CatalogsModel::pWorldItemsCatalog.get(), CatalogsModel::pPetAccessoriesCatalog.get(),
+                 CatalogsModel::pVehicleWeaponCatalog.get(), CatalogsModel::pWorldLandscapeCatalog.get()}) {
             catalog->MarkToRefresh();
             catalog->LoadFromObject(Value::MakeMap(), "empty");
             catalog->MarkToRefresh();
@@ -99,6 +106,8 @@ TEST_F(CrossCatalogueLookupTest, FirstAffordableBlockPrefersCheapAndSoft) {
         int order = 0;
         for (const auto& [id, cost] : row.blocks) {
             Value block = Row(id, cost);
+            // Blocks are kept by unique id across loads, so each needs its own.
+            block.set("UniqueId", order + 1);
             block.set("ShopOrder", order++);
             rows.set(id, block);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,26 +74,54 @@ protected:
     /// A new item for one key of the catalogue object; typed catalogues whose items need more override it.
     virtual Ref<Item> CreateItem(const std::string& /*key*/, const Value& /*object*/) { return New<Item>(); }
 
+    /// Whether a load reuses the item of every unique id that it meets again, so that holders of an item see the
+    /// new values; the map by unique id then keeps the items of earlier loads for ever.
+    virtual bool KeepsItemsByUniqueId() const { return false; }
+    /// Whether a load sorts the list by shop order; otherwise it keeps the catalogue object's order.
+    virtual bool SortsByShopOrder() const { return true; }
+    /// Runs at the end of every load, once the list is in order.
+    virtual void OnItemsLoaded() {}
+
     void OnLoadFromObject(const Value& object) override {
         mValueObjectsList.clear();
         mBaseList.clear();
-        mByUniqueId.clear();
+        if (!KeepsItemsByUniqueId()) {
+            mByUniqueId.clear();
+        }
         catalog::ForEachEntry(object, [this](const std::string& key, const Value& itemObject) {
-            Ref<Item> item = CreateItem(key, itemObject);
+            Ref<Item> item = takeItemFor(key, itemObject);
             item->LoadFromObject(itemObject);
             mValueObjects[key] = item;
-            mByUniqueId.emplace(item->UniqueId, item);
+            if (KeepsItemsByUniqueId()) {
+                mByUniqueId[item->UniqueId] = item;
+            } else {
+                mByUniqueId.emplace(item->UniqueId, item);
+            }
             mValueObjectsList.push_back(item);
         });
-        std::stable_sort(mValueObjectsList.begin(), mValueObjectsList.end(),
-                         [](const Ref<Item>& a, const Ref<Item>& b) { return a->ShopOrder < b->ShopOrder; });
+        if (SortsByShopOrder()) {
+            std::stable_sort(mValueObjectsList.begin(), mValueObjectsList.end(),
+                             [](const Ref<Item>& a, const Ref<Item>& b) { return a->ShopOrder < b->ShopOrder; });
+        }
         mBaseList.assign(mValueObjectsList.begin(), mValueObjectsList.end());
+        OnItemsLoaded();
     }
 
     std::vector<Ref<Item>> mValueObjectsList;
     /// The same items as the shared filters take them.
     ItemList mBaseList;
     std::map<int32_t, Ref<Item>> mByUniqueId;
+
+private:
+    Ref<Item> takeItemFor(const std::string& key, const Value& itemObject) {
+        if (KeepsItemsByUniqueId()) {
+            const auto kept = mByUniqueId.find(catalog::ReadInt(itemObject, "UniqueId"));
+            if (kept != mByUniqueId.end()) {
+                return kept->second;
+            }
+        }
+        return CreateItem(key, itemObject);
+    }
 };
 
 }  // namespace tl

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/BulletCatalogItemValueObject.h"
 
 namespace tl {
 
-/// The projectiles that weapons fire.
-class BulletCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The projectiles that weapons fire, by the text id that a weapon skin names. Every load makes new records.
+class BulletCatalogItemCollection final : public TypedCatalogItemCollection<BulletCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "bullets"; }
-
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("projectiles catalogue: the keys of its items");
-    }
+    /// Projectiles are found by text id only.
+    Ref<BaseCatalogItemValueObject> GetByUniqueId(int32_t /*uniqueId*/) const override { return nullptr; }
 };
 
 }  // namespace tl

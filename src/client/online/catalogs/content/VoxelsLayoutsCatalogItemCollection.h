@@ -1,23 +1,26 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
+#include <vector>
+
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
 
 namespace tl {
 
-/// The voxel layouts: the grid shapes of new worlds, prefabs and robots.
-class VoxelsLayoutsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+class ContentGroup;
+
+/// The voxel layouts: the size classes of new worlds, prefabs and robots. Layouts are found by text id only.
+class VoxelsLayoutsCatalogItemCollection final : public TypedCatalogItemCollection<VoxelLayoutCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "voxelLayouts"; }
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_VOXEL_LAYOUT; }
+    Ref<BaseCatalogItemValueObject> GetByUniqueId(int32_t /*uniqueId*/) const override { return nullptr; }
 
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("voxel layouts catalogue: the keys of its items");
-    }
+    /// The purchasable layouts of a content group, in shop order; a new list.
+    std::vector<Ref<VoxelLayoutCatalogItemValueObject>> GetLayoutsForContentGroup(const ContentGroup& group) const;
+    /// The first purchasable layout of a content group in shop order, or null.
+    Ref<VoxelLayoutCatalogItemValueObject> GetDefaultLayoutForContentGroup(const ContentGroup& group) const;
 };
 
 }  // namespace tl

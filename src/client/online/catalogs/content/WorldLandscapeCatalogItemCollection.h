@@ -1,23 +1,26 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The landscapes around worlds.
-class WorldLandscapeCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The landscapes around worlds. A reload updates the landscape of every unique id in place.
+class WorldLandscapeCatalogItemCollection final
+    : public TypedCatalogItemCollection<WorldLandscapeCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "worldLandscapes"; }
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_LANDSCAPE; }
+    ItemList& GetOwnedItemsByGotten(ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return GetOwned(out, SORT_BY_GOTTEN);
+    }
+    ItemList& GetOwnedItemsByLastUsed(ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return GetOwned(out, SORT_BY_LAST_USED);
+    }
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("landscapes catalogue: the keys of its items");
-    }
+    bool KeepsItemsByUniqueId() const override { return true; }
 };
 
 }  // namespace tl

@@ -1,23 +1,28 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The sky domes around worlds.
-class WorldSkydomeCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The sky domes around worlds. A reload updates the sky dome of every unique id in place.
+class WorldSkydomeCatalogItemCollection final : public TypedCatalogItemCollection<WorldSkydomeCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "worldSkydomes"; }
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_SKYDOME; }
 
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("sky domes catalogue: the keys of its items");
+    /// A sky dome of that theme set (the first in text-id order), or null.
+    Ref<WorldSkydomeCatalogItemValueObject> GetValueObjectByThemeSet(std::string_view theme) const;
+    ItemList& GetOwnedItemsByGotten(ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return GetOwned(out, SORT_BY_GOTTEN);
     }
+    ItemList& GetOwnedItemsByLastUsed(ItemList& out = COLLECTION_HELPER_BASE()) const {
+        return GetOwned(out, SORT_BY_LAST_USED);
+    }
+
+protected:
+    bool KeepsItemsByUniqueId() const override { return true; }
 };
 
 }  // namespace tl

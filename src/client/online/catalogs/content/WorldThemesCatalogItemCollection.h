@@ -1,21 +1,20 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The world themes: sky, landscape and music that belong together.
-class WorldThemesCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+class ContentGroup;
+
+/// The world themes: the starting points of new content, with their sizes and template worlds. Every load makes
+/// new records.
+class WorldThemesCatalogItemCollection final : public TypedCatalogItemCollection<WorldThemesCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "worldThemes"; }
 
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("world themes catalogue: the keys of its items");
-    }
+    /// The purchasable or owned themes of one content group, in shop order, appended to `out`.
+    ItemList& GetContentGroupSpecific(const ContentGroup& contentGroup, ItemList& out) const;
 };
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "client/online/services/content/ContentGroup.h"
 
+#include <utility>
+
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
@@ -42,6 +44,25 @@ const Ref<ContentGroup>* const CONTENT_GROUP_OPTIONS[] = {
 Ref<ContentGroup> ContentGroup::GetByValue(int32_t value) {
     for (const Ref<ContentGroup>* group : CONTENT_GROUP_OPTIONS) {
         if ((*group)->value == value) {
+            return *group;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ContentGroup> ContentGroup::GetByStringName(std::string_view name) {
+    static const std::pair<std::string_view, const Ref<ContentGroup>*> byName[] = {
+        {"TYPE_ANY", &CONTENT_GROUP_ANY},
+        {"TYPE_ARENA", &CONTENT_GROUP_LEVEL},
+        {"TYPE_KESTRIMO", &CONTENT_GROUP_VEHICLE},
+        {"TYPE_KESTRIMO_PART", &CONTENT_GROUP_VEHICLE_PREFAB},
+        {"TYPE_PREFAB", &CONTENT_GROUP_LEVEL_PREFAB},
+        {"TYPE_PETS", &CONTENT_GROUP_PETS},
+        {"TYPE_HOME", &CONTENT_GROUP_HOME},
+        {"TYPE_PHOTO", &CONTENT_GROUP_PHOTO},
+    };
+    for (const auto& [groupName, group] : byName) {
+        if (groupName == name) {
             return *group;
         }
     }

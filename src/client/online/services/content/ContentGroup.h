@@ -30,6 +30,8 @@ public:
 
     /// The group of a number, or null.
     static Ref<ContentGroup> GetByValue(int32_t value);
+    /// The group of a name of the catalogues ("TYPE_ARENA", "TYPE_KESTRIMO" ...), or null.
+    static Ref<ContentGroup> GetByStringName(std::string_view name);
     /// The group of a creation record by its kind, or null for a record of no group.
     static Ref<ContentGroup> GetByContent(const Ref<UserContentValueObject>& content);
 

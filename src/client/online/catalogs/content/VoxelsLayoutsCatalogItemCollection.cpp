@@ -1,0 +1,28 @@
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+
+#include "client/online/services/content/ContentGroup.h"
+
+namespace tl {
+
+std::vector<Ref<VoxelLayoutCatalogItemValueObject>>
+VoxelsLayoutsCatalogItemCollection::GetLayoutsForContentGroup(const ContentGroup& group) const {
+    std::vector<Ref<VoxelLayoutCatalogItemValueObject>> layouts;
+    for (const Ref<VoxelLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
+        if (layout->Type == group.value && layout->Purchasable) {
+            layouts.push_back(layout);
+        }
+    }
+    return layouts;
+}
+
+Ref<VoxelLayoutCatalogItemValueObject>
+VoxelsLayoutsCatalogItemCollection::GetDefaultLayoutForContentGroup(const ContentGroup& group) const {
+    for (const Ref<VoxelLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
+        if (layout->Type == group.value && layout->Purchasable) {
+            return layout;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tl

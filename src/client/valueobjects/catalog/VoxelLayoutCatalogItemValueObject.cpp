@@ -1,0 +1,210 @@
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+
+#include "base/NotBuiltYet.h"
+#include "base/Value.h"
+#include "client/config/VoxelConfig.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/online/catalogs/CatalogSpace.h"
+#include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
+
+namespace tl {
+
+namespace {
+
+// Content groups whose layouts the size choosers show.
+constexpr int32_t LAYOUT_GROUP_ROBOT_PART = 1;
+constexpr int32_t LAYOUT_GROUP_WORLD_PREFAB = 2;
+constexpr int32_t LAYOUT_GROUP_WORLD = 3;
+
+constexpr uint32_t LAYOUT_TILE_BACKGROUND = 0x359EF8;
+constexpr uint32_t LAYOUT_TILE_LABEL_BACKGROUND = 0x297ABF;
+constexpr uint32_t LAYOUT_TILE_BORDER = 0x71BBFA;
+constexpr uint32_t LAYOUT_TILE_LIGHT = 0xBDDFFD;
+
+Ref<VoxelConfig> ReadLayoutVoxelConfig(const Value& object) {
+    using catalog::ReadInt;
+    auto config = New<VoxelConfig>();
+    config->pGridSize = ReadInt(object, "ChunkGridSize");
+    config->pGridSizeInv = 1.0 / config->pGridSize;
+    config->pWidth = ReadInt(object, "ChunksPerWidth");
+    config->pHeight = ReadInt(object, "ChunksPerHeight");
+    config->pDepth = ReadInt(object, "ChunksPerDepth");
+    config->pBase = ReadInt(object, "ChunksBase");
+    config->pChunkSize = ReadInt(object, "ChunkSize");
+    config->pChunkSizeInv = 1.0 / config->pChunkSize;
+    config->pTotalChunks = ReadInt(object, "TotalChunks");
+    config->pWidthInUnits = ReadInt(object, "ChunksWidthInUnits");
+    config->pHeightInUnits = ReadInt(object, "ChunksHeightInUnits");
+    config->pDepthInUnits = ReadInt(object, "ChunksDepthInUnits");
+    config->pChunksSizeInUnits = ReadInt(object, "ChunkSizeInUnits");
+    config->pChunkTotalVoxels = ReadInt(object, "ChunkTotalVoxels");
+    config->pChunkSizeBase = ReadInt(object, "ChunkSizeBase");
+    config->pChunksRayMaxDistance = ReadInt(object, "ChunksRayMaxDistance");
+    config->pVoxelsPerWidth = ReadInt(object, "TotalVoxelsPerWidth");
+    config->pVoxelsPerHeight = ReadInt(object, "TotalVoxelsPerHeight");
+    config->pVoxelsPerDepth = ReadInt(object, "TotalVoxelsPerDepth");
+    config->pOffsetTileX = ReadInt(object, "OffsetX");
+    config->pOffsetTileY = ReadInt(object, "OffsetY");
+    config->pOffsetTileZ = ReadInt(object, "OffsetZ");
+    config->pOffsetTileXInUnits = ReadInt(object, "OffsetXInUnits");
+    config->pOffsetTileYInUnits = ReadInt(object, "OffsetYInUnits");
+    config->pOffsetTileZInUnits = ReadInt(object, "OffsetZInUnits");
+    config->pWorldWidthWithOffset = config->pOffsetTileXInUnits + config->pWidthInUnits;
+    config->pWorldHeightWithOffset = config->pOffsetTileYInUnits + config->pHeightInUnits;
+    config->pWorldDepthWithOffset = config->pOffsetTileZInUnits + config->pDepthInUnits;
+    return config;
+}
+
+}  // namespace
+
+void VoxelLayoutCatalogItemValueObject::LoadFromObject(const Value& object) {
+    BaseCatalogItemValueObject::LoadFromObject(object);
+    pCameraConfigId = catalog::ReadText(object, CAMERA_CONFIG_ID).value_or("");
+    AllowsBackground = catalog::ReadBool(object, ALLOWS_BACKGROUNDS);
+    pVoxelConfig = ReadLayoutVoxelConfig(object);
+    NotBuiltYet("voxel engine: face-rotation tables per grid size");
+}
+
+CatalogSpace* VoxelLayoutCatalogItemValueObject::catalogSpace() const {
+    return &CatalogSpace::CATALOG_SPACE_VOXEL_LAYOUT;
+}
+
+std::string VoxelLayoutCatalogItemValueObject::GetPreviewPrefix() const {
+    if (Type == LAYOUT_GROUP_WORLD) {
+        return "arena.layout.";
+    }
+    if (Type == LAYOUT_GROUP_WORLD_PREFAB || Type == LAYOUT_GROUP_ROBOT_PART) {
+        return "prefab.layout.";
+    }
+    return {};
+}
+
+Ref<CategoryCatalogItemValueObject> VoxelLayoutCatalogItemValueObject::ToCategoryCatalogItemValueObject() {
+    if (Type != LAYOUT_GROUP_ROBOT_PART && Type != LAYOUT_GROUP_WORLD_PREFAB && Type != LAYOUT_GROUP_WORLD) {
+        return nullptr;
+    }
+    auto tile = New<CategoryCatalogItemValueObject>();
+    tile->BackgroundColor = LAYOUT_TILE_BACKGROUND;
+    tile->LabelBackgroundColor = LAYOUT_TILE_LABEL_BACKGROUND;
+    tile->BackgroundBorderColor = LAYOUT_TILE_BORDER;
+    tile->BackgroundLightColor = LAYOUT_TILE_LIGHT;
+    tile->Id = Id;
+    tile->setViewId(GetPreviewPrefix() + ViewId());
+    tile->Name = localize(Description);
+    tile->Vip = IsVip();
+    tile->SetBuyRules(BuyRules());
+    return tile;
+}
+
+void VoxelMeshCatalogItemValueObject::LoadFromObject(const Value& object) {
+    BaseCatalogItemValueObject::LoadFromObject(object);
+    Type = catalog::ReadInt(object, "Type");
+    UniqueId = catalog::ReadInt(object, "UniqueId");
+    Collide = catalog::ReadBool(object, COLLIDE);
+    MinDistanceBetween = catalog::ReadInt(object, MIN_DISTANCE_BETWEEN);
+    if (catalog::Has(object, LIMIT)) {
+        Limit = catalog::ReadInt(object, LIMIT);
+    } else if (catalog::Has(object, TYPE_LIMIT)) {
+        TypeLimit = catalog::ReadInt(object, TYPE_LIMIT);
+    }
+    if (catalog::Has(object, SHOW_ROTATION)) {
+        ShowRotation = catalog::ReadBool(object, SHOW_ROTATION);
+    }
+    const std::string placement = catalog::ReadText(object, PLACEMENT).value_or("");
+    Placement = placement == PLACEMENT_TEXT_TOP_ONLY        ? PLACEMENT_TOP_ONLY
+                : placement == PLACEMENT_TEXT_NO_FRONT_BACK ? PLACEMENT_NO_FRONT_BACK
+                                                            : PLACEMENT_ALL;
+    Width = catalog::ReadInt(object, "Width");
+    Height = catalog::ReadInt(object, "Height");
+    Depth = catalog::ReadInt(object, "Depth");
+    RawLayout = catalog::ReadText(object, LAYOUT).value_or("");
+}
+
+bool VoxelMeshCatalogItemValueObject::IsFaceValidForPlacement(int32_t face) const {
+    constexpr int32_t faceTop = 32;
+    constexpr int32_t faceFront = 16;
+    constexpr int32_t faceBack = 8;
+    switch (Placement) {
+    case PLACEMENT_TOP_ONLY:
+        return face == faceTop;
+    case PLACEMENT_NO_FRONT_BACK:
+        return face != faceFront && face != faceBack;
+    default:
+        return true;
+    }
+}
+
+namespace {
+
+template <class Map>
+VoxelMeshCatalogItemValueObject::Cells MapMeshCells(const VoxelMeshCatalogItemValueObject::Cells& cells, Map map) {
+    VoxelMeshCatalogItemValueObject::Cells out;
+    out.reserve(cells.size());
+    for (const MeshCell& cell : cells) {
+        out.push_back(map(cell));
+    }
+    return out;
+}
+
+}  // namespace
+
+VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundX(const Cells& cells,
+                                                                                      int32_t angle) {
+    switch (angle) {
+    case 90:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, c.z, -c.y}; });
+    case 180:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, -c.y, -c.z}; });
+    case 270:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, -c.z, c.y}; });
+    default:
+        return cells;
+    }
+}
+
+VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundY(const Cells& cells,
+                                                                                      int32_t angle) {
+    // These are the mappings that stored orientations were made with, not rigid turns.
+    switch (angle) {
+    case 90:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.z, c.y, c.x}; });
+    case 180:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, c.y, -c.z}; });
+    case 270:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{-c.z, c.y, c.x}; });
+    default:
+        return cells;
+    }
+}
+
+VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundZ(const Cells& cells,
+                                                                                      int32_t angle) {
+    switch (angle) {
+    case 90:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.y, -c.x, c.z}; });
+    case 180:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, -c.y, c.z}; });
+    case 270:
+        return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{-c.y, c.x, c.z}; });
+    default:
+        return cells;
+    }
+}
+
+VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::FlipY(const Cells& cells) {
+    return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, -c.y, c.z}; });
+}
+
+void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t height, int32_t depth) {
+    if (Layout || (width == 0 && height == 0 && depth == 0)) {
+        return;
+    }
+    Layout = New<VoxelLayoutCatalogItemValueObject>();
+    Layout->pWidth = width;
+    Layout->pHeight = height;
+    Layout->pDepth = depth;
+}
+
+}  // namespace tl
