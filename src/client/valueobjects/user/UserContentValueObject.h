@@ -55,7 +55,11 @@ public:
 };
 
 /// A world; homes are one of its kinds.
-class UserArenaValueObject : public UserContentValueObject {};
+class UserArenaValueObject : public UserContentValueObject {
+public:
+    /// The game mode the world is made for; -1 for none.
+    int32_t RelatedGameMode = -1;
+};
 
 /// A player's home: a world of its own kind.
 class UserHomeValueObject : public UserArenaValueObject {};
