@@ -5,6 +5,7 @@
 #include "client/app/GlobalData.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/DistanceBasedMusicRequest.h"
+#include "client/managers/sound/ProcessPlaySound.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundPlayer.h"
 #include "client/utils/tween/TweenManager.h"
@@ -121,6 +122,18 @@ TEST_F(MusicTest, ABriefPassThroughTheThresholdLeavesTheMusicAlone) {
         ASSERT_TRUE(music.volume() == -1 || music.volume() == 1) << "at " << time << " ms: " << music.volume();
     }
     request->Dispose();
+}
+
+TEST_F(MusicTest, ThePlaySoundStepFinishesAtOnceAndItsLoopGoesOn) {
+    Ref<SoundConfig> sting = MakeSound("sound.test.process_sting", 5, 2, Tone(100));
+    int32_t finished = 0;
+    Ref<ProcessPlaySound> step = New<ProcessPlaySound>(sting, true);
+    step->execute([&finished](Ref<IProcess>) { ++finished; });
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(Soma::GetInstance()->playingChannels().size(), 1u);
+    RenderFor(350);
+    EXPECT_EQ(Soma::GetInstance()->playingChannels().size(), 1u) << "repeats until something stops it";
+    EXPECT_GT(Measure(50).left, 0.1);
 }
 
 }  // namespace
