@@ -15,6 +15,8 @@
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/nativedialog/INativeDialog.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -52,6 +54,30 @@ public:
     void onResourceError(const Ref<Resource>&) override { ++pErrors; }
     int pLoaded = 0;
     int pErrors = 0;
+};
+
+/// A dialog presenter that keeps the alerts it was asked to show.
+class RecordingAlerts final : public INativeDialog {
+public:
+    void ShowAlert(const std::string& title, const std::string& message, const std::string&,
+                   const std::vector<std::string>&, const Callback<void()>&, const Callback<void()>&) override {
+        pAlerts.push_back(title + " / " + message);
+    }
+    void ShowHardwareAccelerationPrompt(const std::string&, const std::string&, const std::string&,
+                                        const std::vector<std::string>&, const Callback<void()>&,
+                                        const Callback<void()>&) override {}
+    void ShowSpinner(const std::string&) override {}
+    void HideSpinner(bool) override {}
+    bool IsShowingSpinner() const override { return false; }
+    std::string GetSpinnerText() const override { return {}; }
+    bool ShowProgressBar() override { return false; }
+    void UpdateProgressBar(double) override {}
+    void HideProgressBar() override {}
+    bool IsAvailable() const override { return true; }
+    void DismissAllDialogs() override {}
+    void ShowPicker(const std::string&, const std::string&, const std::vector<std::string>&,
+                    const Callback<void(int32_t)>&, int32_t) override {}
+    std::vector<std::string> pAlerts;
 };
 
 /// The installed edition with the storage permission, against the real backend serving the compiled content.
@@ -214,6 +240,8 @@ TEST_F(ResourceLoadingTest, AFileThatTheServerLacksReachesTheErrorPath) {
 
 TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFailsWithoutADownload) {
     Ref<Resource> unlisted = ResourceManager::GetInstance()->AddDynamicResource("unlisted", "assets/none.json", "json");
+    Ref<RecordingAlerts> alerts = New<RecordingAlerts>();
+    NativeDialogController::SetPresenter(alerts);
     Ref<ProcessResourcesBundleLoading> step = New<ProcessResourcesBundleLoading>("KT_TEST");
     step->RegisterResourceId("unlisted");
     step->RegisterResourceId("unlisted");
@@ -228,6 +256,8 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     mFrames.StepFor(3);
     EXPECT_FALSE(finished) << "a failed resource holds its queue";
     EXPECT_FALSE(unlisted->isLoaded());
+    EXPECT_EQ(alerts->pAlerts, std::vector<std::string>{"Ooops / error with: none"}) << "no lobby connection yet";
+    NativeDialogController::SetPresenter(nullptr);
     step->ResourcesDispose();
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
