@@ -131,7 +131,9 @@ void Scene3D::onEnterFrame(double /*elapsed*/) {
         for (size_t index = renderCount; index-- > 0;) {
             mListeners[index]->onRender();
         }
-        mContext->present();
+        if (pPresent) {
+            mContext->present();
+        }
     }
     Input3D::Update();
     if (!pUpdate) {

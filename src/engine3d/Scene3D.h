@@ -49,6 +49,8 @@ public:
     void registerListener(const Ref<IScene3DListener>& listener);
     /// Render phase on: clear, `onRender` hooks, present.
     bool pRender = true;
+    /// Off when the program shows the frame itself, after the layers it draws above the scene.
+    bool pPresent = true;
     /// Update phase on: `onUpdate` hooks and the update list.
     bool pUpdate = true;
     bool enableUpdateAndRender() const { return mEnableUpdateAndRender; }

@@ -7,7 +7,10 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/LaunchOptions.h"
 #include "client/app/MainLoop.h"
+#include "client/app/Preloader.h"
+#include "client/app/Tessaloom.h"
 #include "client/app/state/NetworkConnection.h"
+#include "client/config/Version.h"
 #include "client/input/gamepad/Gamepad.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "fingrelcustom/core/Fingrel.h"
@@ -15,7 +18,6 @@
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/OverlayCompositor.h"
-#include "platform/overlay/OverlayText.h"
 #include "platform/stage/StageWindow.h"
 #include "platform/storage/PrivateFiles.h"
 
@@ -24,40 +26,6 @@ namespace {
 constexpr int EXIT_BAD_FLAG = 2;
 constexpr int EXIT_NO_DISPLAY = 3;
 constexpr int EXIT_NO_GPU = 4;
-
-/// Until there is a game, the stage shows the sky that it will open on.
-class EmptyStage final : public tl::IEnterFrameListener {
-public:
-    explicit EmptyStage(const tl::Ref<tl::GpuContext>& context) : mContext(context) {}
-    void onEnterFrame(double elapsed) override { mContext->clear(SKY_RED, SKY_GREEN, SKY_BLUE, 1); }
-
-private:
-    static constexpr float SKY_RED = 0.45f;
-    static constexpr float SKY_GREEN = 0.74f;
-    static constexpr float SKY_BLUE = 0.96f;
-    tl::Ref<tl::GpuContext> mContext;
-};
-
-/// The version line in the stage's lower left corner, on the overlay, which needs nothing loaded.
-void ShowVersionLine(const tl::Ref<tl::Overlay>& overlay) {
-    constexpr double MARGIN = 8;
-    constexpr double LINE_HEIGHT = 26;
-    tl::TextFormat format;
-    format.size = 15;
-    format.color = 0xFFFFFF;
-    tl::BitmapGlow outline;
-    outline.color = 0x1B3A5C;
-    outline.blurX = 2;
-    outline.blurY = 2;
-    outline.strength = 6;
-    tl::Ref<tl::OverlayText> line = tl::New<tl::OverlayText>();
-    line->setFormat(format);
-    line->setFilters({outline});
-    line->setHtmlText(std::string("<b>Tessaloom</b> <font color=\"#FFD23F\">") + TL_VERSION + "</font>");
-    line->setPosition(MARGIN, overlay->height() - LINE_HEIGHT - MARGIN);
-    line->setSize(overlay->width() / 2.0, LINE_HEIGHT);
-    overlay->add(line);
-}
 
 // One line on standard error, as every failure to start is reported.
 int Fail(int code, const std::string& message) {
@@ -118,17 +86,21 @@ int main(int argc, char** argv) {
     tl::DeltaTime::Init();
     tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
     tl::Gamepad::init(window->stage());
-    tl::StageController::getInstance()->enterFrameNoClosure()->add(tl::New<EmptyStage>(context));
 
     const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
     overlay->setSize(options.stageWidth, options.stageHeight);
-    ShowVersionLine(overlay);
     tl::Ref<tl::OverlayCompositor> compositor = tl::New<tl::OverlayCompositor>(context, overlay);
+    tl::Version::pApplicationDescriptorVersion = TL_VERSION;
+    tl::Ref<tl::Preloader> preloader = tl::New<tl::Preloader>(window->stage());
 
     tl::MainLoop loop(window, context);
     loop.setOverlay(compositor);
     loop.run();
 
+    if (preloader->mainClass()) {
+        preloader->mainClass()->HandleApplicationExit();
+    }
+    preloader->Dispose();
     compositor->dispose();
     overlay->removeAll();
     context->dispose();

@@ -1,8 +1,10 @@
 #include "client/config/Version.h"
 
 #include <charconv>
+#include <string>
 
 #include "base/Value.h"
+#include "client/config/OSConfig.h"
 
 namespace tl {
 namespace {
@@ -10,6 +12,16 @@ namespace {
 constexpr int32_t PART_WEIGHTS[] = {1'000'000, 1'000, 1};
 
 }  // namespace
+
+void Version::Initialize() {
+    BuildVersion = std::string(DEFAULT_BUILD_VERSION);
+    if (OSConfig::IsRunningAmbrel() && !pApplicationDescriptorVersion.empty()) {
+        BuildVersion = pApplicationDescriptorVersion;
+    }
+    if (ENVIRONMENT != ENVIRONMENT_LIVE) {
+        ServerVersion = "dev_" + std::string(ENVIRONMENT);
+    }
+}
 
 void Version::fromObject(const Value& configs) {
     GameVersion = configs["game_version"].asText();

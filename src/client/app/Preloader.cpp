@@ -1,0 +1,291 @@
+#include "client/app/Preloader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/Tessaloom.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/JavascriptHandler.h"
+#include "client/config/OSConfig.h"
+#include "client/config/Version.h"
+#include "client/utils/easing/Easing.h"
+#include "platform/PlatformDescription.h"
+#include "platform/frame/StageController.h"
+#include "platform/image/Bitmap.h"
+#include "platform/image/BitmapCanvas.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayPicture.h"
+#include "platform/overlay/OverlayProgressBar.h"
+#include "platform/overlay/OverlayText.h"
+#include "platform/stage/Stage.h"
+
+namespace tl {
+namespace {
+
+constexpr double PRELOADER_STAGE_FRAME_RATE = 60;
+// The bar at the reference size; the layout scales it.
+constexpr double PRELOADER_BAR_WIDTH = 520;
+constexpr double PRELOADER_BAR_HEIGHT = 34;
+constexpr double PRELOADER_LABEL_FONT_SIZE = 14;
+constexpr double PRELOADER_LABEL_MARGIN_MOBILE = 20;
+constexpr double PRELOADER_LABEL_MARGIN = 5;
+constexpr double PRELOADER_LABEL_TOP = 5;
+constexpr Argb PRELOADER_BAR_TRACK = 0xC0132A47u;
+constexpr Argb PRELOADER_BAR_FILL = 0xFFFFD23Fu;
+
+// A bright sky over green rolling voxel hills, drawn at the background's reference size.
+constexpr int32_t PRELOADER_PICTURE_WIDTH = 1366;
+constexpr int32_t PRELOADER_PICTURE_HEIGHT = 1024;
+constexpr double PRELOADER_BLOCK = 64;
+
+void DrawPreloaderHills(BitmapCanvas& canvas) {
+    const double width = PRELOADER_PICTURE_WIDTH;
+    const double height = PRELOADER_PICTURE_HEIGHT;
+    const int32_t columns = static_cast<int32_t>(std::ceil(width / PRELOADER_BLOCK));
+    for (int32_t column = 0; column < columns; ++column) {
+        // Two slow waves give a friendly skyline of block columns.
+        const double wave = std::sin(column * 0.45) * 1.4 + std::sin(column * 0.17 + 1.3) * 1.1;
+        const int32_t blocks = 3 + static_cast<int32_t>(std::lround(wave + 1.5));
+        const double x = column * PRELOADER_BLOCK;
+        for (int32_t row = 0; row < blocks; ++row) {
+            const double y = height - (row + 1) * PRELOADER_BLOCK;
+            const bool top = row == blocks - 1;
+            const Argb face = top ? 0xFF5BC236u : ((row + column) % 2 == 0 ? 0xFFB07A45u : 0xFFA36E3Bu);
+            const Argb edge = top ? 0xFF3F9A22u : 0xFF7E5530u;
+            canvas.fillRect(x, y, PRELOADER_BLOCK, PRELOADER_BLOCK, edge);
+            canvas.fillRect(x + 3, y + 3, PRELOADER_BLOCK - 6, PRELOADER_BLOCK - 10, face);
+        }
+    }
+}
+
+void DrawPreloaderCloud(BitmapCanvas& canvas, double x, double y, double size) {
+    constexpr Argb CLOUD = 0xF2FFFFFFu;
+    canvas.fillRoundedRect(x, y + size * 0.35, size * 2.4, size * 0.7, size * 0.35, CLOUD);
+    canvas.fillCircle(x + size * 0.7, y + size * 0.4, size * 0.42, CLOUD);
+    canvas.fillCircle(x + size * 1.4, y + size * 0.3, size * 0.55, CLOUD);
+}
+
+}  // namespace
+
+Preloader::Preloader(const Ref<Stage>& stage) : mStage(stage) {}
+
+void Preloader::OnConstructed() {
+    // Stage set-up: no scaling, black behind everything, 60 frames a second; then wait for a size.
+    mStage->setFrameRate(PRELOADER_STAGE_FRAME_RATE);
+    StageController::getInstance()->enterFrameNoClosure()->add(Ref<IEnterFrameListener>(this));
+}
+
+int32_t Preloader::BarPercent(double current, double total, int32_t base, int32_t span) {
+    if (!(total > 0)) {
+        return std::min(100, base + span);
+    }
+    const double percent = std::trunc(base + current / total * span);
+    return static_cast<int32_t>(std::clamp(percent, 0.0, 100.0));
+}
+
+void Preloader::onEnterFrame(double elapsed) {
+    switch (mPhase) {
+    case Phase::WaitingForStage:
+        if (mStage->stageWidth() != 0 && mStage->stageHeight() != 0) {
+            onStageReady();
+        }
+        break;
+    case Phase::Downloading:
+        onDownloadFrame();
+        break;
+    case Phase::Fading:
+        onFadeFrame();
+        break;
+    case Phase::Started:
+    case Phase::Disposed:
+        break;
+    }
+}
+
+void Preloader::onStageReady() {
+    OSConfig::Initialize();
+    const Ref<Overlay>& overlay = Overlay::GetInstance();
+    mBackground = New<OverlayPicture>(DrawBackground());
+    mBackground->setSmoothing(true);
+    mBar = New<OverlayProgressBar>();
+    mBar->setColors(PRELOADER_BAR_TRACK, PRELOADER_BAR_FILL);
+    mBar->setProgress(0);
+    mBarFrame = 0;
+    overlay->add(mBackground);
+    overlay->add(mBar);
+    layout();
+    Version::Initialize();
+    createVersionLabel();
+    LogInfo("preloader shown, version {}", Version::BuildVersion);
+    mPhase = Phase::Downloading;
+}
+
+void Preloader::layout() {
+    const PlatformDescription& platform = PlatformDescription::Current();
+    double width = mStage->stageWidth();
+    double height = mStage->stageHeight();
+    if (OSConfig::IsRealMobile()) {
+        width = platform.screenResolutionX;
+        height = platform.screenResolutionY;
+    }
+    mWidth = std::max(width, height);
+    mHeight = std::min(width, height);
+    if (mWidth == mLastWidth && mHeight == mLastHeight) {
+        return;
+    }
+    mLastWidth = mWidth;
+    mLastHeight = mHeight;
+    mScale = std::min(mWidth / REFERENCE_WIDTH, mHeight / REFERENCE_HEIGHT);
+    // The background covers the screen, centred.
+    const double cover = std::max(mWidth / BACKGROUND_WIDTH, mHeight / BACKGROUND_HEIGHT);
+    const double pictureWidth = BACKGROUND_WIDTH * cover;
+    const double pictureHeight = BACKGROUND_HEIGHT * cover;
+    mBackground->setPosition((mWidth - pictureWidth) / 2, (mHeight - pictureHeight) / 2);
+    mBackground->setSize(pictureWidth, pictureHeight);
+    const double barWidth = PRELOADER_BAR_WIDTH * mScale;
+    mBar->setSize(barWidth, PRELOADER_BAR_HEIGHT * mScale);
+    mBar->setPosition((mWidth - barWidth) / 2, mHeight - BAR_BOTTOM_DISTANCE * mScale);
+    mBackground->setVisible(true);
+    mBar->setVisible(true);
+}
+
+void Preloader::createVersionLabel() {
+    TextFormat format;
+    format.font = "Verdana";
+    format.size = PRELOADER_LABEL_FONT_SIZE * mScale;
+    format.color = 0x000000;
+    format.bold = true;
+    mVersionLabel = New<OverlayText>();
+    mVersionLabel->setFormat(format);
+    mVersionLabel->setWordWrap(false);
+    mVersionLabel->setSize(mWidth, mHeight);
+    mVersionLabel->setText("Version " + Version::BuildVersion);
+    const double textWidth = mVersionLabel->textWidth();
+    const double textHeight = mVersionLabel->textHeight();
+    const bool mobile = OSConfig::IsRealMobile();
+    const double margin = (mobile ? PRELOADER_LABEL_MARGIN_MOBILE : PRELOADER_LABEL_MARGIN) * mScale;
+    mVersionLabel->setSize(textWidth, textHeight);
+    mVersionLabel->setPosition(mWidth - margin - textWidth, PRELOADER_LABEL_TOP * mScale);
+    Overlay::GetInstance()->add(mVersionLabel);
+}
+
+void Preloader::onDownloadFrame() {
+    if (!mToldPageLoaded) {
+        mToldPageLoaded = true;
+        if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
+            ApplicationStateHandler::javascript->call("gameLoaded");
+        }
+    }
+    layout();
+    // The installed program is all here at once: the download is complete on the first frame.
+    constexpr double LOADED_BYTES = 1;
+    constexpr double TOTAL_BYTES = 1;
+    updateBar(LOADED_BYTES, TOTAL_BYTES, 0, FIRST_FRAME_PERCENT);
+    if (LOADED_BYTES / TOTAL_BYTES * FIRST_FRAME_PERCENT >= FIRST_FRAME_PERCENT) {
+        mPhase = Phase::Started;
+        createMainClass();
+    }
+}
+
+void Preloader::createMainClass() {
+    Ref<Preloader> self(this);
+    mMainClass = New<Tessaloom>(self);
+}
+
+void Preloader::updateBar(double current, double total, int32_t base, int32_t span) {
+    if (!mBar) {
+        return;
+    }
+    mBarFrame = BarPercent(current, total, base, span);
+    mBar->setProgress(mBarFrame / 100.0);
+}
+
+void Preloader::BaseInitializationNodeFinished(int32_t current, int32_t total) {
+    updateBar(current, total, FIRST_FRAME_PERCENT, BASE_INITIALIZATION_PERCENT);
+}
+
+void Preloader::BaseResourceNodeFinished(int32_t current, int32_t total) {
+    updateBar(current, total, FIRST_FRAME_PERCENT + BASE_INITIALIZATION_PERCENT, BASE_RESOURCES_PERCENT);
+}
+
+void Preloader::FinishPreloading() {
+    if (mDisposed || mPhase == Phase::Fading) {
+        return;
+    }
+    const int32_t width = std::max(1, static_cast<int32_t>(mWidth));
+    const int32_t height = std::max(1, static_cast<int32_t>(mHeight));
+    Ref<Bitmap> picture = New<Bitmap>(width, height, false, 0xFF000000u);
+    {
+        BitmapCanvas canvas(*picture);
+        for (const Ref<OverlayItem>& item :
+             {Ref<OverlayItem>(mBackground), Ref<OverlayItem>(mBar), Ref<OverlayItem>(mVersionLabel)}) {
+            if (item && item->visible()) {
+                item->draw(canvas);
+            }
+        }
+    }
+    releaseLiveElements();
+    mSnapshot = New<OverlayPicture>(picture);
+    mSnapshot->setSmoothing(true);
+    mSnapshot->setSize(width, height);
+    Overlay::GetInstance()->add(mSnapshot);
+    mFadeStart = -1;
+    mPhase = Phase::Fading;
+    LogInfo("preloader fading out");
+}
+
+void Preloader::onFadeFrame() {
+    const double now = DeltaTime::pLastTime;
+    if (mFadeStart < 0) {
+        mFadeStart = now;
+    }
+    const double elapsed = std::min(now - mFadeStart, FADE_DURATION_MS);
+    const double alpha = EasingFunctionQuintic::Out(0, elapsed, 1, 0, FADE_DURATION_MS);
+    mSnapshot->setAlpha(std::max(0.0, alpha));
+    if (elapsed >= FADE_DURATION_MS || alpha <= 0) {
+        Dispose();
+    }
+}
+
+void Preloader::releaseLiveElements() {
+    const Ref<Overlay>& overlay = Overlay::GetInstance();
+    for (Ref<OverlayItem> item :
+         {Ref<OverlayItem>(mBackground), Ref<OverlayItem>(mBar), Ref<OverlayItem>(mVersionLabel)}) {
+        if (item) {
+            overlay->remove(item);
+        }
+    }
+    mBackground = nullptr;
+    mBar = nullptr;
+    mVersionLabel = nullptr;
+}
+
+void Preloader::Dispose() {
+    if (mDisposed) {
+        return;
+    }
+    mDisposed = true;
+    mPhase = Phase::Disposed;
+    StageController::getInstance()->enterFrameNoClosure()->remove(Ref<IEnterFrameListener>(this));
+    if (mSnapshot) {
+        Overlay::GetInstance()->remove(mSnapshot);
+        mSnapshot = nullptr;
+    }
+    releaseLiveElements();
+}
+
+Ref<Bitmap> Preloader::DrawBackground() {
+    Ref<Bitmap> picture = New<Bitmap>(PRELOADER_PICTURE_WIDTH, PRELOADER_PICTURE_HEIGHT, false, 0xFF000000u);
+    BitmapCanvas canvas(*picture);
+    canvas.fillVerticalGradient(0, 0, PRELOADER_PICTURE_WIDTH, PRELOADER_PICTURE_HEIGHT,
+                                {{0, 0xFF3E9BF0u}, {0.65, 0xFF8FD3FFu}, {1, 0xFFCDEEFFu}});
+    DrawPreloaderCloud(canvas, 140, 150, 90);
+    DrawPreloaderCloud(canvas, 860, 90, 70);
+    DrawPreloaderCloud(canvas, 560, 330, 55);
+    DrawPreloaderHills(canvas);
+    return picture;
+}
+
+}  // namespace tl

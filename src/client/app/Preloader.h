@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Ref.h"
+#include "platform/frame/IEnterFrameListener.h"
+
+namespace tl {
+
+class Bitmap;
+class OverlayPicture;
+class OverlayProgressBar;
+class OverlayText;
+class Stage;
+class Tessaloom;
+
+/// The first thing the player sees: a full-screen background, a progress bar and the version, drawn on the overlay
+/// because nothing is loaded yet. It creates the main class, moves the bar as start-up reports its steps and
+/// resources, and finally fades out over the first scene.
+class Preloader final : public IEnterFrameListener {
+public:
+    static constexpr int32_t FIRST_FRAME_PERCENT = 25;
+    static constexpr int32_t BASE_INITIALIZATION_PERCENT = 50;
+    static constexpr int32_t BASE_RESOURCES_PERCENT = 25;
+    static constexpr double REFERENCE_WIDTH = 1024;
+    static constexpr double REFERENCE_HEIGHT = 768;
+    static constexpr double BACKGROUND_WIDTH = 2732;
+    static constexpr double BACKGROUND_HEIGHT = 2048;
+    static constexpr double BAR_BOTTOM_DISTANCE = 179;
+    static constexpr double FADE_DURATION_MS = 2000;
+
+    /// Starts on the stage: waits for a size, then sets itself up and creates the main class.
+    explicit Preloader(const Ref<Stage>& stage);
+    void OnConstructed() override;
+
+    /// One node of the start-up queue has finished: `current` of `total`.
+    void BaseInitializationNodeFinished(int32_t current, int32_t total);
+    /// One always-loaded resource has loaded.
+    void BaseResourceNodeFinished(int32_t current, int32_t total);
+    /// Draws itself into a snapshot, drops the live elements and fades the snapshot out over 2000 ms of frame time.
+    void FinishPreloading();
+    /// Stops the fade and releases every picture; harmless when repeated.
+    void Dispose();
+
+    void onEnterFrame(double elapsed) override;
+
+    const Ref<Stage>& stage() const { return mStage; }
+    /// The frame of the bar's fill animation, 0 to 100.
+    int32_t barFrame() const { return mBarFrame; }
+    bool fading() const { return mSnapshot != nullptr; }
+    bool disposed() const { return mDisposed; }
+    const Ref<Tessaloom>& mainClass() const { return mMainClass; }
+
+    /// The bar's frame for `current` of `total` in the span from `base`: truncated and capped at 100.
+    static int32_t BarPercent(double current, double total, int32_t base, int32_t span);
+
+private:
+    enum class Phase { WaitingForStage, Downloading, Started, Fading, Disposed };
+
+    void onStageReady();
+    void layout();
+    void createVersionLabel();
+    void onDownloadFrame();
+    void createMainClass();
+    void updateBar(double current, double total, int32_t base, int32_t span);
+    void releaseLiveElements();
+    void onFadeFrame();
+    static Ref<Bitmap> DrawBackground();
+
+    Ref<Stage> mStage;
+    Phase mPhase = Phase::WaitingForStage;
+    Ref<OverlayPicture> mBackground;
+    Ref<OverlayProgressBar> mBar;
+    Ref<OverlayText> mVersionLabel;
+    Ref<OverlayPicture> mSnapshot;
+    Ref<Tessaloom> mMainClass;
+    double mWidth = 0;
+    double mHeight = 0;
+    double mScale = 1;
+    double mLastWidth = -1;
+    double mLastHeight = -1;
+    bool mToldPageLoaded = false;
+    double mFadeStart = -1;
+    int32_t mBarFrame = 0;
+    bool mDisposed = false;
+};
+
+}  // namespace tl

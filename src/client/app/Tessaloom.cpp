@@ -1,0 +1,425 @@
+#include "client/app/Tessaloom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/NotBuiltYet.h"
+#include "base/Value.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/GlobalData.h"
+#include "client/app/Preloader.h"
+#include "client/app/UserActionsHistory.h"
+#include "client/app/startup/ProcessInitializationEngine3D.h"
+#include "client/app/startup/StartupProcesses.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/JavascriptHandler.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/loading/LoadingScreen.h"
+#include "client/config/OSConfig.h"
+#include "client/managers/application/UnderMaintenanceScreen.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/resources/MultipleResourcesLoader.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/sound/Soma.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/online/services/location/LocationByIPService.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessCallback.h"
+#include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "client/utils/storage/SmartSharedObject.h"
+#include "client/utils/tween/TweenManager.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/KorvaneRendererAlphaList.h"
+#include "engine3d/Scene3D.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/Stage.h"
+#include "plovettecustom/Plovette.h"
+
+namespace tl {
+namespace {
+
+constexpr double TESSALOOM_ACTIVE_FRAME_RATE = 60;
+constexpr double TESSALOOM_INACTIVE_FRAME_RATE = 5;
+constexpr int32_t TESSALOOM_CONNECTION_LOCK = 16;
+constexpr uint32_t TESSALOOM_KEY_ESCAPE = 27;
+constexpr uint32_t TESSALOOM_KEY_ANDROID_BACK = 0x01000016;
+constexpr uint32_t TESSALOOM_KEY_S = 83;
+
+}  // namespace
+
+Tessaloom::Tessaloom(const Ref<Preloader>& preloader) : mStage(preloader->stage()), mPreloader(preloader) {}
+
+void Tessaloom::OnConstructed() {
+    pInstance = Weak<Tessaloom>(Ref<Tessaloom>(this));
+    LogInfo("start-up: main class created");
+    UserActionsHistory::Start();
+    // The stage controller, the frame clock and the gamepad were bound by the program before the preloader's first
+    // frame, since the preloader itself runs on the frame dispatch.
+    ApplicationStateHandler::Init();
+    ServiceManager::Init();
+    registerApplicationHandlers();
+    buildStartupQueue();
+}
+
+void Tessaloom::registerApplicationHandlers() {
+    Ref<Tessaloom> self(this);
+    const Ref<AppState>& app = ApplicationStateHandler::app;
+    app->RegisterOnActivation(Bind(this, &Tessaloom::HandleApplicationActivate));
+    app->RegisterOnDeactivation(Bind(this, &Tessaloom::HandleApplicationDeactivate));
+    app->RegisterOnExit(Bind(this, &Tessaloom::HandleApplicationExit));
+    if (OSConfig::IsRunningAmbrel()) {
+        StageController::getInstance()->keyDown()->add(
+            Callback<void(const StageEvent&)>([self](const StageEvent& event) {
+                bool prevent = false;
+                self->onKeyDown(static_cast<int32_t>(event.keyCode), event.ctrlKey, prevent);
+                if (prevent) {
+                    event.preventDefault();
+                }
+            }));
+    }
+    if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
+        // The page may announce that it leaves or comes back; the game keeps running either way.
+        ApplicationStateHandler::javascript->addCallback("OnWebsiteExit", [](const Value&) { return Value(); });
+        ApplicationStateHandler::javascript->addCallback("OnWebsiteResume", [](const Value&) { return Value(); });
+    }
+}
+
+void Tessaloom::buildStartupQueue() {
+    mQueue = New<ProcessQueue>();
+    mQueue->processDone()->add(Bind(this, &Tessaloom::onStartupNodeDone));
+    int32_t registered = 0;
+    auto add = [this, &registered](const Ref<IProcess>& node) {
+        mQueue->Register(node);
+        ++registered;
+    };
+    add(New<ProcessInitializationGetContext3D>(mStage));
+    add(New<ProcessInitializationNativeSystem>());
+    add(ProcessEnqueueServiceCall::Of("Location_by_ip", ServiceManager::pLocationByIPService,
+                                      &LocationByIPService::GetLocation));
+    add(New<ProcessGetConfigData>());
+    add(New<ProcessGetEndpointFile>());
+    add(New<ProcessCallback>(Bind(this, &Tessaloom::checkGameState), "check_game_state"));
+    add(New<ProcessInitializationEngine3D>(mStage));
+    add(New<ProcessInitializationGameSystem>());
+    add(New<ProcessEnqueueServiceCall>("get_amazon_data",
+                                       ProcessEnqueueServiceCall::ServiceCall([](const Callback<void()>& onSuccess) {
+                                           ContentStorage::RequestContentDataFromServer(onSuccess);
+                                       })));
+    add(New<ProcessGetCatalogs>());
+    add(New<ProcessContentEraser>());
+    add(New<ProcessCallback>(Bind(this, &Tessaloom::initializeNativeExceptions), "initialize_native_exceptions"));
+    if (ProcessCursorLoading::IsAvailable()) {
+        add(New<ProcessCursorLoading>(MOUSE_CURSOR, MOUSE_CURSOR_NAME));
+    }
+    add(New<ProcessLocaleLoadingWithRetry>());
+    mQueueTotal = registered;
+    mQueueDone = 0;
+    LogInfo("start-up: {} steps", mQueueTotal);
+    mQueue->Start(Bind(this, &Tessaloom::onStartupQueueDone));
+}
+
+void Tessaloom::onStartupNodeDone() {
+    if (!mQueue) {
+        return;
+    }
+    mQueueDone = std::min(mQueueDone + 1, mQueueTotal);
+    LogInfo("start-up: step {} of {} done", mQueueDone, mQueueTotal);
+    mPreloader->BaseInitializationNodeFinished(mQueueDone, mQueueTotal);
+}
+
+void Tessaloom::checkGameState() {
+    if (SFSConfig::IsVersionActive()) {
+        return;
+    }
+    LogInfo("start-up: this version is no longer active; start-up ends behind the update screen");
+    Ref<ProcessQueue> queue = mQueue;
+    mQueue = nullptr;
+    queue->Dispose();
+}
+
+void Tessaloom::initializeNativeExceptions() {
+    StartupServices::RefreshSeasons();
+    StartupServices::InitializeContentServices();
+}
+
+void Tessaloom::onStartupQueueDone() {
+    mQueue = nullptr;
+    LogInfo("start-up: queue complete");
+    ServiceManager::SetupMingleron();
+    if (!CatalogsModel::pGameParameters->pEnableUserActionsHistory) {
+        UserActionsHistory::Stop();
+    }
+    std::vector<Ref<Resource>> resources;
+    if (const auto& always = ResourceManager::GetInstance()->alwaysLoaded()) {
+        resources = *always;
+    }
+    loadAlwaysLoadedResources(std::move(resources));
+}
+
+void Tessaloom::loadAlwaysLoadedResources(std::vector<Ref<Resource>> resources) {
+    mFailedAlwaysLoaded.clear();
+    mAlwaysLoaded = New<MultipleResourcesLoader>();
+    mAlwaysLoaded->AddResources(resources);
+    mAlwaysLoaded->Load(Bind(this, &Tessaloom::onAlwaysLoadedDone), Bind(this, &Tessaloom::onAlwaysLoadedError),
+                        Bind(this, &Tessaloom::onAlwaysLoadedStep));
+    if (mAlwaysLoaded && mAlwaysLoadedTotal == 0) {
+        mAlwaysLoadedTotal = mAlwaysLoaded->total();
+        LogInfo("start-up: {} always-loaded resources to load", mAlwaysLoadedTotal);
+    }
+}
+
+void Tessaloom::onAlwaysLoadedStep() {
+    ++mAlwaysLoadedDone;
+    mPreloader->BaseResourceNodeFinished(std::max(0, mAlwaysLoadedDone), std::max(1, mAlwaysLoadedTotal));
+}
+
+void Tessaloom::onAlwaysLoadedError(Ref<Resource> resource) {
+    // The phase must not hang on a resource that failed: the maintenance screen retries the ones that failed.
+    if (!mAlwaysLoaded ||
+        std::find(mFailedAlwaysLoaded.begin(), mFailedAlwaysLoaded.end(), resource) != mFailedAlwaysLoaded.end()) {
+        return;
+    }
+    LogWarn("start-up: always-loaded resource {} failed", resource->pId);
+    mFailedAlwaysLoaded.push_back(resource);
+    const int32_t settled = mAlwaysLoaded->current() + static_cast<int32_t>(mFailedAlwaysLoaded.size());
+    if (settled < mAlwaysLoaded->total()) {
+        return;
+    }
+    if (mAlwaysLoadedRetries >= MAX_ALWAYS_LOADED_RETRIES) {
+        // A picture that this client cannot use will not load on a later try either: start without it.
+        LogWarn("start-up: going on without {} always-loaded resources", mFailedAlwaysLoaded.size());
+        mFailedAlwaysLoaded.clear();
+        UnderMaintenanceScreen::Hide();
+        onAlwaysLoadedDone();
+        return;
+    }
+    ++mAlwaysLoadedRetries;
+    UnderMaintenanceScreen::ShowForRetry(Bind(this, &Tessaloom::retryAlwaysLoadedResources));
+}
+
+void Tessaloom::retryAlwaysLoadedResources() {
+    if (mExited) {
+        return;
+    }
+    std::vector<Ref<Resource>> failed = std::move(mFailedAlwaysLoaded);
+    LogInfo("start-up: loading {} always-loaded resources again", failed.size());
+    loadAlwaysLoadedResources(std::move(failed));
+}
+
+void Tessaloom::onAlwaysLoadedDone() {
+    if (!mFailedAlwaysLoaded.empty() || !mAlwaysLoaded) {
+        return;
+    }
+    mAlwaysLoaded = nullptr;
+    UnderMaintenanceScreen::Hide();
+    LogInfo("start-up: always-loaded resources in place");
+    mPreloader->FinishPreloading();
+    endStartup();
+}
+
+void Tessaloom::endStartup() {
+    const Ref<GlobalData>& global = GlobalData::GetInstance();
+    mScene3D = global->scene3D();
+    mAlphaList = KorvaneRendererAlphaList::GetInstance();
+    mPlovette = Plovette::current();
+    mPlovetteRoot = global->plovetteRoot();
+    mPopupManager = PopupManager::GetInstance();
+    mSceneManager = SceneManager::GetInstance();
+    mTweenManager = TweenManager::GetInstance();
+    mUser = GameModels::pUser;
+    invalidateRememberedLogin();
+    if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
+        const Value address = ApplicationStateHandler::javascript->call("window.location.href.toString");
+        if (address.isText()) {
+            CrossProductController::ParseURLParams(address.asText());
+        }
+    }
+    LoginHelper::ValidateSite();
+    const int32_t firstScene =
+        ChooseFirstScene(LoginHelper::autoLogin(), OSConfig::IsWeb(), OSConfig::IsRunningAmbrel());
+    LogInfo("start-up: complete; first scene {} ({})", firstScene, SceneManager::SceneNameOfId(firstScene));
+    mSceneManager->ChangeScene(firstScene);
+    if (mScene3D) {
+        mScene3D->setEnableUpdateAndRender(ApplicationStateHandler::app->isActivated);
+        mScene3D->registerListener(Ref<IScene3DListener>(this));
+    }
+}
+
+void Tessaloom::invalidateRememberedLogin() {
+    const Value stored = SmartSharedObject::GetObject(USER_CREDENTIALS_KEY);
+    const int32_t storedWord = stored.isNumber() ? static_cast<int32_t>(stored.asNumber()) : 0;
+    const int32_t word = CatalogsModel::pGameParameters->pUserCredentialsWord;
+    if (storedWord != word) {
+        LogInfo("start-up: the remembered login is forgotten, its magic word changed");
+        LoginHelper::Reset();
+        SmartSharedObject::SetObject(USER_CREDENTIALS_KEY, Value(static_cast<double>(word)));
+    }
+}
+
+int32_t Tessaloom::ChooseFirstScene(bool autoLogin, bool isWeb, bool isInstalled) {
+    int32_t scene = SceneManager::SCENE_ID_LOGIN;
+    if (autoLogin && !isWeb) {
+        scene = SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV;
+    }
+    if (isInstalled && CrossProductController::ContainsContentViewParameters()) {
+        scene = SceneForContentType(CrossProductController::ContentType(), scene);
+    }
+    return scene;
+}
+
+int32_t Tessaloom::SceneForContentType(int32_t contentType, int32_t fallback) {
+    switch (contentType) {
+    case CONTENT_TYPE_WORLD:
+        return SceneManager::SCENE_ID_ARENA_CREATOR;
+    case CONTENT_TYPE_ROBOT:
+        return SceneManager::SCENE_ID_VEHICLE_CREATOR;
+    case CONTENT_TYPE_WORLD_PREFAB:
+    case CONTENT_TYPE_ROBOT_PART:
+        return SceneManager::SCENE_ID_PREFAB_CREATOR;
+    default:
+        return fallback;
+    }
+}
+
+void Tessaloom::onRender() {
+    if (!ApplicationStateHandler::app->isActivated || !mScene3D) {
+        return;
+    }
+    const Ref<GlobalData>& global = GlobalData::GetInstance();
+    global->pCameraInRender = global->camera();
+    if (m3DRender && global->camera()) {
+        mScene3D->render(global->camera());
+    }
+    mScene3D->endFrame();
+    if (mPlovetteRender && mPlovette) {
+        mPlovette->nextFrame(mTime, mDeltaTime);
+    }
+}
+
+void Tessaloom::onUpdate() {
+    mTime = static_cast<int32_t>(DeltaTime::pLastTime);
+    mDeltaTime = static_cast<int32_t>(DeltaTime::pLastDeltaTime);
+    if (mPopupManager) {
+        mPopupManager->Update(mTime, mDeltaTime);
+    }
+    if (mSceneManager) {
+        mSceneManager->Update(mTime, mDeltaTime);
+    }
+    if (mTweenManager) {
+        mTweenManager->Update(mTime, mDeltaTime);
+    }
+}
+
+void Tessaloom::enable3DLayer(bool render3D, bool useGpu) {
+    if (mPlovetteRoot && mPlovetteRoot->pLoadingScreen && mPlovetteRoot->pLoadingScreen->showing()) {
+        render3D = false;
+    }
+    mLastGpuUsage = useGpu;
+    m3DRender = render3D;
+}
+
+void Tessaloom::enablePlovetteLayer(bool enabled) {
+    mPlovetteRender = enabled;
+}
+
+void Tessaloom::HandleApplicationActivate() {
+    const Ref<Context3DHandler>& context = ApplicationStateHandler::context;
+    if (!context->HasBeenInitialized() || !mScene3D || context->IsReady()) {
+        internalActivation();
+        return;
+    }
+    context->RegisterAndCall(Bind(this, &Tessaloom::internalActivation));
+}
+
+void Tessaloom::internalActivation() {
+    UserActionsHistory::AppendRaw("Application Activated");
+    if (OSConfig::IsRealMobile()) {
+        mStage->setFrameRate(TESSALOOM_ACTIVE_FRAME_RATE);
+        if (mPlovette) {
+            mPlovette->start();
+        }
+        if (mScene3D) {
+            mScene3D->pRender = true;
+            mScene3D->setEnableUpdateAndRender(true);
+        }
+        enable3DLayer(true, true);
+        Soma::GetInstance()->ResumeAllSounds();
+    }
+    const bool keepRunning = ApplicationStateHandler::app->keepRunning;
+    if (OSConfig::IsRealMobile() && keepRunning && mSceneManager &&
+        mSceneManager->currentScene() != SceneManager::SCENE_ID_LOGIN) {
+        ConnectionController::GetInstance()->Reactivate(TESSALOOM_CONNECTION_LOCK);
+        ConnectionController::GetInstance()->StopDelayedDispose();
+    }
+}
+
+void Tessaloom::HandleApplicationDeactivate() {
+    if (OSConfig::IsRealMobile()) {
+        mStage->setFrameRate(TESSALOOM_INACTIVE_FRAME_RATE);
+        UserActionsHistory::AppendRaw("Application Deactivated");
+        if (mPlovette) {
+            mPlovette->stop(true);
+        }
+        if (mScene3D) {
+            mScene3D->pRender = false;
+        }
+        enable3DLayer(false, false);
+        Soma::GetInstance()->PauseAllSounds();
+    }
+    const bool keepRunning = ApplicationStateHandler::app->keepRunning;
+    if (OSConfig::IsRealMobile() && keepRunning && mSceneManager &&
+        mSceneManager->currentScene() != SceneManager::SCENE_ID_LOGIN) {
+        ConnectionController::GetInstance()->DeactivateTemporary(TESSALOOM_CONNECTION_LOCK);
+        ConnectionController::GetInstance()->StartDelayedDispose();
+    }
+}
+
+void Tessaloom::HandleApplicationInvoke(const std::vector<std::string>& arguments) {
+    if (!arguments.empty()) {
+        CrossProductController::ParseURLParamsFromArguments(arguments);
+    }
+    if (!started() || !CrossProductController::ContainsContentViewParameters()) {
+        return;
+    }
+    const int32_t scene = SceneForContentType(CrossProductController::ContentType(), SceneManager::SCENE_ID_LOGIN);
+    mSceneManager->ChangeScene(scene);
+}
+
+void Tessaloom::onKeyDown(int32_t keyCode, bool ctrl, bool& preventDefault) {
+    const auto code = static_cast<uint32_t>(keyCode);
+    preventDefault =
+        code == TESSALOOM_KEY_ESCAPE || code == TESSALOOM_KEY_ANDROID_BACK || (code == TESSALOOM_KEY_S && ctrl);
+}
+
+void Tessaloom::HandleApplicationExit() {
+    if (mExited) {
+        return;
+    }
+    mExited = true;
+    LogInfo("exit: releasing the client");
+    mPreloader->Dispose();
+    if (mQueue) {
+        Ref<ProcessQueue> queue = mQueue;
+        mQueue = nullptr;
+        queue->Dispose();
+    }
+    mAlwaysLoaded = nullptr;
+    UnderMaintenanceScreen::Hide();
+    ConnectionController::GetInstance()->DisposeAll();
+}
+
+}  // namespace tl

@@ -1,0 +1,221 @@
+// The real client program started against the real backend on a free port: every start-up step runs and the
+// first scene is requested, and a catalogue download that fails keeps start-up behind the maintenance screen until
+// the catalogues can be fetched again.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/BackendProcess.h"
+
+extern char** environ;
+
+namespace tl::test {
+namespace {
+
+constexpr int STARTUP_TIMEOUT_MS = 60000;
+constexpr int STARTUP_STEP_COUNT = 14;
+
+/// The client program, its standard error (the log) read line by line.
+class ClientProgram final {
+public:
+    explicit ClientProgram(const std::vector<std::string>& arguments) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) {
+            throw std::runtime_error("pipe failed");
+        }
+        std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom").string();
+        std::vector<std::string> copies = arguments;
+        std::vector<char*> argv = {program.data()};
+        for (std::string& argument : copies) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+        const int failed = posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        mOutput = ends[0];
+        if (failed != 0) {
+            throw std::runtime_error("cannot start " + program);
+        }
+    }
+    ~ClientProgram() {
+        if (mPid > 0) {
+            kill(mPid, SIGKILL);
+            waitpid(mPid, nullptr, 0);
+        }
+        close(mOutput);
+    }
+    ClientProgram(const ClientProgram&) = delete;
+    ClientProgram& operator=(const ClientProgram&) = delete;
+
+    /// Reads log lines until one contains `wanted`; every line read is kept. False at the end or the timeout.
+    bool WaitForLine(const std::string& wanted, int timeoutMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (true) {
+            for (size_t end = mPending.find('\n'); end != std::string::npos; end = mPending.find('\n')) {
+                mLines.push_back(mPending.substr(0, end));
+                mPending.erase(0, end + 1);
+                if (mLines.back().find(wanted) != std::string::npos) {
+                    return true;
+                }
+            }
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                return false;
+            }
+            pollfd waiting{mOutput, POLLIN, 0};
+            if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+                continue;
+            }
+            char buffer[4096];
+            const ssize_t count = read(mOutput, buffer, sizeof(buffer));
+            if (count <= 0) {
+                return false;
+            }
+            mPending.append(buffer, static_cast<size_t>(count));
+        }
+    }
+    bool Running() { return waitpid(mPid, nullptr, WNOHANG) == 0; }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : mLines) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Lines at error level or worse, but for those that contain `expected`.
+    std::vector<std::string> Errors(const std::string& expected = {}) const {
+        std::vector<std::string> errors;
+        for (const std::string& line : mLines) {
+            if (!expected.empty() && line.find(expected) != std::string::npos) {
+                continue;
+            }
+            if (line.find(" error ") != std::string::npos || line.find(" critical ") != std::string::npos) {
+                errors.push_back(line);
+            }
+        }
+        return errors;
+    }
+    std::string Log() const {
+        std::string all;
+        for (const std::string& line : mLines) {
+            all += line + "\n";
+        }
+        return all;
+    }
+
+private:
+    pid_t mPid = -1;
+    int mOutput = -1;
+    std::string mPending;
+    std::vector<std::string> mLines;
+};
+
+class StartupProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) {
+            GTEST_SKIP() << "the client program opens a window; run under xvfb-run";
+        }
+        const std::filesystem::path pack = std::filesystem::path(TL_SOURCE_DIR) / "build" / "content";
+        ASSERT_TRUE(std::filesystem::exists(pack / "versioning.bin"))
+            << "compile the pack first: tools/compile-content";
+        mRoot =
+            std::filesystem::temp_directory_path() / ("tl-startup-" + std::to_string(getpid()) + "-" +
+                                                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot);
+        std::filesystem::copy(pack, mRoot / "content", std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override {
+        mClient.reset();
+        mBackend.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(mRoot, ignored);
+    }
+
+    std::filesystem::path catalogueBundle() const { return mRoot / "content" / "app" / "precompiled_catalogs.bin"; }
+
+    void StartBackend() {
+        mBackend = std::make_unique<BackendProcess>(std::vector<std::string>{
+            "--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
+        const std::string prefix = "listening on ";
+        for (std::optional<std::string> line = mBackend->ReadLine(10000); line; line = mBackend->ReadLine(10000)) {
+            if (line->rfind(prefix, 0) == 0) {
+                mAddress = line->substr(prefix.size());
+                return;
+            }
+        }
+        FAIL() << "the backend did not say where it listens";
+    }
+
+    void StartClient() {
+        mClient = std::make_unique<ClientProgram>(std::vector<std::string>{
+            "--backend", mAddress, "--data-dir", (mRoot / "client").string(), "--size", "1024x768"});
+    }
+
+    /// Every step was reported in order, the first scene was requested, the window still runs, and nothing but the
+    /// `expectedError` was logged as an error.
+    void ExpectCompleteStartup(const std::string& expectedError = {}) {
+        ASSERT_TRUE(mClient->WaitForLine("start-up: complete; first scene", STARTUP_TIMEOUT_MS)) << mClient->Log();
+        for (int step = 1; step <= STARTUP_STEP_COUNT; ++step) {
+            EXPECT_TRUE(mClient->Logged("start-up: step " + std::to_string(step) + " of 14 done")) << step;
+        }
+        EXPECT_TRUE(mClient->Logged("preloader fading out"));
+        EXPECT_TRUE(mClient->Logged("first scene 3 (GameLoginScene)")) << mClient->Log();
+        // The first scene's classes are still empty; the program must keep its window running meanwhile.
+        mClient->WaitForLine("a line that never comes", 1500);
+        EXPECT_TRUE(mClient->Running());
+        EXPECT_EQ(mClient->Errors(expectedError), std::vector<std::string>{}) << mClient->Log();
+    }
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<BackendProcess> mBackend;
+    std::unique_ptr<ClientProgram> mClient;
+    std::string mAddress;
+};
+
+TEST_F(StartupProgramTest, PassesEveryStepAndRequestsTheLoginScene) {
+    StartBackend();
+    StartClient();
+    ExpectCompleteStartup();
+    EXPECT_TRUE(mClient->Logged("start-up: 14 steps"));
+}
+
+TEST_F(StartupProgramTest, AMissingCatalogueBundleRetriesBehindTheMaintenanceScreenUntilItIsBack) {
+    const std::filesystem::path held = mRoot / "held_catalogs.bin";
+    StartBackend();
+    std::filesystem::rename(catalogueBundle(), held);
+    StartClient();
+    ASSERT_TRUE(mClient->WaitForLine("start-up: step 9 of 14 done", STARTUP_TIMEOUT_MS)) << mClient->Log();
+    ASSERT_TRUE(mClient->WaitForLine("maintenance screen shown", STARTUP_TIMEOUT_MS)) << mClient->Log();
+    EXPECT_FALSE(mClient->Logged("start-up: step 10 of 14 done"));
+    // The first retry meets the same failure and shows the screen again; start-up still waits and still runs.
+    ASSERT_TRUE(mClient->WaitForLine("maintenance screen: retrying", STARTUP_TIMEOUT_MS)) << mClient->Log();
+    ASSERT_TRUE(mClient->WaitForLine("the catalogues did not arrive", STARTUP_TIMEOUT_MS)) << mClient->Log();
+    EXPECT_TRUE(mClient->Running());
+    std::filesystem::rename(held, catalogueBundle());
+    ExpectCompleteStartup("the catalogue bundle could not be downloaded");
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,157 @@
+// The rules of start-up that do not need the running program: the preloader's bar, the launch parameters and the
+// choice of the first scene, and the maintenance screen's retry.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/Preloader.h"
+#include "client/app/Tessaloom.h"
+#include "client/managers/application/UnderMaintenanceScreen.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/scene/SceneManager.h"
+#include "platform/Clock.h"
+#include "platform/frame/StageController.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/stage/Stage.h"
+
+namespace tl::test {
+namespace {
+
+TEST(PreloaderBar, FollowsTheThreeSpans) {
+    struct Row {
+        double current;
+        double total;
+        int32_t base;
+        int32_t span;
+        int32_t frame;
+    };
+    const std::vector<Row> rows = {
+        {1, 1, 0, Preloader::FIRST_FRAME_PERCENT, 25},  // an installed program is all there at once
+        {1, 14, 25, 50, 28},
+        {2, 14, 25, 50, 32},
+        {3, 14, 25, 50, 35},
+        {14, 14, 25, 50, 75},
+        {1, 13, 25, 50, 28},
+        {13, 13, 25, 50, 75},  // without the cursor step
+        {40, 40, 75, 25, 100},
+        {39, 40, 75, 25, 99},
+        {0, 40, 75, 25, 75},
+        {80, 40, 75, 25, 100},  // capped
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(Preloader::BarPercent(row.current, row.total, row.base, row.span), row.frame)
+            << row.current << " of " << row.total << " from " << row.base;
+    }
+}
+
+TEST(LaunchParameters, ReadFromAnAddressOrFromArguments) {
+    CrossProductController::ParseURLParams(
+        "https://play.example/game?profileid=abc%20d&countrycode=ca&redirecttoken=t+1#top");
+    EXPECT_EQ(CrossProductController::GetParameter("profileid"), "abc d");
+    EXPECT_EQ(CrossProductController::GetParameter("countrycode"), "ca");
+    EXPECT_EQ(CrossProductController::GetParameter("redirecttoken"), "t 1");
+    EXPECT_FALSE(CrossProductController::ContainsContentViewParameters());
+
+    // Arguments replace what was there: a later launch forgets the login handed over before.
+    CrossProductController::ParseURLParamsFromArguments(
+        {"tessaloom://open?content_id=77&content_version=2", "content_type=4", "content_country=us"});
+    EXPECT_EQ(CrossProductController::GetParameter("profileid"), std::nullopt);
+    EXPECT_TRUE(CrossProductController::ContainsContentViewParameters());
+    EXPECT_EQ(CrossProductController::ContentType(), 4);
+
+    CrossProductController::ParseURLParamsFromArguments({"content_type=robot"});
+    EXPECT_EQ(CrossProductController::ContentType(), 0);
+    CrossProductController::Init();
+}
+
+TEST(FirstScene, LoginAutomaticLoginOrTheEditorOfAContentView) {
+    CrossProductController::Init();
+    EXPECT_EQ(Tessaloom::ChooseFirstScene(false, false, true), SceneManager::SCENE_ID_LOGIN);
+    EXPECT_EQ(Tessaloom::ChooseFirstScene(true, false, true), SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV);
+    EXPECT_EQ(Tessaloom::ChooseFirstScene(true, true, false), SceneManager::SCENE_ID_LOGIN);
+
+    struct Row {
+        int32_t contentType;
+        int32_t scene;
+    };
+    const std::vector<Row> rows = {
+        {3, SceneManager::SCENE_ID_ARENA_CREATOR},       {4, SceneManager::SCENE_ID_VEHICLE_CREATOR},
+        {2, SceneManager::SCENE_ID_PREFAB_CREATOR},      {1, SceneManager::SCENE_ID_PREFAB_CREATOR},
+        {5, SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV},  // a photo keeps the choice before
+    };
+    for (const Row& row : rows) {
+        CrossProductController::ParseURLParamsFromArguments({"content_id=1", "content_version=1", "content_country=ca",
+                                                             "content_type=" + std::to_string(row.contentType)});
+        EXPECT_EQ(Tessaloom::ChooseFirstScene(true, false, true), row.scene) << row.contentType;
+        // The browser edition never opens content directly.
+        EXPECT_EQ(Tessaloom::ChooseFirstScene(true, true, false), SceneManager::SCENE_ID_LOGIN) << row.contentType;
+    }
+    CrossProductController::Init();
+}
+
+class MaintenanceScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StageController::getInstance()->init(mStage, &DeltaTime::GetTime);
+        Overlay::GetInstance()->setSize(1024, 768);
+        Clock::SetProcessMs(1000);
+    }
+    void TearDown() override {
+        UnderMaintenanceScreen::Hide();
+        Clock::UseRealClocks();
+    }
+    /// Frames with the process timer moving by `step`, while the frame clock stands still.
+    void RunFor(double milliseconds, double step = 500) {
+        for (double passed = 0; passed < milliseconds; passed += step) {
+            Clock::AdvanceProcessMs(step);
+            mStage->enterFrame();
+        }
+    }
+
+    Ref<Stage> mStage = New<Stage>(1024, 768);
+};
+
+TEST_F(MaintenanceScreenTest, RetriesEveryTenSecondsOfRealTimeUntilHidden) {
+    int32_t retries = 0;
+    Callback<void()> retry([&retries] {
+        ++retries;
+        // The step meets the same failure again and shows the screen again.
+        EXPECT_FALSE(UnderMaintenanceScreen::ShowForRetry(Callback<void()>([&retries] { ++retries; })));
+    });
+    EXPECT_TRUE(UnderMaintenanceScreen::ShowForRetry(retry));
+    EXPECT_FALSE(Overlay::GetInstance()->isEmpty());
+    RunFor(9500);
+    EXPECT_EQ(retries, 0);
+    RunFor(500);
+    EXPECT_EQ(retries, 1);
+    RunFor(10000);
+    EXPECT_EQ(retries, 2);
+    UnderMaintenanceScreen::Hide();
+    EXPECT_EQ(UnderMaintenanceScreen::Current(), nullptr);
+    EXPECT_TRUE(Overlay::GetInstance()->isEmpty());
+    RunFor(20000);
+    EXPECT_EQ(retries, 2);
+}
+
+TEST_F(MaintenanceScreenTest, ShowingAgainRestartsTheCountdownAndHideCallsThePendingCallbackOnce) {
+    int32_t called = 0;
+    EXPECT_TRUE(UnderMaintenanceScreen::ShowForEndpointFailure(Callback<void()>([&called] { ++called; })));
+    RunFor(6000);
+    EXPECT_FALSE(UnderMaintenanceScreen::ShowDefault());  // a call without a callback clears the earlier one
+    EXPECT_EQ(UnderMaintenanceScreen::Current()->remaining(), UnderMaintenanceScreen::RETRY_DELAY_MS);
+    EXPECT_EQ(UnderMaintenanceScreen::Current()->behaviour(), UnderMaintenanceScreen::BEHAVIOUR_NONE);
+    UnderMaintenanceScreen::Hide();
+    EXPECT_EQ(called, 0);
+
+    UnderMaintenanceScreen::ShowForEndpointFailure(Callback<void()>([&called] { ++called; }));
+    UnderMaintenanceScreen::Hide();
+    UnderMaintenanceScreen::Hide();
+    EXPECT_EQ(called, 1);
+}
+
+}  // namespace
+}  // namespace tl::test
