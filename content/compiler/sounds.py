@@ -191,6 +191,8 @@ SONGS = {
     "workshop": {"bpm": 128, "chords": (0, 5, 7, 5), "melody": (0, 4, 7, 4, 9, 7, 4, None, 2, 4, 2, 0, 2, None, 0, None)},
     "cavern": {"bpm": 84, "chords": (9, 5, 0, 7), "melody": (9, None, 7, 4, None, 2, 4, None, 0, None, 2, 4, 2, None, None, None)},
 }
+TAIL_S = 4.0  # room for the last bar's notes to ring out
+NOTE_S = 0.6
 _MAJOR = {0: (0, 4, 7), 5: (5, 9, 12), 7: (7, 11, 14), 9: (9, 12, 16)}
 
 
@@ -199,7 +201,8 @@ def _music(song_name: str, key: int):
     beat = 60.0 / song["bpm"]
     bars = len(song["chords"])
     total = int(round(bars * 4 * beat * RATE))
-    out = np.zeros(total)
+    tail = int(TAIL_S * RATE)
+    out = np.zeros(total + tail)
     for bar, root in enumerate(song["chords"]):
         start = int(round(bar * 4 * beat * RATE))
         t = np.arange(int(round(4 * beat * RATE))) / RATE
@@ -208,17 +211,17 @@ def _music(song_name: str, key: int):
             out[start : start + len(t)] += 0.12 * np.sin(2 * np.pi * _note(key + interval - 12) * t) * pad_env
         for hit in range(4):
             at = start + int(round(hit * beat * RATE))
-            part = t[: min(len(t), total - at)]
-            out[at : at + len(part)] += 0.3 * np.sin(2 * np.pi * _note(key + root - 24) * part) * _decay(part, 5)
+            out[at : at + len(t)] += 0.3 * np.sin(2 * np.pi * _note(key + root - 24) * t) * _decay(t, 5)
     step = beat / 2
     for index, degree in enumerate(song["melody"] * 2):
         if degree is None:
             continue
         at = int(round(index * step * RATE))
-        length = min(int(0.6 * RATE), total - at)
-        part = np.arange(length) / RATE
-        out[at : at + length] += 0.35 * _bell(part, _note(key + degree), 4.0)
-    return out
+        part = _time(NOTE_S)
+        out[at : at + len(part)] += 0.35 * _bell(part, _note(key + degree), 4.0)
+    # Tails that ring past the loop's end sound again at its start, so that the repeat is seamless.
+    out[:tail] += out[total:]
+    return out[:total]
 
 
 def _envelope(samples, looping: bool):
