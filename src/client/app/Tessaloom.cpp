@@ -19,15 +19,24 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/materials/MaterialProvider.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/localnotifications/LocalNotificationController.h"
+#include "client/managers/particles/MeshParticlesManager.h"
+#include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/reporter/NativeExceptionsReporter.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/Soma.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/tooltips/TooltipManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -45,6 +54,7 @@
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/KorvaneRendererAlphaList.h"
 #include "engine3d/Scene3D.h"
+#include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
 #include "plovettecustom/Plovette.h"
@@ -241,6 +251,10 @@ void Tessaloom::endStartup() {
     mSceneManager = SceneManager::GetInstance();
     mTweenManager = TweenManager::GetInstance();
     mUser = GameModels::pUser;
+    if (mPlovetteRoot) {
+        mPlovetteRoot->Init();
+        TooltipManager::GetInstance()->Init(mPlovetteRoot);
+    }
     invalidateRememberedLogin();
     if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
         const Value address = ApplicationStateHandler::javascript->call("window.location.href.toString");
@@ -304,6 +318,7 @@ void Tessaloom::onRender() {
     if (m3DRender && global->camera()) {
         mScene3D->render(global->camera());
     }
+    ParticleManager::GetInstance()->Update(mTime, mDeltaTime, m3DRender);
     mScene3D->endFrame();
     if (mPlovetteRender && mPlovette) {
         mPlovette->nextFrame(mTime, mDeltaTime);
@@ -313,14 +328,19 @@ void Tessaloom::onRender() {
 void Tessaloom::onUpdate() {
     mTime = static_cast<int32_t>(DeltaTime::pLastTime);
     mDeltaTime = static_cast<int32_t>(DeltaTime::pLastDeltaTime);
-    if (mPopupManager) {
-        mPopupManager->Update(mTime, mDeltaTime);
+    if (mPlovetteRoot) {
+        mPlovetteRoot->Update(mTime, mDeltaTime);
     }
-    if (mSceneManager) {
-        mSceneManager->Update(mTime, mDeltaTime);
-    }
-    if (mTweenManager) {
-        mTweenManager->Update(mTime, mDeltaTime);
+    mPopupManager->Update(mTime, mDeltaTime);
+    mSceneManager->Update(mTime, mDeltaTime);
+    TooltipManager::GetInstance()->Update(mTime, mDeltaTime);
+    Sound3DHandler::GetInstance()->Update(mTime, mDeltaTime);
+    TutorialManager::GetInstance()->Update(mTime, mDeltaTime);
+    MeshParticlesManager::GetInstance()->Update(mTime, mDeltaTime);
+    MaterialProvider::Update(mTime, mDeltaTime);
+    mTweenManager->Update(mTime, mDeltaTime);
+    if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
+        music->Update(mTime, mDeltaTime);
     }
 }
 
@@ -359,6 +379,7 @@ void Tessaloom::internalActivation() {
         enable3DLayer(true, true);
         Soma::GetInstance()->ResumeAllSounds();
     }
+    LocalNotificationController::UnsuscribeNotifications();
     const bool keepRunning = ApplicationStateHandler::app->keepRunning;
     if (OSConfig::IsRealMobile() && keepRunning && mSceneManager &&
         mSceneManager->currentScene() != SceneManager::SCENE_ID_LOGIN) {
@@ -368,6 +389,7 @@ void Tessaloom::internalActivation() {
 }
 
 void Tessaloom::HandleApplicationDeactivate() {
+    Fingrel::cleanActiveGestures();
     if (OSConfig::IsRealMobile()) {
         mStage->setFrameRate(TESSALOOM_INACTIVE_FRAME_RATE);
         UserActionsHistory::AppendRaw("Application Deactivated");
@@ -380,6 +402,7 @@ void Tessaloom::HandleApplicationDeactivate() {
         enable3DLayer(false, false);
         Soma::GetInstance()->PauseAllSounds();
     }
+    LocalNotificationController::SuscribeNotifications();
     const bool keepRunning = ApplicationStateHandler::app->keepRunning;
     if (OSConfig::IsRealMobile() && keepRunning && mSceneManager &&
         mSceneManager->currentScene() != SceneManager::SCENE_ID_LOGIN) {
@@ -419,6 +442,7 @@ void Tessaloom::HandleApplicationExit() {
     }
     mAlwaysLoaded = nullptr;
     UnderMaintenanceScreen::Hide();
+    NativeExceptionsReporter::Clean();
     ConnectionController::GetInstance()->DisposeAll();
 }
 

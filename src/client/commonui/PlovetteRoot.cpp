@@ -36,4 +36,12 @@ void PlovetteRoot::HideLevelUpStatus(bool force) {
     NotBuiltYet("2D root");
 }
 
+void PlovetteRoot::Init() {
+    NotBuiltYet("2D root");
+}
+
+void PlovetteRoot::Update(double /*time*/, double /*deltaTime*/) {
+    NotBuiltYet("2D root");
+}
+
 }  // namespace tl

@@ -22,6 +22,9 @@ public:
     /// The corner level-up button.
     void ShowLevelUpStatus();
     void HideLevelUpStatus(bool force);
+    /// Builds the named layers; once, at the end of start-up.
+    void Init();
+    void Update(double time, double deltaTime);
 };
 
 }  // namespace tl

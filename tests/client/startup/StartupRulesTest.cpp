@@ -103,6 +103,8 @@ protected:
     void TearDown() override {
         UnderMaintenanceScreen::Hide();
         Clock::UseRealClocks();
+        StageController::getInstance()->unbind();
+        Overlay::GetInstance()->removeAll();
     }
     /// Frames with the process timer moving by `step`, while the frame clock stands still.
     void RunFor(double milliseconds, double step = 500) {

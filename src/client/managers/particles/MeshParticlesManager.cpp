@@ -13,4 +13,8 @@ void MeshParticlesManager::Dispose() {
     NotBuiltYet("mesh particles");
 }
 
+void MeshParticlesManager::Update(double /*time*/, double /*deltaTime*/) {
+    NotBuiltYet("mesh particles");
+}
+
 }  // namespace tl

@@ -10,6 +10,7 @@ public:
     static const Ref<MeshParticlesManager>& GetInstance();
     /// Disposes the batch collection and leaves a fresh, empty one.
     void Dispose();
+    void Update(double time, double deltaTime);
 };
 
 }  // namespace tl

@@ -17,4 +17,8 @@ void ParticleManager::SpawnEffect(const std::string& particleId, const Vec3& pos
     NotBuiltYet("catalogue particle effects");
 }
 
+void ParticleManager::Update(double /*time*/, double /*deltaTime*/, bool /*draw*/) {
+    NotBuiltYet("catalogue particle effects");
+}
+
 }  // namespace tl

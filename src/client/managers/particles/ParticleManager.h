@@ -15,6 +15,8 @@ public:
     void Clean();
     /// Spawns a catalogue particle effect at a position; it is removed when it ends.
     void SpawnEffect(const std::string& particleId, const Vec3& position);
+    /// Advances the running effects; draws them only when `draw` is on.
+    void Update(double time, double deltaTime, bool draw);
 };
 
 }  // namespace tl

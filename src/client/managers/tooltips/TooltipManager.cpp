@@ -13,4 +13,12 @@ void TooltipManager::Clean() {
     NotBuiltYet("tooltips");
 }
 
+void TooltipManager::Init(const Ref<Object>& /*root*/) {
+    NotBuiltYet("tooltips");
+}
+
+void TooltipManager::Update(double /*time*/, double /*deltaTime*/) {
+    NotBuiltYet("tooltips");
+}
+
 }  // namespace tl

@@ -10,6 +10,9 @@ public:
     static const Ref<TooltipManager>& GetInstance();
     /// Disposes every tooltip.
     void Clean();
+    /// Puts the tooltip layer on the 2D root.
+    void Init(const Ref<Object>& root);
+    void Update(double time, double deltaTime);
 };
 
 }  // namespace tl

@@ -14,4 +14,8 @@ std::vector<std::string> TutorialManager::GetResourcesForScene(int32_t sceneId) 
     return {};
 }
 
+void TutorialManager::Update(double /*time*/, double /*deltaTime*/) {
+    NotBuiltYet("guided tutorial");
+}
+
 }  // namespace tl

@@ -13,6 +13,7 @@ public:
     static const Ref<TutorialManager>& GetInstance();
     /// The resource ids that the tutorial steps of a scene need.
     std::vector<std::string> GetResourcesForScene(int32_t sceneId);
+    void Update(double time, double deltaTime);
 };
 
 }  // namespace tl

@@ -13,4 +13,8 @@ bool MaterialProvider::IsGlobalMaterial(const Ref<Object>& material) {
     return false;
 }
 
+void MaterialProvider::Update(double /*time*/, double /*deltaTime*/) {
+    NotBuiltYet("material provider");
+}
+
 }  // namespace tl

@@ -11,6 +11,8 @@ public:
     static void DisposePools();
     /// Whether a material is one of the shared voxel materials that survive scene changes.
     static bool IsGlobalMaterial(const Ref<Object>& material);
+    /// Advances the materials that move with time.
+    static void Update(double time, double deltaTime);
 };
 
 }  // namespace tl
