@@ -26,7 +26,7 @@ constexpr double STATE_BUBBLE_Y = 120;
 constexpr double STATE_BUBBLE_WIDTH = 600;
 constexpr double STATE_BUBBLE_HEIGHT = 150;
 constexpr double STATE_MESSAGE_X = 152;
-constexpr double STATE_MESSAGE_Y = 420;
+constexpr double STATE_MESSAGE_Y = 470;
 constexpr double STATE_MESSAGE_WIDTH = 720;
 constexpr double STATE_MESSAGE_HEIGHT = 150;
 constexpr double STATE_BUTTON_X = 362;
@@ -77,7 +77,7 @@ void BaseGameStateScreen::layout(bool updateLook) {
         canvas.fillRoundedRect(bx, by + 8 * s, STATE_BUBBLE_WIDTH * s, STATE_BUBBLE_HEIGHT * s, 40 * s, 0xFF1F0E7Au);
         canvas.fillRoundedRect(bx, by, STATE_BUBBLE_WIDTH * s, STATE_BUBBLE_HEIGHT * s, 40 * s, 0xFFFFFFFFu);
         canvas.fillCircle(bx + STATE_BUBBLE_WIDTH * s / 2, by + STATE_BUBBLE_HEIGHT * s + 10 * s, 18 * s, 0xFFFFFFFFu);
-        DrawStateRobot(canvas, s, mOffsetX + 437 * s, mOffsetY + 300 * s, updateLook);
+        DrawStateRobot(canvas, s, mOffsetX + 437 * s, mOffsetY + 340 * s, updateLook);
         const double ux = mOffsetX + STATE_BUTTON_X * s;
         const double uy = mOffsetY + STATE_BUTTON_Y * s;
         canvas.fillRoundedRect(ux, uy + 8 * s, STATE_BUTTON_WIDTH * s, STATE_BUTTON_HEIGHT * s, 28 * s, 0xFF2E8F1Cu);
