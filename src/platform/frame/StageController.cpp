@@ -5,8 +5,9 @@
 namespace tl {
 
 const Ref<StageController>& StageController::getInstance() {
-    static const Ref<StageController> instance = New<StageController>();
-    return instance;
+    // Lives as long as the process: never destroyed, since its signals hold callbacks to itself.
+    static const auto* instance = new Ref<StageController>(New<StageController>());
+    return *instance;
 }
 
 Ref<StageController::InputSignal> StageController::makeSignal(std::string_view eventType) const {

@@ -1,5 +1,7 @@
 #include "client/managers/resources/MultipleResourcesLoader.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "client/managers/resources/Resource.h"
@@ -62,9 +64,7 @@ void MultipleResourcesLoader::Load(const Callback<void()>& callback, const Error
     });
     mTotal = static_cast<int32_t>(mToLoad.size());
     if (mTotal == 0) {
-        if (mCallback) {
-            mCallback();
-        }
+        finishLoad();
         return;
     }
     for (const Ref<Resource>& resource : std::vector<Ref<Resource>>(mToLoad)) {
@@ -81,8 +81,19 @@ void MultipleResourcesLoader::onResourceLoaded(const Ref<Resource>& resource) {
     if (mStepCallback) {
         mStepCallback();
     }
-    if (mCurrent == mTotal && mCallback) {
-        mCallback();
+    if (mCurrent == mTotal) {
+        finishLoad();
+    }
+}
+
+void MultipleResourcesLoader::finishLoad() {
+    // The load is over: its callbacks are let go before the last one runs, so that a caller holding this loader
+    // and held by its callbacks is not kept alive by the pair.
+    Callback<void()> callback = std::exchange(mCallback, nullptr);
+    mErrorCallback = nullptr;
+    mStepCallback = nullptr;
+    if (callback) {
+        callback();
     }
 }
 

@@ -31,6 +31,8 @@ public:
     void onResourceError(const Ref<Resource>& resource) override;
 
 private:
+    void finishLoad();
+
     std::vector<std::string> mIds;
     std::unordered_set<std::string> mIdSet;
     std::vector<Ref<Resource>> mToLoad;
