@@ -10,12 +10,14 @@
 #include "client/app/state/JavascriptHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/config/Version.h"
+#include "client/utils/display/NativeDisplayUtils.h"
 #include "client/utils/easing/Easing.h"
 #include "platform/PlatformDescription.h"
 #include "platform/frame/StageController.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
 #include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayGroup.h"
 #include "platform/overlay/OverlayPicture.h"
 #include "platform/overlay/OverlayProgressBar.h"
 #include "platform/overlay/OverlayText.h"
@@ -106,15 +108,20 @@ void Preloader::onEnterFrame(double elapsed) {
 
 void Preloader::onStageReady() {
     OSConfig::Initialize();
-    const Ref<Overlay>& overlay = Overlay::GetInstance();
+    mContainer = New<OverlayGroup>();
+    mContainer->setVisible(false);
     mBackground = New<OverlayPicture>(DrawBackground());
     mBackground->setSmoothing(true);
-    mBar = New<OverlayProgressBar>();
-    mBar->setColors(PRELOADER_BAR_TRACK, PRELOADER_BAR_FILL);
-    mBar->setProgress(0);
-    mBarFrame = 0;
-    overlay->add(mBackground);
-    overlay->add(mBar);
+    mBar = New<OverlayGroup>();
+    auto fill = New<OverlayProgressBar>();
+    fill->setName(CHILDREN_NAME_BAR_ANIMATION);
+    fill->setColors(PRELOADER_BAR_TRACK, PRELOADER_BAR_FILL);
+    fill->setSize(PRELOADER_BAR_WIDTH, PRELOADER_BAR_HEIGHT);
+    mBar->addChild(fill);
+    mContainer->addChild(mBackground);
+    mContainer->addChild(mBar);
+    Overlay::GetInstance()->add(mContainer);
+    showBarFrame(0);
     layout();
     Version::Initialize();
     createVersionLabel();
@@ -144,11 +151,9 @@ void Preloader::layout() {
     const double pictureHeight = BACKGROUND_HEIGHT * cover;
     mBackground->setPosition((mWidth - pictureWidth) / 2, (mHeight - pictureHeight) / 2);
     mBackground->setSize(pictureWidth, pictureHeight);
-    const double barWidth = PRELOADER_BAR_WIDTH * mScale;
-    mBar->setSize(barWidth, PRELOADER_BAR_HEIGHT * mScale);
-    mBar->setPosition((mWidth - barWidth) / 2, mHeight - BAR_BOTTOM_DISTANCE * mScale);
-    mBackground->setVisible(true);
-    mBar->setVisible(true);
+    mBar->setScale(mScale);
+    mBar->setPosition((mWidth - PRELOADER_BAR_WIDTH * mScale) / 2, mHeight - BAR_BOTTOM_DISTANCE * mScale);
+    mContainer->setVisible(true);
 }
 
 void Preloader::createVersionLabel() {
@@ -162,13 +167,15 @@ void Preloader::createVersionLabel() {
     mVersionLabel->setWordWrap(false);
     mVersionLabel->setSize(mWidth, mHeight);
     mVersionLabel->setText("Version " + Version::BuildVersion);
-    const double textWidth = mVersionLabel->textWidth();
-    const double textHeight = mVersionLabel->textHeight();
+    // A line that sizes itself keeps a small gutter round its text, so that no glyph's edge is cut off.
+    constexpr double LABEL_GUTTER = 4;
+    const double textWidth = std::ceil(mVersionLabel->textWidth()) + LABEL_GUTTER;
+    const double textHeight = std::ceil(mVersionLabel->textHeight()) + LABEL_GUTTER;
     const bool mobile = OSConfig::IsRealMobile();
     const double margin = (mobile ? PRELOADER_LABEL_MARGIN_MOBILE : PRELOADER_LABEL_MARGIN) * mScale;
     mVersionLabel->setSize(textWidth, textHeight);
     mVersionLabel->setPosition(mWidth - margin - textWidth, PRELOADER_LABEL_TOP * mScale);
-    Overlay::GetInstance()->add(mVersionLabel);
+    mContainer->addChild(mVersionLabel);
 }
 
 void Preloader::onDownloadFrame() {
@@ -195,11 +202,16 @@ void Preloader::createMainClass() {
 }
 
 void Preloader::updateBar(double current, double total, int32_t base, int32_t span) {
-    if (!mBar) {
-        return;
+    if (mBar) {
+        showBarFrame(BarPercent(current, total, base, span));
     }
-    mBarFrame = BarPercent(current, total, base, span);
-    mBar->setProgress(mBarFrame / 100.0);
+}
+
+void Preloader::showBarFrame(int32_t frame) {
+    mBarFrame = frame;
+    if (auto fill = As<OverlayAnimation>(NativeDisplayUtils::getChildByName(mBar, CHILDREN_NAME_BAR_ANIMATION))) {
+        fill->gotoAndStop(frame);
+    }
 }
 
 void Preloader::BaseInitializationNodeFinished(int32_t current, int32_t total) {
@@ -219,11 +231,8 @@ void Preloader::FinishPreloading() {
     Ref<Bitmap> picture = New<Bitmap>(width, height, false, 0xFF000000u);
     {
         BitmapCanvas canvas(*picture);
-        for (const Ref<OverlayItem>& item :
-             {Ref<OverlayItem>(mBackground), Ref<OverlayItem>(mBar), Ref<OverlayItem>(mVersionLabel)}) {
-            if (item && item->visible()) {
-                item->draw(canvas);
-            }
+        if (mContainer && mContainer->visible()) {
+            mContainer->draw(canvas);
         }
     }
     releaseLiveElements();
@@ -250,13 +259,12 @@ void Preloader::onFadeFrame() {
 }
 
 void Preloader::releaseLiveElements() {
-    const Ref<Overlay>& overlay = Overlay::GetInstance();
-    for (Ref<OverlayItem> item :
-         {Ref<OverlayItem>(mBackground), Ref<OverlayItem>(mBar), Ref<OverlayItem>(mVersionLabel)}) {
-        if (item) {
-            overlay->remove(item);
-        }
+    if (mContainer) {
+        NativeDisplayUtils::stopAllChilds(mContainer);
+        NativeDisplayUtils::removeChilds(mContainer);
+        Overlay::GetInstance()->remove(mContainer);
     }
+    mContainer = nullptr;
     mBackground = nullptr;
     mBar = nullptr;
     mVersionLabel = nullptr;

@@ -8,15 +8,16 @@
 namespace tl {
 
 class Bitmap;
+class OverlayGroup;
 class OverlayPicture;
-class OverlayProgressBar;
 class OverlayText;
 class Stage;
 class Tessaloom;
 
 /// The first thing the player sees: a full-screen background, a progress bar and the version, drawn on the overlay
-/// because nothing is loaded yet. It creates the main class, moves the bar as start-up reports its steps and
-/// resources, and finally fades out over the first scene.
+/// because nothing is loaded yet (one group holds all three; the bar's fill is an animation of 101 frames). It creates
+/// the main class, moves the bar as start-up reports its steps and resources, and finally fades out over the first
+/// scene.
 class Preloader final : public IEnterFrameListener {
 public:
     static constexpr int32_t FIRST_FRAME_PERCENT = 25;
@@ -28,6 +29,7 @@ public:
     static constexpr double BACKGROUND_HEIGHT = 2048;
     static constexpr double BAR_BOTTOM_DISTANCE = 179;
     static constexpr double FADE_DURATION_MS = 2000;
+    static constexpr const char* CHILDREN_NAME_BAR_ANIMATION = "bar_animation";
 
     /// Starts on the stage: waits for a size, then sets itself up and creates the main class.
     explicit Preloader(const Ref<Stage>& stage);
@@ -63,14 +65,16 @@ private:
     void onDownloadFrame();
     void createMainClass();
     void updateBar(double current, double total, int32_t base, int32_t span);
+    void showBarFrame(int32_t frame);
     void releaseLiveElements();
     void onFadeFrame();
     static Ref<Bitmap> DrawBackground();
 
     Ref<Stage> mStage;
     Phase mPhase = Phase::WaitingForStage;
+    Ref<OverlayGroup> mContainer;
     Ref<OverlayPicture> mBackground;
-    Ref<OverlayProgressBar> mBar;
+    Ref<OverlayGroup> mBar;
     Ref<OverlayText> mVersionLabel;
     Ref<OverlayPicture> mSnapshot;
     Ref<Tessaloom> mMainClass;

@@ -154,6 +154,16 @@ void BitmapCanvas::drawBitmap(const Bitmap& source, const BitmapTransform& trans
     cairo_surface_destroy(sourceSurface);
 }
 
+void BitmapCanvas::pushTransform(double dx, double dy, double scale) {
+    cairo_save(mState->cr);
+    cairo_translate(mState->cr, dx, dy);
+    cairo_scale(mState->cr, scale, scale);
+}
+
+void BitmapCanvas::popTransform() {
+    cairo_restore(mState->cr);
+}
+
 void BitmapCanvas::pushClip(double x, double y, double width, double height) {
     cairo_save(mState->cr);
     cairo_rectangle(mState->cr, x, y, width, height);

@@ -42,6 +42,11 @@ public:
                               double radius = 0);
     void drawBitmap(const Bitmap& source, const BitmapTransform& transform, bool smoothing = true, double alpha = 1);
 
+    /// Moves and scales everything drawn until the matching `popTransform`: a point (x, y) lands at
+    /// (dx + x * scale, dy + y * scale) of the frame before. Transforms and clips nest.
+    void pushTransform(double dx, double dy, double scale = 1);
+    void popTransform();
+
     /// Limits drawing to a rectangle until the matching `popClip`.
     void pushClip(double x, double y, double width, double height);
     void popClip();

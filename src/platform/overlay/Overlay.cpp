@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/image/BitmapCanvas.h"
+#include "platform/overlay/OverlayAnimation.h"
+#include "platform/overlay/OverlayGroup.h"
 
 namespace tl {
 
@@ -29,8 +31,24 @@ void OverlayItem::setVisible(bool visible) {
     }
 }
 
+Ref<OverlayGroup> OverlayItem::parent() const {
+    return mParent.lock();
+}
+
+void OverlayItem::copyItemInto(OverlayItem& copy) const {
+    copy.mX = mX;
+    copy.mY = mY;
+    copy.mWidth = mWidth;
+    copy.mHeight = mHeight;
+    copy.mVisible = mVisible;
+    copy.mName = mName;
+    copy.mMouseEnabled = mMouseEnabled;
+}
+
 void OverlayItem::changed() {
-    if (Ref<Overlay> overlay = mOverlay.lock()) {
+    if (Ref<OverlayGroup> group = mParent.lock()) {
+        static_cast<OverlayItem&>(*group).changed();
+    } else if (Ref<Overlay> overlay = mOverlay.lock()) {
         overlay->markDirty();
     }
 }
@@ -43,6 +61,11 @@ const Ref<Overlay>& Overlay::GetInstance() {
 Overlay::Overlay(int32_t width, int32_t height)
     : mWidth(std::clamp(width, 1, Bitmap::MAX_EDGE)), mHeight(std::clamp(height, 1, Bitmap::MAX_EDGE)) {}
 
+void Overlay::OnConstructed() {
+    mRoot = New<OverlayGroup>();
+    mRoot->mOverlay = Weak<Overlay>(this);
+}
+
 void Overlay::setSize(int32_t width, int32_t height) {
     mWidth = std::clamp(width, 1, Bitmap::MAX_EDGE);
     mHeight = std::clamp(height, 1, Bitmap::MAX_EDGE);
@@ -51,36 +74,28 @@ void Overlay::setSize(int32_t width, int32_t height) {
 }
 
 void Overlay::add(const Ref<OverlayItem>& item) {
-    if (Ref<Overlay> previous = item->mOverlay.lock()) {
-        previous->remove(item);
-    }
-    item->mOverlay = Weak<Overlay>(this);
-    mItems.push_back(item);
-    mDirty = true;
+    mRoot->addChild(item);
 }
 
 void Overlay::remove(const Ref<OverlayItem>& item) {
-    const auto found = std::find(mItems.begin(), mItems.end(), item);
-    if (found != mItems.end()) {
-        (*found)->mOverlay = nullptr;
-        mItems.erase(found);
-        mDirty = true;
-    }
+    mRoot->removeChild(item);
 }
 
 void Overlay::removeAll() {
-    for (const Ref<OverlayItem>& item : mItems) {
-        item->mOverlay = nullptr;
-    }
-    mItems.clear();
-    mDirty = true;
+    mRoot->removeChildren();
+}
+
+const std::vector<Ref<OverlayItem>>& Overlay::items() const {
+    return mRoot->children();
 }
 
 bool Overlay::isEmpty() const {
-    return std::none_of(mItems.begin(), mItems.end(), [](const Ref<OverlayItem>& item) { return item->visible(); });
+    const auto& items = mRoot->children();
+    return std::none_of(items.begin(), items.end(), [](const Ref<OverlayItem>& item) { return item->visible(); });
 }
 
 bool Overlay::update() {
+    OverlayAnimation::AdvancePlaying(*mRoot);
     if (!mDirty && mBitmap) {
         return false;
     }
@@ -90,13 +105,7 @@ bool Overlay::update() {
     {
         BitmapCanvas canvas(*mBitmap);
         canvas.clear();
-        // Items may be removed by what they call; walk a copy.
-        const std::vector<Ref<OverlayItem>> items = mItems;
-        for (const Ref<OverlayItem>& item : items) {
-            if (item->visible()) {
-                item->draw(canvas);
-            }
-        }
+        mRoot->draw(canvas);
     }
     mDirty = false;
     ++mRevision;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -10,9 +11,18 @@ namespace tl {
 
 class BitmapCanvas;
 class Overlay;
+class OverlayGroup;
 
-/// One thing drawn on the overlay. Setters of subclasses call `changed()`, so the overlay redraws once before
-/// the next frame shows it.
+/// A rectangle in overlay pixels.
+struct OverlayRect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+/// One thing drawn on the overlay, at a place in its group's coordinates. Setters of subclasses call `changed()`,
+/// so the overlay redraws once before the next frame shows it.
 class OverlayItem : public virtual Object {
 public:
     double x() const { return mX; }
@@ -20,53 +30,76 @@ public:
     double width() const { return mWidth; }
     double height() const { return mHeight; }
     bool visible() const { return mVisible; }
+    /// The name that group look-ups find it by; empty by default.
+    const std::string& name() const { return mName; }
+    /// Whether the item takes part in pointer input; only a flag of the tree, kept for the screens that read it.
+    bool mouseEnabled() const { return mMouseEnabled; }
+    /// The group that holds it (the overlay's root group for a top-level item), or null.
+    Ref<OverlayGroup> parent() const;
 
     void setPosition(double x, double y);
     void setSize(double width, double height);
     void setVisible(bool visible);
+    void setName(std::string name) { mName = std::move(name); }
+    void setMouseEnabled(bool enabled) { mMouseEnabled = enabled; }
 
-    /// Draws the item in overlay pixels.
+    /// The rectangle it draws in, in its group's coordinates: its place and size for a plain item.
+    virtual OverlayRect bounds() const { return {mX, mY, mWidth, mHeight}; }
+    /// Draws the item in its group's pixels.
     virtual void draw(BitmapCanvas& canvas) = 0;
+    /// A new item of the same class showing the same: place, size, visibility, name, mouse flag and what it
+    /// draws (a picture shares its pixels). Not yet in any group.
+    virtual Ref<OverlayItem> duplicate() const = 0;
 
 protected:
     void changed();
+    /// Copies what every item has (place, size, visibility, name, mouse flag) onto a duplicate.
+    void copyItemInto(OverlayItem& copy) const;
 
 private:
     friend class Overlay;
+    friend class OverlayGroup;
 
-    Weak<Overlay> mOverlay;
+    Weak<OverlayGroup> mParent;
+    Weak<Overlay> mOverlay;  // set on the root group alone
+    std::string mName;
     double mX = 0;
     double mY = 0;
     double mWidth = 0;
     double mHeight = 0;
     bool mVisible = true;
+    bool mMouseEnabled = true;
 };
 
 /// The layer above everything else, drawn on the CPU into one bitmap of the stage's size and laid over each frame
 /// last. It needs no loaded asset: start-up, failure and loading screens show on it before anything else works.
-/// Items draw in the order in which they were added.
+/// Items draw in the order in which they were added; groups (OverlayGroup) nest them.
 class Overlay final : public virtual Object {
 public:
     /// The overlay of the client's window, made on first use at 1 x 1; the start-up code sizes it to the stage.
     static const Ref<Overlay>& GetInstance();
 
     Overlay(int32_t width, int32_t height);
+    void OnConstructed() override;
 
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }
     /// Resizes the layer (the stage's size); everything redraws.
     void setSize(int32_t width, int32_t height);
 
-    /// Puts the item on top; an item already on an overlay (this one or another) moves.
+    /// The group that holds the top-level items.
+    const Ref<OverlayGroup>& root() const { return mRoot; }
+    /// Puts the item on top; an item already in a group (of this overlay or another) moves.
     void add(const Ref<OverlayItem>& item);
     void remove(const Ref<OverlayItem>& item);
     void removeAll();
-    const std::vector<Ref<OverlayItem>>& items() const { return mItems; }
+    const std::vector<Ref<OverlayItem>>& items() const;
 
     /// Whether anything visible is on the layer; an empty layer is not composited at all.
     bool isEmpty() const;
 
-    /// Redraws the bitmap when anything changed since the last time; returns whether it did.
+    /// Moves every playing animation on by a frame, then redraws the bitmap when anything changed since the last
+    /// time; returns whether it redrew. Called once a frame, before the overlay is laid over it.
     bool update();
     /// The drawn layer, premultiplied; valid after `update`.
     const Ref<Bitmap>& bitmap() const { return mBitmap; }
@@ -78,7 +111,7 @@ public:
 private:
     int32_t mWidth;
     int32_t mHeight;
-    std::vector<Ref<OverlayItem>> mItems;
+    Ref<OverlayGroup> mRoot;
     Ref<Bitmap> mBitmap;
     bool mDirty = true;
     uint32_t mRevision = 0;

@@ -57,6 +57,14 @@ size_t OverlayEntryField::shownOffset(size_t offset) const {
     return mState.password ? FieldCharactersBefore(mState.text, clamped) * PASSWORD_DOT.size() : clamped;
 }
 
+Ref<OverlayItem> OverlayEntryField::duplicate() const {
+    auto copy = New<OverlayEntryField>();
+    copyItemInto(*copy);
+    copy->setFormat(mFormat);
+    copy->setState(mState);
+    return copy;
+}
+
 void OverlayEntryField::draw(BitmapCanvas& canvas) {
     const double radius = std::min(height() / 4, 10.0);
     canvas.fillRoundedRect(x(), y(), width(), height(), radius, BOX_COLOR);

@@ -39,6 +39,7 @@ public:
     const EntryFieldState& state() const { return mState; }
 
     void draw(BitmapCanvas& canvas) override;
+    Ref<OverlayItem> duplicate() const override;
 
 private:
     /// The text as shown (dots for a password) and an offset of the state's text in it.

@@ -13,13 +13,20 @@ public:
     const Ref<Bitmap>& bitmap() const { return mBitmap; }
     void setAlpha(double alpha);
     void setSmoothing(bool smoothing);
+    /// Whether the picture is drawn at whole pixels of its group (sharper, no sub-pixel blur).
+    void setPixelSnapping(bool snapping);
+    bool smoothing() const { return mSmoothing; }
+    bool pixelSnapping() const { return mPixelSnapping; }
+    double alpha() const { return mAlpha; }
 
     void draw(BitmapCanvas& canvas) override;
+    Ref<OverlayItem> duplicate() const override;
 
 private:
     Ref<Bitmap> mBitmap;
     double mAlpha = 1;
     bool mSmoothing = true;
+    bool mPixelSnapping = false;
 };
 
 }  // namespace tl

@@ -23,12 +23,19 @@ Argb BarShade(Argb color, double factor) {
 
 }  // namespace
 
+OverlayProgressBar::OverlayProgressBar() : OverlayAnimation(FULL_FRAME + 1) {}
+
 void OverlayProgressBar::setProgress(double progress) {
     const double clamped = std::isnan(progress) ? 0 : std::clamp(progress, 0.0, 1.0);
-    if (clamped != mProgress) {
-        mProgress = clamped;
-        changed();
-    }
+    gotoAndStop(static_cast<int32_t>(std::lround(clamped * FULL_FRAME)));
+}
+
+Ref<OverlayItem> OverlayProgressBar::duplicate() const {
+    auto copy = New<OverlayProgressBar>();
+    copyItemInto(*copy);
+    copy->setColors(mTrack, mFill);
+    copy->gotoAndStop(currentFrame());
+    return copy;
 }
 
 void OverlayProgressBar::setColors(Argb track, Argb fill) {
@@ -37,12 +44,12 @@ void OverlayProgressBar::setColors(Argb track, Argb fill) {
     changed();
 }
 
-void OverlayProgressBar::draw(BitmapCanvas& canvas) {
+void OverlayProgressBar::drawFrame(BitmapCanvas& canvas) {
     const double radius = height() / 2;
     canvas.fillRoundedRect(x(), y(), width(), height(), radius, mTrack);
     const double innerWidth = width() - 2 * BAR_INSET;
     const double innerHeight = height() - 2 * BAR_INSET;
-    const double filled = innerWidth * mProgress;
+    const double filled = innerWidth * progress();
     if (filled <= 0 || innerHeight <= 0) {
         return;
     }

@@ -7,26 +7,33 @@ namespace tl {
 OverlayText::OverlayText() : mRaster(New<TextRaster>()) {}
 
 void OverlayText::setFormat(const TextFormat& format) {
+    mFormat = format;
     mRaster->setFormat(format);
     invalidate();
 }
 
 void OverlayText::setText(std::string_view text) {
+    mSource = text;
+    mSourceIsMarkup = false;
     mRaster->setText(text);
     invalidate();
 }
 
 void OverlayText::setHtmlText(std::string_view markup) {
+    mSource = markup;
+    mSourceIsMarkup = true;
     mRaster->setHtmlText(markup);
     invalidate();
 }
 
 void OverlayText::setFilters(std::vector<TextFilter> filters) {
+    mFilters = filters;
     mRaster->setFilters(std::move(filters));
     invalidate();
 }
 
 void OverlayText::setWordWrap(bool wordWrap) {
+    mWordWrap = wordWrap;
     mRaster->setWordWrap(wordWrap);
     invalidate();
 }
@@ -39,6 +46,20 @@ double OverlayText::textWidth() {
 double OverlayText::textHeight() {
     mRaster->setSize(width(), height());
     return mRaster->textHeight();
+}
+
+Ref<OverlayItem> OverlayText::duplicate() const {
+    auto copy = New<OverlayText>();
+    copyItemInto(*copy);
+    copy->setFormat(mFormat);
+    copy->setFilters(mFilters);
+    copy->setWordWrap(mWordWrap);
+    if (mSourceIsMarkup) {
+        copy->setHtmlText(mSource);
+    } else {
+        copy->setText(mSource);
+    }
+    return copy;
 }
 
 void OverlayText::invalidate() {

@@ -25,9 +25,17 @@ public:
     double textHeight();
 
     void draw(BitmapCanvas& canvas) override;
+    Ref<OverlayItem> duplicate() const override;
 
 private:
     void invalidate();
+
+    // What was set, so that a duplicate can be laid out the same way.
+    TextFormat mFormat;
+    std::string mSource;
+    bool mSourceIsMarkup = false;
+    std::vector<TextFilter> mFilters;
+    bool mWordWrap = true;
 
     Ref<TextRaster> mRaster;
     Ref<Bitmap> mRendered;  // null when it must be drawn again

@@ -5,6 +5,7 @@
 #include "platform/image/BitmapCanvas.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/OverlayEntryField.h"
+#include "platform/overlay/OverlayGroup.h"
 #include "platform/overlay/OverlayPicture.h"
 #include "platform/overlay/OverlayProgressBar.h"
 #include "platform/overlay/OverlayText.h"
@@ -87,6 +88,64 @@ TEST(Overlay, ItemsDrawInOrderAndResizingRedraws) {
     EXPECT_TRUE(overlay->update());
     EXPECT_EQ(overlay->bitmap()->width(), 20);
     EXPECT_EQ(overlay->bitmap()->getPixel32(15, 5), 0u);
+}
+
+TEST(OverlayGroup, ChildrenDrawMovedAndScaledAndAChangeDeepDownRedraws) {
+    Ref<Overlay> overlay = New<Overlay>(20, 20);
+    Ref<OverlayPicture> dot = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFF00FF00u));
+    dot->setPosition(1, 1);
+    Ref<OverlayGroup> inner = New<OverlayGroup>();
+    inner->addChild(dot);
+    inner->setScale(2);
+    inner->setPosition(2, 0);
+    Ref<OverlayGroup> outer = New<OverlayGroup>();
+    outer->addChild(inner);
+    outer->setPosition(10, 10);
+    overlay->add(outer);
+    overlay->update();
+    // The one-pixel picture covers 2 x 2 pixels from (10 + 2 + 1 * 2, 10 + 0 + 1 * 2).
+    const Bitmap& drawn = *overlay->bitmap();
+    EXPECT_EQ(drawn.getPixel32(14, 12), 0xFF00FF00u);
+    EXPECT_EQ(drawn.getPixel32(15, 13), 0xFF00FF00u);
+    EXPECT_EQ(drawn.getPixel32(13, 12), 0u);
+    EXPECT_EQ(drawn.getPixel32(16, 12), 0u);
+
+    EXPECT_FALSE(overlay->update());
+    dot->setVisible(false);  // two groups down
+    EXPECT_TRUE(overlay->update());
+    EXPECT_EQ(overlay->bitmap()->getPixel32(14, 12), 0u);
+
+    // Taking a child into another group takes it out of the first.
+    Ref<OverlayGroup> other = New<OverlayGroup>();
+    other->addChild(dot);
+    EXPECT_EQ(inner->numChildren(), 0);
+    EXPECT_EQ(dot->parent(), other);
+    overlay->update();
+    dot->setVisible(true);  // no longer on this overlay
+    EXPECT_FALSE(overlay->update());
+}
+
+TEST(OverlayAnimation, PlaysOneFrameAnUpdateAndWraps) {
+    Ref<Overlay> overlay = New<Overlay>(40, 10);
+    Ref<OverlayProgressBar> bar = New<OverlayProgressBar>();
+    bar->setSize(40, 10);
+    Ref<OverlayGroup> group = New<OverlayGroup>();
+    group->addChild(bar);
+    overlay->add(group);
+    EXPECT_EQ(bar->totalFrames(), 101);
+    bar->gotoAndStop(99);
+    overlay->update();
+    EXPECT_FALSE(overlay->update());
+    bar->play();
+    EXPECT_TRUE(overlay->update());
+    EXPECT_EQ(bar->currentFrame(), 100);
+    overlay->update();
+    EXPECT_EQ(bar->currentFrame(), 0);
+    bar->stop();
+    EXPECT_FALSE(overlay->update());
+    bar->gotoAndStop(500);
+    EXPECT_EQ(bar->currentFrame(), 100);
+    EXPECT_EQ(bar->progress(), 1);
 }
 
 TEST(OverlayProgressBar, FillsFromTheLeftByTheProgress) {
