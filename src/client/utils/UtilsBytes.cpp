@@ -17,12 +17,17 @@ constexpr size_t COLOR_LIST_BYTES_PER_VALUE = 4;
 constexpr size_t HEX_FORM_PREFIX_LENGTH = 2;
 constexpr uint8_t HEX_NIBBLE_BITS = 4;
 
+// The character codes of the letter digits of the hexadecimal text form.
+constexpr char CHAR_CODE_A = 65;
+constexpr char CHAR_CODE_F = 70;
+constexpr uint8_t HEX_LETTER_BASE = 10;
+
 uint8_t UtilsHexDigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return static_cast<uint8_t>(c - '0');
     }
-    if (c >= 'A' && c <= 'F') {
-        return static_cast<uint8_t>(c - 'A' + 10);
+    if (c >= CHAR_CODE_A && c <= CHAR_CODE_F) {
+        return static_cast<uint8_t>(c - CHAR_CODE_A + HEX_LETTER_BASE);
     }
     // Only digits and upper-case letters are digits of this form.
     return 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Text.h"
@@ -345,6 +346,23 @@ double ApplyParserFunction(std::string_view name, double a, double b) {
     return std::pow(a, b);
 }
 
+// The "^" pass: right-associative powers, `a^b^c` into `Pow(a,Pow(b,c))`.
+std::string ConCaret(std::string text) {
+    return ConvertOperator(std::move(text), '^', "Pow", true);
+}
+
+// The pass of one left-associative operator, `a-b-c` into `Minus(Minus(a,b),c)`.
+std::string ConOper(std::string text, char symbol) {
+    constexpr std::pair<char, std::string_view> FUNCTIONS[] = {
+        {'/', "Div"}, {'*', "Mul"}, {'-', "Minus"}, {'+', "Plus"}};
+    for (const auto& [operatorChar, function] : FUNCTIONS) {
+        if (operatorChar == symbol) {
+            return ConvertOperator(std::move(text), symbol, function, false);
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::optional<MathParser::Compiled> MathParser::Compile(std::string_view input) {
@@ -352,11 +370,10 @@ std::optional<MathParser::Compiled> MathParser::Compile(std::string_view input) 
     if (text.empty() || !CheckLegal(text) || !CheckPars(text) || !CheckTokens(text)) {
         return std::nullopt;
     }
-    std::string converted = ConvertOperator(std::string(text), '^', "Pow", true);
-    converted = ConvertOperator(std::move(converted), '/', "Div", false);
-    converted = ConvertOperator(std::move(converted), '*', "Mul", false);
-    converted = ConvertOperator(std::move(converted), '-', "Minus", false);
-    converted = ConvertOperator(std::move(converted), '+', "Plus", false);
+    std::string converted = ConCaret(std::string(text));
+    for (const char symbol : {'/', '*', '-', '+'}) {
+        converted = ConOper(std::move(converted), symbol);
+    }
     return MakeStack(converted);
 }
 
