@@ -54,9 +54,9 @@ public:
     Ref<ITextFieldListener> listener;
 
     const std::string& text() const { return mText; }
-    void setText(std::string_view value);
+    virtual void setText(std::string_view value);
     const std::string& htmlText() const { return mHtmlText; }
-    void setHtmlText(std::string_view value);
+    virtual void setHtmlText(std::string_view value);
     const std::string& fontName() const { return mFontName; }
     void setFontName(std::string_view value);
     double fontSize() const { return mFontSize; }
@@ -124,6 +124,8 @@ public:
 
     bool requiresRedraw() const { return mRequiresRedraw; }
     const Ref<Image>& image() const { return mImage; }
+    /// Whether the text is drawn by the native text renderer (HTML, or a font without glyphs) rather than glyphs.
+    bool drawsNatively() const { return mIsRenderedText || !mHtmlText.empty(); }
 
 protected:
     void onFlatten() override;
@@ -140,7 +142,6 @@ private:
     void autoScaleNativeTextField(TextRaster& field);
     void updateBorder();
     void dispatchSize(double width, double height);
-    bool drawsNatively() const { return mIsRenderedText || !mHtmlText.empty(); }
     double renderScale() const;
 
     Ref<SizeSignal> mSizeChangedSignal;

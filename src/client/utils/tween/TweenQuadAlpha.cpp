@@ -1,5 +1,7 @@
 #include "client/utils/tween/TweenQuadAlpha.h"
 
+#include <algorithm>
+
 #include "plovettecustom/display/QuadBatch.h"
 
 namespace tl {
@@ -12,7 +14,7 @@ Ref<TweenQuadAlpha> TweenQuadAlpha::SetQuad(const Ref<QuadBatch>& batch, int32_t
 
 void TweenQuadAlpha::Transform(Object& /*target*/, double value) {
     if (mBatch) {
-        mBatch->setQuadAlpha(mIndex, value);
+        mBatch->setQuadAlpha(mIndex, std::min(value, 1.0));
     }
 }
 
