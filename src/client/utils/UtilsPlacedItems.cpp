@@ -52,7 +52,7 @@ double Utils::GetDistanceFromCatalogItem(double gridSize, const Ref<VoxelRayCast
 
 Ref<BoxCollider> Utils::CreateColliderFor(const Ref<VoxelMeshObject>& mesh, double width, double height, double depth,
                                           double offsetX, double offsetY, double offsetZ) {
-    const Ref<ChunkManager> world = mesh->chunkManager.lock();
+    const Ref<ChunkManager> world = mesh->chunkManager();
     const Ref<VoxelConfig>& config = world->pVoxelsConfig;
     const double grid = config->pGridSize;
     const Vec3 cells = LayoutCellsOf(mesh);

@@ -27,12 +27,11 @@ protected:
         layout->pDepth = 1;
         auto item = New<VoxelMeshCatalogItemValueObject>();
         item->Layout = layout;
-        mMesh->chunkManager = Weak<ChunkManager>(mWorld);
-        mMesh->pVoxelMeshCatalogItem = item;
-        mMesh->pVO = New<BaseVoxelMeshValueObject>();
-        mMesh->pVO->GridX = 4;
-        mMesh->pVO->GridY = 1;
-        mMesh->pVO->GridZ = 2;
+        auto placed = New<BaseVoxelMeshValueObject>();
+        placed->GridX = 4;
+        placed->GridY = 1;
+        placed->GridZ = 2;
+        mMesh->Initialize(placed, mWorld, item, nullptr);
     }
 
     Ref<ChunkManager> mWorld = New<ChunkManager>();

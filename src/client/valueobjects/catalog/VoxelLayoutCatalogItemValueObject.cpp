@@ -1,5 +1,7 @@
 #include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
 
+#include <memory>
+
 #include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/config/VoxelConfig.h"
@@ -7,6 +9,9 @@
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 
 namespace tl {
@@ -205,6 +210,102 @@ void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t he
     Layout->pWidth = width;
     Layout->pHeight = height;
     Layout->pDepth = depth;
+    Cells cells;
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t z = 0; z < depth; ++z) {
+                cells.push_back(MeshCell{x, y, z});
+            }
+        }
+    }
+    const bool singleFootprint = width == 1 && depth == 1;
+    CreateOrientationData(cells, width / 2.0, singleFootprint ? 0.5 : 1.0, depth / 2.0);
+}
+
+Ref<VoxelMeshOrientationData> VoxelMeshCatalogItemValueObject::OrientationData() {
+    if (!mOrientationData && !RawLayout.empty()) {
+        NotBuiltYet("layout texts of placed items");
+    }
+    return mOrientationData;
+}
+
+namespace {
+
+std::shared_ptr<const VoxelComposition::CellList>
+ToCompositionCells(const VoxelMeshCatalogItemValueObject::Cells& cells) {
+    auto list = std::make_shared<VoxelComposition::CellList>();
+    list->reserve(cells.size());
+    for (const MeshCell& cell : cells) {
+        list->push_back(New<IntVector>(cell.x, cell.y, cell.z));
+    }
+    return list;
+}
+
+/// The model offsets of the five side faces for one shape of layout, in cells of the base deltas.
+struct SideFaceOffsets {
+    double bottom[3];
+    double left[3];
+    double right[3];
+    double front[3];
+    double back[3];
+};
+
+SideFaceOffsets SideOffsetsFor(const VoxelLayoutCatalogItemValueObject& layout, double dX, double dY, double dZ) {
+    if (layout.pWidth == 1 && layout.pHeight == 1 && layout.pDepth == 1) {
+        return {{dX, 2 * dY, dZ}, {2 * dX, dY, dZ}, {0, dY, dZ}, {dX, dY, 0}, {dX, dY, 2 * dZ}};
+    }
+    if (layout.pHeight == 1) {
+        return {{dX, dY, dZ}, {dX, 2 * dY, dZ}, {0, -dY, dZ}, {dX, -dY, 0}, {dX, -dY, dZ}};
+    }
+    return {{dX, dY, dZ}, {0.5 * dX, 2 * dY, dZ}, {0, -dY, dZ}, {dX, -dY, 0}, {dX, -dY, dZ}};
+}
+
+constexpr int32_t ORIENTATION_FACE_NONE = 0;
+constexpr int32_t ORIENTATION_FACE_LEFT = 2;
+constexpr int32_t ORIENTATION_FACE_RIGHT = 4;
+constexpr int32_t ORIENTATION_FACE_BACK = 8;
+constexpr int32_t ORIENTATION_FACE_FRONT = 16;
+constexpr int32_t ORIENTATION_FACE_TOP = 32;
+constexpr int32_t ORIENTATION_FACE_BOTTOM = 64;
+// The front face's default index is 2 although the face holds one orientation; stored editors rely on it.
+constexpr int32_t FRONT_FACE_DEFAULT_ORIENTATION = 2;
+
+}  // namespace
+
+void VoxelMeshCatalogItemValueObject::CreateOrientationData(const Cells& start, double dX, double dY, double dZ) {
+    auto data = New<VoxelMeshOrientationData>();
+    const auto startCells = ToCompositionCells(start);
+    const SideFaceOffsets side = SideOffsetsFor(*Layout, dX, dY, dZ);
+    auto add = [&data](int32_t face, const std::shared_ptr<const VoxelComposition::CellList>& cells,
+                       const int32_t(&angles)[3], const double(&offset)[3], int32_t order) {
+        data->AddOrientationData(face, cells, angles[0], angles[1], angles[2], offset[0], offset[1], offset[2], order);
+    };
+    const double topOffset[3] = {dX, 0, dZ};
+    add(ORIENTATION_FACE_NONE, startCells, {0, 0, 0}, topOffset, VoxelComposition::ROTATION_ORDER_X_Y_Z);
+    data->SetDefaultOrientation(ORIENTATION_FACE_NONE, 0);
+    add(ORIENTATION_FACE_TOP, startCells, {0, 0, 0}, topOffset, VoxelComposition::ROTATION_ORDER_X_Y_Z);
+    if (Rotate) {
+        for (const int32_t turn : {90, 180, 270}) {
+            add(ORIENTATION_FACE_TOP, startCells, {0, turn, 0}, topOffset, VoxelComposition::ROTATION_ORDER_X_Y_Z);
+        }
+    }
+    data->SetDefaultOrientation(ORIENTATION_FACE_TOP, 0);
+    add(ORIENTATION_FACE_BOTTOM, ToCompositionCells(FlipY(start)), {0, 0, 180}, side.bottom,
+        VoxelComposition::ROTATION_ORDER_Z_X_Y);
+    data->SetDefaultOrientation(ORIENTATION_FACE_BOTTOM, 0);
+    add(ORIENTATION_FACE_LEFT, ToCompositionCells(RotateAroundZ(start, 270)), {0, 0, 90}, side.left,
+        VoxelComposition::ROTATION_ORDER_Z_Y_X);
+    data->SetDefaultOrientation(ORIENTATION_FACE_LEFT, 0);
+    add(ORIENTATION_FACE_RIGHT, ToCompositionCells(RotateAroundZ(start, 90)), {0, 0, -90}, side.right,
+        VoxelComposition::ROTATION_ORDER_Z_Y_X);
+    data->SetDefaultOrientation(ORIENTATION_FACE_RIGHT, 0);
+    add(ORIENTATION_FACE_FRONT, ToCompositionCells(RotateAroundX(start, 270)), {90, 0, 0}, side.front,
+        VoxelComposition::ROTATION_ORDER_X_Z_Y);
+    data->SetDefaultOrientation(ORIENTATION_FACE_FRONT, FRONT_FACE_DEFAULT_ORIENTATION);
+    add(ORIENTATION_FACE_BACK, ToCompositionCells(RotateAroundZ(RotateAroundX(start, 90), 180)), {-90, 0, 180},
+        side.back, VoxelComposition::ROTATION_ORDER_X_Z_Y);
+    data->SetDefaultOrientation(ORIENTATION_FACE_BACK, 0);
+    mOrientationData = data;
 }
 
 }  // namespace tl

@@ -11,6 +11,7 @@ namespace tl {
 
 class CategoryCatalogItemValueObject;
 class VoxelConfig;
+class VoxelMeshOrientationData;
 
 /// A voxel layout: the size class of a creation (its grid of chunks, voxel size and offsets), the camera preset
 /// of its editor and whether its worlds may have a landscape background. Placed items use the same record for the
@@ -70,6 +71,8 @@ public:
     void LoadFromObject(const Value& object) override;
     /// Whether the item may be attached to a face (0 no face, left 2, right 4, back 8, front 16, top 32, bottom 64).
     bool IsFaceValidForPlacement(int32_t face) const;
+    /// How the item may stand on each face of a cell, built with the layout on first use; null without a layout.
+    Ref<VoxelMeshOrientationData> OrientationData();
 
     /// The cell transforms of the orientations; an angle other than 90, 180 or 270 gives an unchanged copy.
     static Cells RotateAroundX(const Cells& cells, int32_t angle);
@@ -98,8 +101,13 @@ public:
     Ref<VoxelLayoutCatalogItemValueObject> Layout;
 
 protected:
-    /// Builds `Layout` as the full box of the sizes; does nothing for sizes 0, 0, 0.
+    /// Builds `Layout` as the full box of the sizes, with its orientations; does nothing for sizes 0, 0, 0.
     void CreateFullLayout(int32_t width, int32_t height, int32_t depth);
+    /// Builds the orientations from the cells of the unturned placement on the top face and the model's pivot
+    /// in cells (the layout's base deltas).
+    virtual void CreateOrientationData(const Cells& start, double deltaX, double deltaY, double deltaZ);
+
+    Ref<VoxelMeshOrientationData> mOrientationData;
 };
 
 }  // namespace tl

@@ -1,19 +1,89 @@
 #pragma once
 
-#include "engine3d/Pivot3D.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/CustomSignal.h"
+#include "client/game/components/objects/GameObject.h"
 
 namespace tl {
 
+class BaseCatalogItemValueObject;
 class BaseVoxelMeshValueObject;
 class ChunkManager;
+class VoxelComposition;
 class VoxelMeshCatalogItemValueObject;
 
-/// A world item or weapon placed on the voxel grid, with its record, its catalogue item and its world.
-class VoxelMeshObject : public Pivot3D {
+/// An item that stands on a voxel grid (a world item, a social item in a room, a robot's weapon): its placed-item
+/// record, its catalogue item and skin, the composition that says which cells it takes and how its model stands,
+/// and the model node that loads the item's view when the object first comes into view.
+class VoxelMeshObject : public GameObject {
 public:
-    Weak<ChunkManager> chunkManager;
-    Ref<BaseVoxelMeshValueObject> pVO;
+    using CompositionSignal = CustomSignal<>;
+
+    /// The render layer of world items in worlds and rooms.
+    static constexpr int32_t LAYER_WORLD_ENTITIES = 12;
+
+    explicit VoxelMeshObject(int32_t layer = LAYER_WORLD_ENTITIES, bool allowMirroring = false);
+
+    /// Binds the object to its record, world and catalogue items, places and turns it; loads nothing.
+    void Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const Ref<ChunkManager>& chunkManager,
+                    const Ref<BaseCatalogItemValueObject>& catalogItem, const Ref<BaseCatalogItemValueObject>& skin);
+
+    /// Raised after `ChangeComposition`; made on first read.
+    const Ref<CompositionSignal>& compositionChanged();
+    bool hasCompositionChangedSignal() const { return mCompositionChanged != nullptr; }
+    /// Puts another composition in force (editors turning the item); the record is the caller's to update.
+    void ChangeComposition(const Ref<VoxelComposition>& newComp);
+    /// Places the object at its record's anchor plus the composition's pivot, in its world node's space.
+    void RefreshPosition();
+    /// Turns the reference node as the composition says.
+    void RefreshRotation();
+    /// Switches the model to another resource: at once when the object has been seen, else at its first view.
+    void ChangeView(const std::string& resourceId);
+
+    const std::string& viewId() const { return mViewId; }
+    const Ref<BaseCatalogItemValueObject>& baseCatalogItem() const { return mBaseCatalogItem; }
+    Ref<ChunkManager> chunkManager() const;
+    const Ref<Pivot3D>& GetDynamicMesh() const { return mDynamicMesh; }
+    const Ref<Pivot3D>& referenceMesh() const { return mReferenceMesh; }
+    /// Makes `mesh` the node that the composition turns and runs the after-load steps on it at once.
+    void setReferenceMesh(const Ref<Pivot3D>& mesh);
+
+    void Reset() override;
+
+    /// The voxel-mesh item whose orientation table gives the composition: the catalogue item, else the skin.
     Ref<VoxelMeshCatalogItemValueObject> pVoxelMeshCatalogItem;
+    Ref<BaseVoxelMeshValueObject> pVO;
+    /// Null when the catalogue item has no composition for the record's face and rotation.
+    Ref<VoxelComposition> pComposition;
+
+protected:
+    void OnFirstTimeVisible() override;
+    /// Whether a loading effect shows until the model is in; weapons answer false.
+    virtual bool useParticlesWhileLoading() const { return true; }
+    /// The steps after a model load: process the subtree, turn it, colour it, become ready.
+    virtual void OnMeshLoaded();
+    /// Called for the reference node and each node below it after a load.
+    virtual void OnProccessChildren(const Ref<Pivot3D>& mesh);
+    void OnDispose() override;
+
+    int32_t mLayer;
+
+private:
+    void LoadView();
+
+    Ref<CompositionSignal> mCompositionChanged;
+    Ref<BaseCatalogItemValueObject> mSkin;
+    Ref<BaseCatalogItemValueObject> mBaseCatalogItem;
+    std::optional<std::string> mAnimationLookupName;
+    Ref<Pivot3D> mDynamicMesh;
+    std::string mViewId;
+    std::optional<std::string> mSkeletonId;
+    Ref<Pivot3D> mReferenceMesh;
+    Weak<ChunkManager> mChunkManager;
+    bool mAllowMirroring;
 };
 
 }  // namespace tl

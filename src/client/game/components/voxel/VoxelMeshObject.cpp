@@ -1,0 +1,175 @@
+#include "client/game/components/voxel/VoxelMeshObject.h"
+
+#include <vector>
+
+#include "base/NotBuiltYet.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/utils/Utils.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr std::string_view MODEL_NODE_NAME = "voxel_mesh_object";
+
+std::vector<Ref<Pivot3D>>& NodeCollectionScratch() {
+    static std::vector<Ref<Pivot3D>> nodes;
+    return nodes;
+}
+
+}  // namespace
+
+VoxelMeshObject::VoxelMeshObject(int32_t layer, bool allowMirroring)
+    : GameObject("VoxelMeshObject"), mLayer(layer), mAllowMirroring(allowMirroring) {
+    pIsReady = false;
+    setLayer(layer);
+    mDynamicMesh = New<CustomPivot3D>(false, MODEL_NODE_NAME);
+    mDynamicMesh->setLayer(layer);
+}
+
+void VoxelMeshObject::Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const Ref<ChunkManager>& chunkManager,
+                                 const Ref<BaseCatalogItemValueObject>& catalogItem,
+                                 const Ref<BaseCatalogItemValueObject>& skin) {
+    pIsReady = false;
+    pVO = vo;
+    mBaseCatalogItem = catalogItem;
+    mSkin = skin;
+    mChunkManager = chunkManager;
+    const Ref<BaseCatalogItemValueObject>& animationSource = skin ? skin : catalogItem;
+    if (animationSource && !animationSource->AnimationGroupId.empty()) {
+        mAnimationLookupName = animationSource->AnimationGroupId;
+    }
+    pVoxelMeshCatalogItem = As<VoxelMeshCatalogItemValueObject>(catalogItem);
+    if (!pVoxelMeshCatalogItem) {
+        pVoxelMeshCatalogItem = As<VoxelMeshCatalogItemValueObject>(skin);
+    }
+    const Ref<VoxelMeshOrientationData> orientations =
+        pVoxelMeshCatalogItem ? pVoxelMeshCatalogItem->OrientationData() : nullptr;
+    pComposition = orientations && vo ? orientations->GetVoxelComposition(vo->Face, vo->Rotation) : nullptr;
+    RefreshPosition();
+    mReferenceMesh = mDynamicMesh;
+    RefreshRotation();
+    addChild(mDynamicMesh);
+    const Ref<BaseCatalogItemValueObject>& viewItem = skin ? skin : catalogItem;
+    if (viewItem) {
+        mViewId = viewItem->Get3DPreviewViewId();
+        mSkeletonId = viewItem->SkeletonId.empty() ? std::nullopt : std::optional(viewItem->SkeletonId);
+    }
+}
+
+Ref<ChunkManager> VoxelMeshObject::chunkManager() const {
+    return mChunkManager.lock();
+}
+
+const Ref<VoxelMeshObject::CompositionSignal>& VoxelMeshObject::compositionChanged() {
+    if (!mCompositionChanged) {
+        mCompositionChanged = CompositionSignal::getSignal();
+    }
+    return mCompositionChanged;
+}
+
+void VoxelMeshObject::ChangeComposition(const Ref<VoxelComposition>& newComp) {
+    pComposition = newComp;
+    RefreshPosition();
+    RefreshRotation();
+    if (mCompositionChanged && !mCompositionChanged->isEmpty()) {
+        mCompositionChanged->dispatch();
+    }
+}
+
+void VoxelMeshObject::RefreshPosition() {
+    // An item without a composition for its face and rotation has no pivot; it stays on its anchor cell.
+    const Ref<ChunkManager> world = mChunkManager.lock();
+    if (!pVO || !world || !world->pVoxelsConfig) {
+        return;
+    }
+    const double grid = world->pVoxelsConfig->pGridSize;
+    const double offsetX = pComposition ? pComposition->pOffsetX : 0;
+    const double offsetY = pComposition ? pComposition->pOffsetY : 0;
+    const double offsetZ = pComposition ? pComposition->pOffsetZ : 0;
+    setPosition((pVO->GridX + offsetX) * grid, (pVO->GridY + offsetY) * grid, (pVO->GridZ + offsetZ) * grid);
+    getPosition(pPosition, false);
+}
+
+void VoxelMeshObject::RefreshRotation() {
+    if (!pComposition || !mReferenceMesh) {
+        return;
+    }
+    Utils::RotateMeshByOrder(mReferenceMesh, pComposition->pRotationOrder, pComposition->pRotX, pComposition->pRotY,
+                             pComposition->pRotZ);
+}
+
+void VoxelMeshObject::ChangeView(const std::string& resourceId) {
+    pIsReady = false;
+    mViewId = resourceId;
+    if (mHasBeenVisibleOnce) {
+        mSkeletonId.reset();
+        LoadView();
+    }
+}
+
+void VoxelMeshObject::setReferenceMesh(const Ref<Pivot3D>& mesh) {
+    mReferenceMesh = mesh;
+    if (mesh) {
+        OnMeshLoaded();
+    }
+}
+
+void VoxelMeshObject::Reset() {
+    RefreshPosition();
+    RefreshRotation();
+    GameObject::Reset();
+}
+
+void VoxelMeshObject::OnFirstTimeVisible() {
+    if (!mDynamicMesh || mViewId.empty() || pIsReady) {
+        return;
+    }
+    LoadView();
+}
+
+void VoxelMeshObject::LoadView() {
+    NotBuiltYet("model nodes of placed items");
+}
+
+void VoxelMeshObject::OnMeshLoaded() {
+    std::vector<Ref<Pivot3D>>& nodes = NodeCollectionScratch();
+    nodes.clear();
+    Utils::GetKorvaneChildrenByClass(mReferenceMesh, nullptr, nodes);
+    const std::vector<Ref<Pivot3D>> visited = std::move(nodes);
+    nodes.clear();
+    for (const Ref<Pivot3D>& node : visited) {
+        OnProccessChildren(node);
+    }
+    RefreshRotation();
+    DispatchReady();
+}
+
+void VoxelMeshObject::OnProccessChildren(const Ref<Pivot3D>& mesh) {
+    mesh->setLayer(mesh->layer() + mLayer, false);
+}
+
+void VoxelMeshObject::OnDispose() {
+    pVoxelMeshCatalogItem = nullptr;
+    mBaseCatalogItem = nullptr;
+    mSkin = nullptr;
+    mAnimationLookupName.reset();
+    mChunkManager.reset();
+    mReferenceMesh = nullptr;
+    pComposition = nullptr;
+    pVO = nullptr;
+    if (mDynamicMesh) {
+        mDynamicMesh->dispose();
+        mDynamicMesh = nullptr;
+    }
+    if (mCompositionChanged) {
+        CompositionSignal::releaseSignal(mCompositionChanged);
+        mCompositionChanged = nullptr;
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/app/GlobalData.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t FACE_TOP = 32;
+constexpr double GRID = 16;
+
+class TwoCellItem final : public VoxelMeshCatalogItemValueObject {
+public:
+    TwoCellItem() { CreateFullLayout(2, 1, 1); }
+};
+
+class VoxelMeshObjectTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GlobalData::GetInstance()->Clear();
+        mWorld->pVoxelsConfig = New<VoxelConfig>();
+        mWorld->pVoxelsConfig->pGridSize = GRID;
+        mRecord->Face = FACE_TOP;
+        mRecord->GridX = 4;
+        mRecord->GridY = 1;
+        mRecord->GridZ = 7;
+    }
+
+    Ref<ChunkManager> mWorld = New<ChunkManager>();
+    Ref<BaseVoxelMeshValueObject> mRecord = New<BaseVoxelMeshValueObject>();
+    Ref<TwoCellItem> mItem = New<TwoCellItem>();
+};
+
+TEST_F(VoxelMeshObjectTest, StandsOnTheCompositionOfItsFaceAndRotation) {
+    mRecord->Rotation = 2;
+    auto mesh = New<VoxelMeshObject>();
+    mesh->Initialize(mRecord, mWorld, mItem, nullptr);
+
+    ASSERT_TRUE(mesh->pComposition);
+    EXPECT_EQ(mesh->pComposition->pRotY, 180);
+    // The pivot of a two-cell item lies at the middle of its footprint: one cell in x, half a cell in z.
+    EXPECT_EQ(mesh->x(), (4 + 1) * GRID);
+    EXPECT_EQ(mesh->y(), 1 * GRID);
+    EXPECT_EQ(mesh->z(), (7 + 0.5) * GRID);
+    Vec3 forward;
+    mesh->GetDynamicMesh()->getDir(forward);
+    EXPECT_NEAR(forward.z, -1, 1e-9);
+    EXPECT_FALSE(mesh->pIsReady);
+    mesh->Dispose();
+}
+
+TEST_F(VoxelMeshObjectTest, CompositionChangesAreAnnouncedOnlyToListeners) {
+    auto mesh = New<VoxelMeshObject>();
+    mesh->Initialize(mRecord, mWorld, mItem, nullptr);
+    const auto next = mItem->OrientationData()->GetVoxelComposition(FACE_TOP, 1);
+    mesh->ChangeComposition(next);
+    EXPECT_FALSE(mesh->hasCompositionChangedSignal());
+
+    int32_t heard = 0;
+    mesh->compositionChanged()->add([&heard]() { ++heard; });
+    mesh->ChangeComposition(mItem->OrientationData()->GetVoxelComposition(FACE_TOP, 3));
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(mesh->pComposition->pRotY, 270);
+    mesh->Dispose();
+    EXPECT_FALSE(mesh->hasCompositionChangedSignal());
+}
+
+TEST_F(VoxelMeshObjectTest, AnItemWithoutACompositionStaysOnItsAnchor) {
+    mRecord->Rotation = 9;
+    auto mesh = New<VoxelMeshObject>();
+    mesh->Initialize(mRecord, mWorld, mItem, nullptr);
+    EXPECT_FALSE(mesh->pComposition);
+    EXPECT_EQ(mesh->x(), 4 * GRID);
+    EXPECT_EQ(mesh->z(), 7 * GRID);
+    mesh->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
