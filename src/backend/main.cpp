@@ -8,7 +8,10 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/core/BackendServer.h"
 #include "backend/core/HttpRoutes.h"
+#include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/MultiplayerServer.h"
+#include "backend/store/CatalogPrices.h"
+#include "backend/store/LobbyStore.h"
 #include "base/Log.h"
 
 namespace {
@@ -55,7 +58,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
         return EXIT_BAD_START;
     }
+    tl::backend::LobbyStore store;
+    if (!store.Open(settings.dataDir, error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    tl::backend::CatalogPrices prices;
+    prices.Load(settings.contentDir);
+    tl::backend::LobbyService lobby(store, prices, tl::backend::LobbyWallClock);
+    server.setGameState(&tokens, &lobby, &store);
     tl::backend::MultiplayerSettings multiplayerSettings;
+    multiplayerSettings.lobby = &lobby;
     multiplayerSettings.listenAddress = settings.listenAddress;
     multiplayerSettings.port = multiplayerPort;
     tl::backend::MultiplayerServer multiplayer(multiplayerSettings, tokens);

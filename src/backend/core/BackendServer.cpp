@@ -113,6 +113,12 @@ const std::string& BackendServer::baseAddress() const {
     return mImpl->context.baseAddress;
 }
 
+void BackendServer::setGameState(const AccessTokens* tokens, LobbyService* lobby, LobbyStore* store) {
+    mImpl->context.tokens = tokens;
+    mImpl->context.lobby = lobby;
+    mImpl->context.store = store;
+}
+
 void BackendServer::setMultiplayerPort(uint16_t port) {
     std::lock_guard lock(mImpl->handlerLock);
     mImpl->context.multiplayerPort = port;

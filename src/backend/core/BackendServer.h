@@ -32,6 +32,8 @@ public:
     const std::string& baseAddress() const;
     /// The multiplayer server's port, announced in the application settings.
     void setMultiplayerPort(uint16_t port);
+    /// The game's state that the HTTP services share with the lobby: the tokens, the lobby and its store.
+    void setGameState(const AccessTokens* tokens, LobbyService* lobby, LobbyStore* store);
     uint16_t port() const;
 
     /// Serves until `Stop`. Blocks the calling thread.

@@ -6,6 +6,10 @@
 
 namespace tl::backend {
 
+class AccessTokens;
+class LobbyService;
+class LobbyStore;
+
 /// How the backend was started: its folders and where it listens.
 struct BackendSettings {
     static constexpr const char* DEFAULT_LISTEN_ADDRESS = "127.0.0.1";
@@ -23,6 +27,10 @@ struct BackendContext {
     // The socket servers' ports, announced in the application settings; 0 while a server does not listen.
     uint16_t multiplayerPort = 0;
     uint16_t presencePort = 0;
+    // The game's state, shared with the multiplayer server; null while the backend runs without it.
+    const AccessTokens* tokens = nullptr;
+    LobbyService* lobby = nullptr;
+    LobbyStore* store = nullptr;
 };
 
 }  // namespace tl::backend

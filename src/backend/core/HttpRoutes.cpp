@@ -4,6 +4,7 @@
 
 #include "backend/http/ConfigHandlers.h"
 #include "backend/http/ContentHandlers.h"
+#include "backend/lobby/UserContentHandlers.h"
 
 namespace tl::backend {
 
@@ -23,6 +24,9 @@ std::span<const HttpRoute> HttpRoutes() {
         {"content", "GET", "/cdn/6.0/", RouteMatch::Prefix, &ContentHandlers::Asset},
         {"content", "GET", "/eu/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
         {"content", "GET", "/us/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
+        {"lobby", "GET", "/ugc/", RouteMatch::Prefix, &UserContentHandlers::Blob},
+        {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
+        {"lobby", "POST", "/us/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
     };
     return table;
 }

@@ -185,7 +185,9 @@ struct MultiplayerServer::Impl {
     Impl(MultiplayerSettings givenSettings, const AccessTokens& tokens, std::function<int64_t()> givenClock)
         : settings(std::move(givenSettings)), clock(givenClock ? std::move(givenClock) : MultiplayerWallClock),
           world(tokens, clock, settings.publicHost.empty() ? settings.listenAddress : settings.publicHost),
-          acceptor(loop), ticker(loop) {}
+          acceptor(loop), ticker(loop) {
+        world.setLobby(settings.lobby);
+    }
 
     void Accept() {
         acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {

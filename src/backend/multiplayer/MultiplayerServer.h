@@ -10,6 +10,7 @@
 namespace tl::backend {
 
 class AccessTokens;
+class LobbyService;
 
 /// Where and how the multiplayer server listens.
 struct MultiplayerSettings {
@@ -22,6 +23,8 @@ struct MultiplayerSettings {
     WireLimits limits;
     /// A client whose unsent frames pass this is closed: it does not read.
     size_t maxQueuedBytes = DEFAULT_MAX_QUEUED_BYTES;
+    /// The game's lobby commands beside the connection upkeep; without one, the lobby serves only the upkeep.
+    LobbyService* lobby = nullptr;
 };
 
 /// The multiplayer server of the backend: accepts the game's sockets on its port and runs the rooms on a thread

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "backend/core/AccessTokens.h"
+#include "backend/lobby/LobbyService.h"
 #include "base/Log.h"
 
 namespace tl::backend {
@@ -150,6 +151,11 @@ void MultiplayerWorld::OnLogin(MultiplayerPeer& peer, const WireObject& body) {
         }
         mReservations.erase(reservation);
     }
+    if (zone == LOBBY_ZONE && mLobby && !mLobby->HasAccount(*claims)) {
+        // How the client knows a newcomer: it makes the game account and logs in again.
+        RefuseLogin(peer, ERROR_NON_EXISTING_ACCOUNT, "no game account");
+        return;
+    }
     peer.loggedIn = true;
     peer.zone = zone;
     peer.userName = body.getText("un");
@@ -175,6 +181,10 @@ void MultiplayerWorld::RefuseLogin(MultiplayerPeer& peer, int32_t code, const st
 void MultiplayerWorld::OnExtension(MultiplayerPeer& peer, const WireObject& envelope) {
     const std::string& command = envelope.getText(ENVELOPE_COMMAND);
     const Handler* handler = FindHandler(peer.zone, command);
+    if (!handler && peer.zone == LOBBY_ZONE && mLobby && LobbyService::Serves(command)) {
+        Deliver(peer, command, mLobby->Handle(peer.claims, command, envelope.getObject(ENVELOPE_PARAMS)));
+        return;
+    }
     if (!handler) {
         LogInfo("multiplayer: \"{}\" in zone {} is not served", command, peer.zone);
         ReplyError(peer, command, ERROR_NOT_SERVED);
@@ -356,6 +366,21 @@ void MultiplayerWorld::Reply(MultiplayerPeer& peer, const std::string& command, 
     message.putText("c", command);
     message.putObject("p", params);
     peer.Send(WireMessageKind::Extension, message);
+}
+
+void MultiplayerWorld::Deliver(MultiplayerPeer& peer, const std::string& command, const LobbyOutcome& outcome) {
+    if (outcome.errorCode != 0) {
+        ReplyError(peer, command, outcome.errorCode);
+    } else if (outcome.reply) {
+        Reply(peer, command, *outcome.reply);
+    }
+    for (const LobbyPush& push : outcome.pushes) {
+        for (const auto& [id, other] : mPeers) {
+            if (other->loggedIn && other->zone == LOBBY_ZONE && other->claims.actorId == push.actorId) {
+                Reply(*other, push.command, push.params);
+            }
+        }
+    }
 }
 
 void MultiplayerWorld::ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code) {

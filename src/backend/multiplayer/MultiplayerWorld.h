@@ -13,6 +13,8 @@
 namespace tl::backend {
 
 class AccessTokens;
+class LobbyService;
+struct LobbyOutcome;
 
 /// The multiplayer server's state and rules: both zones' logins, room reservations and rooms, presence and the
 /// relaying of positions, activity and chat. It runs on the server's one socket thread.
@@ -31,12 +33,15 @@ public:
     static constexpr int32_t ERROR_GAME_NOT_FOUND = 3;
     static constexpr int32_t ERROR_ROOM_FULL = 5;
     static constexpr int32_t ERROR_INVALID_PARAMETERS = 19;
+    static constexpr int32_t ERROR_NON_EXISTING_ACCOUNT = 40;
     static constexpr int32_t ERROR_ZONE_LOGIN_FAILED = 10001;
 
     using Clock = std::function<int64_t()>;
     using Handler = void (MultiplayerWorld::*)(MultiplayerPeer& peer, const WireObject& params);
 
     MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost);
+    /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
+    void setLobby(LobbyService* lobby) { mLobby = lobby; }
 
     void OnConnected(MultiplayerPeer& peer);
     void OnMessage(MultiplayerPeer& peer, const WireMessage& message);
@@ -76,6 +81,8 @@ private:
     void OnLeaveGame(MultiplayerPeer& peer, const WireObject& params);
 
     void Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
+    /// Sends a lobby request's reply or error return, then its pushes to every lobby connection of their actor.
+    void Deliver(MultiplayerPeer& peer, const std::string& command, const LobbyOutcome& outcome);
     void ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code);
     /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
     void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
@@ -86,6 +93,7 @@ private:
     static const Handler* FindHandler(const std::string& zone, const std::string& command);
 
     const AccessTokens& mTokens;
+    LobbyService* mLobby = nullptr;
     Clock mClock;
     std::string mPublicHost;
     int32_t mNextUserId = 1;

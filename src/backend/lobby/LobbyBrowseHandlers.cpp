@@ -1,0 +1,299 @@
+#include "backend/lobby/LobbyHandlers.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "base/Log.h"
+#include "base/Text.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr int32_t GROUP_ANY = -1;
+constexpr int32_t GROUP_ROBOT_PART = 1;
+constexpr int32_t GROUP_WORLD_PREFAB = 2;
+constexpr int32_t GROUP_WORLD = 3;
+constexpr int32_t GROUP_ROBOT = 4;
+constexpr int32_t GROUP_PHOTO = 5;
+constexpr int32_t GROUP_PET = 6;
+constexpr int32_t GROUP_HOME = 7;
+constexpr int32_t MAX_PAGE = 100;
+constexpr int32_t TAG_LIKE = 2;
+constexpr int32_t ACTION_ADD = 1;
+constexpr int32_t ACTION_REMOVE = 2;
+constexpr int32_t NO_ACTOR = -1;
+constexpr int32_t MAX_COMMENT_UNITS = 256;
+constexpr size_t MAX_SEARCH_BYTES = 64;
+
+// The words of a browser category id that choose a list, tested in this order: a more specific kind first.
+struct KeyWordGroup {
+    std::string_view word;
+    int32_t group;
+};
+constexpr KeyWordGroup KEY_WORD_GROUPS[] = {
+    {"robot_part", GROUP_ROBOT_PART}, {"robotpart", GROUP_ROBOT_PART},
+    {"prefab", GROUP_WORLD_PREFAB},   {"home", GROUP_HOME},
+    {"robot", GROUP_ROBOT},           {"vehicle", GROUP_ROBOT},
+    {"photo", GROUP_PHOTO},           {"pet", GROUP_PET},
+    {"world", GROUP_WORLD},           {"arena", GROUP_WORLD},
+    {"level", GROUP_WORLD},           {"play", GROUP_WORLD},
+};
+
+bool KeyHas(std::string_view key, std::string_view word) {
+    return key.find(word) != std::string_view::npos;
+}
+
+// What a browser category id selects: which kind, whose, and in which order. The client only passes the id on.
+CreationQuery QueryOfKey(const LobbyRequest& request, std::string_view key) {
+    CreationQuery query;
+    query.group = GROUP_ANY;
+    for (const KeyWordGroup& entry : KEY_WORD_GROUPS) {
+        if (KeyHas(key, entry.word)) {
+            query.group = entry.group;
+            break;
+        }
+    }
+    if (KeyHas(key, "mine") || KeyHas(key, "own")) {
+        query.owner = request.account.actorId;
+        query.publicOnly = false;
+    }
+    query.byLikes = KeyHas(key, "liked") || KeyHas(key, "popular") || KeyHas(key, "top");
+    query.featuredOnly = KeyHas(key, "featured") || KeyHas(key, "official");
+    return query;
+}
+
+void LimitPage(CreationQuery& query, int32_t skip, int32_t take) {
+    query.skip = std::max(skip, 0);
+    query.take = std::clamp(take, 0, MAX_PAGE);
+}
+
+// One browser entry: the keys that the browser's user-content and play-content pages read.
+WireObject BrowserEntry(const LobbyRequest& request, const CreationRow& creation) {
+    WireObject entry;
+    entry.putInt("r", creation.id);
+    entry.putInt("v", creation.version);
+    entry.putText("g", creation.region);
+    entry.putText("on", creation.name);
+    entry.putInt("oid", creation.owner);
+    entry.putLong("mo", creation.modifiedOn);
+    entry.putBool("cp", creation.isPublic);
+    if (creation.group == GROUP_ROBOT_PART || creation.group == GROUP_WORLD_PREFAB) {
+        entry.putText("pl", creation.fields.getText("pl"));
+    }
+    entry.putInt("nop", 0);
+    entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+    return entry;
+}
+
+// A page one longer than asked tells whether a further page exists.
+WireObject PageReply(const LobbyRequest& request, CreationQuery query, const char* echoKey, const std::string& echo) {
+    const int32_t take = query.take;
+    query.take = take + 1;
+    std::vector<CreationRow> rows = request.store.FindCreations(query);
+    const bool hasNext = static_cast<int32_t>(rows.size()) > take;
+    WireValue::Array entries;
+    for (int32_t index = 0; index < std::min<int32_t>(take, static_cast<int32_t>(rows.size())); ++index) {
+        entries.push_back(WireValue::FromObject(BrowserEntry(request, rows[static_cast<size_t>(index)])));
+    }
+    WireObject reply;
+    reply.putText(echoKey, echo);
+    reply.putArray("c", std::move(entries));
+    reply.putBool("h", hasNext);
+    return reply;
+}
+
+// The creation of a highlight, parsed on the client by its group.
+WireObject HighlightEntry(const LobbyRequest& request, const CreationRow& creation) {
+    switch (creation.group) {
+    case GROUP_ROBOT:
+        return LobbyContentHandlers::RobotEntry(request, creation);
+    case GROUP_ROBOT_PART:
+    case GROUP_WORLD_PREFAB: {
+        WireObject entry = LobbyContentHandlers::WorldSummary(creation);
+        entry.putInt("g", creation.group);
+        entry.putText("pl", creation.fields.getText("pl"));
+        entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+        return entry;
+    }
+    default: {
+        WireObject entry = LobbyContentHandlers::WorldSummary(creation);
+        entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+        return entry;
+    }
+    }
+}
+
+void ReplyHighlight(LobbyRequest& request, CreationQuery query) {
+    query.take = 1;
+    std::vector<CreationRow> rows = request.store.FindCreations(query);
+    WireObject reply;
+    if (!rows.empty()) {
+        reply.putInt("cg", rows.front().group);
+        reply.putObject("ruc", HighlightEntry(request, rows.front()));
+    }
+    request.Reply(std::move(reply));
+}
+
+// A like of a creation of the expected groups; other tag types are not kept.
+void ApplyTag(LobbyRequest& request, int32_t contentId, int32_t tagType, std::initializer_list<int32_t> groups) {
+    const int32_t action = request.params.getInt("a");
+    if (tagType != TAG_LIKE || (action != ACTION_ADD && action != ACTION_REMOVE)) {
+        return;
+    }
+    std::optional<CreationRow> creation = request.store.FindCreation(contentId);
+    if (!creation || creation->deleted ||
+        std::none_of(groups.begin(), groups.end(), [&](int32_t group) { return group == creation->group; })) {
+        return;
+    }
+    request.store.SetLike(request.account.actorId, contentId, action == ACTION_ADD);
+}
+
+WireObject CommentEntry(const CommentRow& comment) {
+    WireObject entry;
+    entry.putInt("ci", comment.id);
+    entry.putText("cm", comment.text);
+    entry.putLong("ct", comment.time);
+    entry.putText("sn", comment.name);
+    entry.putInt("si", comment.actorId);
+    entry.putText("sc", comment.country);
+    entry.putText("spd", comment.profileId);
+    return entry;
+}
+
+}  // namespace
+
+WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const CreationRow& creation) {
+    WireObject stats;
+    stats.putInt("Likes", creation.likes);
+    stats.putInt("Comments",
+                 static_cast<int32_t>(request.store.Comments(creation.id, creation.group, 0, MAX_PAGE).size()));
+    stats.putBool("hl", request.store.HasLiked(request.account.actorId, creation.id));
+    return stats;
+}
+
+void LobbyBrowseHandlers::GetBrowserContent(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const std::string& key = params.getText("k");
+    CreationQuery query = QueryOfKey(request, key);
+    if (params.containsKey("ai") && params.getInt("ai") != NO_ACTOR) {
+        query.owner = params.getInt("ai");
+        query.publicOnly = query.owner != request.account.actorId;
+    }
+    LimitPage(query, params.getInt("s"), params.getInt("t"));
+    request.Reply(PageReply(request, query, "n", key));
+}
+
+void LobbyBrowseHandlers::SearchContent(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const std::string& key = params.getText("k");
+    CreationQuery query = QueryOfKey(request, key);
+    query.nameContains = params.getText("q").substr(0, MAX_SEARCH_BYTES);
+    LimitPage(query, params.getInt("s"), params.getInt("t"));
+    request.Reply(PageReply(request, query, "n", key));
+}
+
+void LobbyBrowseHandlers::GetFeaturedArena(LobbyRequest& request) {
+    CreationQuery query;
+    query.group = GROUP_WORLD;
+    query.featuredOnly = true;
+    query.take = 1;
+    std::vector<CreationRow> rows = request.store.FindCreations(query);
+    if (rows.empty()) {
+        // Without a featured world the most liked one stands in.
+        query.featuredOnly = false;
+        query.byLikes = true;
+        rows = request.store.FindCreations(query);
+    }
+    WireObject reply;
+    reply.putText("key", request.params.getText("key"));
+    if (!rows.empty()) {
+        reply.putObject("ruc", HighlightEntry(request, rows.front()));
+    }
+    request.Reply(std::move(reply));
+}
+
+void LobbyBrowseHandlers::GetHighlightedContent(LobbyRequest& request) {
+    CreationQuery query;
+    query.byLikes = true;
+    ReplyHighlight(request, query);
+}
+
+void LobbyBrowseHandlers::GetLatestContent(LobbyRequest& request) {
+    ReplyHighlight(request, CreationQuery());
+}
+
+void LobbyBrowseHandlers::TagWorld(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_WORLD});
+}
+
+void LobbyBrowseHandlers::TagRobot(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_ROBOT});
+}
+
+void LobbyBrowseHandlers::TagPrefab(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+}
+
+void LobbyBrowseHandlers::TagPhoto(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("p"), request.params.getInt("t"), {GROUP_PHOTO});
+}
+
+void LobbyBrowseHandlers::TagHome(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("hid"), request.params.getInt("tt"), {GROUP_HOME});
+}
+
+void LobbyBrowseHandlers::GetComments(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const int32_t take = std::clamp(params.getInt("t"), 0, MAX_PAGE);
+    std::vector<CommentRow> rows =
+        request.store.Comments(params.getInt("ci"), params.getInt("cg"), std::max(params.getInt("s"), 0), take + 1);
+    WireValue::Array entries;
+    for (size_t index = 0; index < std::min(rows.size(), static_cast<size_t>(take)); ++index) {
+        entries.push_back(WireValue::FromObject(CommentEntry(rows[index])));
+    }
+    WireObject reply;
+    reply.putArray("c", std::move(entries));
+    reply.putBool("h", static_cast<int32_t>(rows.size()) > take);
+    request.Reply(std::move(reply));
+}
+
+void LobbyBrowseHandlers::AddComment(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const std::string& text = params.getText("cm");
+    std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
+    if (!creation || creation->deleted || creation->group != params.getInt("cg") || text.empty() ||
+        Text::Utf16Length(text) > MAX_COMMENT_UNITS) {
+        request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    CommentRow comment;
+    comment.creationId = creation->id;
+    comment.group = creation->group;
+    comment.actorId = request.account.actorId;
+    comment.name = request.account.name;
+    comment.country = request.account.country;
+    comment.profileId = request.account.profileId;
+    comment.text = text;
+    comment.time = request.nowMs;
+    comment.id = request.store.InsertComment(comment);
+    request.Reply(CommentEntry(comment));
+}
+
+void LobbyBrowseHandlers::RemoveComment(LobbyRequest& request) {
+    std::optional<CommentRow> comment = request.store.FindComment(request.params.getInt("cid"));
+    if (!comment || comment->actorId != request.account.actorId) {
+        LogInfo("lobby: actor {} may not remove comment {}", request.account.actorId, request.params.getInt("cid"));
+        return;
+    }
+    request.store.DeleteComment(comment->id);
+}
+
+void LobbyBrowseHandlers::RemoveCommentViolation(LobbyRequest& request) {
+    if (!request.claims.moderator) {
+        LogInfo("lobby: actor {} is no moderator and may not remove comments", request.account.actorId);
+        return;
+    }
+    request.store.DeleteComment(request.params.getInt("cid"));
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,454 @@
+#include "backend/lobby/LobbyHandlers.h"
+
+#include <initializer_list>
+
+#include "backend/store/CatalogPrices.h"
+#include "backend/store/CreationBlobs.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr int32_t GROUP_ROBOT_PART = 1;
+constexpr int32_t GROUP_WORLD_PREFAB = 2;
+constexpr int32_t GROUP_WORLD = 3;
+constexpr int32_t GROUP_ROBOT = 4;
+constexpr int32_t GROUP_PHOTO = 5;
+constexpr int32_t GROUP_PET = 6;
+constexpr int32_t GROUP_HOME = 7;
+constexpr int32_t NEW_CONTENT_ID = 0;
+constexpr int32_t NO_HOME_ID = -1;
+// Names are short texts that players read; a longer one is refused rather than cut.
+constexpr int32_t MAX_NAME_UNITS = 64;
+constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
+
+bool IsAcceptableName(const std::string& name) {
+    return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS;
+}
+
+// The keys of a save that go into the stored fields: everything but what has its own column.
+WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys) {
+    WireObject fields;
+    for (const auto& [key, value] : params) {
+        bool isColumn = false;
+        for (const char* column : columnKeys) {
+            isColumn = isColumn || key == column;
+        }
+        if (!isColumn) {
+            fields.put(key, value);
+        }
+    }
+    return fields;
+}
+
+// The stored creation that a save updates, when the caller owns it and it is of one of the groups; none otherwise.
+std::optional<CreationRow> OwnedCreation(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
+    std::optional<CreationRow> creation = request.store.FindCreation(id);
+    if (!creation || creation->deleted || creation->owner != request.account.actorId) {
+        return std::nullopt;
+    }
+    for (int32_t group : groups) {
+        if (creation->group == group) {
+            return creation;
+        }
+    }
+    return std::nullopt;
+}
+
+// A creation that the caller may see: live, and public or the caller's own.
+std::optional<CreationRow> VisibleCreation(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
+    std::optional<CreationRow> creation = request.store.FindCreation(id);
+    if (!creation) {
+        return std::nullopt;
+    }
+    bool groupMatches = false;
+    for (int32_t group : groups) {
+        groupMatches = groupMatches || creation->group == group;
+    }
+    if (!groupMatches || (!creation->isPublic && creation->owner != request.account.actorId)) {
+        return std::nullopt;
+    }
+    return creation;
+}
+
+// Fills a new creation of the caller, or the caller's creation of that id; refuses a save of someone else's.
+std::optional<CreationRow> CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
+                                          std::initializer_list<int32_t> groups) {
+    if (id == NEW_CONTENT_ID) {
+        CreationRow creation;
+        creation.group = newGroup;
+        creation.owner = request.account.actorId;
+        creation.ownerName = request.account.name;
+        creation.ownerProfileId = request.account.profileId;
+        creation.region = request.account.country;
+        creation.createdOn = request.nowMs;
+        return creation;
+    }
+    std::optional<CreationRow> creation = OwnedCreation(request, id, groups);
+    if (!creation) {
+        LogInfo("lobby: actor {} may not save creation {}", request.account.actorId, id);
+    }
+    return creation;
+}
+
+// Stores a save: a new version with a modification time that rises strictly.
+int32_t StoreSave(LobbyRequest& request, CreationRow& creation) {
+    creation.version += 1;
+    creation.modifiedOn = request.service.NextModificationTime(creation.modifiedOn);
+    if (creation.id == NEW_CONTENT_ID) {
+        creation.id = request.store.InsertCreation(creation);
+    } else {
+        request.store.UpdateCreation(creation);
+    }
+    return creation.id;
+}
+
+void DeleteOwned(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
+    if (!OwnedCreation(request, id, groups)) {
+        LogInfo("lobby: actor {} may not delete creation {}", request.account.actorId, id);
+        return;
+    }
+    request.store.MarkCreationDeleted(id, request.service.NextModificationTime(request.nowMs));
+}
+
+void PutIfPresent(WireObject& target, const WireObject& source, const char* key, const char* as = nullptr) {
+    if (source.containsKey(key)) {
+        target.put(as ? as : key, source.get(key));
+    }
+}
+
+// The base fields of a world or home detail, shared by "nf", "ghd" and "gshd".
+WireObject WorldDetail(const LobbyRequest& request, const CreationRow& world) {
+    WireObject reply = LobbyContentHandlers::WorldSummary(world);
+    reply.putBool("del", world.deleted);
+    reply.putBool("cp", world.isPublic);
+    reply.putObject("st", LobbyBrowseHandlers::Statistics(request, world));
+    return reply;
+}
+
+}  // namespace
+
+WireObject LobbyContentHandlers::WorldSummary(const CreationRow& world) {
+    WireObject entry;
+    entry.putInt("lid", world.id);
+    entry.putInt("u", world.owner);
+    entry.putText("cn", world.ownerName);
+    entry.putText("ln", world.name);
+    entry.putLong("mo", world.modifiedOn);
+    entry.putLong("co", world.createdOn);
+    entry.putText("pd", world.ownerProfileId);
+    entry.putInt("lv", world.version);
+    entry.putText("sr", world.region);
+    return entry;
+}
+
+WireObject LobbyContentHandlers::RobotEntry(const LobbyRequest& request, const CreationRow& robot) {
+    const WireObject& fields = robot.fields;
+    WireObject entry;
+    entry.putInt("f", robot.id);
+    entry.putInt("a", robot.owner);
+    entry.putText("pd", robot.ownerProfileId);
+    entry.putText("k", robot.region);
+    entry.putText("r", fields.getText("a"));
+    PutIfPresent(entry, fields, "as", "rsi");
+    entry.putBytes("h", robot.chunk);
+    entry.putInt("j", robot.chunkVersion);
+    entry.putText("n", robot.name);
+    entry.putInt("vv", robot.version);
+    entry.putInt("wdv", fields.containsKey("wdv") ? fields.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION);
+    entry.putBytes("m", fields.getBytes("l"));
+    entry.putBytes("bc", fields.getBytes("bc"));
+    entry.putBytes("wc", fields.getBytes("wc"));
+    PutIfPresent(entry, fields, "ps");
+    entry.putText("laid", fields.getText("laid"));
+    entry.putLong("mo", robot.modifiedOn);
+    entry.putLong("co", robot.createdOn);
+    PutIfPresent(entry, fields, "is");
+    PutIfPresent(entry, fields, "ebc");
+    PutIfPresent(entry, fields, "ecd");
+    entry.putBool("cp", robot.isPublic);
+    entry.putObject("st", LobbyBrowseHandlers::Statistics(request, robot));
+    return entry;
+}
+
+void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const int32_t id = params.getInt("t");
+    std::optional<CreationRow> world = CreationToSave(request, id, GROUP_WORLD, {GROUP_WORLD, GROUP_HOME});
+    if (!world || !IsAcceptableName(params.getText("n"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    world->name = params.getText("n");
+    world->chunk = params.getBytes("d");
+    world->chunkVersion = params.getInt("e");
+    world->isPublic = params.containsKey("pb") ? params.getBool("pb") : world->isPublic;
+    WireObject fields = SavedFields(params, {"t", "d", "e", "n", "pb"});
+    if (world->fields.containsKey("se")) {
+        fields.put("se", world->fields.get("se"));
+    }
+    world->fields = std::move(fields);
+    StoreSave(request, *world);
+    WireObject reply;
+    reply.putInt("y", world->id);
+    reply.putInt("v", world->version);
+    reply.putInt("j", world->owner);
+    reply.putText("c", world->region);
+    reply.putLong("n", world->createdOn);
+    reply.putLong("m", world->modifiedOn);
+    reply.putInt("u", world->chunkVersion);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const int32_t id = params.getInt("t");
+    std::optional<CreationRow> robot = CreationToSave(request, id, GROUP_ROBOT, {GROUP_ROBOT});
+    if (!robot || !IsAcceptableName(params.getText("n"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    robot->name = params.getText("n");
+    robot->chunk = params.getBytes("d");
+    robot->chunkVersion = params.getInt("e");
+    robot->fields = SavedFields(params, {"t", "d", "e", "n"});
+    StoreSave(request, *robot);
+    request.store.UpdateSelectedRobot(request.account.actorId, robot->id);
+    WireObject reply;
+    reply.putInt("y", robot->id);
+    reply.putInt("v", robot->version);
+    reply.putInt("j", robot->owner);
+    reply.putText("c", robot->region);
+    reply.putInt("u", robot->chunkVersion);
+    reply.putLong("m", robot->modifiedOn);
+    reply.putLong("n", robot->createdOn);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const int32_t id = params.getInt("t");
+    const int32_t group = params.getInt("g") == GROUP_WORLD_PREFAB ? GROUP_WORLD_PREFAB : GROUP_ROBOT_PART;
+    std::optional<CreationRow> prefab = CreationToSave(request, id, group, {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    if (!prefab || !IsAcceptableName(params.getText("n"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    prefab->name = params.getText("n");
+    prefab->chunk = params.getBytes("d");
+    prefab->chunkVersion = params.getInt("e");
+    prefab->fields = SavedFields(params, {"t", "d", "e", "n"});
+    StoreSave(request, *prefab);
+    WireObject reply;
+    reply.putInt("lid", prefab->id);
+    reply.putInt("lv", prefab->version);
+    reply.putInt("a", prefab->owner);
+    reply.putText("c", prefab->region);
+    reply.putLong("ct", prefab->createdOn);
+    reply.putLong("mt", prefab->modifiedOn);
+    reply.putInt("j", prefab->chunkVersion);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    std::optional<CreationRow> pet = CreationToSave(request, NEW_CONTENT_ID, GROUP_PET, {GROUP_PET});
+    if (!IsAcceptableName(params.getText("n"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    pet->name = params.getText("n");
+    pet->fields = SavedFields(params, {"n"});
+    StoreSave(request, *pet);
+    WireObject reply;
+    reply.putInt("id", pet->id);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::Rename(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
+    const bool accepted = creation && !creation->deleted && creation->owner == request.account.actorId &&
+                          creation->group == params.getInt("cg") && IsAcceptableName(params.getText("cn"));
+    if (accepted) {
+        creation->name = params.getText("cn");
+        creation->modifiedOn = request.service.NextModificationTime(creation->modifiedOn);
+        request.store.UpdateCreation(*creation);
+    }
+    WireObject reply;
+    reply.putBool("cnr", accepted);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::Publish(LobbyRequest& request) {
+    std::optional<CreationRow> creation = request.store.FindCreation(request.params.getInt("ci"));
+    if (!creation || creation->deleted || creation->owner != request.account.actorId) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    creation->isPublic = true;
+    request.store.UpdateCreation(*creation);
+    request.Reply(WireObject());
+}
+
+void LobbyContentHandlers::TouchModifiedOn(LobbyRequest& request) {
+    std::optional<CreationRow> creation = request.store.FindCreation(request.params.getInt("ci"));
+    if (!creation || creation->deleted || creation->owner != request.account.actorId) {
+        return;
+    }
+    creation->modifiedOn = request.service.NextModificationTime(creation->modifiedOn);
+    request.store.UpdateCreation(*creation);
+}
+
+void LobbyContentHandlers::DeleteWorld(LobbyRequest& request) {
+    DeleteOwned(request, request.params.getInt("yt"), {GROUP_WORLD});
+}
+
+void LobbyContentHandlers::DeleteRobot(LobbyRequest& request) {
+    DeleteOwned(request, request.params.getInt("vid"), {GROUP_ROBOT});
+}
+
+void LobbyContentHandlers::DeletePrefab(LobbyRequest& request) {
+    DeleteOwned(request, request.params.getInt("pid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+}
+
+void LobbyContentHandlers::DeletePhoto(LobbyRequest& request) {
+    DeleteOwned(request, request.params.getInt("phid"), {GROUP_PHOTO});
+}
+
+void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
+    std::optional<CreationRow> world = VisibleCreation(request, request.params.getInt("d"), {GROUP_WORLD, GROUP_HOME});
+    if (!world) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putInt("lid", world->id);
+    reply.putInt("u", world->owner);
+    reply.putText("ln", world->name);
+    reply.putInt("lv", world->version);
+    reply.putText("sr", world->region);
+    reply.putBool("del", world->deleted);
+    reply.putLong("mo", world->modifiedOn);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetWorldDetails(LobbyRequest& request) {
+    std::optional<CreationRow> world = VisibleCreation(request, request.params.getInt("lid"), {GROUP_WORLD});
+    if (!world) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    request.Reply(WorldDetail(request, *world));
+}
+
+void LobbyContentHandlers::GetHomeDetails(LobbyRequest& request) {
+    std::optional<CreationRow> home = VisibleCreation(request, request.params.getInt("lid"), {GROUP_HOME});
+    if (!home) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply = WorldDetail(request, *home);
+    reply.putBool("se", home->fields.getBool("se"));
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetSelectedHomeDetails(LobbyRequest& request) {
+    const int32_t homeId = request.params.getInt("lid");
+    CreationQuery query;
+    query.group = GROUP_HOME;
+    query.owner = request.params.getInt("a");
+    query.publicOnly = query.owner != request.account.actorId;
+    query.take = 1;
+    std::vector<CreationRow> homes =
+        homeId == NO_HOME_ID ? request.store.FindCreations(query) : std::vector<CreationRow>();
+    if (homes.empty()) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply = WorldDetail(request, homes.front());
+    reply.putBool("se", true);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
+    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("vid"), {GROUP_ROBOT});
+    if (!robot) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    const WireObject& fields = robot->fields;
+    WireObject reply;
+    reply.putInt("vid", robot->id);
+    reply.putText("vn", robot->name);
+    reply.putText("bdc", fields.getText("a"));
+    PutIfPresent(reply, fields, "as", "rsi");
+    reply.putBytes("cnd", robot->chunk);
+    reply.putInt("j", robot->chunkVersion);
+    reply.putBytes("bc", fields.getBytes("bc"));
+    reply.putBytes("wc", fields.getBytes("wc"));
+    PutIfPresent(reply, fields, "ebc");
+    reply.putInt("vv", robot->version);
+    reply.putInt("wdv", fields.containsKey("wdv") ? fields.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION);
+    reply.putBytes("wd", fields.getBytes("l"));
+    PutIfPresent(reply, fields, "ps");
+    reply.putInt("oid", robot->owner);
+    reply.putText("on", robot->ownerName);
+    reply.putInt("hr", request.prices.RegionNumber(robot->region));
+    std::optional<AccountRow> owner = request.store.FindAccount(robot->owner);
+    reply.putInt("ol", owner ? owner->level : 1);
+    reply.putText("pd", robot->ownerProfileId);
+    reply.putBool("del", robot->deleted);
+    reply.putObject("st", LobbyBrowseHandlers::Statistics(request, *robot));
+    reply.putText("laid", fields.getText("laid"));
+    reply.putLong("mo", robot->modifiedOn);
+    reply.putLong("co", robot->createdOn);
+    PutIfPresent(reply, fields, "ecd");
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
+    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("d"), {GROUP_ROBOT});
+    if (!robot || robot->deleted) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply = RobotEntry(request, *robot);
+    reply.putText("c", robot->region);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
+    std::optional<CreationRow> prefab =
+        VisibleCreation(request, request.params.getInt("lid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    if (!prefab) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply = WorldSummary(*prefab);
+    reply.putInt("g", prefab->group);
+    reply.putText("pl", prefab->fields.getText("pl"));
+    reply.putBytes("d", prefab->chunk);
+    reply.putInt("j", prefab->chunkVersion);
+    reply.putBool("del", prefab->deleted);
+    reply.putBool("cp", prefab->isPublic);
+    reply.putObject("st", LobbyBrowseHandlers::Statistics(request, *prefab));
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetPrefabChunkData(LobbyRequest& request) {
+    std::optional<CreationRow> prefab =
+        VisibleCreation(request, request.params.getInt("lid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    if (!prefab || prefab->deleted) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putInt("lid", prefab->id);
+    reply.putBytes("d", prefab->chunk);
+    reply.putInt("j", prefab->chunkVersion);
+    request.Reply(std::move(reply));
+}
+
+}  // namespace tl::backend

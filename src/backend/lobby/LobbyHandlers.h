@@ -1,0 +1,80 @@
+#pragma once
+
+#include "backend/lobby/LobbyService.h"
+
+namespace tl::backend {
+
+struct CreationRow;
+
+/// The player's own data: user data, robots, settings, tutorial and scene reports, profiles, VIP checks.
+struct LobbyUserHandlers {
+    static void GetUserData(LobbyRequest& request);
+    static void GetUserVehicles(LobbyRequest& request);
+    static void UpdateSettings(LobbyRequest& request);
+    static void UpdateTutorialSteps(LobbyRequest& request);
+    static void UpdateSceneTime(LobbyRequest& request);
+    static void UpdateCurrentScene(LobbyRequest& request);
+    static void GetUserProfile(LobbyRequest& request);
+    static void GetTutorialProgress(LobbyRequest& request);
+    static void ValidateVipAction(LobbyRequest& request);
+};
+
+/// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the
+/// owner is the verified caller.
+struct LobbyContentHandlers {
+    static void SaveWorld(LobbyRequest& request);
+    static void SaveRobot(LobbyRequest& request);
+    static void SavePrefab(LobbyRequest& request);
+    static void CreatePet(LobbyRequest& request);
+    static void Rename(LobbyRequest& request);
+    static void Publish(LobbyRequest& request);
+    static void TouchModifiedOn(LobbyRequest& request);
+    static void DeleteWorld(LobbyRequest& request);
+    static void DeleteRobot(LobbyRequest& request);
+    static void DeletePrefab(LobbyRequest& request);
+    static void DeletePhoto(LobbyRequest& request);
+    static void GetBattleLevel(LobbyRequest& request);
+    static void GetWorldDetails(LobbyRequest& request);
+    static void GetHomeDetails(LobbyRequest& request);
+    static void GetSelectedHomeDetails(LobbyRequest& request);
+    static void GetVehicleDetails(LobbyRequest& request);
+    static void GetVehicle(LobbyRequest& request);
+    static void GetPrefabDetails(LobbyRequest& request);
+    static void GetPrefabChunkData(LobbyRequest& request);
+
+    /// The robot entry of the robot lists ("gmv", "lv" of "gud", "luv" of profiles and highlights).
+    static WireObject RobotEntry(const LobbyRequest& request, const CreationRow& robot);
+    /// The world summary of the world lists and highlights.
+    static WireObject WorldSummary(const CreationRow& world);
+};
+
+/// Browsing, searching, highlights, likes and comments.
+struct LobbyBrowseHandlers {
+    static void GetBrowserContent(LobbyRequest& request);
+    static void SearchContent(LobbyRequest& request);
+    static void GetFeaturedArena(LobbyRequest& request);
+    static void GetHighlightedContent(LobbyRequest& request);
+    static void GetLatestContent(LobbyRequest& request);
+    static void TagWorld(LobbyRequest& request);
+    static void TagRobot(LobbyRequest& request);
+    static void TagPrefab(LobbyRequest& request);
+    static void TagPhoto(LobbyRequest& request);
+    static void TagHome(LobbyRequest& request);
+    static void GetComments(LobbyRequest& request);
+    static void AddComment(LobbyRequest& request);
+    static void RemoveComment(LobbyRequest& request);
+    static void RemoveCommentViolation(LobbyRequest& request);
+
+    /// The statistics of a creation as the content records read them.
+    static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
+};
+
+/// Buying at catalogue prices. Balances change only here and reach the client by the user-values push.
+struct LobbyShopHandlers {
+    static void BuyItem(LobbyRequest& request);
+
+    /// The user-values push of the caller's current balances, level and experience.
+    static WireObject UserValues(const AccountRow& account);
+};
+
+}  // namespace tl::backend

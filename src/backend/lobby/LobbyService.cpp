@@ -1,0 +1,186 @@
+#include "backend/lobby/LobbyService.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/CatalogPrices.h"
+#include "backend/store/CreationBlobs.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+struct LobbyCommand {
+    const char* command;
+    LobbyService::Handler handler;
+};
+
+// The lobby's one table of commands; docs/protocol.md lists their keys.
+constexpr LobbyCommand LOBBY_COMMANDS[] = {
+    {"gud", &LobbyUserHandlers::GetUserData},
+    {"gmv", &LobbyUserHandlers::GetUserVehicles},
+    {"usv", &LobbyUserHandlers::UpdateSettings},
+    {"ts", &LobbyUserHandlers::UpdateTutorialSteps},
+    {"sst", &LobbyUserHandlers::UpdateSceneTime},
+    {"ucps", &LobbyUserHandlers::UpdateCurrentScene},
+    {"gui", &LobbyUserHandlers::GetUserProfile},
+    {"gtp", &LobbyUserHandlers::GetTutorialProgress},
+    {"vva", &LobbyUserHandlers::ValidateVipAction},
+    {"sis", &LobbyContentHandlers::SaveWorld},
+    {"si", &LobbyContentHandlers::SaveRobot},
+    {"sisp", &LobbyContentHandlers::SavePrefab},
+    {"cp", &LobbyContentHandlers::CreatePet},
+    {"ucn", &LobbyContentHandlers::Rename},
+    {"pc", &LobbyContentHandlers::Publish},
+    {"ucmo", &LobbyContentHandlers::TouchModifiedOn},
+    {"dl", &LobbyContentHandlers::DeleteWorld},
+    {"dv", &LobbyContentHandlers::DeleteRobot},
+    {"dp", &LobbyContentHandlers::DeletePrefab},
+    {"dph", &LobbyContentHandlers::DeletePhoto},
+    {"js", &LobbyContentHandlers::GetBattleLevel},
+    {"nf", &LobbyContentHandlers::GetWorldDetails},
+    {"ghd", &LobbyContentHandlers::GetHomeDetails},
+    {"gshd", &LobbyContentHandlers::GetSelectedHomeDetails},
+    {"ln", &LobbyContentHandlers::GetVehicleDetails},
+    {"gy", &LobbyContentHandlers::GetVehicle},
+    {"nfs", &LobbyContentHandlers::GetPrefabDetails},
+    {"nis", &LobbyContentHandlers::GetPrefabChunkData},
+    {"gbc", &LobbyBrowseHandlers::GetBrowserContent},
+    {"gmbc", &LobbyBrowseHandlers::GetBrowserContent},
+    {"sc", &LobbyBrowseHandlers::SearchContent},
+    {"gdfa", &LobbyBrowseHandlers::GetFeaturedArena},
+    {"hrc", &LobbyBrowseHandlers::GetHighlightedContent},
+    {"luc", &LobbyBrowseHandlers::GetLatestContent},
+    {"kv", &LobbyBrowseHandlers::TagWorld},
+    {"nq", &LobbyBrowseHandlers::TagRobot},
+    {"kvp", &LobbyBrowseHandlers::TagPrefab},
+    {"kvph", &LobbyBrowseHandlers::TagPhoto},
+    {"lh", &LobbyBrowseHandlers::TagHome},
+    {"gcm", &LobbyBrowseHandlers::GetComments},
+    {"acm", &LobbyBrowseHandlers::AddComment},
+    {"rcm", &LobbyBrowseHandlers::RemoveComment},
+    {"rcv", &LobbyBrowseHandlers::RemoveCommentViolation},
+    {"ah", &LobbyShopHandlers::BuyItem},
+};
+
+constexpr int32_t GROUP_HOME = 7;
+constexpr int32_t STARTING_LEVEL = 1;
+constexpr const char* HOME_NAME = "KT_DEFAULT_NAME_HOME";
+
+}  // namespace
+
+int64_t LobbyWallClock() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+LobbyService::LobbyService(LobbyStore& store, const CatalogPrices& prices, Clock clock)
+    : mStore(store), mPrices(prices), mClock(std::move(clock)) {}
+
+LobbyService::Handler LobbyService::FindHandler(const std::string& command) {
+    for (const LobbyCommand& entry : LOBBY_COMMANDS) {
+        if (command == entry.command) {
+            return entry.handler;
+        }
+    }
+    return nullptr;
+}
+
+bool LobbyService::Serves(const std::string& command) {
+    return FindHandler(command) != nullptr;
+}
+
+bool LobbyService::HasAccount(const AccessClaims& claims) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<AccountRow> account = mStore.FindAccount(claims.actorId);
+        return account && account->profileId == claims.profileId;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the account of actor {} cannot be read: {}", claims.actorId, fault.what());
+        return false;
+    }
+}
+
+bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        if (std::optional<AccountRow> existing = mStore.FindAccount(claims.actorId)) {
+            return existing->profileId == claims.profileId;
+        }
+        if (mStore.FindAccountByProfile(claims.profileId)) {
+            return false;
+        }
+        const int64_t now = mClock();
+        AccountRow account;
+        account.actorId = claims.actorId;
+        account.profileId = claims.profileId;
+        account.name = name;
+        account.country = country;
+        account.joinTime = now;
+        account.modifiedOn = now;
+        account.soft = LobbyStore::STARTING_SOFT;
+        account.hard = LobbyStore::STARTING_HARD;
+        account.level = STARTING_LEVEL;
+        account.previousLevel = STARTING_LEVEL;
+        mStore.InsertAccount(account);
+        // Every player has a home from the start; it is filled when they first build in it.
+        CreationRow home;
+        home.group = GROUP_HOME;
+        home.owner = account.actorId;
+        home.ownerName = account.name;
+        home.ownerProfileId = account.profileId;
+        home.region = account.country;
+        home.name = HOME_NAME;
+        home.version = 1;
+        home.createdOn = now;
+        home.modifiedOn = now;
+        home.isPublic = true;
+        home.fields.putBool("se", true);
+        mStore.InsertCreation(home);
+        transaction.Commit();
+        LogInfo("lobby: account of actor {} made", account.actorId);
+        return true;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the account of actor {} cannot be made: {}", claims.actorId, fault.what());
+        return false;
+    }
+}
+
+LobbyOutcome LobbyService::Handle(const AccessClaims& claims, const std::string& command, const WireObject& params) {
+    LobbyOutcome outcome;
+    const Handler handler = FindHandler(command);
+    if (!handler) {
+        outcome.errorCode = ERROR_INVALID_PARAMETERS;
+        return outcome;
+    }
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<AccountRow> account = mStore.FindAccount(claims.actorId);
+        if (!account || account->profileId != claims.profileId) {
+            outcome.errorCode = ERROR_USER_NOT_FOUND;
+            return outcome;
+        }
+        LobbyRequest request{*this, mStore, mPrices, claims, *account, params, mClock(), outcome};
+        handler(request);
+        if (outcome.errorCode != 0) {
+            // A refused request changes nothing.
+            outcome.pushes.clear();
+            return outcome;
+        }
+        transaction.Commit();
+    } catch (const SqliteError& fault) {
+        LogError("lobby: \"{}\" of actor {} fails: {}", command, claims.actorId, fault.what());
+        outcome = LobbyOutcome();
+        outcome.errorCode = ERROR_DATABASE;
+    }
+    return outcome;
+}
+
+int64_t LobbyService::NextModificationTime(int64_t previous) const {
+    return std::max(mClock(), previous + 1);
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/core/AccessTokens.h"
+#include "backend/store/LobbyStore.h"
+#include "protocol/WireValue.h"
+
+namespace tl::backend {
+
+class CatalogPrices;
+
+/// A push that a lobby request causes, for every lobby connection of one actor.
+struct LobbyPush {
+    int32_t actorId = 0;
+    std::string command;
+    WireObject params;
+};
+
+/// What one lobby request ends in: a reply under its command, or the error return with a code, or neither for a
+/// request that expects no answer; and the pushes it causes.
+struct LobbyOutcome {
+    std::optional<WireObject> reply;
+    int32_t errorCode = 0;
+    std::vector<LobbyPush> pushes;
+};
+
+class LobbyService;
+
+/// Milliseconds since 1970 by the system clock: the lobby's clock outside tests.
+int64_t LobbyWallClock();
+
+/// One request while its handler runs: who sends it (from the verified token and the account), its keys, and
+/// what it answers. The handler runs inside the request's transaction.
+struct LobbyRequest {
+    LobbyService& service;
+    LobbyStore& store;
+    const CatalogPrices& prices;
+    const AccessClaims& claims;
+    AccountRow& account;
+    const WireObject& params;
+    int64_t nowMs;
+    LobbyOutcome& outcome;
+
+    void Reply(WireObject reply) { outcome.reply = std::move(reply); }
+    void Fail(int32_t code) {
+        outcome.reply.reset();
+        outcome.errorCode = code;
+    }
+    void PushToCaller(std::string command, WireObject params) {
+        outcome.pushes.push_back({account.actorId, std::move(command), std::move(params)});
+    }
+};
+
+/// The game's lobby: the commands of the lobby zone beside the connection upkeep, served from the store. Each
+/// request is one transaction; its reply is sent after the commit. Who the caller is, and whether moderator or
+/// VIP, comes from the verified token, never from a key that the client sends.
+class LobbyService final {
+public:
+    using Clock = std::function<int64_t()>;
+    using Handler = void (*)(LobbyRequest& request);
+
+    // Codes of the error return, as the client's error table reads them.
+    static constexpr int32_t ERROR_CONTENT_NOT_FOUND = 8;
+    static constexpr int32_t ERROR_USER_NOT_FOUND = 17;
+    static constexpr int32_t ERROR_CONTENT_SAVE_FAILED = 18;
+    static constexpr int32_t ERROR_INVALID_PARAMETERS = 19;
+    static constexpr int32_t ERROR_DATABASE = 21;
+    static constexpr int32_t ERROR_NON_EXISTING_ACCOUNT = 40;
+
+    LobbyService(LobbyStore& store, const CatalogPrices& prices, Clock clock);
+
+    /// Whether the lobby serves a command.
+    static bool Serves(const std::string& command);
+    /// Whether the verified caller has a game account; a first login without one is refused with code 40.
+    bool HasAccount(const AccessClaims& claims);
+    /// Makes the game account of a verified caller, with its starting balances and a home; nothing when it
+    /// exists. False when it cannot be made.
+    bool CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country);
+    /// Serves one request of a logged-in caller.
+    LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
+
+    int64_t now() const { return mClock(); }
+    /// A modification time that rises strictly with each save of a creation, since it versions its addresses.
+    int64_t NextModificationTime(int64_t previous) const;
+
+private:
+    static Handler FindHandler(const std::string& command);
+
+    LobbyStore& mStore;
+    const CatalogPrices& mPrices;
+    Clock mClock;
+};
+
+}  // namespace tl::backend

@@ -1,0 +1,194 @@
+#include "backend/lobby/LobbyHandlers.h"
+
+#include "base/ByteArray.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr int32_t GROUP_ROBOT_PART = 1;
+constexpr int32_t GROUP_WORLD_PREFAB = 2;
+constexpr int32_t GROUP_WORLD = 3;
+constexpr int32_t GROUP_ROBOT = 4;
+constexpr int32_t GROUP_HOME = 7;
+// Bounds of what one report may carry; more is refused as a whole.
+constexpr size_t MAX_SETTINGS_PER_REPORT = 64;
+constexpr size_t MAX_SETTING_BYTES = 256;
+constexpr size_t MAX_TUTORIAL_STEPS_PER_REPORT = 512;
+constexpr int32_t MAX_SCENE_SECONDS_PER_REPORT = 24 * 60 * 60;
+constexpr int32_t ALL_ROBOTS = 1000;
+
+// The settings as "gud" carries them: name and value, each an int32 byte length and UTF-8 bytes.
+Bytes SettingsBytes(const std::vector<std::pair<std::string, std::string>>& settings) {
+    ByteArray bytes;
+    for (const auto& [name, value] : settings) {
+        bytes.writeInt(static_cast<int32_t>(name.size()));
+        bytes.writeUTFBytes(name);
+        bytes.writeInt(static_cast<int32_t>(value.size()));
+        bytes.writeUTFBytes(value);
+    }
+    return bytes.bytes();
+}
+
+// A setting's value as the settings model reads it back: every value is text.
+std::string SettingText(const WireValue& value) {
+    switch (value.type()) {
+    case WireType::Bool:
+        return value.asBool() ? "true" : "false";
+    case WireType::Text:
+        return value.asText();
+    case WireType::Null:
+        return std::string();
+    default:
+        return std::to_string(value.asLong());
+    }
+}
+
+std::vector<CreationRow> OwnRobots(LobbyRequest& request) {
+    CreationQuery query;
+    query.group = GROUP_ROBOT;
+    query.owner = request.account.actorId;
+    query.publicOnly = false;
+    query.take = ALL_ROBOTS;
+    return request.store.FindCreations(query);
+}
+
+}  // namespace
+
+void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
+    const AccountRow& account = request.account;
+    LobbyStore& store = request.store;
+    WireObject reply;
+    reply.putInt("a", account.actorId);
+    reply.putLong("jtmp", account.joinTime);
+    reply.putLong("mo", account.modifiedOn);
+    WireValue::Array inventory;
+    for (const InventoryRow& row : store.Inventory(account.actorId)) {
+        WireObject entry;
+        entry.putText("euid", row.catalogId);
+        entry.putLong("go", row.gottenOn);
+        entry.putLong("uo", row.usedOn);
+        entry.putInt("c", row.amount);
+        inventory.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    reply.putArray("i", std::move(inventory));
+    reply.putInt("l", account.level);
+    reply.putLong("x", account.xp);
+    reply.putInt("pl", account.previousLevel);
+    reply.putInt("s", account.soft);
+    reply.putInt("h", account.hard);
+    reply.putLong("xpt", 0);
+    reply.putBytes("usv", SettingsBytes(store.Settings(account.actorId)));
+    WireValue::Array steps;
+    for (int32_t step : store.TutorialSteps(account.actorId)) {
+        steps.push_back(WireValue::Int(step));
+    }
+    reply.putArray("ts", std::move(steps));
+    WireValue::Array sceneTimes;
+    for (const auto& [scene, seconds] : store.SceneTimes(account.actorId)) {
+        WireObject entry;
+        entry.putInt("i", scene);
+        entry.putInt("t", seconds);
+        sceneTimes.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    reply.putArray("sst", std::move(sceneTimes));
+    WireValue::Array robots;
+    for (const CreationRow& robot : OwnRobots(request)) {
+        WireObject entry = LobbyContentHandlers::RobotEntry(request, robot);
+        if (robot.id == account.selectedRobot) {
+            reply.putObject("lv", entry);
+        }
+        robots.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    reply.putArray("vl", std::move(robots));
+    reply.putInt("hcl", store.CountCreations(account.actorId, GROUP_WORLD));
+    reply.putInt("hcp", store.CountCreations(account.actorId, GROUP_WORLD_PREFAB));
+    reply.putInt("hcv", store.CountCreations(account.actorId, GROUP_ROBOT));
+    reply.putInt("hcr", store.CountCreations(account.actorId, GROUP_ROBOT_PART));
+    reply.putInt("hch", store.CountCreations(account.actorId, GROUP_HOME));
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::GetUserVehicles(LobbyRequest& request) {
+    WireValue::Array robots;
+    for (const CreationRow& robot : OwnRobots(request)) {
+        robots.push_back(WireValue::FromObject(LobbyContentHandlers::RobotEntry(request, robot)));
+    }
+    WireObject reply;
+    reply.putArray("d", std::move(robots));
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::UpdateSettings(LobbyRequest& request) {
+    const WireValue::Array& names = request.params.getArray("k");
+    const WireValue::Array& values = request.params.getArray("v");
+    if (names.size() != values.size() || names.size() > MAX_SETTINGS_PER_REPORT) {
+        LogInfo("lobby: a settings report of actor {} is refused", request.account.actorId);
+        return;
+    }
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string& name = names[index].asText();
+        const std::string value = SettingText(values[index]);
+        if (name.empty() || name.size() > MAX_SETTING_BYTES || value.size() > MAX_SETTING_BYTES) {
+            continue;
+        }
+        request.store.PutSetting(request.account.actorId, name, value);
+    }
+}
+
+void LobbyUserHandlers::UpdateTutorialSteps(LobbyRequest& request) {
+    const WireValue::Array& steps = request.params.getArray("s");
+    if (steps.size() > MAX_TUTORIAL_STEPS_PER_REPORT) {
+        return;
+    }
+    for (const WireValue& step : steps) {
+        request.store.AddTutorialStep(request.account.actorId, step.asInt());
+    }
+}
+
+void LobbyUserHandlers::UpdateSceneTime(LobbyRequest& request) {
+    const int32_t seconds = request.params.getInt("t");
+    if (seconds <= 0 || seconds > MAX_SCENE_SECONDS_PER_REPORT) {
+        return;
+    }
+    request.store.AddSceneTime(request.account.actorId, request.params.getInt("i"), seconds);
+}
+
+void LobbyUserHandlers::UpdateCurrentScene(LobbyRequest&) {
+    // Only the room and activity pushes would use it; the lobby keeps nothing of it.
+}
+
+void LobbyUserHandlers::GetUserProfile(LobbyRequest& request) {
+    std::optional<AccountRow> player = request.store.FindAccountByProfile(request.params.getText("pid"));
+    if (!player) {
+        request.Fail(LobbyService::ERROR_USER_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putInt("aid", player->actorId);
+    reply.putText("un", player->name);
+    reply.putInt("l", player->level);
+    reply.putText("c", player->country);
+    reply.putLong("jt", player->joinTime);
+    reply.putLong("mo", player->modifiedOn);
+    reply.putText("pid", player->profileId);
+    if (std::optional<CreationRow> robot = request.store.FindCreation(player->selectedRobot);
+        robot && !robot->deleted) {
+        reply.putObject("luv", LobbyContentHandlers::RobotEntry(request, *robot));
+    }
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::GetTutorialProgress(LobbyRequest& request) {
+    WireObject reply;
+    reply.putInt("tpr", 0);
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::ValidateVipAction(LobbyRequest& request) {
+    WireObject reply;
+    reply.putBool("r", !request.claims.vipTier.empty());
+    request.Reply(std::move(reply));
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,133 @@
+#include "backend/lobby/UserContentHandlers.h"
+
+#include <chrono>
+#include <vector>
+
+#include "backend/core/AccessTokens.h"
+#include "backend/http/HttpAddresses.h"
+#include "backend/lobby/LobbyService.h"
+#include "backend/store/CreationBlobs.h"
+#include "backend/store/LobbyStore.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr std::string_view BEARER_PREFIX = "Bearer ";
+constexpr size_t MAX_ACCOUNT_NAME_BYTES = 64;
+constexpr size_t MAX_COUNTRY_BYTES = 8;
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty()) {
+            parts.push_back(part);
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+HttpReply NoBlob() {
+    return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", "no such creation");
+}
+
+int64_t WallClockMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// A form field of a POST body ("site=de&name=Ann"), or the query's.
+std::string FormField(const HttpRequest& request, std::string_view name) {
+    if (std::optional<std::string> value = request.queryValue(name)) {
+        return *value;
+    }
+    std::string_view body = request.body;
+    while (!body.empty()) {
+        const size_t amp = body.find('&');
+        std::string_view pair = body.substr(0, amp);
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos && pair.substr(0, equals) == name) {
+            return std::string(pair.substr(equals + 1));
+        }
+        if (amp == std::string_view::npos) {
+            break;
+        }
+        body.remove_prefix(amp + 1);
+    }
+    return std::string();
+}
+
+bool IsPlainCode(std::string_view text) {
+    if (text.empty() || text.size() > MAX_COUNTRY_BYTES) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < 'a' || c > 'z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& request) {
+    // ugc, game, region, "blob", type, file
+    constexpr size_t PATH_PARTS = 6;
+    const std::vector<std::string_view> parts = SplitPath(request.path);
+    if (!context.store || parts.size() != PATH_PARTS || parts[3] != BLOB_FOLDER) {
+        return NoBlob();
+    }
+    const std::string_view file = parts[5];
+    const size_t dot = file.find('.');
+    std::optional<double> id = TextToNumber(file.substr(0, dot));
+    if (!id) {
+        return NoBlob();
+    }
+    std::unique_lock<std::mutex> lock = context.store->lock();
+    std::optional<CreationRow> creation;
+    try {
+        creation = context.store->FindCreation(ToInt32(*id));
+    } catch (const SqliteError& fault) {
+        LogError("a blob cannot be read: {}", fault.what());
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the creation cannot be read");
+    }
+    if (!creation || creation->deleted || creation->region != parts[2] ||
+        CreationBlobs::TypeOfGroup(creation->group) != parts[4]) {
+        return NoBlob();
+    }
+    const Bytes blob = CreationBlobs::Of(*creation);
+    return HttpReply::Bytes(std::string(blob.begin(), blob.end()));
+}
+
+HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const HttpRequest& request) {
+    if (!context.tokens || !context.lobby) {
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "no_lobby", "the lobby is not running");
+    }
+    const std::string authorization = request.header("authorization").value_or("");
+    std::optional<AccessClaims> claims;
+    if (authorization.starts_with(BEARER_PREFIX)) {
+        claims = context.tokens->Verify(std::string_view(authorization).substr(BEARER_PREFIX.size()), WallClockMs());
+    }
+    if (!claims) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "not_signed_in", "the token does not verify");
+    }
+    const std::string site = FormField(request, "site");
+    const std::string name = FormField(request, "name");
+    if (!IsPlainCode(site) || name.empty() || name.size() > MAX_ACCOUNT_NAME_BYTES) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "a site and a name are needed");
+    }
+    if (!context.lobby->CreateAccount(*claims, name, site)) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "refused", "the account cannot be made");
+    }
+    return HttpReply::Json(R"({"created": true})");
+}
+
+}  // namespace tl::backend

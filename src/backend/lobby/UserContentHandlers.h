@@ -1,0 +1,21 @@
+#pragma once
+
+#include "backend/core/BackendSettings.h"
+#include "backend/core/HttpExchange.h"
+
+namespace tl::backend {
+
+/// The HTTP side of the lobby: the content delivery of players' creations (their blobs) and the servlet that
+/// makes a verified player's game account.
+struct UserContentHandlers {
+    static constexpr const char* BLOB_FOLDER = "blob";
+    static constexpr const char* CREATE_ACCOUNT_PATH = "/clusterstat/user/createaccount";
+
+    /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type.
+    static HttpReply Blob(BackendContext& context, const HttpRequest& request);
+    /// POST with the platform access token as "Authorization: Bearer <token>" and the form fields "site" (the
+    /// country) and "name". The account is the token's actor; what the form claims beside that is not believed.
+    static HttpReply CreateAccount(BackendContext& context, const HttpRequest& request);
+};
+
+}  // namespace tl::backend

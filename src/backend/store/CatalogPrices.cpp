@@ -1,0 +1,186 @@
+#include "backend/store/CatalogPrices.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "base/Amf3.h"
+#include "base/ByteArray.h"
+#include "base/DecodeError.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "base/Value.h"
+#include "base/Zlib.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr const char* BUNDLE_FILE = "app/precompiled_catalogs.bin";
+// The bundle is a few megabytes; anything far beyond is not ours.
+constexpr size_t BUNDLE_INFLATE_LIMIT = 64 * 1024 * 1024;
+constexpr int32_t RECORD_FIXED_BYTES = 12;
+constexpr const char* GAME_PARAMETERS = "gameParameters";
+constexpr const char* COUNTRY_LIST = "countryList";
+
+// The catalogue file of each space that the shops sell from, by the client's space numbers.
+struct SpaceCatalogue {
+    int32_t space;
+    const char* catalogue;
+};
+constexpr SpaceCatalogue SPACE_CATALOGUES[] = {
+    {1, "gameBlocks"},    {2, "carBodies"},         {3, "carWeapons"},      {4, "worldLandscapes"},
+    {5, "worldSkydomes"}, {6, "worldItems"},        {7, "carWeaponSkins"},  {8, "carBodySkins"},
+    {9, "bundles"},       {10, "zozozaVadms"},      {11, "collectibles"},   {12, "craftingMaterials"},
+    {13, "pets"},         {14, "craftingRecipes"},  {15, "miningUpgrades"}, {16, "petAccessories"},
+    {18, "worldMusic"},   {102, "gameEditorTools"}, {103, "voxelLayouts"},
+};
+
+// Items are maps with an "Id" text; the bundle may wrap them in lists or maps of its own.
+void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>& items, int depth) {
+    constexpr int MAX_DEPTH = 8;
+    if (depth > MAX_DEPTH) {
+        return;
+    }
+    if (value.isList()) {
+        for (const Value& element : value.asList()) {
+            CollectCatalogItems(element, items, depth + 1);
+        }
+        return;
+    }
+    if (!value.isMap()) {
+        return;
+    }
+    const Value& id = value.get("Id");
+    if (id.isText() && !id.asText().empty()) {
+        CatalogPrice price;
+        price.purchasable = value.get("Purchasable").asBool();
+        price.cost = CatalogPrices::ParseCost(value.get("BuyCost").asText());
+        price.uniqueId = value.get("UniqueId").asInt();
+        for (const auto& [key, field] : value.asMap()) {
+            if (field.isText()) {
+                price.texts[key] = field.asText();
+            }
+        }
+        items[id.asText()] = std::move(price);
+        return;
+    }
+    for (const auto& [key, field] : value.asMap()) {
+        CollectCatalogItems(field, items, depth + 1);
+    }
+}
+
+}  // namespace
+
+void CatalogPrices::Load(const std::filesystem::path& contentDir) {
+    std::ifstream stream(contentDir / BUNDLE_FILE, std::ios::binary);
+    if (!stream) {
+        LogWarn("no catalogue bundle in {}: nothing can be bought", contentDir.string());
+        return;
+    }
+    Bytes bundle((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (!LoadBundle(bundle)) {
+        LogWarn("the catalogue bundle of {} does not read: nothing can be bought", contentDir.string());
+    }
+}
+
+bool CatalogPrices::LoadBundle(const Bytes& bundle) {
+    Result<Bytes> inflated = ZlibInflate(bundle, BUNDLE_INFLATE_LIMIT);
+    if (!inflated) {
+        return false;
+    }
+    ByteArray content(std::move(inflated).value());
+    try {
+        while (content.bytesAvailable() > 0) {
+            content.require(RECORD_FIXED_BYTES, "a record");
+            const int32_t nameLength = content.readInt();
+            content.require(nameLength < 0 ? SIZE_MAX : static_cast<size_t>(nameLength), "a record name");
+            std::string name = content.readUTFBytes(static_cast<size_t>(nameLength));
+            content.require(12, "a record's time and length");
+            content.readDouble();
+            const int32_t dataLength = content.readInt();
+            content.require(dataLength < 0 ? SIZE_MAX : static_cast<size_t>(dataLength), "a record's data");
+            Bytes data = content.readBytes(static_cast<size_t>(dataLength));
+            Result<Value> decoded = DecodeAmf3(data);
+            if (!decoded) {
+                continue;
+            }
+            if (name == GAME_PARAMETERS && decoded.value().isMap()) {
+                for (const auto& [key, field] : decoded.value().asMap()) {
+                    if (field.isText()) {
+                        mParameters[key] = field.asText();
+                    }
+                }
+            }
+            CollectCatalogItems(decoded.value(), mItems[name], 0);
+        }
+    } catch (const DecodeError& fault) {
+        LogWarn("the catalogue bundle is cut short: {}", fault.what());
+        return false;
+    }
+    return true;
+}
+
+std::optional<CatalogPrice> CatalogPrices::Find(int32_t catalogSpace, const std::string& itemId) const {
+    const auto catalogue = mItems.find(std::string(CatalogueOfSpace(catalogSpace)));
+    if (catalogue == mItems.end()) {
+        return std::nullopt;
+    }
+    const auto item = catalogue->second.find(itemId);
+    if (item == catalogue->second.end()) {
+        return std::nullopt;
+    }
+    return item->second;
+}
+
+std::string_view CatalogPrices::CatalogueOfSpace(int32_t catalogSpace) {
+    for (const SpaceCatalogue& entry : SPACE_CATALOGUES) {
+        if (entry.space == catalogSpace) {
+            return entry.catalogue;
+        }
+    }
+    return {};
+}
+
+std::vector<std::pair<std::string, int32_t>> CatalogPrices::ParseCost(const std::string& text) {
+    std::vector<std::pair<std::string, int32_t>> cost;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string part = text.substr(start, end - start);
+        const size_t colon = part.find(':');
+        if (colon != std::string::npos && colon > 0) {
+            const std::optional<double> amount = TextToNumber(part.substr(colon + 1));
+            if (amount && *amount >= 0) {
+                cost.emplace_back(part.substr(0, colon), ToInt32(*amount));
+            }
+        }
+        start = end + 1;
+    }
+    return cost;
+}
+
+std::string CatalogPrices::Parameter(const std::string& name) const {
+    const auto found = mParameters.find(name);
+    return found == mParameters.end() ? std::string() : found->second;
+}
+
+int32_t CatalogPrices::RegionNumber(const std::string& country) const {
+    for (const auto& [code, number] : ParseCost(Parameter(COUNTRY_LIST))) {
+        if (code == country) {
+            return number;
+        }
+    }
+    return -1;
+}
+
+size_t CatalogPrices::itemCount() const {
+    size_t count = 0;
+    for (const auto& [name, items] : mItems) {
+        count += items.size();
+    }
+    return count;
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Bytes.h"
+
+namespace tl::backend {
+
+/// What a catalogue item costs and whether it is sold: read from the same compiled catalogue bundle that the
+/// client loads, so that prices are the catalogues' and never what a client claims.
+struct CatalogPrice {
+    bool purchasable = false;
+    /// The cost in order: "soft" and "hard" are the balances, any other key a holding (crafting materials).
+    std::vector<std::pair<std::string, int32_t>> cost;
+    /// Every other text field of the item that the lobby reads (pet names, recipe rewards ...).
+    std::map<std::string, std::string> texts;
+    int32_t uniqueId = 0;
+};
+
+/// The prices of every item of the catalogue bundle, by catalogue file and item id.
+class CatalogPrices final {
+public:
+    static constexpr const char* SOFT = "soft";
+    static constexpr const char* HARD = "hard";
+
+    /// Reads the bundle of a content folder; a missing or unreadable bundle leaves nothing to sell.
+    void Load(const std::filesystem::path& contentDir);
+    /// Reads bundle bytes as the client downloads them.
+    bool LoadBundle(const Bytes& bundle);
+
+    /// The price of an item of a catalogue space (the client's space numbers), or none when not sold there.
+    std::optional<CatalogPrice> Find(int32_t catalogSpace, const std::string& itemId) const;
+    /// The catalogue file that holds the items of a space; empty for a space that the lobby does not sell.
+    static std::string_view CatalogueOfSpace(int32_t catalogSpace);
+    /// "soft:100;hard:5" as pairs; malformed parts are skipped.
+    static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
+
+    size_t itemCount() const;
+    /// A text of the game parameters ("countryList" ...); empty when missing.
+    std::string Parameter(const std::string& name) const;
+    /// The number of a country in the game parameter "countryList"; -1 for a country that it does not list.
+    int32_t RegionNumber(const std::string& country) const;
+
+private:
+    std::map<std::string, std::map<std::string, CatalogPrice>> mItems;  // by catalogue file, then item id
+    std::map<std::string, std::string> mParameters;
+};
+
+}  // namespace tl::backend

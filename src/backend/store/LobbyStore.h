@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/store/SqliteDatabase.h"
+#include "protocol/WireValue.h"
+
+namespace tl::backend {
+
+/// A player's game account: identity, balances and progress. Who the caller is comes from the signed token; the
+/// account only holds what the game keeps about that actor.
+struct AccountRow {
+    int32_t actorId = 0;
+    std::string profileId;
+    std::string name;
+    std::string country;  // lower case
+    int64_t joinTime = 0;
+    int64_t modifiedOn = 0;
+    int32_t soft = 0;
+    int32_t hard = 0;
+    int32_t level = 1;
+    int32_t previousLevel = 1;
+    int64_t xp = 0;
+    int32_t selectedRobot = 0;
+};
+
+/// One holding of an account.
+struct InventoryRow {
+    std::string catalogId;
+    int32_t amount = 0;
+    int64_t gottenOn = 0;
+    int64_t usedOn = 0;
+};
+
+/// One stored creation. The fields that the lobby filters and sorts by have columns; the rest of what its save
+/// carried stays in `fields`, as the save sent it.
+struct CreationRow {
+    int32_t id = 0;
+    int32_t group = 0;
+    int32_t owner = 0;
+    std::string ownerName;
+    std::string ownerProfileId;
+    std::string region;
+    std::string name;
+    int32_t version = 0;
+    int64_t createdOn = 0;
+    int64_t modifiedOn = 0;
+    bool isPublic = true;
+    bool deleted = false;
+    bool featured = false;
+    int32_t chunkVersion = 0;
+    Bytes chunk;
+    WireObject fields;
+    int32_t likes = 0;
+};
+
+/// One comment on a creation.
+struct CommentRow {
+    int32_t id = 0;
+    int32_t creationId = 0;
+    int32_t group = 0;
+    int32_t actorId = 0;
+    std::string name;
+    std::string country;
+    std::string profileId;
+    std::string text;
+    int64_t time = 0;
+};
+
+/// Which creations a browser page lists, and in which order.
+struct CreationQuery {
+    int32_t group = -1;      // -1: every group
+    int32_t owner = -1;      // -1: every owner
+    bool publicOnly = true;  // others' lists show only public creations
+    bool featuredOnly = false;
+    bool byLikes = false;      // most liked first, else the latest save first
+    std::string nameContains;  // empty: no filter; matched literally, in any case
+    int32_t skip = 0;
+    int32_t take = 0;
+};
+
+/// The lobby's state in SQLite: accounts, holdings, settings, creations with their bytes, likes and comments.
+/// Every statement is prepared with bound values. The lobby and the HTTP side share one store; `lock()` makes
+/// each request's work, its transaction included, one step.
+class LobbyStore final {
+public:
+    static constexpr const char* DATABASE_FILE = "lobby.sqlite";
+    /// What a new account starts with.
+    static constexpr int32_t STARTING_SOFT = 1500;
+    static constexpr int32_t STARTING_HARD = 25;
+
+    /// Opens the database of the data folder and lays out its tables; false with a reason when that fails.
+    bool Open(const std::filesystem::path& dataDir, std::string& error);
+    std::unique_lock<std::mutex> lock() { return std::unique_lock<std::mutex>(mMutex); }
+    SqliteDatabase& database() { return mDatabase; }
+
+    std::optional<AccountRow> FindAccount(int32_t actorId);
+    std::optional<AccountRow> FindAccountByProfile(const std::string& profileId);
+    void InsertAccount(const AccountRow& account);
+    void UpdateBalances(int32_t actorId, int32_t soft, int32_t hard);
+    void UpdateSelectedRobot(int32_t actorId, int32_t robotId);
+
+    std::vector<InventoryRow> Inventory(int32_t actorId);
+    int32_t InventoryAmount(int32_t actorId, const std::string& catalogId);
+    /// Adds to a holding (made when missing); a negative amount takes away, and a holding at 0 goes.
+    void AddInventory(int32_t actorId, const std::string& catalogId, int32_t amount, int64_t nowMs);
+
+    std::vector<std::pair<std::string, std::string>> Settings(int32_t actorId);
+    void PutSetting(int32_t actorId, const std::string& name, const std::string& value);
+    std::vector<int32_t> TutorialSteps(int32_t actorId);
+    void AddTutorialStep(int32_t actorId, int32_t step);
+    std::vector<std::pair<int32_t, int32_t>> SceneTimes(int32_t actorId);
+    void AddSceneTime(int32_t actorId, int32_t scene, int32_t seconds);
+
+    std::optional<CreationRow> FindCreation(int32_t id);
+    /// Stores a new creation and returns its id.
+    int32_t InsertCreation(const CreationRow& creation);
+    void UpdateCreation(const CreationRow& creation);
+    void MarkCreationDeleted(int32_t id, int64_t nowMs);
+    std::vector<CreationRow> FindCreations(const CreationQuery& query);
+    int32_t CountCreations(int32_t owner, int32_t group);
+
+    /// Whether the like was new (adding) or was there (removing); the creation's count follows.
+    bool SetLike(int32_t actorId, int32_t creationId, bool liked);
+    bool HasLiked(int32_t actorId, int32_t creationId);
+
+    int32_t InsertComment(const CommentRow& comment);
+    std::optional<CommentRow> FindComment(int32_t id);
+    void DeleteComment(int32_t id);
+    std::vector<CommentRow> Comments(int32_t creationId, int32_t group, int32_t skip, int32_t take);
+
+private:
+    static CreationRow ReadCreation(const SqliteStatement& row);
+    static AccountRow ReadAccount(const SqliteStatement& row);
+
+    SqliteDatabase mDatabase;
+    std::mutex mMutex;
+};
+
+/// The fields of a creation as bytes for its column, and back; an unreadable column reads as no fields.
+Bytes EncodeCreationFields(const WireObject& fields);
+WireObject DecodeCreationFields(const Bytes& bytes);
+
+}  // namespace tl::backend

@@ -1,0 +1,81 @@
+#include "LobbyTestSupport.h"
+#include "backend/lobby/UserContentHandlers.h"
+
+namespace tl::backend::test {
+namespace {
+
+using LobbyAccountTest = LobbyFixture;
+
+TEST_F(LobbyAccountTest, ANewcomerHasNoAccountUntilItIsMadeAndThenKeepsIt) {
+    const AccessClaims ann = Player(101, "p-ann");
+    EXPECT_FALSE(lobby->HasAccount(ann));
+    EXPECT_EQ(Send(ann, "gud").errorCode, LobbyService::ERROR_USER_NOT_FOUND);
+    ASSERT_TRUE(lobby->CreateAccount(ann, "Ann", "de"));
+    EXPECT_TRUE(lobby->CreateAccount(ann, "Ann", "de")) << "making it again finds it";
+    Reopen();
+    EXPECT_TRUE(lobby->HasAccount(ann));
+    EXPECT_FALSE(lobby->HasAccount(Player(101, "p-someone-else"))) << "the profile must match the actor";
+    EXPECT_FALSE(lobby->CreateAccount(Player(102, "p-ann"), "Ann", "de")) << "one account a profile";
+}
+
+TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedToken) {
+    AccessTokens tokens;
+    std::string error;
+    ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
+    BackendContext context;
+    context.tokens = &tokens;
+    context.lobby = lobby.get();
+    AccessClaims claims = Player(303, "p-cy");
+    claims.expiresAtMs = LobbyWallClock() + 60'000;
+    HttpRequest request;
+    request.method = "POST";
+    request.path = "/eu/clusterstat/user/createaccount";
+    request.body = "site=de&name=Cy";
+
+    request.headers["authorization"] = "Bearer not-a-token";
+    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
+    request.headers["authorization"] = "Bearer " + tokens.Issue(claims);
+    request.body = "site=../x&name=Cy";
+    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
+    EXPECT_FALSE(lobby->HasAccount(claims));
+    request.body = "site=de&name=Cy";
+    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_OK);
+    EXPECT_TRUE(lobby->HasAccount(claims));
+}
+
+TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserData) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    WireObject settings;
+    settings.putArray("k", {WireValue::Text("simpleVehicleCreator")});
+    settings.putArray("v", {WireValue::Bool(true)});
+    Send(ann, "usv", settings);
+    WireObject steps;
+    steps.putArray("s", {WireValue::Int(4), WireValue::Int(9), WireValue::Int(4)});
+    Send(ann, "ts", steps);
+    WireObject time;
+    time.putInt("i", 12);
+    time.putInt("t", 30);
+    Send(ann, "sst", time);
+    Send(ann, "sst", time);
+    time.putInt("t", -5);
+    Send(ann, "sst", time);
+
+    const WireObject data = Ask(ann, "gud");
+    ByteArray bytes(data.getBytes("usv"));
+    EXPECT_EQ(bytes.readUTFBytes(static_cast<size_t>(bytes.readInt())), "simpleVehicleCreator");
+    EXPECT_EQ(bytes.readUTFBytes(static_cast<size_t>(bytes.readInt())), "true");
+    ASSERT_EQ(data.getArray("ts").size(), 2u);
+    EXPECT_EQ(data.getArray("ts")[1].asInt(), 9);
+    ASSERT_EQ(data.getArray("sst").size(), 1u);
+    EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("t"), 60);
+}
+
+TEST_F(LobbyAccountTest, VipActionsAreJudgedByTheToken) {
+    AccessClaims ann = SignedUp(101, "p-ann");
+    EXPECT_FALSE(Ask(ann, "vva").getBool("r"));
+    ann.vipTier = "gold";
+    EXPECT_TRUE(Ask(ann, "vva").getBool("r"));
+}
+
+}  // namespace
+}  // namespace tl::backend::test
