@@ -28,6 +28,13 @@ constexpr double PARTICLE_RATIO_SCALE = 255;
 constexpr double PARTICLE_BYTE = 1.0 / 255.0;
 constexpr double PARTICLE_SECONDS_PER_MILLISECOND = 0.001;
 constexpr std::string_view PARTICLE_AREA_SPHERE = "sphere";
+constexpr std::string_view PARTICLE_AREA_BOX = "box";
+
+/// The runtime's general random source, in [0, 1): randomised areas differ from one layout to the next.
+double ParticleGeneralRandom() {
+    static std::minstd_rand general(std::random_device{}());
+    return std::uniform_real_distribution<double>(0, 1)(general);
+}
 
 /// The emitter's own repeatable sequence: a linear congruential generator, values in [0, 1).
 double ParticleNext(uint32_t& state) {
@@ -118,10 +125,16 @@ void Particles3D::initialise(int32_t index, Particle& particle, uint32_t& random
     } else if (mAreaType == PARTICLE_AREA_SPHERE) {
         double angle = 2 * std::numbers::pi * index / std::max(count, 1);
         if (mRandomizeArea) {
-            static std::minstd_rand general(std::random_device{}());
-            angle += 2 * std::numbers::pi * std::uniform_real_distribution<double>(0, 1)(general);
+            angle += 2 * std::numbers::pi * ParticleGeneralRandom();
         }
         particle.start.init(std::sin(angle) * area.x, 0, std::cos(angle) * area.z);
+    } else if (mAreaType == PARTICLE_AREA_BOX) {
+        // Evenly over the box, as without a type; randomised, every layout differs.
+        double r[3];
+        for (double& value : r) {
+            value = mRandomizeArea ? ParticleGeneralRandom() : ParticleNext(random);
+        }
+        particle.start.init(area.x * r[0] - area.x * 0.5, area.y * r[1] - area.y * 0.5, area.z * r[2] - area.z * 0.5);
     } else if (index > 0) {
         // Other types keep the start position of the particle initialised before.
         particle.start = mParticles[index - 1].start;

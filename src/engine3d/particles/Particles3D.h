@@ -86,8 +86,9 @@ public:
     Ref<Texture3D> blendTexture;
     /// After changing the settings: the particles are laid out again at the next draw.
     void relayout();
-    /// A spawn-area type ("sphere" lays a ring out; others keep the start position of the particle before) and
-    /// whether the ring is turned at random; the particles are laid out again at the next draw.
+    /// A spawn-area type ("sphere" lays a ring out, "box" spreads evenly over the area; others keep the start
+    /// position of the particle before) and whether the ring or box is drawn from the general random source; the
+    /// particles are laid out again at the next draw.
     void configAreaType(std::string_view areaType, bool randomizeArea);
     const std::string& areaType() const { return mAreaType; }
 

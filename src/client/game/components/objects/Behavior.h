@@ -1,10 +1,70 @@
 #pragma once
 
-#include "base/Object.h"
+#include <cstdint>
+
+#include "base/GenericPool.h"
+#include "base/math/Vec3.h"
 
 namespace tl {
 
-/// A behaviour of a game object, found on it by its type id.
-class Behavior : public virtual Object {};
+class GameObject;
+
+/// One piece of logic on a game object, found on it by its type id. It can be switched off plainly, or held off
+/// by reason bits, and runs again only when no bit holds it.
+class Behavior : public IDisposable {
+public:
+    /// A reason of -1 is no reason: only the plain switch changes, and only while no bit holds the behaviour.
+    static constexpr int32_t NO_REASON = -1;
+
+    explicit Behavior(int32_t uniqueId) : pUniqueId(uniqueId) {}
+
+    /// Called by the bundle when the behaviour is added: the owner is set and `OnInitialize` runs.
+    void Initialize(const Ref<GameObject>& gameObject);
+    /// The per-frame hooks run only while active and not disposed.
+    void Update(double time, double deltaTime);
+    void LateUpdate(double time, double deltaTime);
+    /// Runs `OnDispose` once and forgets the owner.
+    void Dispose() final;
+    bool isDisposed() const { return mDisposed; }
+
+    virtual void Activate(int32_t reason = NO_REASON);
+    virtual void Deactivate(int32_t reason = NO_REASON);
+    virtual void Reset() {}
+    virtual void OnRemoved() {}
+    /// Switches every behaviour of the owner, this one included.
+    void setActiveAllBehaviors(bool active);
+    /// Takes the behaviour off its owner.
+    void RemoveMe(bool dispose = true);
+    Ref<GameObject> gameObject() const;
+
+    int32_t pUniqueId;
+    Weak<GameObject> pGameObject;
+    bool pActive = true;
+
+protected:
+    virtual void OnInitialize() {}
+    virtual void OnLateInitialize() {}
+    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
+    virtual void OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
+    virtual void OnDispose() {}
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+
+    // Scratch vectors shared by all behaviours; any behaviour's hook may overwrite them.
+    static inline Vec3 HELPER_POS;
+    static inline Vec3 HELPER_POS_2;
+    static inline Vec3 HELPER_POS_3;
+    static inline Vec3 HELPER_DIR;
+    static inline Vec3 HELPER_ROTATION;
+    static inline Vec3 HELPER_LEFT;
+    static inline Vec3 HELPER_RIGHT;
+    static inline Vec3 HELPER_UP;
+
+    bool mDisposed = false;
+
+private:
+    int32_t mLockState = 0;
+    bool mLateInitialized = false;
+};
 
 }  // namespace tl

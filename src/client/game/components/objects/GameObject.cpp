@@ -1,13 +1,171 @@
 #include "client/game/components/objects/GameObject.h"
 
-#include <algorithm>
-
 #include "client/app/GlobalData.h"
+#include "client/game/components/objects/BehaviorBundle.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
+GameObject::GameObject(std::string_view name) : CustomPivot3D(false, name.empty() ? "GameObject" : name) {}
+
+void GameObject::OnConstructed() {
+    CustomPivot3D::OnConstructed();
+    mBehaviorsBundle = New<BehaviorBundle>();
+    mBehaviorsBundle->Initialize(Ref<GameObject>(this));
+    refreshCachedTransform();
+}
+
+void GameObject::refreshCachedTransform() {
+    const Mat44& world = this->world();
+    pPosition.init(world.e03, world.e13, world.e23);
+    pDir.init(world.e02, world.e12, world.e22);
+}
+
+void GameObject::testFirstTimeVisible() {
+    if (mHasBeenVisibleOnce) {
+        return;
+    }
+    const Ref<GlobalData>& global = GlobalData::GetInstance();
+    const Ref<CustomCamera3D>& camera = inScene() ? global->camera() : global->pCameraInRender;
+    if (camera && camera->isSphereInView(pPosition, FIRST_VIEW_RADIUS)) {
+        OnFirstTimeVisible();
+        mHasBeenVisibleOnce = true;
+    }
+}
+
+void GameObject::Update(double time, double deltaTime) {
+    if (!mActive || pDisposed || mDisabledByExternalSource) {
+        return;
+    }
+    Ref<GameObject> self(this);
+    const bool outer = !mIsUpdating;
+    mIsUpdating = true;
+    refreshCachedTransform();
+    testFirstTimeVisible();
+    mBehaviorsBundle->Update(time, deltaTime);
+    for (size_t index = mGameObjects.size(); index-- > 0;) {
+        if (index < mGameObjects.size() && mGameObjects[index]) {
+            Ref<GameObject> child = mGameObjects[index];
+            child->Update(time, deltaTime);
+        }
+    }
+    if (!pDisposed && mActive && !mDisabledByExternalSource) {
+        OnUpdate(time, deltaTime);
+    }
+    if (outer) {
+        mIsUpdating = false;
+    }
+}
+
+void GameObject::LateUpdate(double time, double deltaTime) {
+    if (!mActive || pDisposed || mDisabledByExternalSource) {
+        return;
+    }
+    Ref<GameObject> self(this);
+    const bool outer = !mIsUpdating;
+    mIsUpdating = true;
+    refreshCachedTransform();
+    mBehaviorsBundle->LateUpdate(time, deltaTime);
+    for (size_t index = mGameObjects.size(); index-- > 0;) {
+        if (index < mGameObjects.size() && mGameObjects[index]) {
+            Ref<GameObject> child = mGameObjects[index];
+            child->LateUpdate(time, deltaTime);
+        }
+    }
+    if (!pDisposed && mActive && !mDisabledByExternalSource) {
+        OnLateUpdate(time, deltaTime);
+    }
+    if (mDirtyGameObjects && !pDisposed) {
+        std::erase_if(mGameObjects, [](const Ref<GameObject>& slot) { return !slot; });
+        mDirtyGameObjects = false;
+    }
+    if (mBehaviorsBundle) {
+        mBehaviorsBundle->PostUpdate();
+    }
+    if (outer) {
+        mIsUpdating = false;
+    }
+}
+
+const Ref<CustomSignal<Ref<Behavior>, bool>>& GameObject::behaviorChanged() {
+    if (!mBehaviorChanged) {
+        mBehaviorChanged = CustomSignal<Ref<Behavior>, bool>::getSignal();
+    }
+    return mBehaviorChanged;
+}
+
+void GameObject::AddBehavior(const Ref<Behavior>& behavior) {
+    if (pDisposed) {
+        return;
+    }
+    mBehaviorsBundle->AddBehavior(behavior);
+    if (mBehaviorChanged && !mBehaviorChanged->isEmpty()) {
+        mBehaviorChanged->dispatch(behavior, true);
+    }
+}
+
+void GameObject::RemoveBehavior(const Ref<Behavior>& behavior, bool dispose) {
+    if (pDisposed) {
+        return;
+    }
+    if (mBehaviorChanged && !mBehaviorChanged->isEmpty()) {
+        mBehaviorChanged->dispatch(behavior, false);
+    }
+    mBehaviorsBundle->RemoveBehavior(behavior, dispose);
+}
+
+void GameObject::RemoveBehaviorByType(int32_t type, bool dispose) {
+    if (pDisposed) {
+        return;
+    }
+    Ref<Behavior> behavior = mBehaviorsBundle->GetBehaviorByType(type);
+    if (mBehaviorChanged && !mBehaviorChanged->isEmpty()) {
+        mBehaviorChanged->dispatch(behavior, false);
+    }
+    mBehaviorsBundle->RemoveBehaviorByType(type, dispose);
+}
+
+void GameObject::RemoveAllBehaviors(bool dispose) {
+    if (!pDisposed) {
+        mBehaviorsBundle->RemoveAllBehaviors(dispose);
+    }
+}
+
+Ref<Behavior> GameObject::GetBehaviorByType(int32_t type) const {
+    return pDisposed ? nullptr : mBehaviorsBundle->GetBehaviorByType(type);
+}
+
+void GameObject::ResetByType(int32_t type) {
+    if (!pDisposed) {
+        mBehaviorsBundle->ResetByType(type);
+    }
+}
+
+void GameObject::SetActiveAllBehaviors(bool value) {
+    if (pDisposed) {
+        return;
+    }
+    if (value) {
+        mBehaviorsBundle->Activate();
+    } else {
+        mBehaviorsBundle->Deactivate();
+    }
+}
+
+const std::vector<Ref<Behavior>>& GameObject::behaviors() const {
+    return mBehaviorsBundle->behaviors();
+}
+
+void GameObject::setActive(bool value) {
+    mActive = value;
+    SetActiveAllBehaviors(value);
+    for (size_t index = mGameObjects.size(); index-- > 0;) {
+        if (mGameObjects[index]) {
+            mGameObjects[index]->setActive(value);
+        }
+    }
+}
 
 void GameObject::WhenReady(const Callback<void(Ref<GameObject>)>& callback) {
     if (pIsReady) {
@@ -33,73 +191,18 @@ void GameObject::DispatchReady() {
     signal->clean();
 }
 
-void GameObject::Update(double time, double deltaTime) {
-    if (mDisposed) {
+void GameObject::AddGameObject(const Ref<GameObject>& child, const Ref<Pivot3D>& customParent, bool /*process*/) {
+    if (!child || pDisposed) {
         return;
     }
-    Ref<GameObject> self(this);
-    mIsUpdating = true;
-    RefreshWorldPosition();
-    if (!mHasBeenVisibleOnce && IsInViewOfACamera()) {
-        OnFirstTimeVisible();
-        mHasBeenVisibleOnce = true;
-    }
-    for (size_t i = mGameObjects.size(); i-- > 0 && i < mGameObjects.size();) {
-        if (const Ref<GameObject> child = mGameObjects[i]) {
-            child->Update(time, deltaTime);
+    for (const Ref<GameObject>& present : mGameObjects) {
+        if (present.get() == child.get()) {
+            return;
         }
-    }
-    if (!mDisposed) {
-        OnUpdate(time, deltaTime);
-    }
-    mIsUpdating = false;
-}
-
-void GameObject::LateUpdate(double time, double deltaTime) {
-    if (mDisposed) {
-        return;
-    }
-    Ref<GameObject> self(this);
-    mIsUpdating = true;
-    RefreshWorldPosition();
-    for (size_t i = mGameObjects.size(); i-- > 0 && i < mGameObjects.size();) {
-        if (const Ref<GameObject> child = mGameObjects[i]) {
-            child->LateUpdate(time, deltaTime);
-        }
-    }
-    if (!mDisposed) {
-        OnLateUpdate(time, deltaTime);
-    }
-    CompactChildren();
-    mIsUpdating = false;
-}
-
-void GameObject::AddGameObject(const Ref<GameObject>& child, const Ref<Pivot3D>& customParent, bool process) {
-    if (!child || mDisposed || std::find(mGameObjects.begin(), mGameObjects.end(), child) != mGameObjects.end()) {
-        return;
     }
     mGameObjects.push_back(child);
     (customParent ? customParent : Ref<Pivot3D>(this))->addChild(child);
-    child->pParentGameObject = Ref<GameObject>(this);
-}
-
-void GameObject::RemoveGameObject(const Ref<GameObject>& child, bool dispose) {
-    const auto found = std::find(mGameObjects.begin(), mGameObjects.end(), child);
-    if (!child || found == mGameObjects.end()) {
-        return;
-    }
-    Ref<GameObject> held = child;
-    if (mIsUpdating) {
-        *found = nullptr;
-        mDirtyGameObjects = true;
-    } else {
-        mGameObjects.erase(found);
-    }
-    held->removeFromParent();
-    if (dispose) {
-        held->Dispose();
-    }
-    held->pParentGameObject.reset();
+    child->pParentGameObject = Weak<GameObject>(this);
 }
 
 void GameObject::RemoveAllGameObjects(bool dispose) {
@@ -114,7 +217,7 @@ void GameObject::RemoveAllGameObjects(bool dispose) {
         if (dispose) {
             child->Dispose();
         }
-        child->pParentGameObject.reset();
+        child->pParentGameObject = Weak<GameObject>();
     }
 }
 
@@ -139,46 +242,70 @@ int32_t GameObject::CountChildMeshesWithCatalogType(int32_t type) const {
 }
 
 void GameObject::Reset() {
-    for (size_t i = mGameObjects.size(); i-- > 0 && i < mGameObjects.size();) {
-        if (const Ref<GameObject> child = mGameObjects[i]) {
+    if (mBehaviorsBundle) {
+        mBehaviorsBundle->Reset();
+    }
+    for (size_t index = mGameObjects.size(); index-- > 0;) {
+        if (index < mGameObjects.size() && mGameObjects[index]) {
+            Ref<GameObject> child = mGameObjects[index];
             child->Reset();
         }
     }
 }
 
+void GameObject::RemoveGameObject(const Ref<GameObject>& child, bool dispose) {
+    if (!child) {
+        return;
+    }
+    for (size_t index = 0; index < mGameObjects.size(); ++index) {
+        if (mGameObjects[index].get() != child.get()) {
+            continue;
+        }
+        Ref<GameObject> removed = child;
+        if (mIsUpdating) {
+            mGameObjects[index] = nullptr;
+            mDirtyGameObjects = true;
+        } else {
+            mGameObjects.erase(mGameObjects.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        removed->removeFromParent();
+        if (dispose) {
+            removed->Dispose();
+        }
+        removed->pParentGameObject = Weak<GameObject>();
+        return;
+    }
+}
+
+Vec3& GameObject::GetOnlinePosition(Vec3& out) {
+    out = pPosition;
+    return out;
+}
+
+Vec3& GameObject::GetOnlineDirection(Vec3& out) {
+    out = pDir;
+    return out;
+}
+
 void GameObject::Dispose() {
-    if (mDisposed) {
+    if (pDisposed) {
         return;
     }
     Ref<GameObject> self(this);
-    mDisposed = true;
-    removeFromParent();
+    pDisposed = true;
+    OnDispose();
+    mBehaviorsBundle->RemoveAllBehaviors(true);
+    mBehaviorsBundle->Dispose();
     RemoveAllGameObjects(true);
     if (mReadyToUse) {
         ReadySignal::releaseSignal(mReadyToUse);
         mReadyToUse = nullptr;
     }
-    OnDispose();
-    dispose();
-}
-
-void GameObject::RefreshWorldPosition() {
-    getPosition(pPosition, false);
-    getDir(pDir, false);
-}
-
-bool GameObject::IsInViewOfACamera() const {
-    const Ref<GlobalData>& global = GlobalData::GetInstance();
-    const Ref<CustomCamera3D> camera = inScene() ? global->camera() : global->pCameraInRender;
-    return camera && camera->isSphereInView(pPosition, FIRST_VIEW_RADIUS);
-}
-
-void GameObject::CompactChildren() {
-    if (!mDirtyGameObjects) {
-        return;
+    if (mBehaviorChanged) {
+        CustomSignal<Ref<Behavior>, bool>::releaseSignal(mBehaviorChanged);
+        mBehaviorChanged = nullptr;
     }
-    std::erase(mGameObjects, nullptr);
-    mDirtyGameObjects = false;
+    dispose();
 }
 
 }  // namespace tl

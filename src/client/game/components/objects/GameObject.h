@@ -12,8 +12,12 @@
 
 namespace tl {
 
-/// A scene node of a play or editor scene that owns child game objects, updates them with itself each frame,
-/// gates its readiness while it loads and runs a one-time set-up when it first comes into the camera's view.
+class Behavior;
+class BehaviorBundle;
+
+/// A scene node that carries typed behaviours (at most one per type id) and child game objects, gates its
+/// readiness while it loads, runs a one-time set-up when it first comes into the camera's view, and caches its
+/// world position and direction once a pass for everybody who reads them in that frame.
 class GameObject : public CustomPivot3D, public IDisposable {
 public:
     using ReadySignal = CustomSignal<Ref<GameObject>>;
@@ -21,25 +25,31 @@ public:
     /// Radius of the sphere around the object that must enter the view before `OnFirstTimeVisible` runs.
     static constexpr double FIRST_VIEW_RADIUS = 64;
 
-    explicit GameObject(std::string_view name = "GameObject") : CustomPivot3D(false, name) {}
+    explicit GameObject(std::string_view name = "GameObject");
+    void OnConstructed() override;
 
-    /// The position that the server is told of.
-    virtual Vec3 GetOnlinePosition() const { return pPosition; }
-    /// The direction that the server is told the object looks along: its forward axis.
-    virtual Vec3 GetOnlineDirection() const {
-        Vec3 direction;
-        return getDir(direction, false);
-    }
+    /// The update pass: behaviours from the last added to the first, then the children, then `OnUpdate`.
+    void Update(double time, double deltaTime);
+    /// The late pass, then the compaction of what was removed during this frame's passes.
+    void LateUpdate(double time, double deltaTime);
+
+    void AddBehavior(const Ref<Behavior>& behavior);
+    void RemoveBehavior(const Ref<Behavior>& behavior, bool dispose = true);
+    void RemoveBehaviorByType(int32_t type, bool dispose = true);
+    void RemoveAllBehaviors(bool dispose = true);
+    Ref<Behavior> GetBehaviorByType(int32_t type) const;
+    void ResetByType(int32_t type);
+    /// Switches every behaviour without a reason bit; the object's own flag and its children stay.
+    void SetActiveAllBehaviors(bool value);
+    const std::vector<Ref<Behavior>>& behaviors() const;
+    /// Raised with the behaviour and true after an addition, false before a removal.
+    const Ref<CustomSignal<Ref<Behavior>, bool>>& behaviorChanged();
+    bool hasBehaviorChanged() const { return static_cast<bool>(mBehaviorChanged); }
 
     /// Calls back at once when ready, else at the next `DispatchReady`.
     void WhenReady(const Callback<void(Ref<GameObject>)>& callback);
     /// Becomes ready and calls, then forgets, the callbacks that waited.
     void DispatchReady();
-
-    /// The per-frame pass: position, first view, children from the last to the first, then `OnUpdate`.
-    void Update(double time, double deltaTime);
-    /// The late pass: children, `OnLateUpdate`, then the compaction of slots emptied during the frame.
-    void LateUpdate(double time, double deltaTime);
     /// Runs the first-view set-up now, for objects that must load without being seen (previews).
     void InitializeNow() { OnFirstTimeVisible(); }
 
@@ -54,38 +64,57 @@ public:
     /// Direct children that are placed items of this catalogue id, or of this catalogue type.
     int32_t CountChildMeshesWithCatalogId(std::string_view id) const;
     int32_t CountChildMeshesWithCatalogType(int32_t type) const;
-
-    /// Resets the children, from the last to the first.
+    /// Resets the behaviours, then the children from the last to the first.
     virtual void Reset();
-    /// Detaches, disposes the children, releases the signal, runs `OnDispose`, then disposes the node; once.
-    void Dispose() final;
-    bool disposed() const { return mDisposed; }
 
+    bool active() const { return mActive; }
+    void setActive(bool value);
+
+    /// The position that the server is told of.
+    virtual Vec3& GetOnlinePosition(Vec3& out);
+    Vec3 GetOnlinePosition() {
+        Vec3 out;
+        return GetOnlinePosition(out);
+    }
+    /// The direction that the server is told the object looks along.
+    virtual Vec3& GetOnlineDirection(Vec3& out);
+    Vec3 GetOnlineDirection() {
+        Vec3 out;
+        return GetOnlineDirection(out);
+    }
+
+    /// Empties the behaviours and children, runs `OnDispose`, then disposes the node; runs once.
+    void Dispose() final;
+    bool disposed() const { return pDisposed; }
+
+    /// World position and world forward axis, refreshed at the start of each pass.
     Vec3 pPosition;
     Vec3 pDir;
+    Weak<GameObject> pParentGameObject;
+    bool pDisposed = false;
     /// Subclasses clear it while they load and call `DispatchReady` when done.
     bool pIsReady = true;
-    Weak<GameObject> pParentGameObject;
 
 protected:
     virtual void OnFirstTimeVisible() {}
-    virtual void OnUpdate(double time, double deltaTime) {}
-    virtual void OnLateUpdate(double time, double deltaTime) {}
+    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
+    virtual void OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
     virtual void OnDispose() {}
+    virtual void refreshCachedTransform();
 
-    /// The first-view set-up has run (or must never run: subclasses that load at once set it themselves).
     bool mHasBeenVisibleOnce = false;
+    bool mDisabledByExternalSource = false;
 
 private:
-    void RefreshWorldPosition();
-    bool IsInViewOfACamera() const;
-    void CompactChildren();
+    void testFirstTimeVisible();
 
-    std::vector<Ref<GameObject>> mGameObjects;
+    Ref<BehaviorBundle> mBehaviorsBundle;
+    Ref<CustomSignal<Ref<Behavior>, bool>> mBehaviorChanged;
     Ref<ReadySignal> mReadyToUse;
+    std::vector<Ref<GameObject>> mGameObjects;
+    bool mActive = true;
     bool mIsUpdating = false;
     bool mDirtyGameObjects = false;
-    bool mDisposed = false;
 };
 
 }  // namespace tl

@@ -12,7 +12,8 @@ ProcessTeleportEffectOnRobot::ProcessTeleportEffectOnRobot(Ref<RobotAvatar> robo
 
 void ProcessTeleportEffectOnRobot::onExecute() {
     if (Ref<RobotAvatar> robot = mRobot) {
-        ParticleManager::GetInstance()->SpawnEffect(SPAWN_EFFECT_PARTICLE, robot->position());
+        const Vec3 spawnAt = robot->position();
+        ParticleManager::GetInstance()->SpawnParticleAt(spawnAt.x, spawnAt.y, spawnAt.z, SPAWN_EFFECT_PARTICLE, true);
         const Vec3 at = robot->position();
         Sound3DHandler::GetInstance()->Play(SoundConfig::SPAWN_EFFECT_IN(), false, at.x, at.y, at.z,
                                             Sound3DHandler::DEFAULT_OBJECT_RADIUS);

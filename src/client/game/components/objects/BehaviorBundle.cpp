@@ -1,0 +1,146 @@
+#include "client/game/components/objects/BehaviorBundle.h"
+
+#include "client/game/components/objects/GameObject.h"
+
+namespace tl {
+
+void BehaviorBundle::AddBehavior(const Ref<Behavior>& behavior) {
+    if (!behavior || mDisposed || mBehaviorsPerType.count(behavior->pUniqueId) > 0) {
+        return;
+    }
+    mBehaviorsPerType.emplace(behavior->pUniqueId, behavior);
+    mBehaviors.push_back(behavior);
+    behavior->Initialize(gameObject());
+}
+
+void BehaviorBundle::takeOut(size_t index) {
+    if (mIsUpdating) {
+        mBehaviors[index] = nullptr;
+        mDirty = true;
+    } else {
+        mBehaviors.erase(mBehaviors.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+}
+
+void BehaviorBundle::RemoveBehavior(const Ref<Behavior>& behavior, bool dispose) {
+    if (!behavior || mDisposed) {
+        return;
+    }
+    for (size_t index = 0; index < mBehaviors.size(); ++index) {
+        if (mBehaviors[index].get() == behavior.get()) {
+            Ref<Behavior> removed = behavior;
+            takeOut(index);
+            mBehaviorsPerType.erase(removed->pUniqueId);
+            removed->OnRemoved();
+            if (dispose) {
+                removed->Dispose();
+            }
+            return;
+        }
+    }
+}
+
+void BehaviorBundle::RemoveBehaviorByType(int32_t type, bool dispose) {
+    if (Ref<Behavior> behavior = GetBehaviorByType(type)) {
+        RemoveBehavior(behavior, dispose);
+    }
+}
+
+void BehaviorBundle::RemoveAllBehaviors(bool dispose) {
+    std::vector<Ref<Behavior>> behaviors = std::move(mBehaviors);
+    mBehaviors.clear();
+    for (size_t index = behaviors.size(); index-- > 0;) {
+        if (Ref<Behavior> behavior = behaviors[index]) {
+            mBehaviorsPerType.erase(behavior->pUniqueId);
+            behavior->OnRemoved();
+            if (dispose) {
+                behavior->Dispose();
+            }
+        }
+    }
+    mDirty = false;
+}
+
+Ref<Behavior> BehaviorBundle::GetBehaviorByType(int32_t type) const {
+    auto found = mBehaviorsPerType.find(type);
+    return found == mBehaviorsPerType.end() ? nullptr : found->second;
+}
+
+void BehaviorBundle::ResetByType(int32_t type) {
+    if (Ref<Behavior> behavior = GetBehaviorByType(type)) {
+        behavior->Reset();
+    }
+}
+
+void BehaviorBundle::Reset() {
+    for (size_t index = mBehaviors.size(); index-- > 0;) {
+        if (Ref<Behavior> behavior = mBehaviors[index]) {
+            behavior->Reset();
+        }
+    }
+}
+
+template <class Pass>
+void BehaviorBundle::walk(Pass pass) {
+    Ref<BehaviorBundle> self(this);
+    const bool outer = !mIsUpdating;
+    mIsUpdating = true;
+    for (size_t index = mBehaviors.size(); index-- > 0;) {
+        if (index < mBehaviors.size()) {
+            if (Ref<Behavior> behavior = mBehaviors[index]; behavior && behavior->pActive) {
+                pass(*behavior);
+            }
+        }
+        if (mDisposed || !pActive) {
+            break;
+        }
+    }
+    if (outer) {
+        mIsUpdating = false;
+    }
+}
+
+void BehaviorBundle::OnUpdate(double time, double deltaTime) {
+    walk([&](Behavior& behavior) { behavior.Update(time, deltaTime); });
+}
+
+void BehaviorBundle::OnLateUpdate(double time, double deltaTime) {
+    walk([&](Behavior& behavior) { behavior.LateUpdate(time, deltaTime); });
+}
+
+void BehaviorBundle::PostUpdate() {
+    if (!mDirty) {
+        return;
+    }
+    std::erase_if(mBehaviors, [](const Ref<Behavior>& slot) { return !slot; });
+    mDirty = false;
+}
+
+void BehaviorBundle::Activate(int32_t reason) {
+    for (size_t index = mBehaviors.size(); index-- > 0;) {
+        if (Ref<Behavior> behavior = mBehaviors[index]) {
+            behavior->Activate(reason);
+        }
+    }
+}
+
+void BehaviorBundle::Deactivate(int32_t reason) {
+    for (size_t index = mBehaviors.size(); index-- > 0;) {
+        if (Ref<Behavior> behavior = mBehaviors[index]) {
+            behavior->Deactivate(reason);
+        }
+    }
+}
+
+void BehaviorBundle::OnDispose() {
+    std::vector<Ref<Behavior>> behaviors = std::move(mBehaviors);
+    for (const Ref<Behavior>& behavior : behaviors) {
+        if (behavior) {
+            behavior->Dispose();
+        }
+    }
+    mBehaviors.clear();
+    mBehaviorsPerType.clear();
+}
+
+}  // namespace tl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "client/game/components/objects/Behavior.h"
+
+namespace tl {
+
+/// The behaviours of one game object, at most one per type id, walked from the last added to the first; a removal
+/// during a walk empties its slot, which is compacted after the object's late pass.
+class BehaviorBundle final : public Behavior {
+public:
+    static constexpr int32_t BEHAVIOR_BUNDLE = 1000;
+
+    BehaviorBundle() : Behavior(BEHAVIOR_BUNDLE) {}
+
+    void AddBehavior(const Ref<Behavior>& behavior);
+    void RemoveBehavior(const Ref<Behavior>& behavior, bool dispose = true);
+    void RemoveBehaviorByType(int32_t type, bool dispose = true);
+    void RemoveAllBehaviors(bool dispose = true);
+    Ref<Behavior> GetBehaviorByType(int32_t type) const;
+    void ResetByType(int32_t type);
+    void Reset() override;
+    /// Drops the slots emptied during this frame's walks.
+    void PostUpdate();
+    void Activate(int32_t reason = NO_REASON) override;
+    void Deactivate(int32_t reason = NO_REASON) override;
+    const std::vector<Ref<Behavior>>& behaviors() const { return mBehaviors; }
+
+protected:
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
+
+private:
+    template <class Pass>
+    void walk(Pass pass);
+    void takeOut(size_t index);
+
+    std::vector<Ref<Behavior>> mBehaviors;
+    std::unordered_map<int32_t, Ref<Behavior>> mBehaviorsPerType;
+    bool mDirty = false;
+    bool mIsUpdating = false;
+};
+
+}  // namespace tl
