@@ -11,11 +11,16 @@ class VoxelConfig final : public virtual Object {
 public:
     static constexpr int32_t DEFAULT_CHUNK_SIZE = 16;
 
-    /// A copy with other chunk counts and, unless it is −1, another grid size; every derived size is
-    /// recomputed, and the tile offsets in cells are kept.
+    /// A copy with the same chunk counts and grid size; sizes in units are recomputed from the tile offsets.
+    Ref<VoxelConfig> Clone() const;
+    /// A copy with other chunk counts and, unless it is −1, another grid size. The values inside a chunk (its
+    /// size, cells, cells per layer) and the ray length and tile offsets are copied; everything else is
+    /// recomputed.
     Ref<VoxelConfig> CloneAndResize(int32_t width, int32_t height, int32_t depth, double gridSize = -1) const;
     /// Recomputes the sizes in cells and units from the chunk counts, the chunk size and the grid size.
     void UpdateDerivedSizes();
+    /// Cells of the whole world.
+    int64_t totalVoxels() const { return static_cast<int64_t>(pVoxelsPerWidth) * pVoxelsPerHeight * pVoxelsPerDepth; }
 
     /// The edge length of one cell in scene units.
     double pGridSize = 0;

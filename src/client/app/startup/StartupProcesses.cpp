@@ -8,6 +8,7 @@
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/managers/ads/video/GameAdsController.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
@@ -133,6 +134,8 @@ ProcessInitializationGameSystem::ProcessInitializationGameSystem()
 void ProcessInitializationGameSystem::onExecute() {
     Ref<ProcessInitializationGameSystem> self(this);
     SceneManager::GetInstance()->Init();
+    // Before the catalogues: the world layouts build their face templates from these tables as they load.
+    ChunkConstants::Init();
     CrossProductController::Init();
     ImageProcessor::Init();
     mWaiting = 2;

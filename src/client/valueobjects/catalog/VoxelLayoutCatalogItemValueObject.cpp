@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogSpace.h"
@@ -27,6 +29,10 @@ constexpr uint32_t LAYOUT_TILE_BACKGROUND = 0x359EF8;
 constexpr uint32_t LAYOUT_TILE_LABEL_BACKGROUND = 0x297ABF;
 constexpr uint32_t LAYOUT_TILE_BORDER = 0x71BBFA;
 constexpr uint32_t LAYOUT_TILE_LIGHT = 0xBDDFFD;
+
+// Robot bodies and prefab previews draw their cells at these sizes whatever the layouts say.
+constexpr int32_t ROBOT_VOXEL_SIZE = 2;
+constexpr int32_t PREFAB_VOXEL_SIZE = 8;
 
 Ref<VoxelConfig> ReadLayoutVoxelConfig(const Value& object) {
     using catalog::ReadInt;
@@ -69,7 +75,9 @@ void VoxelLayoutCatalogItemValueObject::LoadFromObject(const Value& object) {
     pCameraConfigId = catalog::ReadText(object, CAMERA_CONFIG_ID).value_or("");
     AllowsBackground = catalog::ReadBool(object, ALLOWS_BACKGROUNDS);
     pVoxelConfig = ReadLayoutVoxelConfig(object);
-    NotBuiltYet("voxel engine: face-rotation tables per grid size");
+    for (int32_t voxelSize : {ROBOT_VOXEL_SIZE, PREFAB_VOXEL_SIZE, ToInt32(pVoxelConfig->pGridSize)}) {
+        ChunkConstants::CreateFacesRotations(voxelSize);
+    }
 }
 
 CatalogSpace* VoxelLayoutCatalogItemValueObject::catalogSpace() const {

@@ -1,25 +1,162 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
+#include "base/math/Vec3.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/game/components/voxel/ChunkManagerConfig.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/utils/voxel/chunks/CompressedIntVector.h"
 
 namespace tl {
 
+class BaseBlockCatalogItemValueObject;
+class Camera3D;
 class Chunk;
+class Material3D;
+class Pivot3D;
 class VoxelConfig;
 
-/// A voxel world of cubic chunks with per-cell tile, rotation, shape and colour.
-class ChunkManager : public virtual Object {
+/// One voxel world: its dimensions, its grid of chunks, the height map of its columns, the queue of chunks waiting
+/// to be rebuilt, and the material and scene node of the chunk meshes.
+///
+/// Everything reads and writes cells through it. Once a frame its owner calls `Update`, which decides which chunks
+/// are worth drawing and rebuilds at most one changed chunk, the one queued longest. Cell (x, y, z) lies in chunk
+/// (x / S, y / S, z / S), chunk index cz x W x H + cy x W + cx; the height-map entry of column (x, z) is x x Dv + z.
+class ChunkManager : public IContext3DListener {
 public:
-    /// The world's dimensions.
-    Ref<VoxelConfig> pVoxelsConfig;
-    /// All chunks of the world, chunk (cx, cy, cz) at cz × W × H + cy × W + cx; null where the world has none.
-    std::vector<Ref<Chunk>> pChunks;
+    static constexpr int32_t VOXEL_TYPE_NOT_VISIBLE = 0;
+    static constexpr int32_t VOXEL_TYPE_MESH = 1;
+    static constexpr int32_t VOXEL_TYPE_NON_COLLISIONABLE_MESH = 2;
+    static constexpr int32_t VOXEL_TYPE_WAITING_FOR_ANIMATION = 3;
+    static constexpr int32_t VOXEL_TYPE_NORMAL = 10;
+    static constexpr int32_t VOXEL_COLOR_NONE = -1;
+    /// Worlds of at most this many chunks along every axis are drawn without a view test.
+    static constexpr int32_t SMALL_WORLD_CHUNKS = 2;
 
+    explicit ChunkManager(const Ref<Pivot3D>& sceneRef = nullptr, const ChunkManagerConfig& config = {});
+
+    /// Chooses the material, builds the chunks and the height map from `pVoxelsConfig`.
+    void Init();
+    virtual Ref<Material3D> GetMaterial();
+    /// Disposes the chunks and builds empty ones for the current dimensions.
+    void CreateStructuresBasedOnSize();
+    void SetupTerrainConfigs();
+
+    // Coordinates.
+    /// The lower corner of a cell in the scene; without `out`, a shared vector valid until the next call.
+    Vec3& ToWorldPosition(double x, double y, double z, Vec3* out = nullptr) const;
+    /// The cell of a scene position, truncated toward zero, without a range check.
+    Vec3& ToGridPosition(double x, double y, double z, Vec3* out = nullptr) const;
+    bool IsInsideGrid(int32_t x, int32_t y, int32_t z) const;
+    Ref<Chunk> GetChunkByGridPos(int32_t cx, int32_t cy, int32_t cz) const;
     /// The chunk holding a cell, or null outside the world and where the world has no chunk.
     Ref<Chunk> GetChunkByVoxelPos(int32_t x, int32_t y, int32_t z) const;
+
+    // Reading cells.
+    bool GetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& out, bool type, bool color, bool shape,
+                      bool rotation, bool position = true) const;
+    int32_t GetVoxelInTile(int32_t x, int32_t y, int32_t z) const;
+    int32_t GetVoxelShapeInTile(int32_t x, int32_t y, int32_t z) const;
+    int32_t GetVoxelRotationCaseInTile(int32_t x, int32_t y, int32_t z) const;
+    int32_t GetVoxelColorCaseInTile(int32_t x, int32_t y, int32_t z) const;
+    CompositionDataEntry GetCompositionEntry(int32_t x, int32_t y, int32_t z) const;
+    bool HasValidVoxels() const;
+    bool HasAnyVisibleGeometry(int32_t minimumVoxels = -1) const;
+    bool HasAnyGeometryToProcess() const { return !mRebuildQueue.empty(); }
+    /// The height-map value of a column; 0 outside the world.
+    int32_t GetHeightAt(int32_t x, int32_t z) const;
+
+    // Writing cells.
+    /// Writes the channels whose flags are set, keeping counts and the height map and marking chunks to rebuild;
+    /// true when a stored value changed. The block rules may change `data.pShape` and `data.pRotation`.
+    virtual bool SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& data, bool type, bool color,
+                              bool shape, bool rotation, bool updateMesh = true);
+    void AddTileList(const std::vector<CompositionDataEntry>* tileList, int32_t voxelType);
+    void RemoveTileList(const std::vector<CompositionDataEntry>* tileList);
+    /// Mirrors the world across the middle of its width.
+    void MirrorX();
+    void Clean();
+    void RefreshAll();
+
+    // Generation.
+    /// A landscape of columns from six layers of noise, shaped by the world record's layout id; answers the seed
+    /// used, which rebuilds the same landscape when passed back as `forcedSeed`.
+    virtual int32_t CreateTerrain(std::string_view layoutId, int32_t forcedSeed = -1);
+    /// Colours the bottom layer from up to three colours in a fixed scattered pattern.
+    void CreateFloor(const std::vector<uint32_t>& colors, bool changeType = true);
+    /// Fills every cell with one block.
+    void FillAll(int32_t type, int32_t color);
+
+    // Frames and GPU.
+    virtual void Update(double time, double deltaTime);
+    virtual void ProcessAllNow();
+    void OnContext3DReady() override;
+    void setGpuUsage(bool value);
+    bool gpuUsage() const { return mGpuUsage; }
+    bool gridVisible() const { return mGridVisible; }
+    void setGridVisible(bool value);
+    const Ref<Pivot3D>& sceneRef() const { return mSceneRef; }
+    void setSceneRef(const Ref<Pivot3D>& sceneRef);
+    /// The chunks waiting to be rebuilt, the oldest first.
+    const std::deque<Chunk*>& rebuildQueue() const { return mRebuildQueue; }
+    virtual void Dispose();
+    bool isDisposed() const { return mDisposed; }
+
+    /// The block of a tile code, or null when the catalogue has none.
+    static const BaseBlockCatalogItemValueObject* BlockOf(int32_t tileId);
+
+    Ref<VoxelConfig> pVoxelsConfig;
+    ChunkManagerConfig pConfig;
+    std::vector<Ref<Chunk>> pChunks;
+    CompressedIntVector pHeightMap;
+    Ref<Material3D> pMaterial;
+    int32_t pTotalActiveVoxels = 0;
+    Ref<Camera3D> pCamera;
+    int32_t pOffsetInWorldX = 0;
+    int32_t pOffsetInWorldY = 0;
+    int32_t pOffsetInWorldZ = 0;
+
+protected:
+    virtual void OnInit() {}
+    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
+    /// Empties the rebuild queue and clears the queued marks.
+    void ClearRebuildQueue();
+    /// Marks a chunk to be rebuilt and clears its buried mark.
+    static void MarkDirty(Chunk& chunk);
+    int32_t ChunkIndexOf(int32_t x, int32_t y, int32_t z) const;
+    int32_t VoxelIndexOf(int32_t x, int32_t y, int32_t z) const;
+
+private:
+    void QueueChunk(Chunk& chunk);
+    void DequeueChunk(Chunk& chunk);
+    bool IsChunkInView(const Chunk& chunk) const;
+    void UpdateHeightMapForWrite(int32_t x, int32_t y, int32_t z, bool clearing, int32_t newCode);
+    void MarkChunksBelow(const Chunk& chunk);
+    void MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ);
+    bool AffectsHeightMap(int32_t x, int32_t y, int32_t z) const;
+    void DisposeChunks();
+
+    Ref<Pivot3D> mSceneRef;
+    Ref<Camera3D> mMainCamera;
+    bool mGpuUsage = true;
+    bool mDisposed = false;
+    bool mGridVisible = false;
+    bool mProcessAllPending = false;
+    std::deque<Chunk*> mRebuildQueue;
+    // Sizes copied when the structures are built.
+    int32_t mChunkSize = 0;
+    double mChunkSizeInv = 0;
+    int32_t mWidth = 0;
+    int32_t mHeight = 0;
+    int32_t mDepth = 0;
+    int32_t mVoxelsPerWidth = 0;
+    int32_t mVoxelsPerHeight = 0;
+    int32_t mVoxelsPerDepth = 0;
 };
 
 }  // namespace tl

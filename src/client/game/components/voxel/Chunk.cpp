@@ -1,0 +1,212 @@
+#include "client/game/components/voxel/Chunk.h"
+
+#include <algorithm>
+
+#include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "client/config/VoxelConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/meshing/ChunkGeometryBuilder.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/FoliageChunkMesh3D.h"
+#include "client/utils/voxel/meshing/MiningChunkMesh3D.h"
+#include "client/utils/voxel/meshing/RobotChunkMesh3D.h"
+#include "engine3d/Material3D.h"
+#include "engine3d/Surface3D.h"
+
+namespace tl {
+
+Chunk::Chunk(int32_t id, int32_t gridX, int32_t gridY, int32_t gridZ, const Ref<Material3D>& material,
+             const Ref<Pivot3D>& parentRef, const Ref<VoxelConfig>& voxelConfig, CompressedIntVector* heightMap,
+             const ChunkManagerConfig& config)
+    : pId(id), pIdString(std::to_string(id)), pGridX(gridX), pGridY(gridY), pGridZ(gridZ), pSceneRef(parentRef),
+      pVoxelConfig(voxelConfig), pConfig(config), pHeightMap(heightMap), mMaterial(material) {
+    if (CatalogsModel::pGameParameters) {
+        pVoxelTextureConfig = CatalogsModel::pGameParameters->pVoxelsTextureConfig;
+    }
+}
+
+void Chunk::Init() {
+    OnInit();
+    const VoxelConfig& config = *pVoxelConfig;
+    mChunkSize = config.pChunkSize;
+    mChunkBase = mChunkSize * mChunkSize;
+    mTotalVoxels = mChunkBase * mChunkSize;
+    mGridSize = config.pGridSize;
+    pWorldGridX = pGridX * mChunkSize;
+    pWorldGridY = pGridY * mChunkSize;
+    pWorldGridZ = pGridZ * mChunkSize;
+    pWorldPosMinX = ToInt32(pWorldGridX * mGridSize);
+    pWorldPosMinY = ToInt32(pWorldGridY * mGridSize);
+    pWorldPosMinZ = ToInt32(pWorldGridZ * mGridSize);
+    pWorldPosMaxX = pWorldPosMinX + config.pChunksSizeInUnits;
+    pWorldPosMaxY = pWorldPosMinY + config.pChunksSizeInUnits;
+    pWorldPosMaxZ = pWorldPosMinZ + config.pChunksSizeInUnits;
+    mTouchableVoxels.clear();
+    mTouchableVoxelsAmount = 0;
+
+    mMeshes.clear();
+    mMeshes.push_back(CreateMesh(false, mMaterial, false));
+    if (pConfig.allowCustomMaterials) {
+        // The alpha and foliage materials of their own come with the material provider; until then the chunk's
+        // material draws both, as it does in editor previews.
+        if (!pConfig.isEditorPreview) {
+            NotBuiltYet("the alpha and foliage voxel materials");
+        }
+        mMeshes.push_back(CreateMesh(false, mMaterial, pConfig.useTransparent));
+        mMeshes.push_back(CreateMesh(true, mMaterial, pConfig.useTransparent));
+    }
+}
+
+int32_t Chunk::TileOptions() const {
+    const auto& blocks = CatalogsModel::pGameBlocksCatalog;
+    const auto slots = blocks ? static_cast<int32_t>(blocks->pTileIdDictionary.size()) : 0;
+    return std::max(slots, GameBlocksCatalogItemCollection::FIRST_BLOCK_TILE_ID) +
+           GameBlocksCatalogItemCollection::FIRST_BLOCK_TILE_ID;
+}
+
+Ref<ChunkMesh3D> Chunk::CreateMesh(bool foliage, const Ref<Material3D>& material, bool transparent) {
+    const Ref<Pivot3D> parent = pSceneRef.lock();
+    Ref<ChunkMesh3D> mesh;
+    if (foliage) {
+        mesh = New<FoliageChunkMesh3D>(material, parent, transparent, pVoxelConfig);
+    } else if (pConfig.isMiningMode) {
+        auto mining = New<MiningChunkMesh3D>(material, parent, transparent, pVoxelConfig);
+        mining->pParentChunkId = pId;
+        mesh = mining;
+    } else if (pConfig.chunkMeshClass == ChunkMeshClass::Robot) {
+        mesh = New<RobotChunkMesh3D>(material, parent, transparent, pVoxelConfig);
+    } else {
+        mesh = New<ChunkMesh3D>(material, parent, transparent, pVoxelConfig);
+    }
+    mesh->setPosition(pWorldPosMinX, pWorldPosMinY, pWorldPosMinZ);
+    return mesh;
+}
+
+void Chunk::EnsureStorage() {
+    if (hasStorage() || mTotalVoxels <= 0) {
+        return;
+    }
+    pVoxels = CompressedIntVector(mTotalVoxels, TileOptions());
+    pRotationCases = CompressedIntVector(mTotalVoxels, ROTATION_OPTIONS);
+    pShapesTypes = CompressedIntVector(mTotalVoxels, SHAPE_OPTIONS);
+    pColorCases.assign(static_cast<size_t>(mTotalVoxels), -1);
+}
+
+void Chunk::SetTile(int32_t index, int32_t code) {
+    EnsureStorage();
+    if (code > pVoxels.maxValue()) {
+        // A tile id beyond the catalogue is kept as it is, so that saving the world gives it back unchanged.
+        CompressedIntVector wider(mTotalVoxels, code + 1);
+        for (int32_t i = 0; i < mTotalVoxels; ++i) {
+            wider.SetByRealIndex(i, pVoxels.GetByRealIndex(i));
+        }
+        pVoxels = std::move(wider);
+    }
+    pVoxels.SetByRealIndex(index, code);
+}
+
+void Chunk::SetRotation(int32_t index, int32_t rotation) {
+    EnsureStorage();
+    pRotationCases.SetByRealIndex(index, rotation);
+}
+
+void Chunk::SetShape(int32_t index, int32_t shape) {
+    EnsureStorage();
+    pShapesTypes.SetByRealIndex(index, shape);
+}
+
+void Chunk::SetColor(int32_t index, int32_t color) {
+    EnsureStorage();
+    pColorCases[index] = color;
+}
+
+void Chunk::ProcessGeometry() {
+    ChunkGeometryBuilder::Build(*this);
+}
+
+void Chunk::ReleaseGeometry() {
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        mesh->Download();
+    }
+}
+
+void Chunk::Reupload() {
+    if (pVoxelsActiveCount <= 0 || pIsFullyBlocked || mTouchableVoxelsAmount <= 0 || mMeshes.empty()) {
+        return;
+    }
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        mesh->Upload();
+    }
+}
+
+void Chunk::FillColors(int32_t color) {
+    if (!hasStorage() && color == -1) {
+        return;
+    }
+    EnsureStorage();
+    std::fill(pColorCases.begin(), pColorCases.end(), color);
+}
+
+void Chunk::RemoveVoxels(int32_t type) {
+    if (!hasStorage()) {
+        return;
+    }
+    for (int32_t i = 0; i < mTotalVoxels; ++i) {
+        pVoxels.CompareEqualAndChange(i, type, 0);
+    }
+}
+
+void Chunk::Clean() {
+    if (pVoxelsActiveCount > 0 || hasStorage()) {
+        pVoxels = CompressedIntVector();
+        pRotationCases = CompressedIntVector();
+        pShapesTypes = CompressedIntVector();
+        pColorCases = {};
+        pVoxelsActiveCount = 0;
+    }
+    ReleaseGeometry();
+}
+
+void Chunk::Dispose() {
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        mesh->Dispose();
+    }
+    mMeshes.clear();
+    pManagerChunkList = nullptr;
+    pNeighborChunks.fill(nullptr);
+    pVoxels.Dispose();
+    pRotationCases.Dispose();
+    pShapesTypes.Dispose();
+    pColorCases = {};
+    mTouchableVoxels = {};
+    mTouchableVoxelsAmount = 0;
+    pHeightMap = nullptr;
+    mMaterial = nullptr;
+    pVoxelConfig = nullptr;
+    pVoxelTextureConfig = nullptr;
+    pSceneRef = nullptr;
+}
+
+void Chunk::setLayer(int32_t layer) {
+    mLayer = layer;
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        mesh->setLayer(layer);
+    }
+}
+
+std::vector<Ref<Surface3D>> Chunk::surfaces() const {
+    std::vector<Ref<Surface3D>> all;
+    for (const Ref<ChunkMesh3D>& mesh : mMeshes) {
+        all.insert(all.end(), mesh->surfaces.begin(), mesh->surfaces.end());
+    }
+    return all;
+}
+
+std::string Chunk::toString() const {
+    return "Grid: {" + std::to_string(pGridX) + "," + std::to_string(pGridY) + "," + std::to_string(pGridZ) + "}";
+}
+
+}  // namespace tl

@@ -1,0 +1,431 @@
+#include "client/utils/voxel/meshing/ChunkGeometryBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "base/Numbers.h"
+#include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/VoxelTileConfig.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
+
+namespace tl {
+
+namespace {
+
+using Block = BaseBlockCatalogItemValueObject;
+using CC = ChunkConstants;
+
+constexpr int32_t FACE_ORDER_COUNT = 6;
+constexpr int32_t BOX_EMPTY_MIN = 1000000;
+constexpr int32_t BOX_EMPTY_MAX = -1000000;
+constexpr double TOP_SHADOW_LIGHT = 0.75;
+constexpr int32_t FULL_LIGHT_LEVEL = 3;
+
+// Each own face and the neighbour it looks at before rotation, in the order faces are walked.
+constexpr int32_t FACE_BITS[FACE_ORDER_COUNT] = {CC::FACE_LEFT,  CC::FACE_RIGHT, CC::FACE_BACK,
+                                                 CC::FACE_FRONT, CC::FACE_TOP,   CC::FACE_BOTTOM};
+constexpr int32_t FACE_NEIGHBORS[FACE_ORDER_COUNT] = {CC::NEIGHBOR_LEFT,  CC::NEIGHBOR_RIGHT, CC::NEIGHBOR_BACK,
+                                                      CC::NEIGHBOR_FRONT, CC::NEIGHBOR_TOP,   CC::NEIGHBOR_BOTTOM};
+constexpr int32_t TOP_FACE_ORDER = 4;
+
+// Which tile corner goes on vertices one to four of each own face: 0 the minimum, 1 the maximum of u and of v.
+struct UvCorners {
+    uint8_t u[4];
+    uint8_t v[4];
+};
+constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
+    {{0, 1, 0, 1}, {0, 0, 1, 1}}, {{0, 1, 0, 1}, {0, 0, 1, 1}}, {{0, 1, 0, 1}, {0, 0, 1, 1}},
+    {{1, 0, 1, 0}, {1, 1, 0, 0}}, {{1, 1, 0, 0}, {0, 1, 0, 1}}, {{1, 1, 0, 0}, {0, 1, 0, 1}},
+};
+
+// The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null.
+struct FlatFaceTemplates {
+    const VoxelFaceDefinition* faces[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
+};
+
+const FlatFaceTemplates& FlatTemplatesFor(int32_t voxelSize) {
+    static std::map<int32_t, FlatFaceTemplates> cache;
+    auto [entry, added] = cache.try_emplace(voxelSize);
+    if (added) {
+        const CC::ShapeTemplates& templates = CC::FacesFor(voxelSize);
+        for (int32_t shape = 0; shape < CC::SHAPE_COUNT; ++shape) {
+            for (int32_t rotation = 0; rotation < CC::ROTATION_COUNT; ++rotation) {
+                const CC::FaceTemplates& faces = templates[shape][rotation];
+                for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+                    auto found = faces.find(FACE_BITS[order]);
+                    entry->second.faces[shape][rotation][order] = found == faces.end() ? nullptr : &found->second;
+                }
+            }
+        }
+    }
+    return entry->second;
+}
+
+// The corner numbers of a rotated vertex by the signs of its coordinates, by the face it looks at in the world.
+int32_t CornerOfVertex(int32_t worldFace, const Vec3& p) {
+    switch (worldFace) {
+    case CC::FACE_LEFT:
+        return p.y > 0 && p.z > 0 ? 0 : p.y > 0 && p.z < 0 ? 1 : p.y < 0 && p.z > 0 ? 2 : 3;
+    case CC::FACE_RIGHT:
+        return p.y > 0 && p.z < 0 ? 0 : p.y > 0 && p.z > 0 ? 1 : p.y < 0 && p.z < 0 ? 2 : 3;
+    case CC::FACE_BACK:
+        return p.x < 0 && p.y > 0 ? 0 : p.x > 0 && p.y > 0 ? 1 : p.x < 0 && p.y < 0 ? 2 : 3;
+    case CC::FACE_FRONT:
+        return p.x < 0 && p.y < 0 ? 0 : p.x > 0 && p.y < 0 ? 1 : p.x < 0 && p.y > 0 ? 2 : 3;
+    case CC::FACE_TOP:
+        return p.x < 0 && p.z > 0 ? 0 : p.x > 0 && p.z > 0 ? 1 : p.x < 0 && p.z < 0 ? 2 : 3;
+    default:
+        return p.x < 0 && p.z < 0 ? 0 : p.x > 0 && p.z < 0 ? 1 : p.x < 0 && p.z > 0 ? 2 : 3;
+    }
+}
+
+const Ref<VoxelTileConfig>& TileOfFace(const Block& block, int32_t order) {
+    switch (order) {
+    case 0:
+        return block.LeftTile;
+    case 1:
+        return block.RightTile;
+    case 2:
+        return block.BackTile;
+    case 3:
+        return block.FrontTile;
+    case 4:
+        return block.TopTile;
+    default:
+        return block.BottomTile;
+    }
+}
+
+// The padded copy of a chunk: its cells and a one-cell border read from the neighbouring chunks. Kept between
+// builds, so that a warm build allocates nothing.
+struct PaddedChunk {
+    int32_t size = 0;
+    int32_t padded = 0;
+    // Own cells, unpacked.
+    std::vector<int32_t> tiles;
+    std::vector<uint8_t> shapes;
+    std::vector<uint8_t> rotations;
+    // Per padded cell: covers the face of an opaque neighbour, and of a see-through one.
+    std::vector<uint8_t> coversOpaque;
+    std::vector<uint8_t> coversSeeThrough;
+    // Padded index offset of each neighbour id.
+    std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
+
+    void Prepare(int32_t chunkSize) {
+        if (size != chunkSize) {
+            size = chunkSize;
+            padded = chunkSize + 2;
+            const size_t own = static_cast<size_t>(size) * size * size;
+            const size_t all = static_cast<size_t>(padded) * padded * padded;
+            tiles.assign(own, 0);
+            shapes.assign(own, 0);
+            rotations.assign(own, 0);
+            coversOpaque.assign(all, 0);
+            coversSeeThrough.assign(all, 0);
+            for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
+                const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
+                neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
+            }
+        }
+        std::memset(coversOpaque.data(), 0, coversOpaque.size());
+        std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
+    }
+    int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
+};
+
+PaddedChunk gPaddedChunk;
+
+struct BuildContext {
+    Chunk& chunk;
+    const std::vector<Ref<Block>>& blocks;
+    bool customMaterials;
+
+    const Block* BlockOf(int32_t code) const {
+        return code >= 0 && code < static_cast<int32_t>(blocks.size()) ? blocks[code].get() : nullptr;
+    }
+};
+
+void MarkCover(PaddedChunk& pad, int32_t paddedIndex, const BuildContext& context, int32_t tile, int32_t shape) {
+    if (tile < CC::VOXEL_TYPE_NORMAL || shape != CC::VOXEL_SHAPE_TYPE_CUBE) {
+        return;
+    }
+    const Block* block = context.BlockOf(tile);
+    if (!block) {
+        return;
+    }
+    const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
+    pad.coversOpaque[paddedIndex] = !context.customMaterials || !seeThrough;
+    pad.coversSeeThrough[paddedIndex] = !context.customMaterials || seeThrough;
+}
+
+void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
+    const Chunk& chunk = context.chunk;
+    const int32_t s = pad.size;
+    for (int32_t z = 0, i = 0; z < s; ++z) {
+        for (int32_t y = 0; y < s; ++y) {
+            for (int32_t x = 0; x < s; ++x, ++i) {
+                const int32_t tile = chunk.pVoxels.GetByRealIndex(i);
+                pad.tiles[i] = tile;
+                if (tile == 0) {
+                    continue;
+                }
+                const int32_t shape = chunk.pShapesTypes.GetByRealIndex(i);
+                pad.shapes[i] = static_cast<uint8_t>(shape);
+                pad.rotations[i] = static_cast<uint8_t>(chunk.pRotationCases.GetByRealIndex(i));
+                MarkCover(pad, pad.PaddedIndex(x, y, z), context, tile, shape);
+            }
+        }
+    }
+}
+
+// The border: the outer layer of each neighbouring chunk that touches this one.
+void FillBorder(PaddedChunk& pad, const BuildContext& context) {
+    const int32_t s = pad.size;
+    const int32_t p = pad.padded;
+    auto side = [s](int32_t padded, int32_t& direction, int32_t& local) {
+        direction = padded == 0 ? -1 : (padded == s + 1 ? 1 : 0);
+        local = padded == 0 ? s - 1 : (padded == s + 1 ? 0 : padded - 1);
+    };
+    for (int32_t pz = 0; pz < p; ++pz) {
+        for (int32_t py = 0; py < p; ++py) {
+            const bool innerRow = pz > 0 && pz < p - 1 && py > 0 && py < p - 1;
+            for (int32_t px = 0; px < p; px += (innerRow && px == 0) ? p - 1 : 1) {
+                int32_t dx, dy, dz, lx, ly, lz;
+                side(px, dx, lx);
+                side(py, dy, ly);
+                side(pz, dz, lz);
+                const Chunk* neighbour = context.chunk.pNeighborChunks[CC::GetNeighborOffsetId(dx, dy, dz)];
+                if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
+                    continue;
+                }
+                const int32_t index = (lz * s + ly) * s + lx;
+                const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
+                if (tile >= CC::VOXEL_TYPE_NORMAL) {
+                    MarkCover(pad, (pz * p + py) * p + px, context, tile,
+                              neighbour->pShapesTypes.GetByRealIndex(index));
+                }
+            }
+        }
+    }
+}
+
+struct FaceEmitter {
+    const BuildContext& context;
+    const PaddedChunk& pad;
+    const FlatFaceTemplates& templates;
+    const std::vector<double>& faceLight;
+    ChunkMesh3D* meshes[3];
+    std::vector<int32_t>& touchable;
+    double gridSize;
+    int32_t heightStride;
+    bool improveFloor;
+
+    void EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block);
+};
+
+void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const Block& block) {
+    Chunk& chunk = context.chunk;
+    const int32_t shape = pad.shapes[index];
+    const int32_t rotation = pad.rotations[index];
+    const bool seeThrough = (block.BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
+    const uint8_t* covers =
+        (context.customMaterials && seeThrough) ? pad.coversSeeThrough.data() : pad.coversOpaque.data();
+    const int32_t centre = pad.PaddedIndex(x, y, z);
+    auto occupied = [&](int32_t neighbourId) {
+        return covers[centre + pad.neighborDelta[neighbourId]];
+    };
+
+    const int32_t worldY = y + chunk.pWorldGridY;
+    int32_t mask = 0;
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        const int32_t looked =
+            rotation == 0 ? FACE_NEIGHBORS[order] : CC::ROTATED_NEIGHBORS[rotation][FACE_NEIGHBORS[order]];
+        const bool open = occupied(looked) == 0;
+        if (order == TOP_FACE_ORDER) {
+            continue;
+        }
+        if (open && !(improveFloor && worldY == 0)) {
+            mask |= FACE_BITS[order];
+        }
+    }
+    const int32_t topLooked = rotation == 0 ? CC::NEIGHBOR_TOP : CC::ROTATED_NEIGHBORS[rotation][CC::NEIGHBOR_TOP];
+    const bool topOpen = occupied(topLooked) == 0;
+    if (shape == CC::VOXEL_SHAPE_TYPE_CUBE ? topOpen : (mask != 0 || topOpen)) {
+        mask |= CC::FACE_TOP;
+    }
+    if ((block.BlockProperties & Block::BLOCK_PROPERTY_ONLY_FULLY_OCLUDDED) && mask != 0) {
+        mask = CC::ALL_FACES;
+    }
+    if (mask == 0) {
+        return;
+    }
+    touchable.push_back(index);
+
+    ChunkMesh3D* mesh = meshes[Chunk::MESH_DEFAULT];
+    if (context.customMaterials) {
+        if (shape == CC::VOXEL_SHAPE_TYPE_DOUBLE_CENTERED_BILLBOARD ||
+            shape == CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD) {
+            mesh = meshes[Chunk::MESH_FOLIAGE];
+        } else if (block.BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT) {
+            mesh = meshes[Chunk::MESH_TRANSPARENT];
+        }
+    }
+    const bool shaded = (block.BlockProperties & Block::BLOCK_PROPERTY_OCCLUSION) != 0;
+    const int32_t colorHex = chunk.pColorCases[index];
+    const double cx = (x + 0.5) * gridSize;
+    const double cy = (y + 0.5) * gridSize;
+    const double cz = (z + 0.5) * gridSize;
+    const int32_t worldX = x + chunk.pWorldGridX;
+    const int32_t worldZ = z + chunk.pWorldGridZ;
+
+    ChunkVertex corners[4];
+    ChunkUv uvs[4];
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        const int32_t face = FACE_BITS[order];
+        const VoxelFaceDefinition* definition = templates.faces[shape][rotation][order];
+        if (!(mask & face) || !definition) {
+            continue;
+        }
+        const int32_t worldFace = rotation == 0 ? face : CC::ROTATED_FACES[rotation][face];
+        const Vec3* points[4] = {&definition->pVertexOne, &definition->pVertexTwo, &definition->pVertexThree,
+                                 &definition->pVertexFour};
+        for (int32_t k = 0; k < 4; ++k) {
+            corners[k].x = cx + points[k]->x;
+            corners[k].y = cy + points[k]->y;
+            corners[k].z = cz + points[k]->z;
+        }
+        if (const Ref<VoxelTileConfig>& tile = TileOfFace(block, order)) {
+            const UvCorners& uv = FACE_UV_CORNERS[order];
+            for (int32_t k = 0; k < 4; ++k) {
+                uvs[k].u = uv.u[k] ? tile->uvMaxX : tile->uvMinX;
+                uvs[k].v = uv.v[k] ? tile->uvMaxY : tile->uvMinY;
+            }
+        }
+        bool diagonal = false;
+        if (shaded) {
+            double light = 1;
+            if (worldFace == CC::FACE_TOP) {
+                const bool coveredAbove = shape != CC::VOXEL_SHAPE_TYPE_TRIANGLE && occupied(CC::NEIGHBOR_TOP);
+                const int32_t height =
+                    chunk.pHeightMap ? chunk.pHeightMap->GetByRealIndex(worldX * heightStride + worldZ) : 0;
+                if (!coveredAbove && height > worldY) {
+                    light = TOP_SHADOW_LIGHT;
+                }
+            }
+            light *= faceLight[worldFace];
+            int32_t levels[4];
+            const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE[worldFace];
+            for (int32_t k = 0; k < 4; ++k) {
+                const int32_t corner = rotation == 0 ? k : CornerOfVertex(worldFace, *points[k]);
+                const auto& ids = occlusionIds[corner];
+                const int32_t a = occupied(ids[0]);
+                const int32_t b = occupied(ids[1]);
+                const int32_t c = occupied(ids[2]);
+                levels[k] = (a && b) ? 0 : FULL_LIGHT_LEVEL - (a + b + c);
+                corners[k].w = CC::OCCLUSION_CASES[levels[k]] * light;
+            }
+            diagonal = levels[0] + levels[3] > levels[1] + levels[2];
+        } else {
+            for (ChunkVertex& corner : corners) {
+                corner.w = 1;
+            }
+        }
+        mesh->AddFace(x, y, z, face, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2], uvs[3],
+                      colorHex, diagonal, block);
+    }
+}
+
+const std::vector<Ref<Block>>& BlockTable() {
+    static const std::vector<Ref<Block>> none;
+    return CatalogsModel::pGameBlocksCatalog ? CatalogsModel::pGameBlocksCatalog->pTileIdDictionary : none;
+}
+
+}  // namespace
+
+void ChunkGeometryBuilder::Build(Chunk& chunk) {
+    chunk.pDirty = false;
+    chunk.pToBeUpdated = false;
+    chunk.pIsFullyBlocked = false;
+    chunk.mTouchableVoxels.clear();
+    for (const Ref<ChunkMesh3D>& mesh : chunk.mMeshes) {
+        mesh->Clean();
+    }
+    int32_t boxMin[3] = {BOX_EMPTY_MIN, BOX_EMPTY_MIN, BOX_EMPTY_MIN};
+    int32_t boxMax[3] = {BOX_EMPTY_MAX, BOX_EMPTY_MAX, BOX_EMPTY_MAX};
+    bool found = false;
+    const VoxelConfig& config = *chunk.pVoxelConfig;
+
+    if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage()) {
+        const BuildContext context{chunk, BlockTable(), chunk.pConfig.allowCustomMaterials};
+        PaddedChunk& pad = gPaddedChunk;
+        pad.Prepare(chunk.mChunkSize);
+        FillOwnCells(pad, context);
+        FillBorder(pad, context);
+        ChunkMesh3D* defaultMesh = chunk.mMeshes[Chunk::MESH_DEFAULT].get();
+        const bool custom = chunk.mMeshes.size() > Chunk::MESH_FOLIAGE;
+        FaceEmitter emitter{context,
+                            pad,
+                            FlatTemplatesFor(ToInt32(config.pGridSize)),
+                            chunk.pConfig.useAngledVoxelOcclusion ? CC::VOXEL_FACE_OCCLUSION_ANGLED
+                                                                  : CC::VOXEL_FACE_OCCLUSION,
+                            {defaultMesh, custom ? chunk.mMeshes[Chunk::MESH_TRANSPARENT].get() : defaultMesh,
+                             custom ? chunk.mMeshes[Chunk::MESH_FOLIAGE].get() : defaultMesh},
+                            chunk.mTouchableVoxels,
+                            config.pGridSize,
+                            config.pVoxelsPerDepth,
+                            chunk.pConfig.improveFloor};
+        const int32_t s = pad.size;
+        for (int32_t z = 0, i = 0; z < s; ++z) {
+            for (int32_t y = 0; y < s; ++y) {
+                for (int32_t x = 0; x < s; ++x, ++i) {
+                    const int32_t tile = pad.tiles[i];
+                    if (tile == 0) {
+                        continue;
+                    }
+                    found = true;
+                    boxMin[0] = std::min(boxMin[0], x);
+                    boxMin[1] = std::min(boxMin[1], y);
+                    boxMin[2] = std::min(boxMin[2], z);
+                    boxMax[0] = std::max(boxMax[0], x);
+                    boxMax[1] = std::max(boxMax[1], y);
+                    boxMax[2] = std::max(boxMax[2], z);
+                    if (tile < CC::VOXEL_TYPE_NORMAL) {
+                        chunk.mTouchableVoxels.push_back(i);
+                        continue;
+                    }
+                    // A block the catalogue does not know stays stored but shows nothing.
+                    if (const Block* block = context.BlockOf(tile)) {
+                        emitter.EmitCell(i, x, y, z, *block);
+                    }
+                }
+            }
+        }
+    }
+
+    Bounds3D& bounds = chunk.pBounds3D;
+    bounds.reset();
+    if (found) {
+        const double g = config.pGridSize;
+        bounds.min.init(boxMin[0] * g, boxMin[1] * g, boxMin[2] * g);
+        bounds.max.init((boxMax[0] + 1) * g, (boxMax[1] + 1) * g, (boxMax[2] + 1) * g);
+        const int32_t extent =
+            std::max({boxMax[0] + 1 - boxMin[0], boxMax[1] + 1 - boxMin[1], boxMax[2] + 1 - boxMin[2]});
+        bounds.radius = extent * g;
+        bounds.empty = false;
+    }
+    bounds.center.add(bounds.min, bounds.max).scaleEqual(0.5);
+    chunk.mTouchableVoxelsAmount = static_cast<int32_t>(chunk.mTouchableVoxels.size());
+    chunk.pIsFullyBlocked = chunk.pVoxelsActiveCount > 0 && chunk.mTouchableVoxelsAmount == 0;
+    for (const Ref<ChunkMesh3D>& mesh : chunk.mMeshes) {
+        mesh->ProcessData();
+    }
+}
+
+}  // namespace tl

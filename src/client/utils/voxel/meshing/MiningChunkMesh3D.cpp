@@ -1,0 +1,84 @@
+#include "client/utils/voxel/meshing/MiningChunkMesh3D.h"
+
+#include <cmath>
+
+#include "base/NotBuiltYet.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "engine3d/Surface3D.h"
+
+namespace tl {
+
+namespace {
+
+constexpr int32_t MINING_FLOATS_PER_VERTEX = 19;
+// The corner's place on its face, corners 1 to 4.
+constexpr float MINING_CORNER_PLACES[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+
+}  // namespace
+
+MiningChunkMesh3D::MiningChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
+                                     const Ref<VoxelConfig>& voxelConfig)
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, MINING_FLOATS_PER_VERTEX) {}
+
+void MiningChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
+    surface.addVertexFormat(VertexAttribute::Position, 3);
+    surface.addVertexFormat(VertexAttribute::Uv0, 4);
+    surface.addVertexFormat(VertexAttribute::Color0, 4);
+    surface.addVertexFormat(VertexAttribute::Normal, 4);
+    surface.addVertexFormat(VertexAttribute::Tangent, 4);
+}
+
+NumberVector MiningChunkMesh3D::CrystalColorAt(int32_t /*localGridX*/, int32_t /*localGridY*/,
+                                               int32_t /*localGridZ*/) const {
+    NotBuiltYet("the mining scene's crystal map");
+    return NumberVector();
+}
+
+void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face,
+                                const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                                const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                                const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
+                                bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
+    const auto glow = static_cast<float>(std::isnan(catalogItem.Glowness) ? 0 : catalogItem.Glowness);
+    const float frame =
+        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
+                                                                                                           : 0.0f;
+    const float scroll =
+        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_SCROLL) ? 1.0f : 0.0f;
+    const bool scrolls = (face & catalogItem.ScrollFaces) != 0;
+    const auto scrollX = static_cast<float>(scrolls ? catalogItem.ScrollSpeedX : 0);
+    const auto scrollY = static_cast<float>(scrolls ? catalogItem.ScrollSpeedY : 0);
+    const NumberVector crystal = CrystalColorAt(localGridX, localGridY, localGridZ);
+    NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
+    if (colorHex != -1) {
+        color = CachedColor(colorHex);
+    }
+    float* out = ReserveFace();
+    const ChunkVertex* corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
+    const ChunkUv* uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+        out[0] = static_cast<float>(corners[k]->x);
+        out[1] = static_cast<float>(corners[k]->y);
+        out[2] = static_cast<float>(corners[k]->z);
+        out[3] = static_cast<float>(uvs[k]->u);
+        out[4] = static_cast<float>(uvs[k]->v);
+        out[5] = MINING_CORNER_PLACES[k][0];
+        out[6] = MINING_CORNER_PLACES[k][1];
+        out[7] = static_cast<float>(color.x);
+        out[8] = static_cast<float>(color.y);
+        out[9] = static_cast<float>(color.z);
+        out[10] = static_cast<float>(corners[k]->w);
+        out[11] = glow;
+        out[12] = scrollX;
+        out[13] = scrollY;
+        out[14] = static_cast<float>(crystal.x);
+        out[15] = scroll;
+        out[16] = frame;
+        out[17] = static_cast<float>(crystal.y);
+        out[18] = static_cast<float>(crystal.z);
+        out += MINING_FLOATS_PER_VERTEX;
+    }
+    CommitFace(occlusionSpecialCase);
+}
+
+}  // namespace tl
