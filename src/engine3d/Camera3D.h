@@ -23,9 +23,9 @@ public:
     double fieldOfView() const { return mFieldOfView; }
     void setFieldOfView(double degrees);
     double nearClip() const { return mNear; }
-    void setNearClip(double distance);
+    virtual void setNearClip(double distance);
     double farClip() const { return mFar; }
-    void setFarClip(double distance);
+    virtual void setFarClip(double distance);
     /// Width over height; 0 takes the viewport's.
     double aspectRatio() const { return mAspectRatio; }
     void setAspectRatio(double ratio);

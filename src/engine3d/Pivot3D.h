@@ -166,6 +166,11 @@ public:
     /// Stops this node and its descendants at a frame, which they show.
     void gotoAndStop(double frame, int32_t blendFrames = 0);
     void stop();
+    /// The same on this node alone, its children left as they are.
+    void gotoAndPlayHere(std::string_view label, int32_t blendFrames = 0, AnimationMode mode = AnimationMode::Loop) {
+        playLabelHere(label, blendFrames, mode);
+    }
+    void gotoAndStopHere(double frame, int32_t blendFrames = 0) { stopHere(frame, blendFrames); }
     /// Sets the frame speed of this node and its descendants.
     void setFrameSpeed(double speed);
     double frameSpeed() const { return mFrameSpeed; }
@@ -197,6 +202,9 @@ public:
     bool IsAttachedToBone() const { return static_cast<bool>(mAttachedMeshBone); }
     /// Stops following and puts the saved transform back.
     void CleanBoneAttachments();
+
+    /// Whether the node is in its scene's update list.
+    bool inUpdateList() const { return mInUpdateList; }
 
     /// Releases the node and its subtree; runs once.
     virtual void dispose();

@@ -425,6 +425,16 @@ void Scene3D::drawSubtree(Pivot3D& node, Material3D* material) {
 }
 
 void Scene3D::drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier* skin) {
+    for (size_t index = 0; index < mesh.surfaces.size(); ++index) {
+        drawMeshSurface(mesh, index, material, skin);
+    }
+}
+
+void Scene3D::drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, SkinModifier* skin) {
+    Surface3D& surface = *mesh.surfaces[index];
+    if (!surface.visible) {
+        return;
+    }
     SceneToFloats(mesh.world(), mWorldScratch);
     DrawContext context;
     context.scene = this;
@@ -432,28 +442,22 @@ void Scene3D::drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier*
     context.state = mState.get();
     context.mesh = &mesh;
     context.world = mWorldScratch;
-    for (size_t index = 0; index < mesh.surfaces.size(); ++index) {
-        Surface3D& surface = *mesh.surfaces[index];
-        if (!surface.visible) {
-            continue;
-        }
-        if (!surface.mSceneListed) {
-            noteSurface(surface);
-        }
-        Material3D* drawing = material ? material : surface.material.get();
-        if (!drawing) {
-            drawing = defaultMaterial().get();
-        }
-        if (!drawing->mSceneListed) {
-            noteMaterial(*drawing);
-        }
-        context.surface = &surface;
-        context.bones = skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount) : nullptr;
-        if (!skin) {
-            context.boneCount = 0;
-        }
-        drawing->draw(context);
+    if (!surface.mSceneListed) {
+        noteSurface(surface);
     }
+    Material3D* drawing = material ? material : surface.material.get();
+    if (!drawing) {
+        drawing = defaultMaterial().get();
+    }
+    if (!drawing->mSceneListed) {
+        noteMaterial(*drawing);
+    }
+    context.surface = &surface;
+    context.bones = skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount) : nullptr;
+    if (!skin) {
+        context.boneCount = 0;
+    }
+    drawing->draw(context);
 }
 
 void Scene3D::endFrame() {

@@ -159,6 +159,8 @@ public:
     void queueAnimationComplete(const Ref<Pivot3D>& node);
     void drawSubtree(Pivot3D& node, Material3D* material);
     void drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier* skin);
+    /// Draws one surface of a mesh; instanced batches draw a surface several times with changing constants.
+    void drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, SkinModifier* skin);
     void applySceneConstants(RenderState& state, Camera3D& camera);
     /// Notes a texture a material drew with, for release and restoration.
     void noteTexture(const Ref<Texture3D>& texture);

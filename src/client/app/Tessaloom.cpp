@@ -20,6 +20,7 @@
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
@@ -52,7 +53,6 @@
 #include "client/utils/storage/SmartSharedObject.h"
 #include "client/utils/tween/TweenManager.h"
 #include "engine3d/CustomCamera3D.h"
-#include "engine3d/KorvaneRendererAlphaList.h"
 #include "engine3d/Scene3D.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
@@ -319,6 +319,9 @@ void Tessaloom::onRender() {
         mScene3D->render(global->camera());
     }
     ParticleManager::GetInstance()->Update(mTime, mDeltaTime, m3DRender);
+    if (m3DRender && mAlphaList) {
+        mAlphaList->Render();
+    }
     mScene3D->endFrame();
     if (mPlovetteRender && mPlovette) {
         mPlovette->nextFrame(mTime, mDeltaTime);

@@ -147,6 +147,9 @@ class RimFilter final : public ShaderFilter {
 public:
     explicit RimFilter(uint32_t color = 0xFFFFFF, double power = 2, double strength = 1);
     void set(uint32_t color, double power, double strength);
+    uint32_t color() const { return mColor; }
+    double power() const { return mPower; }
+    double strength() const { return mStrength; }
     std::string_view define() const override { return "RIM"; }
     void applyConstants(RenderState& state) const override;
     Ref<ShaderFilter> clone() const override;

@@ -1,6 +1,7 @@
 #include "client/app/startup/ProcessInitializationEngine3D.h"
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "client/app/DeltaTimeFrameClock.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -8,6 +9,7 @@
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/config/OSConfig.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/online/services/host/settings/GameSystemStatusMessage.h"
@@ -20,6 +22,13 @@
 
 namespace tl {
 namespace {
+
+/// The 3D scene's viewport without the screen's offsets: the viewport of the preview cameras.
+GpuRect PreviewViewport(const ScreenState& screen) {
+    const ScreenRect& offsets = screen.viewportOffsets;
+    return GpuRect{ToInt32(-offsets.x), ToInt32(-offsets.y), ToInt32(screen.viewport.width - offsets.width),
+                   ToInt32(screen.viewport.height - offsets.height)};
+}
 
 uint32_t StartupGreyOfLevel(double level) {
     constexpr double CHANNEL_MAX = 255;
@@ -99,6 +108,7 @@ void ProcessInitializationEngine3D::onContextCreated() {
     layer->start();
     layer->initialize();
     GlobalData::GetInstance()->Setup(mScene, As<PlovetteRoot>(layer->root()));
+    RendererConstants::InitCameras(PreviewViewport(*screen));
     ParticleSystem::init(PARTICLE_POOL_SIZE, false, PARTICLE_BUFFER_SIZE, PARTICLE_BUFFER_COUNT);
     LogInfo("start-up: 3D scene and 2D layer on the GPU context");
     Finish();

@@ -1,10 +1,363 @@
 #include "client/game/components/voxel/VoxelMaterial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/objects/GameObject.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/SharedTexture.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/DrawContext.h"
+#include "platform/image/Bitmap.h"
+
 namespace tl {
 
+namespace {
+
+constexpr int32_t UNIT_TEXTURE = 0;
+constexpr int32_t UNIT_TEXTURE_LIGHT = 1;
+constexpr int32_t UNIT_TEXTURE_INVALID = 2;
+constexpr int32_t UNIT_TEXTURE_MINING = 3;
+constexpr double SWAY_SPEED = 0.005;
+constexpr double SWAY_AMPLITUDE = 0.4;
+constexpr double WIND_MAX = 2000;
+constexpr double WIND_CYCLE_MS = 20000;
+constexpr int32_t PLACEHOLDER_EDGE = 2;
+
+/// What one technique switches on in the voxel shader and which optional parameters it offers.
+struct VoxelTechnique {
+    std::string_view name;
+    std::vector<std::string_view> defines;
+    bool transparent;
+    bool mining;
+    bool invalidation;
+    bool noCull;
+};
+
+const std::vector<VoxelTechnique>& VoxelTechniques() {
+    static const std::vector<VoxelTechnique> table = {
+        {VoxelMaterial::SHADER_DEFAULT_TECHNIQUE, {}, false, false, false, false},
+        {VoxelMaterial::SHADER_TRANSPARENT_TECHNIQUE, {"TRANSPARENT"}, true, false, false, false},
+        {VoxelMaterial::SHADER_FOLIAGE_TECHNIQUE, {"FOLIAGE"}, false, false, false, true},
+        {VoxelMaterial::SHADER_FOLIAGE_TRANSPARENT_TECHNIQUE, {"FOLIAGE", "TRANSPARENT"}, true, false, false, true},
+        {VoxelMaterial::SHADER_FOLIAGE_STATIC_TECHNIQUE, {"STATIC_FOLIAGE"}, false, false, false, true},
+        {VoxelMaterial::SHADER_MINING_TECHNIQUE, {"MINING"}, false, true, false, false},
+        {VoxelMaterial::SHADER_MINING_TRANSPARENT_TECHNIQUE, {"MINING", "TRANSPARENT"}, true, true, false, false},
+        {VoxelMaterial::SHADER_ALPHA_TECHNIQUE, {"ALPHA"}, true, false, false, false},
+        {VoxelMaterial::SHADER_TRANSPARENT_ALPHA_TECHNIQUE, {"ALPHA", "TRANSPARENT"}, true, false, false, false},
+        {VoxelMaterial::SHADER_CONTENT_PREVIEW, {"PREVIEW", "TRANSPARENT"}, true, false, false, false},
+        {VoxelMaterial::SHADER_EDITOR_DEFAULT_TECHNIQUE, {"INVALIDATION"}, true, false, true, false},
+        {VoxelMaterial::SHADER_DEFAULT_NO_CULL_FACE_TECHNIQUE, {"INVALIDATION"}, true, false, true, true},
+    };
+    return table;
+}
+
+const VoxelTechnique* FindVoxelTechnique(std::string_view name) {
+    for (const VoxelTechnique& each : VoxelTechniques()) {
+        if (each.name == name) {
+            return &each;
+        }
+    }
+    return nullptr;
+}
+
+/// The class-wide state of all voxel materials.
+struct VoxelMaterialShared {
+    std::vector<VoxelMaterial*> live;
+    double lastTime = -1;
+    double glow = 0;
+    double wind = 0;
+    double sway = 0;
+    double windStart = -1;
+};
+
+VoxelMaterialShared& Shared() {
+    static auto* shared = new VoxelMaterialShared();
+    return *shared;
+}
+
+Ref<Texture3D> SharedTextureOf(std::string_view resourceId) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(std::string(resourceId));
+    if (!resource || !resource->isLoaded()) {
+        return nullptr;
+    }
+    Value content = resource->content();
+    if (Ref<SharedTexture> shared = content.asObjectOf<SharedTexture>()) {
+        return shared->korvaneTexture();
+    }
+    return content.asObjectOf<Texture3D>();
+}
+
+}  // namespace
+
+VoxelMaterial::VoxelMaterial(std::string_view technique)
+    : VoxelMaterial(Material3DUtils::voxelShaderLevel, technique) {}
+
+VoxelMaterial::VoxelMaterial(const GameShaderProgram& program, std::string_view technique)
+    : ShaderMaterial3D(program.path, MATERIAL_NAME), mProgram(program) {
+    const VoxelTechnique* found = FindVoxelTechnique(technique);
+    if (!found) {
+        found = FindVoxelTechnique(SHADER_DEFAULT_TECHNIQUE);
+    }
+    // Only the technique named at construction is built.
+    std::vector<std::string> defines(found->defines.begin(), found->defines.end());
+    defines.emplace_back(program.variant);
+    defineTechnique(found->name, defines);
+    setTechnique(found->name);
+    if (found->noCull) {
+        cullFace = TriangleFace::None;
+    }
+}
+
+VoxelMaterial::~VoxelMaterial() {
+    // A material that nobody released must not stay behind in the list of live ones.
+    std::vector<VoxelMaterial*>& live = Shared().live;
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void VoxelMaterial::draw(DrawContext& context) {
+    const VoxelTechnique* found = FindVoxelTechnique(technique());
+    if (!found || !found->transparent) {
+        ShaderMaterial3D::draw(context);
+        return;
+    }
+    const BlendMode reported = mBlendMode;
+    const bool writesDepth = depthWrite;
+    mBlendMode = BlendMode::AlphaBlended;
+    depthWrite = false;
+    ShaderMaterial3D::draw(context);
+    mBlendMode = reported;
+    depthWrite = writesDepth;
+}
+
+void VoxelMaterial::OnConstructed() {
+    ShaderMaterial3D::OnConstructed();
+    Placeholder();
+    initialize();
+}
+
+const Ref<Texture3D>& VoxelMaterial::Placeholder() {
+    static auto* placeholder = new Ref<Texture3D>(
+        New<Texture3D>(New<Bitmap>(PLACEHOLDER_EDGE, PLACEHOLDER_EDGE, false, 0xFFFFFFFF), "Fake_Texture"));
+    return *placeholder;
+}
+
+bool VoxelMaterial::hasParameter(std::string_view parameter) const {
+    const VoxelTechnique* found = FindVoxelTechnique(technique());
+    if (!found) {
+        return false;
+    }
+    if (parameter == "texture" || parameter == "texture_2" || parameter == "fog_color" || parameter == "fog_data" ||
+        parameter == "special_data" || parameter == "user_position") {
+        return true;
+    }
+    if (parameter == "texture_3" || parameter == "center" || parameter == "invHalfSize") {
+        return found->invalidation;
+    }
+    if (parameter == "mining_texture") {
+        return found->mining;
+    }
+    if (parameter == "status_color" || parameter == "custom_alpha") {
+        return mProgram.variant == Material3DUtils::voxelShaderAvatar.variant;
+    }
+    return false;
+}
+
+bool VoxelMaterial::isLive() const {
+    const std::vector<VoxelMaterial*>& live = Shared().live;
+    return std::find(live.begin(), live.end(), this) != live.end();
+}
+
+int32_t VoxelMaterial::LiveCount() {
+    return static_cast<int32_t>(Shared().live.size());
+}
+
+void VoxelMaterial::initialize() {
+    if (isLive()) {
+        return;
+    }
+    mDisposedOnce = false;
+    Shared().live.push_back(this);
+    bindTextureResource(UNIT_TEXTURE, VOXEL_TEXTURE_NAME);
+    bindTextureResource(UNIT_TEXTURE_LIGHT, VOXEL_TEXTURE_LIGHT_NAME);
+    if (hasParameter("texture_3")) {
+        bindTextureResource(UNIT_TEXTURE_INVALID, VOXEL_TEXTURE_INVALID_NAME);
+    }
+    if (hasParameter("mining_texture")) {
+        bindTextureResource(UNIT_TEXTURE_MINING, VOXEL_TEXTURE_MINING_NAME);
+    }
+    writeParameter("fog_color", {static_cast<float>(LAST_FOG_RED), static_cast<float>(LAST_FOG_GREEN),
+                                 static_cast<float>(LAST_FOG_BLUE), 1});
+    writeFog();
+    if (hasParameter("status_color")) {
+        writeParameter("status_color", {1, 0, 0, 0});
+    }
+    if (hasParameter("custom_alpha")) {
+        writeParameter("custom_alpha", {1, 0, 0, 0});
+    }
+}
+
+void VoxelMaterial::release() {
+    for (int32_t unit : {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING}) {
+        if (texture(unit) || unit < UNIT_TEXTURE_INVALID) {
+            setTexture(unit, Placeholder());
+        }
+    }
+    std::vector<VoxelMaterial*>& live = Shared().live;
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+void VoxelMaterial::Dispose() {
+    if (mDisposedOnce) {
+        return;
+    }
+    mDisposedOnce = true;
+    release();
+    dispose();
+}
+
+void VoxelMaterial::bindTextureResource(int32_t unit, std::string_view resourceId) {
+    if (Ref<Texture3D> shared = SharedTextureOf(resourceId)) {
+        setTexture(unit, shared);
+    } else if (unit < UNIT_TEXTURE_INVALID) {
+        // The two main textures are loaded before any voxel is drawn; until then the placeholder shows.
+        setTexture(unit, Placeholder());
+    }
+}
+
+void VoxelMaterial::writeParameter(std::string_view parameter, std::initializer_list<float> values) {
+    if (hasParameter(parameter)) {
+        setParam(parameter, values);
+    }
+}
+
+void VoxelMaterial::writeFog() {
+    // Before any distance was set both are 0: the reciprocal is infinite until the fog says otherwise.
+    const double range = LAST_FOG_FAR - LAST_FOG_NEAR;
+    const double inverse = range == 0 ? std::numeric_limits<double>::infinity() : 1 / range;
+    writeParameter("fog_data", {static_cast<float>(inverse), static_cast<float>(LAST_FOG_NEAR), 0, 0});
+}
+
 bool VoxelMaterial::IsGlobalTexture(std::string_view name) {
-    return name == "voxel_texture" || name == "voxel_texture_light" || name == "voxel_texture_invalid" ||
-           name == "mining_texture";
+    return name == VOXEL_TEXTURE_NAME || name == VOXEL_TEXTURE_LIGHT_NAME || name == VOXEL_TEXTURE_INVALID_NAME ||
+           name == VOXEL_TEXTURE_MINING_NAME;
+}
+
+void VoxelMaterial::SetFogColor(double red, double green, double blue) {
+    if (red == LAST_FOG_RED && green == LAST_FOG_GREEN && blue == LAST_FOG_BLUE) {
+        return;
+    }
+    LAST_FOG_RED = red;
+    LAST_FOG_GREEN = green;
+    LAST_FOG_BLUE = blue;
+    for (VoxelMaterial* material : Shared().live) {
+        material->writeParameter("fog_color",
+                                 {static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue), 1});
+    }
+}
+
+void VoxelMaterial::SetFogDistance(double nearDistance, double farDistance) {
+    nearDistance = std::max(nearDistance, MIN_FOG_NEAR);
+    farDistance = std::max(farDistance, MIN_FOG_FAR);
+    if (nearDistance == LAST_FOG_NEAR && farDistance == LAST_FOG_FAR) {
+        return;
+    }
+    LAST_FOG_NEAR = nearDistance;
+    LAST_FOG_FAR = farDistance;
+    for (VoxelMaterial* material : Shared().live) {
+        material->writeFog();
+    }
+}
+
+void VoxelMaterial::UpdateParamaters(double time, double /*deltaTime*/, const Ref<GameObject>& target) {
+    VoxelMaterialShared& shared = Shared();
+    if (time != shared.lastTime) {
+        shared.lastTime = time;
+        shared.glow = 1 + std::sin(time * GLOW_SPEED);
+        shared.sway = std::cos(time * SWAY_SPEED) * SWAY_AMPLITUDE;
+        if (shared.windStart == -1) {
+            shared.windStart = time;
+        }
+        shared.wind = WIND_MAX * std::min(1.0, (time - shared.windStart) / WIND_CYCLE_MS);
+        if (shared.wind >= WIND_MAX) {
+            shared.windStart = time;
+        }
+    }
+    writeParameter("special_data", {static_cast<float>(shared.glow), static_cast<float>(shared.wind),
+                                    static_cast<float>(shared.sway), 0});
+    if (target) {
+        const Vec3& position = target->pPosition;
+        writeParameter("user_position", {static_cast<float>(position.x), static_cast<float>(position.y),
+                                         static_cast<float>(position.z), 0});
+    } else {
+        writeParameter("user_position", {1, 1, 1, 0});
+    }
+}
+
+void VoxelMaterial::InitInvalidationValues(const Ref<VoxelConfig>& config, double offsetX, double offsetY,
+                                           double offsetZ) {
+    if (!config || !hasParameter("center") || !hasParameter("invHalfSize")) {
+        return;
+    }
+    const double hx = config->pVoxelsPerWidth * config->pGridSize * 0.5;
+    const double hy = config->pVoxelsPerHeight * config->pGridSize * 0.5;
+    const double hz = config->pVoxelsPerDepth * config->pGridSize * 0.5;
+    mInvalidationCenter = {hx + offsetX, hy + offsetY, hz + offsetZ};
+    mInvalidationInvHalfSize = {1 / hx, 1 / hy, 1 / hz};
+    setParam("center", {static_cast<float>(mInvalidationCenter[0]), static_cast<float>(mInvalidationCenter[1]),
+                        static_cast<float>(mInvalidationCenter[2]), 0});
+    setParam("invHalfSize",
+             {static_cast<float>(mInvalidationInvHalfSize[0]), static_cast<float>(mInvalidationInvHalfSize[1]),
+              static_cast<float>(mInvalidationInvHalfSize[2]), 0});
+}
+
+void VoxelMaterial::UpdateInvalidationValuesFromPositions(const Vec3& chunkPosition, const Vec3& cameraPosition,
+                                                          const Vec3& previewPosition, const Ref<VoxelConfig>& config) {
+    if (!config || !hasParameter("center")) {
+        return;
+    }
+    const double half[3] = {config->pVoxelsPerWidth * config->pGridSize * 0.5,
+                            config->pVoxelsPerHeight * config->pGridSize * 0.5,
+                            config->pVoxelsPerDepth * config->pGridSize * 0.5};
+    const double chunk[3] = {chunkPosition.x, chunkPosition.y, chunkPosition.z};
+    const double camera[3] = {cameraPosition.x, cameraPosition.y, cameraPosition.z};
+    const double preview[3] = {previewPosition.x, previewPosition.y, previewPosition.z};
+    float nudged[4] = {0, 0, 0, 0};
+    for (int32_t axis = 0; axis < 3; ++axis) {
+        mInvalidationCenter[axis] = half[axis] + chunk[axis];
+        double side = (mInvalidationCenter[axis] - camera[axis]) * mInvalidationInvHalfSize[axis];
+        if (side > 1) {
+            side = 1;
+        } else if (side < -1) {
+            side = -1;
+        } else {
+            side = preview[axis] - camera[axis] > 0 ? 1 : -1;
+        }
+        nudged[axis] = static_cast<float>(mInvalidationCenter[axis] + side * INVALIDATION_DIRECTION_OFFSET);
+    }
+    setParam("center", nudged);
+}
+
+RobotAvatarMaterial::RobotAvatarMaterial()
+    : VoxelMaterial(Material3DUtils::voxelShaderAvatar, SHADER_DEFAULT_TECHNIQUE) {}
+
+PrefabEditorMaterial::PrefabEditorMaterial(std::string_view technique)
+    : VoxelMaterial(Material3DUtils::voxelShaderAlpha, technique) {}
+
+VoxelMaterialGroup::VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique)
+    : pDefault(New<VoxelMaterial>(defaultTechnique)), pTransparent(New<VoxelMaterial>(transparentTechnique)) {}
+
+bool VoxelMaterialGroup::Contains(const Ref<Object>& material) const {
+    return material && (material.get() == static_cast<Object*>(pDefault.get()) ||
+                        material.get() == static_cast<Object*>(pTransparent.get()));
+}
+
+void VoxelMaterialGroup::UpdateParamaters(double time, double deltaTime, const Ref<GameObject>& target) {
+    pDefault->UpdateParamaters(time, deltaTime, target);
+    pTransparent->UpdateParamaters(time, deltaTime, target);
 }
 
 }  // namespace tl

@@ -1,15 +1,125 @@
 #pragma once
 
-#include "base/Ref.h"
+#include <array>
 #include <string_view>
+#include <vector>
+
+#include "base/GenericPool.h"
+#include "base/math/Vec3.h"
+#include "client/game/components/materials/Material3DUtils.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
 
 namespace tl {
 
-/// The material of voxel chunks.
-class VoxelMaterial final : public virtual Object {
+class GameObject;
+class Texture3D;
+class VoxelConfig;
+
+/// The material of all voxel geometry: a voxel shader with one technique, the shared voxel textures, and the
+/// fog, glow, wind and invalidation values that the game drives. Fog changes reach every live voxel material at
+/// once; the time-driven values are computed once a frame for all of them.
+class VoxelMaterial : public ShaderMaterial3D, public IPoolable, public IDisposable {
 public:
-    /// Whether a texture is one of the global voxel textures.
+    static constexpr std::string_view MATERIAL_NAME = "voxel_material";
+    static constexpr std::string_view VOXEL_TEXTURE_NAME = "voxel_texture";
+    static constexpr std::string_view VOXEL_TEXTURE_LIGHT_NAME = "voxel_texture_light";
+    static constexpr std::string_view VOXEL_TEXTURE_INVALID_NAME = "voxel_texture_invalid";
+    static constexpr std::string_view VOXEL_TEXTURE_MINING_NAME = "mining_texture";
+    static constexpr double MIN_FOG_NEAR = 20;
+    static constexpr double MIN_FOG_FAR = 150;
+    static constexpr double GLOW_SPEED = 0.002;
+    static constexpr double INVALIDATION_DIRECTION_OFFSET = -0.01;
+
+    static constexpr std::string_view SHADER_DEFAULT_TECHNIQUE = "main";
+    static constexpr std::string_view SHADER_TRANSPARENT_TECHNIQUE = "main_transparent";
+    static constexpr std::string_view SHADER_DEFAULT_NO_CULL_FACE_TECHNIQUE = "main_no_cullface";
+    static constexpr std::string_view SHADER_FOLIAGE_TECHNIQUE = "main_foliage";
+    static constexpr std::string_view SHADER_FOLIAGE_TRANSPARENT_TECHNIQUE = "main_transparent_foliage";
+    static constexpr std::string_view SHADER_FOLIAGE_STATIC_TECHNIQUE = "main_static_foliage";
+    static constexpr std::string_view SHADER_MINING_TECHNIQUE = "main_mining";
+    static constexpr std::string_view SHADER_MINING_TRANSPARENT_TECHNIQUE = "main_transparent_mining";
+    static constexpr std::string_view SHADER_ALPHA_TECHNIQUE = "main_alpha";
+    static constexpr std::string_view SHADER_TRANSPARENT_ALPHA_TECHNIQUE = "main_transparent_alpha";
+    static constexpr std::string_view SHADER_CONTENT_PREVIEW = "main_transparent_preview";
+    /// The editor-preview shader's own technique, used when none is named.
+    static constexpr std::string_view SHADER_EDITOR_DEFAULT_TECHNIQUE = "main_editor";
+
+    /// The stored fog, shared by all voxel materials.
+    static inline double LAST_FOG_RED = 0;
+    static inline double LAST_FOG_GREEN = 0;
+    static inline double LAST_FOG_BLUE = 0;
+    static inline double LAST_FOG_NEAR = 0;
+    static inline double LAST_FOG_FAR = 0;
+
+    explicit VoxelMaterial(std::string_view technique = SHADER_DEFAULT_TECHNIQUE);
+    ~VoxelMaterial() override;
+    void OnConstructed() override;
+    /// Transparent techniques blend, although the material reports itself opaque to the chunks that choose it.
+    void draw(DrawContext& context) override;
+
+    /// Binds the shared textures and the stored fog, and joins the live materials; again on a live one does
+    /// nothing.
+    void initialize() override;
+    /// Shows the placeholder on every texture and leaves the live materials.
+    void release() override;
+    std::string_view getClass() const override { return "VoxelMaterial"; }
+    void Dispose() override;
+
+    /// Whether a texture is one of the four shared voxel textures (exact names).
     static bool IsGlobalTexture(std::string_view name);
+    static void SetFogColor(double red, double green, double blue);
+    /// Raised to at least 20 and 150.
+    static void SetFogDistance(double nearDistance, double farDistance);
+    /// Writes the glow, wind and sway of the frame time and the position of the target (none: (1, 1, 1)).
+    void UpdateParamaters(double time, double deltaTime, const Ref<GameObject>& target);
+    void InitInvalidationValues(const Ref<VoxelConfig>& editorVoxelConfig, double offsetX = 0, double offsetY = 0,
+                                double offsetZ = 0);
+    void UpdateInvalidationValuesFromPositions(const Vec3& chunkPosition, const Vec3& cameraPosition,
+                                               const Vec3& previewPosition, const Ref<VoxelConfig>& editorVoxelConfig);
+    /// Whether the built technique offers a parameter.
+    bool hasParameter(std::string_view parameter) const;
+    bool isLive() const;
+    /// The placeholder of released materials, 2 x 2 texels named "Fake_Texture".
+    static const Ref<Texture3D>& Placeholder();
+    static int32_t LiveCount();
+
+protected:
+    VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
+
+private:
+    void bindTextureResource(int32_t unit, std::string_view resourceId);
+    void writeFog();
+    void writeParameter(std::string_view parameter, std::initializer_list<float> values);
+
+    GameShaderProgram mProgram;
+    std::array<double, 3> mInvalidationCenter = {-1, -1, -1};
+    std::array<double, 3> mInvalidationInvHalfSize = {-1, -1, -1};
+    bool mDisposedOnce = false;
+};
+
+/// The voxel material of a robot's body, pooled per robot.
+class RobotAvatarMaterial final : public VoxelMaterial {
+public:
+    RobotAvatarMaterial();
+    std::string_view getClass() const override { return "RobotAvatarMaterial"; }
+};
+
+/// The voxel material of editor previews: it marks voxels outside the edited world's box.
+class PrefabEditorMaterial final : public VoxelMaterial {
+public:
+    explicit PrefabEditorMaterial(std::string_view technique = SHADER_EDITOR_DEFAULT_TECHNIQUE);
+};
+
+/// An opaque and a transparent voxel material of the level shader.
+class VoxelMaterialGroup final : public virtual Object {
+public:
+    VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique);
+
+    Ref<VoxelMaterial> pDefault;
+    Ref<VoxelMaterial> pTransparent;
+
+    bool Contains(const Ref<Object>& material) const;
+    void UpdateParamaters(double time, double deltaTime, const Ref<GameObject>& target);
 };
 
 }  // namespace tl

@@ -1,0 +1,180 @@
+#include "client/game/components/materials/Material3DUtils.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "client/app/GlobalData.h"
+#include "client/constants/RendererConstants.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/MaterialParameters.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/Shader3D.h"
+
+namespace tl {
+
+namespace {
+
+std::string LowerCased(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+bool Contains(std::string_view text, std::string_view mark) {
+    return text.find(mark) != std::string_view::npos;
+}
+
+std::unordered_map<std::string, Ref<Material3D>>& SharedMaterials() {
+    static auto* shared = new std::unordered_map<std::string, Ref<Material3D>>();
+    return *shared;
+}
+
+const Ref<MaterialParameters>& DefaultParameters() {
+    static auto* parameters = new Ref<MaterialParameters>(New<MaterialParameters>(false));
+    return *parameters;
+}
+
+/// A colourable material for a surface: from the model's cache by name, else a pooled one made for it.
+template <class Colorizable>
+Ref<Material3D> ColorizableFor(const Ref<Material3D>& material, const std::string& lowerName,
+                               const Ref<MaterialParameters>& parameters, bool skinned,
+                               std::unordered_map<std::string, Ref<ColorizableMaterial3D>>* cache) {
+    if (cache) {
+        auto found = cache->find(lowerName);
+        if (found != cache->end() && As<Colorizable>(found->second)) {
+            return found->second;
+        }
+    }
+    Ref<ColorizableMaterial3D> colorizable =
+        As<ColorizableMaterial3D>(MaterialProvider::GetMaterialInstance(ClassOf<Object>::Of<Colorizable>()));
+    if (!colorizable) {
+        return nullptr;
+    }
+    colorizable->setSkinned(skinned);
+    colorizable->InitWith(material, parameters);
+    if (cache) {
+        (*cache)[lowerName] = colorizable;
+    }
+    return colorizable;
+}
+
+}  // namespace
+
+Ref<ShaderMaterial3D> Material3DUtils::CreateShaderMaterial(
+    const GameShaderProgram& program, std::string_view name,
+    const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& techniques) {
+    Ref<ShaderMaterial3D> material = New<ShaderMaterial3D>(program.path, name);
+    for (const auto& [technique, defines] : techniques) {
+        std::vector<std::string> all(defines.begin(), defines.end());
+        if (!program.variant.empty()) {
+            all.emplace_back(program.variant);
+        }
+        material->defineTechnique(technique, all);
+    }
+    if (!techniques.empty()) {
+        material->setTechnique(techniques.front().first);
+    } else if (!program.variant.empty()) {
+        material->defineTechnique("main", {program.variant});
+        material->setTechnique("main");
+    }
+    return material;
+}
+
+Ref<Material3D> Material3DUtils::GetMaterial(std::string_view name) {
+    auto& shared = SharedMaterials();
+    auto found = shared.find(std::string(name));
+    if (found != shared.end()) {
+        return found->second;
+    }
+    Ref<Material3D> made;
+    if (name == RendererConstants::KORVANE_MATERIAL_VERTEX_COLOR_NO_TEXTURE_MATERIAL_NAME) {
+        made = CreateShaderMaterial(vertexColorShaderNoTexture, name, {});
+    } else if (name == RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME) {
+        made = CreateShaderMaterial(vertexAlphaShader, name, {});
+        made->setBlendMode(BlendMode::AlphaBlended);
+    } else {
+        return nullptr;
+    }
+    shared.emplace(std::string(name), made);
+    return made;
+}
+
+Ref<Shader3D> Material3DUtils::TransparentCopy(const Ref<Shader3D>& material) {
+    Ref<Shader3D> copy = As<Shader3D>(material->clone());
+    if (copy) {
+        copy->setBlendMode(BlendMode::AlphaBlended);
+    }
+    return copy;
+}
+
+void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<MaterialParameters> parameters,
+                                           std::vector<Ref<Material3D>>* out,
+                                           std::unordered_map<std::string, Ref<ColorizableMaterial3D>>* cache) {
+    if (!mesh || mesh->surfaces.empty()) {
+        return;
+    }
+    const bool vertexPaint = mesh->surfaces.front()->element(VertexAttribute::Color0) != nullptr;
+    if (parameters) {
+        parameters->pUseVertexPaint = vertexPaint;
+    } else if (!vertexPaint) {
+        parameters = DefaultParameters();
+        parameters->pUseVertexPaint = false;
+    }
+    const bool skinned = static_cast<bool>(mesh->skin());
+    for (const Ref<Surface3D>& surface : mesh->surfaces) {
+        Ref<Material3D> material = surface->material;
+        if (!material) {
+            continue;
+        }
+        const std::string lower = LowerCased(material->name);
+        Ref<Material3D> replacement;
+        if (Contains(lower, RendererConstants::KORVANE_FILTER_VERTEX_COLOR)) {
+            Ref<Shader3D> layered = As<Shader3D>(material);
+            if (!layered) {
+                layered = New<Shader3D>(material->name);
+                material->download();
+                surface->material = layered;
+            }
+            // A layered material shared by several models gets its vertex-colour stage once, for all of them.
+            if (!layered->filter<VertexColorFilter>()) {
+                layered->addFilter(New<VertexColorFilter>());
+            }
+            if (out) {
+                out->push_back(layered);
+            }
+            continue;
+        }
+        if (Contains(lower, RendererConstants::KORVANE_MATERIAL_VERTEX_COLOR)) {
+            if (material->name != RendererConstants::KORVANE_MATERIAL_VERTEX_COLOR_NO_TEXTURE_MATERIAL_NAME) {
+                replacement = GetMaterial(RendererConstants::KORVANE_MATERIAL_VERTEX_COLOR_NO_TEXTURE_MATERIAL_NAME);
+            }
+        } else if (Contains(lower, RendererConstants::KORVANE_MATERIAL_COLORIZE_RIM)) {
+            replacement = ColorizableFor<ColorizableRimMaterial3D>(material, lower, parameters, skinned, cache);
+        } else if (Contains(lower, RendererConstants::KORVANE_MATERIAL_COLORIZE)) {
+            replacement = ColorizableFor<ColorizableMaterial3D>(material, lower, parameters, skinned, cache);
+        } else if (Contains(lower, RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA)) {
+            if (material->name != RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME) {
+                replacement = GetMaterial(RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME);
+            }
+        } else if (parameters && parameters->pUseAlpha) {
+            if (Ref<Shader3D> layered = As<Shader3D>(material)) {
+                replacement = TransparentCopy(layered);
+            }
+        }
+        if (replacement) {
+            surface->material = replacement;
+            // The loaded material may still serve other copies of the model, so only its GPU side goes.
+            material->download();
+            if (out) {
+                out->push_back(replacement);
+            }
+        } else if (out) {
+            out->push_back(material);
+        }
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,122 @@
+// Voxel geometry of worlds, mines, foliage, previews and robot bodies. Variants: VOXEL_LEVEL, VOXEL_AVATAR,
+// VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION.
+// The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, the sky light from
+// `texture_2` sampled by height; the fog reads fog_data as (1 / range, start).
+
+#ifdef TL_VERTEX
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv0;
+layout(location = 4) in vec4 aColor0;
+layout(location = 5) in vec4 aSkinWeights;
+layout(location = 6) in vec4 aSkinIndices;
+
+uniform mat4 uWorld;
+uniform mat4 uViewProjection;
+uniform vec4 special_data;  // glow, wind, sway
+#ifdef SKIN
+uniform mat4 uBones[34];
+#endif
+
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv0;
+out vec4 vColor;
+
+void main() {
+    vec4 position = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+#ifdef SKIN
+    mat4 skin = uBones[int(aSkinIndices.x)] * aSkinWeights.x + uBones[int(aSkinIndices.y)] * aSkinWeights.y +
+                uBones[int(aSkinIndices.z)] * aSkinWeights.z + uBones[int(aSkinIndices.w)] * aSkinWeights.w;
+    position = skin * position;
+    normal = mat3(skin) * normal;
+#endif
+    vec4 world = uWorld * position;
+#ifdef FOLIAGE
+    // Leaves sway with the wind; the top of a plant moves, its foot stays.
+    float phase = world.x * 0.05 + world.z * 0.07 + special_data.y * 0.001;
+    world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv0.y * 2.0;
+#endif
+    vWorldPosition = world.xyz;
+    vNormal = mat3(uWorld) * normal;
+    vUv0 = aUv0;
+    vColor = aColor0;
+    gl_Position = tl_ToClip(uViewProjection * world);
+}
+#endif
+
+#ifdef TL_FRAGMENT
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv0;
+in vec4 vColor;
+
+uniform sampler2D uTexture0;  // texture: the tiles
+uniform sampler2D uTexture1;  // texture_2: the light
+uniform sampler2D uTexture2;  // texture_3: invalid voxels
+uniform sampler2D uTexture3;  // mining_texture
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];
+uniform vec3 uCameraPosition;
+uniform vec4 fog_color;
+uniform vec4 fog_data;
+uniform vec4 special_data;
+uniform vec4 user_position;
+uniform vec4 center;
+uniform vec4 invHalfSize;
+uniform vec4 status_color;
+uniform vec4 custom_alpha;
+out vec4 fragColor;
+
+void main() {
+    vec4 texel = texture(uTexture0, vUv0);
+    vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
+#if !defined(TRANSPARENT) && !defined(ALPHA)
+    if (color.a < 0.5) {
+        discard;
+    }
+    color.a = 1.0;
+#endif
+    vec3 normal = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    // Faces are shaded by direction so that the blocky shapes read well in any light.
+    float facing = 0.78 + 0.22 * normal.y + 0.08 * abs(normal.x);
+    vec3 lit = uAmbient;
+    for (int index = 0; index < 2; ++index) {
+        lit += uLightColor[index] * max(dot(normal, -uLightDirection[index]), 0.0);
+    }
+    vec4 light = texture(uTexture1, vec2(0.5, 0.5));
+    vec3 baked = vColor.a > 0.0 ? vColor.rgb : vec3(1.0);
+    color.rgb *= max(lit, vec3(0.55)) * facing * baked * mix(vec3(1.0), light.rgb, 0.25);
+#ifdef MINING
+    // Crystals in the rock glow softly; the mine darkens away from the player.
+    vec4 ore = texture(uTexture3, vUv0);
+    color.rgb += ore.rgb * ore.a * 0.35 * special_data.x;
+    float nearPlayer = clamp(1.2 - length(vWorldPosition - user_position.xyz) / 600.0, 0.45, 1.0);
+    color.rgb *= nearPlayer;
+#endif
+#ifdef INVALIDATION
+    vec3 inside = abs((vWorldPosition - center.xyz) * invHalfSize.xyz);
+    if (max(inside.x, max(inside.y, inside.z)) > 1.0) {
+        vec4 invalid = texture(uTexture2, vUv0);
+        color.rgb = mix(color.rgb, invalid.rgb, 0.65);
+    }
+#endif
+#ifdef VOXEL_AVATAR
+    color.rgb = mix(color.rgb, status_color.rgb, status_color.a);
+#ifdef ALPHA
+    color.a *= custom_alpha.x;
+#endif
+#endif
+#ifdef PREVIEW
+    color.a *= 0.85;
+#endif
+    // Fog from fog_data: its start, and the reciprocal of its range.
+    float distance = length(vWorldPosition - uCameraPosition);
+    // Before the fog has distances its reciprocal range is infinite: no fog yet.
+    float fog = fog_data.x > 1e30 ? 0.0 : clamp((distance - fog_data.y) * fog_data.x, 0.0, 1.0);
+    color.rgb = mix(color.rgb, fog_color.rgb, fog);
+    fragColor = color;
+}
+#endif
