@@ -125,6 +125,10 @@ void ChunkManager::CreateStructuresBasedOnSize() {
     }
 }
 
+bool ChunkManager::AcceptsWorldSize(int32_t width, int32_t height, int32_t depth) const {
+    return width <= MAX_CHUNKS_WIDE && height <= MAX_CHUNKS_HIGH && depth <= MAX_CHUNKS_DEEP;
+}
+
 void ChunkManager::SetupTerrainConfigs() {
     // The three parameter sets are constants of the terrain generator, made on first use there.
 }

@@ -37,6 +37,10 @@ public:
     static constexpr int32_t VOXEL_COLOR_NONE = -1;
     /// Worlds of at most this many chunks along every axis are drawn without a view test.
     static constexpr int32_t SMALL_WORLD_CHUNKS = 2;
+    /// The largest world that stored data may describe, in chunks.
+    static constexpr int32_t MAX_CHUNKS_WIDE = 16;
+    static constexpr int32_t MAX_CHUNKS_HIGH = 9;
+    static constexpr int32_t MAX_CHUNKS_DEEP = 16;
 
     explicit ChunkManager(const Ref<Pivot3D>& sceneRef = nullptr, const ChunkManagerConfig& config = {});
 
@@ -45,6 +49,8 @@ public:
     virtual Ref<Material3D> GetMaterial();
     /// Disposes the chunks and builds empty ones for the current dimensions.
     void CreateStructuresBasedOnSize();
+    /// Whether stored data may give this world that many chunks; managers of smaller things allow less.
+    virtual bool AcceptsWorldSize(int32_t width, int32_t height, int32_t depth) const;
     void SetupTerrainConfigs();
 
     // Coordinates.

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/Bytes.h"
+#include "base/Ref.h"
+
+namespace tl {
+
+class ChunkColorData;
+class ChunkManager;
+
+/// Chunk data as it was read, before anything is written into a world: the sizes, the height block and each
+/// chunk's four blocks, as big-endian values inside buffers that the record owns.
+///
+/// Both layouts are read into it, checked whole (`Check`), and only then written into a manager (`CommitTo`), so
+/// that data cut short, oversized or out of range changes nothing.
+struct StoredChunkData {
+    struct Record {
+        int32_t cells = 0;
+        std::span<const uint8_t> tiles;
+        std::span<const uint8_t> rotations;
+        std::span<const uint8_t> shapes;
+        std::span<const uint8_t> colors;
+    };
+
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t depth = 0;
+    int32_t chunkSize = 0;
+    /// Bytes of one stored height and one stored tile: 2 in the current layout, 4 in the legacy one.
+    int32_t valueBytes = 2;
+    int32_t heightCount = 0;
+    std::span<const uint8_t> heights;
+    std::vector<Record> records;
+    /// What the spans point into.
+    std::vector<Bytes> buffers;
+
+    /// Why the data cannot go into this manager; empty when it can.
+    std::string Check(const ChunkManager& manager) const;
+    /// Writes the data into the manager (resized to the stored chunk counts when they differ). Call after `Check`.
+    void CommitTo(ChunkManager& manager) const;
+    /// The colourable cells of the data grouped by colour.
+    Ref<ChunkColorData> ColorGroups() const;
+
+    int32_t TileAt(const Record& record, int32_t cell) const;
+    int32_t HeightAt(int32_t index) const;
+    static int32_t ColorAt(const Record& record, int32_t cell);
+};
+
+}  // namespace tl
