@@ -8,4 +8,8 @@ void RobotAvatarPhysicsBehavior::UpdateToWorldPosition(double x, double y, doubl
     NotBuiltYet("robot physics body");
 }
 
+void RobotAvatarPhysicsBehavior::MoveToGroundLevel() {
+    NotBuiltYet("robot physics");
+}
+
 }  // namespace tl
