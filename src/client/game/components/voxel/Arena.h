@@ -4,6 +4,7 @@
 
 namespace tl {
 
+class ChunkManager;
 class UserArenaValueObject;
 class ZozozaVadmCatalogItemValueObject;
 class ZozozaVadmsActiveData;
@@ -13,6 +14,8 @@ class Arena final : public virtual Object {
 public:
     /// The world record that the arena was built from; null for a world without one.
     Ref<UserArenaValueObject> pVo;
+    /// The world's voxels; null until the arena is built.
+    Ref<ChunkManager> pChunkManager;
 
     /// The world's uses of a social item.
     Ref<ZozozaVadmsActiveData> GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVadmCatalogItemValueObject>& item,

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "../voxel/VoxelTestWorld.h"
+#include "client/app/GlobalData.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShowEasyArenaBehavior.h"
+#include "client/game/components/camera/ThirdPersonCameraBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/input/InputScheme.h"
+#include "engine3d/Collider.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/physics/Physics3D.h"
+
+namespace tl {
+namespace {
+
+constexpr double THIRD_FRAME_MS = 16.667;
+constexpr double DEGREES = std::numbers::pi / 180;
+
+/// The own robot standing in the air of a voxel world, the camera controller of its scene, and the scene's physics
+/// world in which walls are static boxes.
+class ThirdPersonCameraTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GlobalData::GetInstance()->setScene3D(scene);
+        scene->setPhysics(physics);
+        world = test::MakeWorld(2, 2, 2);
+        robot->setPosition(256, 200, 256);
+    }
+
+    void TearDown() override {
+        controller->Dispose();
+        GlobalData::GetInstance()->Clear();
+        scene->dispose();
+    }
+
+    Ref<ThirdPersonCameraBehavior> install(double pitch = BasePlayerCameraBehavior::DEFAULT_PITCH) {
+        auto player = New<ThirdPersonCameraBehavior>(robot, input, pitch, world);
+        controller->AddBehavior(player);
+        return player;
+    }
+
+    void frames(int32_t count, double ms = THIRD_FRAME_MS) {
+        for (int32_t frame = 0; frame < count; ++frame) {
+            controller->Update(time, ms);
+            time += ms;
+        }
+    }
+
+    /// A static wall across the robot's back, square to its heading, whose face the camera's ray meets at
+    /// `rayDistance` from the pivot (the ray rises at the default pitch).
+    Ref<Collider> wallBehind(double rayDistance) {
+        const double horizontal = rayDistance * std::cos(BasePlayerCameraBehavior::DEFAULT_PITCH * DEGREES);
+        auto wall = New<BoxCollider>(400, 400, 10);
+        wall->isStatic = true;
+        Vec3 at = robot->position();
+        wall->position.init(at.x, at.y, at.z - horizontal - 5);
+        wall->update(0);
+        physics->addCollider(wall);
+        return wall;
+    }
+
+    Vec3 camera() const {
+        Vec3 at;
+        return cameraNode->getPosition(at, false);
+    }
+
+    Ref<Scene3D> scene = New<Scene3D>();
+    Ref<Physics3D> physics = New<Physics3D>();
+    Ref<ChunkManager> world;
+    Ref<CustomCamera3D> cameraNode = New<CustomCamera3D>();
+    Ref<CameraController> controller = New<CameraController>(cameraNode);
+    Ref<RobotAvatar> robot = New<RobotAvatar>();
+    Ref<InputScheme> input = New<InputScheme>();
+    double time = 0;
+};
+
+TEST_F(ThirdPersonCameraTest, InTheOpenTheCameraStandsBehindAndAboveLookingLevel) {
+    install();
+    frames(1);
+    const Vec3 at = camera();
+    const Vec3 robotAt = robot->position();
+    EXPECT_NEAR(robotAt.z - at.z, 75.94, 0.01);
+    EXPECT_NEAR(at.y - robotAt.y, 26.78, 0.01);
+    // The ray's direction never has an exact zero component: it leans 0.0001 to the side.
+    EXPECT_NEAR(at.x, robotAt.x, 0.01);
+    Vec3 direction;
+    cameraNode->getDir(direction, false);
+    EXPECT_NEAR(direction.y, 0, 1e-9);
+    EXPECT_NEAR(direction.z, 1, 1e-9);
+}
+
+TEST_F(ThirdPersonCameraTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
+    auto player = install();
+    frames(1);
+    Ref<Collider> wall = wallBehind(30);
+    frames(1);
+    EXPECT_NEAR(player->targetDistance(), 29.97, 1e-6);
+    physics->removeCollider(wall);
+    struct Step {
+        int32_t frames;
+        double distance;
+    };
+    const Step steps[] = {{1, 32.0}, {9, 46.7}, {20, 65.0}, {30, 75.0}};
+    for (const Step& step : steps) {
+        frames(step.frames);
+        EXPECT_NEAR(player->targetDistance(), step.distance, 0.06) << step.frames;
+    }
+    // The robot's own body never hides it.
+    auto body = New<BoxCollider>(10, 10, 10);
+    body->position = robot->position();
+    body->update(0);
+    physics->addCollider(body);
+    robot->collider = body;
+    player->ResetToDefaultValues();
+    frames(1);
+    EXPECT_NEAR(player->targetDistance(), ThirdPersonCameraBehavior::ORIGIN_MAX_TARGET_DISTANCE, 1e-9);
+    EXPECT_TRUE(body->enabled);
+    // A preparation call of 0 ms keeps the previous distance when the new one is longer.
+    wallBehind(30);
+    frames(1);
+    physics->dispose();
+    frames(1, 0);
+    EXPECT_NEAR(player->targetDistance(), 29.97, 1e-6);
+}
+
+TEST_F(ThirdPersonCameraTest, TheDistanceAndHeightFollowTheRobotsSize) {
+    struct Case {
+        double scale;
+        double distance;
+        double offsetY;
+    };
+    const Case cases[] = {{2, 118.5, 7.5}, {0.5, 39.5, 2.5}, {1, 79, 5}};
+    for (const Case& c : cases) {
+        robot->pScaleData.pConstantScaleY = c.scale;
+        auto player = New<ThirdPersonCameraBehavior>(robot, input, 16.0, world);
+        auto holder = New<CameraController>(cameraNode);
+        holder->AddBehavior(player);
+        // The first frame eases out from 79 whatever the size; after a reset the distance is taken at once.
+        holder->Update(0, THIRD_FRAME_MS);
+        EXPECT_NEAR(player->GetCurrentDistanceSquared(), c.distance * c.distance, 1e-6) << c.scale;
+        player->ResetToDefaultValues();
+        holder->Update(0, THIRD_FRAME_MS);
+        EXPECT_NEAR(player->targetDistance(), c.distance, 1e-9) << c.scale;
+        EXPECT_NEAR(player->GetCurrentOffsetY(), c.offsetY, 1e-9) << c.scale;
+        holder->Dispose();
+    }
+}
+
+TEST_F(ThirdPersonCameraTest, ACameraPointNearABlockingFaceIsPushedClearOfIt) {
+    // Level camera (pitch 0, so no pitch fix reaches the ray): it lies straight behind the pivot along -z.
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const int32_t wallCell = 3;
+    const double wallFace = config.pOffsetTileZInUnits + (wallCell + 1) * grid;
+    // The pivot sits in the middle of a cell across, so that only the wall's face is near the camera point.
+    const double middleX = config.pOffsetTileXInUnits + 12.5 * grid;
+    const double pivotY = config.pOffsetTileYInUnits + 12.5 * grid;
+    robot->setPosition(middleX, pivotY - ThirdPersonCameraBehavior::ORIGIN_OFFSET_Y,
+                       wallFace + 0.1 * grid + ThirdPersonCameraBehavior::ORIGIN_MAX_TARGET_DISTANCE);
+    const Vec3 at = robot->position();
+    Vec3 cell;
+    world->ToGridPosition(at.x, at.y + ThirdPersonCameraBehavior::ORIGIN_OFFSET_Y, wallFace - 1, &cell);
+    test::PutBlock(*world, static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y), static_cast<int32_t>(cell.z),
+                   test::STONE_BLOCK);
+    auto player = install(0);
+    frames(1);
+    const Vec3 placed = camera();
+    EXPECT_NEAR(placed.z - wallFace, 0.25 * grid, 1e-3);
+    EXPECT_NEAR(player->targetDistance(), ThirdPersonCameraBehavior::ORIGIN_MAX_TARGET_DISTANCE - 0.15 * grid, 1e-3);
+    // A free cell in its place lets the camera ease back out to its full distance.
+    test::PutBlock(*world, static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y), static_cast<int32_t>(cell.z), 0);
+    const double pushed = player->targetDistance();
+    frames(1);
+    const double kept = std::pow(ThirdPersonCameraBehavior::CAMERA_SMOOTHING, THIRD_FRAME_MS);
+    EXPECT_NEAR(player->targetDistance(), 79 * (1 - kept) + pushed * kept, 1e-9);
+}
+
+TEST_F(ThirdPersonCameraTest, TheWorldOverviewFliesOutHoldsFifteenFramesAndFliesBackToThePlayerCamera) {
+    auto player = install();
+    frames(1);
+    const Vec3 hold(256, 600, -300);
+    const Vec3 holdLookAt(256, 0, 256);
+    controller->SetActiveAllBehaviors(false);
+    auto overview = New<CameraShowEasyArenaBehavior>(hold, holdLookAt);
+    controller->AddBehavior(overview);
+    int32_t holdFrames = 0;
+    int32_t frame = 0;
+    for (; frame < 400 && controller->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHOW_EASY_ARENA); ++frame) {
+        const bool holding = overview->phase() == CameraShowEasyArenaBehavior::STATE_HOLD;
+        frames(1);
+        if (holding) {
+            ++holdFrames;
+            const Vec3 at = camera();
+            EXPECT_NEAR(at.y, 600, 1e-6);
+        }
+    }
+    EXPECT_EQ(holdFrames, 15);
+    EXPECT_EQ(overview->holdCounter(), -4);
+    EXPECT_TRUE(overview->isDisposed());
+    EXPECT_TRUE(player->pActive);
+    // It lands where the player camera wants to be, looking where it looks.
+    const Vec3 at = camera();
+    const Vec3& target = ThirdPersonCameraBehavior::TARGET_CAM_POS_HELPER;
+    EXPECT_NEAR(at.x, target.x, 1e-6);
+    EXPECT_NEAR(at.y, target.y, 1e-6);
+    EXPECT_NEAR(at.z, target.z, 1e-6);
+    Vec3 direction;
+    cameraNode->getDir(direction, false);
+    EXPECT_NEAR(direction.y, 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace tl
