@@ -7,6 +7,7 @@
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv0;
+layout(location = 3) in vec2 aUv1;
 layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
@@ -36,7 +37,8 @@ void main() {
 #ifdef FOLIAGE
     // Leaves sway with the wind; the top of a plant moves, its foot stays.
     float phase = world.x * 0.05 + world.z * 0.07 + special_data.y * 0.001;
-    world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv0.y * 2.0;
+    // The foliage record carries each corner's sway and the plant's sway switch in its second coordinates.
+    world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv1.x * aUv1.y * 2.0;
 #endif
     vWorldPosition = world.xyz;
     vNormal = mat3(uWorld) * normal;
@@ -79,16 +81,16 @@ void main() {
     }
     color.a = 1.0;
 #endif
-    vec3 normal = dot(vNormal, vNormal) > 1e-12 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    // Faces are shaded by direction so that the blocky shapes read well in any light.
-    float facing = 0.78 + 0.22 * normal.y + 0.08 * abs(normal.x);
+    // Chunk geometry has no normals: the light of its faces by direction and their ambient occlusion are baked
+    // into the vertex colour's alpha, and the scene's lights count as light from above.
     vec3 lit = uAmbient;
     for (int index = 0; index < 2; ++index) {
-        lit += uLightColor[index] * max(dot(normal, -uLightDirection[index]), 0.0);
+        lit += uLightColor[index] * max(-uLightDirection[index].y, 0.0);
     }
     vec4 light = texture(uTexture1, vec2(0.5, 0.5));
-    vec3 baked = vColor.a > 0.0 ? vColor.rgb : vec3(1.0);
-    color.rgb *= max(lit, vec3(0.55)) * facing * baked * mix(vec3(1.0), light.rgb, 0.25);
+    vec3 tint = vColor.rgb;
+    float shade = vColor.a > 0.0 ? vColor.a : 1.0;
+    color.rgb *= max(lit, vec3(0.55)) * tint * shade * mix(vec3(1.0), light.rgb, 0.25);
 #ifdef MINING
     // Crystals in the rock glow softly; the mine darkens away from the player.
     vec4 ore = texture(uTexture3, vUv0);

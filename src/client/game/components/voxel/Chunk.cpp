@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -48,16 +49,29 @@ void Chunk::Init() {
     mTouchableVoxelsAmount = 0;
 
     mMeshes.clear();
-    mMeshes.push_back(CreateMesh(false, mMaterial, false));
+    mMeshes.push_back(CreateMesh(
+        false, pConfig.isMiningMode ? Ref<Material3D>(MaterialProvider::GetMiningMaterial(false)) : mMaterial, false));
     if (pConfig.allowCustomMaterials) {
-        // The alpha and foliage materials of their own come with the material provider; until then the chunk's
-        // material draws both, as it does in editor previews.
-        if (!pConfig.isEditorPreview) {
-            NotBuiltYet("the alpha and foliage voxel materials");
-        }
-        mMeshes.push_back(CreateMesh(false, mMaterial, pConfig.useTransparent));
-        mMeshes.push_back(CreateMesh(true, mMaterial, pConfig.useTransparent));
+        mMeshes.push_back(CreateMesh(false, AlphaMaterial(), pConfig.useTransparent));
+        mMeshes.push_back(CreateMesh(true, FoliageMaterial(), pConfig.useTransparent));
     }
+}
+
+Ref<Material3D> Chunk::AlphaMaterial() const {
+    if (pConfig.isEditorPreview || (mMaterial && mMaterial->transparent())) {
+        return mMaterial;
+    }
+    return MaterialProvider::GetVoxelMaterialAlpha(false);
+}
+
+Ref<Material3D> Chunk::FoliageMaterial() const {
+    if (pConfig.isEditorPreview) {
+        return MaterialProvider::FoliageMaterialEditorPreview();
+    }
+    if (pConfig.shouldUpdateFoliage) {
+        return MaterialProvider::GetFoliageMaterial(pConfig.useTransparent);
+    }
+    return MaterialProvider::GetStaticFoliageMaterial();
 }
 
 int32_t Chunk::TileOptions() const {

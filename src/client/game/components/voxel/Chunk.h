@@ -134,6 +134,8 @@ private:
 
     Ref<ChunkMesh3D> CreateMesh(bool foliage, const Ref<Material3D>& material, bool transparent);
     int32_t TileOptions() const;
+    Ref<Material3D> AlphaMaterial() const;
+    Ref<Material3D> FoliageMaterial() const;
 
     int32_t mTotalVoxels = 0;
     int32_t mChunkSize = 0;

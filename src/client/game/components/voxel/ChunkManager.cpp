@@ -8,7 +8,9 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "engine3d/CustomCamera3D.h"
@@ -70,11 +72,13 @@ void ChunkManager::Init() {
 }
 
 Ref<Material3D> ChunkManager::GetMaterial() {
-    if (pMaterial) {
-        return pMaterial;
+    if (pConfig.isEditorPreview) {
+        return MaterialProvider::GetVoxelMaterialEditorPreview();
     }
-    NotBuiltYet("the shared voxel materials");
-    return nullptr;
+    if (pConfig.isContentPreview) {
+        return MaterialProvider::GetVoxelMaterialContentPreview();
+    }
+    return MaterialProvider::GetVoxelMaterial(pConfig.useTransparent);
 }
 
 void ChunkManager::DisposeChunks() {

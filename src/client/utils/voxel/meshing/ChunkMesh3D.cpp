@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Material3D.h"
@@ -270,8 +271,13 @@ void ChunkMesh3D::Clean() {
 }
 
 void ChunkMesh3D::JoinAlphaPass(bool join) {
-    if (mIsTransparent && join) {
-        NotBuiltYet("the far-to-near pass of transparent chunk meshes");
+    if (!mIsTransparent) {
+        return;
+    }
+    if (join) {
+        KorvaneRendererAlphaList::GetInstance()->Add(Ref<Object>(this));
+    } else {
+        KorvaneRendererAlphaList::GetInstance()->Remove(Ref<Object>(this));
     }
 }
 
@@ -290,7 +296,9 @@ void ChunkMesh3D::OnDispose() {
     mChunkSurfaces.clear();
     mSurfaceInProcess = nullptr;
     surfaces.clear();
+    MaterialProvider::ReleaseMaterialInstance(mMaterial);
     mMaterial = nullptr;
+    JoinAlphaPass(false);
     if (const Ref<Pivot3D> parentNode = parent()) {
         parentNode->removeChild(Ref<Pivot3D>(this));
     }
