@@ -18,6 +18,7 @@ class Material3D;
 class Pivot3D;
 class Surface3D;
 class VoxelConfig;
+class VoxelRayCastResult;
 class VoxelTextureConfig;
 
 /// One cube of S x S x S cells of a voxel world: its packed tile, rotation, shape and colour channels, its meshes,
@@ -84,6 +85,11 @@ public:
     void SetRotation(int32_t index, int32_t rotation);
     void SetShape(int32_t index, int32_t shape);
     void SetColor(int32_t index, int32_t color);
+    /// Tests a world-space ray against this chunk's touchable cells; `offset` is the world node's position. Fills
+    /// `rayCastResult` (a new one when null) with the nearest cell and the face the ray crossed.
+    Ref<VoxelRayCastResult> TestRayVsVoxels(const Vec3& from, const Vec3& fwd, const Vec3& offset,
+                                            Ref<VoxelRayCastResult> rayCastResult, double rayMinDistance = 0,
+                                            bool simpleBoxTest = false, bool avoidNonCollisionable = false);
     /// The touchable cells of the last build.
     const std::vector<int32_t>& touchableVoxels() const { return mTouchableVoxels; }
     int32_t touchableVoxelsAmount() const { return mTouchableVoxelsAmount; }

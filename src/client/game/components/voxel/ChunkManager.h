@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,9 +19,16 @@ namespace tl {
 class BaseBlockCatalogItemValueObject;
 class Camera3D;
 class Chunk;
+class IntVector;
 class Material3D;
 class Pivot3D;
+class PrefabComposition;
+class UserPrefabValueObject;
+class VoxelComposition;
+class VoxelCompositionPlacement;
 class VoxelConfig;
+class VoxelRayCastResult;
+struct PrefabAreaConfig;
 
 /// One voxel world: its dimensions, its grid of chunks, the height map of its columns, the queue of chunks waiting
 /// to be rebuilt, and the material and scene node of the chunk meshes.
@@ -97,6 +106,61 @@ public:
     void CreateFloor(const std::vector<uint32_t>& colors, bool changeType = true);
     /// Fills every cell with one block.
     void FillAll(int32_t type, int32_t color);
+
+    // Ray casts and column queries (utils/voxel/raycast).
+    static constexpr double DEFAULT_RAY_DISTANCE = 2925;
+    /// The first cell that a world-space ray hits, by the faces that it crosses; a `maxDistance` of -1 takes the
+    /// layout's ray length. Without `out` the answer is one shared result, valid until the next such cast.
+    Ref<VoxelRayCastResult> HitTest(const Vec3& pos, const Vec3& dir, double maxDistance = DEFAULT_RAY_DISTANCE,
+                                    double minDistance = 0, bool simpleBoxTest = false,
+                                    bool avoidNonCollisionable = false, const Ref<VoxelRayCastResult>& out = nullptr);
+    /// Whether something solid stands between two world points; only world chunk managers answer it.
+    virtual bool HitTestLine(const Vec3& start, const Vec3& end, bool onlyFullySolid,
+                             const Ref<VoxelRayCastResult>& out = nullptr);
+    /// Whether a cell holds anything and its box meets the cube of edge `pointSize` around `point`.
+    bool HitTestVoxelVsPoint(int32_t gridX, int32_t gridY, int32_t gridZ, const Vec3& point, int32_t pointSize) const;
+    /// The cell that the camera looks at, else the top of the highest column in view.
+    Ref<IntVector> GetFirstEmptyTileInCamera(const Ref<Camera3D>& camera, Ref<IntVector> out = nullptr);
+    /// The top cell of the highest column, the lowest x then z among equals; (0, 0, 0) when all are 0.
+    Ref<IntVector> GetFirstEmptyTile(Ref<IntVector> out = nullptr) const;
+    int32_t GetHighestTile(int32_t gridX, int32_t gridZ) const;
+    Ref<IntVector> GetHighestHeightmapTileCoords(const Ref<IntVector>& out) const;
+    int32_t GetHighestHeightMapTileIndex() const;
+    int32_t GetHighestHeightMapTile() const;
+    int32_t GetHighestHeightByChunkInWorldCoords(int32_t chunkIndex) const;
+    /// The smaller of the x and z extents of the raised columns; 1 without any.
+    int32_t GetWidestSide() const;
+
+    // Placement compositions (utils/voxel/placement).
+    bool IsCompositionAllowed(const VoxelComposition& comp, int32_t gridX, int32_t gridY, int32_t gridZ,
+                              bool checkBounds = false, bool ignoreMeshVoxels = false) const;
+    std::vector<Ref<IntVector>>& GetNonAllowedVoxels(const VoxelComposition& comp, int32_t gridX, int32_t gridY,
+                                                     int32_t gridZ, std::vector<Ref<IntVector>>& out) const;
+    /// The next composition after `lastRotation`, cyclically, that fits at the cell; each is tried once at most.
+    Ref<VoxelCompositionPlacement> GetNextRotation(int32_t gridX, int32_t gridY, int32_t gridZ,
+                                                   const std::vector<Ref<VoxelComposition>>& compositions,
+                                                   int32_t lastRotation) const;
+    /// The first fitting composition near the cell; its composition is null when nothing fits. Shared result.
+    Ref<VoxelCompositionPlacement> GetAllowedComposition(int32_t gridX, int32_t gridY, int32_t gridZ,
+                                                         const std::vector<Ref<VoxelComposition>>& comps,
+                                                         int32_t baseWidth, int32_t baseDepth, bool checkBounds = false,
+                                                         bool ignoreMeshVoxels = false) const;
+    void AddComposition(int32_t gridX, int32_t gridY, int32_t gridZ, const VoxelComposition& comp, int32_t type);
+
+    // Prefabs (utils/voxel/prefabs).
+    /// Stamps a variant of a prefab with its corrected base at the cell; with `out`, answers what it overwrote.
+    std::shared_ptr<PrefabComposition>
+    AddPrefab(int32_t gridX, int32_t gridY, int32_t gridZ, const PrefabComposition& prefab, int32_t rotationCase = 0,
+              bool out = false, int32_t forceType = -1, bool validatePosition = false,
+              const Ref<VoxelConfig>& validationVoxelConfig = nullptr, const std::vector<int32_t>* list = nullptr);
+    void RemovePrefab(int32_t gridX, int32_t gridY, int32_t gridZ, const PrefabComposition& prefab,
+                      int32_t rotationCase = 0);
+    /// A temporary prefab record cut from an area, or null when the area holds no block.
+    Ref<UserPrefabValueObject> ExtractAsPrefab(const PrefabAreaConfig& prefabConfig, const std::string& layoutId,
+                                               int32_t contentGroup);
+    void ReplaceAllVoxels(int32_t from, int32_t to);
+    /// Clears every cell of a tile code in the chunks' storage; counts, marks and the height map stay.
+    void RemoveAllVoxels(int32_t type);
 
     // Frames and GPU.
     virtual void Update(double time, double deltaTime);

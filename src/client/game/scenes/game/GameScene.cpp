@@ -17,6 +17,11 @@ Ref<GameScene> GameScene::current() {
     return As<GameScene>(BaseScene::current());
 }
 
+bool GameScene::IsCameraUnderWater() const {
+    NotBuiltYet("the camera's water behaviour");
+    return false;
+}
+
 Ref<GameObject> GameScene::GetUserControlledGameObject() {
     NotBuiltYet("play scenes");
     return nullptr;

@@ -44,6 +44,8 @@ public:
     bool HasPetInRoster(int32_t contentId) const;
     void RemovePetFromRoster(int32_t contentId);
     void AddPetToRoster(const Ref<UserPetValueObject>& pet);
+    /// Whether the camera is under the world's water, as the camera's water behaviour sees it.
+    bool IsCameraUnderWater() const;
     /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
     void CloseSocialItemsHud();
 };

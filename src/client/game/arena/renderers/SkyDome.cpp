@@ -1,0 +1,94 @@
+#include "client/game/arena/renderers/SkyDome.h"
+
+#include <numbers>
+
+#include "client/app/GlobalData.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
+#include "engine3d/primitives/Primitives3D.h"
+
+namespace tl {
+namespace {
+
+constexpr std::string_view SKY_SHADER = "client/game/arena/shaders/sky_dome";
+constexpr int32_t SKY_SEGMENTS = 48;
+constexpr int32_t SKY_RINGS = 24;
+constexpr double SKY_MS_PER_SECOND = 1000;
+constexpr double SKY_CLOUD_COVER = 0.5;
+constexpr uint32_t SKY_DEFAULT_ZENITH = 0x5DB7F5;
+constexpr uint32_t SKY_DEFAULT_HORIZON = 0xE6F6FF;
+// The catalogue's first colour is the sky as players pick it; the zenith shows it a little deeper.
+constexpr float SKY_ZENITH_DEPTH = 0.82F;
+constexpr float SKY_HORIZON_MIX = 0.65F;
+
+struct SkyRgb {
+    float r, g, b;
+};
+
+SkyRgb ToRgb(uint32_t color) {
+    return {((color >> 16) & 0xFF) / 255.0F, ((color >> 8) & 0xFF) / 255.0F, (color & 0xFF) / 255.0F};
+}
+
+SkyRgb Mix(const SkyRgb& a, const SkyRgb& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+}  // namespace
+
+SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(isPreview) {
+    mMaterial = New<ShaderMaterial3D>(SKY_SHADER, "sky_dome");
+    mMaterial->cullFace = TriangleFace::None;
+    mMaterial->depthWrite = false;
+    mDome = New<Sphere3D>("sky_dome", RADIUS, SKY_SEGMENTS, SKY_RINGS, mMaterial);
+    addChild(mDome);
+    setLayer(LAYER);
+    ApplyColors();
+}
+
+void SkyDome::Load(const std::string& resourceId) {
+    mResourceId = resourceId;
+}
+
+void SkyDome::setColors(const std::vector<uint32_t>& colors) {
+    mColors = colors;
+    ApplyColors();
+}
+
+void SkyDome::Update(double time, double deltaTime) {
+    mCloudTurnDegrees += mRotationSpeed * deltaTime / SKY_MS_PER_SECOND;
+    const float turn = static_cast<float>(mCloudTurnDegrees * std::numbers::pi / 180);
+    mMaterial->setParam("uClouds", {turn, static_cast<float>(SKY_CLOUD_COVER)});
+    // The dome is drawn without depth, so it may stand anywhere around the camera; it follows the camera so that
+    // worlds wider than the dome still sit inside their sky.
+    const Ref<Scene3D> scene = this->scene();
+    const Ref<CustomCamera3D> camera = scene ? scene->camera() : GlobalData::GetInstance()->camera();
+    if (camera && hasParent()) {
+        Vec3 eye;
+        camera->getPosition(eye, false);
+        Vec3 local;
+        parent()->globalToLocal(eye, local);
+        setPosition(local.x, local.y, local.z);
+    }
+}
+
+void SkyDome::Dispose() {
+    if (mDome) {
+        mDome->dispose();
+        mDome = nullptr;
+    }
+    mMaterial = nullptr;
+    dispose();
+}
+
+void SkyDome::ApplyColors() {
+    const SkyRgb sky = ToRgb(mColors.empty() ? SKY_DEFAULT_ZENITH : mColors[0]);
+    const SkyRgb towardsHorizon = ToRgb(mColors.size() > 1 ? mColors[1] : SKY_DEFAULT_HORIZON);
+    const SkyRgb zenith{sky.r * SKY_ZENITH_DEPTH, sky.g * SKY_ZENITH_DEPTH, sky.b * SKY_ZENITH_DEPTH};
+    const SkyRgb horizon = Mix(sky, towardsHorizon, SKY_HORIZON_MIX);
+    mMaterial->setParam("uZenith", {zenith.r, zenith.g, zenith.b});
+    mMaterial->setParam("uHorizon", {horizon.r, horizon.g, horizon.b});
+    mMaterial->setParam("uClouds", {0.0F, static_cast<float>(SKY_CLOUD_COVER)});
+}
+
+}  // namespace tl

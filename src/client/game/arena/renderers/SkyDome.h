@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/game/components/meshes/CustomPivot3D.h"
+
+namespace tl {
+
+class ShaderMaterial3D;
+class Sphere3D;
+
+/// The sky around a world: a dome that stays centred on the camera, shaded from the horizon colour to the zenith
+/// colour with a soft sun and clouds that turn slowly, in the colours of the world's sky dome.
+class SkyDome final : public CustomPivot3D {
+public:
+    /// The render layer of the sky, drawn before everything else.
+    static constexpr int32_t LAYER = 1;
+    /// Radius of the dome: inside the camera's far plane at the lightest fog.
+    static constexpr double RADIUS = 1500;
+
+    explicit SkyDome(bool isPreview = false);
+
+    /// Shows the sky of a sky dome resource ("world.skydome.THEME.skydome_THEME").
+    void Load(const std::string& resourceId);
+    const std::string& resourceId() const { return mResourceId; }
+    /// The colours in use, 0xRRGGBB: the sky's colour, then the colour towards the horizon.
+    const std::vector<uint32_t>& pCurrentColors() const { return mColors; }
+    void setColors(const std::vector<uint32_t>& colors);
+    /// Degrees a second by which the clouds turn about the vertical axis.
+    double rotationSpeed() const { return mRotationSpeed; }
+    void setRotationSpeed(double speed) { mRotationSpeed = speed; }
+    /// Follows the camera and turns the clouds; times in milliseconds.
+    void Update(double time, double deltaTime);
+    void Dispose();
+
+private:
+    void ApplyColors();
+
+    Ref<Sphere3D> mDome;
+    Ref<ShaderMaterial3D> mMaterial;
+    std::string mResourceId;
+    std::vector<uint32_t> mColors;
+    double mRotationSpeed = 0;
+    double mCloudTurnDegrees = 0;
+    bool mIsPreview;
+};
+
+}  // namespace tl

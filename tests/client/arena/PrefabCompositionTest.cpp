@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "client/utils/voxel/formats/prefabs/PrefabParser.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
+#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
+#include "client/utils/voxel/prefabs/VoxelRotationTurns.h"
+#include "client/voxel/VoxelTestWorld.h"
+
+namespace tl {
+namespace {
+
+using CC = ChunkConstants;
+using test::DIRT_BLOCK;
+using test::MakeWorld;
+using test::PLAIN_BLOCK;
+using test::PutBlock;
+using test::STONE_BLOCK;
+
+/// A prefab of width 3, height 1 and depth 2 whose cells are numbered by their tile ids.
+Ref<PrefabCompositionData> NumberedBox() {
+    auto data = New<PrefabCompositionData>();
+    data->pWidth = 3;
+    data->pHeight = 1;
+    data->pDepth = 2;
+    for (int32_t x = 0; x < 3; ++x) {
+        for (int32_t z = 0; z < 2; ++z) {
+            data->pEntries.emplace_back(x, 0, z, 10 + x * 2 + z);
+        }
+    }
+    return data;
+}
+
+const CompositionDataEntry& EntryWithTile(const PrefabCompositionData& data, int32_t tile) {
+    for (const CompositionDataEntry& entry : data.pEntries) {
+        if (entry.pTileId == tile) {
+            return entry;
+        }
+    }
+    throw std::runtime_error("no such tile");
+}
+
+TEST(PrefabCompositionTest, QuarterTurnsMoveCellsAndSwapTheSides) {
+    const auto box = NumberedBox();
+    const auto once = box->CloneAndRotate(1);
+    EXPECT_EQ(std::tie(once->pWidth, once->pDepth), std::make_tuple(2, 3));
+    // (0, 0) goes to (0, 2) and (2, 1) to (1, 0).
+    EXPECT_EQ(std::tie(EntryWithTile(*once, 10).pX, EntryWithTile(*once, 10).pZ), std::make_tuple(0, 2));
+    EXPECT_EQ(std::tie(EntryWithTile(*once, 15).pX, EntryWithTile(*once, 15).pZ), std::make_tuple(1, 0));
+    const auto twice = once->CloneAndRotate(1);
+    EXPECT_EQ(std::tie(EntryWithTile(*twice, 10).pX, EntryWithTile(*twice, 10).pZ), std::make_tuple(2, 1));
+    auto back = twice->CloneAndRotate(1)->CloneAndRotate(1);
+    for (const CompositionDataEntry& entry : box->pEntries) {
+        const CompositionDataEntry& turned = EntryWithTile(*back, entry.pTileId);
+        EXPECT_EQ(std::tie(turned.pX, turned.pZ), std::tie(entry.pX, entry.pZ));
+    }
+}
+
+TEST(PrefabCompositionTest, UprightCodesTurnThroughTheirFixedChain) {
+    const int32_t chain[] = {0, 4, 34, 31, 0};
+    for (int32_t i = 0; i + 1 < 5; ++i) {
+        EXPECT_EQ(VoxelRotationTurns::Turn(chain[i], 1), chain[i + 1]);
+    }
+    EXPECT_EQ(VoxelRotationTurns::Turn(4, -1), 0);
+    // Every code turned four times keeps its orientation: the same code again, or one of the same turn.
+    for (int32_t code = 0; code < VoxelRotationTurns::ROTATION_CODES; ++code) {
+        const int32_t turned = VoxelRotationTurns::Turn(code, 4);
+        EXPECT_GE(turned, 0);
+        EXPECT_LT(turned, VoxelRotationTurns::ROTATION_CODES);
+        EXPECT_EQ(VoxelRotationTurns::Turn(turned, 4), VoxelRotationTurns::Turn(code, 4)) << code;
+    }
+}
+
+TEST(PrefabCompositionTest, VariantsShareTheirBases) {
+    auto world = MakeWorld(1, 1, 1);
+    PutBlock(*world, 5, 2, 7, PLAIN_BLOCK);
+    PutBlock(*world, 6, 2, 7, STONE_BLOCK);
+    PrefabComposition composition;
+    ASSERT_TRUE(composition.LoadFromByteArray(PrefabParser::VERSION_3, PrefabParser::Export(*world).value()).ok());
+    ASSERT_EQ(composition.pPrefabRotationCases.size(), 4u);
+    for (const auto& variant : composition.pPrefabRotationCases) {
+        EXPECT_EQ(variant->pBaseX, 5);
+        EXPECT_EQ(variant->pCorrectedBaseX, 0);
+    }
+    EXPECT_EQ(composition.variant(1)->pEntries[0].pRotation, 4);
+    EXPECT_EQ(composition.variant(2)->pEntries[0].pRotation, 34);
+    EXPECT_EQ(composition.variant(3)->pEntries[0].pRotation, 31);
+
+    PrefabComposition single;
+    ASSERT_TRUE(single.LoadFromByteArray(PrefabParser::VERSION_3, PrefabParser::Export(*world).value(), true).ok());
+    EXPECT_EQ(single.pPrefabRotationCases.size(), 1u);
+    EXPECT_FALSE(single.variant(1));
+    single.FinishCreation();
+    EXPECT_EQ(single.pPrefabRotationCases.size(), 4u);
+
+    PrefabComposition broken;
+    EXPECT_FALSE(broken.LoadFromByteArray(7, Bytes{1, 2}).ok());
+    EXPECT_TRUE(broken.pPrefabRotationCases.empty());
+    world->Dispose();
+}
+
+TEST(PrefabCompositionTest, StampingAtTheBasePutsBlocksBackAndSparesItems) {
+    auto source = MakeWorld(1, 1, 1);
+    PutBlock(*source, 5, 2, 7, PLAIN_BLOCK);
+    PutBlock(*source, 6, 3, 7, STONE_BLOCK);
+    PrefabComposition prefab;
+    ASSERT_TRUE(prefab.LoadFromByteArray(PrefabParser::VERSION_3, PrefabParser::Export(*source).value()).ok());
+
+    auto world = MakeWorld(1, 1, 1);
+    CompositionDataEntry item(0, 0, 0, CC::VOXEL_TYPE_MESH);
+    world->SetVoxelData(6, 3, 7, item, true, false, false, false);
+    const auto undo = world->AddPrefab(5, 2, 7, prefab, 0, true);
+    EXPECT_EQ(world->GetVoxelInTile(5, 2, 7), PLAIN_BLOCK);
+    EXPECT_EQ(world->GetVoxelInTile(6, 3, 7), CC::VOXEL_TYPE_MESH);
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->variant(0)->pEntries[0].pTileId, 0);
+
+    world->RemovePrefab(5, 2, 7, prefab);
+    EXPECT_EQ(world->GetVoxelInTile(5, 2, 7), 0);
+    EXPECT_EQ(world->GetVoxelInTile(6, 3, 7), CC::VOXEL_TYPE_MESH);
+    source->Dispose();
+    world->Dispose();
+}
+
+TEST(PrefabCompositionTest, FloorRuleAndBulkEdits) {
+    auto source = MakeWorld(1, 1, 1);
+    PutBlock(*source, 1, 0, 1, PLAIN_BLOCK, 1, 16);
+    PutBlock(*source, 2, 0, 1, DIRT_BLOCK, 0, 34);
+    PrefabComposition prefab;
+    ASSERT_TRUE(prefab.LoadFromByteArray(PrefabParser::VERSION_3, PrefabParser::Export(*source).value()).ok());
+    ChunkManagerConfig flags;
+    flags.improveFloor = true;
+    auto world = MakeWorld(1, 1, 1, 16, flags);
+    world->AddPrefab(1, 0, 1, prefab);
+    EXPECT_EQ(world->GetVoxelShapeInTile(1, 0, 1), 0);
+    EXPECT_EQ(world->GetVoxelRotationCaseInTile(1, 0, 1), 0);
+    EXPECT_EQ(world->GetVoxelRotationCaseInTile(2, 0, 1), 34);
+
+    world->ReplaceAllVoxels(DIRT_BLOCK, STONE_BLOCK);
+    EXPECT_EQ(world->GetVoxelInTile(2, 0, 1), STONE_BLOCK);
+    CompositionDataEntry marker(0, 0, 0, CC::VOXEL_TYPE_MESH);
+    world->SetVoxelData(3, 3, 3, marker, true, false, false, false);
+    world->RemoveAllVoxels(CC::VOXEL_TYPE_MESH);
+    EXPECT_EQ(world->GetVoxelInTile(3, 3, 3), 0);
+    EXPECT_EQ(world->GetVoxelInTile(2, 0, 1), STONE_BLOCK);
+    source->Dispose();
+    world->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
