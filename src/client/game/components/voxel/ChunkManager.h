@@ -54,7 +54,7 @@ public:
     explicit ChunkManager(const Ref<Pivot3D>& sceneRef = nullptr, const ChunkManagerConfig& config = {});
 
     /// Chooses the material, builds the chunks and the height map from `pVoxelsConfig`.
-    void Init();
+    virtual void Init();
     virtual Ref<Material3D> GetMaterial();
     /// Disposes the chunks and builds empty ones for the current dimensions.
     void CreateStructuresBasedOnSize();
@@ -201,10 +201,12 @@ protected:
     int32_t ChunkIndexOf(int32_t x, int32_t y, int32_t z) const;
     int32_t VoxelIndexOf(int32_t x, int32_t y, int32_t z) const;
 
+    /// Whether a chunk is worth drawing this frame: it holds cells or waits for a rebuild, and the camera sees it.
+    virtual bool IsChunkInView(const Chunk& chunk) const;
+
 private:
     void QueueChunk(Chunk& chunk);
     void DequeueChunk(Chunk& chunk);
-    bool IsChunkInView(const Chunk& chunk) const;
     void UpdateHeightMapForWrite(int32_t x, int32_t y, int32_t z, bool clearing, int32_t newCode);
     void MarkChunksBelow(const Chunk& chunk);
     void MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ);
