@@ -254,6 +254,7 @@ void Tessaloom::endStartup() {
     if (mPlovetteRoot) {
         mPlovetteRoot->Init();
         TooltipManager::GetInstance()->Init(mPlovetteRoot);
+        mPopupManager->Init();
     }
     invalidateRememberedLogin();
     if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
@@ -352,7 +353,10 @@ void Tessaloom::enable3DLayer(bool render3D, bool useGpu) {
         render3D = false;
     }
     mLastGpuUsage = useGpu;
-    m3DRender = render3D;
+    if (render3D != m3DRender) {
+        m3DRender = render3D;
+        TooltipManager::GetInstance()->setVisible(render3D);
+    }
 }
 
 void Tessaloom::enablePlovetteLayer(bool enabled) {
@@ -370,6 +374,9 @@ void Tessaloom::HandleApplicationActivate() {
 
 void Tessaloom::internalActivation() {
     UserActionsHistory::AppendRaw("Application Activated");
+    if (mPopupManager) {
+        mPopupManager->setActivated(true);
+    }
     if (OSConfig::IsRealMobile()) {
         mStage->setFrameRate(TESSALOOM_ACTIVE_FRAME_RATE);
         if (mPlovette) {
@@ -393,6 +400,9 @@ void Tessaloom::internalActivation() {
 
 void Tessaloom::HandleApplicationDeactivate() {
     Fingrel::cleanActiveGestures();
+    if (mPopupManager) {
+        mPopupManager->setActivated(false);
+    }
     if (OSConfig::IsRealMobile()) {
         mStage->setFrameRate(TESSALOOM_INACTIVE_FRAME_RATE);
         UserActionsHistory::AppendRaw("Application Deactivated");

@@ -1,47 +1,173 @@
 #include "client/commonui/PlovetteRoot.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/commonui/effects/FullScreenEffects.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/StatusDisplayers.h"
+#include "client/commonui/loading/LoadingScreen.h"
+#include "client/commonui/loading/LoadingScreenSimple.h"
+#include "client/commonui/notifications/GameNotificationsDisplayer.h"
 
 namespace tl {
 
-void PlovetteRoot::ShowActivityBar() {
-    NotBuiltYet("2D root");
+namespace {
+
+// Where the notification areas sit, in reference pixels.
+constexpr double ROOT_SIDE_NOTIFICATIONS_X = -10;
+constexpr double ROOT_SIDE_NOTIFICATIONS_Y = 200;
+constexpr double ROOT_BOTTOM_NOTIFICATIONS_RISE = 250;
+
+}  // namespace
+
+PlovetteRoot::PlovetteRoot() {
+    name = "PlovetteRoot";
 }
 
-void PlovetteRoot::HideActivityBar() {
-    NotBuiltYet("2D root");
+// The drawing order is fixed here, once: each child is added on top of the ones before it.
+void PlovetteRoot::OnConstructed() {
+    Sprite::OnConstructed();
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const double scale = screen ? screen->scale.min : 1;
+    const double stageWidth = screen ? screen->stageWidth : 0;
+    const double stageHeight = screen ? screen->stageHeight : 0;
+
+    pColorOverlay = New<ColorOverlayEffect>(Ref<DisplayObjectContainer>(this));
+    pIngameTooltipsBottomLayer = AddLayer("InGameTooltipsBottomLayer", true);
+    pIngameUILayer = AddLayer("IngameUILayer", true);
+    pSideNotificationsLayer = AddLayer("LeftNotificationsLayer", true);
+    pSideNotificationsLayer->setX(ROOT_SIDE_NOTIFICATIONS_X * scale);
+    pSideNotificationsLayer->setY(ROOT_SIDE_NOTIFICATIONS_Y * scale);
+    pBottomNotificationsLayer = AddLayer("BottomNotificationsLayer", true);
+    pBottomNotificationsLayer->setX(stageWidth * 0.5);
+    pBottomNotificationsLayer->setY(stageHeight - ROOT_BOTTOM_NOTIFICATIONS_RISE * scale);
+    pPopUpLayer = AddLayer("PopupLayer", true);
+    pActivityBarLayer = AddLayer("ActivityBarLayer", true);
+    pQuestStatusDisplayer = New<QuestStatusDisplayer>();
+    addChild(pQuestStatusDisplayer);
+    pLevelUpStatusDisplayer = New<LevelUpStatusDisplayer>();
+    addChild(pLevelUpStatusDisplayer);
+    pActivityBarPopupLayer = AddLayer("ActivityBarPopupLayer", true);
+    pCurrencyDisplayer = New<CurrencyDisplayer>();
+    addChild(pCurrencyDisplayer);
+    pTutorialLayer = AddLayer("TutorialLayer", false);
+    pParticle2DLayer = AddLayer("Particle2DLayer", false);
+    pCurrencyLayer = AddLayer("pCurrencyLayer", false);
+    pLoadingScreenSimple = New<LoadingScreenSimple>();
+    pLoadingScreenSimple->name = "LoadingScreenSimple";
+    pLoadingScreenSimple->setVisible(false);
+    addChild(pLoadingScreenSimple);
+    pFullScreenEffectsLayer = AddLayer("FullScreenEffectsLayer", true);
+    pLoadingScreen = New<LoadingScreen>();
+    pLoadingScreen->name = "LoadingScreen";
+    pLoadingScreen->setVisible(false);
+    addChild(pLoadingScreen);
+    pCriticalErrorPopupLayer = AddLayer("CriticalErrorPopupLayer", true);
 }
 
-void PlovetteRoot::ShowNotifications() {
-    NotBuiltYet("2D root");
-}
-
-void PlovetteRoot::HideNotifications() {
-    NotBuiltYet("2D root");
-}
-
-void PlovetteRoot::CleanAllNotifications() {
-    NotBuiltYet("2D root");
-}
-
-void PlovetteRoot::HideCameraSnapshotEffect() {
-    NotBuiltYet("2D root");
-}
-
-void PlovetteRoot::ShowLevelUpStatus() {
-    NotBuiltYet("2D root");
-}
-
-void PlovetteRoot::HideLevelUpStatus(bool force) {
-    NotBuiltYet("2D root");
+Ref<Sprite> PlovetteRoot::AddLayer(const char* layerName, bool layerTouchable) {
+    auto layer = New<Sprite>();
+    layer->name = layerName;
+    layer->touchable = layerTouchable;
+    addChild(layer);
+    return layer;
 }
 
 void PlovetteRoot::Init() {
-    NotBuiltYet("2D root");
+    if (mInitialized) {
+        return;
+    }
+    mInitialized = true;
+    pActivityBar = New<ActivityBarRenderer>();
+    pActivityBar->name = "ActivityBar";
+    pActivityBar->Init();
+    pActivityBar->setVisible(false);
+    pActivityBarLayer->addChild(pActivityBar);
+    pCurrencyDisplayer->InitManually();
+    pCurrencyDisplayer->setVisible(false);
+    mBottomNotifications = New<GameNotificationsDisplayer>(pBottomNotificationsLayer, BOTTOM_NOTIFICATIONS_LIMIT);
+    mSideNotifications = New<GameNotificationsDisplayer>(pSideNotificationsLayer, SIDE_NOTIFICATIONS_LIMIT);
+    pFullScreenEffects = New<FullScreenEffects>(pFullScreenEffectsLayer);
 }
 
-void PlovetteRoot::Update(double /*time*/, double /*deltaTime*/) {
-    NotBuiltYet("2D root");
+void PlovetteRoot::Update(double time, double deltaTime) {
+    if (!mInitialized) {
+        return;
+    }
+    Ref<PlovetteRoot> self(this);
+    pActivityBar->Update(time, deltaTime);
+    if (pLoadingScreenSimple->visible()) {
+        pLoadingScreenSimple->Update(time, deltaTime);
+    }
+    if (pLoadingScreen->visible()) {
+        pLoadingScreen->Update(time, deltaTime);
+    }
+    pFullScreenEffects->Update(time, deltaTime);
+    pQuestStatusDisplayer->Update(time, deltaTime);
+    pLevelUpStatusDisplayer->Update(time, deltaTime);
+    pCurrencyDisplayer->Update(time, deltaTime);
+    mSideNotifications->Update(time, deltaTime);
+    mBottomNotifications->Update(time, deltaTime);
+}
+
+void PlovetteRoot::ShowActivityBar() {
+    if (pActivityBar) {
+        pActivityBar->setVisible(true);
+    }
+}
+
+void PlovetteRoot::HideActivityBar() {
+    if (pActivityBar) {
+        pActivityBar->setVisible(false);
+    }
+}
+
+double PlovetteRoot::GetActivityBarOffset() {
+    return pActivityBar ? pActivityBar->barOffsetY() : 0;
+}
+
+void PlovetteRoot::EnqueueSideGameNotification(const Value& notification) {
+    if (mSideNotifications) {
+        mSideNotifications->Enqueue(notification);
+    }
+}
+
+void PlovetteRoot::EnqueueBottomGameNotification(const Value& notification) {
+    if (mBottomNotifications) {
+        mBottomNotifications->Enqueue(notification);
+    }
+}
+
+void PlovetteRoot::ShowNotifications() {
+    pSideNotificationsLayer->setVisible(true);
+    pBottomNotificationsLayer->setVisible(true);
+}
+
+void PlovetteRoot::HideNotifications() {
+    pSideNotificationsLayer->setVisible(false);
+    pBottomNotificationsLayer->setVisible(false);
+}
+
+void PlovetteRoot::CleanAllNotifications() {
+    if (mSideNotifications) {
+        mSideNotifications->Clean();
+        mBottomNotifications->Clean();
+    }
+    ShowNotifications();
+}
+
+void PlovetteRoot::HideCameraSnapshotEffect() {
+    if (pFullScreenEffects) {
+        pFullScreenEffects->HideCameraSnapshotEffect();
+    }
+}
+
+void PlovetteRoot::ShowLevelUpStatus() {
+    pLevelUpStatusDisplayer->Show();
+}
+
+void PlovetteRoot::HideLevelUpStatus(bool force) {
+    pLevelUpStatusDisplayer->Hide(force);
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CustomSignal.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/loading/LoadingBarDisplayer.h"
 #include <cstdint>
 
@@ -9,7 +10,7 @@ namespace tl {
 class UserArenaValueObject;
 
 /// The full loading screen shown over scene changes.
-class LoadingScreen final : public virtual Object {
+class LoadingScreen final : public DynamicSprite {
 public:
     /// Dispatched inside the showing call, once the screen is visible.
     Ref<CustomSignal<>> pOnEnter = New<CustomSignal<>>();
@@ -20,6 +21,9 @@ public:
     /// Shows the variant of a game mode for a world; it stays up through the following scene change.
     void ShowGameMode(const Ref<UserArenaValueObject>& world, int32_t gameMode);
     void Hide();
+
+protected:
+    bool autoInit() const override { return false; }
 };
 
 }  // namespace tl

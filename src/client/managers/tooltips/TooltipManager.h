@@ -1,18 +1,37 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Ref.h"
 
 namespace tl {
 
-/// The layouts that follow 3D objects on screen.
+class BaseTooltip;
+class PlovetteRoot;
+class Sprite;
+
+/// The layer of tooltips that follow 3D objects: it updates them once a frame and keeps nearer ones drawn over
+/// farther ones.
 class TooltipManager final : public virtual Object {
 public:
     static const Ref<TooltipManager>& GetInstance();
+
+    /// Takes the root's tooltip layer as the container.
+    void Init(const Ref<PlovetteRoot>& root);
+    void AddTooltip(const Ref<BaseTooltip>& tooltip);
+    /// Gives the tooltip back to its owner undisposed.
+    void RemoveTooltip(const Ref<BaseTooltip>& tooltip);
+    void Update(double time, double deltaTime);
+    void HideTooltips() { setVisible(false); }
+    void ShowTooltips() { setVisible(true); }
+    void setVisible(bool value);
     /// Disposes every tooltip.
     void Clean();
-    /// Puts the tooltip layer on the 2D root.
-    void Init(const Ref<Object>& root);
-    void Update(double time, double deltaTime);
+    const std::vector<Ref<BaseTooltip>>& tooltips() const { return mTooltips; }
+
+private:
+    std::vector<Ref<BaseTooltip>> mTooltips;
+    Ref<Sprite> mContainer;
 };
 
 }  // namespace tl

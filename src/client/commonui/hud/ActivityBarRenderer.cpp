@@ -1,0 +1,17 @@
+#include "client/commonui/hud/ActivityBarRenderer.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+void ActivityBarRenderer::Init() {
+    NotBuiltYet("activity bar");
+}
+
+// A bar that is not built is never active, so it takes no space.
+double ActivityBarRenderer::barOffsetY() {
+    NotBuiltYet("activity bar");
+    return 0;
+}
+
+}  // namespace tl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+
+namespace tl {
+
+/// The bar of currencies, level and menu buttons along the top of the lobby screens.
+class ActivityBarRenderer final : public DynamicSprite {
+public:
+    void Init();
+    /// The vertical space the bar takes: its height while it is visible and active, else 0.
+    double barOffsetY();
+
+protected:
+    bool autoInit() const override { return false; }
+};
+
+}  // namespace tl

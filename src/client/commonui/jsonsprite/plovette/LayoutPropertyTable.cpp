@@ -1,0 +1,455 @@
+#include "client/commonui/jsonsprite/plovette/LayoutPropertyTable.h"
+
+#include <typeinfo>
+
+#include "base/Value.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
+#include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
+#include "client/commonui/jsonsprite/plovette/LayoutValues.h"
+#include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
+#include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/Image.h"
+#include "plovettecustom/display/Quad.h"
+#include "plovettecustom/display/Scale9Image.h"
+#include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+
+namespace {
+
+using layout::Color;
+using layout::Flag;
+using layout::Number;
+using layout::RectangleOf;
+
+// ---- The tables, one a class, each naming the table of its base ----------------------------------------------
+
+const LayoutPropertyTable& DisplayObjectProperties() {
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<DisplayObject>(
+        nullptr, {
+                     {"name", [](DisplayObject& o, const Value& v) { o.name = v.asText(); }},
+                     {"x", [](DisplayObject& o, const Value& v) { o.setX(Number(v)); }},
+                     {"y", [](DisplayObject& o, const Value& v) { o.setY(Number(v)); }},
+                     {"width", [](DisplayObject& o, const Value& v) { o.setWidth(Number(v)); }},
+                     {"height", [](DisplayObject& o, const Value& v) { o.setHeight(Number(v)); }},
+                     {"forceWidth", [](DisplayObject& o, const Value& v) { o.setForceWidth(Number(v)); }},
+                     {"forceHeight", [](DisplayObject& o, const Value& v) { o.setForceHeight(Number(v)); }},
+                     {"customSize", [](DisplayObject& o, const Value& v) { o.setCustomSize(Flag(v)); }},
+                     {"pivotX", [](DisplayObject& o, const Value& v) { o.setPivotX(Number(v)); }},
+                     {"pivotY", [](DisplayObject& o, const Value& v) { o.setPivotY(Number(v)); }},
+                     {"scaleX", [](DisplayObject& o, const Value& v) { o.setScaleX(Number(v)); }},
+                     {"scaleY", [](DisplayObject& o, const Value& v) { o.setScaleY(Number(v)); }},
+                     {"scale", [](DisplayObject& o, const Value& v) { o.setScale(Number(v)); }},
+                     {"skewX", [](DisplayObject& o, const Value& v) { o.setSkewX(Number(v)); }},
+                     {"skewY", [](DisplayObject& o, const Value& v) { o.setSkewY(Number(v)); }},
+                     {"rotation", [](DisplayObject& o, const Value& v) { o.setRotation(Number(v)); }},
+                     {"alpha", [](DisplayObject& o, const Value& v) { o.setAlpha(Number(v)); }},
+                     {"visible", [](DisplayObject& o, const Value& v) { o.setVisible(Flag(v)); }},
+                     {"touchable", [](DisplayObject& o, const Value& v) { o.touchable = Flag(v); }},
+                     {"blendMode", [](DisplayObject& o, const Value& v) { o.setBlendMode(v.asText()); }},
+                     {"offsetX", [](DisplayObject& o, const Value& v) { o.offsetX = Number(v); }},
+                     {"offsetY", [](DisplayObject& o, const Value& v) { o.offsetY = Number(v); }},
+                 });
+    return table;
+}
+
+const LayoutPropertyTable& SpriteProperties() {
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<Sprite>(
+        &DisplayObjectProperties(),
+        {
+            {"clipRect",
+             [](Sprite& o, const Value& v) {
+                 o.setClipRect(v.isNull() ? std::nullopt : std::optional<Rectangle>(RectangleOf(v)));
+             }},
+        });
+    return table;
+}
+
+const LayoutPropertyTable& QuadProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<Quad>(&DisplayObjectProperties(), {
+                                                                      {"color",
+                                                                       [](Quad& o, const Value& v) {
+                                                                           o.setColor(Color(v));
+                                                                       }},
+                                                                      {"tinted",
+                                                                       [](Quad& o, const Value& v) {
+                                                                           o.tinted = Flag(v);
+                                                                       }},
+                                                                  });
+    return table;
+}
+
+const LayoutPropertyTable& ImageProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<Image>(&QuadProperties(), {
+                                                              {"smoothing",
+                                                               [](Image& o, const Value& v) {
+                                                                   o.setSmoothing(v.asText());
+                                                               }},
+                                                          });
+    return table;
+}
+
+const LayoutPropertyTable& DynamicImageProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<DynamicImage>(&ImageProperties(), {
+                                                                      {"fitOn",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setFitOn(RectangleOf(v));
+                                                                       }},
+                                                                      {"scaleOnFit",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setScaleOnFit(Flag(v));
+                                                                       }},
+                                                                      {"scaleAfterTexture",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setScaleAfterTexture(Flag(v));
+                                                                       }},
+                                                                      {"scale_x",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.set_scale_x(Number(v));
+                                                                       }},
+                                                                      {"scale_y",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.set_scale_y(Number(v));
+                                                                       }},
+                                                                      {"inner_visibility",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.set_inner_visibility(Flag(v));
+                                                                       }},
+                                                                      {"grid",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setGrid(RectangleOf(v));
+                                                                       }},
+                                                                      {"vertex_0_alpha",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setCornerAlpha(0, Number(v));
+                                                                       }},
+                                                                      {"vertex_1_alpha",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setCornerAlpha(1, Number(v));
+                                                                       }},
+                                                                      {"vertex_2_alpha",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setCornerAlpha(2, Number(v));
+                                                                       }},
+                                                                      {"vertex_3_alpha",
+                                                                       [](DynamicImage& o, const Value& v) {
+                                                                           o.setCornerAlpha(3, Number(v));
+                                                                       }},
+                                                                  });
+    return table;
+}
+
+const LayoutPropertyTable& Scale9ImageProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<Scale9Image>(&DisplayObjectProperties(), {
+                                                                             {"color",
+                                                                              [](Scale9Image& o, const Value& v) {
+                                                                                  o.setColor(Color(v));
+                                                                              }},
+                                                                             {"alpha",
+                                                                              [](Scale9Image& o, const Value& v) {
+                                                                                  o.setAlpha(Number(v));
+                                                                              }},
+                                                                             {"scaleIfSmaller",
+                                                                              [](Scale9Image& o, const Value& v) {
+                                                                                  o.setScaleIfSmaller(Flag(v));
+                                                                              }},
+                                                                         });
+    return table;
+}
+
+const LayoutPropertyTable& TextFieldProperties() {
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<TextField>(&DisplayObjectProperties(),
+                                                                                {
+                                                                                    {"text",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setText(v.asText());
+                                                                                     }},
+                                                                                    {"htmlText",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setHtmlText(v.asText());
+                                                                                     }},
+                                                                                    {"fontName",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setFontName(v.asText());
+                                                                                     }},
+                                                                                    {"fontSize",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setFontSize(Number(v));
+                                                                                     }},
+                                                                                    {"fontColor",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setColor(Color(v));
+                                                                                     }},
+                                                                                    {"bold",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setBold(Flag(v));
+                                                                                     }},
+                                                                                    {"italic",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setItalic(Flag(v));
+                                                                                     }},
+                                                                                    {"underline",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setUnderline(Flag(v));
+                                                                                     }},
+                                                                                    {"kerning",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setKerning(Flag(v));
+                                                                                     }},
+                                                                                    {"autoScale",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setAutoScale(Flag(v));
+                                                                                     }},
+                                                                                    {"autoSize",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setAutoSize(v.asText());
+                                                                                     }},
+                                                                                    {"hAlign",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setHAlign(v.asText());
+                                                                                     }},
+                                                                                    {"vAlign",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setVAlign(v.asText());
+                                                                                     }},
+                                                                                    {"truncate",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setTruncate(Flag(v));
+                                                                                     }},
+                                                                                    {"multiline",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setMultiline(Flag(v));
+                                                                                     }},
+                                                                                    {"wordWrap",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setWordWrap(Flag(v));
+                                                                                     }},
+                                                                                    {"maxWidth",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setMaxWidth(
+                                                                                             layout::Integer(v));
+                                                                                     }},
+                                                                                    {"maxHeight",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setMaxHeight(
+                                                                                             layout::Integer(v));
+                                                                                     }},
+                                                                                    {"batchable",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setBatchable(Flag(v));
+                                                                                     }},
+                                                                                    {"border",
+                                                                                     [](TextField& o, const Value& v) {
+                                                                                         o.setBorder(Flag(v));
+                                                                                     }},
+                                                                                });
+    return table;
+}
+
+const LayoutPropertyTable& BaseButtonProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<BaseButton>(&DisplayObjectProperties(), {
+                                                                            {"text",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setText(v.asText());
+                                                                             }},
+                                                                            {"htmlText",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setHtmlText(v.asText());
+                                                                             }},
+                                                                            {"fontName",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setFontName(v.asText());
+                                                                             }},
+                                                                            {"fontSize",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setFontSize(Number(v));
+                                                                             }},
+                                                                            {"fontColor",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setFontColor(Color(v));
+                                                                             }},
+                                                                            {"fontBold",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setFontBold(Flag(v));
+                                                                             }},
+                                                                            {"textBounds",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setTextBounds(RectangleOf(v));
+                                                                             }},
+                                                                            {"textHAlign",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setTextHAlign(v.asText());
+                                                                             }},
+                                                                            {"textVAlign",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setTextVAlign(v.asText());
+                                                                             }},
+                                                                            {"textAutoScale",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setTextAutoScale(Flag(v));
+                                                                             }},
+                                                                            {"textBorder",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setTextBorder(Flag(v));
+                                                                             }},
+                                                                            {"color",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setColor(Color(v));
+                                                                             }},
+                                                                            {"downColor",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setDownColor(Color(v));
+                                                                             }},
+                                                                            {"iconOffsetX",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setIconOffsetX(Number(v));
+                                                                             }},
+                                                                            {"iconOffsetY",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setIconOffsetY(Number(v));
+                                                                             }},
+                                                                            {"iconScaleX",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setIconScaleX(Number(v));
+                                                                             }},
+                                                                            {"iconScaleY",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setIconScaleY(Number(v));
+                                                                             }},
+                                                                            {"selectable",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setSelectable(Flag(v));
+                                                                             }},
+                                                                            {"selected",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setSelected(Flag(v));
+                                                                             }},
+                                                                            {"lockAtSelected",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setLockAtSelected(Flag(v));
+                                                                             }},
+                                                                            {"enabled",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setEnabled(Flag(v));
+                                                                             }},
+                                                                            {"scaleWhenDown",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setScaleWhenDown(Number(v));
+                                                                             }},
+                                                                            {"alphaWhenDisabled",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setAlphaWhenDisabled(Number(v));
+                                                                             }},
+                                                                            {"grayScaleAtDisabled",
+                                                                             [](BaseButton& o, const Value& v) {
+                                                                                 o.setGrayScaleAtDisabled(Flag(v));
+                                                                             }},
+                                                                        });
+    return table;
+}
+
+const LayoutPropertyTable& DynamicButtonProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<DynamicButton>(&BaseButtonProperties(), {
+                                                                            {"clickSoundId",
+                                                                             [](DynamicButton& o, const Value& v) {
+                                                                                 o.setClickSoundId(v.asText());
+                                                                             }},
+                                                                        });
+    return table;
+}
+
+const LayoutPropertyTable& DynamicScale9ButtonProperties() {
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<DynamicScale9Button>(
+        &BaseButtonProperties(), {
+                                     {"clickSoundId",
+                                      [](DynamicScale9Button& o, const Value& v) {
+                                          o.setClickSoundId(v.asText());
+                                      }},
+                                 });
+    return table;
+}
+
+const LayoutPropertyTable& DisplayObjectListProperties() {
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<DisplayObjectList>(&SpriteProperties(), {
+                                                                            {"padding",
+                                                                             [](DisplayObjectList& o, const Value& v) {
+                                                                                 o.setPadding(Number(v));
+                                                                             }},
+                                                                            {"radius",
+                                                                             [](DisplayObjectList& o, const Value& v) {
+                                                                                 o.setRadius(Number(v));
+                                                                             }},
+                                                                        });
+    return table;
+}
+
+const LayoutPropertyTable& ItemListProperties() {
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<ItemList>(nullptr, {});
+    return table;
+}
+
+struct LayoutTableEntry {
+    bool (*isInstance)(const Object&);
+    const LayoutPropertyTable& (*table)();
+};
+
+template <class T>
+bool LayoutIsA(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
+// Most derived classes first: a component takes the first table whose class it is.
+const std::vector<LayoutTableEntry>& LayoutTables() {
+    static const std::vector<LayoutTableEntry> tables = {
+        {&LayoutIsA<DynamicButton>, &DynamicButtonProperties},
+        {&LayoutIsA<DynamicScale9Button>, &DynamicScale9ButtonProperties},
+        {&LayoutIsA<BaseButton>, &BaseButtonProperties},
+        {&LayoutIsA<DynamicImage>, &DynamicImageProperties},
+        {&LayoutIsA<Image>, &ImageProperties},
+        {&LayoutIsA<Quad>, &QuadProperties},
+        {&LayoutIsA<Scale9Image>, &Scale9ImageProperties},
+        {&LayoutIsA<TextField>, &TextFieldProperties},
+        {&LayoutIsA<DisplayObjectList>, &DisplayObjectListProperties},
+        {&LayoutIsA<Sprite>, &SpriteProperties},
+        {&LayoutIsA<DisplayObject>, &DisplayObjectProperties},
+        {&LayoutIsA<ItemList>, &ItemListProperties},
+    };
+    return tables;
+}
+
+}  // namespace
+
+const LayoutPropertyTable* LayoutPropertyTable::ForComponent(const Object& component) {
+    for (const LayoutTableEntry& entry : LayoutTables()) {
+        if (entry.isInstance(component)) {
+            return &entry.table();
+        }
+    }
+    return nullptr;
+}
+
+const LayoutPropertyTable::Setter* LayoutPropertyTable::Find(std::string_view key) const {
+    for (const LayoutPropertyTable* table = this; table != nullptr; table = table->mBase) {
+        for (const auto& [name, setter] : table->mEntries) {
+            if (name == key) {
+                return &setter;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tl

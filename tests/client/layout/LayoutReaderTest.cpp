@@ -1,0 +1,307 @@
+// The layout reader: value conversion, docks, the order of property application, the bitmap-font rule, the
+// registry, patches, generations and the deferred disposal.
+#include <gtest/gtest.h>
+
+#include "LayoutFixture.h"
+#include "base/Json.h"
+#include "base/Object.h"
+#include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
+#include "client/commonui/jsonsprite/plovette/DynamicView.h"
+#include "client/commonui/jsonsprite/plovette/LayoutError.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "plovettecustom/display/Sprite.h"
+#include "support/ExpectLog.h"
+
+namespace tl::test {
+namespace {
+
+Value LayoutJson(std::string_view text) {
+    auto parsed = ParseJson(text);
+    EXPECT_TRUE(parsed.ok()) << text;
+    return parsed.ok() ? parsed.value() : Value();
+}
+
+class Reader final : public PlovetteJSONSprite {
+public:
+    int pDisposeHooks = 0;
+
+protected:
+    void OnDispose() override { ++pDisposeHooks; }
+};
+
+class LayoutReaderTest : public LayoutFixture {
+protected:
+    Ref<Reader> build(std::string_view json) {
+        auto reader = New<Reader>();
+        root->pIngameUILayer->addChild(reader);
+        reader->Generate(LayoutJson(json));
+        return reader;
+    }
+    static Ref<DisplayObject> part(const Ref<Reader>& reader, std::string_view name) {
+        return reader->GetComponentByName<DisplayObject>(name);
+    }
+};
+
+TEST_F(LayoutReaderTest, LengthsScaleAndRoundTowardZeroBelowAHalf) {
+    struct Case {
+        double stageWidth;
+        double stageHeight;
+        const char* key;
+        Value value;
+        Value expected;
+    };
+    const Case cases[] = {
+        {1536, 1152, "x", 10, 15},
+        {1536, 1152, "fontSize", 24, 36},
+        {1024, 768, "x", 2.5, 3},
+        {1024, 768, "x", -3, -2},
+        {1024, 768, "x", -1.2, 0},
+        {1024, 768, "x", "0x10", 16},
+        {1024, 768, "x", "not a number", 0},
+        {1024, 768, "x", nullptr, 0},
+        {1366, 768, "percentWidth", 0.5, 683},
+        {1366, 768, "stageWidthDiff", 100, 1266},
+        {1024, 768, "percentY", 0.25, 192},
+        {1024, 768, "alpha", 0.3, 0.3},
+    };
+    for (const Case& c : cases) {
+        useStage(c.stageWidth, c.stageHeight);
+        auto reader = New<Reader>();
+        EXPECT_EQ(reader->GetRealPropValue(c.key, c.value), c.expected) << c.key << " " << c.value.debugText();
+    }
+}
+
+TEST_F(LayoutReaderTest, RectanglesScaleEachSide) {
+    useStage(1536, 1152);
+    auto reader = New<Reader>();
+    const Value rectangle = reader->GetRealPropValue("fitOn", LayoutJson(R"({"x": 10, "y": 20, "w": 40, "h": 41})"));
+    EXPECT_EQ(rectangle, LayoutJson(R"({"x": 15, "y": 30, "w": 60, "h": 62})"));
+}
+
+TEST_F(LayoutReaderTest, DocksMeasureAgainstTheStageWhateverTheParent) {
+    auto reader = build(R"({"children": [
+        {"type": "quad", "name": "right", "width": 100, "height": 10, "rightDock": 0},
+        {"type": "quad", "name": "inside", "width": 100, "height": 10, "rightDock": -10},
+        {"type": "quad", "name": "centre", "width": 101, "height": 10, "horizontalCenterDock": 0},
+        {"type": "quad", "name": "bottom", "width": 10, "height": 50, "bottomDock": 0},
+        {"type": "container", "name": "box", "x": 100, "y": 100, "children": [
+            {"type": "quad", "name": "nested", "width": 100, "height": 10, "rightDock": 0}]},
+        {"type": "quad", "name": "both", "x": 5, "width": 100, "height": 10, "rightDock": 0},
+        {"type": "quad", "name": "percentAndX", "percentX": 0.5, "x": 7, "width": 10, "height": 10}
+    ]})");
+    EXPECT_EQ(part(reader, "right")->x(), 924);
+    EXPECT_EQ(part(reader, "inside")->x(), 914);
+    EXPECT_EQ(part(reader, "centre")->x(), 462);
+    EXPECT_EQ(part(reader, "bottom")->y(), 718);
+    EXPECT_EQ(part(reader, "nested")->x(), 924);
+    EXPECT_EQ(part(reader, "both")->x(), 924);
+    EXPECT_EQ(part(reader, "percentAndX")->x(), 7);
+}
+
+TEST_F(LayoutReaderTest, ReferenceKeysMeasureAComponentBuiltEarlier) {
+    auto reader = build(R"({"children": [
+        {"type": "quad", "name": "panel", "x": 40, "y": 30, "width": 200, "height": 100},
+        {"type": "quad", "name": "half", "sizeReference": "panel", "referenceXPercent": 0.5, "width": 10},
+        {"type": "quad", "name": "centred", "sizeReference": "panel", "width": 20, "height": 10,
+         "referenceHorizontalCenterDock": 0, "referenceVerticalCenterDock": 0},
+        {"type": "quad", "name": "early", "sizeReference": "later", "referenceXPercent": 0.5, "width": 10},
+        {"type": "quad", "name": "later", "width": 300}
+    ]})");
+    EXPECT_EQ(part(reader, "half")->x(), 100);
+    EXPECT_EQ(part(reader, "centred")->x(), 130);
+    EXPECT_EQ(part(reader, "centred")->y(), 75);
+    // A later sibling is not registered yet: the raw value is assigned.
+    EXPECT_EQ(part(reader, "early")->x(), 0.5);
+}
+
+TEST_F(LayoutReaderTest, OnlyPropertiesOfTheComponentsClassAreAssigned) {
+    auto reader = build(R"({"children": [
+        {"type": "quad", "name": "plain", "text": "KT_NOT_A_QUAD_PROPERTY", "fontSize": 40, "alpha": 0.5,
+         "visible": 0, "color": "0x00ff00", "touchable": ""}
+    ]})");
+    auto quad = reader->GetComponentByName<ResizableQuad>("plain");
+    ASSERT_TRUE(quad);
+    EXPECT_EQ(quad->alpha(), 0.5);
+    EXPECT_FALSE(quad->visible());
+    EXPECT_FALSE(quad->touchable);
+    EXPECT_EQ(quad->color(), 0x00FF00u);
+}
+
+TEST_F(LayoutReaderTest, BitmapFontsSwitchToTheirNativeFontWhenTheyCannotDrawTheField) {
+    struct Case {
+        double stageWidth;
+        double stageHeight;
+        const char* node;
+        const char* font;
+        bool batchable;
+        bool bold;
+    };
+    const Case cases[] = {
+        {1024, 768, R"({"fontName": "titan_bitmap_font", "fontSize": 40})", "Titan", false, false},
+        {1024, 768, R"({"fontName": "titan_bitmap_font", "fontSize": 36})", "titan_bitmap_font", true, false},
+        {768, 576, R"({"fontName": "titan_bitmap_font", "fontSize": 36})", "titan_bitmap_font", true, false},
+        {1024, 768, R"({"fontName": "verdana_bold_bitmap_font", "bold": true})", "Verdana", false, true},
+        {1024, 768, R"({"fontName": "Verdana"})", "Verdana", false, false},
+        {1024, 768, R"({"nativeDropShadow": true, "fontName": "verdana_bitmap_font"})", "Verdana", false, false},
+    };
+    for (const Case& c : cases) {
+        useStage(c.stageWidth, c.stageHeight);
+        Value node = LayoutJson(c.node);
+        node.set("type", "textfield");
+        node.set("name", "label");
+        Value document = Value::MakeMap({{"children", Value::MakeList({node})}});
+        auto reader = New<Reader>();
+        reader->Generate(document);
+        auto field = reader->GetComponentByName<TextField>("label");
+        ASSERT_TRUE(field) << c.node;
+        EXPECT_EQ(field->fontName(), c.font) << c.node;
+        EXPECT_EQ(field->batchable(), c.batchable) << c.node;
+        EXPECT_EQ(field->bold(), c.bold) << c.node;
+    }
+}
+
+TEST_F(LayoutReaderTest, TextFieldsStartAtTheirSizeKeysAndKeepNonAutoKeysOutOfPropertyApplication) {
+    auto reader = build(R"({"children": [
+        {"type": "textfield", "name": "sized", "width": 300, "percentHeight": 0.1},
+        {"type": "textfield", "name": "bare"},
+        {"type": "textfield", "name": "shadowed", "nativeDropShadow": true, "nativeOutline": true,
+         "nativeDropShadowDistance": 6}
+    ]})");
+    auto sized = reader->GetComponentByName<TextField>("sized");
+    EXPECT_EQ(sized->width(), 300);
+    EXPECT_EQ(sized->height(), 77);
+    auto bare = reader->GetComponentByName<TextField>("bare");
+    EXPECT_EQ(bare->width(), 0);
+    EXPECT_EQ(bare->height(), 0);
+    const auto& filters = reader->GetComponentByName<TextField>("shadowed")->nativeFilters();
+    ASSERT_EQ(filters.size(), 2u);
+    ASSERT_TRUE(std::holds_alternative<BitmapDropShadow>(filters[0]));
+    EXPECT_EQ(std::get<BitmapDropShadow>(filters[0]).distance, 6);
+    ASSERT_TRUE(std::holds_alternative<BitmapGlow>(filters[1]));
+    EXPECT_EQ(std::get<BitmapGlow>(filters[1]).blurX, 2);
+    EXPECT_EQ(std::get<BitmapGlow>(filters[1]).strength, 4);
+}
+
+TEST_F(LayoutReaderTest, ANameHoldsTheLastComponentAndEveryComponentIsDisposed) {
+    const int32_t quadsBefore = LiveObjects::Count("ResizableQuad");
+    auto reader = build(R"({"children": [
+        {"type": "quad", "name": "twin", "x": 1},
+        {"type": "quad", "name": "twin", "x": 2},
+        {"type": "", "name": "skipped", "children": [{"type": "quad", "name": "inner"}]}
+    ]})");
+    EXPECT_EQ(part(reader, "twin")->x(), 2);
+    EXPECT_FALSE(reader->GetComponentByName("skipped"));
+    EXPECT_FALSE(reader->GetComponentByName("inner"));
+    EXPECT_EQ(reader->pNumChildren, 2);
+    reader->Dispose();
+    EXPECT_FALSE(reader->parent());
+    EXPECT_EQ(reader->pDisposeHooks, 1);
+    EXPECT_FALSE(reader->GetComponentByName("twin"));
+    reader = nullptr;
+    EXPECT_EQ(LiveObjects::Count("ResizableQuad"), quadsBefore);
+}
+
+TEST_F(LayoutReaderTest, NestedViewsAreSearchedByTheOuterReader) {
+    addDocument("inner_view_json_sprite", LayoutJson(R"({"children": [{"type": "quad", "name": "deep"}]})"));
+    auto reader = build(R"({"children": [{"type": "view", "name": "view", "resourceId": "inner_view_json_sprite"},
+                                         {"type": "view", "name": "manual", "manual_creation": false,
+                                          "resourceId": "inner_view_json_sprite"}]})");
+    EXPECT_TRUE(reader->GetComponentByName<ResizableQuad>("deep"));
+    EXPECT_FALSE(reader->GetComponentByName<DynamicView>("manual")->hasBeenCreated());
+    EXPECT_TRUE(reader->GetComponentByClass(ClassOf<Object>::Of<ResizableQuad>()));
+    std::vector<PlovetteJSONSprite::Component> views;
+    reader->GetComponentsByClass(ClassOf<Object>::Of<DynamicView>(), views);
+    EXPECT_EQ(views.size(), 2u);
+}
+
+TEST_F(LayoutReaderTest, PatchesMergeByChildNameAndAppendChildren) {
+    const Value document = LayoutJson(R"({"name": "top", "x": 1, "children": [
+        {"type": "container", "name": "panel", "children": [{"type": "quad", "name": "deep", "x": 3}]}]})");
+    const Value before = document;
+    const Value patched = PlovetteJSONSprite::ApplyPatch(document, LayoutJson(R"({
+        "x": 9,
+        "panel": {"deep": {"x": 4}, "y": 5},
+        "deep": {"x": 6},
+        "children": [{"type": "quad", "name": "a"}, {"type": "quad", "name": "b"}]})"));
+    EXPECT_EQ(document, before);
+    EXPECT_EQ(patched, LayoutJson(R"({"name": "top", "x": 9, "children": [
+        {"type": "container", "name": "panel", "children": [{"type": "quad", "name": "deep", "x": 4}], "y": 5},
+        {"type": "quad", "name": "a"}, {"type": "quad", "name": "b"}], "deep": {"x": 6}})"));
+    const Value childless =
+        PlovetteJSONSprite::ApplyPatch(LayoutJson(R"({"x": 1})"), LayoutJson(R"({"children": {"type": "quad"}})"));
+    EXPECT_EQ(childless, LayoutJson(R"({"x": 1})"));
+    EXPECT_EQ(PlovetteJSONSprite::ApplyPatch(document, Value()), document);
+}
+
+TEST_F(LayoutReaderTest, EachGenerationReplacesTheLastAndAnnouncesItself) {
+    auto reader = New<Reader>();
+    int readies = 0;
+    reader->ready()->add([&readies] { ++readies; });
+    reader->Generate(LayoutJson(R"({"children": [{"type": "quad", "name": "first"}]})"));
+    Ref<DisplayObject> first = part(reader, "first");
+    reader->Generate(LayoutJson(R"({"children": [{"type": "quad", "name": "second"}]})"));
+    EXPECT_TRUE(first->hasBeenDisposed);
+    EXPECT_FALSE(reader->GetComponentByName("first"));
+    EXPECT_TRUE(reader->GetComponentByName("second"));
+    EXPECT_EQ(reader->pNumChildren, 1);
+    EXPECT_EQ(readies, 2);
+}
+
+TEST_F(LayoutReaderTest, ATypeThatNamesNoClassEndsTheGenerationAfterWhatWasBuilt) {
+    auto reader = New<Reader>();
+    int readies = 0;
+    reader->ready()->add([&readies] { ++readies; });
+    EXPECT_THROW(reader->Generate(LayoutJson(R"({"children": [{"type": "quad", "name": "before"},
+                                                               {"type": "no-such-thing"},
+                                                               {"type": "quad", "name": "after"}]})")),
+                 LayoutError);
+    EXPECT_TRUE(reader->GetComponentByName("before"));
+    EXPECT_FALSE(reader->GetComponentByName("after"));
+    EXPECT_EQ(readies, 0);
+    PlovetteJSONSprite::RegisterAliasClass("test-quad", ClassOf<Object>::Of<ResizableQuad>());
+    reader->Generate(LayoutJson(R"({"children": [{"type": "test-quad", "name": "aliased", "x": 4}]})"));
+    EXPECT_EQ(part(reader, "aliased")->x(), 4);
+}
+
+TEST_F(LayoutReaderTest, ForcedSizeOfTheRootFollowsTheLastKeyOfEachAxis) {
+    useStage(1366, 768);
+    auto reader = build(R"({"percentWidth": 0.5, "stageWidthDiff": 100, "stageHeightDiff": 68})");
+    EXPECT_EQ(reader->forceWidth(), 1266);
+    EXPECT_EQ(reader->forceHeight(), 700);
+    reader = build(R"({"percentWidth": 0.5, "forceWidth": 300})");
+    EXPECT_EQ(reader->forceWidth(), 300);
+}
+
+TEST_F(LayoutReaderTest, DisposalWaitsForTheGpuContextButLeavesTheParentAtOnce) {
+    auto reader = build(R"({"children": [{"type": "quad", "name": "part"}]})");
+    Ref<DisplayObject> component = part(reader, "part");
+    context->forceLoss();
+    reader->Dispose();
+    reader->Dispose();
+    EXPECT_FALSE(reader->parent());
+    EXPECT_EQ(reader->pDisposeHooks, 0);
+    EXPECT_FALSE(component->hasBeenDisposed);
+    context->restore();
+    for (int frameIndex = 0; frameIndex < 40 && reader->pDisposeHooks == 0; ++frameIndex) {
+        frame();
+    }
+    EXPECT_EQ(reader->pDisposeHooks, 1);
+    EXPECT_TRUE(component->hasBeenDisposed);
+}
+
+TEST_F(LayoutReaderTest, ComponentsThatNeedWorkEachFrameAreUpdatedByTheirReader) {
+    class Ticker final : public ResizableQuad, public IUpdateable {
+    public:
+        void Update(double, double deltaTime) override { pElapsed += deltaTime; }
+        double pElapsed = 0;
+    };
+    PlovetteJSONSprite::RegisterAliasClass("test-ticker", ClassOf<Object>::Of<Ticker>());
+    auto reader = build(R"({"children": [{"type": "test-ticker", "name": "ticker"}]})");
+    reader->Update(0, 16);
+    reader->Update(16, 17);
+    EXPECT_EQ(reader->GetComponentByName<Ticker>("ticker")->pElapsed, 33);
+}
+
+}  // namespace
+}  // namespace tl::test
