@@ -9,6 +9,7 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceModels.h"
@@ -54,13 +55,18 @@ public:
             mScene->setContext(mContext);
         }
         mScene->setFrameDispatcher(nullptr);
-        GlobalData::GetInstance()->setScene3D(mScene);
+        mCamera->setPosition(0, 60, -160);
+        mCamera->lookAt(0, 20, 0);
+        mScene->setCamera(mCamera);
+        GlobalData::GetInstance()->Setup(mScene, nullptr);
+        KorvaneRendererAlphaList::GetInstance()->Clean();
         ResourceManager::GetInstance()->Reset();
         ParticleManager::GetInstance()->Clean();
     }
 
     ~EffectsWorld() {
         ParticleManager::GetInstance()->Clean();
+        KorvaneRendererAlphaList::GetInstance()->Clean();
         ResourceManager::GetInstance()->Reset();
         CatalogsModel::pParticlesCatalog->LoadFromObject(Value::MakeMap(), "0");
         mScene->dispose();
@@ -107,6 +113,7 @@ public:
     const std::string& gpuError() const { return mError; }
     const Ref<GpuContext>& context() const { return mContext; }
     const Ref<Scene3D>& scene() const { return mScene; }
+    const Ref<CustomCamera3D>& camera() const { return mCamera; }
 
 private:
     Ref<Stage> mStage = New<Stage>(VIEW_WIDTH, VIEW_HEIGHT);
@@ -114,6 +121,7 @@ private:
     std::string mError;
     Ref<Plovette> mLayer;
     Ref<Scene3D> mScene;
+    Ref<CustomCamera3D> mCamera = New<CustomCamera3D>();
 };
 
 }  // namespace tl::test

@@ -1,5 +1,7 @@
 #include "EffectsTestSupport.h"
 
+#include "client/constants/RendererConstants.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/particles/IParticleHandler.h"
 #include "client/managers/particles/IParticleRenderer.h"
 #include "client/managers/particles/ParticleHandler.h"
@@ -49,6 +51,7 @@ TEST_F(ParticleManagerTest, SingleDrawSpawnsArePlacementsOfOneRenderer) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(manager->rendererCount(), 1);
+    EXPECT_EQ(KorvaneRendererAlphaList::GetInstance()->count(), 2);
     EXPECT_TRUE(first->IsInPosition(10, -3, 0));
     auto placement = As<ParticleRendererSingleDrawData>(first);
     ASSERT_TRUE(placement);
@@ -60,6 +63,7 @@ TEST_F(ParticleManagerTest, SingleDrawSpawnsArePlacementsOfOneRenderer) {
     auto renderer = placement->pParticleRendererSingleDraw.lock();
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->count(), 1);
+    EXPECT_EQ(KorvaneRendererAlphaList::GetInstance()->count(), 1);
     manager->RemoveParticle(first);
     EXPECT_EQ(renderer->count(), 1);
 }
@@ -128,7 +132,7 @@ TEST_F(ParticleManagerTest, PlacementsOnANodeFollowItAndGoWithIt) {
     Ref<IParticleRenderer> handle = manager->SpawnParticleOn(node, "puff", false);
     auto placement = As<ParticleRendererSingleDrawData>(handle);
     Vec3 at;
-    EXPECT_EQ(placement->getPosition(false, at), Vec3(30, 5, -2));
+    EXPECT_EQ(placement->getPosition(at), Vec3(30, 5, -2));
     Ref<IParticleRenderer> query = manager->GetParticleOn(node);
     EXPECT_TRUE(As<ParticleRendererSingleDraw>(query));
     EXPECT_EQ(query->handler().get(), placement->pParticleRendererSingleDraw.lock()->handler().get());
@@ -244,7 +248,7 @@ TEST_F(ParticleManagerTest, AHandlerAdoptsItsModelWithTheEntrysAreaAndKeepsAnEar
     EXPECT_EQ(handler->emitters().front().get(), model.get());
     EXPECT_EQ(model->parent().get(), world.scene().get());
     EXPECT_EQ(model->x(), 12);
-    EXPECT_EQ(model->layer(), ParticleHandler::PARTICLE_LAYER);
+    EXPECT_EQ(model->layer(), RendererConstants::KORVANE_LAYER_PARTICLES);
     EXPECT_EQ(model->areaType(), "sphere");
     EXPECT_FALSE(model->visible());
     EXPECT_THROW(handler->time(), std::logic_error);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "client/constants/RendererConstants.h"
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/ParticleCatalogItemValueObject.h"
 #include "engine3d/particles/Particles3D.h"
@@ -26,7 +27,7 @@ void ParticleHandler::Init(const Ref<Pivot3D>& model) {
     }
     mModel = model;
     mModel->getDir(mInitialDirection, true);
-    mModel->setLayer(PARTICLE_LAYER, true);
+    mModel->setLayer(RendererConstants::KORVANE_LAYER_PARTICLES, true);
     collectEmitters();
     mReady = true;
     start();

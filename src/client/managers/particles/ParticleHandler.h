@@ -16,8 +16,6 @@ class ParticleHandler final : public IParticleHandler {
 public:
     /// Until the model has arrived, emitters are driven on an empty list; the error for reads it never supports.
     static constexpr const char* UNSUPPORTED_OPERATION = "Why is this even here???";
-    /// The render layer of every node of a particle model.
-    static constexpr int32_t PARTICLE_LAYER = 300;
 
     explicit ParticleHandler(const Ref<ParticleCatalogItemValueObject>& entry);
 

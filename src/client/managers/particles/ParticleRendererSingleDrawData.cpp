@@ -1,8 +1,8 @@
 #include "client/managers/particles/ParticleRendererSingleDrawData.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/managers/particles/ParticleRendererSingleDraw.h"
 #include "engine3d/Pivot3D.h"
@@ -17,14 +17,6 @@ Vec3 SINGLE_DRAW_DIRECTION;
 Vec3 SINGLE_DRAW_UP;
 Vec3 SINGLE_DRAW_CURRENT;
 const Vec3 SINGLE_DRAW_DEFAULT_UP(0, 1, 0);
-
-void JoinFarToNearPass(const Ref<ParticleRendererSingleDrawData>& /*placement*/) {
-    NotBuiltYet("far-to-near pass");
-}
-
-void LeaveFarToNearPass(const Ref<ParticleRendererSingleDrawData>& /*placement*/) {
-    NotBuiltYet("far-to-near pass");
-}
 
 bool SingleDrawHasNoZero(const Vec3& v) {
     return v.x != 0 && v.y != 0 && v.z != 0;
@@ -44,7 +36,7 @@ void ParticleRendererSingleDrawData::spawn(const Ref<IParticleHandler>& handler,
     pHasChangedOrientation = false;
     if (!mInPass) {
         mInPass = true;
-        JoinFarToNearPass(Ref<ParticleRendererSingleDrawData>(this));
+        KorvaneRendererAlphaList::GetInstance()->Add(Ref<Object>(this));
     }
 }
 
@@ -150,7 +142,7 @@ bool ParticleRendererSingleDrawData::followsDestroyedNode() const {
     return !node || node->hasBeenDisposed;
 }
 
-Vec3& ParticleRendererSingleDrawData::getPosition(bool /*local*/, Vec3& out) const {
+Vec3& ParticleRendererSingleDrawData::getPosition(Vec3& out) {
     if (Pivot3D* node = pAttachedPivot.get()) {
         if (auto* object = dynamic_cast<GameObject*>(node)) {
             out = object->pPosition;
@@ -209,7 +201,7 @@ void ParticleRendererSingleDrawData::draw() {
 void ParticleRendererSingleDrawData::reset() {
     if (mInPass) {
         mInPass = false;
-        LeaveFarToNearPass(Ref<ParticleRendererSingleDrawData>(this));
+        KorvaneRendererAlphaList::GetInstance()->Remove(Ref<Object>(this));
     }
     pAttachedPivot = Weak<Pivot3D>();
     mFollowsNode = false;
@@ -233,7 +225,6 @@ void ParticleRendererSingleDrawData::reset() {
     mAreaX = NO_AREA;
     mAreaY = NO_AREA;
     mAreaZ = NO_AREA;
-    priority = 0;
 }
 
 void ParticleRendererSingleDrawData::Dispose() {

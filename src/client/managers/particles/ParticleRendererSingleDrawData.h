@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/GenericPool.h"
+#include "client/game/components/meshes/IAlphaRenderObject.h"
 #include "client/managers/particles/IParticleHandler.h"
 #include "client/managers/particles/IParticleRenderer.h"
 
@@ -15,7 +16,10 @@ class ParticleRendererSingleDraw;
 /// One placement of a single-draw effect: a pooled record of point, direction, scale and clock, which the
 /// far-to-near pass draws by posing the effect's one shared model there. It is the handle its caller keeps, and its
 /// handler, so that the caller's controls reach this placement alone.
-class ParticleRendererSingleDrawData final : public IParticleRenderer, public IParticleHandler, public IPoolable {
+class ParticleRendererSingleDrawData final : public IParticleRenderer,
+                                             public IParticleHandler,
+                                             public IPoolable,
+                                             public IAlphaRenderObject {
 public:
     static constexpr double NO_POSITION = std::numeric_limits<int32_t>::max();
     static constexpr int32_t DEFAULT_BOUNDS = 64;
@@ -56,11 +60,15 @@ public:
 
     // What the far-to-near pass asks.
     /// The placement's world position: a followed game object's cached one, another node's, or the point.
-    Vec3& getPosition(bool local, Vec3& out) const;
-    void show() {}
-    void hide() {}
+    Vec3& getPosition(Vec3& out) override;
+    /// The pass shows and hides it around its draw; the placement shows and hides the shared model itself.
+    void show() override {}
+    void hide() override {}
     /// Poses the shared model at this placement, with this placement's clock, and draws it.
     void draw();
+    void drawInAlphaPass() override { draw(); }
+    double alphaSortRadius() override { return pBounds; }
+    double alphaViewRadius() override { return pBounds; }
     /// The placement's clock has reached its effect's duration.
     bool isComplete() const;
     bool hasHandler() const { return static_cast<bool>(mHandler); }
@@ -90,8 +98,6 @@ public:
     int32_t pBounds = DEFAULT_BOUNDS;
     double pTimeScale = 1;
     bool pHasChangedOrientation = false;
-    /// Written by the far-to-near pass: the rounded squared distance from the camera.
-    int32_t priority = 0;
 
 private:
     void spawn(const Ref<IParticleHandler>& handler, bool autoRemove);

@@ -11,6 +11,7 @@ namespace tl {
 class Arena;
 class GameCommandHandler;
 class GameObject;
+class MeshBatchesCollection;
 class UserPetValueObject;
 
 /// The base of every 3D play scene: the own robot, the arena, the camera and the rosters.
@@ -20,6 +21,8 @@ public:
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
     Ref<Arena> pArena;
+    /// The scene's transparent instanced batches (comic effects, ripples), drawn by the far-to-near pass.
+    Ref<MeshBatchesCollection> meshAlphaRenderBatch;
     /// The binding of the room's commands to the scene; null in scenes without a room.
     Ref<GameCommandHandler> pCommandHandler;
     /// The object that the player controls: the own robot unless the scene says otherwise.
