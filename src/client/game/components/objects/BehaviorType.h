@@ -23,6 +23,12 @@ struct BehaviorType {
     static constexpr int32_t BEHAVIOR_CAMERA_WATER = 510;
     static constexpr int32_t BEHAVIOR_CAMERA_MODE = 511;
     static constexpr int32_t BEHAVIOR_CAMERA_DYNAMIC = 512;
+
+    // World items and placed social items.
+    static constexpr int32_t BEHAVIOR_PARKOUR_START = 816;
+    static constexpr int32_t BEHAVIOR_PARKOUR_END = 817;
+    static constexpr int32_t BEHAVIOR_DOOR = 860;
+    static constexpr int32_t BEHAVIOR_REMOVE_GAME_OBJECT = 1002;
 };
 
 }  // namespace tl

@@ -10,6 +10,8 @@ class ZozozaVadmsActiveData final : public virtual Object {
 public:
     int32_t roomTotal = 0;
     int32_t userTotal = 0;
+    /// The earliest expiry among the counted uses, server time in milliseconds.
+    double nextExpiration = 0;
 };
 
 }  // namespace tl

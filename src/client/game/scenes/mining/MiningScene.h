@@ -7,6 +7,9 @@
 
 namespace tl {
 
+class MiningChunkHider;
+class MiningModeCrystals;
+
 /// The scene of mining.
 class MiningScene final : public BaseScene {
 public:
@@ -17,6 +20,11 @@ public:
 
     std::string sceneName() const override { return "MiningScene"; }
     int32_t gameMode() const override { return 8; }
+
+    /// The crystals of the mine's chunks, made with the scene.
+    Ref<MiningModeCrystals> pMiningModeCrystals;
+    /// Which chunk rows of the mine show.
+    Ref<MiningChunkHider> pChunkHider;
 
 protected:
     void OnPreInitialization() override;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "base/Ref.h"
+#include "client/utils/voxel/chunks/CompressedIntVector.h"
+
+namespace tl {
+
+/// The crystals hidden in the mine: per chunk id, the mining id of the collectible in each of its cells, 0 none.
+class MiningModeCrystals final : public virtual Object {
+public:
+    static constexpr int32_t CHUNK_EDGE = 16;
+    static constexpr int32_t CELLS_PER_CHUNK = CHUNK_EDGE * CHUNK_EDGE * CHUNK_EDGE;
+    static constexpr int32_t CRYSTAL_CODES = 256;
+
+    /// The crystal map of a chunk, made empty, or emptied when it exists.
+    CompressedIntVector& AddChunkWithId(int32_t index);
+    /// The crystal map of a chunk, or null when it has none yet.
+    CompressedIntVector* FindChunk(int32_t index);
+    /// The crystal code of a cell of a chunk (x + 16 (y + 16 z)); 0 when the chunk has no map.
+    int32_t GetCrystalAt(int32_t chunkId, int32_t x, int32_t y, int32_t z) const;
+
+private:
+    std::map<int32_t, CompressedIntVector> mChunks;
+};
+
+}  // namespace tl
