@@ -42,6 +42,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/services/location/LocationByIPService.h"
@@ -81,6 +82,7 @@ void Tessaloom::OnConstructed() {
     // frame, since the preloader itself runs on the frame dispatch.
     ApplicationStateHandler::Init();
     ServiceManager::Init();
+    GameModels::Create();
     registerApplicationHandlers();
     buildStartupQueue();
 }
@@ -332,6 +334,9 @@ void Tessaloom::onRender() {
 void Tessaloom::onUpdate() {
     mTime = static_cast<int32_t>(DeltaTime::pLastTime);
     mDeltaTime = static_cast<int32_t>(DeltaTime::pLastDeltaTime);
+    if (mUser) {
+        mUser->Update(mTime, mDeltaTime);
+    }
     if (mPlovetteRoot) {
         mPlovetteRoot->Update(mTime, mDeltaTime);
     }

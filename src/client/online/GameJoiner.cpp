@@ -9,6 +9,7 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/frame/StageController.h"
 

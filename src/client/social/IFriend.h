@@ -1,17 +1,42 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/Ref.h"
 
 namespace tl {
 
-/// A platform profile as the game sees it. Only what its callers use so far is declared; the social platform
-/// client gives it the rest of its members.
+class FriendMembershipInfo;
+class FriendRelationshipInfo;
+class FriendSnapshotInfo;
+
+/// A platform profile as the game sees it: identity, online state, and the facets loaded apart (pictures,
+/// relationship to the player, VIP membership). There is one object per profile id, so a change made by one
+/// holder is seen by all.
 class IFriend : public virtual Object {
 public:
     /// The platform's id of the profile.
     virtual std::string profileId() const = 0;
+    /// The display name; none until known.
+    virtual const std::optional<std::string>& name() const = 0;
+    virtual void setName(const std::optional<std::string>& name) = 0;
+    /// The name when known and not empty, else "?".
+    virtual std::string nameOrFallbackString() const = 0;
+    /// The profile's country, lower case; none until known.
+    virtual const std::optional<std::string>& site() const = 0;
+    virtual void setSite(const std::optional<std::string>& site) = 0;
+    virtual bool online() const = 0;
+    virtual bool wasOnline() const = 0;
+    /// Applies a presence status: none or an offline text makes the profile offline, any other online in the
+    /// product that the text names.
+    virtual void setConnectionStatus(const std::optional<std::string>& status) = 0;
+    /// The product code of the game the profile is online in; empty when offline.
+    virtual const std::string& applicationType() const = 0;
+    virtual FriendSnapshotInfo& snapshot() = 0;
+    virtual FriendMembershipInfo& membership() = 0;
+    virtual FriendRelationshipInfo& relationship() = 0;
 };
 
 }  // namespace tl

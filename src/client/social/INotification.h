@@ -7,7 +7,13 @@
 namespace tl {
 
 /// A notification of the social platform: a relationship change, a message, a presence change.
-class INotification : public virtual Object {};
+class INotification : public virtual Object {
+public:
+    /// The notification's kind, such as "ChatMessageV2" or "relationshipDeletedEvent".
+    std::string type;
+    /// The sender's profile id.
+    std::string profileId;
+};
 
 /// The notification that a direct message was sent; the platform's filter may have blanked parts of it.
 class ChatMessageHalvaneNotification final : public INotification {

@@ -1,15 +1,44 @@
 #include "client/social/MingleronHandler.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/social/Friend.h"
+#include "client/social/INotification.h"
 
 namespace tl {
 
-void MingleronHandler::InitializeHalvane(const std::string& appKey, const std::string& gameId) {
+MingleronHandler::MingleronHandler()
+    : pFriendOnlineNotification(New<CustomSignal<const std::string&, const std::string&>>()),
+      pNewFriendSignal(New<CustomSignal<const Ref<IFriend>&>>()),
+      pFriendDeletedSignal(New<CustomSignal<const std::string&>>()),
+      pProfileBlockedSignal(New<CustomSignal<const Ref<IFriend>&>>()),
+      pProfileUnblockedSignal(New<CustomSignal<const Ref<IFriend>&>>()),
+      pFriendRequestCreated(New<CustomSignal<const std::string&>>()),
+      pAllNotificationsSignal(New<CustomSignal<const Ref<INotification>&>>()),
+      pLoggedOutFromDLVSignal(New<CustomSignal<>>()), pBlockedSignal(New<CustomSignal<const Ref<IFriend>&>>()),
+      pUnblockedSignal(New<CustomSignal<const Ref<IFriend>&>>()), pMessagesCountChanged(New<CustomSignal<int32_t>>()) {}
+
+void MingleronHandler::InitializeHalvane(const std::string& /*appKey*/, const std::string& /*gameId*/) {
     NotBuiltYet("social platform client");
 }
 
-void MingleronHandler::Initialize(const Ref<Stage>& stage, const Ref<ModerationService>& moderation) {
+void MingleronHandler::Initialize(const Ref<Stage>& /*stage*/, const Ref<ModerationService>& /*moderation*/) {
     NotBuiltYet("social platform client");
+}
+
+Ref<IFriend> MingleronHandler::GetUserFromCache(const std::string& profileId) {
+    Ref<IFriend>& profile = mProfiles[profileId];
+    if (!profile) {
+        profile = New<Friend>(profileId);
+    }
+    return profile;
+}
+
+void MingleronHandler::RejectFriend(const Ref<IFriend>& /*record*/, const Callback<void()>& /*onSuccess*/,
+                                    const Callback<void()>& onError) {
+    NotBuiltYet("social platform client");
+    if (onError) {
+        onError();
+    }
 }
 
 }  // namespace tl

@@ -8,6 +8,8 @@
 
 namespace tl {
 
+class WireObject;
+
 /// Byte fields of multiplayer messages, which arrive as bytes, as one Base64 text, or as a list of Base64 texts.
 class SFSObjectHelper final {
 public:
@@ -16,6 +18,9 @@ public:
     static std::optional<Bytes> getBytes(const Value& sfsObject, std::string_view key);
     /// Writes the bytes as a byte value; nothing for missing or empty bytes.
     static void putBytes(Value& sfsObject, std::string_view key, const std::optional<Bytes>& bytes);
+    /// The same for a multiplayer message object.
+    static std::optional<Bytes> getBytes(const WireObject& sfsObject, std::string_view key);
+    static void putBytes(WireObject& sfsObject, std::string_view key, const std::optional<Bytes>& bytes);
 };
 
 }  // namespace tl

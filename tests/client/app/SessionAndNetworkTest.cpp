@@ -15,6 +15,7 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/Clock.h"
 #include "platform/PlatformDescription.h"

@@ -4,8 +4,8 @@
 
 #include "CatalogTestSupport.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
-#include "client/online/models/InventoryModel.h"
-#include "client/online/models/UserProgressionModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 

@@ -6,8 +6,8 @@
 #include "CatalogTestSupport.h"
 #include "client/app/DeltaTime.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/online/models/InventoryModel.h"
-#include "client/online/models/UserProgressionModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 

@@ -35,7 +35,7 @@
 #include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
-#include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {
@@ -215,8 +215,8 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     ASSERT_FALSE(templates.empty());
     for (const auto& robot : templates) {
         EXPECT_FALSE(robot->ChassisCatalogId.empty()) << robot->ContentName;
-        ASSERT_TRUE(robot->WeaponColors.has_value()) << robot->ContentName;
-        EXPECT_EQ(robot->WeaponColors->size(), 2u);
+        ASSERT_TRUE(robot->WeaponColors().has_value()) << robot->ContentName;
+        EXPECT_EQ(robot->WeaponColors()->size(), 2u);
     }
     // Every animation group a chassis of the pack may name has clips.
     EXPECT_GT(CatalogsModel::pMeshAnimationsCatalog->GetAnimationsAmountFor("chassis_wheels", "idle"), 0);

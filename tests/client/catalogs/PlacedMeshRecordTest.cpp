@@ -5,7 +5,10 @@
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {

@@ -5,14 +5,20 @@
 #include "CatalogTestSupport.h"
 #include "client/config/OSConfig.h"
 #include "client/config/Version.h"
+#include "client/models/PlayerTestSupport.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
 #include "client/online/catalogs/requirements/Requirements.h"
-#include "client/online/models/UserContentModel.h"
-#include "client/online/models/UserProgressionModel.h"
-#include "client/online/models/VipModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/progress/VipModel.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {
@@ -27,13 +33,17 @@ struct RuleCase {
 
 class RequirementCollectionTest : public ::testing::TestWithParam<RuleCase> {
 protected:
+    test::ConnectedLobby lobby;
     test::SignedInPlayer player;
 };
 
 TEST_P(RequirementCollectionTest, DecidesForThePlayer) {
     const RuleCase& rule = GetParam();
     player.user->Progression->Level = rule.level;
-    player.user->Vip->SetVip(rule.vip);
+    if (rule.vip) {
+        test::MakeVip(player.user);
+    }
+    ASSERT_EQ(player.user->Vip->IsVip(), rule.vip);
     EXPECT_EQ(RequirementCollection::CreateFromObject(rule.rules)->Validate(), rule.passes)
         << "\"" << rule.rules << "\" at level " << rule.level << (rule.vip ? " as VIP" : "");
 }
@@ -72,12 +82,18 @@ TEST(RequirementCollectionKinds, FirstOfAKindWinsAndUnlockLevelFollowsIt) {
 
 TEST(RequirementCollectionKinds, QuantityRulesCountAgainstTheLevelAtEveryTest) {
     test::SignedInPlayer player;
-    player.user->Progression->MaxVehicles = 3;
-    player.user->Content->Vehicles->SetTotal(3);
+    auto level = New<UserLevelCatalogItemValueObject>();
+    level->MaxVehicles = 3;
+    player.user->Progression->CatalogItem = level;
+    for (int32_t id = 1; id <= 3; ++id) {
+        auto robot = New<UserVehicleValueObject>();
+        robot->ContentId = id;
+        player.user->Content->Vehicles->AddOrUpdate(robot);
+    }
     // A value written after a quantity key changes nothing: the limit is the level's.
     const auto rules = RequirementCollection::CreateFromObject("vehicleQuantity:99:>=");
     EXPECT_FALSE(rules->Validate());
-    player.user->Content->Vehicles->SetTotal(2);
+    player.user->Content->Vehicles->Remove(3);
     EXPECT_TRUE(rules->Validate());
     EXPECT_NE(rules->GetConditionByClass<RequirementContentQuantity>(), nullptr);
     EXPECT_EQ(rules->GetConditionByClass<RequirementContentQuantity>()->toString(), "2/3");

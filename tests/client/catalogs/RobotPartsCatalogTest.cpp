@@ -11,7 +11,7 @@
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
-#include "client/online/models/InventoryModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
 namespace tl {

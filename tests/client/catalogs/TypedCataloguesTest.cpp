@@ -19,7 +19,11 @@
 #include "client/valueobjects/catalog/ColorPickerGroupValueObject.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/MeshAnimationCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
@@ -232,9 +236,9 @@ TEST(VehicleTemplatesCatalogTest, WeaponColoursDecodeFromTheirHexadecimalZlibFor
     ASSERT_EQ(robots.size(), 2u);
     EXPECT_EQ(robots[0]->ContentName, "Starter");
     EXPECT_EQ(robots[0]->LayoutId, "vehicle_layout_01");
-    EXPECT_EQ(robots[0]->WeaponColors->size(), 2u);
+    EXPECT_EQ(robots[0]->WeaponColors()->size(), 2u);
     EXPECT_EQ(robots[0]->ParsedPassiveSkills, robots[1]->ParsedPassiveSkills);
-    EXPECT_EQ(*robots[1]->ChassisColors, std::vector<uint32_t>{0xFFFFFF});
+    EXPECT_EQ(*robots[1]->ChassisColors(), std::vector<uint32_t>{0xFFFFFF});
 }
 
 }  // namespace

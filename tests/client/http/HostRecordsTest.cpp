@@ -15,7 +15,12 @@
 #include "client/online/services/snapshot/SnapshotContent.h"
 #include "client/social/HalvaneLoginUtils.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/PlatformDescription.h"
 
 namespace tl {

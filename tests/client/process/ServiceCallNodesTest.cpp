@@ -9,6 +9,7 @@
 #include "client/utils/process/specific/ProcessFetchLevelData.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {

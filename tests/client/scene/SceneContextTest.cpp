@@ -5,13 +5,15 @@
 
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 namespace {
@@ -72,11 +74,11 @@ TEST_F(SceneContextTest, OutsideAPlaySceneAPetIsOnlySelectedOrUnselected) {
     auto pet = New<UserPetValueObject>();
     pet->ContentId = 5;
     mContext->AddOrRemovePet(pet);
-    EXPECT_EQ(GameModels::pUser->SelectedPet, pet);
+    EXPECT_EQ(GameModels::pUser->Session->Pet->selectedPet(), pet);
     auto samePet = New<UserPetValueObject>();
     samePet->ContentId = 5;
     mContext->AddOrRemovePet(samePet);
-    EXPECT_FALSE(GameModels::pUser->SelectedPet);
+    EXPECT_FALSE(GameModels::pUser->Session->Pet->selectedPet());
 }
 
 }  // namespace

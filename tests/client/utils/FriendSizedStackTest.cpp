@@ -1,19 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "client/social/IFriend.h"
+#include "client/social/Friend.h"
 #include "client/utils/FriendSizedStack.h"
 
 namespace tl {
 namespace {
-
-class StackTestProfile final : public IFriend {
-public:
-    explicit StackTestProfile(std::string id) : mId(std::move(id)) {}
-    std::string profileId() const override { return mId; }
-
-private:
-    std::string mId;
-};
 
 std::string StackIds(FriendSizedStack& stack) {
     std::string ids;
@@ -26,13 +17,13 @@ std::string StackIds(FriendSizedStack& stack) {
 TEST(FriendSizedStack, AFullStackReplacesItsOldestSlotsInTurn) {
     Ref<FriendSizedStack> stack = New<FriendSizedStack>(3);
     for (const char* id : {"A", "B", "C", "D"}) {
-        stack->Add(New<StackTestProfile>(id));
+        stack->Add(New<Friend>(id));
     }
     EXPECT_EQ(StackIds(*stack), "DBC");
-    stack->Add(New<StackTestProfile>("E"));
+    stack->Add(New<Friend>("E"));
     EXPECT_EQ(StackIds(*stack), "DEC");
-    stack->Add(New<StackTestProfile>("F"));
-    stack->Add(New<StackTestProfile>("G"));
+    stack->Add(New<Friend>("F"));
+    stack->Add(New<Friend>("G"));
     EXPECT_EQ(StackIds(*stack), "GEF");
 
     EXPECT_TRUE(stack->ItExists("E"));
@@ -44,17 +35,17 @@ TEST(FriendSizedStack, AFullStackReplacesItsOldestSlotsInTurn) {
 TEST(FriendSizedStack, DisposeEmptiesAndTheStackStaysUsable) {
     Ref<FriendSizedStack> stack = New<FriendSizedStack>(2);
     for (const char* id : {"A", "B", "C"}) {
-        stack->Add(New<StackTestProfile>(id));
+        stack->Add(New<Friend>(id));
     }
     stack->Dispose();
     EXPECT_TRUE(stack->GetStack().empty());
     for (const char* id : {"X", "Y", "Z"}) {
-        stack->Add(New<StackTestProfile>(id));
+        stack->Add(New<Friend>(id));
     }
     EXPECT_EQ(StackIds(*stack), "ZY");
 
     Ref<FriendSizedStack> none = New<FriendSizedStack>(0);
-    none->Add(New<StackTestProfile>("A"));
+    none->Add(New<Friend>("A"));
     EXPECT_TRUE(none->GetStack().empty());
 }
 

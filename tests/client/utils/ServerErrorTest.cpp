@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/online/models/TovrinCategorisationModel.h"
+#include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/social/ErrorResponse.h"
 #include "client/social/RestError.h"

@@ -3,12 +3,17 @@
 #include <vector>
 
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserContentModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {
@@ -54,7 +59,7 @@ protected:
 TEST_F(UserContentCacheUpdaterTest, OwnRobotUpdateChangesTheCachedCopy) {
     auto cached = record<UserVehicleValueObject>(7);
     cached->Stats->SetKeyValue("Uses", 9);
-    GameModels::pUser->Content->Vehicles->Add(cached);
+    GameModels::pUser->Content->Vehicles->AddOrUpdate(cached);
     auto arriving = record<UserVehicleValueObject>(7, CACHE_TEST_PLAYER, "ca", 4.7);
     UserContentCacheUpdater::UpdateUserContentValueObject(arriving);
     EXPECT_EQ(cached->Stats->GetValue("Likes"), 4);
@@ -68,7 +73,7 @@ TEST_F(UserContentCacheUpdaterTest, OwnRobotUpdateChangesTheCachedCopy) {
 
 TEST_F(UserContentCacheUpdaterTest, OtherPlayersAndOtherRegionsLeaveTheCacheAlone) {
     auto cached = record<UserVehicleValueObject>(7);
-    GameModels::pUser->Content->Vehicles->Add(cached);
+    GameModels::pUser->Content->Vehicles->AddOrUpdate(cached);
     auto foreign = record<UserVehicleValueObject>(7, 99, "ca", 10);
     UserContentCacheUpdater::UpdateUserContentValueObject(foreign);
     auto elsewhere = record<UserVehicleValueObject>(7, CACHE_TEST_PLAYER, "us", 10);
@@ -85,13 +90,13 @@ TEST_F(UserContentCacheUpdaterTest, OtherPlayersAndOtherRegionsLeaveTheCacheAlon
 TEST_F(UserContentCacheUpdaterTest, DeletionUpdatesListsAndCounts) {
     auto& content = GameModels::pUser->Content;
     const int32_t worlds = ContentGroup::CONTENT_GROUP_LEVEL->value;
-    content->SetCreatedContentCountOf(worlds, 1);
+    content->SetCreatedContentOf(worlds, 1);
     UserContentCacheUpdater::DeleteUserContentValueObject(record<UserArenaValueObject>(3));
     EXPECT_FALSE(content->HasCreatedContentOf(worlds));
 
     auto photo = record<UserPhotoValueObject>(5);
-    content->Photos->Add(photo);
-    content->SetCreatedContentCountOf(ContentGroup::CONTENT_GROUP_PHOTO->value, 2);
+    content->Photos->AddOrUpdate(photo);
+    content->SetCreatedContentOf(ContentGroup::CONTENT_GROUP_PHOTO->value, 2);
     UserContentCacheUpdater::DeleteUserContentValueObject(photo);
     EXPECT_EQ(content->Photos->Get(5), nullptr);
     EXPECT_EQ(content->GetCreatedContentCountOf(ContentGroup::CONTENT_GROUP_PHOTO->value), 1);

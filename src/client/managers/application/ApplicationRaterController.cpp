@@ -10,7 +10,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/UserProgressionModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
 #include "client/utils/storage/SmartSharedObject.h"
 
 namespace tl {

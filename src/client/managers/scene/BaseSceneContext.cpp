@@ -28,16 +28,19 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameJoinerFlow.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
-#include "client/online/models/UserEffectsModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/process/specific/ProcessZozozaVadmUsage.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 namespace {
@@ -150,8 +153,8 @@ int32_t BaseSceneContext::CountSocialItemUse(const Ref<ZozozaVadmCatalogItemValu
         uses = scene->pArena->GetZozozaVadmsDataRelatedTo(item, true, false, true);
     } else if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_ITEM && scene && scene->pArena) {
         uses = scene->pArena->GetZozozaVadmsDataRelatedTo(item, false, true, false);
-    } else if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT) {
-        uses = UserEffectsModel::GetInstance()->GetUserEffect(item->UniqueId);
+    } else if (item->Category == ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT && GameModels::pUser) {
+        uses = GameModels::pUser->UserEffects->GetUserEffect(item->UniqueId);
     }
     const int32_t roomTotal = uses ? uses->roomTotal : 0;
     const int32_t userTotal = uses ? uses->userTotal : 0;
@@ -242,7 +245,7 @@ void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
         return;
     }
     Ref<GameScene> scene = GameScene::current();
-    const Ref<UserPetValueObject> selected = user->SelectedPet;
+    const Ref<UserPetValueObject> selected = user->Session->Pet->selectedPet();
     if (selected && selected->ContentId == data->ContentId) {
         if (scene && scene->HasPetInRoster(data->ContentId)) {
             scene->RemovePetFromRoster(data->ContentId);
@@ -250,7 +253,7 @@ void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
                 connection->SendOnly(DISMISS_PET_COMMAND, Value::MakeMap({{PET_CONTENT_ID_KEY, data->ContentId}}));
             }
         }
-        user->SelectedPet = nullptr;
+        user->Session->Pet->setSelected(nullptr);
         return;
     }
     if (scene) {
@@ -260,7 +263,7 @@ void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
         AddPet(data);
         scene->CloseSocialItemsHud();
     }
-    user->SelectedPet = data;
+    user->Session->Pet->setSelected(data);
 }
 
 void BaseSceneContext::AddPet(const Ref<UserPetValueObject>& vo) {

@@ -49,9 +49,9 @@
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
-#include "client/online/models/UserEffectsModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/actions/GameAction.h"
@@ -435,11 +435,9 @@ void SceneManager::stopListeningToPreparation() {
 
 void SceneManager::cleanPlayerSessionState() {
     if (const Ref<UserModel>& user = GameModels::pUser) {
-        if (user->Inventory) {
-            user->Inventory->CleanTemporaryInventory();
-        }
+        user->Inventory->CleanTemporaryInventory();
+        user->UserEffects->RemoveSessionEffects();
     }
-    UserEffectsModel::GetInstance()->RemoveSessionEffects();
 }
 
 void SceneManager::parkSceneCreationTimeOut() {

@@ -59,9 +59,9 @@
 #include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
-#include "client/online/models/UserCurrencyModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"

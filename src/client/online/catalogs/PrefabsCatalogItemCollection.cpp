@@ -6,6 +6,7 @@
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 

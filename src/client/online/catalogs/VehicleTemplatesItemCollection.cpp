@@ -9,6 +9,7 @@
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 
@@ -54,7 +55,7 @@ void VehicleTemplatesItemCollection::OnLoadFromObject(const Value& object) {
         robot->WeaponDataVersion = ReadInt(templateObject, "weaponDataVersion");
         robot->ContentId = -1;
         robot->OwnerId = -1;
-        robot->ChassisColors = BaseCatalogItemValueObject::WHITE_COLOR();
+        robot->setChassisColors(BaseCatalogItemValueObject::WHITE_COLOR());
         robot->LayoutId = std::string(TEMPLATE_LAYOUT);
         robot->ParsedPassiveSkills = emptySkills;
         mValueObjectsList.push_back(std::move(robot));
@@ -75,7 +76,7 @@ void VehicleTemplatesItemCollection::decodeTemplates() {
         if (!mRawWeaponData[index].empty()) {
             NotBuiltYet("placed-item lists of robots");
         }
-        robot.WeaponColors = DecodeWeaponColors(mRawWeaponColors[index]);
+        robot.setWeaponColors(DecodeWeaponColors(mRawWeaponColors[index]));
         robot.ChunkData = mRawChunkData[index];
     }
 }

@@ -4,6 +4,7 @@
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/services/distribution/ServerInfo.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "protocol/WireValue.h"
 

@@ -10,6 +10,7 @@
 #include "client/online/services/LevelService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {

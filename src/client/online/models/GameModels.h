@@ -4,13 +4,26 @@
 
 namespace tl {
 
+class SocialModel;
+class TovrinCategorisationModel;
+class UserGamePermissionsModel;
 class UserModel;
 
-/// The root of the signed-in player's state.
+/// The root of all state that belongs to the signed-in player. It is made once when the program starts and never
+/// replaced; logging out resets every model in place.
 class GameModels final {
 public:
-    /// The signed-in player; null before login.
+    /// The signed-in player; made by `Create`.
     static Ref<UserModel> pUser;
+    static Ref<SocialModel> pSocialModel;
+    /// The moderation sanction that applies to the player now.
+    static Ref<TovrinCategorisationModel> pTovrinCategorisation;
+    static Ref<UserGamePermissionsModel> pPermissions;
+
+    /// Makes the models once; later calls leave them as they are. The program calls it at start-up.
+    static void Create();
+    /// Resets the player, the social graph, the sanction, the permissions and the quests: the logout.
+    static void Clean();
 };
 
 }  // namespace tl

@@ -4,7 +4,15 @@
 
 namespace tl {
 
-void UserService::UpdateCurrentlyPlayingScene(const Ref<BaseScene>& scene) {
+void UserService::UpdateCurrentlyPlayingScene(const Ref<BaseScene>& /*scene*/) {
+    NotBuiltYet("user service");
+}
+
+void UserService::UpdateCurrentActivity(int32_t /*activity*/) {
+    NotBuiltYet("user service");
+}
+
+void UserService::ClaimFreeGift(const Ref<BaseCatalogItemValueObject>& /*gift*/) {
     NotBuiltYet("user service");
 }
 

@@ -7,7 +7,7 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/VipModel.h"
+#include "client/online/models/progress/VipModel.h"
 
 namespace tl {
 

@@ -1,10 +1,13 @@
 #include "client/utils/content/UserContentCacheUpdater.h"
 
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserContentModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 

@@ -4,7 +4,7 @@
 
 #include "base/Json.h"
 #include "client/managers/localization/Localize.h"
-#include "client/online/models/TovrinCategorisationModel.h"
+#include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/social/ErrorResponse.h"
 #include "client/social/RestError.h"

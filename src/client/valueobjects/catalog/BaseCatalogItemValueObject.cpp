@@ -14,8 +14,9 @@
 #include "client/online/catalogs/requirements/RequirementCollection.h"
 #include "client/online/catalogs/requirements/Requirements.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/utils/ItemTransactionData.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
 namespace tl {
@@ -390,6 +391,15 @@ int32_t BaseCatalogItemValueObject::DefaultColorsCount() const {
 
 int32_t BaseCatalogItemValueObject::InventoryType() const {
     return PermanentStorage ? InventoryModel::TYPE_PERMANENT : InventoryModel::TYPE_SESSION;
+}
+
+const Ref<ItemTransactionData>&
+BaseCatalogItemValueObject::GetTransactionData(const Ref<UserContentValueObject>& extraData) {
+    if (!mTransactionData) {
+        mTransactionData = New<ItemTransactionData>();
+    }
+    mTransactionData->Process(Ref<BaseCatalogItemValueObject>(this), extraData);
+    return mTransactionData;
 }
 
 }  // namespace tl

@@ -15,8 +15,10 @@ class BuyType;
 class BundleCatalogItemValueObject;
 class CatalogSpace;
 class GameAction;
+class ItemTransactionData;
 class KeyValueCollection;
 class RequirementCollection;
+class UserContentValueObject;
 class Value;
 
 /// The record of one catalogue item: what every item of every catalogue shares (ids, name keys, cost, rules,
@@ -133,6 +135,9 @@ public:
     virtual const BuyType* GetBuyType() const { return nullptr; }
     /// The game action dispatched after a purchase; none in the base.
     virtual Ref<GameAction> GetBuyAction() const { return nullptr; }
+    /// The item's own verdict of what the player can do with it, judged again now; `extraData` is the robot or
+    /// world being edited, or null.
+    const Ref<ItemTransactionData>& GetTransactionData(const Ref<UserContentValueObject>& extraData = nullptr);
 
     std::optional<std::vector<Property>> Properties;
     std::string Id;
@@ -187,6 +192,7 @@ private:
     Ref<RequirementCollection> mBuyRules;
     Ref<RequirementCollection> mVisibilityRules;
     Ref<KeyValueCollection> mBuyCost;
+    Ref<ItemTransactionData> mTransactionData;
 };
 
 }  // namespace tl

@@ -10,7 +10,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/VipModel.h"
+#include "client/online/models/progress/VipModel.h"
 #include "client/online/services/BuyType.h"
 #include "client/utils/collections/KeyValueCollection.h"
 

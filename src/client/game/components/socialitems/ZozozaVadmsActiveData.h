@@ -10,7 +10,7 @@ class ZozozaVadmsActiveData final : public virtual Object {
 public:
     int32_t roomTotal = 0;
     int32_t userTotal = 0;
-    /// The earliest expiry among the counted uses, server time in milliseconds.
+    /// The earliest expiry among the counted uses, ms since 1970; the largest number when there is none.
     double nextExpiration = 0;
 };
 

@@ -3,8 +3,8 @@
 #include "base/Value.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 
 namespace tl {
 

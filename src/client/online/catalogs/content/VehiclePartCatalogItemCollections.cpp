@@ -6,8 +6,8 @@
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/InventoryModel.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 
 namespace tl {
 

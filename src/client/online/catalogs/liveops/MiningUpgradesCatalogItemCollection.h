@@ -4,6 +4,7 @@
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 
 namespace tl {
 
@@ -12,6 +13,18 @@ class MiningUpgradesCatalogItemCollection final : public TypedCatalogItemCollect
 public:
     std::string_view catalogFileName() const override { return "miningUpgrades"; }
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_MINING_UPGRADES; }
+
+    /// The upgrade of that type with the lowest order (the first of several), or null.
+    Ref<MiningUpgradesCatalogItemValueObject> GetDefaultByType(std::string_view upgradeType) const {
+        Ref<MiningUpgradesCatalogItemValueObject> lowest;
+        for (const auto& item : valueObjects()) {
+            auto upgrade = As<MiningUpgradesCatalogItemValueObject>(item);
+            if (upgrade && upgrade->UpgradeType == upgradeType && (!lowest || upgrade->Order < lowest->Order)) {
+                lowest = upgrade;
+            }
+        }
+        return lowest;
+    }
 
 protected:
     void OnLoadFromObject(const Value& object) override {

@@ -3,6 +3,7 @@
 #include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
 
 namespace tl {
 
@@ -10,6 +11,29 @@ namespace tl {
 class UserLevelsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "userLevels"; }
+
+    using TypedCatalogItemCollection::GetValueObject;
+    /// The row of a level, or null.
+    Ref<UserLevelCatalogItemValueObject> GetValueObject(int32_t level) const {
+        for (const auto& item : valueObjects()) {
+            auto row = As<UserLevelCatalogItemValueObject>(item);
+            if (row && row->Level == level) {
+                return row;
+            }
+        }
+        return nullptr;
+    }
+    /// The row of the highest level, or null.
+    Ref<UserLevelCatalogItemValueObject> GetLastLevel() const {
+        Ref<UserLevelCatalogItemValueObject> last;
+        for (const auto& item : valueObjects()) {
+            auto row = As<UserLevelCatalogItemValueObject>(item);
+            if (row && (!last || row->Level > last->Level)) {
+                last = row;
+            }
+        }
+        return last;
+    }
 
     /// The item-category ids of the creation slots that become unlimited at a level.
     std::vector<std::string> GetInfiniteQuantitySlot(int32_t level) const {

@@ -13,15 +13,18 @@
 #include "client/config/Version.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/MiningUserModel.h"
-#include "client/online/models/UserContentModel.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/UserProgressionModel.h"
-#include "client/online/models/VipModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/progress/VipModel.h"
 #include "client/utils/Utils.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 
@@ -115,8 +118,9 @@ double RequirementPetLevel::GetCurrentValue() const {
     if (const auto pet = As<UserPetValueObject>(UserSessionHelper::pEditor->pCurrentContent)) {
         return pet->Level;
     }
-    NotBuiltYet("the selected pet of the player's session");
-    return 0;
+    const UserModel* user = SignedInUser();
+    const Ref<UserPetValueObject> selected = user ? user->Session->Pet->selectedPet() : nullptr;
+    return selected ? selected->Level : 0;
 }
 
 void RequirementPetLevel::SetNeededValue(std::string_view text) {

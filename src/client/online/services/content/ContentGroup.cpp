@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 

@@ -11,7 +11,12 @@
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/settings/CdnSettings.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {

@@ -7,6 +7,7 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {

@@ -17,4 +17,9 @@ CatalogSpace* CraftingRecipeCatalogItemValueObject::catalogSpace() const {
     return &CatalogSpace::CATALOG_SPACE_CRAFTING_RECIPE;
 }
 
+bool CraftingRecipeCatalogItemValueObject::IsReadyForCrafting() const {
+    NotBuiltYet("crafting recipes: ingredients and rewards");
+    return false;
+}
+
 }  // namespace tl

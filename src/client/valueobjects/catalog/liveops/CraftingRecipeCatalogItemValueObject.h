@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
@@ -16,6 +18,11 @@ public:
     std::string ContentId;
     /// The item space of that item.
     CatalogSpace* ContentCatalogSpace = nullptr;
+    /// The game modes the recipe belongs to; 8 is the mine.
+    std::vector<int32_t> GameModes;
+
+    /// Whether every ingredient is held in at least the needed amount.
+    bool IsReadyForCrafting() const;
 };
 
 }  // namespace tl

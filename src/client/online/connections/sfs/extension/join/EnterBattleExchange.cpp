@@ -6,7 +6,7 @@
 #include "client/game/components/objects/GameObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/UserSessionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
@@ -21,10 +21,8 @@ int32_t ClampedEntryCoordinate(double coordinate) {
 
 int32_t SelectedVehicleId() {
     const Ref<UserModel>& user = GameModels::pUser;
-    if (!user || !user->Session || !user->Session->Vehicle->selected) {
-        return 0;
-    }
-    return user->Session->Vehicle->selected->ContentId;
+    const Ref<UserContentValueObject> selected = user ? user->Session->Vehicle->selected() : nullptr;
+    return selected ? selected->ContentId : 0;
 }
 
 }  // namespace

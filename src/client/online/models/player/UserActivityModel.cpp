@@ -1,0 +1,70 @@
+#include "client/online/models/player/UserActivityModel.h"
+
+#include <string_view>
+#include <utility>
+
+#include "base/CustomSignal.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/BindWeak.h"
+
+namespace tl {
+
+namespace {
+
+// The popups that stand for an activity, by class. Browser popups are looked up by their category in the browsing
+// table once the content browser exists; until then a browser counts as no special activity.
+constexpr std::pair<std::string_view, int32_t> ACTIVITY_BY_POPUP[] = {
+    {"MessagesMainPopup", UserActivityModel::ACTIVITY_MESSAGES},
+    {"CreateRateVotingPopup", UserActivityModel::ACTIVITY_CREATE_RATE},
+    {"WheelOfFortunePopup", UserActivityModel::ACTIVITY_WHEEL},
+    {"CollectiblesPopup", UserActivityModel::ACTIVITY_COLLECTIBLES},
+};
+
+}  // namespace
+
+UserActivityModel::UserActivityModel() : mOnPopupChanged(BindWeak(this, &UserActivityModel::onPopupChanged)) {}
+
+void UserActivityModel::Initialize() {
+    const Ref<PopupManager>& popups = PopupManager::GetInstance();
+    popups->pPopupEnter->add(mOnPopupChanged);
+    popups->pPopupExited->add(mOnPopupChanged);
+}
+
+int32_t UserActivityModel::ActivityOfCurrentPopup() {
+    const Ref<Object> current = PopupManager::GetInstance()->GetCurrent();
+    if (!current) {
+        return ACTIVITY_NONE;
+    }
+    const std::string name = current->className();
+    for (const auto& [popup, activity] : ACTIVITY_BY_POPUP) {
+        if (name == popup) {
+            return activity;
+        }
+    }
+    return ACTIVITY_NONE;
+}
+
+void UserActivityModel::onPopupChanged() {
+    ChangeCurrentActivity(ActivityOfCurrentPopup());
+}
+
+void UserActivityModel::ChangeCurrentActivity(int32_t nextActivity) {
+    if (nextActivity == mCurrentActivity) {
+        return;
+    }
+    mCurrentActivity = nextActivity;
+    if (ServiceManager::pUserService) {
+        ServiceManager::pUserService->UpdateCurrentActivity(nextActivity);
+    }
+}
+
+void UserActivityModel::Clean() {
+    mCurrentActivity = NO_ACTIVITY;
+    const Ref<PopupManager>& popups = PopupManager::GetInstance();
+    popups->pPopupEnter->remove(mOnPopupChanged);
+    popups->pPopupExited->remove(mOnPopupChanged);
+}
+
+}  // namespace tl
