@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CustomSignal.h"
+#include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
@@ -28,12 +29,12 @@ UserActivityModel::UserActivityModel() : mOnPopupChanged(BindWeak(this, &UserAct
 
 void UserActivityModel::Initialize() {
     const Ref<PopupManager>& popups = PopupManager::GetInstance();
-    popups->pPopupEnter->add(mOnPopupChanged);
+    popups->pPopupEntered->add(mOnPopupChanged);
     popups->pPopupExited->add(mOnPopupChanged);
 }
 
 int32_t UserActivityModel::ActivityOfCurrentPopup() {
-    const Ref<Object> current = PopupManager::GetInstance()->GetCurrent();
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
     if (!current) {
         return ACTIVITY_NONE;
     }
@@ -63,7 +64,7 @@ void UserActivityModel::ChangeCurrentActivity(int32_t nextActivity) {
 void UserActivityModel::Clean() {
     mCurrentActivity = NO_ACTIVITY;
     const Ref<PopupManager>& popups = PopupManager::GetInstance();
-    popups->pPopupEnter->remove(mOnPopupChanged);
+    popups->pPopupEntered->remove(mOnPopupChanged);
     popups->pPopupExited->remove(mOnPopupChanged);
 }
 
