@@ -563,6 +563,23 @@ void Pivot3D::gotoAndPlay(std::string_view label, int32_t blendFrames, Animation
     }
 }
 
+void Pivot3D::playWholeTrack() {
+    if (frameCount() == 0) {
+        return;
+    }
+    mCurrentLabel = -1;
+    mHasRange = false;
+    mCurrentFrame = 0;
+    mAnimationMode = AnimationMode::Loop;
+    mPlaying = true;
+    mBlending = false;
+    mBlendValue = 1;
+    applyFramePose();
+    if (const Ref<Scene3D> scene = mScene.lock()) {
+        scene->addToUpdateList(Ref<Pivot3D>(this));
+    }
+}
+
 void Pivot3D::playLabelHere(std::string_view label, int32_t blendFrames, AnimationMode mode) {
     const auto found =
         std::find_if(labels.begin(), labels.end(), [&](const FrameLabel& each) { return each.name == label; });

@@ -80,6 +80,8 @@ public:
     void setLayer(int32_t layer, bool includeChildren = true);
     bool visible() const { return mVisible; }
     bool visibilityLocked() const { return _lockVisibility; }
+    /// Sets the node's own visibility flag, leaving its children's as they are.
+    void setOwnVisibility(bool value) { mVisible = value; }
     /// Hides the subtree, then sets the lock to `lockVisibility`.
     virtual void hide(bool lockVisibility = false);
     /// Clears the lock, then shows the subtree.
@@ -171,6 +173,8 @@ public:
         playLabelHere(label, blendFrames, mode);
     }
     void gotoAndStopHere(double frame, int32_t blendFrames = 0) { stopHere(frame, blendFrames); }
+    /// Plays this node's whole track from frame 0, looping, without a label.
+    void playWholeTrack();
     /// Sets the frame speed of this node and its descendants.
     void setFrameSpeed(double speed);
     double frameSpeed() const { return mFrameSpeed; }

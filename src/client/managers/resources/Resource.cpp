@@ -224,8 +224,8 @@ void Resource::OnLoaderCompleted(const std::string&, const Value& content) {
         if (pType != "byte-array") {
             // The bytes just downloaded are the file: they are used as they are, so a copy that could not be
             // written never sends the resource back to the server for ever.
-            Result<Value> decoded =
-                GenericFileLoader::DecodeDownloaded(pType, pFileExtension.value_or(""), content.asBytes());
+            Result<Value> decoded = GenericFileLoader::DecodeDownloaded(
+                pType, pFileExtension.value_or(""), content.asBytes(), pReferencePath.value_or(pFileName));
             if (!decoded) {
                 LogWarn("resource \"{}\": {}", pId, decoded.error());
                 OnLoaderError();

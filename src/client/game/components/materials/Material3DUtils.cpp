@@ -124,7 +124,7 @@ void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<Material
         parameters->pUseVertexPaint = false;
     }
     const bool skinned = static_cast<bool>(mesh->skin());
-    for (const Ref<Surface3D>& surface : mesh->surfaces) {
+    for (Ref<Surface3D>& surface : mesh->surfaces) {
         Ref<Material3D> material = surface->material;
         if (!material) {
             continue;
@@ -136,6 +136,7 @@ void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<Material
             if (!layered) {
                 layered = New<Shader3D>(material->name);
                 material->download();
+                surface = surface->clone();
                 surface->material = layered;
             }
             // A layered material shared by several models gets its vertex-colour stage once, for all of them.
@@ -165,6 +166,9 @@ void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<Material
             }
         }
         if (replacement) {
+            // The copies of one model share their surfaces: this copy's surface becomes its own, over the same
+            // vertices, so that another copy keeps its material.
+            surface = surface->clone();
             surface->material = replacement;
             // The loaded material may still serve other copies of the model, so only its GPU side goes.
             material->download();

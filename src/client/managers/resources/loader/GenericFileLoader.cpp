@@ -159,12 +159,13 @@ void GenericFileLoader::Unload() {
     }
 }
 
-Result<Value> GenericFileLoader::DecodeDownloaded(const std::string& type, const std::string& extension, Bytes bytes) {
+Result<Value> GenericFileLoader::DecodeDownloaded(const std::string& type, const std::string& extension, Bytes bytes,
+                                                  std::string_view address) {
     std::optional<LoaderTypeEntry> entry = GetLoaderType(type, extension);
     if (!entry) {
         return Result<Value>::Fail("no loader for type \"" + type + "\" and extension \"" + extension + "\"");
     }
-    return LoaderContentDecoder::Decode(entry->pType, std::move(bytes), entry->pBinary);
+    return LoaderContentDecoder::Decode(entry->pType, std::move(bytes), entry->pBinary, address);
 }
 
 }  // namespace tl

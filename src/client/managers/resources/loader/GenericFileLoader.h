@@ -46,7 +46,8 @@ public:
     void Unload();
 
     /// What the kind's loader makes of bytes that were downloaded and stored, so the copy is not read back.
-    static Result<Value> DecodeDownloaded(const std::string& type, const std::string& extension, Bytes bytes);
+    static Result<Value> DecodeDownloaded(const std::string& type, const std::string& extension, Bytes bytes,
+                                          std::string_view address = {});
 
 private:
     static bool CanUseLocal();

@@ -3,7 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "base/ByteArray.h"
+#include "base/DecodeError.h"
+#include "client/app/GlobalData.h"
+#include "client/game/components/models/ZKM3Loader.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/loader/LoaderTypeEntry.h"
 #include "platform/audio/SoundData.h"
@@ -12,7 +15,25 @@
 
 namespace tl {
 
-Result<Value> LoaderContentDecoder::Decode(int32_t kind, Bytes bytes, bool binary) {
+namespace {
+
+/// Builds a packed model container into its loader node; a malformed container fails with the reason.
+Result<Value> DecodePackedModel(Bytes bytes, std::string_view address) {
+    Ref<ZKM3Loader> loader = New<ZKM3Loader>(address.empty() ? std::nullopt : std::optional<std::string>(address),
+                                             nullptr, GlobalData::GetInstance()->scene3D());
+    ByteArray input(std::move(bytes));
+    try {
+        loader->loadBytesFrom3DFormat(input);
+    } catch (const DecodeError& error) {
+        loader->dispose();
+        return Result<Value>::Fail(std::string("packed model: ") + error.what());
+    }
+    return Value(Ref<Pivot3D>(loader));
+}
+
+}  // namespace
+
+Result<Value> LoaderContentDecoder::Decode(int32_t kind, Bytes bytes, bool binary, std::string_view address) {
     switch (kind) {
     case LoaderTypeEntry::URL_LOADER:
         if (binary) {
@@ -47,8 +68,7 @@ Result<Value> LoaderContentDecoder::Decode(int32_t kind, Bytes bytes, bool binar
     case LoaderTypeEntry::SOUND_MVF:
         return Result<Value>::Fail("sound packs are movie files, which have no known format; use MP3 or WAV");
     case LoaderTypeEntry::COMPILED_3D:
-        NotBuiltYet("packed model container");
-        return Result<Value>::Fail("the packed model container cannot be built into a model yet");
+        return DecodePackedModel(std::move(bytes), address);
     default:
         return Result<Value>::Fail("no loader of kind " + std::to_string(kind));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "base/Bytes.h"
 #include "base/Result.h"
@@ -15,7 +16,8 @@ class LoaderContentDecoder final {
 public:
     /// The content of the kind's form, or why the file cannot be used. Model and sound-pack files fail with a
     /// reason that names what is missing; nothing in a downloaded file is ever run.
-    static Result<Value> Decode(int32_t kind, Bytes bytes, bool binary);
+    /// `address` names the file (its path or address), for the kinds whose content is keyed by it.
+    static Result<Value> Decode(int32_t kind, Bytes bytes, bool binary, std::string_view address = {});
 };
 
 }  // namespace tl

@@ -2,15 +2,34 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "base/Xml.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "engine3d/Mesh3D.h"
 #include "engine3d/Pivot3D.h"
+#include "engine3d/SkinModifierCache.h"
+#include "engine3d/skin/SkinModifier.h"
 #include "plovettecustom/display/particles/ParticleSystemOptions.h"
 #include "plovettecustom/textures/Texture.h"
 
 namespace tl {
+
+namespace {
+
+/// The skin of the first skinned mesh of a tree, depth first.
+Ref<SkinModifier> FirstSkinBelow(const Ref<Pivot3D>& root) {
+    if (Ref<Mesh3D> mesh = As<Mesh3D>(root); mesh && mesh->skin()) {
+        return mesh->skin();
+    }
+    for (const Ref<Pivot3D>& child : root->children()) {
+        if (Ref<SkinModifier> skin = FirstSkinBelow(child)) {
+            return skin;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ResourceKorvanePivot3D::ResourceKorvanePivot3D(std::string id, std::string type, std::optional<std::string> path,
                                                std::vector<std::string> dependencies, bool alwaysLoaded)
@@ -58,9 +77,16 @@ ResourceSkeletonZKM3::ResourceSkeletonZKM3(std::string id, std::optional<std::st
                                            std::vector<std::string> dependencies, bool alwaysLoaded)
     : Resource(std::move(id), "skeleton", std::move(path), std::move(dependencies), alwaysLoaded) {}
 
-void ResourceSkeletonZKM3::ProcessRawContent(const Value&) {
-    NotBuiltYet("skeleton skins");
-    OnContentFailed("skins cannot be taken from skeleton models yet");
+void ResourceSkeletonZKM3::ProcessRawContent(const Value& raw) {
+    Ref<Pivot3D> node = raw.asObjectOf<Pivot3D>();
+    Ref<SkinModifier> skin = node ? FirstSkinBelow(node) : nullptr;
+    if (!skin) {
+        OnContentFailed("the skeleton model has no skinned mesh");
+        return;
+    }
+    // Every model whose user data names this skeleton drives its meshes with this skin.
+    SkinModifierCache::Put(pId, skin);
+    OnContentProcessed(Value(node));
 }
 
 ResourceParticle2DConfig::ResourceParticle2DConfig(std::string id, std::optional<std::string> path,

@@ -80,7 +80,7 @@ void CustomAMBURLLoader::Read() {
         return;
     }
     mLoadedBytes = static_cast<int64_t>(bytes->size());
-    Result<Value> content = LoaderContentDecoder::Decode(mKind, std::move(*bytes), mBinary);
+    Result<Value> content = LoaderContentDecoder::Decode(mKind, std::move(*bytes), mBinary, mPath);
     if (!content || !Accepts(content.value())) {
         LogWarn("{}: the local copy cannot be used: {}", mFileName, content ? "refused" : content.error());
         Fail(false);

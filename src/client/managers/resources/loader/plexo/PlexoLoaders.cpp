@@ -38,7 +38,7 @@ void PlexoDecodingLoader::Start() {
 void PlexoDecodingLoader::OnBytes(const std::string& url, const Value& data) {
     mFetch = nullptr;
     mLoadedBytes = static_cast<int64_t>(data.asBytes().size());
-    Result<Value> content = LoaderContentDecoder::Decode(mKind, data.asBytes(), true);
+    Result<Value> content = LoaderContentDecoder::Decode(mKind, data.asBytes(), true, mUrl);
     if (!content) {
         LogWarn("{}: {} ({})", mFileName, content.error(), url);
         Fail();
