@@ -1,0 +1,320 @@
+#include <gtest/gtest.h>
+
+#include "PlayerTestSupport.h"
+#include "client/app/DeltaTime.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/models/content/CreateRateModel.h"
+#include "client/online/models/content/PhotoUserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/CollectValueObject.h"
+#include "client/online/models/progress/CollectsModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/progress/ParkourUserModel.h"
+#include "client/online/models/progress/VideoAdsModel.h"
+#include "client/online/models/progress/WheelModel.h"
+#include "client/online/models/progress/XpGiftModel.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "protocol/WireValue.h"
+
+namespace tl {
+namespace {
+
+constexpr double NOW = test::PlayerWorld::NOW;
+constexpr double PERIOD = 1800000;
+
+class ParkourLivesTest : public ::testing::Test {
+protected:
+    ParkourLivesTest() {
+        parameters->pParkourMaxLives = 5;
+        parameters->pParkourMaxRechargeSeconds = 1800;
+    }
+    ~ParkourLivesTest() override {
+        parameters->pParkourMaxLives = 0;
+        parameters->pParkourMaxRechargeSeconds = 0;
+    }
+
+    test::PlayerWorld world;
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    Ref<ParkourUserModel> parkour = world.user->ParkourData;
+};
+
+TEST_F(ParkourLivesTest, FullLivesStartTheRechargeWhenOneIsUsed) {
+    EXPECT_EQ(parkour->GetCurrentLives(false), 5);
+    parkour->UseLife();
+    EXPECT_EQ(parkour->GetCurrentLives(false), 4);
+    EXPECT_EQ(parkour->GetRechargeStartTime(), NOW);
+    EXPECT_EQ(parkour->GetFullRechargeTime(), NOW + PERIOD);
+}
+
+TEST_F(ParkourLivesTest, RechargedLivesKeepCountingAfterAUse) {
+    parkour->Setup(2, NOW - 1.5 * PERIOD);
+    EXPECT_EQ(parkour->GetCurrentLives(false), 3);
+    parkour->UseLife();
+    EXPECT_EQ(parkour->GetCurrentLives(false), 2);
+    EXPECT_EQ(parkour->GetNextRechargeTime(), NOW + PERIOD / 2);
+
+    parkour->Setup(3, NOW - 10 * PERIOD);
+    world.user->Inventory->AddItem("parkour_crystal", 2);
+    EXPECT_EQ(parkour->GetCurrentLives(false), 5);
+    EXPECT_EQ(parkour->GetCurrentLives(true), 7);
+}
+
+TEST_F(ParkourLivesTest, WithoutLivesAUseSpendsACrystal) {
+    world.user->Inventory->AddItem("parkour_crystal", 1);
+    parkour->Setup(0, NOW - 100);
+    parkour->UseLife();
+    EXPECT_EQ(world.user->Inventory->GetAmount("parkour_crystal"), 0);
+    EXPECT_EQ(parkour->GetRechargeStartTime(), NOW - 100);
+    EXPECT_TRUE(parkour->HasUsedParkourLives());
+}
+
+TEST_F(ParkourLivesTest, ARechargePeriodOfZeroGivesFullLivesAndNoDivision) {
+    parameters->pParkourMaxRechargeSeconds = 0;
+    parkour->Setup(1, NOW - 100);
+    EXPECT_EQ(parkour->GetCurrentLives(false), 5);
+    EXPECT_EQ(parkour->GetNextRechargeTime(), NOW);
+    EXPECT_EQ(parkour->GetFullRechargeTime(), NOW - 100);
+}
+
+Ref<MiningUpgradesCatalogItemValueObject> Upgrade(std::string_view type, int32_t order, double gained) {
+    auto upgrade = New<MiningUpgradesCatalogItemValueObject>();
+    upgrade->UpgradeType = std::string(type);
+    upgrade->Order = order;
+    upgrade->GainedValue = gained;
+    return upgrade;
+}
+
+TEST(MiningProgress, AFullStorageDropsCrystalsUntilItGrows) {
+    test::PlayerWorld world;
+    const Ref<MiningUserModel>& mining = world.user->MiningData;
+    mining->Setup();
+    mining->SetStorageUpgrade(Upgrade(MiningUpgradesCatalogItemValueObject::TYPE_STORAGE, 1, 3));
+    for (int i = 0; i < 4; ++i) {
+        mining->AddCrystal("ruby");
+    }
+    EXPECT_EQ(mining->pCurrentBotStorage, 3);
+    EXPECT_FALSE(mining->pCanCarryMoreCrystals);
+    mining->SetStorageUpgrade(Upgrade(MiningUpgradesCatalogItemValueObject::TYPE_STORAGE, 2, 10.7));
+    EXPECT_EQ(mining->pStorageAmount, 10);
+    EXPECT_TRUE(mining->pCanCarryMoreCrystals);
+    EXPECT_FALSE(mining->OwnsUpgrade(Upgrade(MiningUpgradesCatalogItemValueObject::TYPE_STORAGE, 1, 0)));
+    EXPECT_TRUE(mining->OwnsUpgrade(Upgrade(MiningUpgradesCatalogItemValueObject::TYPE_STORAGE, 2, 0)));
+    mining->OnUserDeath();
+    EXPECT_EQ(mining->GetCurrentAmount("ruby"), 0);
+}
+
+TEST(MiningProgress, ExtractionTurnsCrystalsIntoExtractedOnesAndAwardsWhenConfirmed) {
+    test::PlayerWorld world;
+    const Ref<MiningUserModel>& mining = world.user->MiningData;
+    mining->Setup();
+    mining->pStorageAmount = 10;
+    mining->AddCrystal("ruby");
+    mining->AddCrystal("ruby");
+    mining->AddCrystal("opal");
+    mining->ExtractAllLoot(true);
+    EXPECT_EQ(mining->GetTotalAmount("ruby"), 2);
+    EXPECT_EQ(mining->GetCurrentAmount("ruby"), 0);
+    EXPECT_EQ(world.user->Inventory->EntriesByCatalogId.at("ruby")->pAmount, 2);
+    EXPECT_EQ(mining->pCurrentBotStorage, 0);
+    mining->OnDepthLevelMined(7);
+    mining->OnDepthLevelMined(4);
+    EXPECT_EQ(mining->GetDeepestMined(), 7);
+}
+
+TEST(WheelModelTest, TicketPricesFollowThePurchasesMade) {
+    test::PlayerWorld world;
+    auto& parameters = CatalogsModel::pGameParameters;
+    parameters->pWheelEnabled = true;
+    parameters->pWheelTicketPrices = {"soft:100", "hard:5"};
+    const Ref<WheelModel>& wheel = world.user->Wheel;
+    struct TicketCase {
+        int8_t bought;
+        int32_t cost;
+        std::optional<std::string> currency;
+    };
+    for (const TicketCase& row :
+         {TicketCase{0, 100, "soft"}, TicketCase{1, 5, "hard"}, TicketCase{2, 0, std::nullopt}}) {
+        WireObject inner;
+        inner.putByte("n", 1);
+        inner.putByte("v", 0);
+        inner.putBool("b", true);
+        inner.putByte("t", row.bought);
+        WireObject reply;
+        reply.putObject("wh", inner);
+        wheel->FillWith(reply);
+        EXPECT_EQ(wheel->GetTicketPurchaseCost(), row.cost) << int(row.bought);
+        EXPECT_EQ(wheel->GetTicketPurchaseCurrency(), row.currency) << int(row.bought);
+    }
+    EXPECT_TRUE(wheel->CanSpinWheel(false));
+    EXPECT_FALSE(wheel->CanSpinWheel(true));
+    EXPECT_TRUE(wheel->CanFreeSpin(false));
+    wheel->UseSpin(true);
+    EXPECT_EQ(wheel->VipSpinsLeft, -1);
+
+    parameters->pWheelEnabled = false;
+    wheel->FillWith(WireObject());
+    EXPECT_EQ(wheel->NormalSpinsLeft, 0);
+    EXPECT_FALSE(wheel->CanBuyExtraTicket());
+    parameters->pWheelTicketPrices.clear();
+}
+
+TEST(CollectsModelTest, OnlyVipPlayersSeeVipCollectsAndTheListAgesOnTheFrameClock) {
+    test::PlayerWorld world;
+    const Ref<CollectsModel>& collects = world.user->Collects;
+    WireObject child;
+    child.putInt("f", 31);
+    child.putText("r", "sender-1");
+    WireObject second = child;
+    second.putInt("f", 32);
+    WireObject giver;
+    giver.putText("r", "giver");
+    WireObject entry;
+    entry.putInt("l", 3);
+    entry.putInt("x", 10);
+    entry.putArray("cc", {WireValue::FromObject(child), WireValue::FromObject(second)});
+    entry.putArray("v", {WireValue::FromObject(giver)});
+    WireObject vipOnly;
+    vipOnly.putInt("l", CollectValueObject::VIP_COLLECT_TYPE);
+    WireObject reply;
+    reply.putArray("i", {WireValue::FromObject(entry), WireValue::FromObject(vipOnly)});
+
+    DeltaTime::pLastTime = 10000;
+    collects->FillWith(reply);
+    ASSERT_EQ(collects->pValues.size(), 1u);
+    const auto& collect = collects->pValues[0];
+    EXPECT_EQ(collect->EntityIds, (std::vector<int32_t>{31, 32}));
+    ASSERT_EQ(collect->Senders.size(), 3u);
+    EXPECT_EQ(collect->Senders[2]->SenderProfileId(), "giver");
+    EXPECT_EQ(collect->ExpiresAt, -1);
+    DeltaTime::pLastTime = 129999;
+    EXPECT_FALSE(collects->NeedsUpdate());
+    DeltaTime::pLastTime = 130000;
+    EXPECT_TRUE(collects->NeedsUpdate());
+
+    test::MakeVip(world.user);
+    collects->FillWith(reply);
+    EXPECT_EQ(collects->pValues.size(), 2u);
+    EXPECT_EQ(collects->GetCombinedMonetaryTypes()->ToString(), "xp:10;soft:0;hard:0");
+    DeltaTime::pLastTime = 0;
+}
+
+TEST(CollectsModelTest, MarkingForUpdateShowsCollectsUntilARemovalRecounts) {
+    test::PlayerWorld world;
+    const Ref<CollectsModel>& collects = world.user->Collects;
+    collects->MarkForUpdate();
+    EXPECT_TRUE(collects->HasAny());
+    collects->FillWith(WireObject());
+    EXPECT_TRUE(collects->HasAny());
+    WireObject entry;
+    entry.putInt("l", 1);
+    WireObject reply;
+    reply.putArray("i", {WireValue::FromObject(entry)});
+    collects->FillWith(reply);
+    EXPECT_TRUE(collects->Remove(collects->pValues[0]));
+    EXPECT_FALSE(collects->HasAny());
+    EXPECT_FALSE(collects->Remove(New<CollectValueObject>()));
+}
+
+TEST(CreateRate, ComparisonsRoundsAndSetsRunDown) {
+    struct RunCase {
+        int32_t sets, rounds, comparisons;
+        int32_t setsAfter, roundsAfter, comparisonsAfter;
+    };
+    test::PlayerWorld world;
+    const Ref<CreateRateModel>& rate = world.user->CreateRate;
+    for (const RunCase& row : {RunCase{1, 1, 1, 0, 0, 0}, RunCase{2, 1, 1, 1, 5, 5}, RunCase{1, 3, 1, 1, 2, 5}}) {
+        WireObject reply;
+        reply.putInt("crsl", row.sets);
+        reply.putInt("crrl", row.rounds);
+        reply.putInt("crcl", row.comparisons);
+        reply.putBool("crhb", false);
+        rate->FillWith(reply);
+        rate->ComparisonCompleted();
+        EXPECT_EQ(rate->GetSetLeft(), row.setsAfter) << row.sets << row.rounds << row.comparisons;
+        EXPECT_EQ(rate->GetRoundsLeft(), row.roundsAfter) << row.sets << row.rounds << row.comparisons;
+        EXPECT_EQ(rate->GetComparisonsLeft(), row.comparisonsAfter) << row.sets << row.rounds << row.comparisons;
+        EXPECT_TRUE(rate->HasBonusActive());
+    }
+}
+
+TEST(CreateRate, TheFirstSubmissionOfAllFourKindsEarnsASet) {
+    test::PlayerWorld world;
+    const Ref<CreateRateModel>& rate = world.user->CreateRate;
+    WireObject reply;
+    reply.putInt("crsl", 0);
+    reply.putInt("crrl", 0);
+    reply.putInt("crcl", 0);
+    rate->FillWith(reply);
+    UserSessionHelper::pSession->pShouldOpenCreateRate = false;
+    rate->Submit(New<UserVehicleValueObject>());
+    EXPECT_EQ(rate->GetSetLeft(), 1);
+    EXPECT_EQ(rate->GetRoundsLeft(), 5);
+    EXPECT_FALSE(rate->CanSubmitKestrimo());
+    EXPECT_TRUE(UserSessionHelper::pSession->pShouldOpenCreateRate);
+    rate->Submit(New<UserPhotoValueObject>());
+    EXPECT_EQ(rate->GetSetLeft(), 1);
+    EXPECT_FALSE(rate->CanSubmitSnapshot());
+    rate->Clean();
+    EXPECT_TRUE(rate->CanOpenCreateRate());
+    UserSessionHelper::pSession->pShouldOpenCreateRate = false;
+}
+
+TEST(PhotoAllowance, GivingBackAtTheAllowanceYieldsAnExtraPhoto) {
+    test::PlayerWorld world;
+    CatalogsModel::pGameParameters->pCameraModeNormalDailyLimit = 3;
+    CatalogsModel::pGameParameters->pCameraModeVIPDailyLimit = 10;
+    const Ref<PhotoUserModel>& photos = world.user->PhotoData;
+    photos->Setup(2);
+    photos->UsePhoto();
+    EXPECT_EQ(photos->GetCurrentPhotos(), 0);
+    photos->GiveBackPhoto();
+    EXPECT_EQ(photos->photosTaken(), 3);
+    EXPECT_EQ(world.user->Inventory->GetAmount("extra_photos"), 1);
+    EXPECT_EQ(photos->GetCurrentPhotos(), 1);
+    photos->UsePhoto();
+    EXPECT_EQ(world.user->Inventory->GetAmount("extra_photos"), 0);
+    EXPECT_FALSE(photos->HasPhotos());
+    test::MakeVip(world.user);
+    EXPECT_TRUE(photos->HasPhotos());
+    CatalogsModel::pGameParameters->pCameraModeNormalDailyLimit = 0;
+    CatalogsModel::pGameParameters->pCameraModeVIPDailyLimit = 0;
+}
+
+TEST(XpGifts, TheWaitRunsFromTheLastGift) {
+    test::PlayerWorld world;
+    CatalogsModel::pGameParameters->pXpGiftTimeRestrictionMinutes = 1440;
+    const Ref<XpGiftModel>& gifts = world.user->XpGift;
+    EXPECT_FALSE(gifts->CanSendXpGift()) << "unknown until the user data says";
+    gifts->LastTimestamp = NOW - 1439 * 60000.0;
+    EXPECT_FALSE(gifts->CanSendXpGift());
+    EXPECT_EQ(gifts->GetXpGiftRemainingTime(), 60000);
+    gifts->LastTimestamp = NOW - 1440 * 60000.0;
+    EXPECT_TRUE(gifts->CanSendXpGift());
+    gifts->LastTimestamp = 0;
+    EXPECT_TRUE(gifts->CanSendXpGift());
+}
+
+TEST(VideoAdverts, UsesArriveInPairsOrNotAtAll) {
+    test::PlayerWorld world;
+    const Ref<VideoAdsModel>& adverts = world.user->VideoAds;
+    WireObject uses;
+    uses.putArray("vapl", {WireValue::Text("lobby"), WireValue::Text("shop")});
+    uses.putArray("vaul", {WireValue::Int(2)});
+    WireObject reply;
+    reply.putObject("vau", uses);
+    adverts->FillWith(reply);
+    EXPECT_TRUE(adverts->Placements->IsEmpty());
+    adverts->UpdatePlacement("lobby", 3);
+    EXPECT_FALSE(adverts->IsPlacementAvailable("lobby", 3));
+    EXPECT_TRUE(adverts->IsPlacementAvailable("shop", 1));
+}
+
+}  // namespace
+}  // namespace tl
