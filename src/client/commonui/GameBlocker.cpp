@@ -1,8 +1,12 @@
 #include "client/commonui/GameBlocker.h"
 
-#include "base/NotBuiltYet.h"
+#include <utility>
+
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/input/KorvaneHolderGestureController.h"
+#include "client/utils/tween/PropertyTweens.h"
+#include "fingrelcustom/gestures/LongPressGesture.h"
 
 namespace tl {
 
@@ -12,29 +16,86 @@ GameBlocker::GameBlocker() {
     setVisible(false);
 }
 
-// Until the fades exist, the blocker shows and hides at once, as a forced call does.
-void GameBlocker::Show(bool /*force*/) {
-    NotBuiltYet("popup blocker");
-    if (const Ref<ScreenState>& screen = ApplicationStateHandler::screen) {
-        setWidth(screen->stageWidth);
-        setHeight(screen->stageHeight);
+void GameBlocker::Show(bool force) {
+    if (!mSized) {
+        // The stage keeps its start-up size, so the size taken at the first show holds for good.
+        mSized = true;
+        if (const Ref<ScreenState>& screen = ApplicationStateHandler::screen) {
+            setWidth(screen->stageWidth);
+            setHeight(screen->stageHeight);
+        }
     }
-    mShowing = true;
-    setAlpha(SHOWN_ALPHA);
-    setVisible(true);
+    if (isShowing()) {
+        return;
+    }
+    stopFade();
     touchable = true;
+    setVisible(true);
+    KorvaneHolderGestureController::GetInstance()->setEnabled(false);
+    if (force) {
+        mState = STATE_SHOWN;
+        setAlpha(SHOWN_ALPHA);
+        return;
+    }
+    mState = STATE_IN;
+    mFade = TweenAlpha::Create();
+    mFade->Tween(Ref<Object>(this), alpha(), SHOWN_ALPHA, IN_DURATION);
+    mFade->OnComplete([self = Weak<GameBlocker>(this)](const Value&) {
+        if (Ref<GameBlocker> blocker = self.lock()) {
+            blocker->onFadedIn();
+        }
+    });
+    mFade->Start();
 }
 
-void GameBlocker::Hide(bool /*force*/) {
-    NotBuiltYet("popup blocker");
-    mShowing = false;
+void GameBlocker::Hide(bool force) {
+    if (mState == STATE_OUT || mState == STATE_HIDDEN) {
+        return;
+    }
+    const Ref<KorvaneHolderGestureController>& view = KorvaneHolderGestureController::GetInstance();
+    view->pLongPressGestureByStateChange->Reset();
+    view->setEnabled(true);
     touchable = false;
-    setAlpha(0);
+    stopFade();
+    if (force) {
+        mState = STATE_HIDDEN;
+        setAlpha(0);
+        setVisible(false);
+        return;
+    }
+    mState = STATE_OUT;
+    mFade = TweenAlpha::Create();
+    mFade->Tween(Ref<Object>(this), alpha(), 0, OUT_DURATION);
+    mFade->OnComplete([self = Weak<GameBlocker>(this)](const Value&) {
+        if (Ref<GameBlocker> blocker = self.lock()) {
+            blocker->onFadedOut();
+        }
+    });
+    mFade->Start();
+}
+
+void GameBlocker::onFadedIn() {
+    mFade = nullptr;
+    mState = STATE_SHOWN;
+}
+
+void GameBlocker::onFadedOut() {
+    mFade = nullptr;
+    mState = STATE_HIDDEN;
     setVisible(false);
 }
 
-void GameBlocker::Update(double /*time*/, double /*deltaTime*/) {
-    NotBuiltYet("popup blocker");
+void GameBlocker::stopFade() {
+    if (Ref<TweenAlpha> fade = std::exchange(mFade, nullptr)) {
+        fade->Dispose();
+    }
+}
+
+void GameBlocker::Update(double /*time*/, double /*deltaTime*/) {}
+
+void GameBlocker::dispose() {
+    stopFade();
+    ResizableQuad::dispose();
 }
 
 }  // namespace tl

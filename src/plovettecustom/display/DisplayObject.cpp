@@ -584,7 +584,7 @@ double DisplayObject::getNumberProperty(std::string_view property) const {
         {"x", pX},           {"y", pY},           {"alpha", pAlpha},
         {"scaleX", pScaleX}, {"scaleY", pScaleY}, {"rotation", mRotation},
         {"pivotX", mPivotX}, {"pivotY", mPivotY}, {"skewX", mSkewX},
-        {"skewY", mSkewY},
+        {"skewY", mSkewY},   {"scale", pScaleX},
     };
     for (const auto& [name, value] : values) {
         if (name == property) {
@@ -603,6 +603,7 @@ bool DisplayObject::setNumberProperty(std::string_view property, double value) {
         {"pivotX", &DisplayObject::setPivotX}, {"pivotY", &DisplayObject::setPivotY},
         {"skewX", &DisplayObject::setSkewX},   {"skewY", &DisplayObject::setSkewY},
         {"width", &DisplayObject::setWidth},   {"height", &DisplayObject::setHeight},
+        {"scale", &DisplayObject::setScale},
     };
     for (const auto& [name, setter] : setters) {
         if (name == property) {

@@ -10,6 +10,8 @@
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/tween/TweenManager.h"
+#include "plovettecustom/display/PlovetteStage.h"
 
 namespace tl::test {
 namespace {
@@ -80,11 +82,20 @@ protected:
     void request(int32_t layer = PopupManager::TOP_LAYER) {
         popups->EnqueuePopup(ClassOf<BasePopup>::Of<T>(), ClassOf<BasePopupTransition>(), Value(), layer);
     }
-    /// Frames until the stack holds no popup in transition.
+    /// Frames until the stack holds no popup in transition: the default transition takes 250 ms, and the blocker
+    /// fades on the shared tweens.
     void settle() {
-        for (int index = 0; index < 10; ++index) {
+        for (int index = 0; index < 60; ++index) {
             frame();
+            TweenManager::GetInstance()->Update(sClock, FRAME_MS);
         }
+    }
+    /// A tap on the middle of the current popup's close button, wherever the transition placed the popup.
+    void tapCloseButton() {
+        Ref<DisplayObject> button = popups->GetCurrent()->GetComponentByName<DisplayObject>("closeButton");
+        ASSERT_TRUE(button);
+        const Rectangle bounds = button->getBounds(button->stage());
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
     }
     Ref<DisplayObjectContainer> topLayer() { return root->pActivityBarPopupLayer; }
 
@@ -117,7 +128,7 @@ TEST_F(PopupManagerTest, ATapOnTheCloseButtonClosesThePopupAndTheOneBelowBecomes
     request<OtherTestPopup>();
     settle();
     const Ref<BasePopup> lower = popups->activePopups()[0];
-    tap(340, 40);
+    tapCloseButton();
     settle();
     ASSERT_EQ(popups->activePopups().size(), 1u);
     EXPECT_EQ(popups->GetCurrent(), lower);
@@ -125,7 +136,7 @@ TEST_F(PopupManagerTest, ATapOnTheCloseButtonClosesThePopupAndTheOneBelowBecomes
     EXPECT_EQ(topLayer()->getChildIndex(popups->blocker().get()) + 1, topLayer()->getChildIndex(lower.get()));
     EXPECT_EQ(PopupEvents(),
               (std::vector<std::string>{"plain:deactivate", "plain:deactivate", "plain:activate", "other:exit"}));
-    tap(340, 40);
+    tapCloseButton();
     settle();
     EXPECT_TRUE(popups->IsAvailable());
     EXPECT_FALSE(popups->blocker()->visible());

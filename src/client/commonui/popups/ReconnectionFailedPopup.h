@@ -1,22 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "base/Callback.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
 
 namespace tl {
 
-/// The notice that a reconnection failed: the server is down or under maintenance; yes retries.
-class ReconnectionFailedPopup final {
+/// The question whether to try again when the servers cannot be reached, or are back after maintenance. Only one
+/// is open at a time.
+class ReconnectionFailedPopup final : public SimpleYesNoPopup {
 public:
-    static constexpr int32_t ANSWER_YES = 0;
-    static constexpr int32_t ANSWER_NO = 1;
-    static constexpr int32_t ANSWER_CLOSED = 2;
-
-    static void OpenServerDown(const Callback<void(int32_t)>& onAnswer);
-    static void OpenUnderMaintenance(const Callback<void(int32_t)>& onAnswer);
-    /// Closes every open notice of this kind.
+    /// Nothing while one is open already.
+    static void OpenServerDown(const Answered& callback = nullptr, int32_t style = POPUP_NORMAL);
+    static void OpenUnderMaintenance(const Answered& callback = nullptr, int32_t style = POPUP_NORMAL);
+    /// Closes every open question of this kind.
     static void RemoveOpen();
+
+private:
+    static void OpenOnce(const char* message, const char* title, const Answered& callback, int32_t style);
 };
 
 }  // namespace tl

@@ -69,7 +69,7 @@ void ApplicationRaterController::StartRateProcess(const Ref<PopupQueueHandler>& 
         return;
     }
     if (popupQueue) {
-        SimpleYesNoPopup::OpenWithQueue(popupQueue, LIKE_MESSAGE, LIKE_TITLE,
+        SimpleYesNoPopup::OpenWithQueue(LIKE_MESSAGE, popupQueue, LIKE_TITLE,
                                         &ApplicationRaterController::onLikeAnswer);
     } else {
         SimpleYesNoPopup::OpenWith(LIKE_MESSAGE, LIKE_TITLE, &ApplicationRaterController::onLikeAnswer);
@@ -77,13 +77,13 @@ void ApplicationRaterController::StartRateProcess(const Ref<PopupQueueHandler>& 
 }
 
 void ApplicationRaterController::onLikeAnswer(int32_t answer) {
-    if (answer == SimpleYesNoPopup::ANSWER_YES) {
+    if (answer == SimpleYesNoPopup::RESPONSE_YES) {
         SimpleYesNoPopup::OpenWith(RATE_MESSAGE, RATE_TITLE, &ApplicationRaterController::onRateAnswer);
     }
 }
 
 void ApplicationRaterController::onRateAnswer(int32_t answer) {
-    if (answer == SimpleYesNoPopup::ANSWER_YES) {
+    if (answer == SimpleYesNoPopup::RESPONSE_YES) {
         TryToShowPrompt();
     }
 }

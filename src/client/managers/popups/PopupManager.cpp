@@ -84,7 +84,8 @@ void PopupManager::EnqueuePopup(const ClassOf<BasePopup>& popupClass,
     }
     mEnqueueByDeactivationList.push_back(
         New<EnqueuedPopup>(popupClass, transitionClass, params.isNull() ? FAKE_PARAMS : params, layer, dock));
-    if (mActivated) {
+    // Before `Init` there are no layers to show a popup in: the request is held, and `Init` starts afresh.
+    if (mActivated && mGameBlocker) {
         NextFrameNoClosure::Execute(Ref<INextFrameListener>(this));
     }
 }
@@ -105,7 +106,7 @@ void PopupManager::onNextFrame() {
 
 void PopupManager::setActivated(bool value) {
     mActivated = value;
-    if (!value) {
+    if (!value || !mGameBlocker) {
         return;
     }
     Ref<PopupManager> self(this);

@@ -198,7 +198,7 @@ void BaseSceneContext::HandleZozozaVadmError(int32_t result, const std::string& 
     if (size_t at = text.find("{name}"); at != std::string::npos) {
         text.replace(at, std::string_view("{name}").size(), localize(name));
     }
-    SimpleTextPopup::OpenWith(text, localize("DLVMOBILE_OOPS"), nullptr, SimpleTextPopup::STYLE_PLAIN);
+    SimpleTextPopup::OpenWith(text, localize("DLVMOBILE_OOPS"), nullptr, SimpleTextPopup::POPUP_NORMAL);
 }
 
 void BaseSceneContext::StopZozozaVadm() {

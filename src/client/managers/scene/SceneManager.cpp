@@ -9,6 +9,7 @@
 #include "client/app/state/Context3DHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreen.h"
+#include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/currency/CurrencySpawnManager.h"
 #include "client/game/components/currency/CurrencySpawnPools.h"

@@ -2,15 +2,63 @@
 
 #include <cstdint>
 
+#include "base/math/Vec3.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 
 namespace tl {
 
-/// A layout that follows an object of the 3D scene on screen and knows how far that object is from the camera.
+class CustomCamera3D;
+class Pivot3D;
+
+/// A layout that follows a node of the 3D scene on screen: each frame it projects the node, stands at that point,
+/// hides when the point is off screen, behind the camera or too deep, and shrinks with the distance to the camera.
 class BaseTooltip : public DynamicSprite {
 public:
-    /// The projected depth of the anchor this frame, or -1 when the tooltip is not shown.
+    explicit BaseTooltip(const Ref<Pivot3D>& pivot);
+
+    /// The followed node.
+    Ref<Pivot3D> pPivot;
+    /// The touchability that showing applies while `pAutoTouchable` is set.
+    bool canBeTouchable = true;
+    bool pAutoTouchable = true;
+    /// The projected depth of the node in the last update that showed the tooltip; -1 after one that hid it.
     int32_t pDistanceToCamera = -1;
+    /// The greatest projected depth at which the tooltip still shows; -1 for no limit.
+    double pMinVisibilityDistance = -1;
+    bool pShowingInView = true;
+
+    /// Hides the tooltip at once and keeps it hidden, where it was, until `Enable`.
+    virtual void Disable();
+    void Enable();
+    bool enabled() const { return mShow; }
+
+protected:
+    static constexpr double DISTANCE_SCALE_RANGE = 500000;
+
+    void OnUpdate(double time, double deltaTime) final;
+    virtual void OnEnabled() {}
+    virtual void OnInnerUpdate(double /*time*/, double /*delta*/) {}
+    void OnDispose() override;
+
+    bool mSetAsInvisible = true;
+    bool mScaleBasedOnDistance = true;
+    double mMinScale = 0.5;
+    double mMaxScale = 1;
+    bool mShow = true;
+    bool mIsInLineOfSight = false;
+    /// Asked for by subclasses; this base treats every node it places as in sight.
+    bool mCheckLineOfSight = false;
+
+private:
+    void hide();
+    void show(double depth);
+    /// The node's world position: a game object's cached one, else the node's own.
+    void pivotPosition(Vec3& out) const;
+    void scaleByDistance();
+
+    Weak<CustomCamera3D> mCamera;
+    double mStageWidth = 0;
+    double mStageHeight = 0;
 };
 
 }  // namespace tl

@@ -118,7 +118,7 @@ constexpr std::array<ParameterKey<bool>, 15> FLAG_PARAMETERS = {{
     {"wheel_of_fortune_king_spin_enabled", &GameParametersDataCollection::pKingSpinEnabled},
 }};
 
-constexpr std::array<ParameterKey<std::optional<std::string>>, 25> TEXT_PARAMETERS = {{
+constexpr std::array<ParameterKey<std::optional<std::string>>, 26> TEXT_PARAMETERS = {{
     {"arena_default_landscape", &GameParametersDataCollection::pDefaultLandscape},
     {"arena_default_skydome", &GameParametersDataCollection::pDefaultClouds},
     {"current_battle_tutorial_file", &GameParametersDataCollection::pCurrentBattleTutorialFile},
@@ -135,6 +135,7 @@ constexpr std::array<ParameterKey<std::optional<std::string>>, 25> TEXT_PARAMETE
     {"ParentsURL", &GameParametersDataCollection::pParentsURL},
     {"forgotPasswordURL", &GameParametersDataCollection::pForgotPasswordURL},
     {"new_app_url", &GameParametersDataCollection::pNewAppUrl},
+    {"desktop_download_url", &GameParametersDataCollection::pDesktopDownloadURL},
     {"sedgewynLiveUrl", &GameParametersDataCollection::pSedgewynLiveUrl},
     {"sedgewynDebugUrl", &GameParametersDataCollection::pSedgewynDebugUrl},
     {"chat_log_welcome_color", &GameParametersDataCollection::pChatLogWelcomeColor},

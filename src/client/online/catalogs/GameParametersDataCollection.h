@@ -203,6 +203,8 @@ public:
     std::optional<std::string> pForgotPasswordURL;
     /// Address of the new app.
     std::optional<std::string> pNewAppUrl;
+    /// Address of the installed edition's setup program, offered where an item is not in the browser edition.
+    std::optional<std::string> pDesktopDownloadURL;
     /// Live address of the Sedgewyn service.
     std::optional<std::string> pSedgewynLiveUrl;
     /// Test address of the Sedgewyn service.

@@ -392,7 +392,7 @@ void ConnectionController::OnReconnectionSuccess() {
 }
 
 void ConnectionController::OnTryToReconnectResponse(int32_t answer) {
-    if (answer == ReconnectionFailedPopup::ANSWER_YES) {
+    if (answer == ReconnectionFailedPopup::RESPONSE_YES) {
         DeactivateTemporary(0);
         Reactivate(0);
         return;

@@ -11,15 +11,15 @@ bool PendingErrorHelper::ShowPendingError() {
     if (!error) {
         return false;
     }
-    SimpleTextPopup::OpenWith(error->locale, error->title, nullptr, SimpleTextPopup::STYLE_WARNING);
+    SimpleTextPopup::ShowError(error);
     return true;
 }
 
 void PendingErrorHelper::TryEnqueuePendingError(const Ref<PopupQueueHandler>& popupQueue) {
     Ref<ServerError> error = std::exchange(pValue, nullptr);
     if (error) {
-        SimpleTextPopup::OpenWithQueue(popupQueue, error->locale, error->title, nullptr,
-                                       SimpleTextPopup::STYLE_WARNING);
+        SimpleTextPopup::OpenWithQueue(error->locale, popupQueue, error->title, nullptr,
+                                       SimpleTextPopup::POPUP_WARNING);
     }
 }
 

@@ -23,7 +23,7 @@ bool SecretsLiveApart() {
     return !OSConfig::IsRealMobile();
 }
 
-std::optional<std::string> TextField(const Value& record, const char* key) {
+std::optional<std::string> TextFieldOfRecord(const Value& record, const char* key) {
     const Value& field = record.get(key);
     return field.isText() ? std::optional<std::string>(field.asText()) : std::nullopt;
 }
@@ -90,9 +90,9 @@ void LoginHelper::Init() {
         return;
     }
     pIsValidData = true;
-    pUserName = TextField(record, "username");
-    pUserPassword = TextField(record, SECRET_PASSWORD);
-    pSite = TextField(record, "site");
+    pUserName = TextFieldOfRecord(record, "username");
+    pUserPassword = TextFieldOfRecord(record, SECRET_PASSWORD);
+    pSite = TextFieldOfRecord(record, "site");
     pProfileId = record.get("profileid").asText();
     pRefreshToken = record.get(SECRET_REFRESH_TOKEN).asText();
     if (!pUserName || pUserName->empty() || !pSite || pSite->empty()) {
@@ -161,7 +161,7 @@ void LoginHelper::ShowLogOutPrompt() {
 }
 
 void LoginHelper::onLogOutAnswer(int32_t answer) {
-    if (answer != SimpleYesNoPopup::ANSWER_YES) {
+    if (answer != SimpleYesNoPopup::RESPONSE_YES) {
         return;
     }
     if (!pProfileId.empty()) {

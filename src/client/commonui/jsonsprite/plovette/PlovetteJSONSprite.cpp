@@ -384,7 +384,7 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::MakeComponent(std::string_view
 
 void PlovetteJSONSprite::AttachToParent(const Component& component, DisplayObjectContainer& parent) {
     if (auto list = As<ItemList>(component)) {
-        parent.addChild(list->pContainer);
+        parent.addChild(list->container());
     } else if (auto* object = LayoutDisplayObjectOf(component)) {
         parent.addChild(Ref<DisplayObject>(object));
     }

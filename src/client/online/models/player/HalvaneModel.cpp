@@ -72,7 +72,7 @@ void HalvaneModel::onRefreshFailed() {
     mTokenLifetime = FAILED_TOKEN;
     mTokenAge = 0;
     ConnectionController::GetInstance()->DisposeAll();
-    SimpleTextPopup::OpenWith("QT_SHOPERROR_BODY", "QT_SHOPERROR_HEADLINE", Callback<void(int32_t)>([](int32_t) {
+    SimpleTextPopup::OpenWith("QT_SHOPERROR_BODY", "QT_SHOPERROR_HEADLINE", Callback<void()>([] {
                                   const Ref<SceneManager>& scenes = SceneManager::GetInstance();
                                   if (scenes->currentScene() != LOGIN_SCENE) {
                                       scenes->ChangeScene(LOGIN_SCENE);

@@ -1,0 +1,140 @@
+#include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+
+#include "base/Random.h"
+#include "client/app/DeltaTime.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/loading/LoadingScreenCloud.h"
+#include "client/commonui/ui/ProgressBar9Slice.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "plovettecustom/display/Quad.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+
+namespace {
+
+constexpr int32_t LOADING_DOTS_MAX = 2;
+
+}  // namespace
+
+const std::vector<std::string>& LoadingScreenBaseDisplayer::pValidHints() {
+    static const std::vector<std::string> hints = {
+        "KT_LOADING_SCREEN_HINT_01", "KT_LOADING_SCREEN_HINT_02", "KT_LOADING_SCREEN_HINT_03",
+        "KT_LOADING_SCREEN_HINT_04", "KT_LOADING_SCREEN_HINT_05", "KT_LOADING_SCREEN_HINT_06",
+        "KT_LOADING_SCREEN_HINT_08", "KT_LOADING_SCREEN_HINT_10", "KT_LOADING_SCREEN_HINT_12",
+        "KT_LOADING_SCREEN_HINT_13", "KT_LOADING_SCREEN_HINT_15", "KT_LOADING_SCREEN_HINT_16",
+        "KT_LOADING_SCREEN_HINT_17", "KT_LOADING_SCREEN_HINT_19", "KT_LOADING_SCREEN_HINT_20",
+        "KT_LOADING_SCREEN_HINT_22", "KT_LOADING_SCREEN_HINT_23",
+    };
+    return hints;
+}
+
+void LoadingScreenBaseDisplayer::Build(const PlovetteJSONSprite& layout) {
+    mBackground = layout.GetComponentByName<Quad>("background");
+    mBarContainer = layout.GetComponentByName<DisplayObject>("progress_bar_container");
+    mBar = layout.GetComponentByName<ProgressBar9Slice>("progress_bar");
+    mBarMessage = layout.GetComponentByName<TextField>("progress_bar_message");
+    mPreDownloadingContainer = layout.GetComponentByName<DisplayObject>("pre_downloading_container");
+    mFakeDots = layout.GetComponentByName<TextField>("pre_downloading_fake_dots");
+    mTipMessage = layout.GetComponentByName<TextField>("tip_message");
+    std::vector<PlovetteJSONSprite::Component> clouds;
+    layout.GetComponentsByClass(ClassOf<Object>::Of<LoadingScreenCloud>(), clouds);
+    mClouds.clear();
+    for (const PlovetteJSONSprite::Component& cloud : clouds) {
+        mClouds.push_back(As<LoadingScreenCloud>(cloud));
+    }
+    if (mBarMessage) {
+        mBarMessage->setVisible(false);
+    }
+    if (mBarContainer) {
+        mBarContainer->setVisible(true);
+    }
+}
+
+void LoadingScreenBaseDisplayer::Show() {
+    if (mBackground) {
+        const SeasonManager::LoadingColors& colors = SeasonManager::GetInstance()->GetLoadingScreenColors();
+        for (int32_t vertex = 0; vertex < 4; ++vertex) {
+            mBackground->setVertexColor(vertex, colors[static_cast<size_t>(vertex)]);
+        }
+    }
+    if (mBarMessage) {
+        mBarMessage->setVisible(false);
+        mBarMessage->setText("");
+    }
+    for (const Ref<DisplayObject>& part : {mBarContainer, mPreDownloadingContainer}) {
+        if (part) {
+            part->setVisible(true);
+        }
+    }
+    mDotCounter = 0;
+    mDots = DOT;
+    mLastDotTime = DeltaTime::pLastTime;
+    UpdateHint();
+}
+
+void LoadingScreenBaseDisplayer::UpdateHint() {
+    if (!mTipMessage) {
+        return;
+    }
+    const std::vector<std::string>& hints = pValidHints();
+    const auto last = static_cast<double>(hints.size() - 1);
+    const auto drawn = static_cast<size_t>(std::min(RandomCustom::NumberBetween(0, last + 1), last));
+    mTipMessage->setText(localize(hints[drawn]));
+}
+
+void LoadingScreenBaseDisplayer::Update(double time, double deltaTime) {
+    for (const Ref<LoadingScreenCloud>& cloud : mClouds) {
+        cloud->Update(time, deltaTime);
+    }
+    if (mPreDownloadingContainer && mPreDownloadingContainer->visible() && time - mLastDotTime > TIME_FOR_DOT) {
+        mLastDotTime = time;
+        mDotCounter = mDotCounter >= LOADING_DOTS_MAX ? 0 : mDotCounter + 1;
+        mDots = mDotCounter == 0 ? std::string(DOT) : mDots + DOT;
+        if (mFakeDots) {
+            mFakeDots->setText(mDots);
+        }
+    }
+    mHintTimer += deltaTime;
+    if (mHintTimer >= TIME_FOR_TIP_CHANGE) {
+        mHintTimer = 0;
+        UpdateHint();
+    }
+}
+
+void LoadingScreenBaseDisplayer::UpdateLoadingBarProgress(double progress, const std::string& messageId) {
+    if (mPreDownloadingContainer) {
+        mPreDownloadingContainer->setVisible(false);
+    }
+    if (mBarContainer) {
+        mBarContainer->setVisible(progress > 0);
+    }
+    if (progress > 0 && mBar) {
+        mBar->setRatio(progress);
+    }
+    if (!mBarMessage) {
+        return;
+    }
+    mBarMessage->setVisible(false);
+    if (messageId.empty() || !LocalizationManager::GetInstance()->pCurrentLocale) {
+        return;
+    }
+    const std::string text = localize(messageId);
+    if (!text.empty()) {
+        mBarMessage->setText(text);
+        mBarMessage->setVisible(true);
+    }
+}
+
+void LoadingScreenBaseDisplayer::Reset() {
+    if (mBar) {
+        mBar->Reset();
+    }
+    for (const Ref<LoadingScreenCloud>& cloud : mClouds) {
+        cloud->Reset();
+    }
+}
+
+}  // namespace tl

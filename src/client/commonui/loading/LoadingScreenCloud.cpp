@@ -1,0 +1,35 @@
+#include "client/commonui/loading/LoadingScreenCloud.h"
+
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+
+namespace tl {
+
+namespace {
+
+constexpr double CLOUD_MS_PER_SECOND = 1000;
+
+}  // namespace
+
+void LoadingScreenCloud::Update(double /*time*/, double deltaTime) {
+    if (!mHomeTaken) {
+        mHomeTaken = true;
+        mHomeX = x();
+    }
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    const double scale = screen ? screen->scale.min : 1;
+    const double stageWidth = screen ? screen->stageWidth : 0;
+    double next = x() + DRIFT_SPEED * scale * deltaTime / CLOUD_MS_PER_SECOND;
+    if (next > stageWidth) {
+        next = -width();
+    }
+    setX(next);
+}
+
+void LoadingScreenCloud::Reset() {
+    if (mHomeTaken) {
+        setX(mHomeX);
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,88 @@
+#include "client/commonui/loading/LoadingScreenGameModesDisplayer.h"
+
+#include <string>
+
+#include "base/NotBuiltYet.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/loading/GameClearRateDisplayer.h"
+#include "client/commonui/loading/LoadingScreenGameModeDisplayer.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+
+namespace {
+
+struct GameModeInformationPart {
+    int32_t gameMode;
+    const char* component;
+    bool parkour;
+};
+
+// The home shares the chat room's part through a displayer of its own.
+constexpr GameModeInformationPart GAME_MODE_INFORMATION_PARTS[] = {
+    {0, "death_match_information", false},
+    {3, "chat_mode_information", false},
+    {4, "parkour_mode_information", true},
+    {LoadingScreenGameModesDisplayer::HOME_MODE, "chat_mode_information", false},
+};
+
+}  // namespace
+
+LoadingScreenGameModesDisplayer::LoadingScreenGameModesDisplayer(const PlovetteJSONSprite& layout)
+    : mContainer(layout.GetComponentByName<DisplayObject>("game_mode")),
+      mTitle(layout.GetComponentByName<TextField>("game_mode_title")),
+      mItemImage(layout.GetComponentByName<DisplayObject>("item_image")),
+      mArenaName(layout.GetComponentByName<TextField>("arena_name")),
+      mExtraDataBackground(layout.GetComponentByName<DisplayObject>("extra_data_background")),
+      mClearRate(New<GameClearRateDisplayer>(layout)) {
+    for (const GameModeInformationPart& part : GAME_MODE_INFORMATION_PARTS) {
+        const Ref<DisplayObject> container = layout.GetComponentByName<DisplayObject>(part.component);
+        mInformation[part.gameMode] =
+            part.parkour ? Ref<LoadingScreenGameModeDisplayer>(New<LoadingScreenParkourDisplayer>(container))
+                         : New<LoadingScreenGameModeDisplayer>(container);
+    }
+    Reset();
+}
+
+void LoadingScreenGameModesDisplayer::Show(const Ref<UserArenaValueObject>& arena, int32_t gameMode) {
+    const Ref<GameModeCatalogItemValueObject> mode = CatalogsModel::pGameModeCatalog->GetValueObject(gameMode);
+    if (mode && mTitle) {
+        // A home's title names its owner, which comes with the world record.
+        if (mode->Id == std::to_string(HOME_MODE) && arena) {
+            NotBuiltYet("world records");
+        }
+        mTitle->setText(localize(mode->Name));
+    }
+    if (arena) {
+        // The world's picture, name and statistics come with the players' content records.
+        NotBuiltYet("world records");
+        mClearRate->Calculate(arena);
+    }
+    if (mExtraDataBackground) {
+        mExtraDataBackground->setVisible(mode && mode->HasClearRate);
+    }
+    if (mContainer) {
+        mContainer->setVisible(true);
+    }
+    auto part = mInformation.find(gameMode);
+    if (part != mInformation.end()) {
+        part->second->OpenWith(arena);
+    }
+}
+
+void LoadingScreenGameModesDisplayer::Reset() {
+    if (mContainer) {
+        mContainer->setVisible(false);
+    }
+    for (const auto& [mode, part] : mInformation) {
+        part->Hide();
+    }
+}
+
+void LoadingScreenGameModesDisplayer::Update(double /*time*/, double /*deltaTime*/) {}
+
+}  // namespace tl

@@ -1,0 +1,293 @@
+// The virtualised item list: its cell budget, records, visible range, recycling and finger scrolling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LayoutListsFixture.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
+#include "plovettecustom/display/Quad.h"
+#include "support/CountedAllocations.h"
+
+namespace tl::test {
+namespace {
+
+/// A cell of 100 x 40 with a face to touch, counting what the list does to it.
+class ListTestCell final : public ItemRenderer {
+public:
+    static inline int32_t sBindings = 0;
+
+    ListTestCell() {
+        setForceWidth(CELL_WIDTH);
+        setForceHeight(CELL_HEIGHT);
+        addChild(New<Quad>(CELL_WIDTH, CELL_HEIGHT, 0x3366CC));
+    }
+    static constexpr double CELL_WIDTH = 100;
+    static constexpr double CELL_HEIGHT = 40;
+
+    std::vector<std::string> taps;
+
+protected:
+    void OnSetData(const Value& /*data*/) override { ++sBindings; }
+    void OnInnerTap() override { taps.push_back(pData.asText()); }
+};
+
+Value Numbers(int32_t count) {
+    Value list = Value::MakeList();
+    for (int32_t index = 0; index < count; ++index) {
+        list.push(Value(index));
+    }
+    return list;
+}
+
+std::vector<double> DataOf(const ItemList& list) {
+    std::vector<double> values;
+    for (const Ref<ItemListItemInfo>& record : list.data()) {
+        values.push_back(record->pData.isNull() ? -1 : record->pData.asNumber());
+    }
+    return values;
+}
+
+class ItemListTest : public LayoutListsFixture {
+protected:
+    void TearDown() override {
+        for (const Ref<ItemList>& list : mLists) {
+            list->Dispose();
+        }
+        ItemListScrollProvider::pScrollingInstance.reset();
+        LayoutListsFixture::TearDown();
+    }
+    /// A list at (x, y) of `columns` x `rows` cells of 100 x 40 (gap 0), on the stage.
+    Ref<ItemList> makeList(double x, double y, int32_t columns, int32_t rows, bool horizontal = false,
+                           bool fillPage = false, bool snapToPage = false) {
+        Ref<Sprite> container = New<Sprite>();
+        container->setX(x);
+        container->setY(y);
+        root->addChild(container);
+        Ref<ItemList> list =
+            New<ItemList>(container, ClassOf<Object>::Of<ListTestCell>(), 0, 0, 0, columns * ListTestCell::CELL_WIDTH,
+                          rows * ListTestCell::CELL_HEIGHT, horizontal, fillPage, snapToPage);
+        mLists.push_back(list);
+        return list;
+    }
+    void updateEveryFrame(std::vector<Ref<ItemList>> lists) {
+        onFrame = [lists](double time, double delta) {
+            for (const Ref<ItemList>& list : lists) {
+                list->Update(time, delta);
+            }
+        };
+    }
+    std::vector<Ref<ItemList>> mLists;
+};
+
+TEST_F(ItemListTest, ItBuildsAPageAndFourLinesOfCellsOnceAndLaysOnlyTheFirstOut) {
+    struct Case {
+        int32_t columns;
+        int32_t rows;
+        bool horizontal;
+        size_t cells;
+    };
+    for (const Case& c : {Case{3, 4, false, 24}, Case{5, 2, true, 18}}) {
+        Ref<ItemList> list = makeList(0, 0, c.columns, c.rows, c.horizontal);
+        EXPECT_EQ(list->availableItems().size() + list->visibleItems().size(), c.cells);
+        size_t started = 0;
+        for (const Ref<ItemRenderer>& cell : list->availableItems()) {
+            started += cell->pWasInitialized ? 1 : 0;
+        }
+        EXPECT_EQ(started, 1u);
+    }
+}
+
+TEST_F(ItemListTest, FillingPadsTheLastPageOnlyWhenAskedAndAnEmptyListStaysEmpty) {
+    Ref<ItemList> padded = makeList(0, 0, 3, 2, false, true);
+    padded->FillWithData(Numbers(10));
+    EXPECT_EQ(DataOf(*padded), (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -1}));
+    padded->FillWithData(Numbers(0));
+    EXPECT_TRUE(padded->data().empty());
+
+    Ref<ItemList> plain = makeList(0, 300, 3, 2);
+    plain->FillWithData(Numbers(10));
+    EXPECT_EQ(plain->data().size(), 10u);
+    EXPECT_EQ(plain->pages(), 1);
+}
+
+TEST_F(ItemListTest, DataOperationsKeepIndicesInOrderAndUnshiftingReversesItsElements) {
+    Ref<ItemList> list = makeList(0, 0, 1, 5);
+    list->FillWithData(Value::MakeList({"x", "y", "x"}));
+    list->UnshiftItems(Value::MakeList({"a", "b", "c"}));
+    list->InsertItemAt(Value("end"), 6);
+    list->InsertItemAt(Value("second to last"), -1);
+    list->RemoveItem(Value("x"));
+    std::vector<std::string> texts;
+    for (const Ref<ItemListItemInfo>& record : list->data()) {
+        texts.push_back(record->pData.asText());
+        EXPECT_EQ(record->pIndex, static_cast<int32_t>(texts.size()) - 1);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"c", "b", "a", "y", "x", "second to last", "end"}));
+    list->RemoveByIndex(99);
+    list->RemoveItem(Value("missing"));
+    EXPECT_EQ(list->data().size(), 7u);
+    EXPECT_EQ(list->GetItemInfoByIndex(7), nullptr);
+    EXPECT_EQ(list->GetLatestItemInfo()->pData.asText(), "end");
+}
+
+TEST_F(ItemListTest, AThousandRecordsHoldOnlyTheCellsInViewAndPagesRebindRecycledCells) {
+    Ref<ItemList> list = makeList(100, 100, 2, 5);
+    list->FillWithData(Numbers(1000));
+    // Five rows of two show, and one row below the window is bound ahead.
+    EXPECT_EQ(list->visibleItems().size(), 12u);
+    EXPECT_EQ(list->availableItems().size(), 6u);
+    EXPECT_EQ(list->container()->pNumChildren, 13);
+    EXPECT_NE(list->GetItemRendererByData(Value(3)), nullptr);
+    EXPECT_EQ(list->GetItemRendererByData(Value(500)), nullptr);
+    EXPECT_FALSE(list->IsItemVisible(list->GetItemInfoByIndex(500)));
+    EXPECT_TRUE(list->IsItemVisible(list->GetItemInfoByIndex(0)));
+
+    const Ref<ItemRenderer> lastFree = list->availableItems().back();
+    list->GoToPage(50, true);
+    EXPECT_EQ(list->GetItemRendererByData(Value(500))->y(), 500 / 2 * ListTestCell::CELL_HEIGHT);
+    EXPECT_TRUE(list->IsItemVisible(list->GetItemInfoByIndex(500)));
+    EXPECT_LE(list->visibleItems().size(), 16u);
+    // The cell freed last is the first one bound again.
+    EXPECT_EQ(list->visibleItems().front()->pData.asNumber() >= 0, true);
+    bool reused = false;
+    for (const Ref<ItemRenderer>& cell : list->visibleItems()) {
+        reused = reused || cell == lastFree;
+    }
+    EXPECT_TRUE(reused);
+    // The content moves under a window that stays in place on the screen.
+    EXPECT_EQ(list->container()->y(), 100 - 50 * 5 * ListTestCell::CELL_HEIGHT);
+    EXPECT_EQ(list->container()->clipRect()->y, 50 * 5 * ListTestCell::CELL_HEIGHT);
+
+    list->Clean();
+    EXPECT_TRUE(list->visibleItems().empty());
+    EXPECT_EQ(list->availableItems().size(), 18u);
+}
+
+TEST_F(ItemListTest, ScrollingWithinOneRangeRebindsNothing) {
+    Ref<ItemList> list = makeList(0, 0, 2, 5);
+    list->FillWithData(Numbers(1000));
+    list->scrollProvider()->setScroll(10);
+    ListTestCell::sBindings = 0;
+    list->scrollProvider()->setScroll(15);
+    EXPECT_EQ(ListTestCell::sBindings, 0);
+    EXPECT_EQ(list->container()->y(), -15);
+}
+
+TEST_F(ItemListTest, ADragMovesTheContentWithTheFingerAndItCoastsAfterTheFingerLifts) {
+    Ref<ItemList> list = makeList(100, 100, 2, 5);
+    updateEveryFrame({list});
+    list->FillWithData(Numbers(1000));
+    const Ref<ItemListScrollProvider>& provider = list->scrollProvider();
+    down(1, 150, 250);
+    step();
+    move(1, 150, 240);  // past the slop: the pan begins here
+    step();
+    const double began = provider->pScroll;
+    move(1, 150, 220);
+    step();
+    EXPECT_DOUBLE_EQ(provider->pScroll - began, 20);
+    up(1, 150, 220);
+    std::vector<double> positions;
+    for (int index = 0; index < 3; ++index) {
+        const double before = provider->pScroll;
+        step();
+        positions.push_back(provider->pScroll - before);
+    }
+    EXPECT_NEAR(positions[0], 19, 1e-9);
+    EXPECT_NEAR(positions[1], 18.05, 1e-9);
+    EXPECT_NEAR(positions[2], 17.1475, 1e-9);
+    EXPECT_EQ(ItemListScrollProvider::pScrollingInstance.get(), nullptr);
+}
+
+TEST_F(ItemListTest, ScrollingAThousandRecordsAllocatesNothing) {
+    Ref<ItemList> list = makeList(100, 100, 2, 5);
+    list->FillWithData(Numbers(1000));
+    const Ref<ItemListScrollProvider>& provider = list->scrollProvider();
+    double time = sClock;
+    // A first pass down and back lets the working lists and the container reach their size.
+    for (int32_t position = 0; position <= 2000; position += 37) {
+        provider->setScroll(position);
+    }
+    provider->setScroll(0);
+    const int64_t before = CountedAllocations();
+    for (int32_t position = 0; position <= 2000; position += 37) {
+        provider->setScroll(position);
+        list->Update(time += FRAME_MS, FRAME_MS);
+    }
+    provider->OnPanEnd(nullptr, GestureState::ENDED, GestureState::CHANGED);
+    provider->AddScroll(0);
+    EXPECT_EQ(CountedAllocations() - before, 0);
+}
+
+TEST_F(ItemListTest, AnUnsnappedPageMoveToTheCurrentPlaceStaysAndLeavesOtherListsFree) {
+    Ref<ItemList> first = makeList(0, 0, 2, 5);
+    Ref<ItemList> second = makeList(400, 0, 2, 5);
+    updateEveryFrame({first, second});
+    first->FillWithData(Numbers(100));
+    second->FillWithData(Numbers(100));
+    first->GoToPage(2, true);
+    const double place = first->scrollProvider()->pScroll;
+    ASSERT_GT(place, 0);
+    first->GoToPage(2);
+    steps(3);
+    EXPECT_EQ(first->scrollProvider()->pScroll, place);
+    EXPECT_EQ(ItemListScrollProvider::pScrollingInstance.get(), nullptr);
+
+    drag(2, 450, 150, 450, 100, 4);
+    EXPECT_GT(second->scrollProvider()->pScroll, 0);
+    up(2, 450, 100);
+    step();
+}
+
+TEST_F(ItemListTest, ACancelledPanGivesTheFingerSlotBack) {
+    Ref<ItemList> first = makeList(0, 0, 2, 5);
+    Ref<ItemList> second = makeList(400, 0, 2, 5);
+    updateEveryFrame({first, second});
+    first->FillWithData(Numbers(100));
+    second->FillWithData(Numbers(100));
+    drag(1, 50, 150, 50, 100, 4);
+    EXPECT_NE(ItemListScrollProvider::pScrollingInstance.get(), nullptr);
+    // A popup request resets every gesture in progress.
+    Fingrel::cleanActiveGestures();
+    steps(2);
+    EXPECT_EQ(ItemListScrollProvider::pScrollingInstance.get(), nullptr);
+    up(1, 50, 100);
+    step();
+
+    drag(2, 450, 150, 450, 100, 4);
+    EXPECT_GT(second->scrollProvider()->pScroll, 0);
+    up(2, 450, 100);
+    step();
+}
+
+TEST_F(ItemListTest, ATapOnACellReachesItsCallbackButADragDoesNot) {
+    Ref<ItemList> list = makeList(100, 100, 2, 5);
+    updateEveryFrame({list});
+    list->FillWithData(Value::MakeList({"a", "b", "c", "d"}));
+    std::vector<std::string> clicked;
+    list->setOnItemClick([&clicked](const Ref<ItemRenderer>& cell) { clicked.push_back(cell->pData.asText()); });
+    down(1, 250, 110);
+    step();
+    up(1, 250, 110);
+    steps(2);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"b"}));
+    drag(1, 150, 200, 150, 120, 6);
+    up(1, 150, 120);
+    steps(2);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(ItemListTest, DisposingTwiceIsHarmless) {
+    Ref<ItemList> list = makeList(0, 0, 2, 2);
+    list->FillWithData(Numbers(10));
+    list->Dispose();
+    list->Dispose();
+    EXPECT_TRUE(list->data().empty());
+}
+
+}  // namespace
+}  // namespace tl::test
