@@ -129,6 +129,34 @@ TEST_F(ThirdPersonCameraTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
     EXPECT_NEAR(player->targetDistance(), 29.97, 1e-6);
 }
 
+TEST_F(ThirdPersonCameraTest, AVoxelWallStopsTheCameraShortOfItsFace) {
+    // A wall of cells across the ray, 30 units from the pivot along it.
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const Vec3 at = robot->position();
+    const double pitch = BasePlayerCameraBehavior::DEFAULT_PITCH * DEGREES;
+    const double faceZ = at.z - 30 * std::cos(pitch);
+    const double heightAtFace = at.y + ThirdPersonCameraBehavior::ORIGIN_OFFSET_Y + 30 * std::sin(pitch);
+    Vec3 cell;
+    world->ToGridPosition(at.x, heightAtFace, faceZ - 1, &cell);
+    // The wall's face in front of the robot must lie exactly at faceZ: move the robot so that it does.
+    const double cellFace = config.pOffsetTileZInUnits + (cell.z + 1) * grid;
+    robot->setPosition(at.x, at.y, at.z + (cellFace - faceZ));
+    for (int32_t dx = -2; dx <= 2; ++dx) {
+        for (int32_t dy = -2; dy <= 2; ++dy) {
+            test::PutBlock(*world, static_cast<int32_t>(cell.x) + dx, static_cast<int32_t>(cell.y) + dy,
+                           static_cast<int32_t>(cell.z), test::STONE_BLOCK);
+        }
+    }
+    world->ProcessAllNow();
+    auto player = install();
+    frames(1);
+    // The ray stops it at 29.97, just short of the face; the clearance step then keeps a quarter of a cell from it.
+    EXPECT_NEAR(camera().z - cellFace, 0.25 * grid, 0.01);
+    EXPECT_LT(player->targetDistance(), 29.97);
+    EXPECT_GT(player->targetDistance(), 29.97 - 0.3 * grid);
+}
+
 TEST_F(ThirdPersonCameraTest, TheDistanceAndHeightFollowTheRobotsSize) {
     struct Case {
         double scale;

@@ -9,6 +9,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -62,6 +63,7 @@ ThirdPersonCameraBehavior::ThirdPersonCameraBehavior(const Ref<RobotAvatar>& rob
       mWorldChunkManager(chunkManager ? chunkManager : CurrentSceneChunkManager()) {
     SetDistanceValue(1);
     mLastDistance = ORIGIN_MAX_TARGET_DISTANCE;
+    mRayResult = New<VoxelRayCastResult>();
 }
 
 void ThirdPersonCameraBehavior::SetDistanceValue(double multiplier) {
@@ -152,27 +154,39 @@ bool ThirdPersonCameraBehavior::IsInSlope(const Vec3& position) {
 double ThirdPersonCameraBehavior::GetTargetDistance(const Vec3& pivot, Vec3& back) {
     MakeVectorNotZero(back);
     double distance = mCurrentTargetDistance;
-    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
-    if (scene && scene->physics()) {
-        // The robot never hides itself: its own body is left out of the ray.
-        const Ref<Collider>& own = mRobotAvatar->collider;
-        const bool ownEnabled = own && own->enabled;
-        if (ownEnabled) {
-            own->enabled = false;
-        }
-        RayHit hit;
-        if (scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit) &&
-            hit.distance <= mCurrentTargetDistance) {
-            distance = hit.distance;
-        }
-        if (ownEnabled) {
-            own->enabled = true;
+    if (mWorldChunkManager && mWorldChunkManager->pVoxelsConfig) {
+        Ref<VoxelRayCastResult> voxel =
+            mWorldChunkManager->HitTest(pivot, back, mCurrentTargetDistance, 0, true, true, mRayResult);
+        if (voxel && voxel->hit && voxel->distance >= 0 && voxel->distance <= mCurrentTargetDistance) {
+            distance = voxel->distance;
         }
     }
+    distance = std::min(distance, StaticColliderDistance(pivot, back));
     if (mIsUnderwater || mRobotAvatar->pMovementData.pTopUnderWater) {
         distance = KeepInsideWorldSides(pivot, back, distance);
     }
     return distance;
+}
+
+double ThirdPersonCameraBehavior::StaticColliderDistance(const Vec3& pivot, const Vec3& back) const {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    if (!scene || !scene->physics()) {
+        return mCurrentTargetDistance;
+    }
+    // The robot never hides itself: its own body is left out of the ray.
+    const Ref<Collider>& own = mRobotAvatar->collider;
+    const bool ownEnabled = own && own->enabled;
+    if (ownEnabled) {
+        own->enabled = false;
+    }
+    RayHit hit;
+    const bool found = scene->physics()->rayCast(pivot, back, mCurrentTargetDistance, hit);
+    if (ownEnabled) {
+        own->enabled = true;
+    }
+    // Moving bodies (other robots, pick-ups) pass by; only the world's fixed colliders hold the camera back.
+    const bool fixed = found && hit.collider && hit.collider->isStatic;
+    return fixed ? std::min(hit.distance, mCurrentTargetDistance) : mCurrentTargetDistance;
 }
 
 double ThirdPersonCameraBehavior::KeepInsideWorldSides(const Vec3& pivot, const Vec3& back, double distance) const {

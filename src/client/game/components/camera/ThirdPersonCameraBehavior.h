@@ -7,6 +7,7 @@
 namespace tl {
 
 class ChunkManager;
+class VoxelRayCastResult;
 
 /// The player camera of third-person mode: behind and above the own robot at a distance that grows with its size,
 /// pulled in front of the first voxel that would hide the robot, easing back out when the view clears, and pushed
@@ -47,6 +48,8 @@ protected:
 private:
     bool IsInSlope(const Vec3& position);
     double GetTargetDistance(const Vec3& pivot, Vec3& back);
+    /// The distance along the ray to the scene's physics world when what it meets first is a fixed collider.
+    double StaticColliderDistance(const Vec3& pivot, const Vec3& back) const;
     double KeepInsideWorldSides(const Vec3& pivot, const Vec3& back, double distance) const;
     bool MovePositionTowardsTarget(Vec3& target, Vec3& direction) const;
     double SphereCheck(const Vec3& target, const Vec3& direction) const;
@@ -59,6 +62,7 @@ private:
     double mCurrentOffsetY = ORIGIN_OFFSET_Y;
     double mMinWallTileDistance = ORIGIN_MIN_WALL_TILE_DISTANCE;
     Ref<ChunkManager> mWorldChunkManager;
+    Ref<VoxelRayCastResult> mRayResult;
     double mLastDistance = ORIGIN_MAX_TARGET_DISTANCE;
     double mTargetDistance = ORIGIN_MAX_TARGET_DISTANCE;
     int32_t mSlopeOffset = 0;

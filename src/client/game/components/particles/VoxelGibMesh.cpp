@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
@@ -11,7 +12,6 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
-#include "client/utils/Utils.h"
 
 namespace tl {
 namespace {
@@ -22,7 +22,7 @@ constexpr double GIB_DRAG = 0.98;
 constexpr double GIB_BOUNCE = -0.8;
 constexpr double GIB_MIN_SCALE = 0.01;
 constexpr double GIB_SPEED_SPREAD = 10;
-constexpr double GIB_POINT_SIZE = 2;
+constexpr int32_t GIB_POINT_SIZE = 2;
 
 double GibUniform() {
     static std::minstd_rand source(std::random_device{}());
@@ -75,17 +75,7 @@ void VoxelGibMesh::OnUpdate(double time, double deltaTime) {
 }
 
 bool VoxelGibMesh::CellHits(int32_t x, int32_t y, int32_t z) const {
-    if (mChunkManager->GetVoxelInTile(x, y, z) == 0) {
-        return false;
-    }
-    const VoxelConfig& config = *mChunkManager->pVoxelsConfig;
-    const double grid = config.pGridSize;
-    const double minX = config.pOffsetTileXInUnits + x * grid;
-    const double minY = config.pOffsetTileYInUnits + y * grid;
-    const double minZ = config.pOffsetTileZInUnits + z * grid;
-    const double half = GIB_POINT_SIZE / 2;
-    return Utils::AABBvsAABB(minX, minY, minZ, minX + grid, minY + grid, minZ + grid, pPosX - half, pPosY - half,
-                             pPosZ - half, pPosX + half, pPosY + half, pPosZ + half);
+    return mChunkManager->HitTestVoxelVsPoint(x, y, z, Vec3(pPosX, pPosY, pPosZ), GIB_POINT_SIZE);
 }
 
 void VoxelGibMesh::Bounce() {
