@@ -335,8 +335,10 @@ Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
     const int levels = std::bit_width(static_cast<uint32_t>(std::max(width, height)));
     GLuint name = 0;
     glGenTextures(1, &name);
+    const uint32_t drawn = boundTexture();
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    bindTexture(drawn);
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
 }
 
@@ -350,8 +352,10 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     }
     GLuint name = 0;
     glGenTextures(1, &name);
+    const uint32_t drawn = boundTexture();
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    bindTexture(drawn);
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
 }
 

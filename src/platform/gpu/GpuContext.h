@@ -149,6 +149,9 @@ private:
     void bindIndexBuffer(uint32_t name);
     void activateTextureUnit(int32_t unit);
     void bindTexture(uint32_t name);
+    /// The texture bound on the active unit, which an upload puts back afterwards: whoever bound it to draw with
+    /// still counts on it there.
+    uint32_t boundTexture() const { return mBoundTextures[mActiveTextureUnit]; }
     void forgetBuffer(uint32_t name);
     void forgetTexture(uint32_t name);
     void forgetBindings();

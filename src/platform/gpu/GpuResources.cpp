@@ -123,7 +123,9 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
         LogError("{} bytes given for a {} by {} texture level", pixels.size(), levelWidth, levelHeight);
         return;
     }
-    mContext.lock()->bindTexture(mHandle);
+    const Ref<GpuContext> context = mContext.lock();
+    const uint32_t drawn = context->boundTexture();
+    context->bindTexture(mHandle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // BGRA bytes are uploaded as they are and read back in order by swizzling the channels.
     const GLint red = layout == PixelLayout::Bgra ? GL_BLUE : GL_RED;
@@ -131,6 +133,7 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, 0, levelWidth, levelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    context->bindTexture(drawn);
 }
 
 void GpuTexture::uploadFromBitmap(const Bitmap& bitmap, int32_t mipLevel) {
@@ -152,8 +155,11 @@ void GpuTexture::generateMipmaps() {
     if (!checkUsable("mipmap generation") || mRectangle) {
         return;
     }
-    mContext.lock()->bindTexture(mHandle);
+    const Ref<GpuContext> context = mContext.lock();
+    const uint32_t drawn = context->boundTexture();
+    context->bindTexture(mHandle);
     glGenerateMipmap(GL_TEXTURE_2D);
+    context->bindTexture(drawn);
 }
 
 void GpuTexture::destroyHandle() {

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "VoxelTestWorld.h"
+#include "client/app/GlobalData.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/Pivot3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+using test::PutBlock;
+
+constexpr int32_t PICTURE_WIDTH = 960;
+constexpr int32_t PICTURE_HEIGHT = 540;
+constexpr int32_t GRASS_BLOCK = 58;
+constexpr int32_t FLOWER_BLOCK = 24;
+constexpr int32_t TALL_GRASS_BLOCK = 33;
+constexpr int32_t BRICK_BLOCK = 11;
+constexpr int32_t PLANK_BLOCK = 14;
+constexpr int32_t TERRAIN_SEED = 4242;
+const std::filesystem::path ATLAS_FOLDER = "build/content/assets/voxel";
+
+/// Makes the compiled block atlases the voxel material's textures, compiling the content first when needed.
+void LoadBlockAtlases() {
+    if (!std::filesystem::exists(ATLAS_FOLDER / "voxel_texture.imageC")) {
+        ASSERT_EQ(std::system("PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out build/content"),
+                  0);
+    }
+    for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
+        std::ifstream in(ATLAS_FOLDER / (std::string(id) + ".imageC"), std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, "imageC");
+        ASSERT_TRUE(bitmap.ok()) << id;
+        const std::string path = std::string("assets/voxel/") + id + ".png";
+        ResourceManager::GetInstance()
+            ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
+            ->setContent(Value(New<Texture3D>(bitmap.value(), id)));
+    }
+    // Shared materials made before the atlases arrived (by earlier tests) take them now.
+    for (const Ref<VoxelMaterial>& material :
+         {MaterialProvider::GetVoxelMaterial(false), MaterialProvider::GetFoliageMaterial(false),
+          MaterialProvider::GetVoxelMaterialAlpha(false)}) {
+        material->release();
+        material->initialize();
+    }
+}
+
+/// A generated landscape as a player first sees it, drawn through the game's 3D scene off screen.
+class VoxelPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        context = GpuContext::CreateOffscreen(error);
+        ASSERT_TRUE(context) << error;
+        context->configureBackBuffer(PICTURE_WIDTH, PICTURE_HEIGHT);
+        scene = New<Scene3D>();
+        scene->setContext(context);
+        scene->setFrameDispatcher(nullptr);
+        camera = New<CustomCamera3D>();
+        camera->setFieldOfView(55);
+        camera->setFarClip(6000);
+        scene->setCamera(camera);
+        auto sun = New<Light3D>("sun", 0xFFF4E0, 0.62);
+        sun->setPosition(-300, 800, -400);
+        sun->lookAt(0, 0, 0);
+        scene->addChild(sun);
+        scene->setAmbientColor(0.42, 0.44, 0.48);
+        GlobalData::GetInstance()->Setup(scene, nullptr);
+        test::LoadStarterBlocks();
+        LoadBlockAtlases();
+    }
+
+    void TearDown() override {
+        if (world) {
+            world->Dispose();
+        }
+        GlobalData::GetInstance()->Clear();
+        if (scene) {
+            scene->dispose();
+        }
+        if (context) {
+            context->dispose();
+        }
+    }
+
+    /// A world of the given chunks under a node in the scene, with plants and slopes as players add them.
+    void BuildWorld(int32_t w, int32_t h, int32_t d) {
+        ChunkManagerConfig flags;
+        flags.allowCustomMaterials = true;
+        node = New<Pivot3D>("world");
+        scene->addChild(node);
+        world = New<ChunkManager>(node, flags);
+        world->pVoxelsConfig = test::WorldConfig(w, h, d);
+        world->Init();
+    }
+
+    GpuPixels Draw() {
+        context->clear(0.53, 0.78, 0.98, 1);
+        scene->render(camera);
+        scene->endFrame();
+        return context->drawToPixels();
+    }
+
+    Ref<GpuContext> context;
+    Ref<Scene3D> scene;
+    Ref<CustomCamera3D> camera;
+    Ref<Pivot3D> node;
+    Ref<ChunkManager> world;
+};
+
+// Ramps in front of every step of one cell, the way players smooth a hillside: read from the heights as generated,
+// so that one ramp never leads to the next.
+void AddSlopes(ChunkManager& world) {
+    const VoxelConfig& config = *world.pVoxelsConfig;
+    const int32_t width = config.pVoxelsPerWidth;
+    const int32_t depth = config.pVoxelsPerDepth;
+    std::vector<int32_t> heights(static_cast<size_t>(width) * depth);
+    for (int32_t x = 0; x < width; ++x) {
+        for (int32_t z = 0; z < depth; ++z) {
+            heights[x * depth + z] = world.GetHeightAt(x, z);
+        }
+    }
+    struct Ramp {
+        int32_t dx, dz, rotation;
+    };
+    // From the lower cell, the direction of the step up and the upright turn whose high edge faces it.
+    const Ramp ramps[] = {{0, -1, 0}, {-1, 0, 4}, {0, 1, 34}, {1, 0, 31}};
+    for (int32_t x = 1; x + 1 < width; ++x) {
+        for (int32_t z = 1; z + 1 < depth; ++z) {
+            const int32_t low = heights[x * depth + z];
+            for (const Ramp& ramp : ramps) {
+                if (heights[(x + ramp.dx) * depth + z + ramp.dz] == low + 1) {
+                    PutBlock(world, x, low + 1, z, GRASS_BLOCK, 1, ramp.rotation);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void AddPlants(ChunkManager& world) {
+    const VoxelConfig& config = *world.pVoxelsConfig;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            const int32_t top = world.GetHeightAt(x, z);
+            if (world.GetVoxelInTile(x, top, z) != GRASS_BLOCK || world.GetVoxelInTile(x, top + 1, z) != 0) {
+                continue;
+            }
+            const uint32_t hash = static_cast<uint32_t>(x * 73856093) ^ static_cast<uint32_t>(z * 19349663);
+            if (hash % 9 == 0) {
+                PutBlock(world, x, top + 1, z, TALL_GRASS_BLOCK);
+            } else if (hash % 23 == 0) {
+                PutBlock(world, x, top + 1, z, FLOWER_BLOCK);
+            }
+        }
+    }
+}
+
+// A little hut, so that occlusion shows in the corners of walls and under the roof.
+void AddHut(ChunkManager& world, int32_t x0, int32_t z0) {
+    int32_t ground = 0;
+    for (int32_t x = x0; x < x0 + 5; ++x) {
+        for (int32_t z = z0; z < z0 + 5; ++z) {
+            ground = std::max(ground, world.GetHeightAt(x, z));
+        }
+    }
+    for (int32_t y = ground + 1; y <= ground + 3; ++y) {
+        for (int32_t x = x0; x < x0 + 5; ++x) {
+            for (int32_t z = z0; z < z0 + 5; ++z) {
+                const bool wall = x == x0 || z == z0 || x == x0 + 4 || z == z0 + 4;
+                const bool door = z == z0 && x == x0 + 2 && y < ground + 3;
+                if (wall && !door) {
+                    PutBlock(world, x, y, z, BRICK_BLOCK);
+                }
+            }
+        }
+    }
+    for (int32_t x = x0 - 1; x <= x0 + 5; ++x) {
+        for (int32_t z = z0 - 1; z <= z0 + 5; ++z) {
+            PutBlock(world, x, ground + 4, z, PLANK_BLOCK);
+        }
+    }
+}
+
+TEST_F(VoxelPictureTest, AGeneratedTerrainWithOcclusionSlopesAndFoliage) {
+    BuildWorld(4, 3, 4);
+    world->CreateTerrain("world_layout_01", TERRAIN_SEED);
+    AddSlopes(*world);
+    AddPlants(*world);
+    AddHut(*world, 30, 20);
+    world->ProcessAllNow();
+    EXPECT_FALSE(world->HasAnyGeometryToProcess());
+
+    camera->setPosition(60, 380, -80);
+    camera->lookAt(520, 110, 600);
+    const GpuPixels pixels = Draw();
+    test::SaveScreen("voxel_terrain", *context->drawToBitmap());
+
+    // Most of the lower half is land, and the land is mostly green, not sky and not grey.
+    int32_t land = 0;
+    int32_t green = 0;
+    const int32_t samples = 40;
+    for (int32_t i = 0; i < samples; ++i) {
+        for (int32_t j = 0; j < samples / 2; ++j) {
+            const uint32_t rgb =
+                pixels.at(PICTURE_WIDTH * i / samples, PICTURE_HEIGHT / 2 + PICTURE_HEIGHT * j / samples) >> 8;
+            const int32_t r = (rgb >> 16) & 0xFF;
+            const int32_t g = (rgb >> 8) & 0xFF;
+            const int32_t b = rgb & 0xFF;
+            land += b < 200 || r > 160 ? 1 : 0;
+            green += g > r + 20 && g > b + 20 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(land, samples * samples / 2 * 8 / 10);
+    EXPECT_GT(green, samples * samples / 2 / 3);
+}
+
+TEST_F(VoxelPictureTest, SlopesBillboardsAndCornersCloseUp) {
+    BuildWorld(1, 1, 1);
+    constexpr int32_t STONE = 18;
+    constexpr int32_t GLASS = 26;
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, GRASS_BLOCK);
+        }
+    }
+    // A stepped mound with ramps on its four sides.
+    for (int32_t level = 1; level <= 3; ++level) {
+        const int32_t low = 3 + level;
+        const int32_t high = 11 - level;
+        for (int32_t x = low; x <= high; ++x) {
+            for (int32_t z = low; z <= high; ++z) {
+                PutBlock(*world, x, level, z, STONE);
+            }
+        }
+        for (int32_t k = low; k <= high; ++k) {
+            PutBlock(*world, k, level, low - 1, GRASS_BLOCK, 1, 34);
+            PutBlock(*world, k, level, high + 1, GRASS_BLOCK, 1, 0);
+            PutBlock(*world, low - 1, level, k, GRASS_BLOCK, 1, 31);
+            PutBlock(*world, high + 1, level, k, GRASS_BLOCK, 1, 4);
+        }
+    }
+    // A wall corner and a window, where occlusion gathers.
+    for (int32_t y = 1; y <= 3; ++y) {
+        for (int32_t k = 0; k < 4; ++k) {
+            PutBlock(*world, k, y, 13, y == 2 && k == 2 ? GLASS : BRICK_BLOCK);
+            PutBlock(*world, 0, y, 13 - k, BRICK_BLOCK);
+        }
+    }
+    PutBlock(*world, 13, 1, 2, FLOWER_BLOCK);
+    PutBlock(*world, 12, 1, 3, TALL_GRASS_BLOCK);
+    PutBlock(*world, 2, 1, 3, TALL_GRASS_BLOCK);
+    world->ProcessAllNow();
+    camera->setPosition(130, 150, -90);
+    camera->lookAt(128, 24, 120);
+    const GpuPixels pixels = Draw();
+    test::SaveScreen("voxel_shapes", *context->drawToBitmap());
+    EXPECT_NE(pixels.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
+}
+
+}  // namespace
+}  // namespace tl
