@@ -1,6 +1,7 @@
 #include "base/math/FastMath.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -19,10 +20,11 @@ constexpr double FULL_TURN_DEGREES = 360;
 // The size of an item's layout in cells; one cell when the item has no layout.
 Vec3 LayoutCellsOf(const Ref<VoxelMeshObject>& mesh) {
     const auto& item = mesh->pVoxelMeshCatalogItem;
-    if (!item || !item->Layout) {
+    const Ref<VoxelLayoutConfig> layout = item ? item->Layout() : nullptr;
+    if (!layout) {
         return Vec3(1, 1, 1);
     }
-    return Vec3(item->Layout->pWidth, item->Layout->pHeight, item->Layout->pDepth);
+    return Vec3(layout->pWidth, layout->pHeight, layout->pDepth);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelMeshOrientationData.h"
@@ -106,6 +107,31 @@ TEST(OrientationDataTest, LookupsOutsideTheTable) {
     EXPECT_TRUE(data->GetVoxelComposition(FACE_LEFT, 1)->pFlippedX);
     EXPECT_FALSE(data->GetVoxelComposition(FACE_LEFT, 2));
     EXPECT_FALSE(data->GetVoxelComposition(FACE_LEFT, -1));
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(OrientationDataTest, LayoutTextsGiveTheirCellsAndPivots) {
+    auto item = New<VoxelMeshCatalogItemValueObject>();
+    item->RawLayout = "w:1|d:1|[[1]]";
+    const auto left = item->OrientationData()->GetVoxelComposition(FACE_LEFT, 0);
+    EXPECT_EQ(std::make_tuple(left->pOffsetX, left->pOffsetY, left->pOffsetZ), std::make_tuple(1.0, 0.5, 0.5));
+    const auto back = item->OrientationData()->GetVoxelComposition(FACE_BACK, 0);
+    EXPECT_EQ(std::make_tuple(back->pOffsetX, back->pOffsetY, back->pOffsetZ), std::make_tuple(0.5, 0.5, 1.0));
+
+    auto offset = New<VoxelMeshCatalogItemValueObject>();
+    offset->RawLayout = "w:2|d:1|oX:1|[[1-1]]";
+    const auto& cells = offset->OrientationData()->GetVoxelComposition(FACE_TOP, 0)->cells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->pX, -1);
+    EXPECT_EQ(cells[1]->pX, 0);
+    // A later load changes the text but not the layout already built.
+    offset->RawLayout = "w:1|d:1|[[1]]";
+    EXPECT_EQ(offset->Layout()->pWidth, 2);
 }
 
 }  // namespace

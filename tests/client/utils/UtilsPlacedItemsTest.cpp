@@ -21,12 +21,8 @@ protected:
         mWorld->pVoxelsConfig = New<VoxelConfig>();
         mWorld->pVoxelsConfig->pGridSize = 16;
         mWorld->pVoxelsConfig->pOffsetTileXInUnits = -100;
-        auto layout = New<VoxelLayoutCatalogItemValueObject>();
-        layout->pWidth = 2;
-        layout->pHeight = 3;
-        layout->pDepth = 1;
         auto item = New<VoxelMeshCatalogItemValueObject>();
-        item->Layout = layout;
+        item->RawLayout = "w:2|d:1|[[1-1];[1-1];[1-1]]";
         auto placed = New<BaseVoxelMeshValueObject>();
         placed->GridX = 4;
         placed->GridY = 1;

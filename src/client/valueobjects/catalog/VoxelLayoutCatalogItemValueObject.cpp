@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -211,13 +212,11 @@ VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::FlipY(co
 }
 
 void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t height, int32_t depth) {
-    if (Layout || (width == 0 && height == 0 && depth == 0)) {
+    if (mLayout || (width == 0 && height == 0 && depth == 0)) {
         return;
     }
-    Layout = New<VoxelLayoutCatalogItemValueObject>();
-    Layout->pWidth = width;
-    Layout->pHeight = height;
-    Layout->pDepth = depth;
+    mLayoutParsed = true;
+    mLayout = VoxelLayoutConfig::CreateFull(width, height, depth);
     Cells cells;
     for (int32_t x = 0; x < width; ++x) {
         for (int32_t y = 0; y < height; ++y) {
@@ -226,14 +225,36 @@ void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t he
             }
         }
     }
-    const bool singleFootprint = width == 1 && depth == 1;
-    CreateOrientationData(cells, width / 2.0, singleFootprint ? 0.5 : 1.0, depth / 2.0);
+    CreateOrientationData(cells);
+}
+
+const Ref<VoxelLayoutConfig>& VoxelMeshCatalogItemValueObject::Layout() {
+    if (!mLayoutParsed) {
+        mLayoutParsed = true;
+        mLayout = VoxelLayoutConfig::CreateFromString(RawLayout);
+        if (mLayout) {
+            ProcessLayout(OccupiedLevels(mLayout->pHeight));
+        }
+    }
+    return mLayout;
+}
+
+void VoxelMeshCatalogItemValueObject::ProcessLayout(int32_t height) {
+    Cells cells;
+    for (int32_t x = 0; x < mLayout->pWidth; ++x) {
+        for (int32_t y = 0; y < height; ++y) {
+            for (int32_t z = 0; z < mLayout->pDepth; ++z) {
+                if (mLayout->Get(x, y, z) == 1) {
+                    cells.push_back(MeshCell{x - mLayout->pOffsetX, y, z - mLayout->pOffsetZ});
+                }
+            }
+        }
+    }
+    CreateOrientationData(cells);
 }
 
 Ref<VoxelMeshOrientationData> VoxelMeshCatalogItemValueObject::OrientationData() {
-    if (!mOrientationData && !RawLayout.empty()) {
-        NotBuiltYet("layout texts of placed items");
-    }
+    Layout();
     return mOrientationData;
 }
 
@@ -258,7 +279,7 @@ struct SideFaceOffsets {
     double back[3];
 };
 
-SideFaceOffsets SideOffsetsFor(const VoxelLayoutCatalogItemValueObject& layout, double dX, double dY, double dZ) {
+SideFaceOffsets SideOffsetsFor(const VoxelLayoutConfig& layout, double dX, double dY, double dZ) {
     if (layout.pWidth == 1 && layout.pHeight == 1 && layout.pDepth == 1) {
         return {{dX, 2 * dY, dZ}, {2 * dX, dY, dZ}, {0, dY, dZ}, {dX, dY, 0}, {dX, dY, 2 * dZ}};
     }
@@ -280,10 +301,19 @@ constexpr int32_t FRONT_FACE_DEFAULT_ORIENTATION = 2;
 
 }  // namespace
 
-void VoxelMeshCatalogItemValueObject::CreateOrientationData(const Cells& start, double dX, double dY, double dZ) {
+void VoxelMeshCatalogItemValueObject::AddFace(VoxelMeshOrientationData& data, int32_t face, const Cells& cells,
+                                              int32_t rotX, int32_t rotY, int32_t rotZ, double offsetX, double offsetY,
+                                              double offsetZ, int32_t order) {
+    data.AddOrientationData(face, ToCompositionCells(cells), rotX, rotY, rotZ, offsetX, offsetY, offsetZ, order);
+}
+
+void VoxelMeshCatalogItemValueObject::CreateOrientationData(const Cells& start) {
+    const double dX = mLayout->pBaseDeltaX;
+    const double dY = mLayout->pBaseDeltaY;
+    const double dZ = mLayout->pBaseDeltaZ;
     auto data = New<VoxelMeshOrientationData>();
     const auto startCells = ToCompositionCells(start);
-    const SideFaceOffsets side = SideOffsetsFor(*Layout, dX, dY, dZ);
+    const SideFaceOffsets side = SideOffsetsFor(*mLayout, dX, dY, dZ);
     auto add = [&data](int32_t face, const std::shared_ptr<const VoxelComposition::CellList>& cells,
                        const int32_t(&angles)[3], const double(&offset)[3], int32_t order) {
         data->AddOrientationData(face, cells, angles[0], angles[1], angles[2], offset[0], offset[1], offset[2], order);

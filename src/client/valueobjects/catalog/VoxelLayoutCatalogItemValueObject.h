@@ -11,6 +11,7 @@ namespace tl {
 
 class CategoryCatalogItemValueObject;
 class VoxelConfig;
+class VoxelLayoutConfig;
 class VoxelMeshOrientationData;
 
 /// A voxel layout: the size class of a creation (its grid of chunks, voxel size and offsets), the camera preset
@@ -96,18 +97,27 @@ public:
     bool RemoveTiles = true;
     /// The occupancy layout text.
     std::string RawLayout;
-    /// The box of cells that the item occupies; built once, on the first load that gives sizes to items whose
-    /// layout is always their full box.
-    Ref<VoxelLayoutCatalogItemValueObject> Layout;
+
+    /// The cells that the item occupies: parsed from its layout text on first use, or the full box of its sizes
+    /// for items that give only sizes; null without either. Later loads of the item do not change it.
+    const Ref<VoxelLayoutConfig>& Layout();
 
 protected:
-    /// Builds `Layout` as the full box of the sizes, with its orientations; does nothing for sizes 0, 0, 0.
+    /// Builds the layout as the full box of the sizes, with its orientations; does nothing for sizes 0, 0, 0.
     void CreateFullLayout(int32_t width, int32_t height, int32_t depth);
-    /// Builds the orientations from the cells of the unturned placement on the top face and the model's pivot
-    /// in cells (the layout's base deltas).
-    virtual void CreateOrientationData(const Cells& start, double deltaX, double deltaY, double deltaZ);
+    /// Collects the occupied cells of the parsed layout, up to `height` levels, and builds the orientations.
+    void ProcessLayout(int32_t height);
+    /// Builds the orientations from the cells of the unturned placement on the top face.
+    virtual void CreateOrientationData(const Cells& start);
+    /// The levels of a parsed layout that the item occupies: all of them, unless a kind keeps fewer.
+    virtual int32_t OccupiedLevels(int32_t layoutHeight) const { return layoutHeight; }
+    /// Adds the orientations of a face in the shared form; used by kinds that build their own tables.
+    static void AddFace(VoxelMeshOrientationData& data, int32_t face, const Cells& cells, int32_t rotX, int32_t rotY,
+                        int32_t rotZ, double offsetX, double offsetY, double offsetZ, int32_t order);
 
+    Ref<VoxelLayoutConfig> mLayout;
     Ref<VoxelMeshOrientationData> mOrientationData;
+    bool mLayoutParsed = false;
 };
 
 }  // namespace tl

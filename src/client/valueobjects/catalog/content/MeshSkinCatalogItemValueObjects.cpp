@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "base/Value.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/config/WeaponOffsetConfig.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -13,6 +14,8 @@
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/services/BuyType.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 
 namespace tl {
 
@@ -141,6 +144,37 @@ const Ref<WeaponOffsetConfig>& WeaponSkinCatalogItemValueObject::OffsetConfig() 
         mOffsetConfigMade = true;
     }
     return mOffsetConfig;
+}
+
+void WeaponSkinCatalogItemValueObject::CreateOrientationData(const Cells& start) {
+    const Ref<WeaponOffsetConfig>& offsets = OffsetConfig();
+    if (!offsets) {
+        MeshSkinCatalogItemValueObject::CreateOrientationData(start);
+        return;
+    }
+    constexpr int32_t faceNone = 0;
+    constexpr int32_t faceLeft = 2;
+    constexpr int32_t faceRight = 4;
+    constexpr int32_t faceBack = 8;
+    constexpr int32_t faceFront = 16;
+    constexpr int32_t faceTop = 32;
+    constexpr int32_t faceBottom = 64;
+    const double bx = mLayout->pBaseDeltaX;
+    const double by = mLayout->pBaseDeltaY;
+    const double bz = mLayout->pBaseDeltaZ;
+    auto data = New<VoxelMeshOrientationData>();
+    const auto add = [&](int32_t face, double x, double y, double z) {
+        AddFace(*data, face, start, 0, 0, 0, x, y, z, VoxelComposition::ROTATION_ORDER_X_Y_Z);
+    };
+    add(faceNone, bx, by + offsets->pOffsetUp, bz);
+    add(faceTop, bx, by + offsets->pOffsetUp, bz);
+    add(faceBottom, bx, by - offsets->pOffsetDown, bz);
+    add(faceLeft, bx - offsets->pOffsetLeft, by, bz);
+    data->SetOrientationDataFlipedX(faceLeft, true);
+    add(faceRight, bx + offsets->pOffsetRight, by, bz);
+    add(faceFront, bx, by, bz + offsets->pOffsetFront);
+    add(faceBack, bx, by, bz - offsets->pOffsetBack);
+    mOrientationData = data;
 }
 
 void WeaponSkinCatalogItemValueObject::LoadFromObject(const Value& object) {

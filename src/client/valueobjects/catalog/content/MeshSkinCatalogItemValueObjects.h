@@ -109,6 +109,13 @@ public:
     bool Floating = false;
     std::string TrailParticleViewId;
 
+protected:
+    /// A floating weapon keeps its cells unturned on every face and moves its model by the floating distances,
+    /// mirrored on the left face.
+    void CreateOrientationData(const Cells& start) override;
+    /// Weapons occupy only the bottom level of their layout.
+    int32_t OccupiedLevels(int32_t) const override { return 1; }
+
 private:
     std::optional<std::string> mRawFloatingOffset;
     Ref<WeaponOffsetConfig> mOffsetConfig;
