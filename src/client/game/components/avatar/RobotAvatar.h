@@ -8,6 +8,9 @@
 
 namespace tl {
 
+class RobotChunkManager;
+class UserVehicleValueObject;
+
 class Collider;
 
 /// The constant factors of a robot's size: its vertical scale is their product.
@@ -33,6 +36,10 @@ public:
 
     /// The robot's physics collider, or null.
     Ref<Collider> collider;
+    /// The voxel body, null until the body is built.
+    Ref<RobotChunkManager> pChunkManager;
+    /// The robot's record.
+    Ref<UserVehicleValueObject> pRobotVO;
     RobotScaleData pScaleData;
     RobotMovementData pMovementData;
 };

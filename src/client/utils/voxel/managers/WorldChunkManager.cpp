@@ -5,7 +5,11 @@
 #include "client/app/NextFrameNoClosure.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Chunk.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/managers/VoxelLineCheck.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
 
@@ -32,6 +36,17 @@ void WorldChunkManager::InitLineChecker() {
         mLineChecker->Dispose();
     }
     mLineChecker = New<VoxelLineCheck>(&pChunks, pVoxelsConfig, sceneRef());
+}
+
+bool WorldChunkManager::FillWithData(const Ref<UserArenaValueObject>& record) {
+    if (record && record->ChunkData && !record->ChunkData->empty() &&
+        ChunkParser::Import(*this, record->ChunkDataVersion, *record->ChunkData)) {
+        return true;
+    }
+    // No readable chunk data: a floor, which nobody saves over the record's own data since the data stays.
+    const auto colors = record ? record->FloorColors() : std::nullopt;
+    CreateFloor(colors && !colors->empty() ? *colors : CatalogsModel::pGameParameters->pArenaFloorDefaultColors);
+    return false;
 }
 
 int32_t WorldChunkManager::CreateTerrain(std::string_view layoutId, int32_t forcedSeed) {

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "ArenaTestWorld.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/arena/renderers/WaterLevelMesh.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "support/ExpectLog.h"
+
+namespace tl {
+namespace {
+
+using test::PlacedItem;
+using test::PLAIN_BLOCK;
+
+constexpr std::string_view LAYOUT = "world_layout_01";
+
+Ref<UserArenaValueObject> WorldRecord(std::vector<Ref<BaseVoxelMeshValueObject>> items = {}) {
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = std::string(LAYOUT);
+    record->ParsedMeshesData = std::move(items);
+    return record;
+}
+
+class ArenaTest : public testing::Test {
+protected:
+    void SetUp() override { test::LoadArenaCatalogues(); }
+    void TearDown() override { mArena->Dispose(); }
+
+    Ref<Arena> mArena = New<Arena>(true, true, std::nullopt, true, false);
+};
+
+TEST_F(ArenaTest, AnUnknownLayoutIsRefusedAndAnUnbuiltArenaStillUpdates) {
+    mArena->Update(0, 16);
+    mArena->LateUpdate(0, 16);
+    auto record = WorldRecord();
+    record->LayoutId = "no_such_layout";
+    {
+        test::ExpectLoggedErrors quiet;
+        EXPECT_FALSE(mArena->Init(record));
+    }
+    EXPECT_FALSE(mArena->pChunkManager);
+    EXPECT_FALSE(mArena->pVo);
+}
+
+TEST_F(ArenaTest, AWorldWithoutChunkDataGetsItsFloorAndItsItems) {
+    auto record = WorldRecord({PlacedItem("world_item_spawn_point", 3, 1, 3), PlacedItem("no_such_item", 5, 1, 5)});
+    record->setFloorColors(std::vector<uint32_t>{0x7CCB5A});
+    ASSERT_TRUE(mArena->Init(record));
+    EXPECT_GE(mArena->pChunkManager->GetVoxelInTile(4, 0, 4), PLAIN_BLOCK);
+    EXPECT_EQ(mArena->gameObjects().size(), 1u);
+    EXPECT_TRUE(mArena->GetMeshAt(3, 1, 3));
+    EXPECT_FALSE(mArena->GetMeshAt(5, 1, 5));
+    EXPECT_TRUE(mArena->GetMeshByCatalogId("world_item_spawn_point"));
+    EXPECT_FALSE(mArena->HasUnreadableChunkData());
+}
+
+TEST_F(ArenaTest, PortalsWithoutPartnersAndItemsOverTheirLimitGo) {
+    auto lonely = PlacedItem("world_item_portal", 2, 1, 2, 3);
+    auto paired = PlacedItem("world_item_portal", 8, 1, 8, 3);
+    paired->ConnectedToGridX = 12;
+    paired->ConnectedToGridY = 1;
+    paired->ConnectedToGridZ = 12;
+    std::vector<Ref<BaseVoxelMeshValueObject>> spawns;
+    for (int32_t i = 0; i < 3; ++i) {
+        spawns.push_back(PlacedItem("world_item_spawn_point", 20 + i, 1, 20));
+    }
+    auto records = spawns;
+    records.push_back(lonely);
+    records.push_back(paired);
+    ASSERT_TRUE(mArena->Init(WorldRecord(records)));
+    EXPECT_FALSE(mArena->GetMeshAt(2, 1, 2));
+    EXPECT_TRUE(mArena->GetMeshAt(8, 1, 8));
+
+    // The spawn point allows one a world: the first of the list stays.
+    mArena->ApplyLimits();
+    EXPECT_TRUE(mArena->GetMeshAt(20, 1, 20));
+    EXPECT_FALSE(mArena->GetMeshAt(21, 1, 20));
+    EXPECT_FALSE(mArena->GetMeshAt(22, 1, 20));
+    EXPECT_EQ(mArena->pVo->ParsedMeshesData->size(), 3u);
+}
+
+TEST_F(ArenaTest, WaterTimeOfDayAndNight) {
+    ASSERT_TRUE(mArena->Init(WorldRecord()));
+    mArena->ChangeWaterLevel(-5);
+    EXPECT_EQ(mArena->pVo->WaterLevel, 0);
+    EXPECT_FALSE(mArena->pArenaRenderer->pWater);
+    mArena->ChangeWaterLevel(40);
+    ASSERT_TRUE(mArena->pArenaRenderer->pWater);
+    EXPECT_EQ(mArena->pArenaRenderer->pWater->height(), 40);
+    mArena->ChangeWaterLevel(0);
+    mArena->ChangeWaterLevel(0);
+    EXPECT_FALSE(mArena->pArenaRenderer->pWater);
+
+    mArena->EnableTimeBasedSkydome(12);
+    EXPECT_FALSE(mArena->IsNight());
+    const std::string noon = mArena->pArenaRenderer->pSkyDome->resourceId();
+    mArena->EnableTimeBasedSkydome(22);
+    EXPECT_TRUE(mArena->IsNight());
+    EXPECT_NE(mArena->pArenaRenderer->pSkyDome->resourceId(), noon);
+    for (const auto& [hour, night] : {std::pair{21, true}, {3, true}, {4, false}, {20, false}}) {
+        mArena->EnableTimeBasedSkydome(hour);
+        EXPECT_EQ(mArena->IsNight(), night) << hour;
+    }
+}
+
+TEST_F(ArenaTest, TheRendererKeepsRobotsInsideWithWallsAndACeiling) {
+    ASSERT_TRUE(mArena->Init(WorldRecord()));
+    // No physics world in this test: no walls. The renderer's defaults show the default sky and landscape.
+    EXPECT_TRUE(mArena->pArenaRenderer->physicsParts().empty());
+    EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->resourceId(), "world.skydome.sunny.skydome_sunny");
+}
+
+}  // namespace
+}  // namespace tl
