@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CatalogTestSupport.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/content/BulletCatalogItemCollection.h"
 #include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
@@ -171,12 +172,12 @@ TEST(SocialItemsCatalogTest, GameModesUsagesAndTextSignsAreReadAsTheBarExpects) 
     ASSERT_NE(sign->pActivatedSound, nullptr);
     EXPECT_EQ(sign->pActivatedSound->pPath, "sound.social_items.sign_activated");
     EXPECT_EQ(sign->pInteractionSound, nullptr);
-    ASSERT_NE(sign->Layout, nullptr);
-    EXPECT_EQ(sign->Layout->pHeight, 2);
+    ASSERT_NE(sign->Layout(), nullptr);
+    EXPECT_EQ(sign->Layout()->pHeight, 2);
     EXPECT_EQ(items->GetValueObject("cake")->GameModes, (std::vector<int32_t>{5, 18}));
     EXPECT_TRUE(items->GetValueObject("nowhere")->GameModes.empty());
     EXPECT_EQ(items->GetValueObject("nowhere")->pActivatedSound, nullptr);
-    EXPECT_EQ(items->GetValueObject("nowhere")->Layout, nullptr);
+    EXPECT_EQ(items->GetValueObject("nowhere")->Layout(), nullptr);
 
     BaseCatalogItemCollection::ItemList inMode;
     EXPECT_EQ(items->GetItemsByGameMode(inMode, 5).size(), 2u);

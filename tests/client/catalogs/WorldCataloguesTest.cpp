@@ -5,6 +5,7 @@
 
 #include "CatalogTestSupport.h"
 #include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
@@ -41,16 +42,16 @@ TEST(WorldItemCatalogTest, AWorldItemOccupiesTheFullBoxAndKeepsOptionalKeysAcros
                                                                       {"Placement", "top-only"}})},
                                               {"flat", CatalogObject({{"Id", "flat"}, {"UniqueId", 2}})}}));
     const auto door = items->GetValueObject("door");
-    ASSERT_NE(door->Layout, nullptr);
-    EXPECT_EQ(door->Layout->pWidth, 2);
-    EXPECT_EQ(door->Layout->pHeight, 3);
-    EXPECT_EQ(door->Layout->pDepth, 1);
+    ASSERT_NE(door->Layout(), nullptr);
+    EXPECT_EQ(door->Layout()->pWidth, 2);
+    EXPECT_EQ(door->Layout()->pHeight, 3);
+    EXPECT_EQ(door->Layout()->pDepth, 1);
     EXPECT_EQ(door->Limit, 2);
     EXPECT_EQ(door->TypeLimit, -1);
     EXPECT_TRUE(door->IsFaceValidForPlacement(32));
     EXPECT_FALSE(door->IsFaceValidForPlacement(0));
     EXPECT_EQ(door->Get3DPreviewViewId(), "");
-    EXPECT_EQ(items->GetValueObject("flat")->Layout, nullptr);
+    EXPECT_EQ(items->GetValueObject("flat")->Layout(), nullptr);
     EXPECT_EQ(items->GetValueObject("flat")->GameMode, -1);
 
     ReloadWorldCatalog(*items,
