@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "base/Json.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/ChunkSurface3D.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t BENCH_TERRAIN_SEED = 4242;
+
+void LoadBenchCatalogue(const Ref<BaseLoadeableCatalogItemCollection>& catalog, const char* file) {
+    std::ifstream in(std::string(TL_SOURCE_DIR) + "/content/catalogues/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    catalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+}
+
+/// A generated landscape of the medium layouts, and the chunk of its bottom row with the most surface.
+struct BenchTerrain {
+    Ref<ChunkManager> world;
+    Chunk* chunk = nullptr;
+
+    BenchTerrain() {
+        LoadBenchCatalogue(CatalogsModel::pGameParameters, "gameParameters.json");
+        LoadBenchCatalogue(CatalogsModel::pGameBlocksCatalog, "gameBlocks.json");
+        auto config = New<VoxelConfig>();
+        config->pChunkSize = 16;
+        config->pChunkTotalVoxels = 16 * 16 * 16;
+        config->pChunkSizeBase = 16 * 16;
+        config->pGridSize = 16;
+        config->pWidth = 4;
+        config->pHeight = 3;
+        config->pDepth = 4;
+        config->UpdateDerivedSizes();
+        world = New<ChunkManager>();
+        world->pVoxelsConfig = config;
+        world->Init();
+        world->CreateTerrain("world_layout_01", BENCH_TERRAIN_SEED);
+        int32_t best = -1;
+        for (const Ref<Chunk>& candidate : world->pChunks) {
+            if (candidate->pGridY != 0) {
+                continue;
+            }
+            candidate->ProcessGeometry();
+            const int32_t quads = Quads(*candidate);
+            if (quads > best) {
+                best = quads;
+                chunk = candidate.get();
+            }
+        }
+        chunk->ProcessGeometry();
+    }
+
+    static int32_t Quads(const Chunk& chunk) {
+        int32_t quads = 0;
+        for (const Ref<ChunkSurface3D>& slice : chunk.meshes()[0]->chunkSurfaces()) {
+            quads += slice->pTotalFaces;
+        }
+        return quads;
+    }
+};
+
+BenchTerrain& SharedBenchTerrain() {
+    static BenchTerrain terrain;
+    return terrain;
+}
+
+// One rebuild of a surface chunk: its padded copy, visible faces, occlusion and the vertex records.
+void MeshTerrainChunk(benchmark::State& state) {
+    BenchTerrain& terrain = SharedBenchTerrain();
+    for (auto _ : state) {
+        terrain.chunk->ProcessGeometry();
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
+}
+BENCHMARK(MeshTerrainChunk)->Unit(benchmark::kMicrosecond);
+
+// What the rebuild yields, copied once: the floor that meshing is measured against.
+void MeshCopyBaseline(benchmark::State& state) {
+    BenchTerrain& terrain = SharedBenchTerrain();
+    const ChunkMesh3D& mesh = *terrain.chunk->meshes()[0];
+    size_t bytes = 0;
+    std::vector<std::pair<const void*, size_t>> blocks;
+    for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
+        const size_t vertexBytes = static_cast<size_t>(slice->pCurrentSize) * mesh.floatsPerVertex() * sizeof(float);
+        const size_t indexBytes = static_cast<size_t>(slice->pTotalFaces) * ChunkMesh3D::INDICES_PER_FACE * 2;
+        blocks.emplace_back(slice->pVerticesVector->data(), vertexBytes);
+        blocks.emplace_back(slice->pIndicesVector->data(), indexBytes);
+        bytes += vertexBytes + indexBytes;
+    }
+    std::vector<uint8_t> target(bytes);
+    for (auto _ : state) {
+        uint8_t* out = target.data();
+        for (const auto& [data, size] : blocks) {
+            std::memcpy(out, data, size);
+            out += size;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(MeshCopyBaseline)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,69 @@
+#include "client/utils/process/specific/ProcessChunksPrepare.h"
+
+#include <utility>
+
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "platform/frame/StageController.h"
+
+namespace tl {
+
+namespace {
+
+bool ChunkPrepareContextReady() {
+    return ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
+}
+
+}  // namespace
+
+ProcessChunksPrepare::ProcessChunksPrepare(const Ref<ChunkManager>& chunkManager, std::string loadingId,
+                                           bool processAll)
+    : BaseEnqueableProcess(std::move(loadingId)), mChunkManager(chunkManager), mProcessAll(processAll) {}
+
+std::string ProcessChunksPrepare::toString() const {
+    return "LoadingNodeChunksPreprocess Node - " + mLoadingId;
+}
+
+void ProcessChunksPrepare::onExecute() {
+    StageController::getInstance()->enterFrame()->add(Bind(this, &ProcessChunksPrepare::onFrame));
+}
+
+void ProcessChunksPrepare::onFrame(double elapsed) {
+    if (mDisposed || !ChunkPrepareContextReady()) {
+        return;
+    }
+    Ref<ProcessChunksPrepare> self(this);
+    if (mProcessAll) {
+        const std::vector<Ref<Chunk>>& chunks = mChunkManager->pChunks;
+        if (mNextChunk < chunks.size()) {
+            chunks[mNextChunk]->ProcessGeometry();
+            ++mNextChunk;
+        }
+        if (mNextChunk >= chunks.size()) {
+            leaveFrames();
+            Finish();
+        }
+        return;
+    }
+    if (mVisibleDone) {
+        leaveFrames();
+        Finish();
+        return;
+    }
+    mChunkManager->Update(0, elapsed);
+    mVisibleDone = !mChunkManager->HasAnyGeometryToProcess();
+}
+
+void ProcessChunksPrepare::leaveFrames() {
+    StageController::getInstance()->enterFrame()->remove(Bind(this, &ProcessChunksPrepare::onFrame));
+}
+
+void ProcessChunksPrepare::dispose() {
+    leaveFrames();
+    BaseEnqueableProcess::dispose();
+    mChunkManager = nullptr;
+}
+
+}  // namespace tl

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "VoxelTestWorld.h"
+#include "client/game/scenes/mining/MiningChunkHider.h"
+#include "client/scene/SceneTestSupport.h"
+#include "client/utils/process/specific/ProcessChunksPrepare.h"
+#include "client/utils/process/specific/ProcessMiningChunksPrepare.h"
+
+namespace tl {
+namespace {
+
+using test::PutBlock;
+
+/// Frames that a node takes until it finishes; -1 when it has not after `limit` frames.
+int32_t FramesUntilDone(test::SceneWorld& frames, const Ref<BaseEnqueableProcess>& node, int32_t limit = 20) {
+    bool finished = false;
+    node->execute([&finished](const Ref<IProcess>&) { finished = true; });
+    for (int32_t frame = 1; frame <= limit; ++frame) {
+        frames.frame();
+        if (finished) {
+            return frame;
+        }
+    }
+    return -1;
+}
+
+Ref<ChunkManager> DirtyWorld(int32_t w, int32_t h, int32_t d) {
+    auto world = test::MakeWorld(w, h, d);
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        PutBlock(*world, chunk->pWorldGridX + 1, chunk->pWorldGridY + 1, chunk->pWorldGridZ + 1, test::PLAIN_BLOCK);
+    }
+    return world;
+}
+
+class ChunkPrepareNodesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!frames.hasGpu()) {
+            GTEST_SKIP() << frames.gpuError();
+        }
+        frames.frame();
+        ASSERT_TRUE(ApplicationStateHandler::context->IsReady());
+    }
+
+    test::SceneWorld frames;
+};
+
+TEST_F(ChunkPrepareNodesTest, EveryChunkTakesOneFrame) {
+    auto world = DirtyWorld(2, 1, 2);
+    auto node = New<ProcessChunksPrepare>(world, "KT_LOADING_STEP_PROCESSING_VOXELS", true);
+    EXPECT_EQ(node->toString(), "LoadingNodeChunksPreprocess Node - KT_LOADING_STEP_PROCESSING_VOXELS");
+    EXPECT_EQ(FramesUntilDone(frames, node), 4);
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        EXPECT_FALSE(chunk->pDirty);
+    }
+}
+
+TEST_F(ChunkPrepareNodesTest, TheVisibleModeEndsAFrameAfterItsLastRebuild) {
+    auto world = DirtyWorld(1, 1, 1);
+    // One rebuild on the first frame, then a frame that finds nothing left.
+    EXPECT_EQ(FramesUntilDone(frames, New<ProcessChunksPrepare>(world, "visible")), 2);
+    EXPECT_FALSE(world->pChunks[0]->pDirty);
+}
+
+TEST_F(ChunkPrepareNodesTest, TheMineSkipsRowsBelowTheDeepestVisibleButTakesTheirFrames) {
+    auto world = DirtyWorld(1, 3, 1);
+    auto hider = New<MiningChunkHider>();
+    hider->pDeepestVisible = 1;
+    auto node = New<ProcessMiningChunksPrepare>(world, hider, "mine");
+    EXPECT_EQ(node->toString(), "ProcessMiningChunksPrepare Node - mine");
+    EXPECT_EQ(FramesUntilDone(frames, node), 3);
+    EXPECT_TRUE(world->pChunks[0]->pDirty);
+    EXPECT_FALSE(world->pChunks[1]->pDirty);
+    EXPECT_FALSE(world->pChunks[2]->pDirty);
+}
+
+TEST_F(ChunkPrepareNodesTest, ADisposedNodeStopsAtOnce) {
+    auto world = DirtyWorld(3, 1, 1);
+    auto node = New<ProcessChunksPrepare>(world, "stopped", true);
+    node->execute([](const Ref<IProcess>&) { FAIL() << "a disposed node finished"; });
+    frames.frame();
+    node->dispose();
+    frames.frame();
+    frames.frame();
+    EXPECT_FALSE(world->pChunks[0]->pDirty);
+    EXPECT_TRUE(world->pChunks[1]->pDirty);
+    EXPECT_TRUE(world->pChunks[2]->pDirty);
+}
+
+}  // namespace
+}  // namespace tl
