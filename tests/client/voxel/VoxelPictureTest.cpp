@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "VoxelAtlases.h"
 #include "VoxelTestWorld.h"
 #include "client/app/GlobalData.h"
 #include "client/game/components/materials/MaterialProvider.h"
@@ -35,32 +36,6 @@ constexpr int32_t TALL_GRASS_BLOCK = 33;
 constexpr int32_t BRICK_BLOCK = 11;
 constexpr int32_t PLANK_BLOCK = 14;
 constexpr int32_t TERRAIN_SEED = 4242;
-const std::filesystem::path ATLAS_FOLDER = "build/content/assets/voxel";
-
-/// Makes the compiled block atlases the voxel material's textures, compiling the content first when needed.
-void LoadBlockAtlases() {
-    if (!std::filesystem::exists(ATLAS_FOLDER / "voxel_texture.imageC")) {
-        ASSERT_EQ(std::system("PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out build/content"),
-                  0);
-    }
-    for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
-        std::ifstream in(ATLAS_FOLDER / (std::string(id) + ".imageC"), std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, "imageC");
-        ASSERT_TRUE(bitmap.ok()) << id;
-        const std::string path = std::string("assets/voxel/") + id + ".png";
-        ResourceManager::GetInstance()
-            ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
-            ->setContent(Value(New<Texture3D>(bitmap.value(), id)));
-    }
-    // Shared materials made before the atlases arrived (by earlier tests) take them now.
-    for (const Ref<VoxelMaterial>& material :
-         {MaterialProvider::GetVoxelMaterial(false), MaterialProvider::GetFoliageMaterial(false),
-          MaterialProvider::GetVoxelMaterialAlpha(false)}) {
-        material->release();
-        material->initialize();
-    }
-}
 
 /// A generated landscape as a player first sees it, drawn through the game's 3D scene off screen.
 class VoxelPictureTest : public testing::Test {
@@ -84,7 +59,7 @@ protected:
         scene->setAmbientColor(0.42, 0.44, 0.48);
         GlobalData::GetInstance()->Setup(scene, nullptr);
         test::LoadStarterBlocks();
-        LoadBlockAtlases();
+        test::LoadBlockAtlases();
     }
 
     void TearDown() override {

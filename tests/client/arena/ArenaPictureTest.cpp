@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "ArenaTestWorld.h"
+#include "client/app/GlobalData.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/components/camera/Fog.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/voxel/VoxelAtlases.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/Scene3D.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+using test::PutBlock;
+
+constexpr int32_t PICTURE_WIDTH = 960;
+constexpr int32_t PICTURE_HEIGHT = 540;
+constexpr int32_t WORLD_CELLS = 32;
+constexpr int32_t GRASS = 58;
+constexpr int32_t DIRT = 13;
+constexpr int32_t SAND = 15;
+constexpr int32_t BRICK = 11;
+constexpr int32_t PLANK = 14;
+constexpr int32_t BARK = 43;
+constexpr int32_t LEAF = 42;
+constexpr int32_t FLOWER = 24;
+constexpr int32_t TALL_GRASS = 33;
+constexpr int32_t GROUND_TOP = 2;
+constexpr int32_t WATER_LEVEL = 40;
+
+/// A little island world that players could have built: ground with a pond, a sandy shore, a hill ramped with
+/// slopes, a hut, two trees and plants.
+Ref<UserArenaValueObject> HandBuiltIsland() {
+    auto builder = test::MakeWorld(2, 2, 2);
+    ChunkManager& world = *builder;
+    auto inPond = [](int32_t x, int32_t z) {
+        return (x - 22) * (x - 22) + (z - 10) * (z - 10) < 30;
+    };
+    for (int32_t x = 0; x < WORLD_CELLS; ++x) {
+        for (int32_t z = 0; z < WORLD_CELLS; ++z) {
+            const bool pond = inPond(x, z);
+            const bool shore = !pond && (x - 22) * (x - 22) + (z - 10) * (z - 10) < 48;
+            const int32_t top = pond ? 0 : GROUND_TOP;
+            for (int32_t y = 0; y <= top; ++y) {
+                PutBlock(world, x, y, z, y < top ? DIRT : (shore ? SAND : GRASS));
+            }
+        }
+    }
+    // A hill with ramps on its sides, each turned so that its high edge meets the hill.
+    for (int32_t x = 6; x < 12; ++x) {
+        for (int32_t z = 18; z < 24; ++z) {
+            PutBlock(world, x, GROUND_TOP + 1, z, GRASS);
+        }
+    }
+    for (int32_t i = 6; i < 12; ++i) {
+        PutBlock(world, i, GROUND_TOP + 1, 17, GRASS, 1, 34);
+        PutBlock(world, i, GROUND_TOP + 1, 24, GRASS, 1, 0);
+        PutBlock(world, 5, GROUND_TOP + 1, i + 12, GRASS, 1, 31);
+        PutBlock(world, 12, GROUND_TOP + 1, i + 12, GRASS, 1, 4);
+    }
+    // A hut with a door and a plank roof.
+    for (int32_t y = GROUND_TOP + 1; y <= GROUND_TOP + 3; ++y) {
+        for (int32_t x = 14; x < 19; ++x) {
+            for (int32_t z = 20; z < 25; ++z) {
+                const bool wall = x == 14 || x == 18 || z == 20 || z == 24;
+                const bool door = z == 20 && x == 16 && y < GROUND_TOP + 3;
+                if (wall && !door) {
+                    PutBlock(world, x, y, z, BRICK);
+                }
+            }
+        }
+    }
+    for (int32_t x = 13; x < 20; ++x) {
+        for (int32_t z = 19; z < 26; ++z) {
+            PutBlock(world, x, GROUND_TOP + 4, z, PLANK);
+        }
+    }
+    // Two trees.
+    for (const auto& [tx, tz] : {std::pair{26, 24}, {5, 6}}) {
+        for (int32_t y = GROUND_TOP + 1; y < GROUND_TOP + 5; ++y) {
+            PutBlock(world, tx, y, tz, BARK);
+        }
+        for (int32_t x = tx - 2; x <= tx + 2; ++x) {
+            for (int32_t z = tz - 2; z <= tz + 2; ++z) {
+                for (int32_t y = GROUND_TOP + 5; y < GROUND_TOP + 8; ++y) {
+                    const int32_t corner = std::abs(x - tx) + std::abs(z - tz) + (y - GROUND_TOP - 5);
+                    if (corner <= 3) {
+                        PutBlock(world, x, y, z, LEAF);
+                    }
+                }
+            }
+        }
+    }
+    // Plants on the grass.
+    for (int32_t x = 0; x < WORLD_CELLS; ++x) {
+        for (int32_t z = 0; z < WORLD_CELLS; ++z) {
+            if (world.GetVoxelInTile(x, GROUND_TOP, z) != GRASS || world.GetVoxelInTile(x, GROUND_TOP + 1, z) != 0) {
+                continue;
+            }
+            const uint32_t hash = static_cast<uint32_t>(x * 73856093) ^ static_cast<uint32_t>(z * 19349663);
+            if (hash % 7 == 0) {
+                PutBlock(world, x, GROUND_TOP + 1, z, TALL_GRASS);
+            } else if (hash % 13 == 0) {
+                PutBlock(world, x, GROUND_TOP + 1, z, FLOWER);
+            }
+        }
+    }
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = "world_layout_01";
+    record->ChunkData = ChunkParser::Export(world);
+    record->ChunkDataVersion = ChunkParser::CurrentVersion();
+    record->ParsedMeshesData.emplace();
+    record->WaterLevel = WATER_LEVEL;
+    record->WaterFogColor = 0x3FB8F0;
+    record->setSkydomeColors(std::vector<uint32_t>{0x7CC8FF, 0xFFFFFF});
+    builder->Dispose();
+    return record;
+}
+
+class ArenaPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        mContext = GpuContext::CreateOffscreen(error);
+        ASSERT_TRUE(mContext) << error;
+        mContext->configureBackBuffer(PICTURE_WIDTH, PICTURE_HEIGHT);
+        mScene = New<Scene3D>();
+        mScene->setContext(mContext);
+        mScene->setFrameDispatcher(nullptr);
+        mCamera = New<CustomCamera3D>();
+        mCamera->setFieldOfView(55);
+        mCamera->setFarClip(2800);
+        mCamera->setAspectRatio(static_cast<double>(PICTURE_WIDTH) / PICTURE_HEIGHT);
+        mScene->setCamera(mCamera);
+        auto sun = New<Light3D>("sun", 0xFFF4E0, 0.62);
+        sun->setPosition(-300, 800, -400);
+        sun->lookAt(0, 0, 0);
+        mScene->addChild(sun);
+        mScene->setAmbientColor(0.42, 0.44, 0.48);
+        GlobalData::GetInstance()->Setup(mScene, nullptr);
+        test::LoadArenaCatalogues();
+        test::LoadBlockAtlases();
+    }
+
+    void TearDown() override {
+        GlobalData::GetInstance()->Clear();
+        if (mScene) {
+            mScene->dispose();
+        }
+        if (mContext) {
+            mContext->dispose();
+        }
+    }
+
+    /// Builds the arena in the scene at once, with the fog in the sky's colour.
+    Ref<Arena> Show(const std::function<bool(Arena&)>& build) {
+        auto arena = New<Arena>(true, true, std::nullopt, true, false);
+        EXPECT_TRUE(build(*arena));
+        mScene->addChild(arena);
+        arena->pChunkManager->OnContext3DReady();
+        const Vec3& fog = arena->pArenaRenderer->pFogColor;
+        GlobalData::GetInstance()->fog()->InitWith(true, 1400, 500, fog.x, fog.y, fog.z, 0.85);
+        return arena;
+    }
+
+    GpuPixels Draw(Arena& arena) {
+        mCamera->setPosition(-330, 210, -360);
+        mCamera->lookAt(30, 40, 30);
+        arena.Update(0, 16);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        return mContext->drawToPixels();
+    }
+
+    Ref<GpuContext> mContext;
+    Ref<Scene3D> mScene;
+    Ref<CustomCamera3D> mCamera;
+};
+
+TEST_F(ArenaPictureTest, AHandBuiltWorldWithItsSkyWaterAndFogLooksTheSameAfterItsBlob) {
+    auto first = Show([](Arena& arena) { return arena.Init(HandBuiltIsland()); });
+    const GpuPixels before = Draw(*first);
+    test::SaveScreen("arena_hand_built_world", *mContext->drawToBitmap());
+    const Bytes blob = first->ToBytearray();
+    first->Dispose();
+
+    auto second = Show([&blob](Arena& arena) { return arena.InitFromBytearray(blob); });
+    const GpuPixels after = Draw(*second);
+    EXPECT_EQ(before.rgba, after.rgba) << "the world read back from its blob is drawn differently";
+    // The sky is never the clear colour, and the water lies between the world and the camera somewhere.
+    EXPECT_NE(before.at(PICTURE_WIDTH / 2, 2) >> 8, 0u);
+    second->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
