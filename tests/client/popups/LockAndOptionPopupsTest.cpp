@@ -48,8 +48,6 @@ protected:
         Ref<Resource> list = addDocument("jsonsprite.drop_down_base_popup_json_sprite", optionList);
         list->AppendDependencies({DropDownBasePopup::ROW_LAYOUT});
         list->setContent(optionList);
-        PlovetteJSONSprite::RegisterAliasClass("DropDownBaseItemRenderer",
-                                               ClassOf<Object>::Of<DropDownBaseItemRenderer>());
         LocalizationManager::GetInstance()->Init(New<LocaleEntry>("en_US"),
                                                  Value(std::string(R"({"KT_LOCKED_POPUP_TITLE": "Locked",
                 "KT_LOCKED_POPUP_TEXT": "Reach level {0} to use this, level {0}!", "KT_PICK": "Pick one",

@@ -1,8 +1,8 @@
 #include "client/commonui/loading/LoadingScreenEditorDisplayer.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/managers/localization/Localize.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -24,11 +24,7 @@ void LoadingScreenEditorDisplayer::Show(const Ref<UserContentValueObject>& conte
         mTitle->setText(localize("KT_LOADING_SCREEN_EDITOR_TITLE"));
     }
     if (mContentName) {
-        mContentName->setText("");
-    }
-    if (content) {
-        // The creation's name comes with the players' content records.
-        NotBuiltYet("content records");
+        mContentName->setText(content ? content->ContentName : std::string());
     }
 }
 

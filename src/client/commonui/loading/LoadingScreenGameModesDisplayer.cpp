@@ -10,6 +10,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -51,15 +52,17 @@ LoadingScreenGameModesDisplayer::LoadingScreenGameModesDisplayer(const PlovetteJ
 void LoadingScreenGameModesDisplayer::Show(const Ref<UserArenaValueObject>& arena, int32_t gameMode) {
     const Ref<GameModeCatalogItemValueObject> mode = CatalogsModel::pGameModeCatalog->GetValueObject(gameMode);
     if (mode && mTitle) {
-        // A home's title names its owner, which comes with the world record.
-        if (mode->Id == std::to_string(HOME_MODE) && arena) {
-            NotBuiltYet("world records");
-        }
-        mTitle->setText(localize(mode->Name));
+        const bool ownedHome = mode->Id == std::to_string(HOME_MODE) && arena && !arena->OwnerName.empty();
+        mTitle->setText(ownedHome ? localizeWithUsername(localize("KT_HOMES_LOADING_SCREEN_TITLE"), arena->OwnerName)
+                                  : localize(mode->Name));
     }
     if (arena) {
-        // The world's picture, name and statistics come with the players' content records.
-        NotBuiltYet("world records");
+        // The world's picture loads with the lazily loaded content images.
+        NotBuiltYet("lazily loaded content pictures");
+        if (mArenaName) {
+            mArenaName->setText(arena->ContentName);
+        }
+        arena->RelatedGameMode = gameMode;
         mClearRate->Calculate(arena);
     }
     if (mExtraDataBackground) {

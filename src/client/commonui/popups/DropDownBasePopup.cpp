@@ -3,11 +3,17 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/popups/DropDownBaseItemRenderer.h"
 #include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/managers/localization/Localize.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
+
+void DropDownBasePopup::OnConstructed() {
+    BasePopup::OnConstructed();
+    RegisterAliasClass(ROW_CLASS, ClassOf<Object>::Of<DropDownBaseItemRenderer>());
+}
 
 Value DropDownBasePopup::WrapCallback(const Picked& callback) {
     return PopupCallbackHolder<void(const Value&)>::Wrap(callback);

@@ -25,6 +25,10 @@ public:
     static constexpr const char* PARAM_EMPTY_LIST_LEGEND = "EmptyListLegend";
     static constexpr const char* ROW_LAYOUT = "jsonsprite.drop_down_base_item_renderer_json_sprite";
 
+    /// The row class's name in the popup's layout.
+    static constexpr const char* ROW_CLASS = "DropDownBaseItemRenderer";
+
+    void OnConstructed() override;
     /// A parameter value that carries the pick callback.
     static Value WrapCallback(const Picked& callback);
 

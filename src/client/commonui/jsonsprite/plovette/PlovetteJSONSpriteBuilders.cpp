@@ -18,6 +18,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
+#include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "plovettecustom/display/Sprite3D.h"
@@ -30,6 +31,8 @@ namespace {
 
 // The debug grid is drawn in reference pixels with a thin black line.
 constexpr double LAYOUT_GRID_LINE_THICKNESS = 1;
+// The largest size of a nine-slice progress bar whose layout gives none.
+constexpr int32_t DEFAULT_BAR_LENGTH = 10;
 constexpr uint32_t LAYOUT_GRID_LINE_COLOR = 0x000000;
 constexpr double LAYOUT_DEBUG_QUAD_ALPHA = 0.5;
 constexpr uint32_t LAYOUT_DEBUG_QUAD_COLOR = 0xFF0000;
@@ -465,9 +468,16 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar(const Value&
     return nullptr;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar9Slice(const Value& /*node*/) {
-    NotBuiltYet("progress bars");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar9Slice(const Value& node) {
+    // The bar's nine-slice image is built from the same node; the bar grows it up to its largest size.
+    Ref<Scale9Image> image = As<Scale9Image>(Create9ScaleImage(node));
+    if (!image) {
+        return nullptr;
+    }
+    image->name = node.get("name").asText() + "_image";
+    const int32_t maxWidth = LayoutIsGiven(node, "maxWidth") ? ScaledLength(node, "maxWidth") : DEFAULT_BAR_LENGTH;
+    const int32_t maxHeight = LayoutIsGiven(node, "maxHeight") ? ScaledLength(node, "maxHeight") : DEFAULT_BAR_LENGTH;
+    return New<ProgressBar9Slice>(image, maxWidth, maxHeight);
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const Value& /*node*/) {
