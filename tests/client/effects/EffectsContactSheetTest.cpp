@@ -1,0 +1,139 @@
+#include "EffectsTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/ByteArray.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/models/ZKM3Loader.h"
+#include "client/managers/particles/IParticleHandler.h"
+#include "client/managers/particles/IParticleRenderer.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Primitives3D.h"
+#include "platform/image/Bitmap.h"
+#include "platform/image/BitmapCanvas.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+const std::filesystem::path SHEET_SOURCE = TL_SOURCE_DIR;
+const std::filesystem::path SHEET_MODELS = SHEET_SOURCE / "build" / "content" / "assets" / "models";
+constexpr int32_t SHEET_COLUMNS = 5;
+constexpr double SHEET_LOOPING_TIME = 0.9;
+constexpr double SHEET_TIMED_FRACTION = 0.3;
+constexpr double SHEET_MIN_DISTANCE = 20;
+constexpr double SHEET_DISTANCE_PER_BOUND = 0.45;
+
+std::string SheetReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Bytes SheetReadBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+/// Pixels of a picture that differ clearly from the sky and the ground behind the effects.
+int32_t SheetCoveredPixels(const Bitmap& before, const Bitmap& after) {
+    int32_t covered = 0;
+    for (int32_t y = 0; y < after.height(); ++y) {
+        for (int32_t x = 0; x < after.width(); ++x) {
+            const uint32_t a = before.getPixel32(x, y);
+            const uint32_t b = after.getPixel32(x, y);
+            int32_t difference = 0;
+            for (int shift : {0, 8, 16}) {
+                difference +=
+                    std::abs(static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF));
+            }
+            covered += difference > 40 ? 1 : 0;
+        }
+    }
+    return covered;
+}
+
+class EffectsContactSheetTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.hasGpu()) << world.gpuError();
+        if (!std::filesystem::exists(SHEET_MODELS / "particle")) {
+            GTEST_SKIP() << "compile the pack first: tools/compile-content";
+        }
+        test::EffectsWorld::Catalogue(SheetReadText(SHEET_SOURCE / "content" / "catalogues" / "particle.json"));
+        auto ground = New<Plane3D>("ground", 400, 400, 1, Shader3D::SolidColor(0x7CCB5A), PlaneFacing::Up);
+        world.scene()->addChild(ground);
+        auto light = New<Light3D>("sun", 0xFFFFFF);
+        light->setPosition(0, 100, -100);
+        light->lookAt(0, 0, 0);
+        world.scene()->addChild(light);
+        world.scene()->setAmbientColor(0.6, 0.6, 0.6);
+    }
+
+    Ref<Bitmap> picture() {
+        world.context()->clear(0.55, 0.8, 1.0, 1);
+        world.scene()->render(world.camera());
+        KorvaneRendererAlphaList::GetInstance()->Render();
+        return world.context()->drawToBitmap();
+    }
+
+    test::EffectsWorld world;
+};
+
+TEST_F(EffectsContactSheetTest, EveryCatalogueEffectDrawsThroughTheEngine) {
+    const Value data = ParseJson(SheetReadText(SHEET_SOURCE / "content" / "catalogues" / "particle.json")).value();
+    std::vector<Ref<ParticleCatalogItemValueObject>> entries;
+    for (const auto& [key, item] : data.asMap()) {
+        entries.push_back(CatalogsModel::pParticlesCatalog->GetValueObject(key));
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+    ASSERT_FALSE(entries.empty());
+    const int32_t width = test::EffectsWorld::VIEW_WIDTH;
+    const int32_t height = test::EffectsWorld::VIEW_HEIGHT;
+    const int32_t rows = (static_cast<int32_t>(entries.size()) + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
+    auto sheet = New<Bitmap>(width * SHEET_COLUMNS, height * rows, false, 0xFF202020);
+    BitmapCanvas canvas(*sheet);
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const Ref<ParticleCatalogItemValueObject>& entry = entries[index];
+        std::string relative = entry->ViewId();
+        std::replace(relative.begin(), relative.end(), '.', '/');
+        const std::filesystem::path file = SHEET_MODELS / (relative + ".3d");
+        ASSERT_TRUE(std::filesystem::exists(file)) << entry->Id << " has no model at " << file;
+        auto loader = New<ZKM3Loader>("assets/models/" + relative + ".3d", nullptr, world.scene());
+        ByteArray bytes(SheetReadBytes(file));
+        loader->loadBytesFrom3DFormat(bytes);
+        test::EffectsWorld::LoadedModel(entry->ViewId(), loader);
+
+        Ref<IParticleRenderer> handle = ParticleManager::GetInstance()->SpawnParticleAt(0, 4, 0, entry->Id, false);
+        ASSERT_TRUE(handle) << entry->Id;
+        if (entry->WorldPositions) {
+            // Streams run across the picture rather than away from the camera.
+            handle->ChangeOrientation(1, 0, 0);
+        }
+        // The camera stands back by the effect's size, as the catalogue's bounds give it.
+        const double distance = std::max(SHEET_MIN_DISTANCE, entry->Bounds * SHEET_DISTANCE_PER_BOUND);
+        world.camera()->setPosition(0, 8 + distance * 0.3, -distance);
+        world.camera()->lookAt(0, 10, 0);
+        const double at = std::isnan(entry->Duration) ? SHEET_LOOPING_TIME : entry->Duration * SHEET_TIMED_FRACTION;
+        handle->handler()->setTime(at);
+        handle->setVisible(false);
+        const Ref<Bitmap> empty = picture();
+        handle->setVisible(true);
+        const Ref<Bitmap> shot = picture();
+        EXPECT_GT(SheetCoveredPixels(*empty, *shot), 150) << entry->Id << " shows too little";
+        const auto column = static_cast<int32_t>(index) % SHEET_COLUMNS;
+        const auto row = static_cast<int32_t>(index) / SHEET_COLUMNS;
+        canvas.drawBitmap(*shot, BitmapTransform::Translation(column * width, row * height), false);
+        ParticleManager::GetInstance()->Clean();
+    }
+    test::SaveScreen("effects_contact_sheet", *sheet);
+}
+
+}  // namespace
+}  // namespace tl
