@@ -68,6 +68,7 @@ public:
         ParticleManager::GetInstance()->Clean();
         KorvaneRendererAlphaList::GetInstance()->Clean();
         ResourceManager::GetInstance()->Reset();
+        CatalogsModel::pParticlesCatalog->MarkToRefresh();
         CatalogsModel::pParticlesCatalog->LoadFromObject(Value::MakeMap(), "0");
         mScene->dispose();
         if (mLayer) {
@@ -86,6 +87,7 @@ public:
     static void Catalogue(const std::string& json) {
         Result<Value> data = ParseJson(json);
         ASSERT_TRUE(data.ok()) << data.error();
+        CatalogsModel::pParticlesCatalog->MarkToRefresh();
         CatalogsModel::pParticlesCatalog->LoadFromObject(data.value(), "0");
     }
 
