@@ -183,7 +183,8 @@ void ItemTransactionData::ProcessPrefab(const Ref<UserPrefabValueObject>& prefab
 
 std::optional<std::string> ItemTransactionData::GetLockedReason() const {
     if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_VIP) {
-        return pItem ? std::optional<std::string>(localize(pItem->GetVipOnlyLocale())) : std::nullopt;
+        const Ref<BaseCatalogItemValueObject> item = pItem.lock();
+        return item ? std::optional<std::string>(localize(item->GetVipOnlyLocale())) : std::nullopt;
     }
     if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_PLATFORM) {
         return localize("KT_NOT_ON_WEB");
@@ -206,7 +207,7 @@ void ItemTransactionData::ShowFeedback() const {
     } else if (crafting && pSubType == SUB_TYPE_NOT_ENOUGH_MINING_TOKENS) {
         ShowMessage("KT_MINING_NOT_ENOUGH_MATERIALS");
     } else if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_LEVEL) {
-        NotEnoughLevelPopup::OpenWithLevelLock(pItem);
+        NotEnoughLevelPopup::OpenWithLevelLock(pItem.lock());
     } else if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_PLATFORM) {
         NotBuiltYet("not-on-web popup");
     }

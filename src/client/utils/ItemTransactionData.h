@@ -37,8 +37,9 @@ public:
     static constexpr int32_t SUB_TYPE_NOT_ENOUGH_WHEEL_TICKETS = 10;
     static constexpr int32_t SUB_TYPE_LOCKED_BY_PLATFORM = 11;
 
-    Ref<BaseCatalogItemValueObject> pItem;
-    Ref<UserPrefabValueObject> pPrefab;
+    /// The item judged last; the item owns its verdict, so this points up.
+    Weak<BaseCatalogItemValueObject> pItem;
+    Weak<UserPrefabValueObject> pPrefab;
     int32_t pType = TYPE_AVAILABLE_TO_BUY;
     int32_t pSubType = SUB_TYPE_ENOUGH_MONEY;
     bool pIsVip = false;

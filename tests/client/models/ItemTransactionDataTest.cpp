@@ -105,7 +105,7 @@ TEST_F(ItemVerdictTest, TheSharedShortfallsCarryNoItem) {
     EXPECT_EQ(ItemTransactionData::GetGenericNoHard()->pSubType,
               ItemTransactionData::SUB_TYPE_NOT_ENOUGH_HARD_CURRENCY);
     EXPECT_EQ(ItemTransactionData::GetGenericNoMoney()->GetLockedReason(), "KT_NOT_ENOUGH_COINS_TEXT");
-    EXPECT_FALSE(ItemTransactionData::GetGenericNoWheelTicket()->pItem);
+    EXPECT_FALSE(ItemTransactionData::GetGenericNoWheelTicket()->pItem.lock());
 }
 
 }  // namespace

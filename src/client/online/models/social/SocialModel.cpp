@@ -90,6 +90,9 @@ bool SocialModel::HasReceivedARequest(const std::string& profileId) const {
 }
 
 bool SocialModel::IsFriend(const std::string& profileId, const std::optional<std::string>& country) const {
+    if (!GameModels::pUser) {
+        return false;
+    }
     const std::optional<std::string>& own = GameModels::pUser->Country;
     if (!country || country->empty() || !own || own->empty() || profileId.empty() ||
         Text::ToLower(*country) != Text::ToLower(*own)) {
@@ -408,7 +411,9 @@ void SocialModel::onNotification(const Ref<INotification>& notification) {
         RemoveId(pOthersRequests, record->profileId());
         ClearFriendRequest(record->profileId(), false);
     } else if (type == XP_GIFT_EVENT) {
-        GameModels::pUser->Collects->MarkForUpdate();
+        if (GameModels::pUser) {
+            GameModels::pUser->Collects->MarkForUpdate();
+        }
         forward(notification);
     } else {
         forward(notification);
@@ -453,7 +458,7 @@ void SocialModel::ClearOnlineStatus() {
 
 void SocialModel::AddPlayer(const Ref<GameModeUserData>& player) {
     const Ref<UserModel>& user = GameModels::pUser;
-    if (!player || !user->Country || !player->SocialRegion || *player->SocialRegion != *user->Country) {
+    if (!player || !user || !user->Country || !player->SocialRegion || *player->SocialRegion != *user->Country) {
         return;
     }
     if (pBlocking->IsOrHasBlocked(player->ProfileId) || player->ProfileId == user->Halvane->ProfileId) {
