@@ -1,0 +1,161 @@
+// The full loading screen and the busy overlay: their areas, bar, dots, hints and fades.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PopupsFixture.h"
+#include "client/app/DeltaTime.h"
+#include "client/commonui/loading/LoadingScreen.h"
+#include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+#include "client/commonui/loading/LoadingScreenSimple.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* COMPLEX_LAYOUT = R"({"name": "loading", "children": [
+    {"type": "quad", "name": "background", "width": 1024, "height": 768},
+    {"type": "container", "name": "logo_container", "children": [
+        {"type": "quad", "name": "logo_image", "width": 200, "height": 100}]},
+    {"type": "container", "name": "game_mode", "children": [
+        {"type": "textfield", "name": "game_mode_title", "width": 300, "height": 30}]},
+    {"type": "container", "name": "editor_container", "children": [
+        {"type": "textfield", "name": "editor_title", "width": 300, "height": 30}]},
+    {"type": "container", "name": "progress_bar_container", "children": [
+        {"type": "textfield", "name": "progress_bar_message", "width": 300, "height": 30}]},
+    {"type": "container", "name": "pre_downloading_container", "children": [
+        {"type": "textfield", "name": "pre_downloading_fake_dots", "width": 60, "height": 30}]},
+    {"type": "textfield", "name": "tip_message", "y": 700, "width": 900, "height": 30}]})";
+
+constexpr const char* SIMPLE_LAYOUT = R"({"name": "busy", "children": [
+    {"type": "quad", "name": "spinner", "width": 64, "height": 64},
+    {"type": "textfield", "name": "loading_text", "x": 80, "width": 300, "height": 30}]})";
+
+class LoadingScreensTest : public PopupsFixture {
+protected:
+    void SetUp() override {
+        PopupsFixture::SetUp();
+        addDocument("loading_screen_complex_json_sprite", ParseJson(COMPLEX_LAYOUT).value());
+        addDocument("loading_screen_simple_json_sprite", ParseJson(SIMPLE_LAYOUT).value());
+        LocalizationManager::GetInstance()->Init(New<LocaleEntry>("en_US"),
+                                                 Value(std::string(R"({"KT_STEP": "Building the world"})")));
+    }
+    void TearDown() override {
+        PopupsFixture::TearDown();
+        LocalizationManager::GetInstance()->Reset();
+    }
+    /// Frames of the screen's own update.
+    void run(DynamicSprite& screen, double ms) {
+        for (double passed = 0; passed < ms; passed += FRAME_MS) {
+            step();
+            screen.Update(sClock, FRAME_MS);
+        }
+    }
+    template <class T>
+    Ref<T> text(const Ref<T>& screen, const char* name) {
+        return screen->template GetComponentByName<TextField>(name);
+    }
+    static bool shown(DynamicSprite& screen, const char* name) {
+        Ref<DisplayObject> component = screen.GetComponentByName<DisplayObject>(name);
+        return component && component->visible();
+    }
+};
+
+TEST_F(LoadingScreensTest, AShowAnnouncesItselfFillsItsAreaAndAHideResetsIt) {
+    Ref<LoadingScreen> screen = New<LoadingScreen>();
+    root->addChild(screen);
+    int entered = 0;
+    int exited = 0;
+    screen->pOnEnter->add([&] { ++entered; });
+    screen->pOnExit->add([&] { ++exited; });
+    DeltaTime::pLastTime = sClock;
+    screen->ShowForScene(3);
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(screen->showing());
+    EXPECT_TRUE(shown(*screen, "logo_container"));
+    EXPECT_FALSE(shown(*screen, "game_mode"));
+    EXPECT_TRUE(shown(*screen, "pre_downloading_container"));
+
+    // Waiting dots until the first report, a step every 300 ms.
+    std::vector<std::string> dots;
+    Ref<TextField> fakeDots = screen->GetComponentByName<TextField>("pre_downloading_fake_dots");
+    for (int step = 0; step < 4; ++step) {
+        run(*screen, LoadingScreenBaseDisplayer::TIME_FOR_DOT + 1);
+        dots.push_back(fakeDots->text());
+    }
+    EXPECT_EQ(dots, (std::vector<std::string>{"..", "...", ".", ".."}));
+
+    screen->pBaseDisplayer->UpdateLoadingBarProgress(0, "KT_STEP");
+    EXPECT_FALSE(shown(*screen, "pre_downloading_container"));
+    EXPECT_FALSE(shown(*screen, "progress_bar_container"));
+    screen->pBaseDisplayer->UpdateLoadingBarProgress(0.5, "KT_STEP");
+    EXPECT_TRUE(shown(*screen, "progress_bar_container"));
+    EXPECT_TRUE(shown(*screen, "progress_bar_message"));
+    EXPECT_EQ(screen->GetComponentByName<TextField>("progress_bar_message")->text(), "Building the world");
+
+    screen->ShowForScene(15);
+    EXPECT_EQ(entered, 2);
+    EXPECT_TRUE(shown(*screen, "editor_container"));
+    screen->Hide();
+    EXPECT_EQ(exited, 1);
+    EXPECT_FALSE(screen->showing());
+    EXPECT_FALSE(shown(*screen, "logo_container"));
+    EXPECT_FALSE(shown(*screen, "editor_container"));
+    screen->Dispose();
+}
+
+TEST_F(LoadingScreensTest, HintsComeFromTheWholeListAndChangeEvery3700Ms) {
+    Ref<LoadingScreen> screen = New<LoadingScreen>();
+    root->addChild(screen);
+    screen->ShowDefault();
+    Ref<TextField> tip = screen->GetComponentByName<TextField>("tip_message");
+    std::set<std::string> seen;
+    for (int index = 0; index < 200; ++index) {
+        screen->pBaseDisplayer->UpdateHint();
+        seen.insert(tip->text());
+    }
+    EXPECT_EQ(seen.size(), LoadingScreenBaseDisplayer::pValidHints().size());
+    // Eight periods pass: with seventeen hints, the text cannot stay the same through all of them but by a fluke
+    // of one in seven billion.
+    const std::string before = tip->text();
+    bool changed = false;
+    for (int index = 0; index < 30; ++index) {
+        screen->pBaseDisplayer->Update(sClock, 1000);
+        changed = changed || tip->text() != before;
+    }
+    EXPECT_TRUE(changed);
+    screen->Dispose();
+}
+
+TEST_F(LoadingScreensTest, TheBusyOverlayCountsItsDotsAndAQuickHideNeverShowsIt) {
+    Ref<LoadingScreenSimple> overlay = New<LoadingScreenSimple>();
+    root->addChild(overlay);
+    overlay->Show(std::string("Saving..."));
+    EXPECT_EQ(*overlay->GetRawText(), "Saving");
+    Ref<TextField> message = overlay->GetComponentByName<TextField>("loading_text");
+    EXPECT_EQ(message->text(), "Saving");
+    std::vector<std::string> forms;
+    for (int index = 0; index < 4; ++index) {
+        run(*overlay, LoadingScreenSimple::DELAY);
+        forms.push_back(message->text());
+    }
+    EXPECT_EQ(forms, (std::vector<std::string>{"Saving.", "Saving..", "Saving...", "Saving"}));
+    EXPECT_EQ(overlay->alpha(), 1);
+    overlay->Hide(true);
+    EXPECT_FALSE(overlay->visible());
+
+    overlay->Show(std::nullopt);
+    EXPECT_FALSE(message->visible());
+    run(*overlay, 100);
+    overlay->Hide();
+    EXPECT_FALSE(overlay->visible());
+    EXPECT_EQ(overlay->alpha(), 0);
+    overlay->Dispose();
+}
+
+}  // namespace
+}  // namespace tl::test
