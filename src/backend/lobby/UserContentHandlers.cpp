@@ -1,5 +1,7 @@
 #include "backend/lobby/UserContentHandlers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <vector>
 
@@ -43,10 +45,15 @@ int64_t WallClockMs() {
         .count();
 }
 
-// A form field of a POST body ("site=de&name=Ann"), or the query's.
+// A text field of a JSON body, of a form body ("site=de&name=Ann") or of the query.
 std::string FormField(const HttpRequest& request, std::string_view name) {
     if (std::optional<std::string> value = request.queryValue(name)) {
         return *value;
+    }
+    if (request.body.starts_with('{')) {
+        const nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        const auto field = body.is_object() ? body.find(name) : body.end();
+        return field != body.end() && field->is_string() ? field->get<std::string>() : std::string();
     }
     std::string_view body = request.body;
     while (!body.empty()) {
@@ -112,10 +119,9 @@ HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const Http
         return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "no_lobby", "the lobby is not running");
     }
     const std::string authorization = request.header("authorization").value_or("");
-    std::optional<AccessClaims> claims;
-    if (authorization.starts_with(BEARER_PREFIX)) {
-        claims = context.tokens->Verify(std::string_view(authorization).substr(BEARER_PREFIX.size()), WallClockMs());
-    }
+    const std::string token = authorization.starts_with(BEARER_PREFIX) ? authorization.substr(BEARER_PREFIX.size())
+                                                                       : FormField(request, "token");
+    std::optional<AccessClaims> claims = context.tokens->Verify(token, WallClockMs());
     if (!claims) {
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "not_signed_in", "the token does not verify");
     }

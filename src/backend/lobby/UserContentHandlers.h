@@ -13,8 +13,9 @@ struct UserContentHandlers {
 
     /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type.
     static HttpReply Blob(BackendContext& context, const HttpRequest& request);
-    /// POST with the platform access token as "Authorization: Bearer <token>" and the form fields "site" (the
-    /// country) and "name". The account is the token's actor; what the form claims beside that is not believed.
+    /// POST with the platform access token (as "Authorization: Bearer <token>" or the field "token") and the
+    /// fields "site" (the country) and "name", as JSON or a form. The account is the token's actor; what the
+    /// fields claim beside that is not believed.
     static HttpReply CreateAccount(BackendContext& context, const HttpRequest& request);
 };
 

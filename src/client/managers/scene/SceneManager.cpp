@@ -416,13 +416,20 @@ void SceneManager::Update(double time, double deltaTime) {
 }
 
 void SceneManager::timeOut() {
+    AbandonPreparation(ServerError::SceneCreationTimeOut);
+}
+
+void SceneManager::AbandonPreparation(const Ref<ServerError>& error) {
     Ref<SceneManager> self(this);
     Ref<BaseScene> scene = mPreparing;
+    if (!scene) {
+        return;
+    }
     stopListeningToPreparation();
     ApplicationStateHandler::context->Unregister(Bind(this, &SceneManager::initializeScene));
     mPreparing = nullptr;
     scene->Dispose();  // it stays the current scene until the next change replaces it
-    parkSceneCreationTimeOut();
+    UserSessionHelper::pError->pValue = error;
     const bool backToLogin = mCurrentSceneId == SCENE_ID_AUTO_LOGIN_WITH_DLV || mCurrentSceneId == SCENE_ID_LOBBY;
     ChangeScene(backToLogin ? SCENE_ID_LOGIN : SCENE_ID_LOBBY);
 }
@@ -439,10 +446,6 @@ void SceneManager::cleanPlayerSessionState() {
         user->Inventory->CleanTemporaryInventory();
         user->UserEffects->RemoveSessionEffects();
     }
-}
-
-void SceneManager::parkSceneCreationTimeOut() {
-    UserSessionHelper::pError->pValue = ServerError::SceneCreationTimeOut;
 }
 
 void SceneManager::dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene) {

@@ -14,6 +14,7 @@ class BaseScene;
 class GameAction;
 class PlovetteRoot;
 class Scene3D;
+class ServerError;
 
 /// The table of scenes and the one running scene. A change exits the current scene, shows the loading screen and
 /// then takes one step per frame with a ready GPU context (frames 0, 2, 4, 6, 9, 11 and 13), spreading the old
@@ -99,6 +100,10 @@ public:
     /// Dispatched with the previous scene id once a change has a ready context and asked for the loading screen.
     Ref<CustomSignal<int32_t>> pExitSceneSignal = New<CustomSignal<int32_t>>();
 
+    /// Ends a preparation that cannot finish: the scene goes, the error waits to be shown, and the player is
+    /// taken to the lobby (or to the login from the lobby itself). Nothing happens while no scene prepares.
+    void AbandonPreparation(const Ref<ServerError>& error);
+
 private:
     struct SceneEntry {
         std::string name;
@@ -119,7 +124,6 @@ private:
     void timeOut();
     void stopListeningToPreparation();
     void cleanPlayerSessionState();
-    void parkSceneCreationTimeOut();
     void dispatchSceneAction(const Ref<GameAction>& action, const Ref<BaseScene>& scene);
 
     std::map<int32_t, SceneEntry> mScenes;

@@ -1,12 +1,31 @@
 #pragma once
 
-#include "base/Ref.h"
+#include <cstdint>
+
+#include "base/Callback.h"
+#include "base/Value.h"
 
 namespace tl {
 
-/// The request facade of prefabs.
+class ServerError;
+class UserPrefabValueObject;
+
+/// The request facade of prefabs and robot parts: create, update, remove and their voxels.
 class PrefabService final : public virtual Object {
 public:
+    using SuccessCallback = Callback<void(const Value&)>;
+    using ErrorCallback = Callback<void(const Ref<ServerError>&)>;
+
+    /// Stores a new prefab ("sisp" with id 0); the callback receives the stored copy.
+    void CreatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                      const ErrorCallback& errorCallback);
+    /// Stores changes of a prefab ("sisp" with its id).
+    void UpdatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                      const ErrorCallback& errorCallback);
+    /// Deletes a prefab without awaiting the server and drops it from the player's content at once.
+    void RemovePrefab(const Ref<UserPrefabValueObject>& prefab);
+    /// A prefab's voxels ("nis"); the callback receives a prefab record with its id and chunk data.
+    void GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback);
 };
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #include "client/online/services/ServiceManager.h"
 
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+
 #include "client/managers/reporter/ClientLogData.h"
 #include "client/online/catalogs/CatalogService.h"
 #include "client/online/services/ContentService.h"
@@ -39,6 +41,7 @@ void ReportPlatformLine(const std::string& line) {
 }  // namespace
 
 void ServiceManager::Init() {
+    UserContentParser::Initialize();
     pCatalogService = New<CatalogService>();
     pVehicleService = New<VehicleService>();
     pUserService = New<UserService>();

@@ -59,6 +59,9 @@ public:
 
 protected:
     const Ref<MultiplayerClient>& client() const { return mClient; }
+    /// The callbacks of the send being filled, for a request that keeps each send's callbacks itself.
+    const ExchangeCallback& latestCallback() const { return mCallback; }
+    const ExchangeErrorCallback& latestErrorCallback() const { return mErrorCallback; }
 
 private:
     EnqueueableCallback mEnqueueable;

@@ -1,55 +1,281 @@
 #include "client/online/connections/sfs/extension/lobby/ContentDetailsRequests.h"
 
+#include <cctype>
+
+#include "base/ByteArray.h"
+#include "base/DecodeError.h"
 #include "base/NotBuiltYet.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/utils/SFSObjectHelper.h"
+#include "client/utils/Utils.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
+namespace {
 
-void GetBattleLevelExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
+constexpr int32_t SELECTED_HOME_ANY = -1;
+
+std::string LowerCase(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// The country of a region number of the game parameter "countryList"; empty for a number that it lacks.
+std::string CountryOfRegionNumber(int32_t number) {
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    if (!parameters || !parameters->pCountryList) {
+        return std::string();
+    }
+    return parameters->pCountryList->GetKeyBasedOnValue(number).value_or("");
+}
+
+std::optional<std::vector<uint32_t>> ColoursUnder(const WireObject& reply, const char* key) {
+    std::optional<Bytes> bytes = SFSObjectHelper::getBytes(reply, key);
+    if (!bytes || bytes->empty()) {
+        return std::nullopt;
+    }
+    ByteArray input(std::move(*bytes));
+    try {
+        return Utils::ColorFromBytearray(&input);
+    } catch (const DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+bool EchoesId(const WireObject& reply, const char* key, int32_t id) {
+    return reply.containsKey(key) && reply.getInt(key) == id;
+}
+
+}  // namespace
+
+void GetBattleLevelExchange::FillParams(WireObject& params, const Value& args) {
+    mLevelId = args[0].asInt();
+    const int32_t gameMode = args[1].asInt();
+    mGroup =
+        gameMode == HOME_GAME_MODE ? ContentGroup::CONTENT_GROUP_HOME->value : ContentGroup::CONTENT_GROUP_LEVEL->value;
+    params.putInt("d", mLevelId);
+    params.putInt("g", gameMode);
+    params.putInt("t", mGroup);
+}
+
+bool GetBattleLevelExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mLevelId);
+}
+
+Ref<UserContentValueObject> GetBattleLevelExchange::ParseReply(const WireObject& reply) {
+    Ref<UserArenaValueObject> world = mGroup == ContentGroup::CONTENT_GROUP_HOME->value
+                                          ? Ref<UserArenaValueObject>(New<UserHomeValueObject>())
+                                          : New<UserArenaValueObject>();
+    world->ContentId = reply.getInt("lid");
+    world->OwnerId = reply.getInt("u");
+    world->ContentName = reply.getText("ln");
+    world->ContentVersion = reply.getInt("lv");
+    world->ContentSocialRegion = reply.getText("sr");
+    world->Deleted = reply.getBool("del");
+    if (reply.containsKey("mo")) {
+        world->ModifiedOn = reply.getDouble("mo");
+    }
+    if (reply.containsKey("cr")) {
+        world->GameModeClearRate = reply.getInt("cr");
+    }
+    // The voxels, items and scenery always come from the blob.
+    world->ChunkData.reset();
+    return world;
+}
+
+Ref<ContentGroup> GetBattleLevelExchange::contentGroup() const {
+    return ContentGroup::GetByValue(mGroup);
 }
 
 void GetVehicleContentSelectorExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+    NotBuiltYet("lobby requests: a robot's item bar");
 }
 
-void GetVehicleExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+void GetVehicleExchange::FillParams(WireObject& params, const Value& args) {
+    mVehicleId = args[0].asInt();
+    mResult = args[2].asObjectOf<ExchangeResultFunction>();
+    params.putInt("d", mVehicleId);
+    params.putBool("w", args[1].asBool());
+}
+
+bool GetVehicleExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "f", mVehicleId);
+}
+
+Value GetVehicleExchange::ProcessResponse(const WireObject& reply) {
+    if (!UserContentParser::VehicleParser) {
+        return Value();
+    }
+    Ref<UserVehicleValueObject> robot = UserContentParser::VehicleParser->ParseEntry(reply);
+    robot->ContentSocialRegion = reply.containsKey("c") ? LowerCase(reply.getText("c")) : std::string();
+    if (Ref<ExchangeResultFunction> result = std::exchange(mResult, nullptr); result && result->function) {
+        result->function(Value(robot));
+    }
+    return Value(robot);
 }
 
 void GetPrefabDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+    NotBuiltYet("lobby requests: prefab details");
 }
 
-void GetVehicleDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+void GetVehicleDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mVehicleId = args[0].asInt();
+    params.putInt("vid", mVehicleId);
 }
 
-void GetLevelDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+bool GetVehicleDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "vid", mVehicleId);
+}
+
+Ref<UserContentValueObject> GetVehicleDetailsExchange::ParseReply(const WireObject& reply) {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentId = reply.getInt("vid");
+    robot->ContentName = reply.getText("vn");
+    robot->ChassisCatalogId = reply.getText("bdc");
+    if (reply.containsKey("rsi")) {
+        robot->ChassisSkinUniqueId = reply.getInt("rsi");
+    }
+    robot->ChunkData = SFSObjectHelper::getBytes(reply, "cnd");
+    robot->ChunkDataVersion = reply.getInt("j");
+    robot->setChassisColors(ColoursUnder(reply, "bc"));
+    robot->setWeaponColors(ColoursUnder(reply, "wc"));
+    if (reply.containsKey("ebc")) {
+        robot->setEditorBackgroundColors(ColoursUnder(reply, "ebc"));
+    }
+    robot->ContentVersion = reply.getInt("vv");
+    robot->WeaponDataVersion = reply.containsKey("wdv") ? reply.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION;
+    robot->TempWeaponData = SFSObjectHelper::getBytes(reply, "wd");
+    if (robot->TempWeaponData && !robot->TempWeaponData->empty()) {
+        Result<MeshParser::Records> weapons = MeshParser::Import(*robot->TempWeaponData, robot->WeaponDataVersion);
+        robot->ParsedWeaponData = weapons ? std::move(weapons).value() : MeshParser::Records();
+    } else {
+        robot->ParsedWeaponData = MeshParser::Records();
+    }
+    robot->ParsedPassiveSkills = VehicleListParser::ParsePassiveSkills(reply, "ps");
+    robot->OwnerId = reply.getInt("oid");
+    robot->OwnerName = reply.getText("on");
+    robot->ContentSocialRegion = CountryOfRegionNumber(reply.getInt("hr"));
+    robot->OwnerLevel = reply.getInt("ol");
+    robot->OwnerProfileId = reply.getText("pd");
+    robot->Deleted = reply.getBool("del");
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, robot);
+    }
+    robot->LayoutId = reply.getText("laid");
+    robot->ModifiedOn = reply.getDouble("mo");
+    robot->CreatedOn = reply.getDouble("co");
+    if (reply.containsKey("ecd")) {
+        robot->setCameraData(SFSObjectHelper::getBytes(reply, "ecd").value_or(Bytes()));
+    }
+    robot->CalculateStats();
+    UserContentCacheUpdater::UpdateUserContentValueObject(robot);
+    return robot;
+}
+
+Ref<ContentGroup> GetVehicleDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_VEHICLE;
+}
+
+void GetLevelDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mContentId = args[0].asInt();
+    params.putInt("lid", mContentId);
+}
+
+bool GetLevelDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mContentId);
+}
+
+void GetLevelDetailsExchange::ParseArenaBase(const WireObject& reply, UserArenaValueObject& world) {
+    world.ContentId = reply.getInt("lid");
+    world.OwnerId = reply.getInt("u");
+    world.OwnerName = reply.getText("cn");
+    world.ContentName = reply.getText("ln");
+    world.ModifiedOn = reply.getDouble("mo");
+    world.CreatedOn = reply.getDouble("co");
+    world.OwnerProfileId = reply.getText("pd");
+    world.ContentVersion = reply.getInt("lv");
+    world.ContentSocialRegion = reply.containsKey("sr") ? LowerCase(reply.getText("sr")) : std::string();
+    world.Deleted = reply.getBool("del");
+    if (reply.containsKey("cp")) {
+        world.Public = reply.getBool("cp");
+    }
+}
+
+Ref<UserContentValueObject> GetLevelDetailsExchange::ParseReply(const WireObject& reply) {
+    auto world = New<UserArenaValueObject>();
+    ParseArenaBase(reply, *world);
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, world);
+    }
+    return world;
+}
+
+Ref<ContentGroup> GetLevelDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_LEVEL;
 }
 
 void GetPetDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+    NotBuiltYet("lobby requests: pet details");
 }
 
 void GetPhotoDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+    NotBuiltYet("lobby requests: photo details");
 }
 
-void GetHomeDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+Ref<UserContentValueObject> GetHomeDetailsExchange::ParseReply(const WireObject& reply) {
+    auto home = New<UserHomeValueObject>();
+    ParseArenaBase(reply, *home);
+    home->Selected = reply.getBool("se");
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, home);
+    }
+    return home;
 }
 
-void GetSelectedHomeDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+Ref<ContentGroup> GetHomeDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_HOME;
+}
+
+void GetSelectedHomeDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mOwnerId = args[0].asInt();
+    params.putInt("lid", SELECTED_HOME_ANY);
+    params.putInt("a", mOwnerId);
+}
+
+bool GetSelectedHomeDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "u", mOwnerId);
 }
 
 void GetBlockPaintingDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+    NotBuiltYet("lobby requests: block painting details");
 }
 
-void GetPrefabChunkDataExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: content details");
+void GetPrefabChunkDataExchange::FillParams(WireObject& params, const Value& args) {
+    mPrefabId = args[0].asInt();
+    params.putInt("lid", mPrefabId);
+}
+
+bool GetPrefabChunkDataExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mPrefabId);
+}
+
+Value GetPrefabChunkDataExchange::ProcessResponse(const WireObject& reply) {
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->ContentId = reply.getInt("lid");
+    prefab->ChunkData = SFSObjectHelper::getBytes(reply, "d");
+    prefab->ChunkDataVersion = reply.getInt("j");
+    return Value(prefab);
 }
 
 }  // namespace tl

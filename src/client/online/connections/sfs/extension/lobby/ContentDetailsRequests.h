@@ -5,16 +5,30 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+#include "client/online/connections/sfs/requests/BaseUserContentRequestExchange.h"
 
 namespace tl {
 
-/// The request "js" (waits for its reply).
-class GetBattleLevelExchange final : public BaseRequestExchange {
+class UserArenaValueObject;
+
+/// The request "js": a world's (or home's) level data for a game round, completed from its blob. One object
+/// serves the command; it takes only the reply that echoes the level it asked for.
+class GetBattleLevelExchange final : public BaseUserContentRequestExchange {
 public:
+    static constexpr int32_t HOME_GAME_MODE = 10;
+
     std::optional<std::string> command() const override { return SFSCommand::GET_BATTLE_LEVEL; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetBattleLevelExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mLevelId = -1;
+    int32_t mGroup = 0;
 };
 
 /// The request "gvcs" (waits for its reply).
@@ -26,13 +40,27 @@ public:
     std::string ToString() const override { return "GetVehicleContentSelectorExchange"; }
 };
 
-/// The request "gy" (waits for its reply).
+/// What "gy" calls with the robot before its success callback: the facade's third argument.
+class ExchangeResultFunction final : public virtual Object {
+public:
+    explicit ExchangeResultFunction(ExchangeCallback function) : function(std::move(function)) {}
+    const ExchangeCallback function;
+};
+
+/// The request "gy": a robot by id for a battle, as parsed (no blob, no GPU wait).
 class GetVehicleExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_VEHICLE; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetVehicleExchange"; }
+
+private:
+    int32_t mVehicleId = -1;
+    Ref<ExchangeResultFunction> mResult;
 };
 
 /// The request "nfs" (waits for its reply).
@@ -44,22 +72,38 @@ public:
     std::string ToString() const override { return "GetPrefabDetailsExchange"; }
 };
 
-/// The request "ln" (waits for its reply).
-class GetVehicleDetailsExchange final : public BaseRequestExchange {
+/// The request "ln": a robot's details; it takes only the reply that echoes its robot id.
+class GetVehicleDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_VEHICLE_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetVehicleDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mVehicleId = -1;
 };
 
-/// The request "nf" (waits for its reply).
-class GetLevelDetailsExchange final : public BaseRequestExchange {
+/// The request "nf": a world's details for its popup, completed from its blob.
+class GetLevelDetailsExchange : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_LEVEL_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetLevelDetailsExchange"; }
+
+    /// The base fields of a world or home detail reply.
+    static void ParseArenaBase(const WireObject& reply, UserArenaValueObject& world);
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+    int32_t mContentId = -1;
 };
 
 /// The request "pd" (waits for its reply).
@@ -80,22 +124,27 @@ public:
     std::string ToString() const override { return "GetPhotoDetailsExchange"; }
 };
 
-/// The request "ghd" (waits for its reply).
-class GetHomeDetailsExchange final : public BaseRequestExchange {
+/// The request "ghd": a home's details, completed from its blob.
+class GetHomeDetailsExchange : public GetLevelDetailsExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_HOME_DETAILS; }
-    bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "GetHomeDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
 };
 
-/// The request "gshd" (waits for its reply).
-class GetSelectedHomeDetailsExchange final : public BaseRequestExchange {
+/// The request "gshd": the home that a player has selected; it takes only the reply of that owner.
+class GetSelectedHomeDetailsExchange final : public GetHomeDetailsExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_SELECTED_HOME_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetSelectedHomeDetailsExchange"; }
+
+private:
+    int32_t mOwnerId = -1;
 };
 
 /// The request "nfbp" (waits for its reply).
@@ -107,13 +156,19 @@ public:
     std::string ToString() const override { return "GetBlockPaintingDetailsExchange"; }
 };
 
-/// The request "nis" (waits for its reply).
+/// The request "nis": a prefab's chunk data; it takes only the reply that echoes its prefab id.
 class GetPrefabChunkDataExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_PREFAB_CHUNK_DATA; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetPrefabChunkDataExchange"; }
+
+private:
+    int32_t mPrefabId = -1;
 };
 
 }  // namespace tl

@@ -1,23 +1,21 @@
 #include "client/online/connections/sfs/extension/lobby/DeletesRequests.h"
 
-#include "base/NotBuiltYet.h"
-
 namespace tl {
 
-void DeleteVehicleExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: deletes");
+void DeleteVehicleExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("vid", args[0].asInt());
 }
 
-void DeleteLevelExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: deletes");
+void DeleteLevelExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("yt", args[0].asInt());
 }
 
-void DeletePrefabExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: deletes");
+void DeletePrefabExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("pid", args[0].asInt());
 }
 
-void DeletePhotoExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: deletes");
+void DeletePhotoExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("phid", args[0].asInt());
 }
 
 }  // namespace tl

@@ -8,7 +8,7 @@
 
 namespace tl {
 
-/// The request "dv" (no reply).
+/// The request "dv" (no reply): deletes one of the player's robots by its id.
 class DeleteVehicleExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::DELETE_VEHICLE; }
@@ -16,7 +16,7 @@ public:
     std::string ToString() const override { return "DeleteVehicleExchange"; }
 };
 
-/// The request "dl" (no reply).
+/// The request "dl" (no reply): deletes one of the player's worlds by its id.
 class DeleteLevelExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::DELETE_LEVEL; }
@@ -24,7 +24,7 @@ public:
     std::string ToString() const override { return "DeleteLevelExchange"; }
 };
 
-/// The request "dp" (no reply).
+/// The request "dp" (no reply): deletes one of the player's prefabs by its id.
 class DeletePrefabExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::DELETE_PREFAB; }
@@ -32,7 +32,7 @@ public:
     std::string ToString() const override { return "DeletePrefabExchange"; }
 };
 
-/// The request "dph" (no reply).
+/// The request "dph" (no reply): deletes one of the player's photos by its id.
 class DeletePhotoExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::DELETE_PHOTO; }

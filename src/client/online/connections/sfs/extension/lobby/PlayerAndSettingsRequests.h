@@ -8,25 +8,41 @@
 
 namespace tl {
 
-/// The request "gmv" (waits for its reply).
+/// The request "gmv": every robot of the player, merged into the player's robot collection.
 class GetUserVehiclesExchange final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_SKIP = "s";
+    static constexpr const char* REPLY_VEHICLES = "d";
+
     std::optional<std::string> command() const override { return SFSCommand::GET_USER_VEHICLES; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetUserVehiclesExchange"; }
 };
 
-/// The request "gud" (waits for its reply).
+/// The request "gud": the signed-in player's data after login, applied to the player and its sub-models in a
+/// fixed order. A reply without the actor id is the failure `GetUserDataFailed` and changes nothing.
 class GetUserDataExchange final : public BaseRequestExchange {
 public:
+    static constexpr const char* REPLY_ACTOR_ID = "a";
+
     std::optional<std::string> command() const override { return SFSCommand::GET_USER_DATA; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    void Apply(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
+    /// The name that the facade passed; it is not sent.
+    const std::string& userName() const { return mUserName; }
+
+private:
+    static void ApplySceneTimes(const WireObject& reply);
+
+    std::string mUserName;
     std::string ToString() const override { return "GetUserDataExchange"; }
 };
 
-/// The request "usv" (no reply).
+/// The request "usv" (no reply): "k" the setting names, "v" their values, in step.
 class UpdateUserSettingsRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_USER_SETTINGS_VALUE; }
@@ -43,16 +59,17 @@ public:
     std::string ToString() const override { return "GetUserProfileExchange"; }
 };
 
-/// The request "vva" (waits for its reply).
+/// The request "vva": whether the player may use a VIP-only feature now; the callback receives "r".
 class ValidateVipActionRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::VALIDATE_VIP_ACTION; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ValidateVipActionRequest"; }
 };
 
-/// The request "ts" (no reply).
+/// The request "ts" (no reply): "s" the unique ids of the completed tutorial steps.
 class UpdateTutorialStepsRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_TUTORIAL_STEPS; }
@@ -60,7 +77,7 @@ public:
     std::string ToString() const override { return "UpdateTutorialStepsRequest"; }
 };
 
-/// The request "sst" (no reply).
+/// The request "sst" (no reply): "i" the scene id, "t" whole seconds.
 class UpdateSceneSessionTimeRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_SCENE_SESSION_TIME; }
@@ -68,7 +85,7 @@ public:
     std::string ToString() const override { return "UpdateSceneSessionTimeRequest"; }
 };
 
-/// The request "ucps" (no reply).
+/// The request "ucps" (no reply): "n" the scene's class name.
 class UpdateCurrentlyPlayingSceneRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_CURRENTLY_PLAYING_SCENE; }

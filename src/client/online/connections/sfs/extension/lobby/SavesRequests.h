@@ -5,34 +5,45 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+#include "client/online/connections/sfs/requests/QueuedRequestExchange.h"
 
 namespace tl {
 
-/// The request "sis" (waits for its reply).
-class CreateOrUpdateLevelExchange final : public BaseRequestExchange {
+/// The request "sis": stores a world or home (id 0 creates one); the callback receives the stored copy.
+class CreateOrUpdateLevelExchange final : public QueuedRequestExchange {
 public:
+    std::string ToString() const override { return "CreateOrUpdateLevelExchange"; }
     std::optional<std::string> command() const override { return SFSCommand::CREATE_OR_UPDATE_LEVEL; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "CreateOrUpdateLevelExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "si" (waits for its reply).
-class CreateOrUpdateVehicleExchange final : public BaseRequestExchange {
+/// The request "si": stores a robot (id 0 creates one); the callback receives the robot kept in the
+/// player's robot collection, which becomes the selected one.
+class CreateOrUpdateVehicleExchange final : public QueuedRequestExchange {
 public:
+    std::string ToString() const override { return "CreateOrUpdateVehicleExchange"; }
     std::optional<std::string> command() const override { return SFSCommand::CREATE_OR_UPDATE_VEHICLE; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "CreateOrUpdateVehicleExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "sisp" (waits for its reply).
-class CreateOrUpdatePrefabExchange final : public BaseRequestExchange {
+/// The request "sisp": stores a prefab or robot part (id 0 creates one); the callback receives the stored copy.
+class CreateOrUpdatePrefabExchange final : public QueuedRequestExchange {
 public:
+    std::string ToString() const override { return "CreateOrUpdatePrefabExchange"; }
     std::optional<std::string> command() const override { return SFSCommand::CREATE_OR_UPDATE_PREFAB; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "CreateOrUpdatePrefabExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 /// The request "siph" (waits for its reply).

@@ -1,0 +1,41 @@
+#include "client/online/services/PrefabService.h"
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t NEW_CONTENT_ID = 0;
+
+}  // namespace
+
+void PrefabService::CreatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                                 const ErrorCallback& errorCallback) {
+    persistentConnection()->SendExchange(SFSCommand::CREATE_OR_UPDATE_PREFAB, callback, errorCallback,
+                                         Value::MakeList({Value(NEW_CONTENT_ID), Value(vo)}));
+}
+
+void PrefabService::UpdatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                                 const ErrorCallback& errorCallback) {
+    persistentConnection()->SendExchange(SFSCommand::CREATE_OR_UPDATE_PREFAB, callback, errorCallback,
+                                         Value::MakeList({Value(vo ? vo->ContentId : NEW_CONTENT_ID), Value(vo)}));
+}
+
+void PrefabService::RemovePrefab(const Ref<UserPrefabValueObject>& prefab) {
+    if (!prefab) {
+        return;
+    }
+    persistentConnection()->SendOnly(SFSCommand::DELETE_PREFAB, Value::MakeList({Value(prefab->ContentId)}));
+    UserContentCacheUpdater::DeleteUserContentValueObject(prefab);
+}
+
+void PrefabService::GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_PREFAB_CHUNK_DATA, callback, nullptr,
+                                         Value::MakeList({Value(prefabId)}));
+}
+
+}  // namespace tl

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "backend/BackendProcess.h"
+#include "backend/core/AccessTokens.h"
+#include "backend/http/ConfigHandlers.h"
+#include "backend/lobby/LobbyTestSupport.h"
+#include "base/Json.h"
+#include "client/online/ConnectionTestSupport.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/services/LevelService.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/UserService.h"
+#include "client/online/services/VehicleService.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+using test::BackendProcess;
+using test::ConnectionWorld;
+
+constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
+constexpr int LOGIN_WAIT_MS = 15000;
+constexpr int REPLY_WAIT_MS = 10000;
+constexpr int32_t BATTLE_GAME_MODE = 1;
+constexpr const char* COUNTRY_LIST = "ca:0;us:1;gb:2;de:3";
+const Bytes WORLD_VOXELS = {3, 1, 4, 1, 5, 9, 2, 6};
+const Bytes ROBOT_VOXELS = {2, 7, 1, 8};
+const Bytes PREFAB_VOXELS = {1, 6, 1, 8, 0};
+
+/// What a lobby request answered: its value, or its error.
+struct Answer {
+    bool arrived = false;
+    Value value;
+    Ref<ServerError> error;
+};
+
+/// The real backend program over a folder of its own, and one client at a time, spoken for as a player would.
+struct LiveLobbyFixture : ::testing::Test {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tl-live-lobby-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<BackendProcess> backend;
+    std::string address;
+    std::unique_ptr<ConnectionWorld> world;
+
+    void SetUp() override {
+        std::filesystem::create_directories(root / "content" / "app");
+        std::ofstream bundle(root / "content" / "app" / "precompiled_catalogs.bin", std::ios::binary);
+        const Bytes bytes = backend::test::CatalogueBundleOf({
+            {"carWeapons",
+             Value::MakeMap({{"weapon_flamer", backend::test::CatalogueItem("weapon_flamer", "soft:1000")},
+                             {"weapon_laser", backend::test::CatalogueItem("weapon_laser", "hard:30")}})},
+            {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}})},
+        });
+        bundle.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bundle.close();
+        UserContentParser::Initialize();
+        // The client reads the same country numbers from its catalogues.
+        mCountryList = CatalogsModel::pGameParameters->pCountryList;
+        CatalogsModel::pGameParameters->pCountryList = KeyValueCollection::CreateFromString(COUNTRY_LIST);
+        StartBackend();
+    }
+
+    void TearDown() override {
+        CatalogsModel::pGameParameters->pCountryList = mCountryList;
+        world.reset();
+        backend.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    void StartBackend() {
+        backend = std::make_unique<BackendProcess>(std::vector<std::string>{
+            "--data-dir", (root / "state").string(), "--content", (root / "content").string(), "--port", "0"});
+        const std::string prefix = "listening on ";
+        for (std::optional<std::string> line = backend->ReadLine(10000); line; line = backend->ReadLine(10000)) {
+            if (line->rfind(prefix, 0) == 0) {
+                address = line->substr(prefix.size());
+                return;
+            }
+        }
+        FAIL() << "the backend did not say where it listens";
+    }
+
+    /// No clean end: what the backend confirmed must already be on disk.
+    void KillBackend() {
+        backend->Signal(SIGKILL);
+        backend->WaitForExit(5000);
+        backend.reset();
+    }
+
+    std::string Fetch(const std::string& path) {
+        httplib::Client http(address);
+        httplib::Result reply = http.Get(path);
+        EXPECT_TRUE(reply && reply->status == 200) << path;
+        return reply ? reply->body : std::string();
+    }
+
+    /// A fresh client of the running backend: its settings and endpoint file, as the start-up fetches them.
+    void StartClient() {
+        world.reset();
+        world = std::make_unique<ConnectionWorld>();
+        BackendAddresses::SetBackend(address);
+        ServiceManager::pConfigService->ApplyConfigData(Fetch("/app/appsettings.json"));
+        Result<Value> endpoint = ParseJson(
+            Fetch(std::string("/endpoint/server_endpoint_") + backend::http::ConfigHandlers::SERVER_VERSION + ".json"));
+        ASSERT_TRUE(endpoint);
+        ASSERT_TRUE(SFSConfig::LoadFromObject(endpoint.value()));
+    }
+
+    std::string Token(const std::string& profileId, int32_t actorId) {
+        backend::AccessTokens tokens;
+        std::string error;
+        EXPECT_TRUE(tokens.Open(root / "state", error)) << error;
+        backend::AccessClaims claims;
+        claims.profileId = profileId;
+        claims.actorId = actorId;
+        claims.expiresAtMs = Clock::WallMs() + TOKEN_LIFETIME_MS;
+        return tokens.Issue(claims);
+    }
+
+    /// The platform login's part, then the lobby login and the player's data, as the login scene chains them.
+    void LogIn(const std::string& name, const std::string& profileId, int32_t actorId) {
+        StartClient();
+        const Ref<UserModel>& user = GameModels::pUser;
+        user->UserName = name;
+        user->Country = "de";
+        user->Halvane->ProfileId = profileId;
+        user->Halvane->AccessToken = Token(profileId, actorId);
+        bool connected = false;
+        Ref<ServerError> failure;
+        persistentConnection()->ConnectToLobby(
+            name, "de", user->Halvane->AccessToken, profileId, Callback<void()>([&connected] { connected = true; }),
+            Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
+        ASSERT_TRUE(world->frameUntil([&] { return connected || failure; }, LOGIN_WAIT_MS));
+        ASSERT_TRUE(connected) << (failure ? failure->value : 0);
+        bool loaded = false;
+        userService->GetUserData(
+            name, Callback<void()>([&loaded] { loaded = true; }),
+            Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
+        ASSERT_TRUE(world->frameUntil([&] { return loaded || failure; }, REPLY_WAIT_MS));
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(user->ActorId, actorId);
+    }
+
+    /// Runs one request to its answer.
+    template <class Send>
+    Answer Ask(Send send) {
+        auto answer = std::make_shared<Answer>();
+        send(LevelService::SuccessCallback([answer](const Value& value) {
+                 answer->arrived = true;
+                 answer->value = value;
+             }),
+             LevelService::ErrorCallback([answer](const Ref<ServerError>& error) {
+                 answer->arrived = true;
+                 answer->error = error;
+             }));
+        EXPECT_TRUE(world->frameUntil([&] { return answer->arrived; }, REPLY_WAIT_MS));
+        return *answer;
+    }
+
+    double Balance(const char* currency) { return GameModels::pUser->Currency->Values->GetValue(currency); }
+
+    Ref<KeyValueCollection> mCountryList;
+    Ref<UserService> userService = New<UserService>();
+    Ref<LevelService> levelService = New<LevelService>();
+    Ref<VehicleService> vehicleService = New<VehicleService>();
+    Ref<PrefabService> prefabService = New<PrefabService>();
+};
+
+Ref<UserArenaValueObject> NewWorld() {
+    auto world = New<UserArenaValueObject>();
+    world->ContentName = "Castle";
+    world->ChunkData = WORLD_VOXELS;
+    world->ChunkDataVersion = 3;
+    world->MeshesData = MeshParser::ExportRecords({});
+    world->MeshesDataVersion = MeshParser::CURRENT_VERSION;
+    world->LayoutId = "layout_world";
+    world->setFloorColors(std::vector<uint32_t>{0x11AA33, 0x22BB44});
+    return world;
+}
+
+Ref<UserVehicleValueObject> NewRobot() {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentName = "Rolly";
+    robot->ChunkData = ROBOT_VOXELS;
+    robot->ChunkDataVersion = 3;
+    robot->ChassisCatalogId = "body_wheels";
+    robot->LayoutId = "layout_robot";
+    return robot;
+}
+
+Ref<UserPrefabValueObject> NewPrefab() {
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->ContentName = "Arch";
+    prefab->ChunkData = PREFAB_VOXELS;
+    prefab->ChunkDataVersion = 3;
+    prefab->LayoutId = "layout_prefab";
+    prefab->ActualContentGroup = 2;
+    return prefab;
+}
+
+Ref<VehicleWeaponCatalogItemValueObject> Weapon(const std::string& id) {
+    auto weapon = New<VehicleWeaponCatalogItemValueObject>();
+    weapon->Id = id;
+    return weapon;
+}
+
+using LiveLobbyTest = LiveLobbyFixture;
+
+TEST_F(LiveLobbyTest, CreationsSurviveAKilledBackendAndOnlyTheirOwnerChangesThem) {
+    LogIn("ann", "p-ann", 101);
+    const Answer savedWorld = Ask([&](auto ok, auto fail) { levelService->CreateLevel(NewWorld(), 7, ok, fail); });
+    const Answer savedRobot =
+        Ask([&](auto ok, auto fail) { vehicleService->CreateVehicle(NewRobot(), false, ok, fail); });
+    const Answer savedPrefab = Ask([&](auto ok, auto fail) { prefabService->CreatePrefab(NewPrefab(), ok, fail); });
+    Ref<UserArenaValueObject> world = savedWorld.value.asObjectOf<UserArenaValueObject>();
+    Ref<UserVehicleValueObject> robot = savedRobot.value.asObjectOf<UserVehicleValueObject>();
+    Ref<UserPrefabValueObject> prefab = savedPrefab.value.asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(world && robot && prefab);
+    EXPECT_EQ(world->OwnerId, 101);
+    EXPECT_EQ(world->ContentSocialRegion, "de");
+    EXPECT_EQ(GameModels::pUser->Content->Vehicles->Get(robot->ContentId), robot) << "the kept robot is the player's";
+
+    KillBackend();
+    StartBackend();
+    LogIn("bob", "p-bob", 202);
+
+    const Answer level = Ask(
+        [&](auto ok, auto fail) { levelService->GetGameModeLevelData(world->ContentId, BATTLE_GAME_MODE, ok, fail); });
+    Ref<UserArenaValueObject> loadedWorld = level.value.asObjectOf<UserArenaValueObject>();
+    ASSERT_TRUE(loadedWorld) << (level.error ? level.error->value : 0);
+    EXPECT_EQ(loadedWorld->ChunkData, WORLD_VOXELS) << "the world's voxels come from its blob";
+    EXPECT_EQ(loadedWorld->LayoutId, "layout_world");
+    const Answer details =
+        Ask([&](auto ok, auto fail) { vehicleService->GetVehicleDetails(robot->ContentId, ok, fail); });
+    Ref<UserVehicleValueObject> loadedRobot = details.value.asObjectOf<UserVehicleValueObject>();
+    ASSERT_TRUE(loadedRobot);
+    EXPECT_EQ(loadedRobot->ChunkData, ROBOT_VOXELS);
+    EXPECT_EQ(loadedRobot->ContentSocialRegion, "de") << "the region number is turned back into the country";
+    const Answer chunk = Ask([&](auto ok, auto) { prefabService->GetPrefabChunkData(prefab->ContentId, ok); });
+    ASSERT_TRUE(chunk.value.asObjectOf<UserPrefabValueObject>());
+    EXPECT_EQ(chunk.value.asObjectOf<UserPrefabValueObject>()->ChunkData, PREFAB_VOXELS);
+
+    Ref<UserArenaValueObject> overwrite = As<UserArenaValueObject>(loadedWorld->Clone());
+    overwrite->ChunkData = Bytes{0};
+    const Answer refused = Ask([&](auto ok, auto fail) { levelService->UpdateLevel(overwrite, ok, fail); });
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->value, 18);
+    levelService->RemoveLevel(loadedWorld);
+    vehicleService->RemoveVehicle(loadedRobot);
+    const Answer again = Ask(
+        [&](auto ok, auto fail) { levelService->GetGameModeLevelData(world->ContentId, BATTLE_GAME_MODE, ok, fail); });
+    ASSERT_TRUE(again.value.asObjectOf<UserArenaValueObject>()) << "someone else's delete changes nothing";
+    EXPECT_EQ(again.value.asObjectOf<UserArenaValueObject>()->ChunkData, WORLD_VOXELS);
+    const Answer robotAgain =
+        Ask([&](auto ok, auto fail) { vehicleService->GetVehicleDetails(robot->ContentId, ok, fail); });
+    EXPECT_TRUE(robotAgain.value.asObjectOf<UserVehicleValueObject>());
+}
+
+TEST_F(LiveLobbyTest, APurchaseMovesTheBalanceByThePushAndSurvivesANewLogin) {
+    LogIn("ann", "p-ann", 101);
+    EXPECT_EQ(Balance("soft"), 1500);
+    EXPECT_EQ(Balance("hard"), 25);
+    int32_t code = -1;
+    userService->BuyItem(Weapon("weapon_flamer"), Callback<void(int32_t)>([&code](int32_t result) { code = result; }));
+    ASSERT_TRUE(world->frameUntil([&] { return code != -1 && Balance("soft") == 500; }, REPLY_WAIT_MS));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_flamer"), 1);
+
+    code = -1;
+    userService->BuyItem(Weapon("weapon_laser"), Callback<void(int32_t)>([&code](int32_t result) { code = result; }));
+    ASSERT_TRUE(world->frameUntil([&] { return code != -1; }, REPLY_WAIT_MS));
+    EXPECT_EQ(code, 2) << "30 hard cannot be paid with 25";
+    world->frameUntil([] { return false; }, 300);
+    EXPECT_EQ(Balance("hard"), 25);
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_laser"), 0);
+
+    LogIn("ann", "p-ann", 101);
+    EXPECT_EQ(Balance("soft"), 500);
+    EXPECT_EQ(Balance("hard"), 25);
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_flamer"), 1);
+}
+
+}  // namespace
+}  // namespace tl

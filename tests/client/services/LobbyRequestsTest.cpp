@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "client/online/ConnectionTestSupport.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/services/LevelService.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/Utils.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "support/ExpectLog.h"
+
+namespace tl {
+namespace {
+
+using test::ConnectionWorld;
+using test::ScriptedServerSocket;
+
+/// The lobby connection over a socket through which the test plays the server, logged in.
+struct LobbyRequestsFixture : ::testing::Test {
+    ConnectionWorld world;
+    Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+    std::vector<std::string> calls;
+    Ref<UserService> userService = New<UserService>();
+    Ref<LevelService> levelService = New<LevelService>();
+
+    void SetUp() override {
+        UserContentParser::Initialize();
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SFSCommandMapPersistent>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
+        socket->Accept();
+        WireObject ok;
+        ok.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, ok);
+        socket->TakeExtensions();
+        WireObject time;
+        time.putLong("t", 1'700'000'000'000);
+        socket->PushExtension("jv", time);
+        ASSERT_TRUE(lobby->IsConnectedToServer());
+    }
+
+    /// Pushes a reply and lets the frames hand it over.
+    void Reply(const std::string& command, const WireObject& params) {
+        socket->PushExtension(command, params);
+        for (int i = 0; i < 3; ++i) {
+            world.frame();
+        }
+    }
+
+    void ReplyError(const std::string& command, int32_t code) {
+        WireObject error;
+        error.putInt("cd", code);
+        error.putText("cmd", command);
+        Reply("rec", error);
+    }
+
+    std::vector<WireObject> SentOf(const std::string& command) {
+        std::vector<WireObject> sent;
+        for (const WireObject& envelope : socket->TakeExtensions()) {
+            if (envelope.getText("c") == command) {
+                sent.push_back(envelope.getObject("p"));
+            }
+        }
+        return sent;
+    }
+
+    LevelService::SuccessCallback RecordWorld(const std::string& name) {
+        return LevelService::SuccessCallback([this, name](const Value& value) {
+            Ref<UserArenaValueObject> world = value.asObjectOf<UserArenaValueObject>();
+            calls.push_back(name + ":" +
+                            (world ? world->ContentName + "#" + std::to_string(world->ContentId) : "none"));
+        });
+    }
+
+    LevelService::ErrorCallback RecordError(const std::string& name) {
+        return LevelService::ErrorCallback([this, name](const Ref<ServerError>& error) {
+            calls.push_back(name + "!" + std::to_string(error->value));
+        });
+    }
+
+    static Ref<UserArenaValueObject> World(const std::string& name) {
+        auto world = New<UserArenaValueObject>();
+        world->ContentName = name;
+        world->ChunkData = Bytes{1, 2, 3};
+        return world;
+    }
+
+    static WireObject SavedWorld(int32_t id) {
+        WireObject reply;
+        reply.putInt("y", id);
+        reply.putInt("v", 1);
+        reply.putLong("m", 1000 + id);
+        reply.putLong("n", 1000);
+        reply.putInt("u", 3);
+        return reply;
+    }
+};
+
+TEST_F(LobbyRequestsFixture, TwoSavesInFlightEachGetTheirOwnReplyInOrder) {
+    levelService->CreateLevel(World("First"), 4, RecordWorld("a"), RecordError("a"));
+    levelService->CreateLevel(World("Second"), 4, RecordWorld("b"), RecordError("b"));
+    levelService->CreateLevel(World("Third"), 4, RecordWorld("c"), RecordError("c"));
+    const std::vector<WireObject> sent = SentOf("sis");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].getText("n"), "First");
+    EXPECT_EQ(sent[0].getInt("ti"), 4);
+    Reply("sis", SavedWorld(11));
+    ReplyError("sis", 18);
+    Reply("sis", SavedWorld(13));
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:First#11", "b!18", "c:Third#13"}));
+    Reply("sis", SavedWorld(14));
+    EXPECT_EQ(calls.size(), 3u) << "a reply that nobody waits for is dropped";
+}
+
+TEST_F(LobbyRequestsFixture, AnUpdateSendsItsIdAndNoTheme) {
+    Ref<UserArenaValueObject> world = World("Castle");
+    world->ContentId = 42;
+    world->WorldMusicId = 0;
+    levelService->UpdateLevel(world, nullptr, nullptr);
+    const std::vector<WireObject> sent = SentOf("sis");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("t"), 42);
+    EXPECT_FALSE(sent[0].containsKey("ti"));
+    EXPECT_FALSE(sent[0].containsKey("mi"));
+    EXPECT_FALSE(sent[0].containsKey("m")) << "no placed-item bytes, no key";
+    EXPECT_TRUE(sent[0].containsKey("mdv"));
+}
+
+TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInventory) {
+    std::vector<std::string> codes;
+    auto weapon = [](const std::string& id) {
+        auto item = New<VehicleWeaponCatalogItemValueObject>();
+        item->Id = id;
+        return item;
+    };
+    auto record = [&codes](const std::string& name) {
+        return Callback<void(int32_t)>([&codes, name](int32_t code) { codes.push_back(name + std::to_string(code)); });
+    };
+    userService->BuyItem(weapon("weapon_a"), record("a"));
+    userService->BuyItem(weapon("weapon_b"), record("b"));
+    const std::vector<WireObject> sent = SentOf("ah");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].getInt("oa"), 20);
+    EXPECT_EQ(sent[0].getText("ls"), "weapon_a");
+    EXPECT_EQ(sent[0].getInt("cs"), 3);
+    WireObject refused;
+    refused.putInt("z", 2);
+    refused.putArray("mi", {WireValue::FromObject([] {
+                         WireObject entry;
+                         entry.putText("id", "weapon_a");
+                         entry.putInt("co", 1);
+                         return entry;
+                     }())});
+    Reply("ah", refused);
+    WireObject bought;
+    bought.putInt("z", 0);
+    WireObject entry;
+    entry.putText("id", "weapon_b");
+    entry.putInt("co", 1);
+    bought.putArray("mi", {WireValue::FromObject(entry), WireValue::FromObject(entry)});
+    Reply("ah", bought);
+    EXPECT_EQ(codes, (std::vector<std::string>{"a2", "b0"}));
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_a"), 0) << "a refusal changes nothing";
+    EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_b"), 2);
+    EXPECT_EQ(GameModels::pUser->Currency->Values->GetValue("soft"), 0) << "balances move only by the push";
+
+    WireObject values;
+    values.putInt("soft", 700);
+    Reply("uvm", values);
+    EXPECT_EQ(GameModels::pUser->Currency->Values->GetValue("soft"), 700);
+}
+
+TEST_F(LobbyRequestsFixture, UserDataWithoutItsActorIdIsTheFailureAlone) {
+    bool succeeded = false;
+    Ref<ServerError> failure;
+    userService->GetUserData(
+        "ann", Callback<void()>([&succeeded] { succeeded = true; }),
+        Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& e) { failure = e; }));
+    const int32_t actorBefore = GameModels::pUser->ActorId;
+    WireObject reply;
+    reply.putInt("s", 99);
+    Reply("gud", reply);
+    EXPECT_FALSE(succeeded);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->value, ServerError::GetUserDataFailed->value);
+    EXPECT_EQ(GameModels::pUser->ActorId, actorBefore);
+}
+
+TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {
+    // Each command with keys of the wrong type or shape: nothing may throw, and nothing is reported as an error.
+    struct Malformed {
+        const char* command;
+        WireObject reply;
+    };
+    auto object = [](std::initializer_list<std::pair<const char*, WireValue>> entries) {
+        WireObject result;
+        for (const auto& [key, value] : entries) {
+            result.put(key, value);
+        }
+        return result;
+    };
+    const WireValue junk = WireValue::Text("junk");
+    const WireValue garbageBytes = WireValue::FromBytes({0xFF, 0x00, 0x13});
+    const Malformed cases[] = {
+        {"gud", object({{"a", WireValue::Int(5)},
+                        {"i", junk},
+                        {"usv", WireValue::Int(3)},
+                        {"ts", junk},
+                        {"sst", WireValue::FromArray({junk})},
+                        {"lv", junk},
+                        {"vl", WireValue::FromArray({junk})},
+                        {"vau", junk},
+                        {"wh", junk},
+                        {"pe", junk}})},
+        {"gmv",
+         object({{"d", WireValue::FromArray({junk, WireValue::FromObject(object(
+                                                       {{"bc", garbageBytes}, {"m", garbageBytes}, {"h", junk}}))})}})},
+        {"sis", object({{"y", junk}, {"m", junk}})},
+        {"ah", object({{"z", junk}, {"mi", junk}})},
+        {"uvm", object({{"soft", junk}, {"xp", WireValue::FromArray({})}})},
+    };
+    levelService->CreateLevel(World("Castle"), 0, nullptr, nullptr);
+    userService->GetUserVehicles(nullptr, nullptr);
+    for (const Malformed& malformed : cases) {
+        if (std::string(malformed.command) == "gud") {
+            userService->GetUserData("ann", nullptr, nullptr);
+        }
+        EXPECT_NO_THROW(Reply(malformed.command, malformed.reply)) << malformed.command;
+    }
+}
+
+}  // namespace
+}  // namespace tl
