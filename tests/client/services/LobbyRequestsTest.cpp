@@ -2,8 +2,12 @@
 
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/services/ContentService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/Utils.h"
@@ -11,6 +15,8 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "support/ExpectLog.h"
 
 namespace tl {
@@ -233,6 +239,73 @@ TEST_F(LobbyRequestsFixture, RepliesWithMissingOrWronglyTypedKeysNeverCrash) {
         }
         EXPECT_NO_THROW(Reply(malformed.command, malformed.reply)) << malformed.command;
     }
+}
+
+TEST_F(LobbyRequestsFixture, LikesGoByTheKindOfTheCreationAndAHomeIsNoWorld) {
+    auto service = New<ContentService>();
+    auto home = New<UserHomeValueObject>();
+    home->ContentId = 31;
+    auto part = New<UserPrefabValueObject>();
+    part->ContentId = 32;
+    part->ActualContentGroup = 1;
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = 33;
+    service->Like(home);
+    service->Like(part);
+    service->Like(pet);
+    service->Unlike(home);
+    std::vector<std::string> sent;
+    for (const WireObject& envelope : socket->TakeExtensions()) {
+        sent.push_back(envelope.getText("c") + envelope.getObject("p").debugText());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(lh{"a":1,"tt":2,"hid":31})", R"(kvp{"a":1,"t":2,"ci":32})",
+                                              R"(lh{"a":2,"tt":2,"hid":31})"}));
+}
+
+TEST_F(LobbyRequestsFixture, ARefusedNameLeavesTheRecordAsItWas) {
+    auto service = New<ContentService>();
+    Ref<UserArenaValueObject> world = World("Old");
+    world->ContentId = 5;
+    std::vector<bool> answers;
+    auto record = LevelService::SuccessCallback([&answers](const Value& taken) { answers.push_back(taken.asBool()); });
+    service->UpdateContentName(world, "Refused", record);
+    service->UpdateContentName(world, "Taken", record);
+    WireObject no;
+    no.putBool("cnr", false);
+    Reply("ucn", no);
+    EXPECT_EQ(world->ContentName, "Old");
+    WireObject yes;
+    yes.putBool("cnr", true);
+    Reply("ucn", yes);
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(world->ContentName, "Taken") << "each answer belongs to its own send";
+}
+
+TEST_F(LobbyRequestsFixture, ACommentPageListsItsCommentsAndOnlyTheAuthorMayRemoveOne) {
+    GameModels::pUser->Halvane->ProfileId = "p-ann";
+    auto service = New<ContentService>();
+    Ref<ExchangePageRequestResult> page;
+    service->GetComments(5, 3, 0, 10, LevelService::SuccessCallback([&page](const Value& value) {
+                             page = value.asObjectOf<ExchangePageRequestResult>();
+                         }));
+    auto comment = [](const char* profile, int32_t actor) {
+        WireObject entry;
+        entry.putInt("ci", actor * 10);
+        entry.putText("cm", "Nice");
+        entry.putInt("si", actor);
+        entry.putText("spd", profile);
+        return WireValue::FromObject(entry);
+    };
+    WireObject reply;
+    reply.putArray("c", {comment("p-ann", 7), comment("p-bob", 7)});
+    reply.putBool("h", false);
+    Reply("gcm", reply);
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pList.size(), 2u);
+    EXPECT_FALSE(page->pHasNextPage);
+    EXPECT_TRUE(page->pList[0].asObjectOf<UserContentCommentValueObject>()->CanDelete());
+    EXPECT_FALSE(page->pList[1].asObjectOf<UserContentCommentValueObject>()->CanDelete())
+        << "the same actor id with another profile is someone else";
 }
 
 }  // namespace

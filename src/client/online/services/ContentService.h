@@ -1,12 +1,49 @@
 #pragma once
 
-#include "base/Ref.h"
+#include <cstdint>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Value.h"
 
 namespace tl {
 
-/// The request facade of likes, comments, publishing and browser pages.
+class ServerError;
+class UserContentValueObject;
+
+/// The request facade of likes, comments, renaming, publishing and the details of pets and homes. It keeps no
+/// state: each method sends one request.
 class ContentService final : public virtual Object {
 public:
+    using SuccessCallback = Callback<void(const Value&)>;
+    using ErrorCallback = Callback<void(const Ref<ServerError>&)>;
+    static constexpr int32_t TAG_ACTION_ADD = 1;
+    static constexpr int32_t TAG_ACTION_REMOVE = 2;
+    static constexpr int32_t TAG_TYPE_LIKE = 2;
+
+    /// Likes a creation: the record counts it at once, and the kind's tag request tells the server.
+    void Like(const Ref<UserContentValueObject>& content);
+    void Unlike(const Ref<UserContentValueObject>& content);
+    /// A page of the comments on a creation ("gcm").
+    void GetComments(int32_t contentId, int32_t contentGroup, int32_t skip, int32_t take,
+                     const SuccessCallback& callback);
+    /// Adds a comment ("acm"); the callback receives the new comment.
+    void AddComment(int32_t contentId, int32_t contentGroup, const std::string& message,
+                    const SuccessCallback& callback, const ErrorCallback& failCallback);
+    void RemoveComment(int32_t commentId);
+    void RemoveCommentViolation(int32_t commentId);
+    /// Renames a creation ("ucn"); the callback receives whether the name was taken.
+    void UpdateContentName(const Ref<UserContentValueObject>& content, const std::string& name,
+                           const SuccessCallback& callback);
+    /// Makes a creation public ("pc"); the callback is called without argument.
+    void PublishContent(const Ref<UserContentValueObject>& content, const SuccessCallback& callback);
+    /// Marks a creation as changed now ("ucmo"), which versions its picture's address.
+    void UpdateContentModifiedOn(const Ref<UserContentValueObject>& content);
+    void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
+    void GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback, const ErrorCallback& error);
+
+private:
+    void SendTag(const Ref<UserContentValueObject>& content, int32_t action);
 };
 
 }  // namespace tl

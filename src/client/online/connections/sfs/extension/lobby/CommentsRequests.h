@@ -5,15 +5,20 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+#include "client/online/connections/sfs/requests/QueuedRequestExchange.h"
 
 namespace tl {
 
-/// The request "gcm" (no reply).
-class GetContentCommentsExchange final : public BaseRequestExchange {
+/// The request "gcm": a page of the comments on a creation, newest first; the callback receives the page.
+class GetContentCommentsExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_COMMENTS; }
-    void FillParams(WireObject& params, const Value& args) override;
+    bool exchange() const override { return true; }
     std::string ToString() const override { return "GetContentCommentsExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 /// The request "anc" (no reply).
@@ -48,35 +53,42 @@ public:
     std::string ToString() const override { return "KTZNewsModeratorRemoveCommentExchange"; }
 };
 
-/// The request "gncc" (waits for its reply).
+/// The request "gncc": the number of comments on a news item; the callback receives it.
 class KTZNewsGetCommentsCount final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::KTZ_NEWS_GET_COMMENT_COUNT; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "KTZNewsGetCommentsCount"; }
 };
 
-/// The request "acm" (no reply).
+/// The request "acm": adds a comment to a creation; the callback receives the new comment.
 class AddContentCommentExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::ADD_COMMENT; }
+    bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "AddContentCommentExchange"; }
 };
 
-/// The request "rcm" (no reply).
+/// The request "rcm" (no reply): the author removes a comment, "cid".
 class RemoveContentCommentExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::REMOVE_COMMENT; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "RemoveContentCommentExchange"; }
 };
 
-/// The request "rcv" (no reply).
+/// The request "rcv" (no reply): a moderator removes a comment as a rule violation, "cid".
 class RemoveContentCommentViolationExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::REMOVE_COMMENT_VIOLATION; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "RemoveContentCommentViolationExchange"; }
 };

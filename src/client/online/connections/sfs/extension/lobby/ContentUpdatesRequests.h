@@ -5,19 +5,24 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+#include "client/online/connections/sfs/requests/QueuedRequestExchange.h"
 
 namespace tl {
 
-/// The request "ucn" (waits for its reply).
-class ContentUpdateNameExchange final : public BaseRequestExchange {
+/// The request "ucn": renames a creation; the callback receives whether the server took the name, and only
+/// then does the record take it.
+class ContentUpdateNameExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_CONTENT_NAME; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "ContentUpdateNameExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "ucmo" (no reply).
+/// The request "ucmo" (no reply): "ci" content id, "cg" content group.
 class ContentUpdateModifiedOnRequest final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_CONTENT_MODIFIED_ON; }
@@ -25,13 +30,16 @@ public:
     std::string ToString() const override { return "ContentUpdateModifiedOnRequest"; }
 };
 
-/// The request "pc" (waits for its reply).
-class PublishContentExchange final : public BaseRequestExchange {
+/// The request "pc": makes a creation public; the callback is called without argument once it is.
+class PublishContentExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PUBLISH_CONTENT; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "PublishContentExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 /// The request "sp" (no reply).

@@ -3,29 +3,43 @@
 #include "base/NotBuiltYet.h"
 
 namespace tl {
+namespace {
 
-void AddRemoveTaggedVehicleExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+// The tag requests of worlds, robots and prefabs share their keys: action, tag type, content id.
+void PutContentTag(WireObject& params, const Value& args) {
+    params.putInt("a", args[0].asInt());
+    params.putInt("t", args[1].asInt());
+    params.putInt("ci", args[2].asInt());
 }
 
-void AddRemoveTaggedLevelExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+}  // namespace
+
+void AddRemoveTaggedVehicleExchange::FillParams(WireObject& params, const Value& args) {
+    PutContentTag(params, args);
 }
 
-void AddRemoveTaggedPrefabExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+void AddRemoveTaggedLevelExchange::FillParams(WireObject& params, const Value& args) {
+    PutContentTag(params, args);
 }
 
-void AddRemoveTaggedPhotoExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+void AddRemoveTaggedPrefabExchange::FillParams(WireObject& params, const Value& args) {
+    PutContentTag(params, args);
 }
 
-void AddRemoveTaggedHomeExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+void AddRemoveTaggedPhotoExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("a", args[0].asInt());
+    params.putInt("t", args[1].asInt());
+    params.putInt("p", args[2].asInt());
+}
+
+void AddRemoveTaggedHomeExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("a", args[0].asInt());
+    params.putInt("tt", args[1].asInt());
+    params.putInt("hid", args[2].asInt());
 }
 
 void AddRemoveTaggedBlockPaintingExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: tags");
+    NotBuiltYet("lobby requests: block painting tags");
 }
 
 }  // namespace tl

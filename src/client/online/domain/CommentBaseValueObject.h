@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Ref.h"
+
+namespace tl {
+
+class WireObject;
+
+/// One comment on a creation or a news item, as the comment lists show it.
+class CommentBaseValueObject : public virtual Object {
+public:
+    static constexpr const char* KEY_COMMENT_ID = "ci";
+    static constexpr const char* KEY_MESSAGE = "cm";
+    static constexpr const char* KEY_TIME = "ct";
+    static constexpr const char* KEY_SENDER_NAME = "sn";
+    static constexpr const char* KEY_SENDER_ACTOR_ID = "si";
+    static constexpr const char* KEY_SENDER_COUNTRY = "sc";
+    static constexpr const char* KEY_SENDER_PROFILE_ID = "spd";
+
+    int32_t commentId = -1;
+    std::optional<std::string> message;
+    std::optional<double> time;
+    std::optional<std::string> senderName;
+    int32_t senderActorId = 0;
+    std::optional<std::string> senderCountry;
+    std::optional<std::string> senderProfileId;
+
+    /// Reads the comment keys of a reply.
+    void FillWith(const WireObject& data);
+    /// Only its author removes a comment: the player whose platform profile wrote it.
+    bool CanDelete() const;
+    virtual void RemoveComment() {}
+    virtual void ModerationRemoveComment() {}
+};
+
+/// A comment on a player's creation.
+class UserContentCommentValueObject final : public CommentBaseValueObject {
+public:
+    void RemoveComment() override;
+    void ModerationRemoveComment() override;
+};
+
+}  // namespace tl

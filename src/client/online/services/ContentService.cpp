@@ -1,0 +1,117 @@
+#include "client/online/services/ContentService.h"
+
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+// The tag command of a kind of creation; a home is tested before a world, since a home is a world.
+const char* TagCommandOf(const Ref<UserContentValueObject>& content) {
+    if (As<UserPrefabValueObject>(content)) {
+        return SFSCommand::ADD_REMOVE_TAGGED_PREFAB;
+    }
+    if (As<UserVehicleValueObject>(content)) {
+        return SFSCommand::ADD_REMOVE_TAGGED_VEHICLE;
+    }
+    if (As<UserHomeValueObject>(content)) {
+        return SFSCommand::ADD_REMOVE_TAGGED_HOME;
+    }
+    if (As<UserArenaValueObject>(content)) {
+        return SFSCommand::ADD_REMOVE_TAGGED_LEVEL;
+    }
+    if (As<UserPhotoValueObject>(content)) {
+        return SFSCommand::ADD_REMOVE_TAGGED_PHOTO;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ContentService::Like(const Ref<UserContentValueObject>& content) {
+    if (!content) {
+        return;
+    }
+    content->Like();
+    SendTag(content, TAG_ACTION_ADD);
+}
+
+void ContentService::Unlike(const Ref<UserContentValueObject>& content) {
+    if (!content) {
+        return;
+    }
+    content->Unlike();
+    SendTag(content, TAG_ACTION_REMOVE);
+}
+
+void ContentService::SendTag(const Ref<UserContentValueObject>& content, int32_t action) {
+    if (const char* command = TagCommandOf(content)) {
+        persistentConnection()->SendOnly(
+            command, Value::MakeList({Value(action), Value(TAG_TYPE_LIKE), Value(content->ContentId)}));
+    }
+}
+
+void ContentService::GetComments(int32_t contentId, int32_t contentGroup, int32_t skip, int32_t take,
+                                 const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(
+        SFSCommand::GET_COMMENTS, callback, nullptr,
+        Value::MakeList({Value(contentId), Value(contentGroup), Value(skip), Value(take)}));
+}
+
+void ContentService::AddComment(int32_t contentId, int32_t contentGroup, const std::string& message,
+                                const SuccessCallback& callback, const ErrorCallback& failCallback) {
+    persistentConnection()->SendExchange(SFSCommand::ADD_COMMENT, callback, failCallback,
+                                         Value::MakeList({Value(contentId), Value(contentGroup), Value(message)}));
+}
+
+void ContentService::RemoveComment(int32_t commentId) {
+    persistentConnection()->SendOnly(SFSCommand::REMOVE_COMMENT, Value::MakeList({Value(commentId)}));
+}
+
+void ContentService::RemoveCommentViolation(int32_t commentId) {
+    persistentConnection()->SendOnly(SFSCommand::REMOVE_COMMENT_VIOLATION, Value::MakeList({Value(commentId)}));
+}
+
+void ContentService::UpdateContentName(const Ref<UserContentValueObject>& content, const std::string& name,
+                                       const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::UPDATE_CONTENT_NAME, callback, nullptr,
+                                         Value::MakeList({Value(content), Value(name)}));
+}
+
+void ContentService::PublishContent(const Ref<UserContentValueObject>& content, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::PUBLISH_CONTENT, callback, nullptr,
+                                         Value::MakeList({Value(content)}));
+}
+
+void ContentService::UpdateContentModifiedOn(const Ref<UserContentValueObject>& content) {
+    if (!content) {
+        return;
+    }
+    content->ModifiedOn = SFSConnection::GetLocalUtcTime();
+    Ref<ContentGroup> group = ContentGroup::GetByContent(content);
+    persistentConnection()->SendOnly(
+        SFSCommand::UPDATE_CONTENT_MODIFIED_ON,
+        Value::MakeList(
+            {Value(content->ContentId), Value(group ? group->value : ContentGroup::CONTENT_GROUP_ANY->value)}));
+}
+
+void ContentService::GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::GET_HOME_DETAILS, callback, error,
+                                         Value::MakeList({Value(contentId)}));
+}
+
+void ContentService::GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback,
+                                            const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::GET_SELECTED_HOME_DETAILS, callback, error,
+                                         Value::MakeList({Value(actorId)}));
+}
+
+}  // namespace tl
