@@ -69,6 +69,12 @@ struct LobbyBrowseHandlers {
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
 };
 
+/// The moderators' commands. Whether the caller is a moderator comes from the verified token alone.
+struct LobbyModerationHandlers {
+    static void ValidateModerator(LobbyRequest& request);
+    static void DeleteContent(LobbyRequest& request);
+};
+
 /// Buying at catalogue prices. Balances change only here and reach the client by the user-values push.
 struct LobbyShopHandlers {
     static void BuyItem(LobbyRequest& request);

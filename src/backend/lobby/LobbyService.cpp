@@ -62,6 +62,8 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"rcm", &LobbyBrowseHandlers::RemoveComment},
     {"rcv", &LobbyBrowseHandlers::RemoveCommentViolation},
     {"ah", &LobbyShopHandlers::BuyItem},
+    {"mvu", &LobbyModerationHandlers::ValidateModerator},
+    {"mdcc", &LobbyModerationHandlers::DeleteContent},
 };
 
 constexpr int32_t GROUP_HOME = 7;

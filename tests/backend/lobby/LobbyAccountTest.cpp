@@ -79,3 +79,34 @@ TEST_F(LobbyAccountTest, VipActionsAreJudgedByTheToken) {
 
 }  // namespace
 }  // namespace tl::backend::test
+
+namespace tl::backend::test {
+namespace {
+
+TEST_F(LobbyAccountTest, OnlyAModeratorOfTheTokenRemovesAnotherPlayersCreationAndItsOwnerIsTold) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    AccessClaims mod = SignedUp(303, "p-mod", "Mo");
+    WireObject save;
+    save.putInt("t", 0);
+    save.putText("n", "Rude");
+    save.putBytes("d", {1});
+    const int32_t worldId = Ask(ann, "sis", save).getInt("y");
+    WireObject remove;
+    remove.putInt("ci", worldId);
+    remove.putInt("cg", 3);
+    remove.putInt("ai", 101);
+    EXPECT_TRUE(Send(mod, "mdcc", remove).pushes.empty());
+    EXPECT_FALSE(store->FindCreation(worldId)->deleted) << "a moderator claimed by nothing but the request is none";
+    EXPECT_FALSE(Ask(mod, "mvu").getBool("r"));
+    mod.moderator = true;
+    EXPECT_TRUE(Ask(mod, "mvu").getBool("r"));
+    const LobbyOutcome outcome = Send(mod, "mdcc", remove);
+    EXPECT_TRUE(store->FindCreation(worldId)->deleted);
+    ASSERT_EQ(outcome.pushes.size(), 1u);
+    EXPECT_EQ(outcome.pushes[0].actorId, 101);
+    EXPECT_EQ(outcome.pushes[0].command, "mdc");
+    EXPECT_EQ(outcome.pushes[0].params.getInt("TYPE"), 3);
+}
+
+}  // namespace
+}  // namespace tl::backend::test

@@ -45,12 +45,25 @@ public:
     std::string ToString() const override { return "PlayerTeleportConfirmationRequest"; }
 };
 
-/// Receives the push "sca", "sca".
+/// Receives the push "sca" on the lobby and every game-room connection: the server asks for a catalogue, the
+/// application settings or the content versioning data to be fetched again, or warns the player.
 class ServerToClientActionReceive final : public BaseReceiver {
 public:
+    static constexpr int32_t REFRESH_NONE = 0;
+    static constexpr int32_t REFRESH_AMAZON_DATA = 2;
+    static constexpr int32_t REFRESH_CONFIG = 4;
+    static constexpr const char* MESSAGE_ID_5_MINUTES_WARNING = "5_MINUTES_WARNING";
+    static constexpr const char* MESSAGE_ID_UNDER_MAINTENANCE_KICK_OUT = "UNDER_MAINTENANCE_KICK_OUT";
+    static constexpr const char* MESSAGE_ID_GAME_UPDATED = "GAME_UPDATED";
+
     using BaseReceiver::BaseReceiver;
 
     void Apply(const std::string& command, const WireObject& params) override;
+
+private:
+    static void RefreshCatalogue(const std::string& fileName);
+    static void ShowWarning(const std::string& messageId);
+    static void RefreshData(int32_t flags);
 };
 
 /// Receives the push "es".

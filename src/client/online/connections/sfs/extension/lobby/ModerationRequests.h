@@ -17,7 +17,7 @@ public:
     std::string ToString() const override { return "ModerationGetOffenderSubObjectExchange"; }
 };
 
-/// The request "mdcc" (no reply).
+/// The request "mdcc" (no reply): "ci" content id, "cg" content group, "ai" the owner's actor id.
 class ModerationDeleteContentExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_DELETE_CONTENT; }
@@ -83,12 +83,14 @@ public:
     std::string ToString() const override { return "ModerationGiveContentToUserSend"; }
 };
 
-/// The request "mvu" (waits for its reply).
+/// The request "mvu": whether the signed-in player may act as a moderator. The success callback receives true,
+/// or `ServerError::Unknown` for a refusal.
 class ModerationValidateUserExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_VALIDATE_USER; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationValidateUserExchange"; }
 };
 
