@@ -17,6 +17,10 @@ struct LobbyUserHandlers {
     static void GetUserProfile(LobbyRequest& request);
     static void GetTutorialProgress(LobbyRequest& request);
     static void ValidateVipAction(LobbyRequest& request);
+    /// Rewards that wait for the player: none are granted by this backend yet, so the lists are empty.
+    static void GetCollects(LobbyRequest& request);
+    static void HasCollects(LobbyRequest& request);
+    static void ClaimCollects(LobbyRequest& request);
 };
 
 /// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the

@@ -191,4 +191,23 @@ void LobbyUserHandlers::ValidateVipAction(LobbyRequest& request) {
     request.Reply(std::move(reply));
 }
 
+void LobbyUserHandlers::GetCollects(LobbyRequest& request) {
+    WireObject reply;
+    reply.putArray("i", {});
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::HasCollects(LobbyRequest& request) {
+    WireObject reply;
+    reply.putBool("ha", false);
+    request.Reply(std::move(reply));
+}
+
+void LobbyUserHandlers::ClaimCollects(LobbyRequest& request) {
+    // Nothing waits, so claiming any type succeeds and grants nothing.
+    WireObject reply;
+    reply.putBool("r", true);
+    request.Reply(std::move(reply));
+}
+
 }  // namespace tl::backend

@@ -1,5 +1,6 @@
 #include "client/online/services/UserService.h"
 
+#include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
@@ -7,6 +8,11 @@
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/CollectValueObject.h"
+#include "client/online/models/progress/CollectsModel.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
 namespace tl {
@@ -29,6 +35,91 @@ void UserService::GetUserData(const std::string& userName, const Callback<void()
 
 void UserService::GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError) {
     persistentConnection()->SendExchangeNoParams(SFSCommand::GET_USER_VEHICLES, WithoutValue(onSuccess), onError);
+}
+
+void UserService::GetNewCollects(const Callback<void()>& callback, const ErrorCallback& failCallback) {
+    ExchangeCallback onCollects([callback](const Value&) {
+        if (const Ref<UserModel>& user = GameModels::pUser) {
+            for (const Ref<CollectValueObject>& collect : user->Collects->pValues) {
+                for (const Ref<CollectSenderValueObject>& sender : collect->Senders) {
+                    sender->refresh();
+                }
+            }
+        }
+        if (callback) {
+            callback();
+        }
+    });
+    persistentConnection()->SendExchangeNoParams(SFSCommand::GET_COLLECTS_V3, onCollects, failCallback);
+}
+
+void UserService::HasAnyCollects(const Callback<void()>& callback) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (user && user->Collects->NeedsUpdate()) {
+        persistentConnection()->SendExchangeNoParams(SFSCommand::HAS_COLLECTS_V3, WithoutValue(callback), nullptr);
+        return;
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+void UserService::ClaimAllCollects(const ErrorCallback& failCallback) {
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        const std::vector<Ref<CollectValueObject>> pending = user->Collects->pValues;
+        for (const Ref<CollectValueObject>& collect : pending) {
+            ClaimLocally(collect);
+        }
+    }
+    ClaimAllCollectsV3(failCallback);
+}
+
+void UserService::ClaimAllCollectsV3(const ErrorCallback& failCallback) {
+    std::vector<int32_t> types;
+    for (int32_t type = 1; type <= COLLECT_TYPE_COUNT; ++type) {
+        types.push_back(type);
+    }
+    SendClaim(types, failCallback);
+}
+
+void UserService::ClaimCollect(const Ref<CollectValueObject>& collect, const ErrorCallback& failCallback) {
+    if (!collect) {
+        return;
+    }
+    ClaimLocally(collect);
+    SendClaim({collect->CollectType}, failCallback);
+}
+
+void UserService::ClaimLocally(const Ref<CollectValueObject>& collect) {
+    collect->Claimed = true;
+    for (int32_t index = 0; index < collect->NumberOfCollects; ++index) {
+        GameAction::CLAIM_COLLECT->DispatchWithParams(Value(collect));
+    }
+    if (collect->Xp >= RATING_PROMPT_XP || collect->Soft >= RATING_PROMPT_SOFT) {
+        ApplicationRaterController::StartRateProcess();
+    }
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        user->Collects->Remove(collect);
+    }
+}
+
+void UserService::SendClaim(const std::vector<int32_t>& types, const ErrorCallback& failCallback) {
+    Value::List list;
+    for (int32_t type : types) {
+        list.emplace_back(type);
+    }
+    // A refused claim gives back what the client took away: the pending collects are fetched again from the
+    // server, which still holds them.
+    Weak<UserService> weak(Ref<UserService>(this));
+    ExchangeErrorCallback onRefusal([weak, failCallback](const Ref<ServerError>& error) {
+        if (Ref<UserService> service = weak.lock()) {
+            service->GetNewCollects(nullptr, nullptr);
+        }
+        if (failCallback) {
+            failCallback(error);
+        }
+    });
+    persistentConnection()->SendExchange(SFSCommand::CLAIM_COLLECTS_V3, nullptr, onRefusal, Value(std::move(list)));
 }
 
 void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) {

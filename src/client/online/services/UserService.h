@@ -10,6 +10,7 @@ namespace tl {
 
 class BaseCatalogItemValueObject;
 class BaseScene;
+class CollectValueObject;
 class ServerError;
 
 /// The lobby requests about the player: data, robots, buying, settings, tutorial steps and scene reports, VIP
@@ -17,11 +18,25 @@ class ServerError;
 class UserService final : public virtual Object {
 public:
     using ErrorCallback = Callback<void(const Ref<ServerError>&)>;
+    static constexpr int32_t COLLECT_TYPE_COUNT = 21;
+    /// A claim this rich asks the player to rate the game.
+    static constexpr int32_t RATING_PROMPT_XP = 500;
+    static constexpr int32_t RATING_PROMPT_SOFT = 100;
 
     /// The player's data after login ("gud"); the user name is kept by the request, not sent.
     void GetUserData(const std::string& userName, const Callback<void()>& onSuccess, const ErrorCallback& onError);
     /// Every robot of the player, merged into the player's robots ("gmv").
     void GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError);
+    /// The rewards that wait for the player ("gc"), then their senders refreshed.
+    void GetNewCollects(const Callback<void()>& callback, const ErrorCallback& failCallback);
+    /// Whether rewards wait ("ho"), asked only when the collects model is due; else the callback at once.
+    void HasAnyCollects(const Callback<void()>& callback);
+    /// Claims every pending collect on the client, then all 21 types on the server.
+    void ClaimAllCollects(const ErrorCallback& failCallback);
+    /// Claims all 21 collect types on the server ("ct").
+    void ClaimAllCollectsV3(const ErrorCallback& failCallback);
+    /// Claims one collect on the client, then its type on the server ("ct").
+    void ClaimCollect(const Ref<CollectValueObject>& collect, const ErrorCallback& failCallback);
     /// Buys a catalogue item with its purchase sound ("ah"); the callback receives the result code, 0 bought.
     /// An item that names no buy type is not sent and reaches no callback.
     void BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
@@ -36,10 +51,15 @@ public:
     void UpdateSceneTime(int32_t scene, int32_t time);
     /// Tells the lobby which scene the player is in ("ucps").
     void UpdateCurrentlyPlayingScene(const Ref<BaseScene>& scene);
+
     /// Tells the current game room the player's activity code ("pssr").
     void UpdateCurrentActivity(int32_t activity);
     /// Claims a free gift of the gifts catalogue ("cg"); the gifts model has marked it claimed already.
     void ClaimFreeGift(const Ref<BaseCatalogItemValueObject>& gift);
+
+private:
+    void ClaimLocally(const Ref<CollectValueObject>& collect);
+    void SendClaim(const std::vector<int32_t>& types, const ErrorCallback& failCallback);
 };
 
 }  // namespace tl

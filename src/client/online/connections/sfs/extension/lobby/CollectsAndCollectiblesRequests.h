@@ -8,21 +8,23 @@
 
 namespace tl {
 
-/// The request "gc" (waits for its reply).
+/// The request "gc": the rewards that wait for the player, into the collects model.
 class GetCollectsExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_COLLECTS_V3; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetCollectsExchange"; }
 };
 
-/// The request "ho" (waits for its reply).
+/// The request "ho": whether rewards wait for the player ("ha"), into the collects model.
 class GetHasCollectsExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::HAS_COLLECTS_V3; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetHasCollectsExchange"; }
 };
 
@@ -43,12 +45,15 @@ public:
     std::string ToString() const override { return "AcquireCollectsExchange"; }
 };
 
-/// The request "ct" (waits for its reply).
+/// The request "ct": claims the collects of the types "t". A refusal ("r" false) reaches the error callback
+/// alone, without a server error.
 class ClaimCollectsV3Exchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::CLAIM_COLLECTS_V3; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    void Apply(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "ClaimCollectsV3Exchange"; }
 };
 
