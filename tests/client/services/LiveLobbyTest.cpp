@@ -13,18 +13,22 @@
 #include "backend/http/ConfigHandlers.h"
 #include "backend/lobby/LobbyTestSupport.h"
 #include "base/Json.h"
+#include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/services/ContentService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/PrefabService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/VehicleService.h"
+#include "client/online/services/content/ContentGroup.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/utils/collections/KeyValueCollection.h"
@@ -303,6 +307,38 @@ TEST_F(LiveLobbyTest, APurchaseMovesTheBalanceByThePushAndSurvivesANewLogin) {
     EXPECT_EQ(Balance("soft"), 500);
     EXPECT_EQ(Balance("hard"), 25);
     EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_flamer"), 1);
+}
+
+TEST_F(LiveLobbyTest, BrowserPagesAndSearchesListOthersPublicCreations) {
+    LogIn("ann", "p-ann", 101);
+    for (const char* name : {"Castle", "Cave", "Tower"}) {
+        Ref<UserArenaValueObject> world = NewWorld();
+        world->ContentName = name;
+        Ask([&](auto ok, auto fail) { levelService->CreateLevel(world, 0, ok, fail); });
+    }
+    LogIn("bob", "p-bob", 202);
+    auto contentService = New<ContentService>();
+    auto worlds = New<BrowserDataProviderParameters>(ContentGroup::CONTENT_GROUP_LEVEL);
+    const Answer first = Ask([&](auto ok, auto) {
+        contentService->GetBrowserUserContent(0, 2, ok, "browser_worlds_latest", Value(worlds));
+    });
+    Ref<ExchangePageRequestResult> page = first.value.asObjectOf<ExchangePageRequestResult>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pList.size(), 2u);
+    EXPECT_TRUE(page->pHasNextPage);
+    Ref<UserArenaValueObject> latest = page->pList[0].asObjectOf<UserArenaValueObject>();
+    ASSERT_TRUE(latest);
+    EXPECT_EQ(latest->ContentName, "Tower");
+    EXPECT_EQ(latest->OwnerId, 101);
+    EXPECT_EQ(latest->ContentSocialRegion, "de");
+
+    const Answer found = Ask([&](auto ok, auto) {
+        contentService->SearchBrowserUserContent(0, 10, ok, "browser_worlds_search", Value(worlds), "CA");
+    });
+    page = found.value.asObjectOf<ExchangePageRequestResult>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pList.size(), 2u) << "Castle and Cave";
+    EXPECT_FALSE(page->pHasNextPage);
 }
 
 }  // namespace

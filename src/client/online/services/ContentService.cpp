@@ -3,7 +3,10 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/connections/sfs/extension/lobby/BrowsingRequests.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -101,6 +104,64 @@ void ContentService::UpdateContentModifiedOn(const Ref<UserContentValueObject>& 
         SFSCommand::UPDATE_CONTENT_MODIFIED_ON,
         Value::MakeList(
             {Value(content->ContentId), Value(group ? group->value : ContentGroup::CONTENT_GROUP_ANY->value)}));
+}
+
+void ContentService::SendPage(const char* command, int32_t skip, int32_t take, int32_t kind,
+                              const SuccessCallback& callback, const std::string& key, const Value& friendIds,
+                              const Value& parameters) {
+    persistentConnection()->SendExchange(
+        command, callback, nullptr,
+        Value::MakeList({Value(skip), Value(take), Value(kind), Value(key), friendIds, parameters}));
+}
+
+namespace {
+
+Value FriendIds() {
+    return GameModels::pSocialModel ? GameModels::pSocialModel->GetFriendProfileIdsToArray() : Value();
+}
+
+}  // namespace
+
+void ContentService::GetBrowserGameContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                           const std::string& key, const Value& parameters) {
+    SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::GAME_CONTENT, callback, key,
+             FriendIds(), parameters);
+}
+
+void ContentService::GetBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                           const std::string& key, const Value& parameters) {
+    SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::USER_CONTENT, callback, key,
+             FriendIds(), parameters);
+}
+
+void ContentService::GetBrowserModerationUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                                     const std::string& key, const Value& parameters) {
+    SendPage(SFSCommand::GET_MODERATION_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::USER_CONTENT, callback,
+             key, Value(), parameters);
+}
+
+void ContentService::GetBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                           const std::string& key, const Value& parameters) {
+    SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::PLAY_CONTENT, callback, key,
+             FriendIds(), parameters);
+}
+
+void ContentService::SearchBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                              const std::string& key, const Value& parameters,
+                                              const std::string& search) {
+    persistentConnection()->SendExchange(
+        SFSCommand::SEARCH_BROWSER_CONTENT, callback, nullptr,
+        Value::MakeList({Value(skip), Value(take), Value(GetBrowserContentExchange::USER_CONTENT), Value(key),
+                         parameters, Value(search)}));
+}
+
+void ContentService::SearchBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                              const std::string& key, const Value& parameters,
+                                              const std::string& search) {
+    persistentConnection()->SendExchange(
+        SFSCommand::SEARCH_BROWSER_CONTENT, callback, nullptr,
+        Value::MakeList({Value(skip), Value(take), Value(GetBrowserContentExchange::PLAY_CONTENT), Value(key),
+                         parameters, Value(search)}));
 }
 
 void ContentService::GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {

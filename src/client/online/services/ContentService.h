@@ -39,10 +39,25 @@ public:
     void PublishContent(const Ref<UserContentValueObject>& content, const SuccessCallback& callback);
     /// Marks a creation as changed now ("ucmo"), which versions its picture's address.
     void UpdateContentModifiedOn(const Ref<UserContentValueObject>& content);
+    /// Browser pages (skip, take, callback, key, browser parameters); the callback receives the page.
+    void GetBrowserGameContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
+                               const Value& parameters);
+    void GetBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
+                               const Value& parameters);
+    void GetBrowserModerationUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                         const std::string& key, const Value& parameters);
+    void GetBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
+                               const Value& parameters);
+    void SearchBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
+                                  const Value& parameters, const std::string& search);
+    void SearchBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
+                                  const Value& parameters, const std::string& search);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback, const ErrorCallback& error);
 
 private:
+    void SendPage(const char* command, int32_t skip, int32_t take, int32_t kind, const SuccessCallback& callback,
+                  const std::string& key, const Value& friendIds, const Value& parameters);
     void SendTag(const Ref<UserContentValueObject>& content, int32_t action);
 };
 

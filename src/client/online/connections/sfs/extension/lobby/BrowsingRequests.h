@@ -8,6 +8,9 @@
 
 namespace tl {
 
+class BaseCatalogItemCollection;
+class ContentGroup;
+
 /// The request "gch" (waits for its reply).
 class GetUserCollectiblesHistoryExchange final : public BaseRequestExchange {
 public:
@@ -34,29 +37,51 @@ public:
     std::string ToString() const override { return "GetUserPetsExchange"; }
 };
 
-/// The request "gmbc" (waits for its reply).
-class GetModerationBrowserContentExchange final : public BaseRequestExchange {
+/// The request "gbc": one page of a browser tab, of catalogue items (game content), players' creations (user
+/// content) or playable worlds with their player counts (play content). Several pages may wait at once, so each
+/// takes only the reply that echoes its key.
+class GetBrowserContentExchange : public BaseRequestExchange {
+public:
+    static constexpr int32_t GAME_CONTENT = 1;
+    static constexpr int32_t USER_CONTENT = 2;
+    static constexpr int32_t PLAY_CONTENT = 3;
+
+    std::optional<std::string> command() const override { return SFSCommand::GET_BROWSER_CONTENT; }
+    bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
+    void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
+    std::string ToString() const override { return "GetBrowserContentExchange"; }
+
+protected:
+    /// Takes the content kind, key and query parameters of a send.
+    void KeepQuery(int32_t contentKind, std::string key, const Value& parameters);
+
+private:
+    Value GameContentPage(const WireObject& reply) const;
+    Value UserContentPage(const WireObject& reply) const;
+    Value PlayContentPage(const WireObject& reply) const;
+
+    int32_t mContentKind = 0;
+    std::string mKey;
+    Ref<ContentGroup> mContentGroup;
+    Ref<BaseCatalogItemCollection> mCatalog;
+    int32_t mGameMode = -1;
+    int32_t mActorId = -1;
+};
+
+/// The request "gmbc": the moderators' browser pages, as "gbc".
+class GetModerationBrowserContentExchange final : public GetBrowserContentExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_MODERATION_BROWSER_CONTENT; }
-    bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "GetModerationBrowserContentExchange"; }
 };
 
-/// The request "gbc" (waits for its reply).
-class GetBrowserContentExchange final : public BaseRequestExchange {
-public:
-    std::optional<std::string> command() const override { return SFSCommand::GET_BROWSER_CONTENT; }
-    bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "GetBrowserContentExchange"; }
-};
-
-/// The request "sc" (waits for its reply).
-class SearchBrowserContentExchange final : public BaseRequestExchange {
+/// The request "sc": a page of the creations whose names hold a search text, as "gbc" gives pages.
+class SearchBrowserContentExchange final : public GetBrowserContentExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::SEARCH_BROWSER_CONTENT; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "SearchBrowserContentExchange"; }
 };
