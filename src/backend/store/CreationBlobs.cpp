@@ -24,8 +24,8 @@ public:
         mBytes.writeInt(static_cast<int32_t>(value.size()));
         mBytes.writeBytes(value);
     }
-    /// A colour list as saves send it; an absent list is the compression of nothing.
-    void Colours(int8_t tag, const Bytes& value) { Field(tag, value.empty() ? ZlibDeflate({}) : value); }
+    /// A colour list as saves send it; an absent list is a field of no bytes, which readers take as none.
+    void Colours(int8_t tag, const Bytes& value) { Field(tag, value); }
 
     Bytes Finish() { return ZlibDeflate(mBytes.bytes()); }
 

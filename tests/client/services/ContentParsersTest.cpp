@@ -101,7 +101,8 @@ TEST_F(ContentParsersTest, TheBlobsThatTheBackendServesReadBackIntoTheSameRecord
     world.fields.putInt("wl", 2);
     world.fields.putInt("mi", 5);
     auto record = New<UserArenaValueObject>();
-    ASSERT_TRUE(ContentBlobParser::Parse(record, backend::CreationBlobs::Of(world)));
+    const Result<bool> worldRead = ContentBlobParser::Parse(record, backend::CreationBlobs::Of(world));
+    ASSERT_TRUE(worldRead.ok()) << worldRead.error();
     EXPECT_EQ(record->ChunkData, world.chunk);
     EXPECT_EQ(record->ChunkDataVersion, 3);
     EXPECT_EQ(record->LayoutId, "layout_world");
