@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "VoxelTestWorld.h"
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
 #include "base/ByteArray.h"
 #include "base/Zlib.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
@@ -215,6 +219,39 @@ TEST(ChunkDataFormatTest, OutOfRangeValuesAreRefusedWhole) {
         EXPECT_EQ(target->pTotalActiveVoxels, c.reads ? 4096 : 0) << c.what;
         EXPECT_EQ(target->GetVoxelRotationCaseInTile(0, 0, 0), c.reads ? 4 : 0) << c.what;
     }
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(CompiledChunkDataTest, TheClientReadsWhatTheCompilerWrites) {
+    const std::string path = testing::TempDir() + "compiled_chunk_data.bin";
+    const std::string script = "from compiler.voxelbuild import BlockTable, VoxelBox\n"
+                               "from compiler.writers import chunkdata\n"
+                               "import pathlib\n"
+                               "world = VoxelBox.of_chunks(2, 1, 1, BlockTable(pathlib.Path('content')))\n"
+                               "world.fill((0, 0, 0), (31, 0, 15), 'block_grass')\n"
+                               "world.ramp((20, 1, 3), 'front', 'block_stone')\n"
+                               "world.set(3, 4, 5, 'block_brick', color=0x123456)\n"
+                               "pathlib.Path('" +
+                               path + "').write_bytes(chunkdata.encode(world))\n";
+    const std::string command = "PYTHONPATH=content /usr/bin/python3 -c \"" + script + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(path, std::ios::binary);
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto world = MakeWorld(1, 1, 1);
+    ASSERT_TRUE(ChunkParser::Import(*world, 3, bytes));
+    EXPECT_EQ(world->pVoxelsConfig->pWidth, 2);
+    EXPECT_EQ(world->pTotalActiveVoxels, 32 * 16 + 2);
+    EXPECT_EQ(world->GetVoxelInTile(31, 0, 15), 58);
+    EXPECT_EQ(world->GetVoxelRotationCaseInTile(20, 1, 3), 34);
+    EXPECT_EQ(world->GetVoxelShapeInTile(20, 1, 3), 1);
+    EXPECT_EQ(world->GetVoxelColorCaseInTile(3, 4, 5), 0x123456);
+    EXPECT_EQ(world->GetHeightAt(3, 5), 4);
+    EXPECT_EQ(world->GetHeightAt(20, 3), 1);
 }
 
 }  // namespace
