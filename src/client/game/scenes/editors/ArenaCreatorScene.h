@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class ArenaWorldItemConnectionRenderer;
+
 /// The scene of the world editor.
 class ArenaCreatorScene final : public BaseScene {
 public:
@@ -17,6 +19,9 @@ public:
 
     std::string sceneName() const override { return "ArenaCreatorScene"; }
     int32_t gameMode() const override { return 2; }
+
+    /// The hints between linked items and on items whose facing matters; made once the world is built.
+    Ref<ArenaWorldItemConnectionRenderer> pArenaConnectionsRenderer;
 
 protected:
     void OnPreInitialization() override;
