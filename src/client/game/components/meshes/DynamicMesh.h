@@ -50,7 +50,7 @@ public:
     void LoadWithSkeleton(const std::string& meshResourceId, const std::string& skeletonResourceId,
                           bool prioritized = false);
     /// Drops the model and the loading; the signals and their listeners stay.
-    void Clean();
+    virtual void Clean();
 
     const std::optional<std::string>& resourceId() const { return mResourceId; }
     const Ref<Pivot3D>& mesh() const { return mModelRoot; }

@@ -8,6 +8,7 @@
 #include "client/game/components/meshes/EntityMeshBatch3D.h"
 #include "client/game/components/meshes/IAlphaRenderObject.h"
 #include "client/game/components/objects/IHideable.h"
+#include "client/game/components/projectiles/Trails3D.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
@@ -184,7 +185,8 @@ void KorvaneRendererAlphaList::drawEntry(Entry& entry, Camera3D& camera) {
         node.hide();
         return;
     }
-    if (node.inUpdateList()) {
+    // Trails are not in the scene: the pass gives them their update, which samples the pose they follow.
+    if (node.inUpdateList() || dynamic_cast<Trails3D*>(&node)) {
         node.update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
     }
     if (!dynamic_cast<IHideable*>(&node)) {

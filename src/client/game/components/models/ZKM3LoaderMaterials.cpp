@@ -52,7 +52,7 @@ std::optional<GameShaderProgram> BuiltInProgramNamed(std::string_view name) {
             return program;
         }
     }
-    if (name == "client/game/components/shaders/vertex_color") {
+    if (name == "client/game/components/shaders/backdrop" || name == "client/game/components/shaders/vertex_color") {
         return GameShaderProgram{name, ""};
     }
     return std::nullopt;

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "client/game/components/meshes/DynamicMesh.h"
+
+namespace tl {
+
+class ColorizableMaterial3D;
+class MeshAnimationCatalogItemValueObject;
+class MeshAnimationController;
+class MeshAnimationCycler;
+class BaseCatalogItemValueObject;
+class ShaderMaterial3D;
+
+/// A loaded model coloured per instance: its colourable materials are gathered into numbered slots, slot n taking
+/// colour n - 1 of the list given to `setColors`.
+class ColorizableMesh : public DynamicMesh {
+public:
+    ColorizableMesh(std::string_view name, int32_t layer, bool allowMirroring = false);
+
+    int32_t totalColorizableSurfaces() const { return mTotalColorizableSurfaces; }
+    /// Ignored before the model is loaded and when the list's length is not the number of colourable materials.
+    void setColors(const std::optional<std::vector<uint32_t>>& colors);
+    /// The material in a slot, or null.
+    Ref<ColorizableMaterial3D> slot(int32_t number) const;
+    void Clean() override;
+
+protected:
+    void PostProcessLoadedMesh(const Ref<Pivot3D>& node) override;
+    void OnMeshLoaded() override;
+    void OnDispose() override;
+
+private:
+    void releaseSlots();
+
+    std::map<int32_t, Ref<ColorizableMaterial3D>> mSlots;
+    int32_t mTotalColorizableSurfaces = 0;
+};
+
+/// A colourable model with the catalogue animations of a group, played on its "Anim_" node and every other node
+/// that has frames.
+class AnimatedColorizableMesh final : public ColorizableMesh {
+public:
+    AnimatedColorizableMesh(std::string pAnimationGroupIdValue, std::string_view name, int32_t layer);
+    void OnConstructed() override;
+
+    Ref<MeshAnimationController> pAnimationController;
+    Ref<Pivot3D> pAnimMesh;
+    std::string pAnimationGroupId;
+
+    void Dispose() override;
+
+protected:
+    void OnMeshLoaded() override;
+};
+
+/// A colourable model whose animated nodes play the catalogue animations of a group, loaded before the model.
+class AnimatedMesh : public ColorizableMesh {
+public:
+    AnimatedMesh(std::string_view name, int32_t layer);
+
+    Ref<MeshAnimationController> pAnimationController;
+
+    /// Uses the item's animation group.
+    virtual void LoadAnimationsFor(const Ref<BaseCatalogItemValueObject>& data);
+    virtual void LoadAnimationsForNormalObject(const std::string& animationGroupId);
+
+protected:
+    void PostProcessLoadedMesh(const Ref<Pivot3D>& node) override;
+    void loadAnimations();
+
+    std::string mAnimationGroupId;
+    std::vector<Ref<MeshAnimationCatalogItemValueObject>> mAnimations;
+    bool mHasAnimations = false;
+    Ref<BaseCatalogItemValueObject> mData;
+};
+
+/// An animated mesh whose animations take turns by themselves.
+class AnimatedCyclerMesh final : public AnimatedMesh {
+public:
+    AnimatedCyclerMesh(std::string_view name, int32_t layer);
+
+    void LoadAnimationsFor(const Ref<BaseCatalogItemValueObject>& data) override;
+    void LoadAnimationsForNormalObject(const std::string& animationGroupId) override;
+
+protected:
+    void OnMeshLoaded() override;
+    void OnDispose() override;
+
+private:
+    void renewCycler();
+
+    Ref<MeshAnimationCycler> mCycler;
+};
+
+/// The backdrop of the editors: a tube whose shader takes two colours.
+class EditorBackgroundMesh final : public DynamicMesh {
+public:
+    static constexpr std::string_view MODEL_ID = "mesh.garrage_tube_01";
+
+    EditorBackgroundMesh();
+    void OnConstructed() override;
+
+    /// The stored list itself; each set stores a new copy, so a list taken earlier keeps its values.
+    const std::shared_ptr<const std::vector<uint32_t>>& colors() const { return mColors; }
+    /// At least two colours; further ones are ignored.
+    void setColors(const std::optional<std::vector<uint32_t>>& colors);
+
+protected:
+    void OnMeshLoaded() override;
+    void OnDispose() override;
+
+private:
+    void applyColors();
+
+    std::shared_ptr<const std::vector<uint32_t>> mColors;
+    Ref<ShaderMaterial3D> mMaterial;
+};
+
+}  // namespace tl

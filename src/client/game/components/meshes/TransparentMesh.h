@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "engine3d/Material3D.h"
+
+namespace tl {
+
+/// A loaded model drawn with a chosen blend mode and without depth writing, on the alpha-object layer: the
+/// editors' placement previews (screen where allowed, multiply where not). Its surfaces take their own copies of
+/// the model's materials, which carry the blend, so that other copies of the model draw as they are.
+class TransparentMesh : public DynamicMesh {
+public:
+    explicit TransparentMesh(std::string_view name, bool alwaysVisible = false, bool allowMirroring = false);
+
+    /// True: alpha blended; false: the model draws unchanged.
+    void setTransparent(bool value);
+    /// True: multiply; false: screen.
+    void setMultiply(bool value);
+    /// A negative x scale mirrors the model, and its materials' culling with it.
+    void setScaleX(double value);
+    BlendMode chosenBlendMode() const { return mChosen; }
+    void Clean() override;
+
+protected:
+    void OnMeshLoaded() override;
+    void OnDispose() override;
+
+private:
+    /// The model's material, this mesh's own copy of it, and the copy's settings as loaded.
+    struct SavedMaterial {
+        Ref<Material3D> original;
+        Ref<Material3D> material;
+        BlendMode blendMode;
+        bool depthWrite;
+    };
+    void collectMaterials();
+    void applyBlend();
+
+    BlendMode mChosen = BlendMode::Screen;
+    std::optional<BlendMode> mModelBlendMode;
+    bool mMirrored = false;
+    std::vector<SavedMaterial> mMaterials;
+};
+
+/// The blob shadow under robots and pets in the editors and previews.
+class ShadowMesh final : public TransparentMesh {
+public:
+    static constexpr std::string_view PET_SHADOW = "mesh.shadows.shadow_type_01";
+    static constexpr std::string_view SHADOW_PREFIX = "mesh.shadows.";
+
+    explicit ShadowMesh(std::string_view name);
+};
+
+}  // namespace tl

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "PresentationFixture.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/MaterialParameters.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/projectiles/Trails3D.h"
+#include "client/valueobjects/catalog/MeshAnimationCatalogItemValueObject.h"
+#include "engine3d/materials/RenderState.h"
+#include "engine3d/materials/Shader3D.h"
+#include "support/ExpectLog.h"
+
+namespace tl::test {
+namespace {
+
+/// A node whose track runs from 0 to 19 along x, with a clip over all of it.
+Ref<Pivot3D> TrackNode(const std::string& name) {
+    auto node = New<Pivot3D>(name);
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        Mat44 m;
+        m.e03 = frame;
+        node->frames.push_back(m);
+    }
+    return node;
+}
+
+Ref<MeshAnimationCatalogItemValueObject> Clip(const std::string& name, int32_t blendFrames) {
+    auto clip = New<MeshAnimationCatalogItemValueObject>();
+    clip->Label = AnimationLabel{name, 0, 9, 60};
+    clip->BlendFrames = blendFrames;
+    return clip;
+}
+
+class MeshesAndAnimationTest : public PresentationFixture {};
+
+TEST_F(MeshesAndAnimationTest, TheControllerCombinesSpeedsAndBlocksTheModelBetweenItsCalls) {
+    auto model = New<DynamicMesh>("robot", 900);
+    auto controller = New<MeshAnimationController>(model);
+    EXPECT_EQ(controller->GetFrameSpeed(), 1);
+    auto first = New<MeshAnimationNode>(TrackNode("a"));
+    auto second = New<MeshAnimationNode>(TrackNode("b"));
+    first->RegisterAnimation(Clip("fire", 4));
+    second->RegisterAnimation(Clip("fire", 0));
+    controller->RegisterNode(first);
+    controller->RegisterNode(first);
+    controller->RegisterNode(nullptr);
+    controller->RegisterNode(second);
+    EXPECT_EQ(controller->nodeCount(), 2);
+    EXPECT_EQ(controller->pMainNode, first);
+
+    controller->SetFrameSpeed(0.2, MeshAnimationController::FRAME_SPEED_TYPE_DEFAULT);
+    controller->SetFrameSpeed(0.5, MeshAnimationController::FRAME_SPEED_TYPE_UNDERWATER);
+    EXPECT_DOUBLE_EQ(controller->GetFrameSpeed(), 0.1);
+    EXPECT_DOUBLE_EQ(first->pMesh->frameSpeed(), 0.1);
+
+    controller->Fire();
+    EXPECT_FALSE(model->pCanBeAnimated) << "the model plays on its own between the controller's calls";
+    EXPECT_TRUE(first->pMesh->isBlending());
+    EXPECT_FALSE(second->pMesh->isBlending());
+    controller->Dispose();
+    EXPECT_FALSE(controller->pAnimationCompletedSignal);
+    EXPECT_EQ(first->pMesh, nullptr);
+}
+
+TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoadedNow) {
+    auto model = New<DynamicMesh>("robot", 900);
+    scene->addChild(model);
+    auto oldModel = TrackNode("old");
+    model->addChild(oldModel);
+    auto controller = New<MeshAnimationController>(model);
+    auto oldNode = New<MeshAnimationNode>(oldModel);
+    oldNode->RegisterAnimation(Clip("fire", 0));
+    controller->RegisterNode(oldNode);
+
+    // Another model replaces the first: its node becomes the main one, so that completion still comes.
+    oldModel->removeFromParent();
+    auto newModel = TrackNode("new");
+    model->addChild(newModel);
+    auto newNode = New<MeshAnimationNode>(newModel);
+    newNode->RegisterAnimation(Clip("fire", 0));
+    controller->RegisterNode(newNode);
+    EXPECT_EQ(controller->pMainNode, newNode);
+
+    int32_t completions = 0;
+    controller->pAnimationCompletedSignal->add([&completions] { ++completions; });
+    controller->Fire();
+    for (int32_t step = 0; step < 12; ++step) {
+        scene->updateNodes(step * 18.0, 18);
+    }
+    EXPECT_EQ(completions, 1);
+    controller->Dispose();
+}
+
+TEST_F(MeshesAndAnimationTest, AModelIdWithoutAResourceSignalsAnErrorAtOnce) {
+    auto model = New<DynamicMesh>("robot", 900);
+    int32_t errors = 0;
+    model->error()->add([&errors](Ref<DynamicMesh>) { ++errors; });
+    {
+        ExpectLoggedErrors allowed;
+        model->Load("mesh.nothing_of_that_name");
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(model->resourceId(), "mesh.nothing_of_that_name");
+    model->Load("mesh.nothing_of_that_name");
+    EXPECT_EQ(errors, 1) << "the same id again loads nothing";
+    model->Dispose();
+    model->Dispose();
+}
+
+TEST_F(MeshesAndAnimationTest, TrailsSampleThePoseAndDrawInBatchesOfNineSamples) {
+    struct Row {
+        int32_t length;
+        int32_t draws;
+    };
+    const Row rows[] = {{1, 0}, {10, 1}, {20, 3}};
+    for (const Row& row : rows) {
+        auto trail = New<Trails3D>(2.0, row.length);
+        trail->setPosition(3, 4, -40);
+        trail->reset();
+        trail->update(0, 16);
+        for (int32_t index = 0; index < row.length; ++index) {
+            EXPECT_DOUBLE_EQ(trail->positionAt(index)[1], 4);
+            EXPECT_DOUBLE_EQ(trail->orientationAt(index)[3], 1);
+        }
+        scene->drawNode(trail);
+        EXPECT_EQ(trail->lastDrawCalls(), row.draws) << "length " << row.length;
+        trail->Dispose();
+    }
+}
+
+TEST_F(MeshesAndAnimationTest, MaterialsGivenBackAfterThePoolsWereDisposedAreDisposed) {
+    Ref<ShaderMaterial3D> kept = MaterialProvider::GetMaterialInstance(ClassOf<Object>::Of<ColorizableMaterial3D>());
+    MaterialProvider::DisposePools();
+    EXPECT_FALSE(kept->isDisposed()) << "a material still in use stays";
+    MaterialProvider::ReleaseMaterialInstance(kept);
+    EXPECT_TRUE(kept->isDisposed());
+
+    Ref<ShaderMaterial3D> fresh = MaterialProvider::GetMaterialInstance(ClassOf<Object>::Of<ColorizableMaterial3D>());
+    MaterialProvider::ReleaseMaterialInstance(fresh);
+    MaterialProvider::ReleaseMaterialInstance(fresh);
+    EXPECT_FALSE(fresh->isDisposed()) << "a material back in the present pool waits there";
+    EXPECT_EQ(MaterialProvider::GetMaterialInstance(ClassOf<Object>::Of<ColorizableMaterial3D>()), fresh);
+    EXPECT_FALSE(MaterialProvider::IsGlobalMaterial(nullptr));
+    MaterialProvider::DisposePools();
+}
+
+TEST(ColorizableMaterialTest, AColourWritesItsChannelsAndTheTechniqueFollowsTheReplacedMaterial) {
+    auto material = New<ColorizableMaterial3D>();
+    material->setColor(0x7AFF8040);
+    std::span<const float> color = material->param(ColorizableMaterial3D::COLOR_PARAM);
+    EXPECT_FLOAT_EQ(color[0], 1);
+    EXPECT_FLOAT_EQ(color[1], 128 / 255.0F);
+    EXPECT_FLOAT_EQ(color[2], 64 / 255.0F);
+    EXPECT_FLOAT_EQ(color[3], 1);
+
+    auto parameters = New<MaterialParameters>(true);
+    auto loaded = New<Shader3D>("Body_colorize_material2");
+    material->setSkinned(true);
+    material->InitWith(loaded, parameters);
+    EXPECT_EQ(material->technique(), "no_texture_alpha_skin_no_paint");
+    EXPECT_EQ(material->colorNumber, 2);
+}
+
+}  // namespace
+}  // namespace tl::test
