@@ -1,0 +1,50 @@
+"""Props that the presentation itself shows: blob shadows under robots and pets, and the editors' backdrop tube.
+
+Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
+The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
+"""
+import math
+
+from compiler import modelling
+from compiler.modelling import Model, Part
+
+SHADOW_COLOR = 0x1B2A4A
+BACKDROP_PROGRAM = "client/game/components/shaders/backdrop"
+BACKDROP_HEIGHT = 260
+RING_STEPS = 6
+
+
+def _shadow(resource_id, square):
+    model = Model(resource_id)
+    for step in range(RING_STEPS):
+        fade = 1 - step / RING_STEPS
+        size = 8 + step * 2.2
+        shape = "box" if square else "cylinder"
+        dimensions = (size, 0.02, size) if square else (size / 2, 0.02)
+        model.add(Part(shape, dimensions, (0, 0.05 + step * 0.001, 0), color=SHADOW_COLOR, alpha=0.16 * fade))
+    return model
+
+
+def _backdrop_parts():
+    parts = []
+    segments = 16
+    radius = 180
+    for index in range(segments):
+        angle = math.pi * (index + 0.5) / segments
+        x, z = math.cos(angle) * radius, math.sin(angle) * radius
+        width = 2 * radius * math.sin(math.pi / segments / 2) * 2.1
+        parts.append(Part("box", (width, BACKDROP_HEIGHT, 2), (x, 0, z), turn=(0, 90 - math.degrees(angle), 0)))
+    parts.append(Part("box", (2 * radius, 2, 2 * radius), (0, -BACKDROP_HEIGHT / 2, radius / 2)))
+    return parts
+
+
+def models():
+    return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
+            _shadow("mesh.shadows.shadow_type_01", False)]
+
+
+def containers():
+    yield ("mesh.garrage_tube_01",
+           modelling.shader_model("mesh.garrage_tube_01", BACKDROP_PROGRAM, _backdrop_parts(),
+                                  {"color_01": [0.54, 0.87, 1, 1], "color_02": [0.35, 0.77, 0.93, 1],
+                                   "backdrop_size": [BACKDROP_HEIGHT, 0, 0, 0]}))

@@ -1,0 +1,99 @@
+"""Robot weapons in their default, blue and purple skins, and the projectiles they fire.
+
+A weapon's barrel recoils in its "fire" clip; paint slot 1 is its casing and slot 2 its trim. Bullets are small,
+bright and self-contained, drawn many at a time by instanced batches.
+"""
+from compiler.modelling import Model, Part
+
+SKIN_ACCENTS = {"default": 0xF2F4F8, "blue": 0x4FC3FF, "purple": 0xB388FF}
+DARK = 0x2E2B38
+GLOW = {"blaster": 0x7CF7FF, "cannon": 0xFFB347, "flamer": 0xFF6E40, "rocket": 0xFF5E8A}
+FIRE_FRAMES = 12
+IDLE_FRAMES = 30
+
+
+def _recoiling(model, distance):
+    barrel = model.bone("barrel", "root", (0, 0, 0))
+    barrel.key("fire", 0).key("fire", 2, move=(0, 0, distance)).key("fire", FIRE_FRAMES - 1)
+    barrel.key("idle", 0).key("idle", IDLE_FRAMES - 1)
+    model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
+    return barrel
+
+
+def blaster(skin, accent):
+    model = Model(f"weapon.blaster_{skin}")
+    _recoiling(model, 1.2)
+    model.add(Part("box", (4, 3.4, 6), (0, 0, 1), "root", paint=1),
+              Part("box", (4.4, 0.8, 6.4), (0, 1.9, 1), "root", paint=2),
+              Part("cylinder", (1.1, 6), (0, 0, -4), "barrel", color=accent, axis="z"),
+              Part("cylinder", (1.5, 0.8), (0, 0, -7), "barrel", color=GLOW["blaster"], axis="z"))
+    return model
+
+
+def cannon(skin, accent):
+    model = Model(f"weapon.cannon_{skin}")
+    _recoiling(model, 2.0)
+    model.add(Part("ball", (3.2,), (0, 0, 1.5), "root", paint=1),
+              Part("cylinder", (3.4, 1.2), (0, 0, 1.5), "root", paint=2, axis="x"),
+              Part("cylinder", (1.8, 7), (0, 0, -4), "barrel", color=accent, axis="z"),
+              Part("cylinder", (2.2, 1.2), (0, 0, -7.6), "barrel", color=DARK, axis="z"))
+    return model
+
+
+def flamer(skin, accent):
+    model = Model(f"weapon.flamer_{skin}")
+    _recoiling(model, 0.6)
+    model.add(Part("cylinder", (2.2, 6), (0, 0, 1), "root", paint=1, axis="z"),
+              Part("ball", (1.6,), (0, 2.2, 2), "root", paint=2),
+              Part("wedge", (2.6, 2.6, 4), (0, 0, -4), "barrel", color=accent),
+              Part("box", (2.0, 2.0, 0.6), (0, 0, -6.2), "barrel", color=GLOW["flamer"]))
+    return model
+
+
+def hammer(skin, accent):
+    model = Model(f"weapon.hammer_{skin}")
+    head = model.bone("head", "root", (0, 0, 0))
+    head.key("fire", 0).key("fire", 4, (-70, 0, 0)).key("fire", FIRE_FRAMES - 1)
+    head.key("idle", 0).key("idle", IDLE_FRAMES - 1)
+    model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
+    model.add(Part("box", (3, 3, 3), (0, 0, 0), "root", paint=1),
+              Part("cylinder", (0.7, 8), (0, 4, 0), "head", color=accent),
+              Part("box", (5, 3.6, 3.6), (0, 8.6, 0), "head", paint=2),
+              Part("box", (5.4, 1.0, 4.0), (0, 8.6, 0), "head", color=DARK))
+    return model
+
+
+def rocket(skin, accent):
+    model = Model(f"weapon.rocket_{skin}")
+    _recoiling(model, 1.6)
+    model.add(Part("box", (5, 4, 7), (0, 0, 0), "root", paint=1),
+              Part("cylinder", (1.4, 7.4), (-1.3, 0.4, -1), "barrel", color=accent, axis="z"),
+              Part("cylinder", (1.4, 7.4), (1.3, 0.4, -1), "barrel", color=accent, axis="z"),
+              Part("ball", (0.9,), (-1.3, 0.4, -4.8), "barrel", color=GLOW["rocket"]),
+              Part("ball", (0.9,), (1.3, 0.4, -4.8), "barrel", color=GLOW["rocket"]),
+              Part("box", (5.4, 0.8, 7.4), (0, -2.2, 0), "root", paint=2))
+    return model
+
+
+def _bullet(name, glow):
+    model = Model(f"mesh.bullets.{name}")
+    model.add(Part("ball", (0.9,), (0, 0, 0), color=glow), Part("cylinder", (0.5, 2.4), (0, 0, 1.2), color=0xFFFFFF,
+                                                                 axis="z"))
+    return model
+
+
+def _sparkle(name, glow):
+    model = Model(f"mesh.bullets.{name}_sparkle")
+    model.add(Part("box", (1.2, 1.2, 1.2), turn=(45, 45, 0), color=glow),
+              Part("box", (0.6, 0.6, 2.4), color=0xFFFFFF))
+    return model
+
+
+def models():
+    built = []
+    for skin, accent in SKIN_ACCENTS.items():
+        built += [blaster(skin, accent), cannon(skin, accent), flamer(skin, accent), hammer(skin, accent),
+                  rocket(skin, accent)]
+    for name, glow in GLOW.items():
+        built += [_bullet(name, glow), _sparkle(name, glow)]
+    return built
