@@ -11,6 +11,7 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -126,6 +127,22 @@ TEST_F(LockAndOptionPopupsTest, PickingARowHandsOverItsOptionOnceAndAnOutsideTap
     tapAt(5, 5);
     settle(60);
     EXPECT_EQ(picks.size(), 1u);
+}
+
+TEST_F(LockAndOptionPopupsTest, TheDialogServicesPickerAnswersWithThePickedIndex) {
+    std::vector<int32_t> picked;
+    New<NativeDialogWeb>()->ShowPicker(
+        "KT_PICK", "colour", {"red", "green", "blue"}, [&picked](int32_t index) { picked.push_back(index); }, 0);
+    settle(90);
+    Ref<BasePopup> popup = popups->GetCurrent();
+    ASSERT_TRUE(popup);
+    const Ref<ItemRenderer> row = popup->GetComponentByName<ItemList>("item_list")->GetItemRendererByIndex(2);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetComponentByName<TextField>("option_text")->text(), "blue");
+    const Rectangle bounds = row->getBounds(row->stage());
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    settle(60);
+    EXPECT_EQ(picked, (std::vector<int32_t>{2}));
 }
 
 TEST_F(LockAndOptionPopupsTest, AnEmptyListShowsTheLegend) {

@@ -1,6 +1,12 @@
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/loading/LoadingScreenSimple.h"
+#include "client/commonui/popups/DropDownBasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
 
 namespace tl {
 
@@ -18,22 +24,36 @@ void NativeDialogWeb::ShowHardwareAccelerationPrompt(const std::string& title, c
     NotBuiltYet("in-game dialogs");
 }
 
+namespace {
+
+// The busy overlay of the 2D root, or null before the root exists.
+Ref<LoadingScreenSimple> NativeDialogBusyOverlay() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root ? root->pLoadingScreenSimple : nullptr;
+}
+
+}  // namespace
+
 void NativeDialogWeb::ShowSpinner(const std::string& text) {
-    NotBuiltYet("in-game dialogs");
+    if (Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay()) {
+        overlay->Show(text);
+    }
 }
 
 void NativeDialogWeb::HideSpinner(bool now) {
-    NotBuiltYet("in-game dialogs");
+    if (Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay()) {
+        overlay->Hide(now);
+    }
 }
 
 bool NativeDialogWeb::IsShowingSpinner() const {
-    NotBuiltYet("in-game dialogs");
-    return false;
+    Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay();
+    return overlay && overlay->visible();
 }
 
 std::string NativeDialogWeb::GetSpinnerText() const {
-    NotBuiltYet("in-game dialogs");
-    return std::string();
+    Ref<LoadingScreenSimple> overlay = NativeDialogBusyOverlay();
+    return overlay && overlay->GetRawText() ? *overlay->GetRawText() : std::string();
 }
 
 bool NativeDialogWeb::ShowProgressBar() {
@@ -58,10 +78,25 @@ void NativeDialogWeb::DismissAllDialogs() {
     NotBuiltYet("in-game dialogs");
 }
 
-void NativeDialogWeb::ShowPicker(const std::string& title, const std::string& columnName,
+void NativeDialogWeb::ShowPicker(const std::string& title, const std::string& /*columnName*/,
                                  const std::vector<std::string>& options, const Callback<void(int32_t)>& callback,
-                                 int32_t preselectedIndex) {
-    NotBuiltYet("in-game dialogs");
+                                 int32_t /*preselectedIndex*/) {
+    // Each row carries its place, so that the pick reaches the caller as the index it asked with.
+    Value rows = Value::MakeList();
+    for (size_t index = 0; index < options.size(); ++index) {
+        rows.push(Value::MakeMap({{"text", options[index]}, {"index", static_cast<int32_t>(index)}}));
+    }
+    Value params = Value::MakeMap();
+    params.set(DropDownBasePopup::PARAM_OPTIONS, rows);
+    params.set(DropDownBasePopup::PARAM_TITLE, title);
+    if (callback) {
+        params.set(DropDownBasePopup::PARAM_CALLBACK, DropDownBasePopup::WrapCallback([callback](const Value& row) {
+                       callback(row.get("index").asInt());
+                   }));
+    }
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<DropDownBasePopup>(),
+                                              ClassOf<BasePopupTransition>::Of<SlideFromBottomPopupTransition>(),
+                                              params, PopupManager::TOP_LAYER, PopupManager::DOCK_BOTTOM);
 }
 
 }  // namespace tl
