@@ -212,6 +212,25 @@ TEST(ChunkDataFormatTest, OutOfRangeValuesAreRefusedWhole) {
         claim.writeInt(0x7FFFFFF0);  // a block that claims gigabytes
         cases.push_back({"a block longer than the data", claim, false});
     }
+    {
+        // The colour groups read the same records and refuse the same lies.
+        ByteArray short_colors = header(1, 1, 1, 16, 0, 0, 1);
+        short_colors.writeInt(4 + 2 * 16);
+        short_colors.writeInt(16);
+        for (int32_t i = 0; i < 16; ++i) {
+            short_colors.writeShort(PLAIN_BLOCK);
+        }
+        for (int32_t block = 0; block < 2; ++block) {
+            short_colors.writeInt(16);
+            for (int32_t i = 0; i < 16; ++i) {
+                short_colors.writeByte(0);
+            }
+        }
+        short_colors.writeInt(4);
+        short_colors.writeInt(-1);
+        short_colors.compress();
+        EXPECT_EQ(ChunkParser::ParseColors(3, short_colors.bytes()), nullptr);
+    }
     for (Case& c : cases) {
         auto target = MakeWorld(1, 1, 1);
         c.bytes.compress();

@@ -1,5 +1,6 @@
 #include "client/utils/voxel/formats/chunks/StoredChunkData.h"
 
+#include "base/Log.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -61,10 +62,14 @@ std::string StoredChunkData::Check(const ChunkManager& manager) const {
             return "a column height of " + std::to_string(value);
         }
     }
+    return CheckRecords();
+}
+
+std::string StoredChunkData::CheckRecords() const {
     if (static_cast<int64_t>(records.size()) > static_cast<int64_t>(width) * height * depth) {
         return std::to_string(records.size()) + " chunk records";
     }
-    const int32_t cellsPerChunk = chunkSize * chunkSize * chunkSize;
+    const int64_t cellsPerChunk = static_cast<int64_t>(chunkSize) * chunkSize * chunkSize;
     for (const Record& record : records) {
         const auto cells = static_cast<size_t>(record.cells);
         if (record.cells < 0 || record.cells > cellsPerChunk || record.tiles.size() < cells * valueBytes ||
@@ -130,6 +135,10 @@ void StoredChunkData::CommitTo(ChunkManager& manager) const {
 }
 
 Ref<ChunkColorData> StoredChunkData::ColorGroups() const {
+    if (const std::string problem = CheckRecords(); !problem.empty()) {
+        LogWarn("chunk data refused for its colours: {}", problem);
+        return nullptr;
+    }
     auto groups = New<ChunkColorData>();
     for (size_t k = 0; k < records.size(); ++k) {
         const Record& record = records[k];

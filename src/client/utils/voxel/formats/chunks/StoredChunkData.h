@@ -41,9 +41,11 @@ struct StoredChunkData {
 
     /// Why the data cannot go into this manager; empty when it can.
     std::string Check(const ChunkManager& manager) const;
+    /// Why the chunk records cannot be read (cells beyond their blocks or values out of range); empty when they can.
+    std::string CheckRecords() const;
     /// Writes the data into the manager (resized to the stored chunk counts when they differ). Call after `Check`.
     void CommitTo(ChunkManager& manager) const;
-    /// The colourable cells of the data grouped by colour.
+    /// The colourable cells of the data grouped by colour; null when the records do not read.
     Ref<ChunkColorData> ColorGroups() const;
 
     int32_t TileAt(const Record& record, int32_t cell) const;
