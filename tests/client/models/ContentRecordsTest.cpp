@@ -3,10 +3,13 @@
 #include "base/ByteArray.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/voxel/colordata/ChunkColorData.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/game/GameUserRecordDataCollection.h"
@@ -342,6 +345,80 @@ TEST(RobotRecord, ClonesOwnTheirWeaponsAndCopiesShareThem) {
     target->Clean();
     ASSERT_TRUE(target->ParsedWeaponData.has_value());
     EXPECT_TRUE(target->ParsedWeaponData->empty());
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+Ref<BaseVoxelMeshValueObject> Placed(const std::string& catalogId, int32_t x) {
+    auto placed = New<BaseVoxelMeshValueObject>();
+    placed->CatalogId = catalogId;
+    placed->GridX = x;
+    return placed;
+}
+
+TEST(WorldRecord, ItemLimitsAreCheckedAgainstTheDecodedPlacedItems) {
+    Value items = Value::MakeMap();
+    items.set("lamp", Value::MakeMap({{"Id", "lamp"}, {"UniqueId", 1}, {"Type", 3}, {"Limit", 2}}));
+    items.set("torch", Value::MakeMap({{"Id", "torch"}, {"UniqueId", 2}, {"Type", 4}, {"TypeLimit", 1}}));
+    items.set("candle", Value::MakeMap({{"Id", "candle"}, {"UniqueId", 3}, {"Type", 4}, {"TypeLimit", 1}}));
+    CatalogsModel::pWorldItemsCatalog->LoadFromObject(items, std::nullopt);
+    struct LimitCase {
+        std::vector<std::string> placed;
+        bool broken;
+    };
+    for (const LimitCase& row : {LimitCase{{"lamp", "lamp"}, false}, LimitCase{{"lamp", "lamp", "lamp"}, true},
+                                 LimitCase{{"torch", "candle"}, true}, LimitCase{{"torch", "unknown"}, false}}) {
+        MeshParser::Records records;
+        for (const std::string& id : row.placed) {
+            records.push_back(Placed(id, static_cast<int32_t>(records.size())));
+        }
+        auto world = New<UserArenaValueObject>();
+        world->MeshesData = MeshParser::ExportRecords(records);
+        world->MeshesDataVersion = MeshParser::CURRENT_VERSION;
+        EXPECT_EQ(world->HasBrokenWorldItemsLimits(), row.broken) << row.placed.size() << " " << row.placed.front();
+        EXPECT_EQ(world->ParsedMeshesData->size(), row.placed.size());
+    }
+}
+
+TEST(RobotRecord, ChunkColoursAreDecodedOnceUntilCleaned) {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ChunkData = Bytes{1, 2, 3};
+    robot->ChunkDataVersion = 5;
+    robot->ParseColorData();
+    EXPECT_FALSE(robot->ParsedColorData) << "a version this client does not read gives none";
+    robot->ParsedColorData = New<ChunkColorData>();
+    const Ref<ChunkColorData> decoded = robot->ParsedColorData;
+    robot->ParseColorData();
+    EXPECT_EQ(robot->ParsedColorData, decoded);
+    const auto copy = As<UserVehicleValueObject>(robot->Clone());
+    EXPECT_TRUE(copy->ParsedColorData);
+    EXPECT_NE(copy->ParsedColorData, decoded);
+    robot->CleanParsedColorData();
+    EXPECT_FALSE(robot->ParsedColorData);
+}
+
+TEST(PrefabRecord, ANewPaintingStartsWithAnEmptyCompositionAndCopiesOwnTheirs) {
+    auto painting = New<UserBlockPaintingValueObject>();
+    painting->CreateFrom(5, nullptr, 1);
+    ASSERT_TRUE(painting->PrefabVoxelComposition);
+    EXPECT_EQ(painting->OwnerId, 5);
+    EXPECT_EQ(painting->ContentId, -1);
+    const auto copy = As<UserBlockPaintingValueObject>(painting->Clone());
+    EXPECT_TRUE(copy->PrefabVoxelComposition);
+    EXPECT_NE(copy->PrefabVoxelComposition, painting->PrefabVoxelComposition);
+    auto shared = New<UserBlockPaintingValueObject>();
+    shared->CopyFrom(*painting);
+    EXPECT_EQ(shared->PrefabVoxelComposition, painting->PrefabVoxelComposition);
+
+    auto readyMade = New<UserPrefabValueObject>();
+    readyMade->IsGameContent = true;
+    readyMade->GameContentViewId = "rock";
+    EXPECT_EQ(readyMade->GetPreviewViewId(), "world.prefab.preview.rock");
+    EXPECT_FALSE(As<UserPrefabValueObject>(readyMade->Clone())->IsGameContent);
 }
 
 }  // namespace

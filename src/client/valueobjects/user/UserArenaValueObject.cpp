@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "base/NotBuiltYet.h"
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -16,6 +16,7 @@
 #include "client/online/models/progress/VipModel.h"
 #include "client/utils/collections/KeyValue.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/game/GameUserRecordDataCollection.h"
 
@@ -107,8 +108,13 @@ void UserArenaValueObject::ensureParsedMeshes() {
         ParsedMeshesData.emplace();
         return;
     }
-    // The placed items stay undecoded (and so unchecked) until the placed-item list reader exists.
-    NotBuiltYet("placed-item list reader");
+    Result<std::vector<Ref<BaseVoxelMeshValueObject>>> parsed = MeshParser::Import(*MeshesData, MeshesDataVersion);
+    if (!parsed) {
+        // Items that do not read are not counted; the editor that opens the world reads them again and says why.
+        LogWarn("world {}: placed items not read: {}", ContentId, parsed.error());
+        return;
+    }
+    ParsedMeshesData = std::move(parsed).value();
 }
 
 bool UserArenaValueObject::HasBrokenWorldItemsLimits() {

@@ -1,8 +1,8 @@
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/managers/localization/Localize.h"
 #include "client/utils/ItemTransactionData.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
 
 namespace tl {
@@ -18,12 +18,8 @@ std::optional<std::string> LayoutIdOf(const Ref<VoxelLayoutCatalogItemValueObjec
     return layout ? std::optional<std::string>(layout->Id) : std::nullopt;
 }
 
-// Prefab compositions are copied once the voxel engine's composition exists; until then none is ever made.
 std::shared_ptr<PrefabComposition> CopyOfComposition(const std::shared_ptr<PrefabComposition>& composition) {
-    if (composition) {
-        NotBuiltYet("voxel engine: prefab composition copies");
-    }
-    return nullptr;
+    return composition ? composition->Clone() : nullptr;
 }
 
 }  // namespace
@@ -104,8 +100,7 @@ void UserBlockPaintingValueObject::CreateFrom(int32_t actorId, const Ref<VoxelLa
     ChunkData.emplace();
     ContentId = UNSAVED_CONTENT_ID;
     ContentVersion = 0;
-    // A new painting starts with an empty composition once the voxel engine's composition exists.
-    NotBuiltYet("voxel engine: prefab composition");
+    PrefabVoxelComposition = std::make_shared<PrefabComposition>();
 }
 
 std::string UserBlockPaintingValueObject::contentTypeName() const {

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "base/NotBuiltYet.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -16,6 +15,8 @@
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/voxel/colordata/ChunkColorData.h"
+#include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
@@ -125,7 +126,7 @@ void UserVehicleValueObject::ParseColorData() {
     if (ParsedColorData || !ChunkData) {
         return;
     }
-    NotBuiltYet("voxel engine: chunk colour reader");
+    ParsedColorData = ChunkParser::ParseColors(ChunkDataVersion, *ChunkData);
 }
 
 std::string UserVehicleValueObject::contentTypeName() const {
@@ -166,10 +167,7 @@ void UserVehicleValueObject::OnClone(UserContentValueObject& out) const {
     }
     copy->ParsedPassiveSkills = ParsedPassiveSkills ? std::make_shared<std::vector<int32_t>>(*ParsedPassiveSkills)
                                                     : std::make_shared<std::vector<int32_t>>();
-    if (ParsedColorData) {
-        // The copy decodes its own colours again once the chunk colour reader exists.
-        NotBuiltYet("voxel engine: chunk colour data copies");
-    }
+    copy->ParsedColorData = ParsedColorData ? ParsedColorData->Clone() : nullptr;
     copy->CalculateStats();
 }
 

@@ -39,7 +39,7 @@ public:
     int32_t MeshesDataVersion = 0;
     double BoostSpeed = 0;
     /// The colours used in the chunk data, decoded once.
-    std::shared_ptr<ChunkColorData> ParsedColorData;
+    Ref<ChunkColorData> ParsedColorData;
     int32_t ChassisSkinUniqueId = NO_SKIN;
     /// "Damage", "Armor", "Speed" and "Health", zero allowed.
     Ref<KeyValueCollection> CurrentStats;
@@ -62,7 +62,7 @@ public:
     void Clean();
     /// Decodes the chunk colours once.
     void ParseColorData();
-    void CleanParsedColorData() { ParsedColorData.reset(); }
+    void CleanParsedColorData() { ParsedColorData = nullptr; }
 
     int32_t ModerationEntityId() const override { return MODERATION_ENTITY_ROBOT; }
     std::optional<std::string> ModerationEntityType() const override { return "tessaloom-vehicle-report"; }

@@ -9,7 +9,7 @@ namespace tl {
 
 namespace {
 
-constexpr std::string_view KEY_PICKED_UP = "otc";
+constexpr std::string_view KEY_CRYSTALS_PICKED_UP = "otc";
 constexpr std::string_view KEY_GAME_MODE = "gm";
 constexpr std::string_view KEY_X = "x";
 constexpr std::string_view KEY_Y = "y";
@@ -35,7 +35,7 @@ void ArcaneCrystalsModel::PickupCrystal(int32_t gameMode, int32_t x, int32_t y, 
 }
 
 void ArcaneCrystalsModel::FillWith(const WireObject& reply) {
-    for (const WireValue& element : reply.getArray(KEY_PICKED_UP)) {
+    for (const WireValue& element : reply.getArray(KEY_CRYSTALS_PICKED_UP)) {
         const WireObject& crystal = element.asObject();
         PickupCrystal(crystal.getInt(KEY_GAME_MODE), crystal.getInt(KEY_X), crystal.getInt(KEY_Y),
                       crystal.getInt(KEY_Z));

@@ -17,7 +17,7 @@ namespace tl {
 
 namespace {
 
-constexpr double MS_PER_SECOND = 1000;
+constexpr double PARKOUR_MS_PER_SECOND = 1000;
 
 double Now() {
     return SFSConnection::GetLocalUtcTime();
@@ -34,7 +34,7 @@ ParkourUserModel::ParkourUserModel()
       mOnConnectionChanged(BindWeak(this, &ParkourUserModel::OnCheckpointCleared)) {}
 
 double ParkourUserModel::RechargePeriod() {
-    return CatalogsModel::pGameParameters->pParkourMaxRechargeSeconds * MS_PER_SECOND;
+    return CatalogsModel::pGameParameters->pParkourMaxRechargeSeconds * PARKOUR_MS_PER_SECOND;
 }
 
 int32_t ParkourUserModel::MaxLives() {

@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view KEY_UNCLAIMED = "uvr";
 constexpr std::string_view KEY_UNCLAIMED_SPACE = "ct";
 constexpr std::string_view KEY_UNCLAIMED_ID = "ci";
-constexpr double MS_PER_SECOND = 1000;
+constexpr double VIP_MS_PER_SECOND = 1000;
 
 constexpr std::pair<std::string_view, std::string_view> GROUP_BY_TIER[] = {
     {"VIP", "regular_vip"},     {"Lite VIP", "regular_vip"}, {"Star VIP", "star_vip"},
@@ -86,7 +86,7 @@ bool VipModel::fixEndIfConnected() {
         return false;
     }
     ConnectionController::GetInstance()->pLobbyConnectionChanged->remove(mOnLobbyConnectionChanged);
-    EndingTimestamp = SFSConnection::GetLocalUtcTime() + SecondsLeft * MS_PER_SECOND;
+    EndingTimestamp = SFSConnection::GetLocalUtcTime() + SecondsLeft * VIP_MS_PER_SECOND;
     if (!Changed->isEmpty()) {
         Changed->dispatch();
     }
@@ -129,7 +129,7 @@ std::optional<double> VipModel::GetExpirationDate() const {
     if (!IsVip()) {
         return std::nullopt;
     }
-    return SFSConnection::GetLocalUtcTime() + SecondsLeft * MS_PER_SECOND;
+    return SFSConnection::GetLocalUtcTime() + SecondsLeft * VIP_MS_PER_SECOND;
 }
 
 void VipModel::Update(double /*time*/, double deltaTime) {
