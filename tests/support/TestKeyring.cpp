@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -19,6 +21,41 @@ namespace {
 
 constexpr int KEYRING_READY_TIMEOUT_MS = 10000;
 constexpr const char* CHILD_VARIABLE = "TL_PRIVATE_SESSION_BUS_CHILD";
+
+// A session bus that starts no services of its own. With the system's usual configuration, a keyring request made
+// before our daemon owns its name starts a second keyring daemon by activation, which wants to ask somebody for a
+// password through a prompter and waits for ever; here such a request fails at once instead.
+constexpr std::string_view PRIVATE_BUS_CONFIG = R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+// Whether a program on this process's session bus owns the secret service's name.
+bool SecretServiceOwned() {
+    FILE* reply = popen("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                        "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null",
+                        "r");
+    if (!reply) {
+        return false;
+    }
+    std::string text;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, reply)) {
+        text += buffer;
+    }
+    pclose(reply);
+    return text.find("boolean true") != std::string::npos;
+}
 
 int WaitForExit(pid_t child) {
     int status = 0;
@@ -64,7 +101,7 @@ TestKeyringDaemon::~TestKeyringDaemon() {
 
 bool TestKeyringDaemon::WaitUntilReady() const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(KEYRING_READY_TIMEOUT_MS);
-    while (!std::filesystem::exists(mControl)) {
+    while (!std::filesystem::exists(mControl) || !SecretServiceOwned()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
@@ -89,13 +126,17 @@ void MarkPrivateBusTestRan() {
 }
 
 bool RunInPrivateSessionBus(const std::string& filter) {
+    const std::filesystem::path marker =
+        std::filesystem::temp_directory_path() / ("tl-private-bus-" + std::to_string(getpid()));
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("tl-private-bus-" + std::to_string(getpid()) + ".conf");
+    std::ofstream(config) << PRIVATE_BUS_CONFIG;
     std::string runner = "dbus-run-session";
+    std::string configFlag = "--config-file=" + config.string();
     std::string separator = "--";
     std::string self = std::filesystem::canonical("/proc/self/exe").string();
     std::string filterFlag = "--gtest_filter=" + filter;
-    char* argv[] = {runner.data(), separator.data(), self.data(), filterFlag.data(), nullptr};
-    const std::filesystem::path marker =
-        std::filesystem::temp_directory_path() / ("tl-private-bus-" + std::to_string(getpid()));
+    char* argv[] = {runner.data(), configFlag.data(), separator.data(), self.data(), filterFlag.data(), nullptr};
     std::filesystem::remove(marker);
     setenv(CHILD_VARIABLE, marker.c_str(), 1);
     pid_t child = -1;
@@ -104,6 +145,7 @@ bool RunInPrivateSessionBus(const std::string& filter) {
     const bool passed = failed == 0 && WaitForExit(child) == 0;
     const bool ran = std::filesystem::exists(marker);
     std::filesystem::remove(marker);
+    std::filesystem::remove(config);
     return passed && ran;
 }
 

@@ -17,7 +17,7 @@ public:
     TestKeyringDaemon(const TestKeyringDaemon&) = delete;
     TestKeyringDaemon& operator=(const TestKeyringDaemon&) = delete;
 
-    /// Whether it has come up: it makes its control socket once it serves.
+    /// Whether it has come up: it has made its control socket and owns the secret service's name on the bus.
     bool WaitUntilReady() const;
 
 private:
@@ -34,8 +34,9 @@ bool InPrivateSessionBus();
 /// Tells the parent that a child test ran to its end; without it the parent fails.
 void MarkPrivateBusTestRan();
 
-/// Runs the tests of `filter` in a new process of this program on a session bus of its own (the bus connection that
-/// the keyring library makes lasts for the whole process); true when they all passed and at least one ran to its end.
+/// Runs the tests of `filter` in a new process of this program on a session bus of its own that starts no services
+/// (the bus connection that the keyring library makes lasts for the whole process); true when they all passed and at
+/// least one ran to its end.
 bool RunInPrivateSessionBus(const std::string& filter);
 
 }  // namespace tl::test
