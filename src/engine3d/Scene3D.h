@@ -57,6 +57,8 @@ public:
     /// On: the step is subscribed to the frame dispatch once a GPU context exists. Off: unsubscribed.
     void setEnableUpdateAndRender(bool enabled);
     void setClearColor(double red, double green, double blue, double alpha = 1);
+    /// Red, green, blue and alpha, from 0 to 1.
+    const std::array<float, 4>& clearColor() const { return mClearColor; }
     /// The frame step; the dispatcher's milliseconds are not used.
     void onEnterFrame(double elapsed) override;
 

@@ -17,6 +17,10 @@
 namespace tl {
 
 class BaseCatalogItemValueObject;
+class Bitmap;
+class Camera3D;
+class Scene3D;
+struct GpuRect;
 class BoxCollider;
 class ByteArray;
 class CustomCamera3D;
@@ -239,6 +243,37 @@ public:
     static Ref<Material3D> DuplicateFirstShader3DTo(const Ref<Pivot3D>& mesh);
     /// Sets a material on every surface of every mesh of the node's subtree.
     static void ApplyMaterialToAllSurfacesOf(const Ref<Pivot3D>& pivot, const Ref<Material3D>& material);
+
+    // Pictures of the 3D view and camera fitting.
+
+    static constexpr int32_t SCREENSHOT_DEFAULT_WIDTH = 400;
+    static constexpr int32_t SCREENSHOT_DEFAULT_HEIGHT = 400;
+    static constexpr int32_t SCREENSHOT_MIN_SIZE = 200;
+
+    /// The back buffer read back, cut to a window of width × height in the interface's scale whose centre lies 84
+    /// scaled pixels below the view's centre, and scaled down by that scale; the whole view when not `cropped`.
+    static Ref<Bitmap> CreateScreenshot(const Ref<Scene3D>& scene, int32_t width = SCREENSHOT_DEFAULT_WIDTH,
+                                        int32_t height = SCREENSHOT_DEFAULT_HEIGHT, bool alpha = true,
+                                        bool cropped = true);
+    /// A black outline around the opaque parts of a transparent picture, in place.
+    static void ApplyDefaultBlackBorderTo(Bitmap& snapshot);
+    /// One node alone, in front of nothing but hidden by what stands before it; none without a GPU context.
+    static Ref<Bitmap> CreateGenericScreenshotOfPivot(const Ref<Pivot3D>& pivot);
+    /// The current 3D view with its catalogue particles and far-to-near pass.
+    static Ref<Bitmap> CreateContentGenericScreenshot(bool alpha = false, bool cropped = true);
+    static Ref<Bitmap> CreateReportScreenShot(const Ref<Scene3D>& scene);
+    /// Keeps and gives back the main camera's zoom (its field of view).
+    static void StoreCameraPosition();
+    static void RestoreCameraPosition();
+    /// Encoded bytes of a copy of the picture, reduced first when asked.
+    static std::vector<uint8_t> BitmapDataToByteArray(const Bitmap& bitmap, bool reduceContent = false,
+                                                      std::string_view format = "png");
+    /// A copy at most 200 pixels either way, or the same picture when it is no larger.
+    static Ref<Bitmap> GetReducedSnapshot(const Ref<Bitmap>& content);
+    /// Backs the camera away along its view by the pet's height less 10, rising by a third of that.
+    static void AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera3D>& camera);
+    /// The screen point of a 3D point and its projected depth (negative behind the camera).
+    static Vec3& GetScreenCoords(const Vec3& point, const Ref<Camera3D>& camera, const GpuRect& viewPort, Vec3& out);
 
     // Catalogue, version and text helpers.
 

@@ -1,0 +1,172 @@
+#include <algorithm>
+
+#include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/utils/Utils.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Scene3D.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
+#include "platform/image/BitmapCanvas.h"
+#include "platform/image/BitmapFilters.h"
+
+namespace tl {
+namespace {
+
+/// The window of a screenshot lies this many scaled pixels below the view's centre.
+constexpr double SCREENSHOT_CENTRE_DROP = 84;
+constexpr double SCREENSHOT_BORDER_BLUR = 8;
+constexpr double SCREENSHOT_BORDER_STRENGTH = 16;
+constexpr int32_t REPORT_SCREENSHOT_WIDTH = 1024;
+constexpr int32_t REPORT_SCREENSHOT_HEIGHT = 768;
+constexpr double PET_CAMERA_BASE_HEIGHT = 10;
+constexpr double PET_CAMERA_RISE = 0.33;
+constexpr int32_t REPEAT_LAST_FRAME = -1;
+
+double StoredCameraZoom = 0;
+
+double ScreenshotHeightScale() {
+    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+    return screen && screen->scale.height > 0 ? screen->scale.height : 1;
+}
+
+}  // namespace
+
+Ref<Bitmap> Utils::CreateScreenshot(const Ref<Scene3D>& scene, int32_t width, int32_t height, bool alpha,
+                                    bool cropped) {
+    const Ref<GpuContext>& context = scene->context();
+    Ref<Bitmap> full = context->drawToBitmap();
+    if (!alpha) {
+        full = full->cloneAs(false);
+    }
+    if (!cropped) {
+        return full;
+    }
+    const double s = ScreenshotHeightScale();
+    const double viewWidth = full->width();
+    const double viewHeight = full->height();
+    const BitmapTransform transform{1 / s,
+                                    0,
+                                    0,
+                                    1 / s,
+                                    (width / 2.0 * s - viewWidth / 2) / s,
+                                    (height / 2.0 * s - viewHeight / 2 - SCREENSHOT_CENTRE_DROP * s) / s};
+    auto result = New<Bitmap>(width, height, alpha, 0);
+    BitmapCanvas canvas(*result);
+    canvas.drawBitmap(*full, transform, false);
+    return result;
+}
+
+void Utils::ApplyDefaultBlackBorderTo(Bitmap& snapshot) {
+    BitmapGlow glow;
+    glow.color = 0x000000;
+    glow.alpha = 1;
+    glow.blurX = SCREENSHOT_BORDER_BLUR;
+    glow.blurY = SCREENSHOT_BORDER_BLUR;
+    glow.strength = SCREENSHOT_BORDER_STRENGTH;
+    glow.quality = 1;
+    glow.applyTo(snapshot);
+}
+
+Ref<Bitmap> Utils::CreateGenericScreenshotOfPivot(const Ref<Pivot3D>& pivot) {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    if (!ApplicationStateHandler::context || !ApplicationStateHandler::context->IsReady() || !scene || !pivot) {
+        return nullptr;
+    }
+    const Ref<GpuContext>& context = scene->context();
+    Ref<Pivot3D> parent = pivot->parent();
+    pivot->removeFromParent();
+    context->clear(0, 0, 0, 0);
+    scene->render(GlobalData::GetInstance()->camera());
+    // The rest of the scene leaves its depth, so that what stands in front of the node still hides it.
+    context->clear(0, 0, 0, 0, 1, 0, CLEAR_COLOR | CLEAR_STENCIL);
+    if (parent) {
+        pivot->setParent(parent);
+    }
+    pivot->show();
+    scene->drawNode(pivot, true);
+    pivot->hide();
+    return CreateScreenshot(scene, SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT);
+}
+
+Ref<Bitmap> Utils::CreateContentGenericScreenshot(bool alpha, bool cropped) {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    if (!scene) {
+        return nullptr;
+    }
+    StoreCameraPosition();
+    const std::array<float, 4>& clear = scene->clearColor();
+    scene->context()->clear(clear[0], clear[1], clear[2], alpha ? 0 : 1);
+    scene->render(GlobalData::GetInstance()->camera());
+    ParticleManager::GetInstance()->Update(REPEAT_LAST_FRAME, REPEAT_LAST_FRAME, true);
+    KorvaneRendererAlphaList::GetInstance()->Render();
+    Ref<Bitmap> image = CreateScreenshot(scene, SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT, alpha, cropped);
+    RestoreCameraPosition();
+    return image;
+}
+
+Ref<Bitmap> Utils::CreateReportScreenShot(const Ref<Scene3D>& scene) {
+    return CreateScreenshot(scene, REPORT_SCREENSHOT_WIDTH, REPORT_SCREENSHOT_HEIGHT, false);
+}
+
+void Utils::StoreCameraPosition() {
+    if (const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera()) {
+        StoredCameraZoom = camera->fieldOfView();
+    }
+}
+
+void Utils::RestoreCameraPosition() {
+    const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
+    if (camera && StoredCameraZoom > 0) {
+        camera->setFieldOfView(StoredCameraZoom);
+    }
+}
+
+std::vector<uint8_t> Utils::BitmapDataToByteArray(const Bitmap& bitmap, bool reduceContent, std::string_view format) {
+    Ref<Bitmap> copy = bitmap.clone();
+    if (reduceContent) {
+        copy = GetReducedSnapshot(copy);
+    }
+    return ImageProcessor::Encode(*copy, format);
+}
+
+Ref<Bitmap> Utils::GetReducedSnapshot(const Ref<Bitmap>& content) {
+    if (content->width() <= SCREENSHOT_MIN_SIZE && content->height() <= SCREENSHOT_MIN_SIZE) {
+        return content;
+    }
+    const double k = std::min(static_cast<double>(SCREENSHOT_MIN_SIZE) / content->width(),
+                              static_cast<double>(SCREENSHOT_MIN_SIZE) / content->height());
+    auto reduced =
+        New<Bitmap>(static_cast<int32_t>(content->width() * k), static_cast<int32_t>(content->height() * k), true, 0);
+    BitmapCanvas canvas(*reduced);
+    canvas.drawBitmap(*content, BitmapTransform::Scale(k, k), true);
+    return reduced;
+}
+
+void Utils::AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera3D>& camera) {
+    const double d = ToInt32(petHeight - PET_CAMERA_BASE_HEIGHT);
+    Vec3 position;
+    Vec3 view;
+    camera->getPosition(position, false);
+    camera->getDir(view, false);
+    camera->setPosition(position.x - view.x * d, position.y - view.y * d + PET_CAMERA_RISE * d, position.z - view.z * d,
+                        false);
+}
+
+Vec3& Utils::GetScreenCoords(const Vec3& point, const Ref<Camera3D>& camera, const GpuRect& viewPort, Vec3& out) {
+    const Mat44& m = camera->viewProjection();
+    const double px = m.e00 * point.x + m.e01 * point.y + m.e02 * point.z + m.e03;
+    const double py = m.e10 * point.x + m.e11 * point.y + m.e12 * point.z + m.e13;
+    const double pz = m.e20 * point.x + m.e21 * point.y + m.e22 * point.z + m.e23;
+    const double halfWidth = viewPort.width / 2.0;
+    const double halfHeight = viewPort.height / 2.0;
+    out.init(px / pz * halfWidth + halfWidth + viewPort.x, -py / pz * halfHeight + halfHeight + viewPort.y, pz);
+    return out;
+}
+
+}  // namespace tl

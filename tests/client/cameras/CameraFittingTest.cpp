@@ -1,0 +1,85 @@
+#include "../effects/EffectsTestSupport.h"
+
+#include "client/app/state/ScreenState.h"
+#include "client/utils/Utils.h"
+#include "platform/gpu/GpuTypes.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+TEST(CameraFittingTest, AReducedSnapshotFitsIn200PixelsAndNeverGrows) {
+    struct Case {
+        int32_t width;
+        int32_t height;
+        int32_t reducedWidth;
+        int32_t reducedHeight;
+    };
+    const Case cases[] = {{400, 300, 200, 150}, {201, 50, 200, 49}, {200, 200, 200, 200}, {80, 120, 80, 120}};
+    for (const Case& c : cases) {
+        auto picture = New<Bitmap>(c.width, c.height, true, 0xFF3366CC);
+        Ref<Bitmap> reduced = Utils::GetReducedSnapshot(picture);
+        EXPECT_EQ(reduced->width(), c.reducedWidth) << c.width << "x" << c.height;
+        EXPECT_EQ(reduced->height(), c.reducedHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(reduced.get() == picture.get(), c.width <= 200 && c.height <= 200);
+    }
+    // Encoding works on a copy: the caller's picture is left as it was.
+    auto large = New<Bitmap>(400, 400, true, 0xFF00FF00);
+    const std::vector<uint8_t> png = Utils::BitmapDataToByteArray(*large, true, "png");
+    EXPECT_FALSE(png.empty());
+    EXPECT_EQ(large->width(), 400);
+}
+
+TEST(CameraFittingTest, ScreenCoordinatesOfPointsInFrontAndBehindTheCamera) {
+    auto camera = New<CustomCamera3D>();
+    camera->setPosition(0, 0, -100);
+    camera->updateProjection(1024, 768);
+    const GpuRect view{0, 0, 1024, 768};
+    Vec3 out;
+    Utils::GetScreenCoords(Vec3(0, 0, 0), camera, view, out);
+    EXPECT_NEAR(out.x, 512, 1e-6);
+    EXPECT_NEAR(out.y, 384, 1e-6);
+    EXPECT_GT(out.z, 0);
+    Utils::GetScreenCoords(Vec3(10, 10, 0), camera, view, out);
+    EXPECT_GT(out.x, 512);
+    EXPECT_LT(out.y, 384);
+    Utils::GetScreenCoords(Vec3(0, 0, -200), camera, view, out);
+    EXPECT_LT(out.z, 0);
+}
+
+TEST(CameraFittingTest, APetPreviewCameraBacksAwayByThePetsHeight) {
+    auto camera = New<CustomCamera3D>();
+    camera->setPosition(0, 10, -50);
+    Utils::AdjustCameraForPetRenderToTexture(10, camera);
+    Vec3 at;
+    EXPECT_EQ(camera->getPosition(at, false), Vec3(0, 10, -50));
+    Utils::AdjustCameraForPetRenderToTexture(40, camera);
+    camera->getPosition(at, false);
+    EXPECT_NEAR(at.z, -80, 1e-9);
+    EXPECT_NEAR(at.y, 10 + 0.33 * 30, 1e-9);
+}
+
+TEST(CameraFittingTest, AScreenshotIsTheWindowBelowTheViewsCentre) {
+    test::EffectsWorld world;
+    ASSERT_TRUE(world.hasGpu()) << world.gpuError();
+    world.context()->clear(1, 0, 0, 1);
+    Ref<Bitmap> whole = Utils::CreateScreenshot(world.scene(), 100, 80, true, false);
+    EXPECT_EQ(whole->width(), test::EffectsWorld::VIEW_WIDTH);
+    EXPECT_EQ(whole->height(), test::EffectsWorld::VIEW_HEIGHT);
+    // The window is measured in the interface's scale: on this small stage it reads a small part of the view,
+    // below its centre, and scales it up to the asked size.
+    const double s = ApplicationStateHandler::screen->scale.height;
+    ASSERT_LT(s, 1);
+    world.context()->clear(0, 0, 1, 1);
+    Ref<Bitmap> window = Utils::CreateScreenshot(world.scene(), 100, 80, true, true);
+    EXPECT_EQ(window->width(), 100);
+    EXPECT_EQ(window->height(), 80);
+    EXPECT_EQ(window->getPixel32(50, 40) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(window->getPixel32(0, 0) >> 24, 0xFFu);
+    Ref<Bitmap> report = Utils::CreateReportScreenShot(world.scene());
+    EXPECT_EQ(report->width(), 1024);
+    EXPECT_FALSE(report->transparent());
+}
+
+}  // namespace
+}  // namespace tl
