@@ -121,8 +121,10 @@ constexpr std::string_view SERVER_ERROR_CONTENT_PLACEHOLDER = "{0}";
 // The "Code" of a login error body that carries a moderation sanction.
 constexpr double SERVER_ERROR_SANCTION_CODE = -4;
 
-// The code table, built on first use from the named errors.
-const std::unordered_map<int32_t, const Ref<ServerError>*>& ServerErrorTable() {
+}  // namespace
+
+// Built on first use, so that it never waits on the order in which files initialise.
+const std::unordered_map<int32_t, const Ref<ServerError>*>& ServerError::ERRORS_LIST() {
     static const auto* table = [] {
         auto* built = new std::unordered_map<int32_t, const Ref<ServerError>*>();
         for (const Ref<ServerError>* error : {
@@ -191,6 +193,8 @@ const std::unordered_map<int32_t, const Ref<ServerError>*>& ServerErrorTable() {
     return *table;
 }
 
+namespace {
+
 // The platform's edge-error codes that the login reports as a bare integer.
 const Ref<ServerError>* EdgeErrorOf(int32_t code) {
     static const std::pair<int32_t, const Ref<ServerError>*> edges[] = {
@@ -228,7 +232,7 @@ Ref<ServerError> LoginFailureFromBody(const std::string& body) {
 }  // namespace
 
 Ref<ServerError> ServerError::FromServerValue(int32_t value) {
-    const auto& table = ServerErrorTable();
+    const auto& table = ERRORS_LIST();
     auto found = table.find(value);
     return found == table.end() ? Unknown : *found->second;
 }

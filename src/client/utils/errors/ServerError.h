@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/Value.h"
 
@@ -79,6 +80,8 @@ public:
 
     /// The named error of a server code; `Unknown` for a code that is not in the table.
     static Ref<ServerError> FromServerValue(int32_t value);
+    /// The code table: each code to its named error. Copies made by the clone operations never enter it.
+    static const std::unordered_map<int32_t, const Ref<ServerError>*>& ERRORS_LIST();
     /// The error of what the platform login reported: an `ErrorResponse`, a bare edge-error code, or else.
     static Ref<ServerError> FromRestError(const tl::Value& value);
 
