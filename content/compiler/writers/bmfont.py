@@ -26,8 +26,10 @@ class BitmapFontPage:
     xml: bytes
 
 
-def render(face: str, font_file: str, size: int, page_file: str, outline: int = 0) -> BitmapFontPage:
-    """Glyphs are white with their coverage in alpha, so that text fields tint them; outline widens each glyph."""
+def render(face: str, font_file: str, size: int, page_file: str, outline: int = 0,
+           outline_colour: tuple = (255, 255, 255)) -> BitmapFontPage:
+    """Glyphs are white with their coverage in alpha, so that text fields tint them; outline widens each glyph, in
+    white (a heavier face) or in a dark colour (an outlined face, which a tint darkens along with the fill)."""
     font = ImageFont.truetype(font_file, size)
     ascent, descent = font.getmetrics()
     pictures, metrics = {}, {}
@@ -38,7 +40,7 @@ def render(face: str, font_file: str, size: int, page_file: str, outline: int = 
         picture = Image.new("RGBA", (width, height), (255, 255, 255, 0))
         ImageDraw.Draw(picture).text(
             (-left, -top), character, font=font, fill=(255, 255, 255, 255), stroke_width=outline,
-            stroke_fill=(255, 255, 255, 255),
+            stroke_fill=(*outline_colour, 255),
         )
         name = f"{ord(character):05d}"
         pictures[name] = numpy.asarray(picture, dtype=numpy.uint8)

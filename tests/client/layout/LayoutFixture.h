@@ -13,6 +13,7 @@
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/config/OSConfig.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
@@ -44,6 +45,7 @@ public:
         PlatformDescription description = PlatformDescription::Current();
         description.screenDpi = 160;
         PlatformDescription::Set(description);
+        OSConfig::Initialize();
         stage = New<Stage>(mWidth, mHeight);
         sClock = 1000;
         StageController::getInstance()->init(stage, [] { return sClock; });

@@ -19,6 +19,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
+#include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "plovettecustom/display/Sprite3D.h"
@@ -511,8 +512,7 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateNotificationIcon(const V
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVirtualJoystick(const Value& /*node*/) {
-    NotBuiltYet("on-screen joystick");
-    return nullptr;
+    return New<VirtualJoystickDisplayer>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSpinner(const Value& /*node*/) {

@@ -1,0 +1,176 @@
+"""The layout builders: every screen of the pack is made of these, so that all share one theme and none repeats
+the box arithmetic. A builder returns layout nodes (plain dicts) in reference pixels; positions are relative to
+the parent node. The reader has no styles or parent-relative anchors, so the builders place everything
+themselves; docks measure against the stage and are used only for nodes whose parents sit at the origin.
+
+A text box is always at least as tall as its font, and every text is a "KT_" key.
+"""
+from compiler.interface import theme
+
+# Text boxes get this much height above the font size, so that descenders and outlines are not clipped.
+TEXT_LEADING = 1.35
+# The shadow under popups and cards reaches this far beyond their panel.
+SHADOW_SPREAD = 10
+SHADOW_DROP = 6
+
+
+def _text_height(size: int) -> int:
+    return int(round(size * TEXT_LEADING))
+
+
+def _outlined(node: dict, strength: float = theme.OUTLINE_STRENGTH) -> dict:
+    node.update({"nativeOutline": True, "nativeOutlineMultiplier": strength, "nativeOutlineAlpha": theme.OUTLINE_ALPHA})
+    return node
+
+
+def text(name: str, key: str, x: float, y: float, width: float, size: int = theme.BODY_SIZE,
+         colour: int = theme.INK, align: str = "center", font: str = theme.BODY_FONT, lines: int = 1,
+         outline: bool = False) -> dict:
+    """A text field of `lines` lines; its height follows from the font size."""
+    if not key.startswith("KT_") and key != "":
+        raise ValueError(f"{name}: a text is a localisation key, not {key!r}")
+    node = {
+        "type": "textfield", "name": name, "text": key, "x": x, "y": y, "width": width,
+        "height": _text_height(size) * lines, "fontName": font, "fontSize": size, "color": theme.hex_colour(colour),
+        "hAlign": align, "vAlign": "center", "autoScale": True,
+    }
+    if outline:
+        _outlined(node)
+    return node
+
+
+def heading(name: str, key: str, x: float, y: float, width: float, size: int = theme.HEADING_SIZE,
+            colour: int = theme.WHITE, align: str = "center") -> dict:
+    """A heading in the rounded face, white with a dark outline, readable over any panel colour."""
+    return text(name, key, x, y, width, size, colour, align, theme.HEADING_FONT, outline=True)
+
+
+def panel(name: str, x: float, y: float, width: float, height: float, colour: int = theme.PAPER,
+          texture: str = "flat_background_18") -> dict:
+    """A rounded panel with its darker lower edge, tinted in one colour of the palette."""
+    return {"type": "9-slice-image", "name": name, "texture": texture, "x": x, "y": y, "width": width,
+            "height": height, "color": theme.hex_colour(colour)}
+
+
+def shadow(name: str, x: float, y: float, width: float, height: float) -> dict:
+    """The soft shadow under a panel of that box."""
+    return {"type": "9-slice-image", "name": name, "texture": "flat_background_shadow_18",
+            "x": x - SHADOW_SPREAD, "y": y - SHADOW_SPREAD + SHADOW_DROP, "width": width + 2 * SHADOW_SPREAD,
+            "height": height + 2 * SHADOW_SPREAD, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.45}
+
+
+def image(name: str, texture: str, x: float, y: float, width: float, height: float) -> dict:
+    """A picture fitted into its box."""
+    return {"type": "image", "name": name, "texture": texture, "x": x, "y": y, "forceWidth": width,
+            "forceHeight": height}
+
+
+def button(name: str, key: str, x: float, y: float, width: float = theme.BUTTON_MIN_WIDTH,
+           height: float = theme.BUTTON_HEIGHT, role: str = "confirm", style: str = "a_4", icon: str = None,
+           size: int = theme.BUTTON_SIZE) -> dict:
+    """A large composed button of a role's colours, with an outlined label and an optional icon on its left."""
+    text_left = theme.SPACE_M
+    node = {
+        "type": "composed-9-slice-button", "name": name, "style": style,
+        "composedColor": theme.BUTTON_COLOURS[role], "x": x, "y": y, "width": width, "height": height,
+        "fontName": theme.HEADING_FONT, "fontSize": size, "fontColor": theme.hex_colour(theme.WHITE),
+    }
+    if icon:
+        icon_size = min(theme.BUTTON_ICON_SIZE, height - 2 * theme.SPACE_S)
+        node["children"] = [image(f"{name}_icon", icon, theme.SPACE_M, (height - icon_size) / 2 - 2, icon_size,
+                                  icon_size)]
+        text_left += icon_size + theme.SPACE_S
+    # The label sits above the lip, which takes the bottom few pixels of the button.
+    node["textBounds"] = {"x": text_left, "y": 2, "w": width - text_left - theme.SPACE_M, "h": height - 8}
+    node["text"] = key
+    return _outlined(node)
+
+
+def icon_button(name: str, icon: str, x: float, y: float, size: float = theme.BUTTON_HEIGHT,
+                role: str = "primary") -> dict:
+    """A square button that shows only an icon, such as the close button of a popup."""
+    icon_size = size * 0.56
+    return {
+        "type": "composed-9-slice-button", "name": name, "style": "a_5", "composedColor": theme.BUTTON_COLOURS[role],
+        "x": x, "y": y, "width": size, "height": size,
+        "children": [image(f"{name}_icon", icon, (size - icon_size) / 2, (size - icon_size) / 2 - 2, icon_size,
+                           icon_size)],
+    }
+
+
+def button_row(buttons: list, y: float, width: float, button_width: float = theme.BUTTON_MIN_WIDTH,
+               gap: float = theme.SPACE_M) -> list:
+    """Buttons side by side, centred in a width: each entry is (name, key, role) or (name, key, role, icon)."""
+    total = len(buttons) * button_width + (len(buttons) - 1) * gap
+    x = (width - total) / 2
+    nodes = []
+    for entry in buttons:
+        name, key, role = entry[:3]
+        nodes.append(button(name, key, x, y, button_width, role=role, icon=entry[3] if len(entry) > 3 else None))
+        x += button_width + gap
+    return nodes
+
+
+def popup_frame(name: str, width: float, height: float, title_key: str, content: list, colour: int = theme.SKY,
+                close_button: bool = True, footer: list = ()) -> dict:
+    """A popup's document: a shadowed cream panel under a coloured title band with its heading, an optional close
+    button in the corner, the content nodes (placed inside the body, below the band) and footer nodes. Popups force
+    their size, so the frame's size is the popup's."""
+    band = theme.POPUP_TITLE_HEIGHT
+    children = [
+        shadow(f"{name}_shadow", 0, 0, width, height),
+        panel(f"{name}_background", 0, 0, width, height, theme.CREAM),
+        panel(f"{name}_title_band", 0, 0, width, band + theme.SPACE_M, colour, "flat_background_19"),
+        panel(f"{name}_body", theme.SPACE_M, band, width - 2 * theme.SPACE_M,
+              height - band - theme.SPACE_M, theme.PAPER, "flat_background_11"),
+        heading(f"{name}_title", title_key, theme.SPACE_XL + theme.SPACE_L, (band - _text_height(theme.TITLE_SIZE)) / 2,
+                width - 2 * (theme.SPACE_XL + theme.SPACE_L), theme.TITLE_SIZE),
+    ]
+    if close_button:
+        size = band - theme.SPACE_M
+        children.append(icon_button("close_button", "close_icon", width - size - theme.SPACE_S, theme.SPACE_S, size,
+                                    "cancel"))
+    body = {"type": "container", "name": f"{name}_content", "x": theme.SPACE_M, "y": band,
+            "children": list(content)}
+    children.append(body)
+    children.extend(footer)
+    return {"name": name, "forceWidth": width, "forceHeight": height, "children": children}
+
+
+def card(name: str, x: float, y: float, width: float, height: float, title_key: str = None,
+         colour: int = theme.PAPER, content: list = ()) -> dict:
+    """A small raised panel for one item: its picture, title and a button are the content."""
+    children = [shadow(f"{name}_shadow", 0, 0, width, height), panel(f"{name}_background", 0, 0, width, height, colour)]
+    if title_key:
+        children.append(text(f"{name}_title", title_key, theme.SPACE_S, theme.SPACE_S, width - 2 * theme.SPACE_S,
+                             theme.BODY_SIZE, theme.INK, font=theme.BODY_BOLD_FONT))
+    children.extend(content)
+    return {"type": "container", "name": name, "x": x, "y": y, "children": children}
+
+
+def toast(name: str, width: float, key: str, icon: str = None, colour: int = theme.SKY) -> dict:
+    """A notification strip: a coloured pill with an icon and one line of outlined text."""
+    height = theme.TOAST_HEIGHT
+    children = [shadow(f"{name}_shadow", 0, 0, width, height),
+                panel(f"{name}_background", 0, 0, width, height, colour, "flat_background_19")]
+    text_left = theme.SPACE_L
+    if icon:
+        icon_size = height - 2 * theme.SPACE_M
+        children.append(image(f"{name}_icon", icon, theme.SPACE_M, theme.SPACE_M - 2, icon_size, icon_size))
+        text_left = theme.SPACE_M * 2 + icon_size
+    children.append(heading(f"{name}_text", key, text_left, (height - _text_height(theme.BODY_SIZE + 4)) / 2 - 2,
+                            width - text_left - theme.SPACE_L, theme.BODY_SIZE + 4, align="left"))
+    return {"name": name, "forceWidth": width, "forceHeight": height, "children": children}
+
+
+def item_list(name: str, x: float, y: float, width: float, height: float, renderer: str, horizontal: bool = False,
+              padding: float = theme.SPACE_S, snap_to_page: bool = False) -> dict:
+    """A virtualised list of cells of a renderer class, registered under that alias."""
+    return {"type": "item-list", "name": name, "x": x, "y": y, "width": width, "height": height,
+            "itemRenderer": renderer, "horizontal": horizontal, "padding": padding, "snapToPage": snap_to_page}
+
+
+def container(name: str, x: float, y: float, children: list, **keys) -> dict:
+    node = {"type": "container", "name": name, "x": x, "y": y, "children": list(children)}
+    node.update(keys)
+    return node

@@ -1,0 +1,192 @@
+"""The icons of the interface: chunky shapes with a dark outline and a light top, drawn in the palette's colours.
+Each icon is a function that draws into a square of `ICON_SIZE` reference pixels."""
+import math
+
+from compiler.interface import drawing, theme
+
+ICON_SIZE = 64
+# Pictures that stand for a whole item in shops and rewards.
+BIG_ICON_SIZE = 128
+OUTLINE = 5.0
+
+
+def _outlined(ctx, fill: int, outline: int = theme.INK, width: float = OUTLINE):
+    """Strokes the current path thick and dark, then fills it, so that the shape reads on any ground."""
+    drawing.colour(ctx, outline)
+    ctx.set_line_width(width)
+    ctx.set_line_join(1)
+    ctx.set_line_cap(1)
+    ctx.stroke_preserve()
+    drawing.colour(ctx, fill)
+    ctx.fill()
+
+
+def _gloss(ctx, x: float, y: float, width: float, height: float):
+    ctx.save()
+    ctx.translate(x + width / 2, y + height / 2)
+    ctx.scale(width / 2, height / 2)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgba(1, 1, 1, 0.45)
+    ctx.fill()
+
+
+def close_icon(ctx):
+    """A white cross: the close button of popups."""
+    ctx.set_line_cap(1)
+    for stroke, colour_value in ((17, theme.INK), (10, theme.WHITE)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(18, 18)
+        ctx.line_to(46, 46)
+        ctx.move_to(46, 18)
+        ctx.line_to(18, 46)
+        ctx.stroke()
+
+
+def confirm_icon(ctx):
+    """A white tick."""
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    for stroke, colour_value in ((17, theme.INK), (10, theme.WHITE)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(14, 34)
+        ctx.line_to(27, 47)
+        ctx.line_to(50, 18)
+        ctx.stroke()
+
+
+def jump_icon(ctx):
+    """A bold arrow pointing up, over a little ground line: the jump button."""
+    ctx.move_to(32, 7)
+    ctx.line_to(55, 31)
+    ctx.line_to(41, 31)
+    ctx.line_to(41, 47)
+    ctx.line_to(23, 47)
+    ctx.line_to(23, 31)
+    ctx.line_to(9, 31)
+    ctx.close_path()
+    _outlined(ctx, theme.SUN)
+    _gloss(ctx, 25, 14, 14, 8)
+    drawing.rounded_rectangle(ctx, 12, 52, 40, 6, 3)
+    _outlined(ctx, theme.GRASS, width=3.5)
+
+
+def shoot_icon(ctx):
+    """A crosshair with a red centre: the shoot button."""
+    ctx.arc(32, 32, 20, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(11)
+    ctx.stroke()
+    ctx.arc(32, 32, 20, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    ctx.set_line_cap(1)
+    for x1, y1, x2, y2 in ((32, 4, 32, 18), (32, 46, 32, 60), (4, 32, 18, 32), (46, 32, 60, 32)):
+        for stroke, colour_value in ((10, theme.INK), (4.5, theme.WHITE)):
+            ctx.set_line_width(stroke)
+            drawing.colour(ctx, colour_value)
+            ctx.move_to(x1, y1)
+            ctx.line_to(x2, y2)
+            ctx.stroke()
+    ctx.arc(32, 32, 7, 0, 2 * math.pi)
+    _outlined(ctx, theme.CORAL, width=4)
+
+
+def battle_weapon_background(ctx):
+    """The round backdrop of the weapon under the shoot button: a soft dark disc with a light rim."""
+    ctx.arc(32, 32, 30, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.SHADOW, 0.45)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(1, 1, 1, 0.7)
+    ctx.set_line_width(3)
+    ctx.stroke()
+
+
+def preview_world_icon(ctx):
+    """A little floating island of blocks with a tree: a world without a picture of its own."""
+    for x, y, top, side in ((10, 30, theme.GRASS, 0x9A6B3F), (32, 30, theme.GRASS, 0x8A5E35), (21, 38, theme.GRASS, 0x7B5230)):
+        ctx.move_to(x, y)
+        ctx.line_to(x + 11, y - 6)
+        ctx.line_to(x + 22, y)
+        ctx.line_to(x + 11, y + 6)
+        ctx.close_path()
+        _outlined(ctx, top, width=2.5)
+        ctx.move_to(x, y)
+        ctx.line_to(x + 11, y + 6)
+        ctx.line_to(x + 22, y)
+        ctx.line_to(x + 22, y + 12)
+        ctx.line_to(x + 11, y + 18)
+        ctx.line_to(x, y + 12)
+        ctx.close_path()
+        _outlined(ctx, side, width=2.5)
+    drawing.rounded_rectangle(ctx, 41, 14, 4, 14, 1.5)
+    _outlined(ctx, 0x7B5230, width=2.5)
+    ctx.arc(43, 12, 9, 0, 2 * math.pi)
+    _outlined(ctx, theme.GRASS_DEEP, width=2.5)
+    _gloss(ctx, 38, 6, 7, 4)
+
+
+def preview_music_icon(ctx):
+    """A pair of joined notes: a piece of music."""
+    ctx.move_to(24, 14)
+    ctx.line_to(52, 8)
+    ctx.line_to(52, 16)
+    ctx.line_to(24, 22)
+    ctx.close_path()
+    _outlined(ctx, theme.GRAPE)
+    for x in (24, 52):
+        drawing.rounded_rectangle(ctx, x - 3, 12 if x == 24 else 8, 5, 34, 2)
+        _outlined(ctx, theme.GRAPE)
+    for x, y in ((17, 47), (45, 43)):
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1.25, 1)
+        ctx.arc(0, 0, 7, 0, 2 * math.pi)
+        ctx.restore()
+        _outlined(ctx, theme.GRAPE)
+    _gloss(ctx, 12, 42, 6, 3)
+
+
+def reward_diamond_bag(ctx):
+    """A sack tied with a ribbon, a blue diamond peeking out."""
+    ctx.move_to(20, 22)
+    ctx.curve_to(6, 34, 6, 58, 32, 58)
+    ctx.curve_to(58, 58, 58, 34, 44, 22)
+    ctx.close_path()
+    _outlined(ctx, theme.SUN_DEEP)
+    _gloss(ctx, 18, 30, 12, 8)
+    drawing.rounded_rectangle(ctx, 19, 18, 26, 7, 3)
+    _outlined(ctx, theme.CORAL, width=3.5)
+    ctx.move_to(24, 12)
+    ctx.line_to(32, 4)
+    ctx.line_to(40, 12)
+    ctx.line_to(32, 20)
+    ctx.close_path()
+    _outlined(ctx, theme.SKY, width=3.5)
+    _gloss(ctx, 28, 7, 5, 3)
+
+
+# Resource id, drawing function, size in reference pixels.
+ICONS = [
+    ("close_icon", close_icon, ICON_SIZE),
+    ("confirm_icon", confirm_icon, ICON_SIZE),
+    ("jump_icon", jump_icon, ICON_SIZE),
+    ("shoot_icon", shoot_icon, ICON_SIZE),
+    ("big_asset.battle_weapon_background", battle_weapon_background, ICON_SIZE),
+    ("big_asset.preview_world_icon", preview_world_icon, BIG_ICON_SIZE),
+    ("big_asset.preview_music_icon", preview_music_icon, BIG_ICON_SIZE),
+    ("big_asset.reward_diamond_bag", reward_diamond_bag, BIG_ICON_SIZE),
+]
+
+
+def draw(name: str, factor: int):
+    for icon_name, painter, size in ICONS:
+        if icon_name == name:
+            surface, ctx = drawing.canvas(size, size, factor)
+            ctx.scale(size / ICON_SIZE, size / ICON_SIZE)
+            painter(ctx)
+            return surface
+    raise KeyError(name)

@@ -1,0 +1,114 @@
+"""The interface art and the layout builders: pictures that fit their grids at both resolutions, white art for
+tinting, and builders that refuse raw text and keep text boxes as tall as their font."""
+import json
+import pathlib
+import struct
+import tempfile
+import unittest
+import zlib
+
+import numpy
+
+from compiler import pipeline
+from compiler.interface import builders, buttons, ninepatches, theme
+
+CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+CLIENT_GRIDS = pathlib.Path(__file__).resolve().parents[2] / "src/client/commonui/jsonsprite/plovette/Scale9Grids.cpp"
+
+
+def read_imagec(path: pathlib.Path) -> numpy.ndarray:
+    raw = zlib.decompress(path.read_bytes())
+    width, height = struct.unpack(">ii", raw[:8])
+    return numpy.frombuffer(raw[8:], dtype=numpy.uint8).reshape(height, width, 4)
+
+
+class InterfaceArtTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="interface-test-")
+        cls.out = pathlib.Path(cls.folder.name)
+        pipeline.run(CONTENT, cls.out)
+        cls.manifest = {entry["Id"]: entry for entry in json.loads((cls.out / "manifest/resources.json").read_text())}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_the_grid_table_is_the_clients(self):
+        # Each name with its grid as the client's table writes it, so that art and reader cannot drift apart.
+        source = "".join(CLIENT_GRIDS.read_text().split())
+        for names, (left, top, width, height) in ninepatches.GRIDS:
+            with self.subTest(names=names[0]):
+                group = "{{" + ",".join(f'"{name}"' for name in names) + f"}},{left},{top},{width},{height}}}"
+                self.assertTrue(group in source, f"the client's table lacks {group}")
+        self.assertEqual(sum(len(names) for names, _ in ninepatches.GRIDS), 149)
+
+    def test_every_picture_fits_its_grid_at_both_resolutions(self):
+        for name in ninepatches.picture_names() + buttons.layer_names():
+            with self.subTest(name=name):
+                entry = self.manifest[name]
+                self.assertEqual(entry["Type"], "plovette-texture")
+                stem = entry["Path"][: -len(".png")]
+                standard = read_imagec(self.out / f"{stem}_sd.imageC")
+                large = read_imagec(self.out / f"{stem}_hd.imageC")
+                self.assertEqual((large.shape[0], large.shape[1]), (standard.shape[0] * 2, standard.shape[1] * 2))
+                left, top, width, height = ninepatches.GRID_OF.get(name, ninepatches.FALLBACK_GRID)
+                self.assertGreaterEqual(standard.shape[1], left + width)
+                self.assertGreaterEqual(standard.shape[0], top + height)
+
+    def test_tinted_art_is_white_and_only_the_empty_background_is_empty(self):
+        for name in ninepatches.picture_names():
+            with self.subTest(name=name):
+                pixels = read_imagec(self.out / f"assets/ui/textures/{name}_sd.imageC")
+                alpha = pixels[:, :, 0]
+                if name == "empty_background":
+                    self.assertEqual(int(alpha.max()), 0)
+                    continue
+                self.assertGreater(int(alpha.max()), 0)
+                if ninepatches.named_colour(name) is None:
+                    opaque = pixels[alpha > 200]
+                    # Red, green and blue are equal: grey levels that a layout's tint colours.
+                    self.assertTrue(numpy.all(opaque[:, 1] == opaque[:, 2]) and numpy.all(opaque[:, 2] == opaque[:, 3]))
+
+    def test_the_standard_font_page_is_the_large_one_at_half_size(self):
+        standard = read_imagec(self.out / "assets/ui/fonts/titan_bitmap_font_sd.imageC")
+        large = read_imagec(self.out / "assets/ui/fonts/titan_bitmap_font_hd.imageC")
+        self.assertEqual((large.shape[0], large.shape[1]), (standard.shape[0] * 2, standard.shape[1] * 2))
+
+    def test_layouts_are_compiled_for_both_resolutions(self):
+        layouts = [entry for entry in self.manifest.values() if "/jsonsprite/" in entry["Path"]]
+        self.assertTrue(layouts)
+        for entry in layouts:
+            with self.subTest(layout=entry["Id"]):
+                self.assertEqual(entry["Type"], "json")
+                for suffix in ("_sd", "_hd"):
+                    self.assertTrue((self.out / f"assets/ui/jsonspritec/{entry['Id']}{suffix}.jsonC").is_file())
+
+
+class LayoutBuildersTest(unittest.TestCase):
+    def test_texts_are_keys(self):
+        with self.assertRaises(ValueError):
+            builders.text("label", "Hello", 0, 0, 100)
+        self.assertEqual(builders.text("label", "KT_OKAY", 0, 0, 100)["text"], "KT_OKAY")
+
+    def test_a_text_box_is_at_least_as_tall_as_its_font(self):
+        for size in (theme.SMALL_SIZE, theme.BODY_SIZE, theme.TITLE_SIZE):
+            self.assertGreaterEqual(builders.text("label", "KT_OKAY", 0, 0, 100, size)["height"], size)
+
+    def test_a_button_row_is_centred_and_evenly_spaced(self):
+        row = builders.button_row([("a", "KT_OK", "confirm"), ("b", "KT_CANCEL", "cancel")], 10, 600, 200, 20)
+        self.assertEqual([node["x"] for node in row], [90, 310])
+        self.assertEqual(row[0]["composedColor"], "btn_green")
+        self.assertEqual(row[1]["composedColor"], "btn_red")
+
+    def test_a_popup_frame_forces_its_size_and_holds_its_content_below_the_title(self):
+        frame = builders.popup_frame("message", 500, 320, "KT_OKAY", [builders.text("t", "KT_OKAY", 0, 0, 400)])
+        self.assertEqual((frame["forceWidth"], frame["forceHeight"]), (500, 320))
+        content = next(node for node in frame["children"] if node["name"] == "message_content")
+        self.assertEqual(content["y"], theme.POPUP_TITLE_HEIGHT)
+        close = next(node for node in frame["children"] if node["name"] == "close_button")
+        self.assertLessEqual(close["x"] + close["width"], 500)
+
+
+if __name__ == "__main__":
+    unittest.main()
