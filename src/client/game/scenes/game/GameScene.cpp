@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraWaterBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -18,8 +21,11 @@ Ref<GameScene> GameScene::current() {
 }
 
 bool GameScene::IsCameraUnderWater() const {
-    NotBuiltYet("the camera's water behaviour");
-    return false;
+    if (!pCameraController) {
+        return false;
+    }
+    auto water = As<CameraWaterBehavior>(pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_WATER));
+    return water && water->isUnderWater();
 }
 
 Ref<GameObject> GameScene::GetUserControlledGameObject() {

@@ -9,6 +9,7 @@
 namespace tl {
 
 class Arena;
+class CameraController;
 class GameCommandHandler;
 class GameObject;
 class MeshBatchesCollection;
@@ -21,6 +22,8 @@ public:
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
     Ref<Arena> pArena;
+    /// The game object of the scene's camera, whose behaviours move and colour the view.
+    Ref<CameraController> pCameraController;
     /// The scene's transparent instanced batches (comic effects, ripples), drawn by the far-to-near pass.
     Ref<MeshBatchesCollection> meshAlphaRenderBatch;
     /// The binding of the room's commands to the scene; null in scenes without a room.
