@@ -6,6 +6,7 @@
 #include "PlayerTestSupport.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/models/content/PetsModel.h"
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
@@ -19,6 +20,7 @@
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/Clock.h"
+#include "protocol/WireValue.h"
 
 namespace tl {
 namespace {
@@ -168,6 +170,32 @@ TEST(PetsModelTest, ARefusedPageEndsTheLoadingAndTellsWhoWaits) {
     EXPECT_FALSE(pets->isLoading());
     EXPECT_EQ(pages, (std::vector<size_t>{0}));
     EXPECT_EQ(pets->lastPageFetch(), 0);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(ContentCollections, TheUserDataSelectsItsLastRobotAndMergesTheList) {
+    test::PlayerWorld world;
+    world.user->ActorId = 5;
+    UserContentParser::Initialize();
+    WireObject last;
+    last.putInt("f", 8);
+    last.putText("n", "Bolt");
+    WireObject other;
+    other.putInt("f", 9);
+    WireObject reply;
+    reply.putObject("lv", last);
+    reply.putArray("vl", {WireValue::FromObject(other), WireValue::FromObject(last)});
+    reply.putInt("hcv", 2);
+    world.user->Content->FillWith(reply);
+    EXPECT_EQ(world.user->Content->Vehicles->GetTotal(), 2);
+    ASSERT_TRUE(world.user->Session->Vehicle->selected());
+    EXPECT_EQ(world.user->Session->Vehicle->selected()->ContentId, 8);
+    EXPECT_EQ(world.user->Content->GetCreatedContentCountOf(4), 2);
 }
 
 }  // namespace

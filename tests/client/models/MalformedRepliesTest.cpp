@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PlayerTestSupport.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/models/content/CreateRateModel.h"
 #include "client/online/models/content/PhotoUserModel.h"
 #include "client/online/models/content/UserContentModel.h"
@@ -169,6 +170,7 @@ std::vector<std::pair<const char*, std::function<void(const WireObject&)>>> Read
 
 TEST(MalformedReplies, EveryReaderTakesWronglyTypedAndMissingKeys) {
     test::PlayerWorld world;
+    UserContentParser::Initialize();
     const auto readers = Readers(world.user);
     for (const auto& [name, read] : readers) {
         EXPECT_NO_THROW(read(WireObject())) << name << " with no keys";

@@ -1,6 +1,6 @@
 #include "client/online/models/GameModels.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/managers/quest/QuestManager.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
@@ -41,7 +41,7 @@ void GameModels::Clean() {
     if (pPermissions) {
         pPermissions->Clean();
     }
-    NotBuiltYet("quests");
+    QuestManager::GetInstance()->Clean();
 }
 
 }  // namespace tl

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "base/NotBuiltYet.h"
 #include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/BindWeak.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
@@ -29,9 +32,21 @@ UserContentModel::UserContentModel()
       mOnCollectionChanged(BindWeak(this, &UserContentModel::onCollectionChanged)) {}
 
 void UserContentModel::FillWith(const WireObject& reply) {
-    if (reply.containsKey(KEY_LAST_VEHICLE) || reply.containsKey(KEY_VEHICLE_LIST)) {
-        // The robot records are read by the content record parsers, which then select the last used robot.
-        NotBuiltYet("robot record parser");
+    const Ref<VehicleListParser>& parser = UserContentParser::VehicleParser;
+    if (parser && reply.containsKey(KEY_LAST_VEHICLE)) {
+        if (const Ref<UserVehicleValueObject> last = parser->ParseEntry(reply.getObject(KEY_LAST_VEHICLE))) {
+            const Ref<UserVehicleValueObject> held = Vehicles->AddOrUpdateVehicle(last);
+            if (GameModels::pUser) {
+                GameModels::pUser->Session->Vehicle->setSelected(held);
+            }
+        }
+    }
+    if (parser && reply.containsKey(KEY_VEHICLE_LIST)) {
+        UserContentCollection::Records robots;
+        for (const Ref<UserVehicleValueObject>& robot : parser->ParseVehicleList(reply.getArray(KEY_VEHICLE_LIST))) {
+            robots.push_back(robot);
+        }
+        Vehicles->LoadFromList(robots);
     }
     for (const auto& [key, group] : CREATED_COUNT_KEYS) {
         if (reply.containsKey(key)) {

@@ -1,8 +1,8 @@
 #include "client/online/models/room/GameModeUserData.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/IFriend.h"
@@ -124,9 +124,8 @@ Ref<GameModeUserData> GameModeUserData::FromSFSObject(const WireObject& obj) {
     record->State = obj.getInt(KEY_STATE);
     record->Parkour->PersonalBest = obj.getDouble(KEY_PERSONAL_BEST);
     record->SocialRegion = CountryOfNumber(obj.getInt(KEY_SOCIAL_REGION));
-    if (obj.containsKey(KEY_VEHICLE_DATA)) {
-        // The robot is read by the robot-list parser's entry reader once the content record parsers exist.
-        NotBuiltYet("robot record parser");
+    if (obj.containsKey(KEY_VEHICLE_DATA) && UserContentParser::VehicleParser) {
+        record->VehicleData = UserContentParser::VehicleParser->ParseEntry(obj.getObject(KEY_VEHICLE_DATA));
     }
     record->ModifiedOn = static_cast<double>(obj.getLong(KEY_MODIFIED_ON));
     record->Activity = static_cast<int32_t>(static_cast<uint32_t>(obj.getLong(KEY_ACTIVITY)));
