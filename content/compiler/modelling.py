@@ -392,6 +392,8 @@ def shader_model(resource_id: str, program: str, parts, params: dict) -> bytes:
     file_source = "program.kvsh"
     tree["files"] = {"file": [{"id": 900001, "source": file_source}]}
     for material in tree["materials"]["material"]:
+        # Named after the program, not after the marks that would give it the game's own materials.
+        material["name"] = program.rsplit("/", 1)[-1] + "_shader"
         material["kvsh"] = {"byteCode": 900001,
                             "param": [{"name": name, "value": value} for name, value in params.items()]}
     return model3d.encode(tree, vertices, frames, files={file_source: program.encode("utf-8")})
