@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/EntityMeshBatch3D.h"
 #include "client/game/components/meshes/IAlphaRenderObject.h"
 #include "client/game/components/objects/IHideable.h"
@@ -108,6 +109,17 @@ void KorvaneRendererAlphaList::radiiOf(const Entry& entry, double& sortRadius, d
         if (radius > 0) {
             sortRadius = radius;
             viewRadius = VIEW_RADIUS_FACTOR * radius;
+        }
+        return;
+    }
+    // A model node measures by its model's first mesh.
+    if (auto* model = dynamic_cast<DynamicMesh*>(entry.node)) {
+        if (Ref<Mesh3D> bounds = model->getBoundsObject()) {
+            const double radius = MeshRadius(*bounds);
+            if (radius > 0) {
+                sortRadius = radius;
+                viewRadius = VIEW_RADIUS_FACTOR * radius;
+            }
         }
         return;
     }
