@@ -1,5 +1,6 @@
 #include "backend/lobby/LobbyHandlers.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "backend/store/CatalogPrices.h"
@@ -263,6 +264,39 @@ void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
     StoreSave(request, *pet);
     WireObject reply;
     reply.putInt("id", pet->id);
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetOwnPets(LobbyRequest& request) {
+    constexpr int32_t MAX_PETS_PAGE = 100;
+    constexpr int32_t STARTING_PET_LEVEL = 1;
+    CreationQuery query;
+    query.group = GROUP_PET;
+    query.owner = request.account.actorId;
+    query.publicOnly = false;
+    query.skip = std::max(request.params.getInt("s"), 0);
+    const int32_t take = std::clamp(request.params.getInt("p"), 0, MAX_PETS_PAGE);
+    query.take = take + 1;
+    std::vector<CreationRow> pets = request.store.FindCreations(query);
+    WireValue::Array entries;
+    for (size_t index = 0; index < pets.size() && static_cast<int32_t>(index) < take; ++index) {
+        const CreationRow& pet = pets[index];
+        WireObject entry;
+        entry.putInt("lid", pet.id);
+        entry.putInt("lv", pet.version);
+        entry.putText("ln", pet.name);
+        entry.putLong("mo", pet.modifiedOn);
+        PutIfPresent(entry, pet.fields, "c");
+        entry.putInt("i", pet.fields.getInt("i"));
+        entry.putByte("m", 0);
+        entry.putBool("ha", false);
+        entry.putInt("l", STARTING_PET_LEVEL);
+        entry.putLong("xp", 0);
+        entries.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    WireObject reply;
+    reply.putArray("d", std::move(entries));
+    reply.putBool("n", static_cast<int32_t>(pets.size()) > take);
     request.Reply(std::move(reply));
 }
 

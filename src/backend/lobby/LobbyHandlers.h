@@ -30,6 +30,7 @@ struct LobbyContentHandlers {
     static void SaveRobot(LobbyRequest& request);
     static void SavePrefab(LobbyRequest& request);
     static void CreatePet(LobbyRequest& request);
+    static void GetOwnPets(LobbyRequest& request);
     static void Rename(LobbyRequest& request);
     static void Publish(LobbyRequest& request);
     static void TouchModifiedOn(LobbyRequest& request);

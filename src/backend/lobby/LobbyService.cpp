@@ -34,6 +34,7 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"si", &LobbyContentHandlers::SaveRobot},
     {"sisp", &LobbyContentHandlers::SavePrefab},
     {"cp", &LobbyContentHandlers::CreatePet},
+    {"gmp", &LobbyContentHandlers::GetOwnPets},
     {"ucn", &LobbyContentHandlers::Rename},
     {"pc", &LobbyContentHandlers::Publish},
     {"ucmo", &LobbyContentHandlers::TouchModifiedOn},

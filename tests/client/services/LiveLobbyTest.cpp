@@ -25,6 +25,7 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LevelService.h"
+#include "client/online/services/PetService.h"
 #include "client/online/services/PrefabService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/VehicleService.h"
@@ -36,6 +37,7 @@
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -339,6 +341,37 @@ TEST_F(LiveLobbyTest, BrowserPagesAndSearchesListOthersPublicCreations) {
     ASSERT_TRUE(page);
     ASSERT_EQ(page->pList.size(), 2u) << "Castle and Cave";
     EXPECT_FALSE(page->pHasNextPage);
+}
+
+TEST_F(LiveLobbyTest, AnAdoptedPetComesBackInThePagesOfTheOwnPets) {
+    LogIn("ann", "p-ann", 101);
+    const Answer adopted = Ask([&](auto ok, auto fail) {
+        userService->BuyPet(3, "Biscuit", {0xFFAA00, 0x00AAFF}, ok, fail);
+    });
+    Ref<UserPetValueObject> pet = adopted.value.asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(pet);
+    EXPECT_GT(pet->ContentId, 0);
+    EXPECT_EQ(pet->ContentVersion, 1);
+    EXPECT_EQ(pet->OwnerId, 101);
+
+    auto petService = New<PetService>();
+    std::vector<Ref<UserPetValueObject>> pets;
+    bool hasNext = true;
+    bool answered = false;
+    petService->GetOwnPets(0, 20,
+                           PetService::PageCallback([&](const std::vector<Ref<UserPetValueObject>>& page, bool next) {
+                               pets = page;
+                               hasNext = next;
+                               answered = true;
+                           }),
+                           nullptr);
+    ASSERT_TRUE(world->frameUntil([&] { return answered; }, REPLY_WAIT_MS));
+    ASSERT_EQ(pets.size(), 1u);
+    EXPECT_FALSE(hasNext);
+    EXPECT_EQ(pets[0]->ContentName, "Biscuit");
+    EXPECT_EQ(pets[0]->CatalogUniqueId, 3);
+    EXPECT_EQ(pets[0]->Colors, (std::vector<uint32_t>{0xFFAA00, 0x00AAFF}));
+    EXPECT_EQ(pets[0]->OwnerName, "ann") << "the owner fields are the signed-in player's";
 }
 
 }  // namespace

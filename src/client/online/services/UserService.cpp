@@ -132,6 +132,17 @@ void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Cal
     persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, nullptr, Value::MakeList({Value(item)}));
 }
 
+void UserService::BuyPet(int32_t uniqueId, const std::string& name, const std::vector<uint32_t>& colors,
+                         const Callback<void(const Value&)>& callback, const ErrorCallback& error) {
+    Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
+    Value::List colourList;
+    for (uint32_t colour : colors) {
+        colourList.emplace_back(static_cast<double>(colour));
+    }
+    persistentConnection()->SendExchange(SFSCommand::CREATE_PET, callback, error,
+                                         Value::MakeList({Value(uniqueId), Value(name), Value(std::move(colourList))}));
+}
+
 void UserService::ValidateVipAction(const Callback<void(bool)>& callback) {
     // A failed check must not leave the player waiting at the portal: it is answered as a refusal.
     ExchangeCallback onAnswer =

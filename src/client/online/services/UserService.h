@@ -40,6 +40,9 @@ public:
     /// Buys a catalogue item with its purchase sound ("ah"); the callback receives the result code, 0 bought.
     /// An item that names no buy type is not sent and reaches no callback.
     void BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
+    /// Adopts a pet of the pets catalogue ("cp") with its purchase sound; the callback receives the new pet.
+    void BuyPet(int32_t uniqueId, const std::string& name, const std::vector<uint32_t>& colors,
+                const Callback<void(const Value&)>& callback, const ErrorCallback& error);
     /// Whether the player may use a VIP-only feature ("vva"); a failed answer is a refusal.
     void ValidateVipAction(const Callback<void(bool)>& callback);
     /// Settings kept by the server, as two parallel lists of names and values ("usv").
