@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -123,13 +124,21 @@ WireObject HighlightEntry(const LobbyRequest& request, const CreationRow& creati
     }
 }
 
+// Highlights show what players build: homes and pets, which every player has, are left out.
+bool IsHighlightGroup(int32_t group) {
+    return group >= GROUP_ROBOT_PART && group <= GROUP_PHOTO;
+}
+
 void ReplyHighlight(LobbyRequest& request, CreationQuery query) {
-    query.take = 1;
-    std::vector<CreationRow> rows = request.store.FindCreations(query);
+    constexpr int32_t HIGHLIGHT_CANDIDATES = 50;
+    query.take = HIGHLIGHT_CANDIDATES;
     WireObject reply;
-    if (!rows.empty()) {
-        reply.putInt("cg", rows.front().group);
-        reply.putObject("ruc", HighlightEntry(request, rows.front()));
+    for (const CreationRow& row : request.store.FindCreations(query)) {
+        if (IsHighlightGroup(row.group)) {
+            reply.putInt("cg", row.group);
+            reply.putObject("ruc", HighlightEntry(request, row));
+            break;
+        }
     }
     request.Reply(std::move(reply));
 }
@@ -220,6 +229,19 @@ void LobbyBrowseHandlers::GetHighlightedContent(LobbyRequest& request) {
 
 void LobbyBrowseHandlers::GetLatestContent(LobbyRequest& request) {
     ReplyHighlight(request, CreationQuery());
+}
+
+void LobbyBrowseHandlers::GetRecommendedContent(LobbyRequest& request) {
+    // A weapon for sale that the player does not hold yet; the shop display looks it up among its items.
+    constexpr const char* RECOMMENDED_CATALOGUE = "carWeapons";
+    WireObject reply;
+    for (const std::string& id : request.prices.PurchasableIds(RECOMMENDED_CATALOGUE)) {
+        if (request.store.InventoryAmount(request.account.actorId, id) == 0) {
+            reply.putText("cid", id);
+            break;
+        }
+    }
+    request.Reply(std::move(reply));
 }
 
 void LobbyBrowseHandlers::TagWorld(LobbyRequest& request) {

@@ -60,6 +60,7 @@ struct LobbyBrowseHandlers {
     static void GetFeaturedArena(LobbyRequest& request);
     static void GetHighlightedContent(LobbyRequest& request);
     static void GetLatestContent(LobbyRequest& request);
+    static void GetRecommendedContent(LobbyRequest& request);
     static void TagWorld(LobbyRequest& request);
     static void TagRobot(LobbyRequest& request);
     static void TagPrefab(LobbyRequest& request);

@@ -56,6 +56,7 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"gdfa", &LobbyBrowseHandlers::GetFeaturedArena},
     {"hrc", &LobbyBrowseHandlers::GetHighlightedContent},
     {"luc", &LobbyBrowseHandlers::GetLatestContent},
+    {"grc", &LobbyBrowseHandlers::GetRecommendedContent},
     {"kv", &LobbyBrowseHandlers::TagWorld},
     {"nq", &LobbyBrowseHandlers::TagRobot},
     {"kvp", &LobbyBrowseHandlers::TagPrefab},

@@ -175,6 +175,19 @@ int32_t CatalogPrices::RegionNumber(const std::string& country) const {
     return -1;
 }
 
+std::vector<std::string> CatalogPrices::PurchasableIds(const std::string& catalogue) const {
+    std::vector<std::string> ids;
+    const auto found = mItems.find(catalogue);
+    if (found != mItems.end()) {
+        for (const auto& [id, price] : found->second) {
+            if (price.purchasable) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
 size_t CatalogPrices::itemCount() const {
     size_t count = 0;
     for (const auto& [name, items] : mItems) {

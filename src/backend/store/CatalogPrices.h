@@ -42,6 +42,8 @@ public:
     static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
 
     size_t itemCount() const;
+    /// The items for sale of a catalogue file, by id.
+    std::vector<std::string> PurchasableIds(const std::string& catalogue) const;
     /// A text of the game parameters ("countryList" ...); empty when missing.
     std::string Parameter(const std::string& name) const;
     /// The number of a country in the game parameter "countryList"; -1 for a country that it does not list.

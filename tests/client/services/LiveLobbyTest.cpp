@@ -341,6 +341,14 @@ TEST_F(LiveLobbyTest, BrowserPagesAndSearchesListOthersPublicCreations) {
     ASSERT_TRUE(page);
     ASSERT_EQ(page->pList.size(), 2u) << "Castle and Cave";
     EXPECT_FALSE(page->pHasNextPage);
+
+    const Answer newest = Ask([&](auto ok, auto) { contentService->GetLatestUserContent("latest_user_content", ok); });
+    ASSERT_TRUE(newest.value.asObjectOf<UserArenaValueObject>());
+    EXPECT_EQ(newest.value.asObjectOf<UserArenaValueObject>()->ContentName, "Tower");
+    const Answer featured = Ask([&](auto ok, auto) { contentService->GetFeaturedArena("portal_1", ok); });
+    EXPECT_TRUE(featured.value.asObjectOf<UserArenaValueObject>());
+    const Answer recommended = Ask([&](auto ok, auto) { contentService->GetRecommendedGameContent(ok); });
+    EXPECT_FALSE(recommended.value.asText().empty()) << "a weapon for sale that bob does not hold";
 }
 
 TEST_F(LiveLobbyTest, AnAdoptedPetComesBackInThePagesOfTheOwnPets) {

@@ -164,6 +164,25 @@ void ContentService::SearchBrowserPlayContent(int32_t skip, int32_t take, const 
                          parameters, Value(search)}));
 }
 
+void ContentService::GetRecommendedGameContent(const SuccessCallback& callback) {
+    persistentConnection()->SendExchangeNoParams(SFSCommand::GET_RECOMMENDED_GAME_CONTENT, callback, nullptr);
+}
+
+void ContentService::GetHighlightedGameContent(const std::string& key, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_HIGHLIGHTED_USER_CONTENT, callback, nullptr,
+                                         Value::MakeList({Value(key)}));
+}
+
+void ContentService::GetLatestUserContent(const std::string& key, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_LATEST_USER_CONTENT, callback, nullptr,
+                                         Value::MakeList({Value(key)}));
+}
+
+void ContentService::GetFeaturedArena(const std::string& key, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_FEATURED_ARENA, callback, nullptr,
+                                         Value::MakeList({Value(key)}));
+}
+
 void ContentService::GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {
     persistentConnection()->SendExchange(SFSCommand::GET_HOME_DETAILS, callback, error,
                                          Value::MakeList({Value(contentId)}));

@@ -52,6 +52,12 @@ public:
                                   const Value& parameters, const std::string& search);
     void SearchBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
                                   const Value& parameters, const std::string& search);
+    /// The lobby's highlights: a catalogue item's id ("grc"), the creation of the day ("hrc"), the latest one
+    /// ("luc") and a slot's featured world ("gdfa"); each callback receives nothing when there is none.
+    void GetRecommendedGameContent(const SuccessCallback& callback);
+    void GetHighlightedGameContent(const std::string& key, const SuccessCallback& callback);
+    void GetLatestUserContent(const std::string& key, const SuccessCallback& callback);
+    void GetFeaturedArena(const std::string& key, const SuccessCallback& callback);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback, const ErrorCallback& error);
 

@@ -8,12 +8,14 @@
 
 namespace tl {
 
-/// The request "grc" (waits for its reply).
+/// The request "grc": the text id of a catalogue item that the shop display recommends; nothing without one.
 class GetRecommendedGameContentExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_RECOMMENDED_GAME_CONTENT; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetRecommendedGameContentExchange"; }
 };
 
@@ -35,31 +37,37 @@ public:
     std::string ToString() const override { return "GetHighlightedTopUsersExchange"; }
 };
 
-/// The request "hrc" (waits for its reply).
-class GetHighlightedUserContentExchange final : public BaseRequestExchange {
+/// The request "hrc": the creation of the day, parsed by its group; nothing for a group it cannot show.
+class GetHighlightedUserContentExchange : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_HIGHLIGHTED_USER_CONTENT; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetHighlightedUserContentExchange"; }
 };
 
-/// The request "luc" (waits for its reply).
-class GetUserLatestContentExchange final : public BaseRequestExchange {
+/// The request "luc": the latest creation, as "hrc".
+class GetUserLatestContentExchange final : public GetHighlightedUserContentExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_LATEST_USER_CONTENT; }
-    bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "GetUserLatestContentExchange"; }
 };
 
-/// The request "gdfa" (waits for its reply).
+/// The request "gdfa": the featured world of a slot; a reply that names another slot is not its own.
 class GetFeaturedArenaExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_FEATURED_ARENA; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetFeaturedArenaExchange"; }
+
+private:
+    std::string mKey;
 };
 
 }  // namespace tl
