@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -33,6 +35,25 @@ public:
             }
         }
         return last;
+    }
+
+    /// The largest number of creations of a content group (1 robot parts, 2 world prefabs, 3 worlds, 4 robots)
+    /// that any level allows; 0 for the groups without a limit by level.
+    int32_t GetMaxPermittedContent(int32_t contentGroup) const {
+        int32_t largest = 0;
+        for (const auto& item : valueObjects()) {
+            auto row = As<UserLevelCatalogItemValueObject>(item);
+            if (!row) {
+                continue;
+            }
+            const int32_t limit = contentGroup == 1   ? row->MaxRobotParts
+                                  : contentGroup == 2 ? row->MaxPrefabs
+                                  : contentGroup == 3 ? row->MaxArenas
+                                  : contentGroup == 4 ? row->MaxVehicles
+                                                      : 0;
+            largest = std::max(largest, limit);
+        }
+        return largest;
     }
 
     /// The item-category ids of the creation slots that become unlimited at a level.

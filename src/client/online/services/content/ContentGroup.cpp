@@ -1,6 +1,15 @@
 #include "client/online/services/content/ContentGroup.h"
 
+#include <iterator>
 #include <utility>
+
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/CategoryCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
+#include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/online/catalogs/requirements/Requirements.h"
+#include "client/utils/ItemTransactionData.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -99,6 +108,98 @@ Ref<ContentGroup> ContentGroup::GetByContent(const Ref<UserContentValueObject>& 
         return CONTENT_GROUP_BLOCK_PAINTING;
     }
     return nullptr;
+}
+
+std::optional<std::string_view> ContentGroup::GetContentTypeByValueObject(const Ref<UserContentValueObject>& content) {
+    const Ref<ContentGroup> group = GetByContent(content);
+    if (!group) {
+        return std::nullopt;
+    }
+    switch (group->value) {
+    case 1:
+    case 2:
+        return "prefab";
+    case 3:
+        return "level";
+    case 4:
+        return "vehicle";
+    case 5:
+        return "photo";
+    case 6:
+        return "pet";
+    case 7:
+        return "home";
+    case 8:
+        return "blockpainting";
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+struct CategoryGroup {
+    std::string_view categoryId;
+    const Ref<ContentGroup>* group;
+};
+
+// The choice overlay's creation slots: using a new one of a kind, and building one.
+const CategoryGroup CATEGORY_GROUPS[] = {
+    {"choice_overlay_game_content_use_new_world", &ContentGroup::CONTENT_GROUP_LEVEL},
+    {"choice_overlay_build_new_world", &ContentGroup::CONTENT_GROUP_LEVEL},
+    {"choice_overlay_game_content_use_new_robot", &ContentGroup::CONTENT_GROUP_VEHICLE},
+    {"choice_overlay_build_new_robot", &ContentGroup::CONTENT_GROUP_VEHICLE},
+    {"choice_overlay_game_content_use_new_robot_part", &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB},
+    {"choice_overlay_build_new_robot_part", &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB},
+    {"choice_overlay_game_content_use_new_prefab", &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB},
+    {"choice_overlay_build_new_prefab", &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB},
+};
+
+// The item category that stands for building or obtaining each kind, by the group's value.
+constexpr std::string_view TRANSACTION_CATEGORIES[] = {
+    "",
+    "choice_overlay_build_new_robot_part",
+    "choice_overlay_build_new_prefab",
+    "choice_overlay_build_new_world",
+    "choice_overlay_build_new_robot",
+    "choice_overlay_explore_photos",
+    "choice_overlay_shop_pets",
+    "build_new_home",
+    "choice_overlay_build_new_block_painting",
+};
+
+}  // namespace
+
+Ref<ContentGroup> ContentGroup::GetByCategoryId(std::string_view categoryId) {
+    for (const CategoryGroup& entry : CATEGORY_GROUPS) {
+        if (entry.categoryId == categoryId) {
+            return *entry.group;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ItemTransactionData> ContentGroup::GetTransactionData() const {
+    const Ref<CategoryCatalogItemCollection>& categories = CatalogsModel::pItemCategoryCatalog;
+    if (value <= 0 || value >= static_cast<int32_t>(std::size(TRANSACTION_CATEGORIES)) || !categories) {
+        return nullptr;
+    }
+    Ref<BaseCatalogItemValueObject> category = categories->GetValueObject(TRANSACTION_CATEGORIES[value]);
+    return category ? category->GetTransactionData() : nullptr;
+}
+
+bool ContentGroup::HasReachedMaxAllowedContentType() const {
+    Ref<ItemTransactionData> verdict = GetTransactionData();
+    Ref<BaseCatalogItemValueObject> item = verdict ? verdict->pItem.lock() : nullptr;
+    if (!item) {
+        return false;
+    }
+    Ref<RequirementContentQuantity> quantity = item->BuyRules()->GetConditionByClass<RequirementContentQuantity>();
+    if (!quantity || !CatalogsModel::pUserLevelsCatalog) {
+        return false;
+    }
+    // Homes have no limit by level in the user-level rows, so they never count as at their largest.
+    return quantity->NeededValue() >= CatalogsModel::pUserLevelsCatalog->GetMaxPermittedContent(value);
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 
 namespace tl {
 
+class ItemTransactionData;
 class UserContentValueObject;
 
 /// The kinds of players' creations: any, robot part, world prefab, world, robot, photo, pet, home and block
@@ -34,6 +36,17 @@ public:
     static Ref<ContentGroup> GetByStringName(std::string_view name);
     /// The group of a creation record by its kind, or null for a record of no group.
     static Ref<ContentGroup> GetByContent(const Ref<UserContentValueObject>& content);
+    /// The content type string of a record ("home", "level", "vehicle", "prefab", "pet", "photo",
+    /// "blockpainting"), or none for a record of no group.
+    static std::optional<std::string_view> GetContentTypeByValueObject(const Ref<UserContentValueObject>& content);
+    /// The group behind a creation slot of the choice overlay, or null for any other item category.
+    static Ref<ContentGroup> GetByCategoryId(std::string_view categoryId);
+
+    /// The buy verdict of the item category that stands for building or obtaining this kind; null for the any
+    /// group or a category that the catalogue lacks.
+    Ref<ItemTransactionData> GetTransactionData() const;
+    /// Whether the player's level already allows the largest number of such creations that any level allows.
+    bool HasReachedMaxAllowedContentType() const;
 
     /// The group's number on the wire.
     const int32_t value;
