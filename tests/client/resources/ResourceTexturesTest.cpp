@@ -13,6 +13,7 @@
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -22,7 +23,10 @@
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/SkinModifierCache.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/skin/SkinModifier.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
@@ -31,6 +35,7 @@
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/Texture.h"
+#include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
@@ -237,6 +242,70 @@ TEST_F(ResourceTexturesTest, ParticleSettingsFollowTheScreenAndOutliveTheirHolde
     mLoader = nullptr;
     EXPECT_TRUE(particle->isLoaded()) << "particle settings are never disposed";
     ApplicationStateHandler::screen = nullptr;
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+/// A model node that loads a compiled model resource through the resource layer, as the game's scenes do.
+class ModelResourcesTest : public ResourceTexturesTest {
+protected:
+    /// Loads the model into a new node and steps frames until it reports; the node's outcome.
+    Ref<DynamicMesh> LoadModel(const std::string& id, const std::string& skeleton, bool& loaded, bool& failed) {
+        Ref<DynamicMesh> node = New<DynamicMesh>("model", 900);
+        node->loaded()->add([&loaded] { loaded = true; });
+        node->error()->add([&failed](Ref<DynamicMesh>) { failed = true; });
+        if (skeleton.empty()) {
+            node->Load(id);
+        } else {
+            node->LoadWithSkeleton(id, skeleton);
+        }
+        EXPECT_TRUE(mFrames.StepUntil([&] { return loaded || failed; })) << id;
+        return node;
+    }
+};
+
+TEST_F(ModelResourcesTest, ACompiledModelLoadsWithItsSkeletonAndSharesTheSkeletonsSkin) {
+    bool loaded = false;
+    bool failed = false;
+    Ref<DynamicMesh> node = LoadModel("body.legs_red", "skeleton.legs", loaded, failed);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(node->pSubMeshesAmount, 1);
+    EXPECT_EQ(node->mesh()->layer(), 900) << "the model's layer is offset by the node's";
+    Ref<SkinModifier> shared = SkinModifierCache::Get("skeleton.legs");
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(node->pSubMeshes.front()->skin(), shared);
+    node->Dispose();
+    SkinModifierCache::CleanAll();
+}
+
+TEST_F(ModelResourcesTest, AMalformedModelSignalsAnError) {
+    Ref<Resource> resource = Get("body.wheels_gold");
+    ASSERT_TRUE(resource);
+    const std::filesystem::path file = sBackend->contentDir() / *resource->pReferencePath;
+    const std::string original = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    // The same length, so that only the model's reader can tell: its second half is zeros.
+    std::string broken = original;
+    std::fill(broken.begin() + static_cast<std::ptrdiff_t>(broken.size() / 2), broken.end(), '\0');
+    std::ofstream(file, std::ios::binary) << broken;
+    bool loaded = false;
+    bool failed = false;
+    Ref<DynamicMesh> node;
+    {
+        ExpectLoggedErrors allowed;
+        node = LoadModel("body.wheels_gold", "", loaded, failed);
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(loaded);
+    node->Dispose();
+    std::ofstream(file, std::ios::binary) << original;
 }
 
 }  // namespace
