@@ -85,3 +85,25 @@ TEST_F(VoxelMeshObjectTest, AnItemWithoutACompositionStaysOnItsAnchor) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(VoxelMeshObjectTest, AViewChangedBeforeTheFirstLookIsOnlyRemembered) {
+    auto mesh = New<VoxelMeshObject>();
+    mesh->Initialize(mRecord, mWorld, mItem, nullptr);
+    mesh->ChangeView("world.item.other");
+    EXPECT_EQ(mesh->viewId(), "world.item.other");
+    EXPECT_FALSE(mesh->pIsReady);
+    EXPECT_TRUE(mesh->GetDynamicMesh());
+    // A model handed in as the reference runs the after-load steps at once and makes the item ready.
+    auto model = New<Pivot3D>("model");
+    mesh->setReferenceMesh(model);
+    EXPECT_TRUE(mesh->pIsReady);
+    EXPECT_EQ(model->layer(), VoxelMeshObject::LAYER_WORLD_ENTITIES);
+    mesh->Dispose();
+    EXPECT_FALSE(mesh->GetDynamicMesh());
+}
+
+}  // namespace
+}  // namespace tl

@@ -2,9 +2,16 @@
 
 #include <vector>
 
-#include "base/NotBuiltYet.h"
 #include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/meshes/MeshAnimationNode.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/managers/particles/IParticleRenderer.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/MeshAnimationCatalogItemCollection.h"
 #include "client/utils/Utils.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelMeshOrientationData.h"
@@ -15,6 +22,7 @@ namespace tl {
 namespace {
 
 constexpr std::string_view MODEL_NODE_NAME = "voxel_mesh_object";
+constexpr std::string_view LOADING_EFFECT = "mesh_loading_effect";
 
 std::vector<Ref<Pivot3D>>& NodeCollectionScratch() {
     static std::vector<Ref<Pivot3D>> nodes;
@@ -27,8 +35,9 @@ VoxelMeshObject::VoxelMeshObject(int32_t layer, bool allowMirroring)
     : GameObject("VoxelMeshObject"), mLayer(layer), mAllowMirroring(allowMirroring) {
     pIsReady = false;
     setLayer(layer);
-    mDynamicMesh = New<CustomPivot3D>(false, MODEL_NODE_NAME);
-    mDynamicMesh->setLayer(layer);
+    mDynamicMesh = New<ColorizableMesh>(MODEL_NODE_NAME, layer, allowMirroring);
+    pAnimationController = New<MeshAnimationController>(mDynamicMesh);
+    pAnimationController->setBlockOtherAnimations(true);
 }
 
 void VoxelMeshObject::Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const Ref<ChunkManager>& chunkManager,
@@ -58,6 +67,24 @@ void VoxelMeshObject::Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const 
     if (viewItem) {
         mViewId = viewItem->Get3DPreviewViewId();
         mSkeletonId = viewItem->SkeletonId.empty() ? std::nullopt : std::optional(viewItem->SkeletonId);
+    }
+    mDynamicMesh->loaded()->add(Bind(this, &VoxelMeshObject::OnMeshLoaded));
+}
+
+Ref<Pivot3D> VoxelMeshObject::GetDynamicMesh() const {
+    return mDynamicMesh;
+}
+
+void VoxelMeshObject::setColors(const std::optional<std::vector<uint32_t>>& colors) {
+    if (mDynamicMesh) {
+        mDynamicMesh->setColors(colors);
+    }
+}
+
+void VoxelMeshObject::setMaterialParameters(const Ref<MaterialParameters>& parameters) {
+    mMaterialParameters = parameters;
+    if (mDynamicMesh) {
+        mDynamicMesh->pMaterialParameters = parameters;
     }
 }
 
@@ -133,10 +160,30 @@ void VoxelMeshObject::OnFirstTimeVisible() {
 }
 
 void VoxelMeshObject::LoadView() {
-    NotBuiltYet("model nodes of placed items");
+    if (useParticlesWhileLoading() && !mLoadingParticle && pVoxelMeshCatalogItem) {
+        const Ref<ChunkManager> world = mChunkManager.lock();
+        const Ref<VoxelLayoutConfig> layout = pVoxelMeshCatalogItem->Layout();
+        const double grid = world && world->pVoxelsConfig ? world->pVoxelsConfig->pGridSize : 1;
+        const double height = layout ? layout->pHeight * grid : grid;
+        mLoadingParticle = ParticleManager::GetInstance()->SpawnParticleAt(
+            pPosition.x, pPosition.y + height / 2, pPosition.z, std::string(LOADING_EFFECT), false);
+    }
+    if (mSkeletonId) {
+        mDynamicMesh->LoadWithSkeleton(mViewId, *mSkeletonId);
+    } else {
+        mDynamicMesh->Load(mViewId);
+    }
+}
+
+void VoxelMeshObject::RemoveLoadingEffect() {
+    if (mLoadingParticle) {
+        ParticleManager::GetInstance()->RemoveParticle(mLoadingParticle);
+        mLoadingParticle = nullptr;
+    }
 }
 
 void VoxelMeshObject::OnMeshLoaded() {
+    RemoveLoadingEffect();
     std::vector<Ref<Pivot3D>>& nodes = NodeCollectionScratch();
     nodes.clear();
     Utils::GetKorvaneChildrenByClass(mReferenceMesh, nullptr, nodes);
@@ -145,12 +192,30 @@ void VoxelMeshObject::OnMeshLoaded() {
     for (const Ref<Pivot3D>& node : visited) {
         OnProccessChildren(node);
     }
+    if (pAnimationController) {
+        pAnimationController->Stop();
+    }
     RefreshRotation();
+    if (mBaseCatalogItem && mDynamicMesh) {
+        mDynamicMesh->setColors(mBaseCatalogItem->DefaultColors());
+    }
     DispatchReady();
 }
 
 void VoxelMeshObject::OnProccessChildren(const Ref<Pivot3D>& mesh) {
     mesh->setLayer(mesh->layer() + mLayer, false);
+    if (!mAnimationLookupName || mesh->frameCount() < 1 || !pAnimationController) {
+        return;
+    }
+    const auto* animations = CatalogsModel::pMeshAnimationsCatalog->GetAnimationsFor(*mAnimationLookupName);
+    if (!animations) {
+        return;
+    }
+    auto node = New<MeshAnimationNode>(mesh);
+    for (const auto& animation : *animations) {
+        node->RegisterAnimation(animation);
+    }
+    pAnimationController->RegisterNode(node);
 }
 
 void VoxelMeshObject::OnDispose() {
@@ -162,10 +227,16 @@ void VoxelMeshObject::OnDispose() {
     mReferenceMesh = nullptr;
     pComposition = nullptr;
     pVO = nullptr;
+    if (pAnimationController) {
+        pAnimationController->Dispose();
+        pAnimationController = nullptr;
+    }
     if (mDynamicMesh) {
-        mDynamicMesh->dispose();
+        mDynamicMesh->Dispose();
         mDynamicMesh = nullptr;
     }
+    mMaterialParameters = nullptr;
+    RemoveLoadingEffect();
     if (mCompositionChanged) {
         CompositionSignal::releaseSignal(mCompositionChanged);
         mCompositionChanged = nullptr;

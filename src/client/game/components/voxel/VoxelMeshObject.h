@@ -12,6 +12,10 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class BaseVoxelMeshValueObject;
 class ChunkManager;
+class ColorizableMesh;
+class IParticleRenderer;
+class MaterialParameters;
+class MeshAnimationController;
 class VoxelComposition;
 class VoxelMeshCatalogItemValueObject;
 
@@ -46,7 +50,11 @@ public:
     const std::string& viewId() const { return mViewId; }
     const Ref<BaseCatalogItemValueObject>& baseCatalogItem() const { return mBaseCatalogItem; }
     Ref<ChunkManager> chunkManager() const;
-    const Ref<Pivot3D>& GetDynamicMesh() const { return mDynamicMesh; }
+    Ref<Pivot3D> GetDynamicMesh() const;
+    /// Colours for the model's colourable parts, ignored before the model is in or with another count.
+    void setColors(const std::optional<std::vector<uint32_t>>& colors);
+    /// Handed to the model node for the materials of every model it loads from now on.
+    void setMaterialParameters(const Ref<MaterialParameters>& parameters);
     const Ref<Pivot3D>& referenceMesh() const { return mReferenceMesh; }
     /// Makes `mesh` the node that the composition turns and runs the after-load steps on it at once.
     void setReferenceMesh(const Ref<Pivot3D>& mesh);
@@ -58,6 +66,7 @@ public:
     Ref<BaseVoxelMeshValueObject> pVO;
     /// Null when the catalogue item has no composition for the record's face and rotation.
     Ref<VoxelComposition> pComposition;
+    Ref<MeshAnimationController> pAnimationController;
 
 protected:
     void OnFirstTimeVisible() override;
@@ -73,12 +82,15 @@ protected:
 
 private:
     void LoadView();
+    void RemoveLoadingEffect();
 
     Ref<CompositionSignal> mCompositionChanged;
     Ref<BaseCatalogItemValueObject> mSkin;
     Ref<BaseCatalogItemValueObject> mBaseCatalogItem;
     std::optional<std::string> mAnimationLookupName;
-    Ref<Pivot3D> mDynamicMesh;
+    Ref<ColorizableMesh> mDynamicMesh;
+    Ref<MaterialParameters> mMaterialParameters;
+    Ref<IParticleRenderer> mLoadingParticle;
     std::string mViewId;
     std::optional<std::string> mSkeletonId;
     Ref<Pivot3D> mReferenceMesh;

@@ -13,7 +13,7 @@
 namespace tl {
 namespace {
 
-using Tags = ContentBlobParserArena;
+using ArenaTags = ContentBlobParserArena;
 
 constexpr int8_t WORLD_VERSION_1 = 1;
 constexpr int8_t WORLD_VERSION_2 = 2;
@@ -31,52 +31,52 @@ void ApplyWorld(const UserArenaValueObject& read, uint32_t tags, UserArenaValueO
     const auto seen = [tags](int8_t tag) {
         return WasSeen(tags, tag);
     };
-    if (seen(Tags::TYPE_CHUNK_DATA)) {
+    if (seen(ArenaTags::TYPE_CHUNK_DATA)) {
         target.ChunkData = read.ChunkData;
     }
-    if (seen(Tags::TYPE_CHUNK_DATA_VERSION)) {
+    if (seen(ArenaTags::TYPE_CHUNK_DATA_VERSION)) {
         target.ChunkDataVersion = read.ChunkDataVersion;
     }
-    if (seen(Tags::TYPE_MESH_DATA)) {
+    if (seen(ArenaTags::TYPE_MESH_DATA)) {
         target.MeshesData = read.MeshesData;
     }
-    if (seen(Tags::TYPE_MESH_DATA_VERSION)) {
+    if (seen(ArenaTags::TYPE_MESH_DATA_VERSION)) {
         target.MeshesDataVersion = read.MeshesDataVersion;
     }
-    if (seen(Tags::TYPE_LAYOUT_ID)) {
+    if (seen(ArenaTags::TYPE_LAYOUT_ID)) {
         target.LayoutId = read.LayoutId;
     }
-    if (seen(Tags::TYPE_FLOOR_COLORS)) {
+    if (seen(ArenaTags::TYPE_FLOOR_COLORS)) {
         target.setFloorColors(read.FloorColors());
     }
-    if (seen(Tags::TYPE_SKYDOME_COLORS)) {
+    if (seen(ArenaTags::TYPE_SKYDOME_COLORS)) {
         target.setSkydomeColors(read.SkydomeColors());
     }
-    if (seen(Tags::TYPE_SKYDOME_ID)) {
+    if (seen(ArenaTags::TYPE_SKYDOME_ID)) {
         target.SkydomeUniqueId = read.SkydomeUniqueId;
     }
-    if (seen(Tags::TYPE_LANDSCAPE_ID)) {
+    if (seen(ArenaTags::TYPE_LANDSCAPE_ID)) {
         target.LandscapeUniqueId = read.LandscapeUniqueId;
     }
-    if (seen(Tags::TYPE_ITEM_SELECTOR)) {
+    if (seen(ArenaTags::TYPE_ITEM_SELECTOR)) {
         target.ItemSelectorData = read.ItemSelectorData;
     }
-    if (seen(Tags::TYPE_CAMERA_DATA)) {
+    if (seen(ArenaTags::TYPE_CAMERA_DATA)) {
         target.setCameraData(read.CameraData());
     }
-    if (seen(Tags::TYPE_FOG_INTENSITY)) {
+    if (seen(ArenaTags::TYPE_FOG_INTENSITY)) {
         target.FogIntensity = read.FogIntensity;
     }
-    if (seen(Tags::TYPE_WATER_LEVEL)) {
+    if (seen(ArenaTags::TYPE_WATER_LEVEL)) {
         target.WaterLevel = read.WaterLevel;
     }
-    if (seen(Tags::TYPE_WATER_FOG_COLOR)) {
+    if (seen(ArenaTags::TYPE_WATER_FOG_COLOR)) {
         target.WaterFogColor = read.WaterFogColor;
     }
-    if (seen(Tags::TYPE_OFFICIAL_WORLD_MARKER)) {
+    if (seen(ArenaTags::TYPE_OFFICIAL_WORLD_MARKER)) {
         target.OfficalWorldMarker = read.OfficalWorldMarker;
     }
-    if (seen(Tags::TYPE_WORLD_MUSIC_ID)) {
+    if (seen(ArenaTags::TYPE_WORLD_MUSIC_ID)) {
         target.WorldMusicId = read.WorldMusicId;
     }
 }
@@ -87,53 +87,53 @@ void ContentBlobParserArenaV1::Import(ByteArray& bytes, UserArenaValueObject& ou
     while (bytes.bytesAvailable() > 0) {
         const int8_t tag = bytes.readByte();
         switch (tag) {
-        case Tags::TYPE_CHUNK_DATA:
+        case ArenaTags::TYPE_CHUNK_DATA:
             out.ChunkData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_CHUNK_DATA_VERSION:
+        case ArenaTags::TYPE_CHUNK_DATA_VERSION:
             out.ChunkDataVersion = bytes.readInt();
             break;
-        case Tags::TYPE_MESH_DATA:
+        case ArenaTags::TYPE_MESH_DATA:
             out.MeshesData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_MESH_DATA_VERSION:
+        case ArenaTags::TYPE_MESH_DATA_VERSION:
             out.MeshesDataVersion = bytes.readInt();
             break;
-        case Tags::TYPE_LAYOUT_ID:
+        case ArenaTags::TYPE_LAYOUT_ID:
             out.LayoutId = bytes.readUTF();
             break;
-        case Tags::TYPE_FLOOR_COLORS:
+        case ArenaTags::TYPE_FLOOR_COLORS:
             out.setFloorColors(BlobTagReader::ReadColorsField(bytes));
             break;
-        case Tags::TYPE_SKYDOME_COLORS:
+        case ArenaTags::TYPE_SKYDOME_COLORS:
             out.setSkydomeColors(BlobTagReader::ReadColorsField(bytes));
             break;
-        case Tags::TYPE_SKYDOME_ID:
+        case ArenaTags::TYPE_SKYDOME_ID:
             out.SkydomeUniqueId = bytes.readInt();
             break;
-        case Tags::TYPE_LANDSCAPE_ID:
+        case ArenaTags::TYPE_LANDSCAPE_ID:
             out.LandscapeUniqueId = bytes.readInt();
             break;
-        case Tags::TYPE_ITEM_SELECTOR:
+        case ArenaTags::TYPE_ITEM_SELECTOR:
             // Reading again replaces the selector's state; it never grows by the blobs read before.
             out.ItemSelectorData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_CAMERA_DATA:
+        case ArenaTags::TYPE_CAMERA_DATA:
             out.setCameraData(BlobTagReader::ReadBytesField(bytes));
             break;
-        case Tags::TYPE_FOG_INTENSITY:
+        case ArenaTags::TYPE_FOG_INTENSITY:
             out.FogIntensity = bytes.readInt();
             break;
-        case Tags::TYPE_WATER_LEVEL:
+        case ArenaTags::TYPE_WATER_LEVEL:
             out.WaterLevel = bytes.readInt();
             break;
-        case Tags::TYPE_WATER_FOG_COLOR:
+        case ArenaTags::TYPE_WATER_FOG_COLOR:
             out.WaterFogColor = bytes.readInt();
             break;
-        case Tags::TYPE_OFFICIAL_WORLD_MARKER:
+        case ArenaTags::TYPE_OFFICIAL_WORLD_MARKER:
             out.OfficalWorldMarker = bytes.readByte() > 0;
             break;
-        case Tags::TYPE_WORLD_MUSIC_ID:
+        case ArenaTags::TYPE_WORLD_MUSIC_ID:
             out.WorldMusicId = bytes.readInt();
             break;
         default:

@@ -17,7 +17,7 @@
 namespace tl {
 namespace {
 
-using Tags = ContentBlobParserVehicle;
+using RobotTags = ContentBlobParserVehicle;
 
 constexpr int8_t ROBOT_VERSION_1 = 1;
 constexpr int8_t ROBOT_VERSION_2 = 2;
@@ -37,40 +37,40 @@ void ApplyRobot(const UserVehicleValueObject& read, uint32_t seen, UserVehicleVa
     const auto has = [seen](int8_t tag) {
         return RobotTagSeen(seen, tag);
     };
-    if (has(Tags::TYPE_CHUNK_DATA)) {
+    if (has(RobotTags::TYPE_CHUNK_DATA)) {
         target.ChunkData = read.ChunkData;
     }
-    if (has(Tags::TYPE_CHUNK_DATA_VERSION)) {
+    if (has(RobotTags::TYPE_CHUNK_DATA_VERSION)) {
         target.ChunkDataVersion = read.ChunkDataVersion;
     }
-    if (has(Tags::TYPE_MESH_DATA)) {
+    if (has(RobotTags::TYPE_MESH_DATA)) {
         target.TempWeaponData = read.TempWeaponData;
     }
-    if (has(Tags::TYPE_MESH_DATA_VERSION)) {
+    if (has(RobotTags::TYPE_MESH_DATA_VERSION)) {
         target.MeshesDataVersion = read.MeshesDataVersion;
     }
-    if (has(Tags::TYPE_LAYOUT_ID)) {
+    if (has(RobotTags::TYPE_LAYOUT_ID)) {
         target.LayoutId = read.LayoutId;
     }
-    if (has(Tags::TYPE_WEAPON_COLORS)) {
+    if (has(RobotTags::TYPE_WEAPON_COLORS)) {
         target.setWeaponColors(read.WeaponColors());
     }
-    if (has(Tags::TYPE_BODY_COLORS)) {
+    if (has(RobotTags::TYPE_BODY_COLORS)) {
         target.setChassisColors(read.ChassisColors());
     }
-    if (has(Tags::TYPE_CHASSIS_ID)) {
+    if (has(RobotTags::TYPE_CHASSIS_ID)) {
         target.ChassisCatalogId = read.ChassisCatalogId;
     }
-    if (has(Tags::TYPE_CHASSIS_SKIN_UNIQUE_ID)) {
+    if (has(RobotTags::TYPE_CHASSIS_SKIN_UNIQUE_ID)) {
         target.ChassisSkinUniqueId = read.ChassisSkinUniqueId;
     }
-    if (has(Tags::TYPE_ITEM_SELECTOR)) {
+    if (has(RobotTags::TYPE_ITEM_SELECTOR)) {
         target.ItemSelectorData = read.ItemSelectorData;
     }
-    if (has(Tags::TYPE_CAMERA_DATA)) {
+    if (has(RobotTags::TYPE_CAMERA_DATA)) {
         target.setCameraData(read.CameraData());
     }
-    if (has(Tags::TYPE_PASSIVE_SKILLS)) {
+    if (has(RobotTags::TYPE_PASSIVE_SKILLS)) {
         target.ParsedPassiveSkills = read.ParsedPassiveSkills;
     }
 }
@@ -81,40 +81,40 @@ void ContentBlobParserVehicleV1::Import(ByteArray& bytes, UserVehicleValueObject
     while (bytes.bytesAvailable() > 0) {
         const int8_t tag = bytes.readByte();
         switch (tag) {
-        case Tags::TYPE_CHUNK_DATA:
+        case RobotTags::TYPE_CHUNK_DATA:
             out.ChunkData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_CHUNK_DATA_VERSION:
+        case RobotTags::TYPE_CHUNK_DATA_VERSION:
             out.ChunkDataVersion = bytes.readInt();
             break;
-        case Tags::TYPE_MESH_DATA:
+        case RobotTags::TYPE_MESH_DATA:
             out.TempWeaponData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_MESH_DATA_VERSION:
+        case RobotTags::TYPE_MESH_DATA_VERSION:
             out.MeshesDataVersion = bytes.readInt();
             break;
-        case Tags::TYPE_LAYOUT_ID:
+        case RobotTags::TYPE_LAYOUT_ID:
             out.LayoutId = bytes.readUTF();
             break;
-        case Tags::TYPE_WEAPON_COLORS:
+        case RobotTags::TYPE_WEAPON_COLORS:
             out.setWeaponColors(BlobTagReader::ReadColorsField(bytes));
             break;
-        case Tags::TYPE_BODY_COLORS:
+        case RobotTags::TYPE_BODY_COLORS:
             out.setChassisColors(BlobTagReader::ReadColorsField(bytes));
             break;
-        case Tags::TYPE_CHASSIS_ID:
+        case RobotTags::TYPE_CHASSIS_ID:
             out.ChassisCatalogId = bytes.readUTF();
             break;
-        case Tags::TYPE_CHASSIS_SKIN_UNIQUE_ID:
+        case RobotTags::TYPE_CHASSIS_SKIN_UNIQUE_ID:
             out.ChassisSkinUniqueId = bytes.readInt();
             break;
-        case Tags::TYPE_ITEM_SELECTOR:
+        case RobotTags::TYPE_ITEM_SELECTOR:
             out.ItemSelectorData = BlobTagReader::ReadBytesField(bytes);
             break;
-        case Tags::TYPE_CAMERA_DATA:
+        case RobotTags::TYPE_CAMERA_DATA:
             out.setCameraData(BlobTagReader::ReadBytesField(bytes));
             break;
-        case Tags::TYPE_PASSIVE_SKILLS: {
+        case RobotTags::TYPE_PASSIVE_SKILLS: {
             const int32_t count = bytes.readInt();
             if (count < 0) {
                 throw DecodeError("negative count of passive skills");
@@ -128,7 +128,7 @@ void ContentBlobParserVehicleV1::Import(ByteArray& bytes, UserVehicleValueObject
             out.ParsedPassiveSkills = std::move(skills);
             break;
         }
-        case Tags::TYPE_DROPPED_BYTES:
+        case RobotTags::TYPE_DROPPED_BYTES:
             BlobTagReader::ReadBytesField(bytes);
             break;
         default:
