@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "PresentationFixture.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/Material3DUtils.h"
+#include "client/game/components/materials/MaterialParameters.h"
+#include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/Shader3D.h"
+
+namespace tl::test {
+namespace {
+
+/// A surface of one triangle, with or without vertex colours, with a material of that name.
+Ref<Surface3D> NamedSurface(const std::string& materialName, bool vertexColors) {
+    auto surface = New<Surface3D>("part");
+    surface->addVertexFormat(VertexAttribute::Position, 3);
+    if (vertexColors) {
+        surface->addVertexFormat(VertexAttribute::Color0, 4);
+    }
+    surface->setVertexData(std::make_shared<std::vector<float>>(static_cast<size_t>(surface->sizePerVertex()) * 3));
+    surface->setIndexData(std::make_shared<std::vector<uint16_t>>(std::vector<uint16_t>{0, 1, 2}));
+    surface->material = New<Shader3D>(materialName);
+    return surface;
+}
+
+TEST(MaterialPostProcessingTest, MarksInTheNameChooseTheGamesMaterials) {
+    struct Row {
+        const char* name;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"Body_COLORIZE_Material1", "ColorizableMaterial3D"},
+        {"trim_colorize_rim_material2", "ColorizableRimMaterial3D"},
+        {"Wheel_Vertex_Color_Material", "custom_vertex_color_material"},
+        {"glass_vertex_alpha_material", "custom_vertex_alpha_material"},
+    };
+    for (const Row& row : rows) {
+        auto mesh = New<Mesh3D>("mesh");
+        mesh->addSurface(NamedSurface(row.name, true));
+        Material3DUtils::PostProcessMaterials(mesh, nullptr);
+        const Ref<Material3D>& result = mesh->surfaces.front()->material;
+        const std::string seen = As<ColorizableMaterial3D>(result) ? result->className() : result->name;
+        EXPECT_EQ(seen, row.expected) << row.name;
+    }
+    MaterialProvider::DisposePools();
+}
+
+TEST(MaterialPostProcessingTest, SharedMaterialsChangeOnceAndCopiesKeepTheirOwn) {
+    // A vertex-colour stage is added to the shared material once, however many copies are processed.
+    auto shared = New<Shader3D>("rock_vertex_color_filter_overlay");
+    for (int32_t copy = 0; copy < 2; ++copy) {
+        auto mesh = New<Mesh3D>("rock");
+        Ref<Surface3D> surface = NamedSurface("x", true);
+        surface->material = shared;
+        mesh->addSurface(surface);
+        Material3DUtils::PostProcessMaterials(mesh, nullptr);
+    }
+    int32_t stages = 0;
+    for (const Ref<ShaderFilter>& filter : shared->filters()) {
+        stages += As<VertexColorFilter>(filter) ? 1 : 0;
+    }
+    EXPECT_EQ(stages, 1);
+
+    // With alpha, an unmarked material is replaced by a transparent copy on this copy's own surface.
+    auto mesh = New<Mesh3D>("robot");
+    Ref<Surface3D> original = NamedSurface("plain", false);
+    mesh->addSurface(original);
+    auto parameters = New<MaterialParameters>(true);
+    parameters->pUseVertexPaint = true;
+    Material3DUtils::PostProcessMaterials(mesh, parameters);
+    EXPECT_TRUE(mesh->surfaces.front()->material->transparent());
+    EXPECT_FALSE(original->material->transparent()) << "the model's own material stays for other copies";
+    EXPECT_FALSE(parameters->pUseVertexPaint) << "the first surface has no vertex colours";
+}
+
+TEST(VoxelMaterialTest, FogIsRaisedToItsFloorAndReachesEveryLiveMaterial) {
+    auto first = New<VoxelMaterial>(VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    auto second = New<VoxelMaterial>(VoxelMaterial::SHADER_FOLIAGE_TECHNIQUE);
+    VoxelMaterial::SetFogDistance(10, 100);
+    EXPECT_DOUBLE_EQ(VoxelMaterial::LAST_FOG_NEAR, 20);
+    EXPECT_DOUBLE_EQ(VoxelMaterial::LAST_FOG_FAR, 150);
+    for (const Ref<VoxelMaterial>& material : {first, second}) {
+        std::span<const float> fog = material->param("fog_data");
+        ASSERT_GE(fog.size(), 2u);
+        EXPECT_FLOAT_EQ(fog[0], 1.0F / 130);
+        EXPECT_FLOAT_EQ(fog[1], 20);
+    }
+    VoxelMaterial::SetFogColor(1, 0.5, 0);
+    EXPECT_FLOAT_EQ(second->param("fog_color")[1], 0.5F);
+
+    // A released material hears no broadcasts and shows the placeholder until it is live again.
+    first->release();
+    VoxelMaterial::SetFogColor(0, 0, 1);
+    EXPECT_FLOAT_EQ(first->param("fog_color")[2], 0);
+    EXPECT_EQ(first->texture(0), VoxelMaterial::Placeholder());
+    first->initialize();
+    EXPECT_FLOAT_EQ(first->param("fog_color")[2], 1);
+    first->Dispose();
+    second->Dispose();
+
+    EXPECT_TRUE(VoxelMaterial::IsGlobalTexture("voxel_texture"));
+    EXPECT_FALSE(VoxelMaterial::IsGlobalTexture("Voxel_texture"));
+    EXPECT_FALSE(VoxelMaterial::IsGlobalTexture(""));
+}
+
+TEST(VoxelMaterialTest, GlowWindAndSwayAreComputedOncePerFrameTime) {
+    auto first = New<VoxelMaterial>(VoxelMaterial::SHADER_FOLIAGE_TECHNIQUE);
+    auto second = New<VoxelMaterial>(VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    first->UpdateParamaters(1000, 16, nullptr);
+    second->UpdateParamaters(1000, 16, nullptr);
+    std::span<const float> a = first->param("special_data");
+    std::span<const float> b = second->param("special_data");
+    EXPECT_FLOAT_EQ(a[0], static_cast<float>(1 + std::sin(1000 * VoxelMaterial::GLOW_SPEED)));
+    EXPECT_EQ(std::vector<float>(a.begin(), a.end()), std::vector<float>(b.begin(), b.end()));
+    EXPECT_FLOAT_EQ(first->param("user_position")[0], 1) << "without a robot the position is (1, 1, 1)";
+    first->Dispose();
+    second->Dispose();
+}
+
+TEST(MaterialProviderTest, GroupsAreMadeWholeAndStayLiveWhenGivenBack) {
+    Ref<VoxelMaterial> transparent = MaterialProvider::GetFoliageMaterial(true);
+    ASSERT_TRUE(MaterialProvider::VOXEL_MATERIAL_FOLIAGE->pDefault);
+    EXPECT_TRUE(MaterialProvider::IsGlobalMaterial(transparent));
+    EXPECT_TRUE(MaterialProvider::IsGlobalMaterial(MaterialProvider::VOXEL_MATERIAL_FOLIAGE->pDefault));
+    MaterialProvider::ReleaseMaterialInstance(transparent);
+    EXPECT_TRUE(transparent->isLive());
+    EXPECT_FALSE(MaterialProvider::IsGlobalMaterial(New<VoxelMaterial>()));
+}
+
+}  // namespace
+}  // namespace tl::test
