@@ -19,6 +19,7 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class Bitmap;
 class Camera3D;
+class DisplayObject;
 class Scene3D;
 struct GpuRect;
 class BoxCollider;
@@ -262,6 +263,9 @@ public:
     /// The current 3D view with its catalogue particles and far-to-near pass.
     static Ref<Bitmap> CreateContentGenericScreenshot(bool alpha = false, bool cropped = true);
     static Ref<Bitmap> CreateReportScreenShot(const Ref<Scene3D>& scene);
+    /// The 3D view inside a 2D frame on screen; with `applyScale` fitted into 400 × 400 from its top-left corner.
+    static Ref<Bitmap> CreateScreenshotFromBounds(const Ref<DisplayObject>& displayObject, bool alpha = false,
+                                                  bool applyScale = true);
     /// Keeps and gives back the main camera's zoom (its field of view).
     static void StoreCameraPosition();
     static void RestoreCameraPosition();

@@ -14,6 +14,9 @@
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
 #include "platform/image/BitmapFilters.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/PlovetteStage.h"
 
 namespace tl {
 namespace {
@@ -108,6 +111,36 @@ Ref<Bitmap> Utils::CreateContentGenericScreenshot(bool alpha, bool cropped) {
     Ref<Bitmap> image = CreateScreenshot(scene, SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT, alpha, cropped);
     RestoreCameraPosition();
     return image;
+}
+
+Ref<Bitmap> Utils::CreateScreenshotFromBounds(const Ref<DisplayObject>& displayObject, bool alpha, bool applyScale) {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    const Ref<Plovette>& layer = Plovette::current();
+    if (!scene || !displayObject || !layer) {
+        return nullptr;
+    }
+    StoreCameraPosition();
+    const std::array<float, 4>& clear = scene->clearColor();
+    scene->context()->clear(clear[0], clear[1], clear[2], alpha ? 0 : 1);
+    scene->render(GlobalData::GetInstance()->camera());
+    ParticleManager::GetInstance()->Update(REPEAT_LAST_FRAME, REPEAT_LAST_FRAME, true);
+    KorvaneRendererAlphaList::GetInstance()->Render();
+    const Rectangle bounds = displayObject->getBounds(layer->stage().get());
+    Ref<Bitmap> full = scene->context()->drawToBitmap();
+    if (!alpha) {
+        full = full->cloneAs(false);
+    }
+    // Only the frame's area is kept: a frame that is not square leaves the rest of a fitted picture empty.
+    auto framed = New<Bitmap>(static_cast<int32_t>(bounds.width), static_cast<int32_t>(bounds.height), alpha, 0);
+    BitmapCanvas(*framed).drawBitmap(*full, BitmapTransform::Translation(-bounds.x, -bounds.y), true);
+    Ref<Bitmap> result = framed;
+    if (applyScale) {
+        const double k = std::min(SCREENSHOT_DEFAULT_WIDTH / bounds.width, SCREENSHOT_DEFAULT_HEIGHT / bounds.height);
+        result = New<Bitmap>(SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT, alpha, 0);
+        BitmapCanvas(*result).drawBitmap(*framed, BitmapTransform::Scale(k, k), true);
+    }
+    RestoreCameraPosition();
+    return result;
 }
 
 Ref<Bitmap> Utils::CreateReportScreenShot(const Ref<Scene3D>& scene) {

@@ -4,6 +4,9 @@
 #include "client/utils/Utils.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/PlovetteStage.h"
+#include "plovettecustom/display/Quad.h"
 
 namespace tl {
 namespace {
@@ -79,6 +82,27 @@ TEST(CameraFittingTest, AScreenshotIsTheWindowBelowTheViewsCentre) {
     Ref<Bitmap> report = Utils::CreateReportScreenShot(world.scene());
     EXPECT_EQ(report->width(), 1024);
     EXPECT_FALSE(report->transparent());
+}
+
+TEST(CameraFittingTest, AFramedPictureFillsFromTheTopLeftAndLeavesTheRestEmpty) {
+    test::EffectsWorld world;
+    ASSERT_TRUE(world.hasGpu()) << world.gpuError();
+    world.scene()->setClearColor(0, 1, 0, 1);
+    auto frame = New<Quad>(200, 100);
+    frame->setX(20);
+    frame->setY(30);
+    Plovette::current()->stage()->addChild(frame);
+    // A frame twice as wide as high fills the top 400 x 200; the rows below keep the fill, black when opaque.
+    Ref<Bitmap> framed = Utils::CreateScreenshotFromBounds(frame, false, true);
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(framed->width(), 400);
+    EXPECT_EQ(framed->height(), 400);
+    EXPECT_EQ(framed->getPixel32(200, 100) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(framed->getPixel32(200, 300) & 0xFFFFFF, 0u);
+    Ref<Bitmap> unscaled = Utils::CreateScreenshotFromBounds(frame, false, false);
+    EXPECT_EQ(unscaled->width(), 200);
+    EXPECT_EQ(unscaled->height(), 100);
+    frame->removeFromParent();
 }
 
 }  // namespace
