@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ArenaTestWorld.h"
+#include "client/app/GlobalData.h"
+#include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/arena/renderers/WaterLevelMesh.h"
@@ -9,6 +11,9 @@
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/Collider.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/physics/Physics3D.h"
 #include "support/ExpectLog.h"
 
 namespace tl {
@@ -113,6 +118,55 @@ TEST_F(ArenaTest, TheRendererKeepsRobotsInsideWithWallsAndACeiling) {
     // No physics world in this test: no walls. The renderer's defaults show the default sky and landscape.
     EXPECT_TRUE(mArena->pArenaRenderer->physicsParts().empty());
     EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->resourceId(), "world.skydome.sunny.skydome_sunny");
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(ArenaDefaultsTest, AnArenaWithoutARecordShowsTheDefaultSkyAndLandscapeThemes) {
+    test::LoadArenaCatalogues();
+    auto arena = New<Arena>(true, true, std::nullopt, true, true);
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = "world_layout_01";
+    record->OfficalWorldMarker = false;
+    ASSERT_TRUE(arena->Init(record));
+    arena->pArenaRenderer->Init(nullptr);
+    EXPECT_EQ(arena->pArenaRenderer->pSkyDome->resourceId(), "world.skydome.sunny.skydome_sunny");
+    EXPECT_EQ(arena->pArenaRenderer->pLandscape->resourceId(), "world.landscape.meadow.level_meadow");
+    EXPECT_FALSE(arena->pArenaRenderer->pWater);
+    arena->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(ArenaWallsTest, WallsSurroundTheWorldAndACeilingCoversIt) {
+    test::LoadArenaCatalogues();
+    auto scene = New<Scene3D>();
+    scene->setPhysics(New<Physics3D>());
+    GlobalData::GetInstance()->setScene3D(scene);
+    auto arena = New<Arena>(true, true, std::nullopt, true, false);
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = "world_layout_01";
+    ASSERT_TRUE(arena->Init(record));
+    const auto& walls = arena->pArenaRenderer->physicsParts();
+    ASSERT_EQ(walls.size(), 5u);
+    // World 512 units a side and high at grid 16, offset -256 on x and z: walls 96 thick, 3512 high.
+    EXPECT_EQ(walls[0]->position, Vec3(-256 - 48, 16 + 256, 0));
+    EXPECT_EQ(walls[0]->size, Vec3(96, 512 + 3000, 512));
+    EXPECT_EQ(walls[3]->position, Vec3(0, 16 + 256, 256 + 48));
+    EXPECT_EQ(walls[4]->position, Vec3(0, 512 + 40 * 16 + 48, 0));
+    EXPECT_EQ(walls[4]->size, Vec3(512, 96, 512));
+    EXPECT_TRUE(walls[4]->isStatic);
+    arena->Dispose();
+    GlobalData::GetInstance()->Clear();
+    scene->dispose();
 }
 
 }  // namespace

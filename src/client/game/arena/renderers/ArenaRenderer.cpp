@@ -59,11 +59,24 @@ struct ArenaLooks {
     int32_t waterLevel = 0;
 };
 
+/// The theme that a default of the game parameters names: the theme of the catalogue row of that id, or the
+/// text itself when no row has that id.
+template <class Catalog>
+std::string ThemeOfDefault(const std::optional<std::string>& parameter, const Catalog& catalog) {
+    if (!parameter) {
+        return std::string(DEFAULT_THEME);
+    }
+    if (const auto row = catalog->GetValueObject(*parameter)) {
+        return row->ThemeSet;
+    }
+    return *parameter;
+}
+
 ArenaLooks DefaultLooks() {
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     ArenaLooks looks;
-    looks.skyTheme = parameters->pDefaultClouds.value_or(std::string(DEFAULT_THEME));
-    looks.landscapeTheme = parameters->pDefaultLandscape.value_or(std::string(DEFAULT_THEME));
+    looks.skyTheme = ThemeOfDefault(parameters->pDefaultClouds, CatalogsModel::pWorldSkydomesCatalog);
+    looks.landscapeTheme = ThemeOfDefault(parameters->pDefaultLandscape, CatalogsModel::pWorldLandscapeCatalog);
     if (const auto standard = SkydomeByUniqueId(DEFAULT_SKYDOME_UNIQUE_ID)) {
         looks.skyColors = standard->DefaultColors();
         looks.fogColor = static_cast<uint32_t>(standard->FogColor);
