@@ -19,10 +19,13 @@ IDLE_FRAMES = 40
 def _face(model, bone="root", at=(0, 4.2, -6.1)):
     x, y, z = at
     for side in (-1, 1):
-        model.add(Part("ball", (1.3,), (x + side * 2.6, y, z), bone, color=EYE),
-                  Part("ball", (0.6,), (x + side * 2.6, y, z - 1.0), bone, color=PUPIL),
+        model.add(Part("ball", (1.25,), (x + side * 2.6, y, z), bone, color=EYE),
+                  Part("ball", (0.62,), (x + side * 2.5, y + 0.15, z - 0.95), bone, color=PUPIL),
+                  Part("ball", (0.22,), (x + side * 2.3, y + 0.45, z - 1.45), bone, color=EYE),
                   Part("box", (1.2, 0.5, 0.2), (x + side * 4.1, y - 1.4, z + 0.1), bone, color=CHEEK))
-    model.add(Part("box", (2.4, 0.35, 0.2), (x, y - 1.9, z + 0.1), bone, color=PUPIL))
+    # A small smile.
+    for step, lift in ((-1, 0.18), (0, 0.0), (1, 0.18)):
+        model.add(Part("box", (0.8, 0.3, 0.2), (x + step * 0.7, y - 1.9 + lift, z + 0.3), bone, color=PUPIL))
 
 
 def _body(model, accent, height=4.2):
@@ -93,7 +96,7 @@ def hover(skin, accent):
     float_bone = model.bone("float", "root", (0, 0, 0))
     for clip, length in (("idle", IDLE_FRAMES), ("drive_loop", DRIVE_FRAMES)):
         float_bone.key(clip, 0).key(clip, length // 2, move=(0, 1.0, 0)).key(clip, length - 1)
-    model.add(Part("cylinder", (7.5, 2.2), (0, 2.6, 0), "float", paint=2),
+    model.add(Part("cylinder", (7.5, 2.2), (0, 2.6, 0), "float", color=accent),
               Part("wedge", (10, 3.6, 10), (0, 5.3, 0), "float", paint=1),
               Part("cylinder", (5.0, 0.5), (0, 1.2, 0), "float", color=accent))
     _face(model, "float", (0, 5.6, -5.1))

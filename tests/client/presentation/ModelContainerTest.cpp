@@ -164,7 +164,9 @@ TEST_F(ModelContainerTest, TheLoaderIsNamedAfterTheFileAndFramesAreCachedByPath)
 TEST_F(ModelContainerTest, AContactSheetOfEveryModel) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(MODELS)) {
-        if (entry.path().extension() == ".3d") {
+        // Particle effects have a contact sheet of their own, drawn as effects.
+        const bool effect = entry.path().string().find("/particle/") != std::string::npos;
+        if (entry.path().extension() == ".3d" && !effect) {
             files.push_back(entry.path());
         }
     }
