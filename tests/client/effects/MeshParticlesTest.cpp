@@ -3,14 +3,19 @@
 #include <set>
 
 #include "../voxel/VoxelTestWorld.h"
+#include "base/Numbers.h"
 #include "client/game/components/meshes/EntityMeshBatch3D.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/particles/MeshPuffParticles.h"
 #include "client/game/components/particles/VoxelGibMesh.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/particles/MeshParticlesManager.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "engine3d/Pivot3D.h"
 
 namespace tl {
@@ -18,6 +23,13 @@ namespace {
 
 constexpr const char* GIB_VIEW = "mesh.small_plane";
 constexpr double MESH_FRAME_MS = 20;
+
+/// A play scene that holds only its arena, as the debris finds it.
+class ArenaOnlyScene final : public GameScene {
+public:
+    ArenaOnlyScene() : GameScene(Value()) {}
+    std::string sceneName() const override { return "arena_only"; }
+};
 
 class MeshParticlesTest : public testing::Test {
 protected:
@@ -79,7 +91,7 @@ TEST_F(MeshParticlesTest, DebrisFliesAtItsFixedSpeedsShrinksAndGivesItselfBack) 
     EXPECT_EQ(live(GIB_VIEW), 0);
 }
 
-TEST_F(MeshParticlesTest, HeavyDebrisFallsFourTimesAsHardAndBouncesOnTheWorld) {
+TEST_F(MeshParticlesTest, HeavyDebrisHasFourTimesTheGravity) {
     auto spawner = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<HeavyVoxelGibMesh>(), GIB_VIEW);
     spawner->SpawnIndividualParticlesAt(0, 0, 0, 0, 0xFFFFFF, 1, false);
     auto gib = As<HeavyVoxelGibMesh>(manager->collection()->GetBatch(GIB_VIEW)->RemoveInstanceByIndex(0));
@@ -127,6 +139,69 @@ TEST_F(MeshParticlesTest, DustPuffsEndByThemselvesAndTheManagerOutlivesASceneCha
     spawner->StartOn(New<Pivot3D>("robot"), 0);
     EXPECT_EQ(live("mesh.cloud"), 20);
     spawner->Dispose();
+}
+
+TEST_F(MeshParticlesTest, FallingDebrisBouncesOnTheBlockBelowAndFallsThroughAir) {
+    test::LoadStarterBlocks();
+    CatalogsModel::pGameParameters->pWorldGravity = -9.5;
+    auto arena = New<Arena>();
+    arena->pChunkManager = New<WorldChunkManager>(nullptr, test::WorldConfig(2, 2, 2), ChunkManagerConfig{});
+    arena->pChunkManager->Init();
+    auto scene = New<ArenaOnlyScene>();
+    scene->pArena = arena;
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    const VoxelConfig& config = *arena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    // A slab of blocks in row 2; the piece starts half a cell above its top.
+    for (int32_t x = 2; x <= 8; ++x) {
+        for (int32_t z = 2; z <= 8; ++z) {
+            test::PutBlock(*arena->pChunkManager, x, 2, z, test::STONE_BLOCK);
+        }
+    }
+    const double top = config.pOffsetTileYInUnits + 3 * grid;
+    const auto cellMiddle = [&](double offset, int32_t cell) {
+        return ToInt32(offset + (cell + 0.5) * grid);
+    };
+    for (bool solid : {true, false}) {
+        if (!solid) {
+            for (int32_t x = 2; x <= 8; ++x) {
+                for (int32_t z = 2; z <= 8; ++z) {
+                    test::PutBlock(*arena->pChunkManager, x, 2, z, 0);
+                }
+            }
+        }
+        auto spawner = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<HeavyVoxelGibMesh>(), GIB_VIEW);
+        spawner->SpawnIndividualParticlesAt(cellMiddle(config.pOffsetTileXInUnits, 5), ToInt32(top + grid / 2),
+                                            cellMiddle(config.pOffsetTileZInUnits, 5), 0, 0xFFFFFF, 1, false);
+        Ref<EntityMeshBatch3D> batch = manager->collection()->GetBatch(GIB_VIEW);
+        auto gib = As<HeavyVoxelGibMesh>(batch->RemoveInstanceByIndex(0));
+        batch->AddInstance(gib);
+        bool bounced = false;
+        double bouncedAt = 0;
+        double lowest = gib->pPosY;
+        // Short frames, so that a step never carries the piece past the one unit above a cell's top where the
+        // bounce is tested.
+        constexpr double shortFrame = 4;
+        for (int32_t frame = 0; frame < 300 && gib->pInUse && !bounced; ++frame) {
+            const double falling = gib->speedY();
+            manager->Update(frame * shortFrame, shortFrame);
+            if (falling < 0 && gib->speedY() > 0) {
+                bounced = true;
+                bouncedAt = gib->pPosY;
+            }
+            lowest = std::min(lowest, gib->pPosY);
+        }
+        EXPECT_EQ(bounced, solid);
+        if (solid) {
+            // It turns within the unit above the slab's top, with 80 % of its downward speed.
+            EXPECT_GE(bouncedAt, top - 0.2);
+            EXPECT_LE(bouncedAt, top + 1);
+        } else {
+            EXPECT_LT(lowest, top - grid);
+        }
+        manager->ReleaseInstances(GIB_VIEW);
+    }
+    SceneManager::GetInstance()->pCurrentScene = nullptr;
 }
 
 }  // namespace
