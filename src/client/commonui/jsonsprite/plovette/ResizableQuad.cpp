@@ -40,6 +40,17 @@ const Matrix& ResizableQuad::transformationMatrix() {
     return matrix;
 }
 
+Rectangle ResizableQuad::getBounds(DisplayObject* targetSpace) {
+    const double scaleX = pScaleX;
+    const double scaleY = pScaleY;
+    pScaleX = 1;
+    pScaleY = 1;
+    const Rectangle bounds = Quad::getBounds(targetSpace);
+    pScaleX = scaleX;
+    pScaleY = scaleY;
+    return bounds;
+}
+
 void ResizableQuad::updateVertices() {
     VertexData* data = getOrCreateVertexData();
     if (data == nullptr) {

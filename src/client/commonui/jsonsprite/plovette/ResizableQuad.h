@@ -19,6 +19,7 @@ public:
     void setScaleY(double value) override;
     /// The node's placement without its scale factors, which the corners carry already.
     const Matrix& transformationMatrix() override;
+    Rectangle getBounds(DisplayObject* targetSpace) override;
 
 private:
     void updateVertices();

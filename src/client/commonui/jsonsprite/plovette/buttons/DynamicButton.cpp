@@ -167,7 +167,7 @@ void DynamicButton::onResourceLoaded(const Ref<Resource>& resource) {
     }
     Ref<DynamicButton> self(this);
     if (mLogic.TakeTexture(resource)) {
-        const Rectangle up = upStateDisp()->getBounds(upStateDisp().get());
+        const Rectangle up = upStateDisp()->getBounds(contents().get());
         mEffectsWidth = up.width;
         mEffectsHeight = up.height;
     }
@@ -213,11 +213,11 @@ void DynamicButton::setEnabled(bool value) {
 }
 
 double DynamicButton::effectsWidth() {
-    return mEffectsWidth >= 0 ? mEffectsWidth : upStateDisp()->getBounds(upStateDisp().get()).width;
+    return mEffectsWidth >= 0 ? mEffectsWidth : upStateDisp()->getBounds(contents().get()).width;
 }
 
 double DynamicButton::effectsHeight() {
-    return mEffectsHeight >= 0 ? mEffectsHeight : upStateDisp()->getBounds(upStateDisp().get()).height;
+    return mEffectsHeight >= 0 ? mEffectsHeight : upStateDisp()->getBounds(contents().get()).height;
 }
 
 void DynamicButton::ExecuteDownAnimation() {
