@@ -2,6 +2,8 @@
 
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/loading/LoadingScreenCloud.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
@@ -44,6 +46,11 @@ void LoadingScreenBaseDisplayer::Build(const PlovetteJSONSprite& layout) {
     mClouds.clear();
     for (const PlovetteJSONSprite::Component& cloud : clouds) {
         mClouds.push_back(As<LoadingScreenCloud>(cloud));
+    }
+    if (mBackground && ApplicationStateHandler::screen) {
+        // The sky covers the whole stage, whatever its shape; layouts measure in the reference screen's pixels.
+        mBackground->setWidth(ApplicationStateHandler::screen->stageWidth);
+        mBackground->setHeight(ApplicationStateHandler::screen->stageHeight);
     }
     if (mBarMessage) {
         mBarMessage->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 
 namespace tl {
 
@@ -10,6 +11,21 @@ namespace {
 constexpr double CLOUD_MS_PER_SECOND = 1000;
 
 }  // namespace
+
+void LoadingScreenCloud::OnConstructed() {
+    Sprite::OnConstructed();
+    touchable = false;
+    mPicture = New<DynamicImage>();
+    mPicture->loaded()->add(Bind(this, &LoadingScreenCloud::fitPicture));
+    addChild(mPicture);
+    mPicture->Load(PICTURE);
+}
+
+void LoadingScreenCloud::fitPicture(const Ref<DynamicImage>& picture) {
+    if (forceWidth() != -1 && forceHeight() != -1) {
+        picture->ResizeVertices(forceWidth(), forceHeight());
+    }
+}
 
 void LoadingScreenCloud::Update(double /*time*/, double deltaTime) {
     if (!mHomeTaken) {
