@@ -5,7 +5,7 @@ import json
 import pathlib
 
 from compiler import jobs
-from compiler.interface import buttons, drawing, icons, ninepatches
+from compiler.interface import buttons, drawing, icons, ninepatches, notice_art
 from compiler.writers import jsonc, manifest
 
 TEXTURE_FOLDER = "assets/ui/textures"
@@ -16,7 +16,7 @@ LAYOUT_FOLDER = "assets/ui/jsonsprite"
 COMPILED_LAYOUT_FOLDER = "assets/ui/jsonspritec"
 LAYOUT_SUFFIX = "_json_sprite"
 
-_PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw}
+_PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw}
 
 
 def picture_path(name: str) -> str:
@@ -57,7 +57,11 @@ def compile_layouts(source, out, relative_source: str) -> dict:
         compiled = jsonc.encode(document)
         for suffix, _ in drawing.RESOLUTIONS:
             files.append(jobs.write_output(out, f"{COMPILED_LAYOUT_FOLDER}/{resource_id}{suffix}.jsonC", compiled))
-        resources.append(manifest.entry(resource_id, f"{LAYOUT_FOLDER}/{resource_id}.json", "json"))
+        # A source may name layouts that must be in memory from the start, and resources that a layout needs.
+        always_loaded = resource_id in getattr(module, "ALWAYS_LOADED", ())
+        dependencies = getattr(module, "DEPENDENCIES", {}).get(resource_id, ())
+        resources.append(manifest.entry(resource_id, f"{LAYOUT_FOLDER}/{resource_id}.json", "json",
+                                        dependencies=dependencies, always_loaded=always_loaded))
     return {"files": files, "resources": resources}
 
 
@@ -65,6 +69,7 @@ def picture_jobs() -> list:
     pictures = [("ninepatch", name) for name in ninepatches.picture_names()]
     pictures += [("button", name) for name in buttons.layer_names()]
     pictures += [("icon", name) for name, _, _ in icons.ICONS]
+    pictures += [("notice", name) for name in notice_art.picture_names()]
     return [jobs.Job(f"ui-art/{name}", compile_picture, params={"kind": kind, "name": name}) for kind, name in pictures]
 
 

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "base/Json.h"
+#include "client/app/state/StorageHandler.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/jsonsprite/plovette/Scale9Grids.h"
+#include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/http/ClientHttpFixture.h"
+#include "client/layout/LayoutFixture.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/resources/MultipleResourcesLoader.h"
+#include "client/managers/resources/loader/GenericFileLoader.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/StorageActionHandler.h"
+#include "platform/PlatformIo.h"
+#include "platform/image/BitmapCanvas.h"
+#include "platform/storage/PrivateFiles.h"
+#include "plovettecustom/text/TextField.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace tl::test {
+
+struct PackScreen {
+    int32_t width;
+    int32_t height;
+};
+
+// The keys through which layout nodes name resources.
+inline constexpr std::array<std::string_view, 5> PACK_TEXTURE_KEYS = {"texture", "upTexture", "downTexture",
+                                                                      "iconUpState", "iconDownState"};
+inline constexpr int32_t PACK_LOAD_FRAMES = 600;
+inline constexpr int32_t PACK_SHEET_COLUMNS = 2;
+
+/// A contact sheet: pictures of the stage shrunk side by side.
+class ContactSheet {
+public:
+    ContactSheet(int32_t count, int32_t stageWidth, int32_t stageHeight)
+        : mTileWidth(stageWidth / 2), mTileHeight(stageHeight / 2) {
+        const int32_t rows = std::max(1, (count + PACK_SHEET_COLUMNS - 1) / PACK_SHEET_COLUMNS);
+        mSheet = New<Bitmap>(mTileWidth * PACK_SHEET_COLUMNS, mTileHeight * rows, false, 0xFF202830);
+    }
+    void add(const Bitmap& picture) {
+        BitmapCanvas canvas(*mSheet);
+        const BitmapTransform transform{0.5,
+                                        0,
+                                        0,
+                                        0.5,
+                                        static_cast<double>((mCount % PACK_SHEET_COLUMNS) * mTileWidth),
+                                        static_cast<double>((mCount / PACK_SHEET_COLUMNS) * mTileHeight)};
+        canvas.drawBitmap(picture, transform);
+        ++mCount;
+    }
+    const Bitmap& bitmap() const { return *mSheet; }
+
+private:
+    int32_t mTileWidth;
+    int32_t mTileHeight;
+    int32_t mCount = 0;
+    Ref<Bitmap> mSheet;
+};
+
+/// The starter pack compiled and served by the real backend program, read through the client's own loaders at the
+/// screen size of the test's parameter, with the locale and the always-loaded resources in.
+class PackFixture : public LayoutFixture, public testing::WithParamInterface<PackScreen> {
+public:
+    PackFixture() : LayoutFixture(GetParam().width, GetParam().height) {}
+
+protected:
+    static void SetUpTestSuite() {
+        sRoot = std::filesystem::temp_directory_path() / ("tl-layout-pack-" + std::to_string(getpid()));
+        std::filesystem::remove_all(sRoot);
+        sBackend = new RealBackend(sRoot);
+        const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
+                                    sBackend->contentDir().string() + " > /dev/null";
+        ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
+    }
+    static void TearDownTestSuite() {
+        delete sBackend;
+        sBackend = nullptr;
+        std::filesystem::remove_all(sRoot);
+    }
+
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        PrivateFiles::SetApplicationRoot(sRoot / ("private-" + std::to_string(GetParam().width)));
+        ApplicationStateHandler::storage = New<StorageHandler>();
+        ApplicationStateHandler::storage->permissions = New<StoragePermissions>();
+        ApplicationStateHandler::storage->permissions->granted = true;
+        ApplicationStateHandler::storage->space = New<StorageSpace>();
+        ApplicationStateHandler::storage->space->Init();
+        ServiceManager::pConfigService = New<ConfigService>();
+        ASSERT_TRUE(ServiceManager::pConfigService->ApplyConfigData(
+            R"({"configs": {"content_server_host": ")" + sBackend->base() + R"(/cdn"}, "configscountry": {}})"));
+        ContentStorage::Initialize();
+        bool installed = false;
+        ContentStorage::RequestContentDataFromServer([&] { installed = true; });
+        ASSERT_TRUE(stepUntil([&] { return installed; }));
+        GenericFileLoader::GlobalInit();
+        GenericFileLoader::InitializeLoaderSet();
+        std::ifstream file(sBackend->contentDir() / "manifest/resources.json", std::ios::binary);
+        Result<Value> manifest =
+            ParseJson(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        ASSERT_TRUE(manifest) << manifest.error();
+        mManifest = manifest.value();
+        ResourceManager::GetInstance()->Init(mManifest, "compiled");
+        loadLocale();
+        loadAlwaysLoaded();
+    }
+
+    void TearDown() override {
+        if (mLoader) {
+            mLoader->DisposeLoadedResources();
+        }
+        for (const char* font : {"titan_bitmap_font", "verdana_bitmap_font", "verdana_bold_bitmap_font"}) {
+            TextField::unregisterBitmapFont(font, false);
+        }
+        StorageActionHandler::Clean();
+        ContentStorage::Reset();
+        ServiceManager::pConfigService = nullptr;
+        ApplicationStateHandler::storage = nullptr;
+        LocalizationManager::GetInstance()->Reset();
+        LayoutFixture::TearDown();
+    }
+
+    bool stepUntil(const std::function<bool()>& done, int32_t frameLimit = PACK_LOAD_FRAMES) {
+        for (int32_t index = 0; index < frameLimit && !done(); ++index) {
+            PollPlatformIo();
+            frame();
+            usleep(1000);
+        }
+        return done();
+    }
+
+    void loadLocale() {
+        Ref<ProcessQueue> queue = New<ProcessQueue>();
+        queue->Register(New<ProcessLocaleLoadingSplitted>(New<LocaleEntry>("en_US")));
+        bool finished = false;
+        queue->Start([&] { finished = true; });
+        ASSERT_TRUE(stepUntil([&] { return finished; }));
+    }
+
+    void loadAlwaysLoaded() {
+        mLoader = New<MultipleResourcesLoader>();
+        for (const Ref<Resource>& resource : *ResourceManager::GetInstance()->alwaysLoaded()) {
+            mLoader->AddId(resource->pId);
+        }
+        bool done = false;
+        mLoader->Load([&] { done = true; });
+        ASSERT_TRUE(stepUntil([&] { return done; }));
+    }
+
+    /// Every layout document of the pack, by resource id.
+    std::vector<std::string> layoutIds() const {
+        std::vector<std::string> ids;
+        for (const Value& entry : mManifest.asList()) {
+            if (entry["Type"].asText() == "json" && entry["Path"].asText().find("/jsonsprite/") != std::string::npos) {
+                ids.push_back(entry["Id"].asText());
+            }
+        }
+        return ids;
+    }
+
+    /// Loads resources by id and waits for all of them.
+    void preload(const std::set<std::string>& ids) {
+        auto loader = New<MultipleResourcesLoader>();
+        for (const std::string& id : ids) {
+            loader->AddId(id);
+        }
+        bool done = false;
+        loader->Load([&] { done = true; });
+        ASSERT_TRUE(stepUntil([&] { return done; }));
+        mHeld.push_back(loader);
+    }
+
+    /// What a document names, checked node by node: every node has a type that builds, every text is a key with a
+    /// text, every resource is in the pack.
+    void collectNames(const Value& node, const std::string& where, std::set<std::string>& textures) {
+        for (std::string_view key : PACK_TEXTURE_KEYS) {
+            if (node.get(key).isText()) {
+                textures.insert(node.get(key).asText());
+            }
+        }
+        for (const Value& id : node.get("composedTextures").asList()) {
+            textures.insert(id.asText());
+        }
+        if (node.get("style").isText()) {
+            for (const std::string& id : ComposedButton::StyleLayers(node.get("style").asText())) {
+                textures.insert(id);
+            }
+        }
+        for (const char* key : {"text", "htmlText"}) {
+            if (node.get(key).isText() && !node.get(key).asText().empty()) {
+                const std::string& text = node.get(key).asText();
+                EXPECT_TRUE(text.starts_with("KT_")) << where << ": \"" << text << "\" is no localisation key";
+                EXPECT_TRUE(hasLocaleKey(text)) << where << ": " << text << " has no text";
+            }
+        }
+        for (const Value& child : node.get("children").asList()) {
+            const std::string name = child.get("name").asText();
+            EXPECT_FALSE(child.get("type").asText().empty()) << where << ": a node without type";
+            collectNames(child, where + "/" + name, textures);
+        }
+        for (const char* sub : {"mask", "inputText", "defaultText", "image"}) {
+            if (node.get(sub).isMap()) {
+                collectNames(node.get(sub), where + "/" + sub, textures);
+            }
+        }
+    }
+
+    /// Every named node of the document became a component of the reader.
+    void expectComponents(const Ref<PlovetteJSONSprite>& reader, const Value& node, const std::string& where) {
+        for (const Value& child : node.get("children").asList()) {
+            if (child.get("name").isText()) {
+                EXPECT_TRUE(reader->GetComponentByName(child.get("name").asText()))
+                    << where << ": no component \"" << child.get("name").asText() << "\" of type "
+                    << child.get("type").asText();
+            }
+            expectComponents(reader, child, where);
+        }
+    }
+
+    static inline std::filesystem::path sRoot;
+    static inline RealBackend* sBackend = nullptr;
+    Value mManifest;
+    Ref<MultipleResourcesLoader> mLoader;
+    std::vector<Ref<MultipleResourcesLoader>> mHeld;
+};
+
+inline std::string PackScreenText(const PackScreen& screen) {
+    return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+inline std::string PackScreenName(const testing::TestParamInfo<PackScreen>& info) {
+    return PackScreenText(info.param);
+}
+
+}  // namespace tl::test
