@@ -20,6 +20,7 @@ class BaseCatalogItemValueObject;
 class Bitmap;
 class Camera3D;
 class DisplayObject;
+class UserPrefabValueObject;
 class Scene3D;
 struct GpuRect;
 class BoxCollider;
@@ -276,6 +277,8 @@ public:
     static Ref<Bitmap> GetReducedSnapshot(const Ref<Bitmap>& content);
     /// Backs the camera away along its view by the pet's height less 10, rising by a third of that.
     static void AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera3D>& camera);
+    /// Places a prefab preview's camera before the prefab by its largest extent, with the preset of its layout.
+    static void FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content);
     /// The screen point of a 3D point and its projected depth (negative behind the camera).
     static Vec3& GetScreenCoords(const Vec3& point, const Ref<Camera3D>& camera, const GpuRect& viewPort, Vec3& out);
 

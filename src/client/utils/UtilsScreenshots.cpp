@@ -1,13 +1,23 @@
 #include <algorithm>
+#include <cmath>
 
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/online/catalogs/CameraCatalogItemCollection.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
+#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
+#include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
 #include "platform/gpu/GpuContext.h"
@@ -30,6 +40,10 @@ constexpr int32_t REPORT_SCREENSHOT_HEIGHT = 768;
 constexpr double PET_CAMERA_BASE_HEIGHT = 10;
 constexpr double PET_CAMERA_RISE = 0.33;
 constexpr int32_t REPEAT_LAST_FRAME = -1;
+constexpr double MIN_PREFAB_CAMERA_DISTANCE = 6;
+constexpr double PREFAB_CAMERA_HEIGHT_SHARE = 0.7;
+constexpr double PREFAB_CAMERA_RAISE = 5;
+constexpr double PREFAB_CAMERA_BACK = 2.2;
 
 double StoredCameraZoom = 0;
 
@@ -189,6 +203,30 @@ void Utils::AdjustCameraForPetRenderToTexture(double petHeight, const Ref<Camera
     camera->getDir(view, false);
     camera->setPosition(position.x - view.x * d, position.y - view.y * d + PET_CAMERA_RISE * d, position.z - view.z * d,
                         false);
+}
+
+void Utils::FitPrefabInCameraView(const Ref<CustomCamera3D>& camera, const Ref<UserPrefabValueObject>& content) {
+    if (!camera || !content || !content->LayoutId || !content->PrefabVoxelComposition ||
+        content->PrefabVoxelComposition->pPrefabRotationCases.empty()) {
+        return;
+    }
+    const auto layout = CatalogsModel::pVoxelsLayoutsCatalog->GetValueObject(*content->LayoutId);
+    const Ref<PrefabCompositionData>& composition = content->PrefabVoxelComposition->pPrefabRotationCases.front();
+    const auto config = layout ? CatalogsModel::pCameraCatalog->GetValueObject(layout->pCameraConfigId) : nullptr;
+    if (!layout || !layout->pVoxelConfig || !composition || !config) {
+        return;
+    }
+    const double cells = layout->pVoxelConfig->pVoxelsPerWidth;
+    const double largest = std::max({composition->pWidth, composition->pDepth, composition->pHeight});
+    const double distance = std::max(MIN_PREFAB_CAMERA_DISTANCE, cells - (1 - largest / cells) * cells);
+    const double minimumHeight = std::max(MIN_PREFAB_CAMERA_DISTANCE, std::trunc(PREFAB_CAMERA_HEIGHT_SHARE * cells));
+    const double y = std::max(config->pLookY + distance - PREFAB_CAMERA_RAISE, minimumHeight);
+    camera->setPosition(config->pLookX, y, -(config->pLookZ - PREFAB_CAMERA_BACK * distance));
+    camera->lookAt(config->pLookX, config->pLookY, config->pLookZ);
+    camera->setFieldOfView(config->pFieldOfView);
+    camera->setFarClip(config->pFar);
+    camera->setNearClip(config->pNear);
+    camera->name = config->Id;
 }
 
 Vec3& Utils::GetScreenCoords(const Vec3& point, const Ref<Camera3D>& camera, const GpuRect& viewPort, Vec3& out) {

@@ -1,7 +1,16 @@
 #include "../effects/EffectsTestSupport.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "../voxel/VoxelTestWorld.h"
 #include "client/app/state/ScreenState.h"
+#include "client/online/catalogs/CameraCatalogItemCollection.h"
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/prefabs/PrefabComposition.h"
+#include "client/utils/voxel/prefabs/PrefabCompositionData.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/Plovette.h"
@@ -103,6 +112,36 @@ TEST(CameraFittingTest, AFramedPictureFillsFromTheTopLeftAndLeavesTheRestEmpty) 
     EXPECT_EQ(unscaled->width(), 200);
     EXPECT_EQ(unscaled->height(), 100);
     frame->removeFromParent();
+}
+
+TEST(CameraFittingTest, APrefabPreviewCameraStandsBackByThePrefabsLargestExtent) {
+    auto load = [](const Ref<BaseLoadeableCatalogItemCollection>& catalog, const std::string& file) {
+        std::ifstream in("content/catalogues/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        catalog->MarkToRefresh();
+        catalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+    };
+    load(CatalogsModel::pVoxelsLayoutsCatalog, "voxelLayouts.json");
+    load(CatalogsModel::pCameraCatalog, "cameraConfig.json");
+    // A 16-cell layout whose camera preset looks at (256, 64, 256), and a prefab 3 cells at its largest.
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->LayoutId = "prefab_layout_01";
+    prefab->PrefabVoxelComposition = std::make_shared<PrefabComposition>();
+    auto rotation = New<PrefabCompositionData>();
+    rotation->pWidth = 3;
+    rotation->pHeight = 2;
+    rotation->pDepth = 1;
+    prefab->PrefabVoxelComposition->pPrefabRotationCases = {rotation};
+    auto camera = New<CustomCamera3D>();
+    Utils::FitPrefabInCameraView(camera, prefab);
+    Vec3 at;
+    camera->getPosition(at, true);
+    EXPECT_NEAR(at.x, 256, 1e-9);
+    EXPECT_NEAR(at.y, 64 + 6 - 5, 1e-9);
+    EXPECT_NEAR(at.z, 2.2 * 6 - 256, 1e-9);
+    EXPECT_EQ(camera->fieldOfView(), 45);
+    EXPECT_EQ(camera->name, "prefab_camera_layout_07");
 }
 
 }  // namespace
