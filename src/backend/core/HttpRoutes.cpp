@@ -25,6 +25,7 @@ std::span<const HttpRoute> HttpRoutes() {
         {"content", "GET", "/eu/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
         {"content", "GET", "/us/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
         {"lobby", "GET", "/ugc/", RouteMatch::Prefix, &UserContentHandlers::Blob},
+        {"lobby", "GET", "/halvane/cdn/avatars/", RouteMatch::Prefix, &UserContentHandlers::Avatar},
         {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
         {"lobby", "POST", "/us/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
     };

@@ -75,6 +75,16 @@ struct LobbyBrowseHandlers {
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
 };
 
+/// The picture kind of a content group: its blob type, or "photo" and "pet".
+std::string_view LobbyPictureKindOfGroup(int32_t group);
+
+/// Pictures: of creations, of the player's own face and body, and of what a player reports.
+struct LobbyPictureHandlers {
+    static void UpdateContentSnapshot(LobbyRequest& request);
+    static void UpdateUserSnapshot(LobbyRequest& request);
+    static void UpdateReportSnapshot(LobbyRequest& request);
+};
+
 /// The moderators' commands. Whether the caller is a moderator comes from the verified token alone.
 struct LobbyModerationHandlers {
     static void ValidateModerator(LobbyRequest& request);

@@ -67,6 +67,9 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"rcm", &LobbyBrowseHandlers::RemoveComment},
     {"rcv", &LobbyBrowseHandlers::RemoveCommentViolation},
     {"ah", &LobbyShopHandlers::BuyItem},
+    {"ucs", &LobbyPictureHandlers::UpdateContentSnapshot},
+    {"uus", &LobbyPictureHandlers::UpdateUserSnapshot},
+    {"urs", &LobbyPictureHandlers::UpdateReportSnapshot},
     {"mvu", &LobbyModerationHandlers::ValidateModerator},
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
 };

@@ -7,6 +7,7 @@
 
 #include "backend/core/AccessTokens.h"
 #include "backend/http/HttpAddresses.h"
+#include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/LobbyService.h"
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/LobbyStore.h"
@@ -86,9 +87,12 @@ bool IsPlainCode(std::string_view text) {
 }  // namespace
 
 HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& request) {
-    // ugc, game, region, "blob", type, file
+    // ugc, game, region, "blob" or "snapshot", type, file
     constexpr size_t PATH_PARTS = 6;
     const std::vector<std::string_view> parts = SplitPath(request.path);
+    if (parts.size() == PATH_PARTS && parts[3] == SNAPSHOT_FOLDER) {
+        return Snapshot(context, request);
+    }
     if (!context.store || parts.size() != PATH_PARTS || parts[3] != BLOB_FOLDER) {
         return NoBlob();
     }
@@ -112,6 +116,57 @@ HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& 
     }
     const Bytes blob = CreationBlobs::Of(*creation);
     return HttpReply::Bytes(std::string(blob.begin(), blob.end()));
+}
+
+HttpReply UserContentHandlers::Snapshot(BackendContext& context, const HttpRequest& request) {
+    const std::vector<std::string_view> parts = SplitPath(request.path);
+    const std::string_view file = parts.size() > 5 ? parts[5] : std::string_view();
+    std::optional<double> id = TextToNumber(file.substr(0, file.find('.')));
+    if (!context.store || !id) {
+        return NoBlob();
+    }
+    std::unique_lock<std::mutex> lock = context.store->lock();
+    try {
+        std::optional<CreationRow> creation = context.store->FindCreation(ToInt32(*id));
+        if (!creation || creation->deleted || creation->region != parts[2] ||
+            LobbyPictureKindOfGroup(creation->group) != parts[4]) {
+            return NoBlob();
+        }
+        std::optional<std::pair<std::string, Bytes>> picture =
+            context.store->FindPicture(std::string(parts[4]), creation->id);
+        if (!picture) {
+            return NoBlob();
+        }
+        return HttpReply::Bytes(std::string(picture->second.begin(), picture->second.end()),
+                                picture->first == "jpg" ? "image/jpeg" : "image/png");
+    } catch (const SqliteError& fault) {
+        LogError("a picture cannot be read: {}", fault.what());
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the picture cannot be read");
+    }
+}
+
+HttpReply UserContentHandlers::Avatar(BackendContext& context, const HttpRequest& request) {
+    const std::vector<std::string_view> parts = SplitPath(request.path);
+    const std::string_view file = parts.empty() ? std::string_view() : parts.back();
+    const size_t underscore = file.find('_');
+    std::optional<double> actor = TextToNumber(file.substr(0, underscore));
+    const std::string_view cut =
+        underscore == std::string_view::npos ? std::string_view() : file.substr(underscore + 1);
+    const char* kind = cut == "face.png" ? "face" : cut == "full.png" ? "full" : nullptr;
+    if (!context.store || !actor || !kind) {
+        return NoBlob();
+    }
+    std::unique_lock<std::mutex> lock = context.store->lock();
+    try {
+        std::optional<std::pair<std::string, Bytes>> picture = context.store->FindPicture(kind, ToInt32(*actor));
+        if (!picture) {
+            return NoBlob();
+        }
+        return HttpReply::Bytes(std::string(picture->second.begin(), picture->second.end()), "image/png");
+    } catch (const SqliteError& fault) {
+        LogError("a picture cannot be read: {}", fault.what());
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the picture cannot be read");
+    }
 }
 
 HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const HttpRequest& request) {

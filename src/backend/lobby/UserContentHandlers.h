@@ -9,10 +9,15 @@ namespace tl::backend {
 /// makes a verified player's game account.
 struct UserContentHandlers {
     static constexpr const char* BLOB_FOLDER = "blob";
+    static constexpr const char* SNAPSHOT_FOLDER = "snapshot";
     static constexpr const char* CREATE_ACCOUNT_PATH = "/clusterstat/user/createaccount";
 
     /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type.
     static HttpReply Blob(BackendContext& context, const HttpRequest& request);
+    /// "/ugc/<game>/<region>/snapshot/<type>/<id>.<extension>": the picture of a live creation.
+    static HttpReply Snapshot(BackendContext& context, const HttpRequest& request);
+    /// "/halvane/cdn/avatars/<actor>_face.png" and "_full.png": a player's own pictures.
+    static HttpReply Avatar(BackendContext& context, const HttpRequest& request);
     /// POST with the platform access token (as "Authorization: Bearer <token>" or the field "token") and the
     /// fields "site" (the country) and "name", as JSON or a form. The account is the token's actor; what the
     /// fields claim beside that is not believed.

@@ -87,6 +87,13 @@ CREATE TABLE IF NOT EXISTS comments (
     time INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS comments_by_creation ON comments (creation_id, grp);
+CREATE TABLE IF NOT EXISTS pictures (
+    kind TEXT NOT NULL,
+    owner_id INTEGER NOT NULL,
+    format TEXT NOT NULL,
+    bytes BLOB NOT NULL,
+    PRIMARY KEY (kind, owner_id)
+);
 )sql";
 
 constexpr const char* ACCOUNT_COLUMNS =
@@ -464,6 +471,23 @@ std::vector<CommentRow> LobbyStore::Comments(int32_t creationId, int32_t group, 
         rows.push_back(ReadCommentRow(query));
     }
     return rows;
+}
+
+void LobbyStore::PutPicture(const std::string& kind, int32_t ownerId, const std::string& format, const Bytes& bytes) {
+    SqliteStatement upsert = mDatabase.Prepare(
+        "INSERT INTO pictures (kind, owner_id, format, bytes) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT (kind, owner_id) DO UPDATE SET format = excluded.format, bytes = excluded.bytes");
+    upsert.bind(1, kind).bind(2, int64_t{ownerId}).bind(3, format).bind(4, bytes);
+    upsert.run();
+}
+
+std::optional<std::pair<std::string, Bytes>> LobbyStore::FindPicture(const std::string& kind, int32_t ownerId) {
+    SqliteStatement query = mDatabase.Prepare("SELECT format, bytes FROM pictures WHERE kind = ? AND owner_id = ?");
+    query.bind(1, kind).bind(2, int64_t{ownerId});
+    if (!query.step()) {
+        return std::nullopt;
+    }
+    return std::make_pair(query.columnText(0), query.columnBytes(1));
 }
 
 }  // namespace tl::backend

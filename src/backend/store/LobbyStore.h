@@ -129,6 +129,10 @@ public:
     bool SetLike(int32_t actorId, int32_t creationId, bool liked);
     bool HasLiked(int32_t actorId, int32_t creationId);
 
+    /// Pictures by kind ("level", "vehicle", "face", "full", "report" ...) and the id of what they show.
+    void PutPicture(const std::string& kind, int32_t ownerId, const std::string& format, const Bytes& bytes);
+    std::optional<std::pair<std::string, Bytes>> FindPicture(const std::string& kind, int32_t ownerId);
+
     int32_t InsertComment(const CommentRow& comment);
     std::optional<CommentRow> FindComment(int32_t id);
     void DeleteComment(int32_t id);

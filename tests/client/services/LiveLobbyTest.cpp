@@ -27,6 +27,7 @@
 #include "client/online/services/LevelService.h"
 #include "client/online/services/PetService.h"
 #include "client/online/services/PrefabService.h"
+#include "client/online/services/SnapshotService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/VehicleService.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -40,6 +41,7 @@
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 namespace {
@@ -380,6 +382,30 @@ TEST_F(LiveLobbyTest, AnAdoptedPetComesBackInThePagesOfTheOwnPets) {
     EXPECT_EQ(pets[0]->CatalogUniqueId, 3);
     EXPECT_EQ(pets[0]->Colors, (std::vector<uint32_t>{0xFFAA00, 0x00AAFF}));
     EXPECT_EQ(pets[0]->OwnerName, "ann") << "the owner fields are the signed-in player's";
+}
+
+TEST_F(LiveLobbyTest, APictureOfACreationIsStoredForItsOwnerAndServedAtItsAddress) {
+    LogIn("ann", "p-ann", 101);
+    const Answer saved = Ask([&](auto ok, auto fail) { levelService->CreateLevel(NewWorld(), 0, ok, fail); });
+    Ref<UserArenaValueObject> castle = saved.value.asObjectOf<UserArenaValueObject>();
+    ASSERT_TRUE(castle);
+    auto snapshots = New<SnapshotService>();
+    auto picture = New<Bitmap>(32, 24, false, 0xFF3388CCu);
+    std::optional<bool> stored;
+    snapshots->SaveContentSnapshot(castle, picture, Callback<void(bool)>([&stored](bool ok) { stored = ok; }));
+    ASSERT_TRUE(world->frameUntil([&] { return stored.has_value(); }, REPLY_WAIT_MS));
+    EXPECT_TRUE(*stored);
+    httplib::Client http(address);
+    httplib::Result served = http.Get("/ugc/tessaloom/de/snapshot/level/" + std::to_string(castle->ContentId) + ".jpg");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_FALSE(served->body.empty());
+
+    LogIn("bob", "p-bob", 202);
+    stored.reset();
+    snapshots->SaveContentSnapshot(castle, picture, Callback<void(bool)>([&stored](bool ok) { stored = ok; }));
+    ASSERT_TRUE(world->frameUntil([&] { return stored.has_value(); }, REPLY_WAIT_MS));
+    EXPECT_FALSE(*stored) << "only the owner gives a creation its picture";
 }
 
 }  // namespace

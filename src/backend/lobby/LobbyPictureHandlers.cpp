@@ -1,0 +1,86 @@
+#include "backend/lobby/LobbyHandlers.h"
+
+#include <fmt/format.h>
+
+#include "backend/store/CreationBlobs.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+// A picture is a small image: anything bigger is not one of ours.
+constexpr size_t MAX_PICTURE_BYTES = 2 * 1024 * 1024;
+constexpr const char* FORMAT_PNG = "png";
+constexpr const char* FORMAT_JPG = "jpg";
+constexpr const char* FACE = "face";
+constexpr const char* FULL = "full";
+constexpr const char* REPORT = "report";
+
+bool IsPictureFormat(const std::string& format) {
+    return format == FORMAT_PNG || format == FORMAT_JPG;
+}
+
+}  // namespace
+
+std::string_view LobbyPictureKindOfGroup(int32_t group) {
+    constexpr int32_t GROUP_PHOTO = 5;
+    constexpr int32_t GROUP_PET = 6;
+    return group == GROUP_PHOTO ? "photo" : group == GROUP_PET ? "pet" : CreationBlobs::TypeOfGroup(group);
+}
+
+void LobbyPictureHandlers::UpdateContentSnapshot(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const Bytes& picture = params.getBytes("bd");
+    const std::string& format = params.getText("ex");
+    std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
+    const bool stored = creation && !creation->deleted && creation->owner == request.account.actorId &&
+                        creation->group == params.getInt("cg") && !picture.empty() &&
+                        picture.size() <= MAX_PICTURE_BYTES && IsPictureFormat(format);
+    if (stored) {
+        request.store.PutPicture(std::string(LobbyPictureKindOfGroup(creation->group)), creation->id, format, picture);
+    } else {
+        LogInfo("lobby: a picture of creation {} from actor {} is refused", params.getInt("ci"),
+                request.account.actorId);
+    }
+    WireObject reply;
+    reply.putInt("ci", params.getInt("ci"));
+    reply.putBool("r", stored);
+    request.Reply(std::move(reply));
+}
+
+void LobbyPictureHandlers::UpdateUserSnapshot(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const Bytes& face = params.getBytes("fd");
+    const Bytes& body = params.getBytes("bd");
+    const bool stored = !face.empty() && face.size() <= MAX_PICTURE_BYTES && body.size() <= MAX_PICTURE_BYTES;
+    WireObject reply;
+    if (stored) {
+        const int32_t actor = request.account.actorId;
+        request.store.PutPicture(FACE, actor, FORMAT_PNG, face);
+        if (!body.empty()) {
+            request.store.PutPicture(FULL, actor, FORMAT_PNG, body);
+        }
+        // Relative to the platform's content delivery address; the time keeps caches from an older picture.
+        reply.putText("fai", fmt::format("avatars/{}_face.png?m={}", actor, request.nowMs));
+        reply.putText("fui", fmt::format("avatars/{}_full.png?m={}", actor, request.nowMs));
+    }
+    reply.putBool("r", stored);
+    request.Reply(std::move(reply));
+}
+
+void LobbyPictureHandlers::UpdateReportSnapshot(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    const Bytes& picture = params.getBytes("bd");
+    const bool stored = !picture.empty() && picture.size() <= MAX_PICTURE_BYTES;
+    if (stored) {
+        // The reporter is the verified caller; the report keeps the latest picture of each reported thing.
+        request.store.PutPicture(std::string(REPORT) + ":" + params.getText("et"), params.getInt("rei"), FORMAT_PNG,
+                                 picture);
+    }
+    WireObject reply;
+    reply.putInt("rei", params.getInt("rei"));
+    reply.putBool("csr", stored);
+    request.Reply(std::move(reply));
+}
+
+}  // namespace tl::backend

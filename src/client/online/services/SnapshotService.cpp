@@ -1,0 +1,93 @@
+#include "client/online/services/SnapshotService.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/connections/sfs/extension/lobby/SnapshotsRequests.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/online/services/host/settings/CountrySettings.h"
+#include "client/utils/Utils.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+Callback<void(const Value&)> WithBool(const Callback<void(bool)>& callback) {
+    if (!callback) {
+        return nullptr;
+    }
+    return Callback<void(const Value&)>([callback](const Value& stored) { callback(stored.asBool()); });
+}
+
+}  // namespace
+
+const char* SnapshotService::GetExtensionByContent(const Ref<UserContentValueObject>& content) {
+    return As<UserVehicleValueObject>(content) || As<UserArenaValueObject>(content) ? FORMAT_JPG : FORMAT_PNG;
+}
+
+void SnapshotService::SaveContentSnapshot(const Ref<UserContentValueObject>& content, const Ref<Bitmap>& picture,
+                                          const Callback<void(bool)>& callback, bool reduce) {
+    if (!content || !picture) {
+        return;
+    }
+    const char* format = GetExtensionByContent(content);
+    const Bytes encoded = Utils::BitmapDataToByteArray(*picture->clone(), reduce, format);
+    if (encoded.empty()) {
+        return;
+    }
+    persistentConnection()->SendExchange(SFSCommand::UPDATE_CONTENT_SNAPSHOT, WithBool(callback), nullptr,
+                                         Value::MakeList({Value(content), Value(encoded), Value(format)}));
+    NotBuiltYet("picture caches of creations");
+}
+
+void SnapshotService::SaveUserSnapshot(const Ref<Bitmap>& face, const Ref<Bitmap>& body, int32_t contentId, bool reduce,
+                                       bool existingSnapshot) {
+    if (!face) {
+        return;
+    }
+    Ref<Bitmap> faceCopy = face->clone();
+    const Bytes faceBytes = Utils::BitmapDataToByteArray(*faceCopy, reduce, FORMAT_PNG);
+    const Bytes bodyBytes = body ? Utils::BitmapDataToByteArray(*body->clone(), reduce, FORMAT_PNG) : Bytes();
+    if (faceBytes.empty()) {
+        return;
+    }
+    persistentConnection()->SendExchange(SFSCommand::UPDATE_USER_SNAPSHOT,
+                                         Callback<void(const Value&)>(&SnapshotService::OnUserSnapshot), nullptr,
+                                         Value::MakeList({Value(faceBytes), Value(bodyBytes), Value(FORMAT_PNG),
+                                                          Value(contentId), Value(existingSnapshot), Value(faceCopy)}));
+}
+
+void SnapshotService::OnUserSnapshot(const Value& value) {
+    Ref<UpdateSnapshotResponse> response = value.asObjectOf<UpdateSnapshotResponse>();
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!response || !response->valid || !user || !ServiceManager::pConfigService) {
+        return;
+    }
+    Ref<CountrySettings> country = ServiceManager::pConfigService->GetCountrySettings(user->Country.value_or(""));
+    const std::string root = country ? country->pHalvaneCdnUrl : std::string();
+    // The paths follow the platform's address directly, with nothing put between them.
+    user->SetSnapshotURL(root + response->faceUrl, root + response->fullUrl);
+    NotBuiltYet("avatar picture cache and activity bar");
+}
+
+void SnapshotService::SaveReportSnapshot(const Ref<Bitmap>& picture, const std::string& entityType, int32_t reporterId,
+                                         int32_t reportedId, const Callback<void(bool)>& callback, bool reduce) {
+    if (!picture) {
+        return;
+    }
+    const Bytes encoded = Utils::BitmapDataToByteArray(*picture->clone(), reduce, FORMAT_PNG);
+    if (encoded.empty()) {
+        return;
+    }
+    persistentConnection()->SendExchange(
+        SFSCommand::UPDATE_REPORT_SNAPSHOT, WithBool(callback), nullptr,
+        Value::MakeList({Value(reporterId), Value(reportedId), Value(entityType), Value(encoded), Value(FORMAT_PNG)}));
+}
+
+}  // namespace tl
