@@ -85,6 +85,14 @@ struct LobbyPictureHandlers {
     static void UpdateReportSnapshot(LobbyRequest& request);
 };
 
+/// The feature permissions: the terms, and a parent's approval.
+struct LobbyPermissionHandlers {
+    static void AcceptTerms(LobbyRequest& request);
+    static void SendParentsApproval(LobbyRequest& request);
+    /// The "pm" text of the caller's permissions, as the replies and the push carry it.
+    static WireObject Permissions(LobbyRequest& request);
+};
+
 /// The moderators' commands. Whether the caller is a moderator comes from the verified token alone.
 struct LobbyModerationHandlers {
     static void ValidateModerator(LobbyRequest& request);

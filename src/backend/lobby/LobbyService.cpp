@@ -70,6 +70,9 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"ucs", &LobbyPictureHandlers::UpdateContentSnapshot},
     {"uus", &LobbyPictureHandlers::UpdateUserSnapshot},
     {"urs", &LobbyPictureHandlers::UpdateReportSnapshot},
+    {"atc", &LobbyPermissionHandlers::AcceptTerms},
+    {"stc", &LobbyPermissionHandlers::AcceptTerms},
+    {"pfae", &LobbyPermissionHandlers::SendParentsApproval},
     {"mvu", &LobbyModerationHandlers::ValidateModerator},
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
 };

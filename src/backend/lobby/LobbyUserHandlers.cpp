@@ -107,6 +107,8 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putInt("hcr", store.CountCreations(account.actorId, GROUP_ROBOT_PART));
     reply.putInt("hch", store.CountCreations(account.actorId, GROUP_HOME));
     request.Reply(std::move(reply));
+    // The feature permissions follow the player's data, so that the client knows them from the start.
+    request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));
 }
 
 void LobbyUserHandlers::GetUserVehicles(LobbyRequest& request) {

@@ -87,6 +87,12 @@ CREATE TABLE IF NOT EXISTS comments (
     time INTEGER NOT NULL
 );
 CREATE INDEX IF NOT EXISTS comments_by_creation ON comments (creation_id, grp);
+CREATE TABLE IF NOT EXISTS permissions (
+    actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
+    feature TEXT NOT NULL,
+    state INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, feature)
+);
 CREATE TABLE IF NOT EXISTS pictures (
     kind TEXT NOT NULL,
     owner_id INTEGER NOT NULL,
@@ -488,6 +494,22 @@ std::optional<std::pair<std::string, Bytes>> LobbyStore::FindPicture(const std::
         return std::nullopt;
     }
     return std::make_pair(query.columnText(0), query.columnBytes(1));
+}
+
+std::optional<int32_t> LobbyStore::PermissionState(int32_t actorId, const std::string& feature) {
+    SqliteStatement query = mDatabase.Prepare("SELECT state FROM permissions WHERE actor_id = ? AND feature = ?");
+    query.bind(1, int64_t{actorId}).bind(2, feature);
+    if (!query.step()) {
+        return std::nullopt;
+    }
+    return Int32Column(query, 0);
+}
+
+void LobbyStore::PutPermissionState(int32_t actorId, const std::string& feature, int32_t state) {
+    SqliteStatement upsert = mDatabase.Prepare("INSERT INTO permissions (actor_id, feature, state) VALUES (?, ?, ?) "
+                                               "ON CONFLICT (actor_id, feature) DO UPDATE SET state = excluded.state");
+    upsert.bind(1, int64_t{actorId}).bind(2, feature).bind(3, int64_t{state});
+    upsert.run();
 }
 
 }  // namespace tl::backend

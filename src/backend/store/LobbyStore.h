@@ -129,6 +129,10 @@ public:
     bool SetLike(int32_t actorId, int32_t creationId, bool liked);
     bool HasLiked(int32_t actorId, int32_t creationId);
 
+    /// The state of a feature permission of an account; none before anything was decided.
+    std::optional<int32_t> PermissionState(int32_t actorId, const std::string& feature);
+    void PutPermissionState(int32_t actorId, const std::string& feature, int32_t state);
+
     /// Pictures by kind ("level", "vehicle", "face", "full", "report" ...) and the id of what they show.
     void PutPicture(const std::string& kind, int32_t ownerId, const std::string& format, const Bytes& bytes);
     std::optional<std::pair<std::string, Bytes>> FindPicture(const std::string& kind, int32_t ownerId);

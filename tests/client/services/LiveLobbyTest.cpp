@@ -23,11 +23,14 @@
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/social/UserGamePermissionState.h"
+#include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/PetService.h"
 #include "client/online/services/PrefabService.h"
 #include "client/online/services/SnapshotService.h"
+#include "client/online/services/UserPermissionsService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/VehicleService.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -94,6 +97,7 @@ struct LiveLobbyFixture : ::testing::Test {
 
     void TearDown() override {
         CatalogsModel::pGameParameters->pCountryList = mCountryList;
+        GameModels::pPermissions = nullptr;
         world.reset();
         backend.reset();
         std::error_code ignored;
@@ -131,6 +135,7 @@ struct LiveLobbyFixture : ::testing::Test {
     void StartClient() {
         world.reset();
         world = std::make_unique<ConnectionWorld>();
+        GameModels::pPermissions = New<UserGamePermissionsModel>();
         BackendAddresses::SetBackend(address);
         ServiceManager::pConfigService->ApplyConfigData(Fetch("/app/appsettings.json"));
         Result<Value> endpoint = ParseJson(
@@ -406,6 +411,27 @@ TEST_F(LiveLobbyTest, APictureOfACreationIsStoredForItsOwnerAndServedAtItsAddres
     snapshots->SaveContentSnapshot(castle, picture, Callback<void(bool)>([&stored](bool ok) { stored = ok; }));
     ASSERT_TRUE(world->frameUntil([&] { return stored.has_value(); }, REPLY_WAIT_MS));
     EXPECT_FALSE(*stored) << "only the owner gives a creation its picture";
+}
+
+TEST_F(LiveLobbyTest, FeaturesOpenOnceTheTermsAreAccepted) {
+    LogIn("ann", "p-ann", 101);
+    const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions;
+    ASSERT_TRUE(
+        world->frameUntil([&] { return permissions->Get("chat") != UserGamePermissionState::DISABLED; }, REPLY_WAIT_MS))
+        << "the permissions follow the player's data";
+    EXPECT_EQ(permissions->Get("chat"), UserGamePermissionState::TERMS_NON_ACCEPTED);
+    auto service = New<UserPermissionsService>();
+    bool accepted = false;
+    service->AcceptTermsAndConditions(Callback<void()>([&accepted] { accepted = true; }), nullptr);
+    ASSERT_TRUE(world->frameUntil([&] { return accepted; }, REPLY_WAIT_MS));
+    EXPECT_TRUE(permissions->IsAllowed("chat"));
+    EXPECT_TRUE(UserPermissionsService::IsEmailValid("a@b.c"));
+    EXPECT_FALSE(UserPermissionsService::IsEmailValid("a.b@c"));
+    EXPECT_FALSE(UserPermissionsService::IsEmailValid(std::nullopt));
+
+    LogIn("ann", "p-ann", 101);
+    ASSERT_TRUE(world->frameUntil([&] { return GameModels::pPermissions->IsAllowed("chat"); }, REPLY_WAIT_MS))
+        << "the accepted terms are kept";
 }
 
 }  // namespace

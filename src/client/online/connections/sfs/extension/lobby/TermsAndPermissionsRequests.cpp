@@ -1,15 +1,33 @@
 #include "client/online/connections/sfs/extension/lobby/TermsAndPermissionsRequests.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/UserGamePermissionsModel.h"
 
 namespace tl {
 
-void UserGamePermissionsAcceptTCExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+namespace {
+
+// The replies that carry the permissions replace the whole model with them.
+Value TakePermissions(const WireObject& reply) {
+    if (const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions) {
+        permissions->FromSFSObject(reply);
+    }
+    return Value();
 }
 
-void UserGamePermissionsSeenTCExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+}  // namespace
+
+void UserGamePermissionsAcceptTCExchange::FillParams(WireObject&, const Value&) {}
+
+Value UserGamePermissionsAcceptTCExchange::ProcessResponse(const WireObject& reply) {
+    return TakePermissions(reply);
+}
+
+void UserGamePermissionsSeenTCExchange::FillParams(WireObject&, const Value&) {}
+
+Value UserGamePermissionsSeenTCExchange::ProcessResponse(const WireObject& reply) {
+    return TakePermissions(reply);
 }
 
 void UserGamePermissionsUpdateDateOfBirthExchange::FillParams(WireObject&, const Value&) {
@@ -20,8 +38,12 @@ void UserGamePermissionsGetExchange::FillParams(WireObject&, const Value&) {
     NotBuiltYet("lobby requests: terms and permissions");
 }
 
-void UserGamePermissionsSendFirstParentsApprovalExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+void UserGamePermissionsSendFirstParentsApprovalExchange::FillParams(WireObject& params, const Value& args) {
+    params.putText("e", args[0].asText());
+}
+
+Value UserGamePermissionsSendFirstParentsApprovalExchange::ProcessResponse(const WireObject& reply) {
+    return TakePermissions(reply);
 }
 
 void UserDetailsGetExchange::FillParams(WireObject&, const Value&) {

@@ -8,21 +8,23 @@
 
 namespace tl {
 
-/// The request "atc" (waits for its reply).
+/// The request "atc": the player accepts the terms; the reply's "pm" replaces the feature permissions.
 class UserGamePermissionsAcceptTCExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_ACCEPT_T_C; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserGamePermissionsAcceptTCExchange"; }
 };
 
-/// The request "stc" (waits for its reply).
+/// The request "stc": the player saw the changed terms; the reply's "pm" replaces the feature permissions.
 class UserGamePermissionsSeenTCExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_SEEN_T_C; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserGamePermissionsSeenTCExchange"; }
 };
 
@@ -43,12 +45,14 @@ public:
     std::string ToString() const override { return "UserGamePermissionsGetExchange"; }
 };
 
-/// The request "pfae" (waits for its reply).
+/// The request "pfae": a parent's e-mail address for approval; the reply's "pm" replaces the feature
+/// permissions.
 class UserGamePermissionsSendFirstParentsApprovalExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_PARENTS_FIRST_APPROVAL_EMAIL; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserGamePermissionsSendFirstParentsApprovalExchange"; }
 };
 
