@@ -191,10 +191,8 @@ const Ref<GameAction> GameAction::PET_MAGNET = New<GameAction>("PET_MAGNET", fal
 const Ref<GameAction> GameAction::PET_PORTAL = New<GameAction>("PET_PORTAL", false);
 const Ref<GameAction> GameAction::CONTENT_PUBLISHED = New<GameAction>("CONTENT_PUBLISHED", false);
 
-namespace {
-
-// The one table from an action's value to the action, built on first use from the constants.
-const std::unordered_map<std::string_view, const Ref<GameAction>*>& GameActionTable() {
+// Built on first use from the constants, so that it never waits on the order in which files initialise.
+const std::unordered_map<std::string_view, const Ref<GameAction>*>& GameAction::ACTIONS() {
     static const auto* table = [] {
         auto* built = new std::unordered_map<std::string_view, const Ref<GameAction>*>();
         for (const Ref<GameAction>* action : {
@@ -381,10 +379,8 @@ const std::unordered_map<std::string_view, const Ref<GameAction>*>& GameActionTa
     return *table;
 }
 
-}  // namespace
-
 Ref<GameAction> GameAction::GetAction(std::string_view key) {
-    const auto& table = GameActionTable();
+    const auto& table = ACTIONS();
     auto found = table.find(key);
     return found == table.end() ? nullptr : *found->second;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/CustomSignal.h"
 #include "base/Value.h"
@@ -243,6 +244,9 @@ public:
     const std::string Value;
 
 private:
+    /// Every action under its value; each constant is entered once and no two share a value.
+    static const std::unordered_map<std::string_view, const Ref<GameAction>*>& ACTIONS();
+
     void releaseSignalIfUnused();
 
     bool mHistory;
