@@ -34,6 +34,11 @@ const Bounds3D& Mesh3D::bounds() {
     return mBounds;
 }
 
+void Mesh3D::setBounds(const Bounds3D& bounds) {
+    mBounds = bounds;
+    mBoundsDirty = false;
+}
+
 void Mesh3D::updateBounds() {
     mBounds.reset();
     for (const Ref<Surface3D>& surface : surfaces) {

@@ -29,6 +29,8 @@ public:
     const Bounds3D& bounds();
     /// Measures the surfaces again (after their vertices changed).
     void updateBounds();
+    /// Takes bounds that the mesh's maker knows already, instead of measuring the surfaces.
+    void setBounds(const Bounds3D& bounds);
 
     const Ref<SkinModifier>& skin() const { return mSkin; }
     void setSkin(const Ref<SkinModifier>& skin);

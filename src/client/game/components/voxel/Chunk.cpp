@@ -96,6 +96,7 @@ Ref<ChunkMesh3D> Chunk::CreateMesh(bool foliage, const Ref<Material3D>& material
         mesh = New<ChunkMesh3D>(material, parent, transparent, pVoxelConfig);
     }
     mesh->setPosition(pWorldPosMinX, pWorldPosMinY, pWorldPosMinZ);
+    mesh->setChunkBounds(&pBounds3D);
     return mesh;
 }
 

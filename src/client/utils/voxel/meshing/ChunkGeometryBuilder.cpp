@@ -117,6 +117,9 @@ struct PaddedChunk {
     std::vector<uint8_t> coversSeeThrough;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
+    // Per padded row (z, y), a bit for each padded x whose cell covers: for opaque viewers and see-through ones.
+    std::vector<uint32_t> rowsOpaque;
+    std::vector<uint32_t> rowsSeeThrough;
 
     void Prepare(int32_t chunkSize) {
         if (size != chunkSize) {
@@ -129,6 +132,8 @@ struct PaddedChunk {
             rotations.assign(own, 0);
             coversOpaque.assign(all, 0);
             coversSeeThrough.assign(all, 0);
+            rowsOpaque.assign(static_cast<size_t>(padded) * padded, 0);
+            rowsSeeThrough.assign(static_cast<size_t>(padded) * padded, 0);
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
                 const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
                 neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
@@ -138,9 +143,54 @@ struct PaddedChunk {
         std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
     }
     int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
+
+    void BuildRows() {
+        for (int32_t row = 0, index = 0; row < padded * padded; ++row) {
+            uint32_t opaque = 0;
+            uint32_t seeThrough = 0;
+            for (int32_t x = 0; x < padded; ++x, ++index) {
+                opaque |= static_cast<uint32_t>(coversOpaque[index]) << x;
+                seeThrough |= static_cast<uint32_t>(coversSeeThrough[index]) << x;
+            }
+            rowsOpaque[row] = opaque;
+            rowsSeeThrough[row] = seeThrough;
+        }
+    }
+
+    /// Bits (by padded x) of the own cells of row (y, z) whose six face neighbours all cover: they show nothing,
+    /// whatever their rotation, since a rotation only permutes those six.
+    static uint32_t BuriedIn(const std::vector<uint32_t>& rows, int32_t padded, int32_t y, int32_t z) {
+        const int32_t row = (z + 1) * padded + y + 1;
+        const uint32_t self = rows[row];
+        return (self << 1) & (self >> 1) & rows[row + 1] & rows[row - 1] & rows[row + padded] & rows[row - padded];
+    }
 };
 
 PaddedChunk gPaddedChunk;
+
+// What a build needs of each tile code's block, looked up once per build rather than once per cell.
+struct TileCovers {
+    std::vector<uint8_t> coversOpaque;
+    std::vector<uint8_t> coversSeeThrough;
+    // The block looks at its neighbours as a see-through one does.
+    std::vector<uint8_t> seesThrough;
+
+    void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
+        coversOpaque.assign(blocks.size(), 0);
+        coversSeeThrough.assign(blocks.size(), 0);
+        seesThrough.assign(blocks.size(), 0);
+        for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
+            if (const Block* block = blocks[tile].get()) {
+                const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
+                coversOpaque[tile] = !customMaterials || !seeThrough;
+                coversSeeThrough[tile] = !customMaterials || seeThrough;
+                seesThrough[tile] = customMaterials && seeThrough;
+            }
+        }
+    }
+};
+
+TileCovers gTileCovers;
 
 struct BuildContext {
     Chunk& chunk;
@@ -152,17 +202,15 @@ struct BuildContext {
     }
 };
 
-void MarkCover(PaddedChunk& pad, int32_t paddedIndex, const BuildContext& context, int32_t tile, int32_t shape) {
-    if (tile < CC::VOXEL_TYPE_NORMAL || shape != CC::VOXEL_SHAPE_TYPE_CUBE) {
+// A cube of a known block covers the faces next to it; slopes, billboards, items and unknown blocks cover nothing.
+void MarkCover(PaddedChunk& pad, int32_t paddedIndex, int32_t tile, int32_t shape) {
+    const TileCovers& covers = gTileCovers;
+    if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||
+        tile >= static_cast<int32_t>(covers.coversOpaque.size())) {
         return;
     }
-    const Block* block = context.BlockOf(tile);
-    if (!block) {
-        return;
-    }
-    const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
-    pad.coversOpaque[paddedIndex] = !context.customMaterials || !seeThrough;
-    pad.coversSeeThrough[paddedIndex] = !context.customMaterials || seeThrough;
+    pad.coversOpaque[paddedIndex] = covers.coversOpaque[tile];
+    pad.coversSeeThrough[paddedIndex] = covers.coversSeeThrough[tile];
 }
 
 void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
@@ -170,7 +218,8 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     const int32_t s = pad.size;
     for (int32_t z = 0, i = 0; z < s; ++z) {
         for (int32_t y = 0; y < s; ++y) {
-            for (int32_t x = 0; x < s; ++x, ++i) {
+            int32_t padded = pad.PaddedIndex(0, y, z);
+            for (int32_t x = 0; x < s; ++x, ++i, ++padded) {
                 const int32_t tile = chunk.pVoxels.GetByRealIndex(i);
                 pad.tiles[i] = tile;
                 if (tile == 0) {
@@ -179,37 +228,38 @@ void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
                 const int32_t shape = chunk.pShapesTypes.GetByRealIndex(i);
                 pad.shapes[i] = static_cast<uint8_t>(shape);
                 pad.rotations[i] = static_cast<uint8_t>(chunk.pRotationCases.GetByRealIndex(i));
-                MarkCover(pad, pad.PaddedIndex(x, y, z), context, tile, shape);
+                MarkCover(pad, padded, tile, shape);
             }
         }
     }
 }
 
-// The border: the outer layer of each neighbouring chunk that touches this one.
+// The border: for each of the 26 neighbouring chunks, the layer of its cells that touches this one.
 void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     const int32_t s = pad.size;
     const int32_t p = pad.padded;
-    auto side = [s](int32_t padded, int32_t& direction, int32_t& local) {
-        direction = padded == 0 ? -1 : (padded == s + 1 ? 1 : 0);
-        local = padded == 0 ? s - 1 : (padded == s + 1 ? 0 : padded - 1);
-    };
-    for (int32_t pz = 0; pz < p; ++pz) {
-        for (int32_t py = 0; py < p; ++py) {
-            const bool innerRow = pz > 0 && pz < p - 1 && py > 0 && py < p - 1;
-            for (int32_t px = 0; px < p; px += (innerRow && px == 0) ? p - 1 : 1) {
-                int32_t dx, dy, dz, lx, ly, lz;
-                side(px, dx, lx);
-                side(py, dy, ly);
-                side(pz, dz, lz);
-                const Chunk* neighbour = context.chunk.pNeighborChunks[CC::GetNeighborOffsetId(dx, dy, dz)];
-                if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
-                    continue;
-                }
-                const int32_t index = (lz * s + ly) * s + lx;
-                const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
-                if (tile >= CC::VOXEL_TYPE_NORMAL) {
-                    MarkCover(pad, (pz * p + py) * p + px, context, tile,
-                              neighbour->pShapesTypes.GetByRealIndex(index));
+    // Per direction -1, 0, +1: the padded range and the neighbour's local coordinate of its first cell.
+    const int32_t paddedFrom[3] = {0, 1, s + 1};
+    const int32_t paddedTo[3] = {1, s + 1, s + 2};
+    const int32_t localFrom[3] = {s - 1, 0, 0};
+    for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
+        const Chunk* neighbour = context.chunk.pNeighborChunks[id];
+        if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
+            continue;
+        }
+        const CC::Offset& offset = CC::VOXEL_NEIGHBORS_OFFSETS[id];
+        const int32_t ix = offset.x + 1;
+        const int32_t iy = offset.y + 1;
+        const int32_t iz = offset.z + 1;
+        for (int32_t pz = paddedFrom[iz], lz = localFrom[iz]; pz < paddedTo[iz]; ++pz, ++lz) {
+            for (int32_t py = paddedFrom[iy], ly = localFrom[iy]; py < paddedTo[iy]; ++py, ++ly) {
+                int32_t index = (lz * s + ly) * s + localFrom[ix];
+                int32_t padded = (pz * p + py) * p + paddedFrom[ix];
+                for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
+                    const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
+                    if (tile >= CC::VOXEL_TYPE_NORMAL) {
+                        MarkCover(pad, padded, tile, neighbour->pShapesTypes.GetByRealIndex(index));
+                    }
                 }
             }
         }
@@ -243,20 +293,16 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
     };
 
     const int32_t worldY = y + chunk.pWorldGridY;
-    int32_t mask = 0;
+    // Branch-free: most cells of a chunk are buried, and which of their sides are open is anybody's guess.
+    const uint8_t* rotated = CC::ROTATED_NEIGHBORS[rotation].data();
+    int32_t open = 0;
     for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
-        const int32_t looked =
-            rotation == 0 ? FACE_NEIGHBORS[order] : CC::ROTATED_NEIGHBORS[rotation][FACE_NEIGHBORS[order]];
-        const bool open = occupied(looked) == 0;
-        if (order == TOP_FACE_ORDER) {
-            continue;
-        }
-        if (open && !(improveFloor && worldY == 0)) {
-            mask |= FACE_BITS[order];
-        }
+        const int32_t looked = rotated[FACE_NEIGHBORS[order]];
+        open |= FACE_BITS[order] & -static_cast<int32_t>(occupied(looked) == 0);
     }
-    const int32_t topLooked = rotation == 0 ? CC::NEIGHBOR_TOP : CC::ROTATED_NEIGHBORS[rotation][CC::NEIGHBOR_TOP];
-    const bool topOpen = occupied(topLooked) == 0;
+    const int32_t sides = CC::ALL_FACES & ~CC::FACE_TOP;
+    int32_t mask = (improveFloor && worldY == 0) ? 0 : (open & sides);
+    const bool topOpen = (open & CC::FACE_TOP) != 0;
     if (shape == CC::VOXEL_SHAPE_TYPE_CUBE ? topOpen : (mask != 0 || topOpen)) {
         mask |= CC::FACE_TOP;
     }
@@ -364,6 +410,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
 
     if (chunk.pVoxelsActiveCount > 0 && chunk.hasStorage()) {
         const BuildContext context{chunk, BlockTable(), chunk.pConfig.allowCustomMaterials};
+        gTileCovers.Prepare(context.blocks, context.customMaterials);
         PaddedChunk& pad = gPaddedChunk;
         pad.Prepare(chunk.mChunkSize);
         FillOwnCells(pad, context);
@@ -381,9 +428,13 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             config.pGridSize,
                             config.pVoxelsPerDepth,
                             chunk.pConfig.improveFloor};
+        pad.BuildRows();
         const int32_t s = pad.size;
+        const TileCovers& tiles = gTileCovers;
         for (int32_t z = 0, i = 0; z < s; ++z) {
             for (int32_t y = 0; y < s; ++y) {
+                const uint32_t buriedOpaque = PaddedChunk::BuriedIn(pad.rowsOpaque, pad.padded, y, z);
+                const uint32_t buriedSeeThrough = PaddedChunk::BuriedIn(pad.rowsSeeThrough, pad.padded, y, z);
                 for (int32_t x = 0; x < s; ++x, ++i) {
                     const int32_t tile = pad.tiles[i];
                     if (tile == 0) {
@@ -398,6 +449,11 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     boxMax[2] = std::max(boxMax[2], z);
                     if (tile < CC::VOXEL_TYPE_NORMAL) {
                         chunk.mTouchableVoxels.push_back(i);
+                        continue;
+                    }
+                    const bool seesThrough =
+                        tile < static_cast<int32_t>(tiles.seesThrough.size()) && tiles.seesThrough[tile];
+                    if (((seesThrough ? buriedSeeThrough : buriedOpaque) >> (x + 1)) & 1u) {
                         continue;
                     }
                     // A block the catalogue does not know stays stored but shows nothing.

@@ -47,7 +47,15 @@ ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& pa
 
 const NumberVector& ChunkMesh3D::CachedColor(int32_t colorHex) {
     static std::unordered_map<int32_t, NumberVector> cache;
+    // Neighbouring faces mostly share a colour: the last one answers without a look-up.
+    static int32_t lastHex = -1;
+    static const NumberVector* last = nullptr;
+    if (last && colorHex == lastHex) {
+        return *last;
+    }
     auto [entry, added] = cache.try_emplace(colorHex);
+    lastHex = colorHex;
+    last = &entry->second;
     if (added) {
         entry->second = NumberVector(((colorHex >> COLOR_RED_SHIFT) & COLOR_CHANNEL_MASK) * INV_255,
                                      ((colorHex >> COLOR_GREEN_SHIFT) & COLOR_CHANNEL_MASK) * INV_255,
@@ -188,7 +196,11 @@ void ChunkMesh3D::ProcessData() {
         ProcessChunkSurface(*slice);
     }
     if (!surfaces.empty()) {
-        updateBounds();
+        if (mChunkBounds) {
+            setBounds(*mChunkBounds);
+        } else {
+            updateBounds();
+        }
         if (const Ref<Pivot3D> parentNode = mParent.lock(); parentNode && !parent()) {
             parentNode->addChild(Ref<Pivot3D>(this));
         }

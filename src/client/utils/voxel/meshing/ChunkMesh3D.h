@@ -55,6 +55,8 @@ public:
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
     void ProcessData();
     void setMaterial(const Ref<Material3D>& material);
+    /// The bounds that the chunk computes at each build, shared by its meshes; without them the mesh measures itself.
+    void setChunkBounds(const Bounds3D* bounds) { mChunkBounds = bounds; }
     /// Releases the GPU buffers and detaches the mesh; the geometry stays.
     void Download();
     /// Shows the geometry of the last build again after a `Download`.
@@ -103,6 +105,7 @@ private:
     Weak<Pivot3D> mParent;
     bool mIsTransparent = false;
     bool mDisposed = false;
+    const Bounds3D* mChunkBounds = nullptr;
 };
 
 }  // namespace tl
