@@ -12,7 +12,7 @@ import json
 import os
 import pathlib
 
-from compiler import blocks, catalogues, fonts, interface, models, prefabs, resources, sounds, texts, versions
+from compiler import blocks, catalogues, fonts, interface, models, prefabs, resources, sounds, texts, versions, worlds
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -31,6 +31,7 @@ STAGES = [
     models.stage,
     blocks.stage,
     prefabs.stage,
+    worlds.stage,
     interface.stage,
     resources.stage,
     catalogues.stage,

@@ -42,5 +42,6 @@ def stage(build):
     if not folder.is_dir():
         return
     sources = sorted(path.relative_to(build.source).as_posix() for path in folder.glob("*.py"))
-    build.run_jobs([jobs.Job(key=f"prefabs:{relative}", function=compile_module, inputs=[relative] + ["catalogues/gameBlocks.json"],
-                             params={"relative": relative}) for relative in sources])
+    build.run_jobs([jobs.Job(key=f"prefabs:{relative}", function=compile_module,
+                             inputs=[relative, "catalogues/gameBlocks.json"], params={"relative": relative})
+                    for relative in sources])

@@ -86,3 +86,31 @@ class VoxelBuildTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PrefabAndBlobWritersTest(unittest.TestCase):
+    def test_prefab_data_keeps_the_box_around_the_blocks_and_its_anchor(self):
+        from compiler.writers import prefabdata
+        blocks = BlockTable(pathlib.Path("content"))
+        box = VoxelBox(8, 8, 8, blocks)
+        box.set(1, 0, 4, "block_plain")
+        box.set(0, 2, 0, "block_stone", rotation=4)
+        raw = zlib.decompress(prefabdata.encode(box, prefabdata.LEGACY_VERSION))
+        size, base, corrected = struct.unpack(">iii", raw[:12])
+        self.assertEqual((size & 0xFF, size >> 8 & 0xFF, size >> 16 & 0xFF), (2, 3, 5))
+        self.assertEqual((base & 0xFF, base >> 8 & 0xFF, base >> 16 & 0xFF), (1, 0, 4))
+        self.assertEqual(corrected, base)
+        self.assertEqual(len(raw), 12 + 30 * (1 + 1 + 1 + 4))
+        self.assertEqual(prefabdata.encode(VoxelBox(2, 2, 2, blocks)), b"")
+
+    def test_item_lists_and_world_blobs_frame_their_records(self):
+        from compiler.writers import contentblob, itemlist
+        records = [itemlist.record("world_item_spawn_point", 1, (4, 3, 26), [(4, 3, 26)])]
+        raw = zlib.decompress(itemlist.encode(records))
+        count, total = struct.unpack(">ii", raw[:8])
+        self.assertEqual(count, 1)
+        self.assertEqual(total, len(raw) - 8)
+        blob = zlib.decompress(contentblob.world(b"chunks", itemlist.encode(records), "world_layout_01"))
+        self.assertEqual(blob[0], contentblob.VERSION)
+        self.assertEqual(blob[1], 0)
+        self.assertEqual(struct.unpack(">i", blob[2:6])[0], len(b"chunks"))

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
@@ -202,6 +206,32 @@ TEST_F(ArenaPictureTest, AHandBuiltWorldWithItsSkyWaterAndFogLooksTheSameAfterIt
     // The sky is never the clear colour, and the water lies between the world and the camera somewhere.
     EXPECT_NE(before.at(PICTURE_WIDTH / 2, 2) >> 8, 0u);
     second->Dispose();
+}
+
+/// The compiler's blob of a built-in world, compiling the content first when needed.
+Bytes CompiledWorldBlob(const std::string& name) {
+    const std::filesystem::path file = std::filesystem::path("build/content/assets/worlds") / (name + ".world");
+    if (!std::filesystem::exists(file)) {
+        EXPECT_EQ(std::system("PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out build/content"),
+                  0);
+    }
+    std::ifstream in(file, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ArenaPictureTest, TheCompilersWorldReadsIntoAnArenaWithItsLandscapeAndSky) {
+    const Bytes blob = CompiledWorldBlob("meadow_island");
+    ASSERT_FALSE(blob.empty());
+    auto record = New<UserArenaValueObject>();
+    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob, record); });
+    EXPECT_EQ(record->LayoutId, std::optional<std::string>("world_layout_01"));
+    EXPECT_EQ(record->FloorColors(), (std::optional<std::vector<uint32_t>>{{0x7CCB5A, 0x6BBE4B}}));
+    EXPECT_EQ(arena->gameObjects().size(), 2u);
+    EXPECT_EQ(arena->pChunkManager->GetVoxelInTile(0, 2, 0), GRASS);
+    EXPECT_EQ(arena->pChunkManager->GetVoxelInTile(14, 3, 21), BRICK);
+    Draw(*arena);
+    test::SaveScreen("arena_compiled_meadow_island", *mContext->drawToBitmap());
+    arena->Dispose();
 }
 
 }  // namespace
