@@ -149,13 +149,13 @@ def _effects():
                      colors=(0xFFF9C4, 0xFFD54F), shots=3),
         ],
         "particle.flame_stream": [
-            _emitter("flames", count=40, cycle=0.6, loops=0, life=(0.35, 0.55), velocity=(0, 4, 60), spread=8,
-                     size=(2.5, 3.5), end=(8, 10), colors=(0xFFF9C4, 0xFFA726, 0xE64A19, 0x5D4037),
+            _emitter("flames", count=48, cycle=0.6, loops=0, life=(0.35, 0.55), velocity=(0, 4, 60), spread=8,
+                     size=(3.5, 4.5), end=(10, 13), colors=(0xFFF9C4, 0xFFA726, 0xE64A19, 0x5D4037),
                      alphas=(1, 0.9, 0), world=True),
         ],
         "particle.trail_smoke": [
             _emitter("smoke", count=24, cycle=0.8, loops=0, life=(0.6, 0.8), area=(3, 3, 3), spread=4,
-                     velocity=(0, 6, 0), size=(3, 4), end=(8, 10), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),
+                     velocity=(0, 6, 0), size=(4, 5), end=(10, 13), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),
         ],
         "particle.spawn_effect_01": [
             _emitter("column", texture="star", count=30, cycle=1.0, life=(0.6, 1.0), area=(16, 2, 16),
