@@ -169,6 +169,31 @@ def reward_diamond_bag(ctx):
     _gloss(ctx, 28, 7, 5, 3)
 
 
+def tutorial_thumb_vuz(ctx):
+    """The guide robot's friendly face, who points the way to quests."""
+    drawing.rounded_rectangle(ctx, 30, 2, 4, 10, 2)
+    _outlined(ctx, theme.INK_SOFT, width=3)
+    ctx.arc(32, 4, 4, 0, 2 * math.pi)
+    _outlined(ctx, theme.CORAL, width=3)
+    drawing.rounded_rectangle(ctx, 8, 12, 48, 44, 14)
+    _outlined(ctx, theme.SKY)
+    drawing.rounded_rectangle(ctx, 15, 20, 34, 24, 9)
+    _outlined(ctx, theme.CREAM, width=3.5)
+    for x in (24, 40):
+        ctx.arc(x, 31, 4.5, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.INK)
+        ctx.fill()
+        ctx.arc(x + 1.5, 29.5, 1.5, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 1)
+        ctx.fill()
+    ctx.arc(32, 36, 7, 0.2 * math.pi, 0.8 * math.pi)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(3)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    _gloss(ctx, 14, 15, 12, 5)
+
+
 # Resource id, drawing function, size in reference pixels.
 ICONS = [
     ("close_icon", close_icon, ICON_SIZE),
@@ -179,6 +204,7 @@ ICONS = [
     ("big_asset.preview_world_icon", preview_world_icon, BIG_ICON_SIZE),
     ("big_asset.preview_music_icon", preview_music_icon, BIG_ICON_SIZE),
     ("big_asset.reward_diamond_bag", reward_diamond_bag, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_vuz", tutorial_thumb_vuz, BIG_ICON_SIZE),
 ]
 
 

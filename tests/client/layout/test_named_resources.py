@@ -1,0 +1,61 @@
+"""Every localisation key and every interface resource that the client's code names exists in the starter pack:
+a missing text would show a raw key, a missing layout or picture an empty screen or a stalled preload."""
+import json
+import pathlib
+import re
+import tempfile
+import unittest
+
+from compiler import pipeline
+
+ROOT = pathlib.Path(__file__).resolve().parents[3]
+CONTENT = ROOT / "content"
+SOURCES = ROOT / "src" / "client"
+# A key whose name goes on at run time ("KT_RANKING_" + a number) is a prefix, not a key.
+KEY = re.compile(r'"(KT_[A-Z0-9_]*[A-Z0-9]|DLVMOBILE_[A-Z0-9_]*[A-Z0-9])"')
+# Layouts and the interface's pictures; models and sounds are checked with their own kinds.
+RESOURCE = re.compile(r'"([a-z0-9_]+_json_sprite|jsonsprite\.[a-z0-9_.]+_json_sprite|big_asset\.[a-z0-9_]+)"')
+BASE_LOCALE = "en_US"
+
+
+def named_in_code(pattern: re.Pattern) -> dict:
+    """Each name the code holds, with one file that names it."""
+    found = {}
+    for path in sorted(SOURCES.rglob("*")):
+        if path.suffix in (".cpp", ".h", ".inc"):
+            for name in pattern.findall(path.read_text(encoding="utf-8", errors="replace")):
+                found.setdefault(name, str(path.relative_to(ROOT)))
+    return found
+
+
+class NamedResourcesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="named-resources-")
+        out = pathlib.Path(cls.folder.name)
+        pipeline.run(CONTENT, out)
+        cls.resources = {entry["Id"] for entry in json.loads((out / "manifest/resources.json").read_text())}
+        # Every locale falls back to the English text, so a key with an English text has a text everywhere.
+        cls.texts = set()
+        for theme in (CONTENT / "texts").glob("*.json"):
+            cls.texts |= set(json.loads(theme.read_text(encoding="utf-8")).get(BASE_LOCALE, {}))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def test_every_key_in_the_code_has_a_text(self):
+        keys = named_in_code(KEY)
+        self.assertGreater(len(keys), 100, "the scan finds the keys")
+        missing = {key: where for key, where in keys.items() if key not in self.texts}
+        self.assertEqual(missing, {})
+
+    def test_every_interface_resource_in_the_code_is_in_the_pack(self):
+        ids = named_in_code(RESOURCE)
+        self.assertIn("input_virtual_joystick_json_sprite", ids, "the scan finds the layouts")
+        missing = {name: where for name, where in ids.items() if name not in self.resources}
+        self.assertEqual(missing, {})
+
+
+if __name__ == "__main__":
+    unittest.main()
