@@ -14,6 +14,7 @@
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/services/PetService.h"
+#include "client/online/services/ServiceManager.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/storage/SmartSharedObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
@@ -196,6 +197,65 @@ TEST(ContentCollections, TheUserDataSelectsItsLastRobotAndMergesTheList) {
     ASSERT_TRUE(world.user->Session->Vehicle->selected());
     EXPECT_EQ(world.user->Session->Vehicle->selected()->ContentId, 8);
     EXPECT_EQ(world.user->Content->GetCreatedContentCountOf(4), 2);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+WireObject PetPage(int32_t petId) {
+    WireObject pet;
+    pet.putInt("lid", petId);
+    pet.putText("ln", "Rex");
+    WireObject page;
+    page.putArray("d", {WireValue::FromObject(pet)});
+    page.putBool("n", false);
+    return page;
+}
+
+TEST(PetsModelTest, APageAskedForBeforeTheLogoutIsDroppedWhenItArrives) {
+    test::PlayerWorld world;
+    ServiceManager::pPetService = New<PetService>();
+    const Ref<PetsModel>& pets = world.user->Pets;
+    pets->LoadNextPage();
+    ASSERT_TRUE(pets->isLoading());
+    world.lobby.socket->TakeExtensions();
+    GameModels::Clean();
+    world.lobby.socket->PushExtension("gmp", PetPage(4));
+    for (int frame = 0; frame < 5; ++frame) {
+        world.lobby.world.frame();
+    }
+    EXPECT_TRUE(pets->GetList().empty());
+    EXPECT_EQ(pets->lastPageFetch(), 0);
+
+    pets->LoadNextPage();
+    const std::vector<WireObject> sent = world.lobby.socket->TakeExtensions();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().getText("c"), "gmp");
+    world.lobby.socket->PushExtension("gmp", PetPage(5));
+    for (int frame = 0; frame < 5; ++frame) {
+        world.lobby.world.frame();
+    }
+    ASSERT_EQ(pets->GetList().size(), 1u);
+    EXPECT_EQ(pets->GetList()[0]->ContentId, 5);
+    EXPECT_FALSE(pets->hasMorePets());
+    ServiceManager::pPetService = nullptr;
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(ContentRecordThread, TheCommentThreadNamesThePlayersCultureTheKindAndTheId) {
+    test::PlayerWorld world;
+    world.user->Country = "de";
+    auto robot = Robot(7, 0);
+    robot->ContentSocialRegion = "dk";
+    EXPECT_EQ(robot->threadId(), "de-DE|vehicle|7");
 }
 
 }  // namespace

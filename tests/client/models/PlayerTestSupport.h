@@ -31,8 +31,15 @@ public:
         lobby = New<SFSLobbyConnection>(socket);
         lobby->Initialize(New<SFSCommandMapPersistent>());
         ConnectionController::GetInstance()->pPersistentConnection = lobby;
-        lobby->ConnectToLobby("ann", "de", "token", "p-ann", nullptr, nullptr);
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
         socket->Accept();
+        WireObject accepted;
+        accepted.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, accepted);
+        WireObject time;
+        time.putLong("t", 1'700'000'000'000);
+        socket->PushExtension("jv", time);
+        socket->TakeExtensions();
     }
 
     /// Takes the lobby down, as a lost connection does.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/online/models/GameModels.h"
@@ -10,6 +9,7 @@
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/online/services/snapshot/SnapshotContent.h"
+#include "client/social/HalvaneLoginUtils.h"
 #include "client/social/IFriend.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/collections/KeyValueCollection.h"
@@ -57,8 +57,11 @@ bool UserContentValueObject::isOwn() const {
 }
 
 std::string UserContentValueObject::threadId() const {
-    NotBuiltYet("content type strings of the content groups");
-    return {};
+    const std::string country = GameModels::pUser ? GameModels::pUser->Country.value_or("") : std::string();
+    const std::optional<std::string_view> type = ContentGroup::GetContentTypeByValueObject(
+        Ref<UserContentValueObject>(const_cast<UserContentValueObject*>(this)));
+    return HalvaneLoginUtils::getCulture(country) + "|" + std::string(type.value_or("")) + "|" +
+           std::to_string(ContentId);
 }
 
 Ref<UserContentValueObject> UserContentValueObject::newInstance() const {
