@@ -34,12 +34,13 @@ void Camera3D::setAspectRatio(double ratio) {
 }
 
 void Camera3D::setViewport(const std::optional<GpuRect>& viewport) {
-    mViewport = viewport;
+    *mViewport = viewport;
 }
 
 void Camera3D::updateProjection(int32_t targetWidth, int32_t targetHeight) {
-    mViewWidth = std::max(1, mViewport ? mViewport->width : targetWidth);
-    mViewHeight = std::max(1, mViewport ? mViewport->height : targetHeight);
+    const std::optional<GpuRect>& viewport = *mViewport;
+    mViewWidth = std::max(1, viewport ? viewport->width : targetWidth);
+    mViewHeight = std::max(1, viewport ? viewport->height : targetHeight);
     const double aspect = mAspectRatio > 0 ? mAspectRatio : mViewWidth / mViewHeight;
     const double farPlane = std::max(mFar, mNear * 2);
     const glm::dmat4 projection = glm::perspectiveLH_ZO(glm::radians(mFieldOfView), aspect, mNear, farPlane);
@@ -92,7 +93,8 @@ void Camera3D::copyInto(Pivot3D& target) const {
         camera->mNear = mNear;
         camera->mFar = mFar;
         camera->mAspectRatio = mAspectRatio;
-        camera->mViewport = mViewport;
+        // A copy has a rectangle of its own.
+        camera->mViewport = std::make_shared<std::optional<GpuRect>>(*mViewport);
     }
 }
 

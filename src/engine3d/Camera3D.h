@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine3d/Pivot3D.h"
@@ -30,8 +31,11 @@ public:
     double aspectRatio() const { return mAspectRatio; }
     void setAspectRatio(double ratio);
     /// The part of the target drawn into; none for the whole target.
-    const std::optional<GpuRect>& viewport() const { return mViewport; }
+    const std::optional<GpuRect>& viewport() const { return *mViewport; }
+    /// Sets the rectangle, for this camera and every camera that shares it.
     void setViewport(const std::optional<GpuRect>& viewport);
+    /// From now on this camera uses the other's rectangle object itself: a change of either is a change of both.
+    void shareViewport(const Camera3D& other) { mViewport = other.mViewport; }
 
     /// Fits the matrices to a target of that size; the scene does this before it draws.
     void updateProjection(int32_t targetWidth, int32_t targetHeight);
@@ -60,7 +64,7 @@ private:
     double mNear = DEFAULT_NEAR;
     double mFar = DEFAULT_FAR;
     double mAspectRatio = 0;
-    std::optional<GpuRect> mViewport;
+    std::shared_ptr<std::optional<GpuRect>> mViewport = std::make_shared<std::optional<GpuRect>>();
     Mat44 mView;
     Mat44 mProjection;
     Mat44 mViewProjection;

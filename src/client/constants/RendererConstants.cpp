@@ -58,8 +58,15 @@ void RendererConstants::InitCameras(const GpuRect& viewport) {
         {&R::PROFILE_VEHICLE_CAMERA, "profile_vehicle_camera", 11, 19, 37, true, 0, 10, 0, 45, 1, 1000},
         {&R::LEADERBOARD_CAMERA, "leaderboard_camera", 0, 19, 35, true, 0, 10, 0, 45, 1, 500},
     };
+    // All thirteen hold the one rectangle: resizing it resizes every preview.
+    Ref<CustomCamera3D> first;
     for (const PreviewCameraRow& row : rows) {
         *row.field = MakePreviewCamera(row, viewport);
+        if (first) {
+            (*row.field)->shareViewport(*first);
+        } else {
+            first = *row.field;
+        }
     }
 }
 
@@ -67,7 +74,7 @@ void RendererConstants::CopyCamera(const Ref<CustomCamera3D>& from, const Ref<Cu
     if (!from || !to) {
         return;
     }
-    to->setViewport(from->viewport());
+    to->shareViewport(*from);
     to->setFieldOfView(from->fieldOfView());
     to->setFarClip(from->farClip());
     to->setAspectRatio(from->aspectRatio());

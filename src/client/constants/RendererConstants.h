@@ -74,10 +74,11 @@ public:
     static inline Ref<CustomCamera3D> PROFILE_VEHICLE_CAMERA;
     static inline Ref<CustomCamera3D> LEADERBOARD_CAMERA;
 
-    /// Makes the thirteen preview cameras anew, all on the given viewport, with a fixed aspect ratio of 1.
+    /// Makes the thirteen preview cameras anew, all on one shared copy of the given viewport, with a fixed aspect
+    /// ratio of 1.
     static void InitCameras(const GpuRect& viewport);
-    /// Makes `to` show what `from` shows: viewport, field of view, far distance, aspect ratio, and `from`'s world
-    /// position and direction at once. `to` keeps its own near distance.
+    /// Makes `to` show what `from` shows: viewport (the same rectangle), field of view, far distance, aspect ratio, and
+    /// `from`'s world position and direction at once. `to` keeps its own near distance.
     static void CopyCamera(const Ref<CustomCamera3D>& from, const Ref<CustomCamera3D>& to);
     /// Sets a camera up for a preview of a catalogue item, by the kind of the item.
     static void DefaultCameraForContent(const Ref<BaseCatalogItemValueObject>& item, const Ref<CustomCamera3D>& camera);

@@ -111,6 +111,11 @@ TEST(RendererConstantsTest, ACopiedCameraShowsWhatItsSourceShowsButKeepsItsNear)
     EXPECT_NEAR(position.y, 40, 1e-9);
     EXPECT_NEAR(position.z, -64, 1e-9);
 
+    // The rectangle is shared: widening one preview's widens them all and the copy's.
+    RendererConstants::LEADERBOARD_CAMERA->setViewport(GpuRect{0, 0, 300, 100});
+    EXPECT_EQ(RendererConstants::PET_PREVIEW_CAMERA->viewport()->width, 300);
+    EXPECT_EQ(camera->viewport()->width, 300);
+
     auto block = New<BaseBlockCatalogItemValueObject>();
     RendererConstants::DefaultCameraForContent(block, camera);
     camera->getPosition(position, false);
