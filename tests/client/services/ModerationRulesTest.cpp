@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/online/connections/sfs/extension/lobby/ServerPushReceivers.h"
 #include "client/online/services/ModerationService.h"
 #include "client/utils/errors/ServerError.h"
 
@@ -44,6 +45,21 @@ TEST(ModerationRulesTest, CreationNamesAndMessagesAllowPunctuationButNoAtSign) {
     EXPECT_FALSE(content.matchesAny("\u2018quoted\u2019 ~|`^\\"));
     EXPECT_TRUE(content.matchesAny("mail@me"));
     EXPECT_TRUE(ModerationService::USER_NAME_UNICODE_CHARACTERS_REG_EXP.matchesAny("big,one"));
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(ModerationRulesTest, ARemovedCreationIsNamedByItsKindAndAnyOtherIsACreation) {
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(4), "VIOLATED_RULES_ROBOT");
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(3), "VIOLATED_RULES_ARENA");
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(2), "VIOLATED_RULES_PREFAB");
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(1), "VIOLATED_RULES_ROBOTPART");
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(7), "VIOLATED_RULES_CONTENT");
+    EXPECT_STREQ(ModerationContentDeletedReceive::MessageKeyOfGroup(5), "VIOLATED_RULES_CONTENT");
 }
 
 }  // namespace
