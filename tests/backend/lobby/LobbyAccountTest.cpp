@@ -110,3 +110,28 @@ TEST_F(LobbyAccountTest, OnlyAModeratorOfTheTokenRemovesAnotherPlayersCreationAn
 
 }  // namespace
 }  // namespace tl::backend::test
+
+namespace tl::backend::test {
+namespace {
+
+TEST_F(LobbyAccountTest, AnotherPlayersProfileShowsTheirGameDataAndSelectedRobot) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    WireObject robot;
+    robot.putInt("t", 0);
+    robot.putText("n", "Rolly");
+    robot.putBytes("d", {1, 2});
+    const int32_t robotId = Ask(ann, "si", robot).getInt("y");
+    WireObject asked;
+    asked.putText("pid", "p-ann");
+    const WireObject profile = Ask(bob, "gui", asked);
+    EXPECT_EQ(profile.getInt("aid"), 101);
+    EXPECT_EQ(profile.getText("un"), "Ann");
+    EXPECT_EQ(profile.getText("pid"), "p-ann");
+    EXPECT_EQ(profile.getObject("luv").getInt("f"), robotId);
+    asked.putText("pid", "p-nobody");
+    EXPECT_EQ(Send(bob, "gui", asked).errorCode, LobbyService::ERROR_USER_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace tl::backend::test

@@ -12,6 +12,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
+#include "client/social/IFriend.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
@@ -31,6 +32,12 @@ void UserService::GetUserData(const std::string& userName, const Callback<void()
                               const ErrorCallback& onError) {
     persistentConnection()->SendExchange(SFSCommand::GET_USER_DATA, WithoutValue(onSuccess), onError,
                                          Value::MakeList({Value(userName)}));
+}
+
+void UserService::GetUserProfileFromFriend(const Ref<IFriend>& other, const Callback<void(const Value&)>& callback,
+                                           const ErrorCallback& onError) {
+    persistentConnection()->SendExchange(SFSCommand::GET_USER_PROFILE, callback, onError,
+                                         Value::MakeList({Value(other)}));
 }
 
 void UserService::GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError) {

@@ -11,6 +11,7 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class BaseScene;
 class CollectValueObject;
+class IFriend;
 class ServerError;
 
 /// The lobby requests about the player: data, robots, buying, settings, tutorial steps and scene reports, VIP
@@ -25,6 +26,9 @@ public:
 
     /// The player's data after login ("gud"); the user name is kept by the request, not sent.
     void GetUserData(const std::string& userName, const Callback<void()>& onSuccess, const ErrorCallback& onError);
+    /// Another player's game data by their platform profile ("gui"); the callback receives the profile record.
+    void GetUserProfileFromFriend(const Ref<IFriend>& other, const Callback<void(const Value&)>& callback,
+                                  const ErrorCallback& onError);
     /// Every robot of the player, merged into the player's robots ("gmv").
     void GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError);
     /// The rewards that wait for the player ("gc"), then their senders refreshed.

@@ -6,6 +6,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/CreateRateModel.h"
@@ -26,6 +27,7 @@
 #include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/online/models/progress/WheelModel.h"
 #include "client/online/models/progress/XpGiftModel.h"
+#include "client/social/IFriend.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
@@ -126,8 +128,20 @@ void UpdateUserSettingsRequest::FillParams(WireObject& params, const Value& args
     params.putArray("v", std::move(values));
 }
 
-void GetUserProfileExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: another player's profile");
+void GetUserProfileExchange::FillParams(WireObject& params, const Value& args) {
+    Ref<IFriend> other = args[0].asObjectOf<IFriend>();
+    mProfileId = other ? other->profileId() : args[0].asText();
+    params.putText("pid", mProfileId);
+}
+
+bool GetUserProfileExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && params.getText("pid") == mProfileId;
+}
+
+Value GetUserProfileExchange::ProcessResponse(const WireObject& reply) {
+    auto profile = New<UserProfileValueObject>();
+    profile->FromReply(reply);
+    return Value(profile);
 }
 
 void ValidateVipActionRequest::FillParams(WireObject&, const Value&) {}

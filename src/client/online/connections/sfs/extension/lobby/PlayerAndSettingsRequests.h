@@ -50,13 +50,20 @@ public:
     std::string ToString() const override { return "UpdateUserSettingsRequest"; }
 };
 
-/// The request "gui" (waits for its reply).
+/// The request "gui": another player's game data by their platform profile; the callback receives a
+/// `UserProfileValueObject`. It takes only the reply of the profile that it asked for.
 class GetUserProfileExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_USER_PROFILE; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetUserProfileExchange"; }
+
+private:
+    std::string mProfileId;
 };
 
 /// The request "vva": whether the player may use a VIP-only feature now; the callback receives "r".

@@ -1,0 +1,121 @@
+#include "client/online/domain/UserProfileValueObject.h"
+
+#include <cctype>
+#include <ctime>
+
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/social/IFriend.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "protocol/WireValue.h"
+
+namespace tl {
+namespace {
+
+constexpr size_t ENVIRONMENT_PREFIX_LENGTH = 2;
+constexpr double MS_PER_SECOND = 1000;
+constexpr int32_t TM_YEAR_BASE = 1900;
+
+std::string UpperCased(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+void ReplaceFirst(std::string& text, std::string_view from, std::string_view to) {
+    if (const size_t at = text.find(from); at != std::string::npos) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+}  // namespace
+
+Ref<IFriend> UserProfileValueObject::profile() {
+    if (!mProfileLookedUp && pProfileId && GameModels::pSocialModel) {
+        mProfileLookedUp = true;
+        mProfile = GameModels::pSocialModel->GetUserFromCache(*pProfileId);
+        if (mProfile) {
+            mProfile->setSite(pCountry);
+            if (!mProfile->name()) {
+                mProfile->setName(pUsername);
+            }
+        }
+    }
+    return mProfile;
+}
+
+std::string UserProfileValueObject::SiftId() const {
+    if (!pProfileId || pProfileId->empty()) {
+        return std::string();
+    }
+    const std::string& id = *pProfileId;
+    const size_t bar = id.find('|');
+    if (bar == std::string::npos) {
+        std::optional<std::string> region = SFSConfig::GetRegionByCountry(pCountry.value_or(""));
+        return region ? UpperCased(*region) + "|" + id : std::string();
+    }
+    if (bar != ENVIRONMENT_PREFIX_LENGTH || id.size() <= ENVIRONMENT_PREFIX_LENGTH + 1) {
+        return std::string();
+    }
+    std::string prefix = id.substr(0, ENVIRONMENT_PREFIX_LENGTH);
+    // Case-sensitive and before the upper-casing, as the moderation service names its environments.
+    ReplaceFirst(prefix, "AL", "ALPHA");
+    ReplaceFirst(prefix, "SG", "BETA");
+    ReplaceFirst(prefix, "PR", "RC");
+    return "DLV." + UpperCased(prefix) + "." + id.substr(bar + 1);
+}
+
+void UserProfileValueObject::FromFriend(const Ref<IFriend>& friendProfile) {
+    if (!friendProfile) {
+        return;
+    }
+    pUsername = friendProfile->nameOrFallbackString();
+    pCountry = friendProfile->site();
+    pProfileId = friendProfile->profileId();
+    pIsKTZUser = false;
+}
+
+void UserProfileValueObject::FromUserModel(const UserModel& user) {
+    pKTZActorId = user.ActorId;
+    pUsername = user.UserName;
+    pLevel = user.Progression ? user.Progression->Level : NONE;
+    pCountry = user.Country;
+    pModifiedOn = user.ModifiedOn;
+    pProfileId = user.Halvane ? std::optional<std::string>(user.Halvane->ProfileId) : std::nullopt;
+    SetMemberSince(user.JoinTime);
+}
+
+void UserProfileValueObject::FromReply(const WireObject& reply) {
+    pIsKTZUser = true;
+    pKTZActorId = reply.getInt("aid");
+    pUsername = reply.getText("un");
+    pLevel = reply.getInt("l");
+    pCountry = reply.getText("c");
+    pModifiedOn = reply.getDouble("mo");
+    pProfileId = reply.getText("pid");
+    SetMemberSince(reply.getDouble("jt"));
+    if (reply.containsKey("luv") && UserContentParser::VehicleParser) {
+        pLatestUsedVehicle = UserContentParser::VehicleParser->ParseEntry(reply.getObject("luv"));
+    }
+}
+
+void UserProfileValueObject::SetMemberSince(double joinTimeMs) {
+    if (!(joinTimeMs > 0)) {
+        return;
+    }
+    const auto seconds = static_cast<std::time_t>(joinTimeMs / MS_PER_SECOND);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) {
+        return;
+    }
+    pMemberMonth = local.tm_mon + 1;
+    pMemberYear = local.tm_year + TM_YEAR_BASE;
+}
+
+}  // namespace tl
