@@ -1,21 +1,26 @@
 // The real client program started against the real backend on a free port: every start-up step runs and the
-// first scene is requested, and a catalogue download that fails keeps start-up behind the maintenance screen until
-// the catalogues can be fetched again.
+// first scene is requested; a backend that is down or answers 500, and a catalogue download that fails, keep
+// start-up behind the maintenance screen until the backend or the catalogues are back.
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend/BackendProcess.h"
@@ -130,6 +135,78 @@ private:
     std::vector<std::string> mLines;
 };
 
+/// A loopback port that was free a moment ago, for a server that starts later.
+int FreeLoopbackPort() {
+    const int socketFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    if (socketFd < 0 || bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        throw std::runtime_error("no free loopback port");
+    }
+    close(socketFd);
+    return ntohs(address.sin_port);
+}
+
+/// A server on a loopback port that answers every request with status 500, until it is destroyed.
+class FailingServer final {
+public:
+    explicit FailingServer(int port) {
+        mSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int reuse = 1;
+        setsockopt(mSocket, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (bind(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(mSocket, 16) != 0) {
+            throw std::runtime_error("cannot listen on the failing server's port");
+        }
+        mThread = std::thread([this] { serve(); });
+    }
+    ~FailingServer() {
+        mStopping = true;
+        shutdown(mSocket, SHUT_RDWR);
+        mThread.join();
+        close(mSocket);
+    }
+    FailingServer(const FailingServer&) = delete;
+    FailingServer& operator=(const FailingServer&) = delete;
+
+    int answered() const { return mAnswered; }
+
+private:
+    void serve() {
+        static constexpr char ANSWER[] =
+            "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        while (!mStopping) {
+            pollfd waiting{mSocket, POLLIN, 0};
+            if (poll(&waiting, 1, 100) <= 0) {
+                continue;
+            }
+            const int client = accept4(mSocket, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) {
+                continue;
+            }
+            char request[8192];
+            pollfd reading{client, POLLIN, 0};
+            if (poll(&reading, 1, 1000) > 0 && read(client, request, sizeof(request)) > 0) {
+                const ssize_t written = write(client, ANSWER, sizeof(ANSWER) - 1);
+                mAnswered += written > 0 ? 1 : 0;
+            }
+            close(client);
+        }
+    }
+
+    int mSocket = -1;
+    std::thread mThread;
+    std::atomic<bool> mStopping = false;
+    std::atomic<int> mAnswered = 0;
+};
+
 class StartupProgramTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -155,9 +232,10 @@ protected:
 
     std::filesystem::path catalogueBundle() const { return mRoot / "content" / "app" / "precompiled_catalogs.bin"; }
 
-    void StartBackend() {
-        mBackend = std::make_unique<BackendProcess>(std::vector<std::string>{
-            "--data-dir", (mRoot / "state").string(), "--content", (mRoot / "content").string(), "--port", "0"});
+    void StartBackend(int port = 0) {
+        mBackend = std::make_unique<BackendProcess>(std::vector<std::string>{"--data-dir", (mRoot / "state").string(),
+                                                                             "--content", (mRoot / "content").string(),
+                                                                             "--port", std::to_string(port)});
         const std::string prefix = "listening on ";
         for (std::optional<std::string> line = mBackend->ReadLine(10000); line; line = mBackend->ReadLine(10000)) {
             if (line->rfind(prefix, 0) == 0) {
@@ -199,6 +277,32 @@ TEST_F(StartupProgramTest, PassesEveryStepAndRequestsTheLoginScene) {
     StartClient();
     ExpectCompleteStartup();
     EXPECT_TRUE(mClient->Logged("start-up: 14 steps"));
+}
+
+/// A backend that cannot be reached and one that answers every request with 500 both keep start-up behind the
+/// maintenance screen, retrying, until the real backend answers on the same port.
+TEST_F(StartupProgramTest, AnUnreachableOrFailingBackendShowsTheMaintenanceScreenUntilItIsBack) {
+    for (const bool answersWith500 : {false, true}) {
+        SCOPED_TRACE(answersWith500 ? "answering 500" : "down");
+        const int port = FreeLoopbackPort();
+        mAddress = "http://127.0.0.1:" + std::to_string(port);
+        std::unique_ptr<FailingServer> failing = answersWith500 ? std::make_unique<FailingServer>(port) : nullptr;
+        StartClient();
+        ASSERT_TRUE(mClient->WaitForLine("maintenance screen shown", STARTUP_TIMEOUT_MS)) << mClient->Log();
+        // The first retry meets the same failure, so the screen counts down to a second one.
+        ASSERT_TRUE(mClient->WaitForLine("maintenance screen: retrying", STARTUP_TIMEOUT_MS)) << mClient->Log();
+        ASSERT_TRUE(mClient->WaitForLine("maintenance screen: retrying", STARTUP_TIMEOUT_MS)) << mClient->Log();
+        EXPECT_FALSE(mClient->Logged("start-up: step 4 of 14 done"));
+        EXPECT_TRUE(mClient->Running());
+        if (failing) {
+            EXPECT_GE(failing->answered(), 2);
+        }
+        failing.reset();
+        StartBackend(port);
+        ExpectCompleteStartup("AppSettings error");
+        mClient.reset();
+        mBackend.reset();
+    }
 }
 
 TEST_F(StartupProgramTest, AMissingCatalogueBundleRetriesBehindTheMaintenanceScreenUntilItIsBack) {
