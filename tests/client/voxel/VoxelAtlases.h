@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "client/game/components/materials/MaterialProvider.h"
-#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -21,7 +19,7 @@ namespace tl::test {
 
 inline const std::filesystem::path ATLAS_FOLDER = "build/content/assets/voxel";
 
-/// Makes the compiled block atlases the voxel material's textures, compiling the content first when needed.
+/// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed.
 inline void LoadBlockAtlases() {
     if (!std::filesystem::exists(ATLAS_FOLDER / "voxel_texture.imageC")) {
         ASSERT_EQ(std::system("PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out build/content"),
@@ -36,13 +34,6 @@ inline void LoadBlockAtlases() {
         ResourceManager::GetInstance()
             ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
             ->setContent(Value(New<Texture3D>(bitmap.value(), id)));
-    }
-    // Shared materials made before the atlases arrived (by earlier tests) take them now.
-    for (const Ref<VoxelMaterial>& material :
-         {MaterialProvider::GetVoxelMaterial(false), MaterialProvider::GetFoliageMaterial(false),
-          MaterialProvider::GetVoxelMaterialAlpha(false)}) {
-        material->release();
-        material->initialize();
     }
 }
 

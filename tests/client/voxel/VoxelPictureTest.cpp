@@ -250,5 +250,33 @@ TEST_F(VoxelPictureTest, SlopesBillboardsAndCornersCloseUp) {
     EXPECT_NE(pixels.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
 }
 
+TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {
+    BuildWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, GRASS_BLOCK);
+        }
+    }
+    world->ProcessAllNow();
+    camera->setPosition(64, 200, -60);
+    camera->lookAt(64, 0, 64);
+    const Ref<Resource> atlas = ResourceManager::GetInstance()->GetResource("voxel_texture");
+    ASSERT_TRUE(atlas);
+    const Ref<VoxelMaterial> material = As<VoxelMaterial>(world->pMaterial);
+    ASSERT_TRUE(material);
+
+    // The material was made with the compiled atlas; another one loaded under the same name is drawn from the
+    // next frame on, and so is the compiled one when it comes back.
+    constexpr int32_t PLAIN_EDGE = 4;
+    const auto plain = New<Texture3D>(New<Bitmap>(PLAIN_EDGE, PLAIN_EDGE, false, 0xFFFF0000), "voxel_texture");
+    const Value compiled = atlas->content();
+    atlas->setContent(Value(plain));
+    Draw();
+    EXPECT_EQ(material->texture(0), plain);
+    atlas->setContent(compiled);
+    Draw();
+    EXPECT_EQ(material->texture(0), compiled.asObjectOf<Texture3D>());
+}
+
 }  // namespace
 }  // namespace tl

@@ -79,8 +79,8 @@ VoxelMaterialShared& Shared() {
     return *shared;
 }
 
-Ref<Texture3D> SharedTextureOf(std::string_view resourceId) {
-    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(std::string(resourceId));
+Ref<Texture3D> SharedTextureOf(const std::string& resourceId) {
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(resourceId);
     if (!resource || !resource->isLoaded()) {
         return nullptr;
     }
@@ -119,6 +119,9 @@ VoxelMaterial::~VoxelMaterial() {
 }
 
 void VoxelMaterial::draw(DrawContext& context) {
+    if (isLive()) {
+        bindSharedTextures();
+    }
     const VoxelTechnique* found = FindVoxelTechnique(technique());
     if (!found || !found->transparent) {
         ShaderMaterial3D::draw(context);
@@ -181,14 +184,7 @@ void VoxelMaterial::initialize() {
     }
     mDisposedOnce = false;
     Shared().live.push_back(this);
-    bindTextureResource(UNIT_TEXTURE, VOXEL_TEXTURE_NAME);
-    bindTextureResource(UNIT_TEXTURE_LIGHT, VOXEL_TEXTURE_LIGHT_NAME);
-    if (hasParameter("texture_3")) {
-        bindTextureResource(UNIT_TEXTURE_INVALID, VOXEL_TEXTURE_INVALID_NAME);
-    }
-    if (hasParameter("mining_texture")) {
-        bindTextureResource(UNIT_TEXTURE_MINING, VOXEL_TEXTURE_MINING_NAME);
-    }
+    bindSharedTextures();
     writeParameter("fog_color", {static_cast<float>(LAST_FOG_RED), static_cast<float>(LAST_FOG_GREEN),
                                  static_cast<float>(LAST_FOG_BLUE), 1});
     writeFog();
@@ -219,10 +215,28 @@ void VoxelMaterial::Dispose() {
     dispose();
 }
 
-void VoxelMaterial::bindTextureResource(int32_t unit, std::string_view resourceId) {
+void VoxelMaterial::bindSharedTextures() {
+    // Kept as text once, so that the look-up made at every draw allocates nothing.
+    static const std::string textureId(VOXEL_TEXTURE_NAME);
+    static const std::string lightId(VOXEL_TEXTURE_LIGHT_NAME);
+    static const std::string invalidId(VOXEL_TEXTURE_INVALID_NAME);
+    static const std::string miningId(VOXEL_TEXTURE_MINING_NAME);
+    bindTextureResource(UNIT_TEXTURE, textureId);
+    bindTextureResource(UNIT_TEXTURE_LIGHT, lightId);
+    if (hasParameter("texture_3")) {
+        bindTextureResource(UNIT_TEXTURE_INVALID, invalidId);
+    }
+    if (hasParameter("mining_texture")) {
+        bindTextureResource(UNIT_TEXTURE_MINING, miningId);
+    }
+}
+
+void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourceId) {
     if (Ref<Texture3D> shared = SharedTextureOf(resourceId)) {
-        setTexture(unit, shared);
-    } else if (unit < UNIT_TEXTURE_INVALID) {
+        if (texture(unit) != shared) {
+            setTexture(unit, shared);
+        }
+    } else if (unit < UNIT_TEXTURE_INVALID && texture(unit) != Placeholder()) {
         // The two main textures are loaded before any voxel is drawn; until then the placeholder shows.
         setTexture(unit, Placeholder());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     explicit VoxelMaterial(std::string_view technique = SHADER_DEFAULT_TECHNIQUE);
     ~VoxelMaterial() override;
     void OnConstructed() override;
-    /// Transparent techniques blend, although the material reports itself opaque to the chunks that choose it.
+    /// Takes the shared textures as they are now. Transparent techniques blend, although the material reports itself
+    /// opaque to the chunks that choose it.
     void draw(DrawContext& context) override;
 
     /// Binds the shared textures and the stored fog, and joins the live materials; again on a live one does
@@ -87,7 +89,10 @@ protected:
     VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
 
 private:
-    void bindTextureResource(int32_t unit, std::string_view resourceId);
+    /// Binds the shared textures as the resources hold them now: a material made before the atlases loaded, or
+    /// one whose atlas was loaded again, takes the current ones at its next draw.
+    void bindSharedTextures();
+    void bindTextureResource(int32_t unit, const std::string& resourceId);
     void writeFog();
     void writeParameter(std::string_view parameter, std::initializer_list<float> values);
 
