@@ -81,6 +81,8 @@ public:
     /// Makes the game account of a verified caller, with its starting balances and a home; nothing when it
     /// exists. False when it cannot be made.
     bool CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country);
+    /// The name of a pet that the verified caller owns and has not deleted; none for anyone else's.
+    std::optional<std::string> OwnPetName(const AccessClaims& claims, int32_t petId);
     /// Serves one request of a logged-in caller.
     LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
 

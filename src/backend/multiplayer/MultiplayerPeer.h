@@ -35,6 +35,12 @@ public:
     int32_t packedPositionXZ = 0;
     int32_t packedLookXZ = 0;
     int32_t packedPositionLookY = 0;
+    // The own pet fetched into the room (0 for none), with what "fp" said of it.
+    int32_t petId = 0;
+    std::string petName;
+    float petX = 0;
+    float petY = 0;
+    float petZ = 0;
 };
 
 }  // namespace tl::backend

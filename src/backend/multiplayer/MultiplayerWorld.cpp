@@ -45,11 +45,16 @@ MultiplayerWorld::MultiplayerWorld(const AccessTokens& tokens, Clock clock, std:
 
 const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string& zone, const std::string& command) {
     static const WorldCommand COMMANDS[] = {
-        {LOBBY_ZONE, "jv", &MultiplayerWorld::OnServerTime}, {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
-        {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},   {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},
-        {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},   {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},
-        {GAME_ZONE, "es", &MultiplayerWorld::OnPosition},    {GAME_ZONE, "pssr", &MultiplayerWorld::OnActivity},
-        {GAME_ZONE, "sch2", &MultiplayerWorld::OnChat},      {GAME_ZONE, "dn", &MultiplayerWorld::OnLeaveGame},
+        {LOBBY_ZONE, "jv", &MultiplayerWorld::OnServerTime},    {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
+        {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},      {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},
+        {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},      {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},
+        {GAME_ZONE, "es", &MultiplayerWorld::OnPosition},       {GAME_ZONE, "pssr", &MultiplayerWorld::OnActivity},
+        {GAME_ZONE, "sch2", &MultiplayerWorld::OnChat},         {GAME_ZONE, "dn", &MultiplayerWorld::OnLeaveGame},
+        {GAME_ZONE, "fp", &MultiplayerWorld::OnFetchPet},       {GAME_ZONE, "ps", &MultiplayerWorld::OnPetPosition},
+        {GAME_ZONE, "dip", &MultiplayerWorld::OnDismissPet},    {GAME_ZONE, "chp", &MultiplayerWorld::OnChangePet},
+        {GAME_ZONE, "ppa", &MultiplayerWorld::OnPetActivity},   {GAME_ZONE, "pms", &MultiplayerWorld::OnPetMood},
+        {GAME_ZONE, "fn", &MultiplayerWorld::OnFulfillPetNeed}, {GAME_ZONE, "pp", &MultiplayerWorld::OnPetAPet},
+        {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
     };
     for (const WorldCommand& entry : COMMANDS) {
         if (zone == entry.zone && command == entry.command) {
@@ -221,6 +226,7 @@ void MultiplayerWorld::LeaveRoom(MultiplayerPeer& peer) {
         return;
     }
     if (peer.entered) {
+        DismissPetOf(peer);
         WireObject left;
         left.putInt("id", peer.userId);
         Broadcast(peer, "dn", left, false);

@@ -27,6 +27,10 @@ public:
     /// A connection that sends nothing for this long (keep-alives come every 60 s) is closed.
     static constexpr int64_t SILENCE_LIMIT_MS = 180000;
     static constexpr size_t MAX_CHAT_BYTES = 512;
+    /// A pet wears at most this many accessories: their colour block counts them in one signed byte.
+    static constexpr size_t MAX_PET_ACCESSORIES = 127;
+    /// Bytes of the accessory colours of one pet change.
+    static constexpr size_t MAX_PET_COLOR_BYTES = 16384;
     // Error codes of the error return "rec", as the client's error table reads them.
     static constexpr int32_t ERROR_NOT_SERVED = -1;
     static constexpr int32_t ERROR_NO_RESERVATION = 1;
@@ -79,6 +83,19 @@ private:
     void OnActivity(MultiplayerPeer& peer, const WireObject& params);
     void OnChat(MultiplayerPeer& peer, const WireObject& params);
     void OnLeaveGame(MultiplayerPeer& peer, const WireObject& params);
+    // Pets in the room (MultiplayerPetRelay.cpp): a player brings one own pet; what is said about it is relayed
+    // under the pet that the sender fetched, never a pet id that the sender names.
+    void OnFetchPet(MultiplayerPeer& peer, const WireObject& params);
+    void OnPetPosition(MultiplayerPeer& peer, const WireObject& params);
+    void OnDismissPet(MultiplayerPeer& peer, const WireObject& params);
+    void OnChangePet(MultiplayerPeer& peer, const WireObject& params);
+    void OnPetActivity(MultiplayerPeer& peer, const WireObject& params);
+    void OnPetMood(MultiplayerPeer& peer, const WireObject& params);
+    void OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params);
+    void OnPetAPet(MultiplayerPeer& peer, const WireObject& params);
+    void OnPetArrived(MultiplayerPeer& peer, const WireObject& params);
+    /// Tells the room that the peer's pet has gone, and forgets it.
+    void DismissPetOf(MultiplayerPeer& peer);
 
     void Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
     /// Sends a lobby request's reply or error return, then its pushes to every lobby connection of their actor.

@@ -23,6 +23,7 @@
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -48,8 +49,6 @@ namespace {
 constexpr const char* INVITE_COMMAND = "itg";
 constexpr const char* INVITE_PROFILE_IDS_KEY = "pids";
 constexpr int32_t NO_BROWSER_TAB = -1;
-constexpr const char* DISMISS_PET_COMMAND = "dip";
-constexpr const char* PET_CONTENT_ID_KEY = "cid";
 
 bool PlayerOwns(const Ref<BaseCatalogItemValueObject>& item) {
     const Ref<UserModel>& user = GameModels::pUser;
@@ -250,7 +249,7 @@ void BaseSceneContext::AddOrRemovePet(const Ref<UserPetValueObject>& data) {
         if (scene && scene->HasPetInRoster(data->ContentId)) {
             scene->RemovePetFromRoster(data->ContentId);
             if (Ref<SFSGameConnection> connection = activeGameConnection()) {
-                connection->SendOnly(DISMISS_PET_COMMAND, Value::MakeMap({{PET_CONTENT_ID_KEY, data->ContentId}}));
+                connection->SendOnly(SFSCommand::DISMISS_PET, Value(data->ContentId));
             }
         }
         user->Session->Pet->setSelected(nullptr);

@@ -1,0 +1,152 @@
+#include <optional>
+
+#include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/MultiplayerWorld.h"
+
+namespace tl::backend {
+namespace {
+
+/// Bytes of one packed pet position: float x, int y, float z, three int look-at coordinates, three flags.
+constexpr size_t PET_POSITION_BYTES = 27;
+
+}  // namespace
+
+void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& params) {
+    const int32_t petId = params.getInt("id");
+    std::optional<std::string> name = mLobby ? mLobby->OwnPetName(peer.claims, petId) : std::nullopt;
+    if (!peer.entered || !name) {
+        ReplyError(peer, "fp", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    if (peer.petId != 0 && peer.petId != petId) {
+        DismissPetOf(peer);
+    }
+    peer.petId = petId;
+    peer.petName = std::move(*name);
+    peer.petX = static_cast<float>(params.getDouble("x"));
+    peer.petY = static_cast<float>(params.getDouble("y"));
+    peer.petZ = static_cast<float>(params.getDouble("z"));
+    WireObject arrived;
+    arrived.putInt("u", peer.claims.actorId);
+    arrived.putInt("id", peer.petId);
+    arrived.putText("n", peer.petName);
+    arrived.putFloat("x", peer.petX);
+    arrived.putFloat("y", peer.petY);
+    arrived.putFloat("z", peer.petZ);
+    Broadcast(peer, "fp", arrived, false);
+}
+
+void MultiplayerWorld::OnPetPosition(MultiplayerPeer& peer, const WireObject& params) {
+    const WireValue& packed = params.get("p");
+    // Positions come many times a second: a malformed one is dropped without an answer.
+    if (!peer.entered || peer.petId == 0 || packed.type() != WireType::Bytes ||
+        packed.asBytes().size() != PET_POSITION_BYTES) {
+        return;
+    }
+    WireObject push;
+    push.putArray("i", {WireValue::Int(peer.petId)});
+    push.putBytes("p", packed.asBytes());
+    Broadcast(peer, "ps", push, false);
+}
+
+void MultiplayerWorld::OnDismissPet(MultiplayerPeer& peer, const WireObject& params) {
+    if (params.getInt("cid") == peer.petId) {
+        DismissPetOf(peer);
+    }
+}
+
+void MultiplayerWorld::OnChangePet(MultiplayerPeer& peer, const WireObject& params) {
+    const WireValue& accessories = params.get("a");
+    const WireValue& colors = params.get("ac");
+    const bool accessoriesFit = accessories.isNull() || (accessories.type() == WireType::Array &&
+                                                         accessories.asArray().size() <= MAX_PET_ACCESSORIES);
+    const bool colorsFit =
+        colors.isNull() || (colors.type() == WireType::Bytes && colors.asBytes().size() <= MAX_PET_COLOR_BYTES);
+    if (!peer.entered || peer.petId == 0 || params.getInt("i") != peer.petId || !accessoriesFit || !colorsFit) {
+        ReplyError(peer, "chp", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject changed;
+    changed.putInt("i", peer.petId);
+    WireValue::Array ids;
+    if (!accessories.isNull()) {
+        for (const WireValue& id : accessories.asArray()) {
+            ids.push_back(WireValue::Int(id.asInt()));
+        }
+    }
+    changed.putArray("a", std::move(ids));
+    if (!colors.isNull() && !colors.asBytes().empty()) {
+        changed.putBytes("ac", colors.asBytes());
+    }
+    Broadcast(peer, "chp", changed, false);
+}
+
+void MultiplayerWorld::OnPetActivity(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+        ReplyError(peer, "ppa", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject activity;
+    activity.putInt("a", params.getInt("a"));
+    activity.putArray("ids", {WireValue::Int(peer.petId)});
+    // The sender hears it too: that is the reply its request waits for, and its own pet performs as well.
+    Broadcast(peer, "ppa", activity, true);
+}
+
+void MultiplayerWorld::OnPetMood(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+        ReplyError(peer, "pms", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject mood;
+    mood.putInt("id", peer.petId);
+    mood.putByte("m", static_cast<int8_t>(params.getInt("m")));
+    Broadcast(peer, "pms", mood, true);
+}
+
+void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered || peer.petId == 0 || params.getInt("id") != peer.petId) {
+        ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    // The needs and their rewards are the pets mode's rules; until then a fulfilled need grants nothing.
+    WireObject fulfilled;
+    fulfilled.putInt("id", peer.petId);
+    Reply(peer, "fn", fulfilled);
+}
+
+void MultiplayerWorld::OnPetAPet(MultiplayerPeer& peer, const WireObject& params) {
+    const int32_t petId = params.getInt("id");
+    const Room* room = RoomOf(peer);
+    bool present = false;
+    if (room && peer.entered && petId != 0) {
+        for (int32_t id : room->users) {
+            const auto found = mPeers.find(id);
+            present = present || (found != mPeers.end() && found->second->entered && found->second->petId == petId);
+        }
+    }
+    if (!present) {
+        ReplyError(peer, "pp", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject petted;
+    petted.putInt("id", petId);
+    Reply(peer, "pp", petted);
+}
+
+void MultiplayerWorld::OnPetArrived(MultiplayerPeer&, const WireObject&) {
+    // The owner's client says that its pet has caught up; nobody else is told.
+}
+
+void MultiplayerWorld::DismissPetOf(MultiplayerPeer& peer) {
+    if (peer.petId == 0) {
+        return;
+    }
+    WireObject gone;
+    gone.putInt("cid", peer.petId);
+    peer.petId = 0;
+    peer.petName.clear();
+    Broadcast(peer, "dip", gone, false);
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,17 @@
+#include "client/managers/pets/PetNeedsManager.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+
+namespace tl {
+
+const Ref<PetNeedsManager>& PetNeedsManager::GetInstance() {
+    static const Ref<PetNeedsManager> instance = New<PetNeedsManager>();
+    return instance;
+}
+
+void PetNeedsManager::PutNeed(int32_t, const Ref<BaseCatalogItemValueObject>&, int32_t, int32_t, bool) {
+    NotBuiltYet("pet needs manager");
+}
+
+}  // namespace tl

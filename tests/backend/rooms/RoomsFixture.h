@@ -1,0 +1,134 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "backend/core/AccessTokens.h"
+#include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/MultiplayerServer.h"
+#include "backend/multiplayer/MultiplayerWorld.h"
+#include "backend/multiplayer/WireTestClient.h"
+#include "backend/store/CatalogPrices.h"
+#include "backend/store/LobbyStore.h"
+
+namespace tl::backend::test {
+
+using tl::test::WireTestClient;
+
+/// A multiplayer server with its lobby and store on a free loopback port, and players who sign up, log in and
+/// enter one room of the game zone.
+struct RoomsFixture : ::testing::Test {
+    static constexpr int64_t START_MS = 1'700'000'000'000;
+    static constexpr int64_t HOUR_MS = 3'600'000;
+    static constexpr int32_t ROOM_LEVEL = 5;
+    static constexpr int32_t ROOM_GAME_MODE = 3;
+
+    /// A signed-up player's connections: the lobby's and the room's.
+    struct Player {
+        AccessClaims claims;
+        std::unique_ptr<WireTestClient> lobby;
+        std::unique_ptr<WireTestClient> room;
+        int32_t userId = -1;
+    };
+
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                    ("tl-rooms-" + std::to_string(::getpid()) + "-" + std::to_string(++sSerial));
+    AccessTokens tokens;
+    LobbyStore store;
+    CatalogPrices prices;
+    std::unique_ptr<LobbyService> lobby;
+    std::unique_ptr<MultiplayerServer> server;
+    static inline int sSerial = 0;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir);
+        std::string error;
+        ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
+        ASSERT_TRUE(store.Open(dataDir, error)) << error;
+        lobby = std::make_unique<LobbyService>(store, prices, [] { return START_MS; });
+        MultiplayerSettings settings;
+        settings.limits.maxFrameBytes = 64 * 1024;
+        settings.lobby = lobby.get();
+        server = std::make_unique<MultiplayerServer>(settings, tokens, [] { return START_MS; });
+        ASSERT_TRUE(server->Open(error)) << error;
+        server->Start();
+    }
+
+    void TearDown() override {
+        server->Stop();
+        server.reset();
+        lobby.reset();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    AccessClaims SignedUp(int32_t actorId, const std::string& profileId) {
+        AccessClaims claims;
+        claims.actorId = actorId;
+        claims.profileId = profileId;
+        claims.expiresAtMs = START_MS + HOUR_MS;
+        EXPECT_TRUE(lobby->CreateAccount(claims, profileId, "de"));
+        return claims;
+    }
+
+    /// A pet created through the lobby, as the pet shop creates it.
+    int32_t NewPet(const AccessClaims& owner, const std::string& name) {
+        WireObject params;
+        params.putText("n", name);
+        LobbyOutcome outcome = lobby->Handle(owner, "cp", params);
+        EXPECT_TRUE(outcome.reply.has_value());
+        return outcome.reply ? outcome.reply->getInt("id") : 0;
+    }
+
+    std::unique_ptr<WireTestClient> LoggedIn(const std::string& zone, const AccessClaims& claims) {
+        WireObject loginObject;
+        loginObject.putText("pid", claims.profileId);
+        loginObject.putText("sre", "de");
+        loginObject.putText("ntk", tokens.Issue(claims));
+        WireObject body;
+        body.putText("z", zone);
+        body.putText("un", claims.profileId + "_de-DE_persistent");
+        body.putText("pw", "");
+        body.putObject("p", loginObject);
+        auto client = std::make_unique<WireTestClient>(server->port());
+        client->Send(WireMessageKind::Login, body);
+        std::optional<WireMessage> reply = client->Next();
+        EXPECT_TRUE(reply && reply->kind == WireMessageKind::LoginOk) << claims.profileId;
+        return client;
+    }
+
+    /// Signs up, reserves through the lobby's "hj", logs in to the room and enters it with "ir".
+    Player Entered(int32_t actorId, const std::string& profileId) {
+        Player player;
+        player.claims = SignedUp(actorId, profileId);
+        player.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, player.claims);
+        WireObject hj;
+        hj.putInt("a", ROOM_LEVEL);
+        hj.putInt("b", ROOM_GAME_MODE);
+        hj.putInt("c", 1);
+        hj.putBool("p", false);
+        player.lobby->SendExtension("hj", hj);
+        EXPECT_TRUE(player.lobby->Expect(WireMessageKind::Extension, "hj").has_value());
+        player.room = LoggedIn(MultiplayerWorld::GAME_ZONE, player.claims);
+        std::optional<WireMessage> joined = player.room->Expect(WireMessageKind::RoomJoin);
+        EXPECT_TRUE(joined.has_value());
+        player.room->SendExtension("ir", WireObject(), 1);
+        std::optional<WireMessage> entered = player.room->Expect(WireMessageKind::Extension, "ir");
+        EXPECT_TRUE(entered.has_value());
+        return player;
+    }
+
+    /// The parameters of the next push or reply of the command, or none within the wait.
+    static std::optional<WireObject> Heard(Player& player, const std::string& command, int waitMs = 1000) {
+        std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension, command, waitMs);
+        if (!message) {
+            return std::nullopt;
+        }
+        return message->body.getObject("p");
+    }
+};
+
+}  // namespace tl::backend::test
