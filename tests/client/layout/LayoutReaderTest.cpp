@@ -5,9 +5,11 @@
 #include "LayoutFixture.h"
 #include "base/Json.h"
 #include "base/Object.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/DynamicView.h"
 #include "client/commonui/jsonsprite/plovette/LayoutError.h"
+#include "client/commonui/jsonsprite/plovette/LayoutValues.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
 #include "plovettecustom/display/Sprite.h"
@@ -301,6 +303,75 @@ TEST_F(LayoutReaderTest, ComponentsThatNeedWorkEachFrameAreUpdatedByTheirReader)
     reader->Update(0, 16);
     reader->Update(16, 17);
     EXPECT_EQ(reader->GetComponentByName<Ticker>("ticker")->pElapsed, 33);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+/// A layout-driven screen with a default patch and a small-device patch, started by hand.
+class PatchedScreen final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return "patched_screen_json_sprite"; }
+    std::optional<std::string> defaultPatchResourceId() const override { return "patched_screen_default_patch"; }
+    std::optional<std::string> smallDevicePatchResourceId() const override { return "patched_screen_small_patch"; }
+    int pCreated = 0;
+
+protected:
+    bool autoInit() const override { return false; }
+    void OnComponentsCreated() override { ++pCreated; }
+};
+
+/// The same layout, started by its constructor.
+class AutoScreen final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return "patched_screen_json_sprite"; }
+    int pCreated = 0;
+
+protected:
+    void OnComponentsCreated() override { ++pCreated; }
+};
+
+class DynamicSpriteTest : public LayoutFixture {
+protected:
+    void SetUp() override {
+        LayoutFixture::SetUp();
+        addDocument("patched_screen_json_sprite",
+                    LayoutJson(R"({"children": [{"type": "quad", "name": "panel", "x": 1}]})"));
+        addDocument("patched_screen_default_patch", LayoutJson(R"({"panel": {"x": 2, "y": 5}})"));
+        addDocument("patched_screen_small_patch", LayoutJson(R"({"panel": {"x": 3}})"));
+    }
+};
+
+TEST_F(DynamicSpriteTest, TheDefaultPatchComesFirstAndASmallScreenAddsItsOwn) {
+    for (const auto& [width, height, x] : {std::tuple{1024.0, 768.0, 2.0}, std::tuple{800.0, 600.0, 3.0}}) {
+        useStage(width, height);
+        auto screen = New<PatchedScreen>();
+        EXPECT_FALSE(screen->hasBeenCreated());
+        screen->InitManually();
+        screen->InitManually();
+        ASSERT_TRUE(screen->hasBeenCreated());
+        EXPECT_EQ(screen->pCreated, 1) << "started twice, built once";
+        // Built by the reader's own scale: the patched reference pixels, times the layout scale.
+        const double scale = ApplicationStateHandler::screen->scale.min;
+        EXPECT_EQ(screen->GetComponentByName<DisplayObject>("panel")->x(), layout::Round(x * scale));
+        EXPECT_EQ(screen->GetComponentByName<DisplayObject>("panel")->y(), layout::Round(5 * scale));
+        screen->Dispose();
+    }
+    const Value shared = ResourceManager::GetInstance()->GetResource("patched_screen_json_sprite")->content();
+    EXPECT_EQ(shared["children"][0]["x"], 1) << "the shared document stays as it was";
+}
+
+TEST_F(DynamicSpriteTest, AScreenWhoseLayoutIsLoadedIsBuiltBeforeItsConstructorReturns) {
+    auto screen = New<AutoScreen>();
+    EXPECT_EQ(screen->pCreated, 1);
+    EXPECT_TRUE(screen->GetComponentByName("panel"));
+    Ref<Resource> layout = ResourceManager::GetInstance()->GetResource("patched_screen_json_sprite");
+    const int32_t holders = layout->pointerCount();
+    screen->Dispose();
+    EXPECT_EQ(layout->pointerCount(), holders - 1) << "the layout is let go";
 }
 
 }  // namespace
