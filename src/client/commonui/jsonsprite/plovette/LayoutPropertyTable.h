@@ -25,9 +25,12 @@ public:
     Of(const LayoutPropertyTable* base,
        std::initializer_list<std::pair<std::string_view, void (*)(T&, const Value&)>> entries) {
         LayoutPropertyTable table(base);
-        for (const auto& [key, setter] : entries) {
-            table.mEntries.emplace_back(
-                key, [setter](Object& component, const Value& value) { setter(dynamic_cast<T&>(component), value); });
+        for (const auto& entry : entries) {
+            // A named copy: not every compiler lets a lambda capture a structured binding.
+            const auto setter = entry.second;
+            table.mEntries.emplace_back(entry.first, [setter](Object& component, const Value& value) {
+                setter(dynamic_cast<T&>(component), value);
+            });
         }
         return table;
     }
