@@ -19,6 +19,8 @@ public:
     void setHtmlText(std::string_view markup);
     void setFilters(std::vector<TextFilter> filters);
     void setWordWrap(bool wordWrap);
+    /// The text as it was last set, plain or marked up.
+    const std::string& text() const { return mSource; }
 
     /// The laid-out text's size, for placing the item.
     double textWidth();

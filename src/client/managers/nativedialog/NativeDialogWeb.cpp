@@ -1,19 +1,34 @@
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"
 #include "client/commonui/popups/DropDownBasePopup.h"
+#include "client/managers/nativedialog/NativeDialogWebPopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/SlideFromBottomPopupTransition.h"
 
 namespace tl {
+namespace {
+
+constexpr const char* ALERT_DIALOG_ASSET = "native_dialog";
+constexpr const char* HARDWARE_ACCELERATION_DIALOG_ASSET = "hardware_acceleration_dialog";
+
+// The dialog, made on its first use and reused afterwards.
+const Ref<NativeDialogWebPopup>& NativeDialogWebDialog(Ref<NativeDialogWebPopup>& dialog, const char* asset) {
+    if (!dialog) {
+        dialog = New<NativeDialogWebPopup>(asset);
+    }
+    return dialog;
+}
+
+}  // namespace
 
 void NativeDialogWeb::ShowAlert(const std::string& title, const std::string& message, const std::string& cancelLabel,
                                 const std::vector<std::string>& otherLabels, const Callback<void()>& cancelCallback,
                                 const Callback<void()>& confirmCallback) {
-    NotBuiltYet("in-game dialogs");
+    NativeDialogWebDialog(mAlertDialog, ALERT_DIALOG_ASSET)
+        ->Show(title, message, cancelLabel, otherLabels, cancelCallback, confirmCallback);
 }
 
 void NativeDialogWeb::ShowHardwareAccelerationPrompt(const std::string& title, const std::string& message,
@@ -21,7 +36,8 @@ void NativeDialogWeb::ShowHardwareAccelerationPrompt(const std::string& title, c
                                                      const std::vector<std::string>& otherLabels,
                                                      const Callback<void()>& cancelCallback,
                                                      const Callback<void()>& confirmCallback) {
-    NotBuiltYet("in-game dialogs");
+    NativeDialogWebDialog(mHardwareAccelerationDialog, HARDWARE_ACCELERATION_DIALOG_ASSET)
+        ->Show(title, message, cancelLabel, otherLabels, cancelCallback, confirmCallback);
 }
 
 namespace {
@@ -56,26 +72,25 @@ std::string NativeDialogWeb::GetSpinnerText() const {
     return overlay && overlay->GetRawText() ? *overlay->GetRawText() : std::string();
 }
 
+// There is no progress bar: callers fall back to their own progress display.
 bool NativeDialogWeb::ShowProgressBar() {
-    NotBuiltYet("in-game dialogs");
     return false;
 }
 
-void NativeDialogWeb::UpdateProgressBar(double value) {
-    NotBuiltYet("in-game dialogs");
-}
+void NativeDialogWeb::UpdateProgressBar(double /*value*/) {}
 
-void NativeDialogWeb::HideProgressBar() {
-    NotBuiltYet("in-game dialogs");
-}
+void NativeDialogWeb::HideProgressBar() {}
 
 bool NativeDialogWeb::IsAvailable() const {
-    NotBuiltYet("in-game dialogs");
-    return false;
+    return true;
 }
 
 void NativeDialogWeb::DismissAllDialogs() {
-    NotBuiltYet("in-game dialogs");
+    for (const Ref<NativeDialogWebPopup>& dialog : {mAlertDialog, mHardwareAccelerationDialog}) {
+        if (dialog) {
+            dialog->Hide();
+        }
+    }
 }
 
 void NativeDialogWeb::ShowPicker(const std::string& title, const std::string& /*columnName*/,

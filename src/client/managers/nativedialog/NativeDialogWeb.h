@@ -3,6 +3,10 @@
 #include "client/managers/nativedialog/INativeDialog.h"
 
 namespace tl {
+class NativeDialogWebPopup;
+}
+
+namespace tl {
 
 /// The dialog presenter of every edition: the game's own drawn alert, spinner and picker.
 class NativeDialogWeb final : public INativeDialog {
@@ -21,11 +25,18 @@ public:
     bool ShowProgressBar() override;
     void UpdateProgressBar(double value) override;
     void HideProgressBar() override;
-    /// Not available until the drawn dialogs exist, so that alerts answer at once.
     bool IsAvailable() const override;
     void DismissAllDialogs() override;
     void ShowPicker(const std::string& title, const std::string& columnName, const std::vector<std::string>& options,
                     const Callback<void(int32_t)>& callback, int32_t preselectedIndex) override;
+
+    /// The alert dialog and the hardware-acceleration dialog; null until their first use.
+    const Ref<NativeDialogWebPopup>& alertDialog() const { return mAlertDialog; }
+    const Ref<NativeDialogWebPopup>& hardwareAccelerationDialog() const { return mHardwareAccelerationDialog; }
+
+private:
+    Ref<NativeDialogWebPopup> mAlertDialog;
+    Ref<NativeDialogWebPopup> mHardwareAccelerationDialog;
 };
 
 }  // namespace tl
