@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string dataDir;
     int32_t stageWidth = DEFAULT_STAGE_WIDTH;
     int32_t stageHeight = DEFAULT_STAGE_HEIGHT;
+    /// The launch parameters after the options: "key=value" pairs, or an address whose query holds them.
+    std::vector<std::string> launchArguments;
 
     /// The options of this run, once `main` has read them.
     static const LaunchOptions& Current();

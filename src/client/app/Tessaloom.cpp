@@ -8,6 +8,7 @@
 #include "base/Value.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
+#include "client/app/LaunchOptions.h"
 #include "client/app/Preloader.h"
 #include "client/app/UserActionsHistory.h"
 #include "client/app/startup/ProcessInitializationEngine3D.h"
@@ -264,6 +265,8 @@ void Tessaloom::endStartup() {
         if (address.isText()) {
             CrossProductController::ParseURLParams(address.asText());
         }
+    } else if (!LaunchOptions::Current().launchArguments.empty()) {
+        CrossProductController::ParseURLParamsFromArguments(LaunchOptions::Current().launchArguments);
     }
     LoginHelper::ValidateSite();
     const int32_t firstScene =

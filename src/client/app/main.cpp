@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder for the game's own files")->capture_default_str();
     app.add_option("--size", size, "Size of the stage in pixels, WxH; the window may be resized")
         ->capture_default_str();
+    app.add_option("parameters", options.launchArguments,
+                   "Launch parameters: key=value pairs or an address with a query, such as content_id=12");
     app.set_version_flag("--version", std::string("tessaloom ") + TL_VERSION);
     try {
         app.parse(argc, argv);

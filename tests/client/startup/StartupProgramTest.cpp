@@ -246,9 +246,11 @@ protected:
         FAIL() << "the backend did not say where it listens";
     }
 
-    void StartClient() {
-        mClient = std::make_unique<ClientProgram>(std::vector<std::string>{
-            "--backend", mAddress, "--data-dir", (mRoot / "client").string(), "--size", "1024x768"});
+    void StartClient(const std::vector<std::string>& launchParameters = {}) {
+        std::vector<std::string> arguments = {"--backend", mAddress,  "--data-dir", (mRoot / "client").string(),
+                                              "--size",    "1024x768"};
+        arguments.insert(arguments.end(), launchParameters.begin(), launchParameters.end());
+        mClient = std::make_unique<ClientProgram>(arguments);
     }
 
     /// Every step was reported in order, the first scene was requested, the window still runs, and nothing but the
@@ -274,9 +276,11 @@ protected:
 
 TEST_F(StartupProgramTest, PassesEveryStepAndRequestsTheLoginScene) {
     StartBackend();
-    StartClient();
+    // Launch parameters that name no creation are read at the end of start-up and leave the first scene alone.
+    StartClient({"countrycode=FR", "tessaloom://open?profileid=7"});
     ExpectCompleteStartup();
     EXPECT_TRUE(mClient->Logged("start-up: 14 steps"));
+    EXPECT_TRUE(mClient->Logged("launch parameters: 2")) << mClient->Log();
 }
 
 /// A backend that cannot be reached and one that answers every request with 500 both keep start-up behind the
