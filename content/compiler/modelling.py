@@ -397,3 +397,21 @@ def shader_model(resource_id: str, program: str, parts, params: dict) -> bytes:
         material["kvsh"] = {"byteCode": 900001,
                             "param": [{"name": name, "value": value} for name, value in params.items()]}
     return model3d.encode(tree, vertices, frames, files={file_source: program.encode("utf-8")})
+
+
+def textured_model(resource_id: str, parts, image: bytes, two_sided=False, lit=True) -> bytes:
+    """A model whose every surface shows one picture through its texture coordinates, blended by the picture's
+    alpha. Each face of a part spans the picture once; the game repeats it by scaling the coordinates."""
+    model = Model(resource_id)
+    model.add(*parts)
+    tree, vertices, frames = build_tree(model)
+    source = f"{resource_id.rsplit('.', 1)[-1]}.imageC"
+    # The map's id is also its place in the list, which is how a diffuse channel names it.
+    tree["maps"] = {"map": [{"id": 0, "source": source}]}
+    for material in tree["materials"]["material"]:
+        material["name"] = f"{resource_id.rsplit('.', 1)[-1]}_material"
+        material["diffuse"] = {"map": 0}
+        material["opacity"] = 100
+        material["twoSided"] = two_sided
+        material["shader"] = {"enableLights": lit, "depthWrite": False}
+    return model3d.encode(tree, vertices, frames, images={source: image})

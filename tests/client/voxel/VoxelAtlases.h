@@ -7,11 +7,18 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/ByteArray.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/game/components/models/ZKM3Loader.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/ResourceModels.h"
+#include "client/utils/voxel/grid/VoxelGrid.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
 
@@ -19,12 +26,17 @@ namespace tl::test {
 
 inline const std::filesystem::path ATLAS_FOLDER = "build/content/assets/voxel";
 
-/// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed.
-inline void LoadBlockAtlases() {
-    if (!std::filesystem::exists(ATLAS_FOLDER / "voxel_texture.imageC")) {
+/// Compiles the content pack when a file of it is missing.
+inline void EnsureCompiledContent(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) {
         ASSERT_EQ(std::system("PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out build/content"),
                   0);
     }
+}
+
+/// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed.
+inline void LoadBlockAtlases() {
+    EnsureCompiledContent(ATLAS_FOLDER / "voxel_texture.imageC");
     for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
         std::ifstream in(ATLAS_FOLDER / (std::string(id) + ".imageC"), std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -34,6 +46,28 @@ inline void LoadBlockAtlases() {
         ResourceManager::GetInstance()
             ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)
             ->setContent(Value(New<Texture3D>(bitmap.value(), id)));
+    }
+}
+
+/// Registers the compiled models of the editors' grid under their resource ids, loaded already, as a preloaded
+/// pack holds them.
+inline void RegisterGridModels() {
+    const std::filesystem::path folder = "build/content/assets/models/mesh";
+    const std::pair<std::string_view, const char*> models[] = {{VoxelGrid::BOX_MODEL, "cube.3d"},
+                                                               {VoxelGrid::CENTER_MODEL, "grid_center.3d"}};
+    for (const auto& [resourceId, file] : models) {
+        EnsureCompiledContent(folder / file);
+        std::ifstream in(folder / file, std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << file;
+        const std::string path = std::string("assets/models/mesh/") + file;
+        auto loader = New<ZKM3Loader>(path, nullptr, nullptr);
+        ByteArray data(std::move(bytes));
+        loader->loadBytesFrom3DFormat(data);
+        auto resource = As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(
+            std::string(resourceId), path, std::string(DynamicMesh::RESOURCE_TYPE)));
+        ASSERT_TRUE(resource);
+        resource->Update(loader);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "VoxelTestWorld.h"
 #include "client/app/GlobalData.h"
 #include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/Resource.h"
@@ -276,6 +277,40 @@ TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {
     atlas->setContent(compiled);
     Draw();
     EXPECT_EQ(material->texture(0), compiled.asObjectOf<Texture3D>());
+}
+
+TEST_F(VoxelPictureTest, TheEditorsGridOutlinesEveryCellOfTheFloor) {
+    test::RegisterGridModels();
+    BuildWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, GRASS_BLOCK);
+        }
+    }
+    PutBlock(*world, 8, 1, 8, BRICK_BLOCK);
+    world->ProcessAllNow();
+    world->setGridVisible(true);
+    camera->setPosition(128, 330, -150);
+    camera->lookAt(128, 0, 128);
+    context->clear(0.53, 0.78, 0.98, 1);
+    scene->render(camera);
+    KorvaneRendererAlphaList::GetInstance()->Render();
+    scene->endFrame();
+    const GpuPixels pixels = context->drawToPixels();
+    test::SaveScreen("voxel_editor_grid", *context->drawToBitmap());
+    world->setGridVisible(false);
+
+    // Along a row of the floor, the outlines make light stripes among the grass: one per cell crossed.
+    int32_t stripes = 0;
+    bool inStripe = false;
+    const int32_t row = PICTURE_HEIGHT * 3 / 5;
+    for (int32_t x = PICTURE_WIDTH * 2 / 5; x < PICTURE_WIDTH * 3 / 5; ++x) {
+        const uint32_t rgb = pixels.at(x, row) >> 8;
+        const bool light = ((rgb >> 16) & 0xFF) > 150 && ((rgb >> 8) & 0xFF) > 180;
+        stripes += light && !inStripe ? 1 : 0;
+        inStripe = light;
+    }
+    EXPECT_GE(stripes, 6);
 }
 
 }  // namespace

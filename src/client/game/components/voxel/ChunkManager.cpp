@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/materials/MaterialProvider.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/grid/VoxelGrid.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Material3D.h"
 #include "engine3d/Pivot3D.h"
@@ -578,9 +579,24 @@ void ChunkManager::setGridVisible(bool value) {
         return;
     }
     mGridVisible = value;
-    if (value) {
-        NotBuiltYet("the editor grid of a voxel world");
+    if (!mGrid) {
+        mGrid = New<VoxelGrid>(Ref<ChunkManager>(this));
     }
+    const Ref<KorvaneRendererAlphaList>& alphaPass = KorvaneRendererAlphaList::GetInstance();
+    if (!value) {
+        alphaPass->Remove(mGrid);
+        return;
+    }
+    if (mSceneRef && pVoxelsConfig) {
+        const VoxelConfig& config = *pVoxelsConfig;
+        const double g = config.pGridSize;
+        Vec3 position;
+        mSceneRef->getPosition(position, false);
+        mGrid->setPosition(position.x + config.pVoxelsPerWidth * g / 2,
+                           position.y + config.pVoxelsPerHeight * g / 2 + VoxelGrid::LIFT,
+                           position.z + config.pVoxelsPerDepth * g / 2);
+    }
+    alphaPass->Add(mGrid);
 }
 
 void ChunkManager::Dispose() {
@@ -592,6 +608,11 @@ void ChunkManager::Dispose() {
     }
     mProcessAllPending = false;
     mDisposed = true;
+    if (mGrid) {
+        KorvaneRendererAlphaList::GetInstance()->Remove(mGrid);
+        mGrid->Dispose();
+        mGrid = nullptr;
+    }
     DisposeChunks();
     pHeightMap.Dispose();
     pMaterial = nullptr;

@@ -27,6 +27,7 @@ class UserPrefabValueObject;
 class VoxelComposition;
 class VoxelCompositionPlacement;
 class VoxelConfig;
+class VoxelGrid;
 class VoxelRayCastResult;
 struct PrefabAreaConfig;
 
@@ -169,7 +170,10 @@ public:
     void setGpuUsage(bool value);
     bool gpuUsage() const { return mGpuUsage; }
     bool gridVisible() const { return mGridVisible; }
+    /// Shows the editors' grid at the world's box as the scene node stands now, or hides it; the grid is made on
+    /// the first write and kept until the manager is disposed.
     void setGridVisible(bool value);
+    const Ref<VoxelGrid>& grid() const { return mGrid; }
     const Ref<Pivot3D>& sceneRef() const { return mSceneRef; }
     void setSceneRef(const Ref<Pivot3D>& sceneRef);
     /// The chunks waiting to be rebuilt, the oldest first.
@@ -218,6 +222,7 @@ private:
     bool mGpuUsage = true;
     bool mDisposed = false;
     bool mGridVisible = false;
+    Ref<VoxelGrid> mGrid;
     bool mProcessAllPending = false;
     std::deque<Chunk*> mRebuildQueue;
     // Sizes copied when the structures are built.
