@@ -10,6 +10,7 @@
 #include "client/config/OSConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/managers/ads/video/GameAdsController.h"
+#include "client/managers/application/NativeApplicationController.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
@@ -87,6 +88,8 @@ void ProcessInitializationNativeSystem::onExecute() {
 void ProcessInitializationNativeSystem::onPermissionChecked() {
     const Ref<StoragePermissions>& permissions = ApplicationStateHandler::storage->permissions;
     LogInfo("start-up: storage permission {}", permissions->granted ? "granted" : "not granted");
+    // The app group lives in files too, so it is opened once the permission is known.
+    NativeApplicationController::Init();
     Finish();
 }
 
