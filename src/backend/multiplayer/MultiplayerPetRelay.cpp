@@ -26,14 +26,7 @@ void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& param
     peer.petX = static_cast<float>(params.getDouble("x"));
     peer.petY = static_cast<float>(params.getDouble("y"));
     peer.petZ = static_cast<float>(params.getDouble("z"));
-    WireObject arrived;
-    arrived.putInt("u", peer.claims.actorId);
-    arrived.putInt("id", peer.petId);
-    arrived.putText("n", peer.petName);
-    arrived.putFloat("x", peer.petX);
-    arrived.putFloat("y", peer.petY);
-    arrived.putFloat("z", peer.petZ);
-    Broadcast(peer, "fp", arrived, false);
+    Broadcast(peer, "fp", PetObject(peer), false);
 }
 
 void MultiplayerWorld::OnPetPosition(MultiplayerPeer& peer, const WireObject& params) {

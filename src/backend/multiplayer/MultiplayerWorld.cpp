@@ -302,14 +302,19 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
     if (!peer.entered) {
         peer.entered = true;
         WireValue::Array others;
+        WireValue::Array pets;
         for (int32_t id : room->users) {
             const MultiplayerPeer& other = *mPeers.at(id);
             if (id != peer.userId && other.entered) {
                 others.push_back(WireValue::FromObject(PlayerObject(other)));
+                if (other.petId != 0) {
+                    pets.push_back(WireValue::FromObject(PetObject(other)));
+                }
             }
         }
         WireObject snapshot;
         snapshot.putArray("users", std::move(others));
+        snapshot.putArray("pets", std::move(pets));
         peer.Send(WireMessageKind::Extension, [&] {
             WireObject push;
             push.putText("c", "ouib");
@@ -431,6 +436,17 @@ WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
     player.putInt("dxz", peer.packedLookXZ);
     player.putInt("pdy", peer.packedPositionLookY);
     return player;
+}
+
+WireObject MultiplayerWorld::PetObject(const MultiplayerPeer& owner) const {
+    WireObject pet;
+    pet.putInt("u", owner.claims.actorId);
+    pet.putInt("id", owner.petId);
+    pet.putText("n", owner.petName);
+    pet.putFloat("x", owner.petX);
+    pet.putFloat("y", owner.petY);
+    pet.putFloat("z", owner.petZ);
+    return pet;
 }
 
 MultiplayerWorld::Room* MultiplayerWorld::RoomOf(const MultiplayerPeer& peer) {

@@ -104,6 +104,8 @@ private:
     /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
     void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
     WireObject PlayerObject(const MultiplayerPeer& peer) const;
+    /// The pet that a peer brought, as the room's snapshot and "fp" describe it.
+    WireObject PetObject(const MultiplayerPeer& owner) const;
     Room* RoomOf(const MultiplayerPeer& peer);
     Room* FindRoom(const std::string& uuid);
     Room& CreateRoom(int32_t gameMode, int32_t levelId, bool isPrivate);

@@ -43,6 +43,13 @@ TEST_F(PetRelayTest, AFetchedPetIsAnnouncedUnderItsOwnerAndOnlyItsOwnerMayFetchI
     EXPECT_EQ(arrived->getInt("id"), annPet);
     EXPECT_EQ(arrived->getText("n"), "Rex");
     EXPECT_FLOAT_EQ(static_cast<float>(arrived->getDouble("x")), 10.5F);
+
+    Player carl = Entered(9, "p-carl");
+    ASSERT_TRUE(carl.snapshot);
+    const WireValue::Array& pets = carl.snapshot->getArray("pets");
+    ASSERT_EQ(pets.size(), 1U) << "who comes later finds the pet in the room's snapshot";
+    EXPECT_EQ(pets.at(0).asObject().getInt("id"), annPet);
+    EXPECT_EQ(pets.at(0).asObject().getInt("u"), 7);
 }
 
 TEST_F(PetRelayTest, PositionsChangesAndDismissalsTravelUnderTheSendersOwnPet) {

@@ -32,7 +32,8 @@ struct RoomsFixture : ::testing::Test {
         AccessClaims claims;
         std::unique_ptr<WireTestClient> lobby;
         std::unique_ptr<WireTestClient> room;
-        int32_t userId = -1;
+        /// The entry snapshot "ouib" that the room sent before its "ir" reply.
+        std::optional<WireObject> snapshot;
     };
 
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
@@ -116,8 +117,15 @@ struct RoomsFixture : ::testing::Test {
         std::optional<WireMessage> joined = player.room->Expect(WireMessageKind::RoomJoin);
         EXPECT_TRUE(joined.has_value());
         player.room->SendExtension("ir", WireObject(), 1);
-        std::optional<WireMessage> entered = player.room->Expect(WireMessageKind::Extension, "ir");
-        EXPECT_TRUE(entered.has_value());
+        while (std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension)) {
+            if (message->body.getText("c") == "ouib") {
+                player.snapshot = message->body.getObject("p");
+            }
+            if (message->body.getText("c") == "ir") {
+                return player;
+            }
+        }
+        ADD_FAILURE() << profileId << " did not enter";
         return player;
     }
 

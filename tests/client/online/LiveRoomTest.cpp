@@ -10,9 +10,13 @@
 #include "client/online/GameJoiner.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/join/EnterBattleExchange.h"
+#include "client/online/domain/BaseGameInitialReceiveData.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/domain/PositionInfo.h"
 #include "client/online/game/GameJoinerFlow.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/LevelService.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -170,6 +174,65 @@ TEST_F(LiveRoomFixture, TheRoomLoginJoinsAndSeesASecondPlayerArriveMoveAndLeave)
 
 namespace tl {
 namespace {
+
+TEST_F(LiveRoomFixture, TheRoomsReceiversDecodeTheSnapshotArrivalsPositionsAndExitsThatTheServerSends) {
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = SecondPlayer(bobLobby);
+    bob->SendExtension("ir", WireObject(), 1);
+    ASSERT_TRUE(bob->Expect(WireMessageKind::Extension, "ir").has_value());
+
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+    Ref<SFSGameConnection> game = getGameConnection(CHAT_ROOM_MODE);
+    bool joined = false;
+    game->ConnectToBattle(room, 1, Callback<void()>([&joined] { joined = true; }),
+                          Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& e) { failure = e; }));
+    ASSERT_TRUE(world.frameUntil([&] { return joined || failure; }));
+    ASSERT_TRUE(joined);
+
+    Ref<BaseGameInitialReceiveData> snapshot;
+    std::vector<Ref<GameModeUserData>> arrived;
+    Ref<PositionInfo> moved;
+    std::vector<int32_t> left;
+    game->RegisterGameEventReceive(SFSCommand::GAME_INITIAL, ReceiverCallback([&snapshot](const Value& value) {
+                                       snapshot = value.asObjectOf<BaseGameInitialReceiveData>();
+                                   }));
+    game->RegisterGameEventReceive(SFSCommand::OTHER_ENTER_GAME, ReceiverCallback([&arrived](const Value& value) {
+                                       arrived.push_back(value.asObjectOf<GameModeUserData>());
+                                   }));
+    game->RegisterGameEventReceive(SFSCommand::UPDATE_POSITION, ReceiverCallback([&moved](const Value& value) {
+                                       moved = value.asObjectOf<PositionInfo>();
+                                   }));
+    game->RegisterGameEventReceive(SFSCommand::LEAVE_GAME,
+                                   ReceiverCallback([&left](const Value& value) { left.push_back(value.asInt()); }));
+    game->SendExchangeNoParams(SFSCommand::ENTER_GAME, nullptr, nullptr);
+    ASSERT_TRUE(world.frameUntil([&] { return snapshot != nullptr; }));
+    ASSERT_EQ(snapshot->pUsers.size(), 1U);
+    EXPECT_EQ(snapshot->pUsers[0]->ActorId, 8) << "the actor id comes from the server, from Bob's token";
+    const int32_t bobId = snapshot->pUsers[0]->SmartfoxUserId;
+
+    // The own position leaves through the request class and reaches Bob as the room relays it.
+    game->SendOnly(SFSCommand::UPDATE_POSITION, Value::MakeList({10, 20, 30, 0, 0, 1, 1.5, 0, 0, 0}));
+    std::optional<WireMessage> annMoved = bob->Expect(WireMessageKind::Extension, "es");
+    ASSERT_TRUE(annMoved);
+    EXPECT_EQ(annMoved->body.getObject("p").getArray("pxz").at(0).asInt(), EnterBattleExchange::PackPair(10, 30));
+    EXPECT_EQ(annMoved->body.getObject("p").getArray("u").at(0).asInt(), game->ownID());
+
+    WireObject position;
+    position.putInt("pxz", 1010);
+    position.putInt("sp", 6);
+    bob->SendExtension("es", position, 1);
+    ASSERT_TRUE(world.frameUntil([&] { return moved != nullptr; }));
+    EXPECT_EQ(moved->pIds, (std::vector<int32_t>{bobId}));
+    EXPECT_EQ(moved->pOriginsXZ, (std::vector<int32_t>{1010}));
+    EXPECT_EQ(moved->pSpeeds, (std::vector<int32_t>{6}));
+    EXPECT_TRUE(arrived.empty()) << "Bob was there before: he is in the snapshot, not an arrival";
+
+    bob.reset();
+    ASSERT_TRUE(world.frameUntil([&] { return !left.empty(); }));
+    EXPECT_EQ(left, (std::vector<int32_t>{bobId}));
+}
 
 TEST_F(LiveRoomFixture, TheRoomFlowJoinsEntersAndKeepsTheRoomForTheSession) {
     ASSERT_TRUE(LogInToLobby());
