@@ -1,6 +1,34 @@
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+
 namespace tl {
+
+namespace {
+
+constexpr double CRYSTAL_CHANNEL_SCALE = 1.0 / 255;
+
+NumberVector CrystalColorOf(int32_t rgb) {
+    return NumberVector(((rgb >> 16) & 0xFF) * CRYSTAL_CHANNEL_SCALE, ((rgb >> 8) & 0xFF) * CRYSTAL_CHANNEL_SCALE,
+                        (rgb & 0xFF) * CRYSTAL_CHANNEL_SCALE);
+}
+
+}  // namespace
+
+MiningModeCrystals::MiningModeCrystals() : MiningModeCrystals(CatalogsModel::pCollectiblesCatalog->GetMineables()) {}
+
+MiningModeCrystals::MiningModeCrystals(const std::vector<Ref<CollectibleCatalogItemValueObject>>& mineables) {
+    for (const Ref<CollectibleCatalogItemValueObject>& collectible : mineables) {
+        for (int32_t code : collectible->MiningId) {
+            // 0 is an empty cell, and the maps hold no code past their range.
+            if (code > 0 && code < CRYSTAL_CODES) {
+                mColorsByCode[static_cast<size_t>(code)] = CrystalColorOf(collectible->BaseColor);
+            }
+        }
+    }
+}
 
 CompressedIntVector& MiningModeCrystals::AddChunkWithId(int32_t index) {
     const auto found = mChunks.find(index);
@@ -22,6 +50,11 @@ int32_t MiningModeCrystals::GetCrystalAt(int32_t chunkId, int32_t x, int32_t y, 
         return 0;
     }
     return found->second.GetByRealIndex(x + CHUNK_EDGE * (y + CHUNK_EDGE * z));
+}
+
+void MiningModeCrystals::GetCrystalColorIn(int32_t chunkId, int32_t x, int32_t y, int32_t z, NumberVector& out) const {
+    const int32_t code = GetCrystalAt(chunkId, x, y, z);
+    out = code > 0 && code < CRYSTAL_CODES ? mColorsByCode[static_cast<size_t>(code)] : NumberVector();
 }
 
 }  // namespace tl

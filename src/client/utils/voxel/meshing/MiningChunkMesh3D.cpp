@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
+#include "client/game/scenes/mining/MiningModeCrystals.h"
+#include "client/game/scenes/mining/MiningScene.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Surface3D.h"
 
@@ -18,7 +19,11 @@ constexpr float MINING_CORNER_PLACES[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 
 MiningChunkMesh3D::MiningChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                                      const Ref<VoxelConfig>& voxelConfig)
-    : ChunkMesh3D(material, parent, transparent, voxelConfig, MINING_FLOATS_PER_VERTEX) {}
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, MINING_FLOATS_PER_VERTEX) {
+    if (Ref<MiningScene> scene = MiningScene::current()) {
+        mCrystals = scene->pMiningModeCrystals;
+    }
+}
 
 void MiningChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Position, 3);
@@ -28,10 +33,12 @@ void MiningChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Tangent, 4);
 }
 
-NumberVector MiningChunkMesh3D::CrystalColorAt(int32_t /*localGridX*/, int32_t /*localGridY*/,
-                                               int32_t /*localGridZ*/) const {
-    NotBuiltYet("the mining scene's crystal map");
-    return NumberVector();
+void MiningChunkMesh3D::CrystalColorAt(int32_t localGridX, int32_t localGridY, int32_t localGridZ) {
+    if (mCrystals) {
+        mCrystals->GetCrystalColorIn(pParentChunkId, localGridX, localGridY, localGridZ, mCrystalColor);
+    } else {
+        mCrystalColor = NumberVector();
+    }
 }
 
 void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face,
@@ -48,7 +55,8 @@ void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t 
     const bool scrolls = (face & catalogItem.ScrollFaces) != 0;
     const auto scrollX = static_cast<float>(scrolls ? catalogItem.ScrollSpeedX : 0);
     const auto scrollY = static_cast<float>(scrolls ? catalogItem.ScrollSpeedY : 0);
-    const NumberVector crystal = CrystalColorAt(localGridX, localGridY, localGridZ);
+    CrystalColorAt(localGridX, localGridY, localGridZ);
+    const NumberVector& crystal = mCrystalColor;
     NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
     if (colorHex != -1) {
         color = CachedColor(colorHex);

@@ -4,6 +4,8 @@
 
 namespace tl {
 
+class MiningModeCrystals;
+
 /// The chunk mesh of a mine, whose blocks show the crystal hidden in them. Its record is 19 reals: position (3),
 /// atlas coordinates with the corner's place on the face (4, `Uv0`), colour and shade (4), glow, scroll speeds and
 /// the crystal's red (4, `Normal`), the scroll and frame flags with the crystal's green and blue (4, `Tangent`).
@@ -26,7 +28,11 @@ protected:
 
 private:
     /// The crystal hidden in a cell, black when there is none.
-    NumberVector CrystalColorAt(int32_t localGridX, int32_t localGridY, int32_t localGridZ) const;
+    void CrystalColorAt(int32_t localGridX, int32_t localGridY, int32_t localGridZ);
+
+    /// The crystal maps of the mining scene that was current when the mesh was made; none outside a mine.
+    Ref<MiningModeCrystals> mCrystals;
+    NumberVector mCrystalColor;
 };
 
 }  // namespace tl
