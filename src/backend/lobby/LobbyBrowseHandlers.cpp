@@ -11,13 +11,6 @@ namespace tl::backend {
 namespace {
 
 constexpr int32_t GROUP_ANY = -1;
-constexpr int32_t GROUP_ROBOT_PART = 1;
-constexpr int32_t GROUP_WORLD_PREFAB = 2;
-constexpr int32_t GROUP_WORLD = 3;
-constexpr int32_t GROUP_ROBOT = 4;
-constexpr int32_t GROUP_PHOTO = 5;
-constexpr int32_t GROUP_PET = 6;
-constexpr int32_t GROUP_HOME = 7;
 constexpr int32_t MAX_PAGE = 100;
 constexpr int32_t TAG_LIKE = 2;
 constexpr int32_t ACTION_ADD = 1;
@@ -32,12 +25,12 @@ struct KeyWordGroup {
     int32_t group;
 };
 constexpr KeyWordGroup KEY_WORD_GROUPS[] = {
-    {"robot_part", GROUP_ROBOT_PART}, {"robotpart", GROUP_ROBOT_PART},
-    {"prefab", GROUP_WORLD_PREFAB},   {"home", GROUP_HOME},
-    {"robot", GROUP_ROBOT},           {"vehicle", GROUP_ROBOT},
-    {"photo", GROUP_PHOTO},           {"pet", GROUP_PET},
-    {"world", GROUP_WORLD},           {"arena", GROUP_WORLD},
-    {"level", GROUP_WORLD},           {"play", GROUP_WORLD},
+    {"robot_part", LobbyContentGroup::ROBOT_PART}, {"robotpart", LobbyContentGroup::ROBOT_PART},
+    {"prefab", LobbyContentGroup::WORLD_PREFAB},   {"home", LobbyContentGroup::HOME},
+    {"robot", LobbyContentGroup::ROBOT},           {"vehicle", LobbyContentGroup::ROBOT},
+    {"photo", LobbyContentGroup::PHOTO},           {"pet", LobbyContentGroup::PET},
+    {"world", LobbyContentGroup::WORLD},           {"arena", LobbyContentGroup::WORLD},
+    {"level", LobbyContentGroup::WORLD},           {"play", LobbyContentGroup::WORLD},
 };
 
 bool KeyHas(std::string_view key, std::string_view word) {
@@ -78,7 +71,7 @@ WireObject BrowserEntry(const LobbyRequest& request, const CreationRow& creation
     entry.putInt("oid", creation.owner);
     entry.putLong("mo", creation.modifiedOn);
     entry.putBool("cp", creation.isPublic);
-    if (creation.group == GROUP_ROBOT_PART || creation.group == GROUP_WORLD_PREFAB) {
+    if (creation.group == LobbyContentGroup::ROBOT_PART || creation.group == LobbyContentGroup::WORLD_PREFAB) {
         entry.putText("pl", creation.fields.getText("pl"));
     }
     entry.putInt("nop", 0);
@@ -106,10 +99,10 @@ WireObject PageReply(const LobbyRequest& request, CreationQuery query, const cha
 // The creation of a highlight, parsed on the client by its group.
 WireObject HighlightEntry(const LobbyRequest& request, const CreationRow& creation) {
     switch (creation.group) {
-    case GROUP_ROBOT:
+    case LobbyContentGroup::ROBOT:
         return LobbyContentHandlers::RobotEntry(request, creation);
-    case GROUP_ROBOT_PART:
-    case GROUP_WORLD_PREFAB: {
+    case LobbyContentGroup::ROBOT_PART:
+    case LobbyContentGroup::WORLD_PREFAB: {
         WireObject entry = LobbyContentHandlers::WorldSummary(creation);
         entry.putInt("g", creation.group);
         entry.putText("pl", creation.fields.getText("pl"));
@@ -126,7 +119,7 @@ WireObject HighlightEntry(const LobbyRequest& request, const CreationRow& creati
 
 // Highlights show what players build: homes and pets, which every player has, are left out.
 bool IsHighlightGroup(int32_t group) {
-    return group >= GROUP_ROBOT_PART && group <= GROUP_PHOTO;
+    return group >= LobbyContentGroup::ROBOT_PART && group <= LobbyContentGroup::PHOTO;
 }
 
 void ReplyHighlight(LobbyRequest& request, CreationQuery query) {
@@ -203,7 +196,7 @@ void LobbyBrowseHandlers::SearchContent(LobbyRequest& request) {
 
 void LobbyBrowseHandlers::GetFeaturedArena(LobbyRequest& request) {
     CreationQuery query;
-    query.group = GROUP_WORLD;
+    query.group = LobbyContentGroup::WORLD;
     query.featuredOnly = true;
     query.take = 1;
     std::vector<CreationRow> rows = request.store.FindCreations(query);
@@ -245,23 +238,24 @@ void LobbyBrowseHandlers::GetRecommendedContent(LobbyRequest& request) {
 }
 
 void LobbyBrowseHandlers::TagWorld(LobbyRequest& request) {
-    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_WORLD});
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {LobbyContentGroup::WORLD});
 }
 
 void LobbyBrowseHandlers::TagRobot(LobbyRequest& request) {
-    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_ROBOT});
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {LobbyContentGroup::ROBOT});
 }
 
 void LobbyBrowseHandlers::TagPrefab(LobbyRequest& request) {
-    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    ApplyTag(request, request.params.getInt("ci"), request.params.getInt("t"),
+             {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
 }
 
 void LobbyBrowseHandlers::TagPhoto(LobbyRequest& request) {
-    ApplyTag(request, request.params.getInt("p"), request.params.getInt("t"), {GROUP_PHOTO});
+    ApplyTag(request, request.params.getInt("p"), request.params.getInt("t"), {LobbyContentGroup::PHOTO});
 }
 
 void LobbyBrowseHandlers::TagHome(LobbyRequest& request) {
-    ApplyTag(request, request.params.getInt("hid"), request.params.getInt("tt"), {GROUP_HOME});
+    ApplyTag(request, request.params.getInt("hid"), request.params.getInt("tt"), {LobbyContentGroup::HOME});
 }
 
 void LobbyBrowseHandlers::GetComments(LobbyRequest& request) {

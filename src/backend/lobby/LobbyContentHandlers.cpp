@@ -11,13 +11,6 @@
 namespace tl::backend {
 namespace {
 
-constexpr int32_t GROUP_ROBOT_PART = 1;
-constexpr int32_t GROUP_WORLD_PREFAB = 2;
-constexpr int32_t GROUP_WORLD = 3;
-constexpr int32_t GROUP_ROBOT = 4;
-constexpr int32_t GROUP_PHOTO = 5;
-constexpr int32_t GROUP_PET = 6;
-constexpr int32_t GROUP_HOME = 7;
 constexpr int32_t NEW_CONTENT_ID = 0;
 constexpr int32_t NO_HOME_ID = -1;
 // Names are short texts that players read; a longer one is refused rather than cut.
@@ -176,7 +169,8 @@ WireObject LobbyContentHandlers::RobotEntry(const LobbyRequest& request, const C
 void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t id = params.getInt("t");
-    std::optional<CreationRow> world = CreationToSave(request, id, GROUP_WORLD, {GROUP_WORLD, GROUP_HOME});
+    std::optional<CreationRow> world =
+        CreationToSave(request, id, LobbyContentGroup::WORLD, {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
     if (!world || !IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
@@ -205,7 +199,8 @@ void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
 void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t id = params.getInt("t");
-    std::optional<CreationRow> robot = CreationToSave(request, id, GROUP_ROBOT, {GROUP_ROBOT});
+    std::optional<CreationRow> robot =
+        CreationToSave(request, id, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT});
     if (!robot || !IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
@@ -230,8 +225,10 @@ void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
 void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t id = params.getInt("t");
-    const int32_t group = params.getInt("g") == GROUP_WORLD_PREFAB ? GROUP_WORLD_PREFAB : GROUP_ROBOT_PART;
-    std::optional<CreationRow> prefab = CreationToSave(request, id, group, {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    const int32_t group = params.getInt("g") == LobbyContentGroup::WORLD_PREFAB ? LobbyContentGroup::WORLD_PREFAB
+                                                                                : LobbyContentGroup::ROBOT_PART;
+    std::optional<CreationRow> prefab =
+        CreationToSave(request, id, group, {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
     if (!prefab || !IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
@@ -254,7 +251,8 @@ void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
 
 void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
     const WireObject& params = request.params;
-    std::optional<CreationRow> pet = CreationToSave(request, NEW_CONTENT_ID, GROUP_PET, {GROUP_PET});
+    std::optional<CreationRow> pet =
+        CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
     if (!IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
@@ -271,7 +269,7 @@ void LobbyContentHandlers::GetOwnPets(LobbyRequest& request) {
     constexpr int32_t MAX_PETS_PAGE = 100;
     constexpr int32_t STARTING_PET_LEVEL = 1;
     CreationQuery query;
-    query.group = GROUP_PET;
+    query.group = LobbyContentGroup::PET;
     query.owner = request.account.actorId;
     query.publicOnly = false;
     query.skip = std::max(request.params.getInt("s"), 0);
@@ -336,23 +334,25 @@ void LobbyContentHandlers::TouchModifiedOn(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::DeleteWorld(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("yt"), {GROUP_WORLD});
+    DeleteOwned(request, request.params.getInt("yt"), {LobbyContentGroup::WORLD});
 }
 
 void LobbyContentHandlers::DeleteRobot(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("vid"), {GROUP_ROBOT});
+    DeleteOwned(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
 }
 
 void LobbyContentHandlers::DeletePrefab(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("pid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    DeleteOwned(request, request.params.getInt("pid"),
+                {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
 }
 
 void LobbyContentHandlers::DeletePhoto(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("phid"), {GROUP_PHOTO});
+    DeleteOwned(request, request.params.getInt("phid"), {LobbyContentGroup::PHOTO});
 }
 
 void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
-    std::optional<CreationRow> world = VisibleCreation(request, request.params.getInt("d"), {GROUP_WORLD, GROUP_HOME});
+    std::optional<CreationRow> world =
+        VisibleCreation(request, request.params.getInt("d"), {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
     if (!world) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -369,7 +369,8 @@ void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetWorldDetails(LobbyRequest& request) {
-    std::optional<CreationRow> world = VisibleCreation(request, request.params.getInt("lid"), {GROUP_WORLD});
+    std::optional<CreationRow> world =
+        VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::WORLD});
     if (!world) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -378,7 +379,7 @@ void LobbyContentHandlers::GetWorldDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetHomeDetails(LobbyRequest& request) {
-    std::optional<CreationRow> home = VisibleCreation(request, request.params.getInt("lid"), {GROUP_HOME});
+    std::optional<CreationRow> home = VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::HOME});
     if (!home) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -391,7 +392,7 @@ void LobbyContentHandlers::GetHomeDetails(LobbyRequest& request) {
 void LobbyContentHandlers::GetSelectedHomeDetails(LobbyRequest& request) {
     const int32_t homeId = request.params.getInt("lid");
     CreationQuery query;
-    query.group = GROUP_HOME;
+    query.group = LobbyContentGroup::HOME;
     query.owner = request.params.getInt("a");
     query.publicOnly = query.owner != request.account.actorId;
     query.take = 1;
@@ -407,7 +408,8 @@ void LobbyContentHandlers::GetSelectedHomeDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
-    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("vid"), {GROUP_ROBOT});
+    std::optional<CreationRow> robot =
+        VisibleCreation(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
     if (!robot) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -443,7 +445,7 @@ void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
-    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("d"), {GROUP_ROBOT});
+    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("d"), {LobbyContentGroup::ROBOT});
     if (!robot || robot->deleted) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -454,8 +456,8 @@ void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
-    std::optional<CreationRow> prefab =
-        VisibleCreation(request, request.params.getInt("lid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    std::optional<CreationRow> prefab = VisibleCreation(
+        request, request.params.getInt("lid"), {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
     if (!prefab) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -472,8 +474,8 @@ void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetPrefabChunkData(LobbyRequest& request) {
-    std::optional<CreationRow> prefab =
-        VisibleCreation(request, request.params.getInt("lid"), {GROUP_ROBOT_PART, GROUP_WORLD_PREFAB});
+    std::optional<CreationRow> prefab = VisibleCreation(
+        request, request.params.getInt("lid"), {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
     if (!prefab || prefab->deleted) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;

@@ -6,6 +6,17 @@ namespace tl::backend {
 
 struct CreationRow;
 
+/// The content groups as the lobby's messages number them.
+struct LobbyContentGroup {
+    static constexpr int32_t ROBOT_PART = 1;
+    static constexpr int32_t WORLD_PREFAB = 2;
+    static constexpr int32_t WORLD = 3;
+    static constexpr int32_t ROBOT = 4;
+    static constexpr int32_t PHOTO = 5;
+    static constexpr int32_t PET = 6;
+    static constexpr int32_t HOME = 7;
+};
+
 /// The player's own data: user data, robots, settings, tutorial and scene reports, profiles, VIP checks.
 struct LobbyUserHandlers {
     static void GetUserData(LobbyRequest& request);

@@ -23,9 +23,9 @@ bool IsPictureFormat(const std::string& format) {
 }  // namespace
 
 std::string_view LobbyPictureKindOfGroup(int32_t group) {
-    constexpr int32_t GROUP_PHOTO = 5;
-    constexpr int32_t GROUP_PET = 6;
-    return group == GROUP_PHOTO ? "photo" : group == GROUP_PET ? "pet" : CreationBlobs::TypeOfGroup(group);
+    return group == LobbyContentGroup::PHOTO ? "photo"
+           : group == LobbyContentGroup::PET ? "pet"
+                                             : CreationBlobs::TypeOfGroup(group);
 }
 
 void LobbyPictureHandlers::UpdateContentSnapshot(LobbyRequest& request) {

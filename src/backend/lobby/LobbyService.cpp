@@ -77,7 +77,6 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
 };
 
-constexpr int32_t GROUP_HOME = 7;
 constexpr int32_t STARTING_LEVEL = 1;
 constexpr const char* HOME_NAME = "KT_DEFAULT_NAME_HOME";
 
@@ -156,7 +155,7 @@ bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& 
         mStore.InsertAccount(account);
         // Every player has a home from the start; it is filled when they first build in it.
         CreationRow home;
-        home.group = GROUP_HOME;
+        home.group = LobbyContentGroup::HOME;
         home.owner = account.actorId;
         home.ownerName = account.name;
         home.ownerProfileId = account.profileId;

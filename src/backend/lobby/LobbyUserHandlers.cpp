@@ -6,11 +6,6 @@
 namespace tl::backend {
 namespace {
 
-constexpr int32_t GROUP_ROBOT_PART = 1;
-constexpr int32_t GROUP_WORLD_PREFAB = 2;
-constexpr int32_t GROUP_WORLD = 3;
-constexpr int32_t GROUP_ROBOT = 4;
-constexpr int32_t GROUP_HOME = 7;
 // Bounds of what one report may carry; more is refused as a whole.
 constexpr size_t MAX_SETTINGS_PER_REPORT = 64;
 constexpr size_t MAX_SETTING_BYTES = 256;
@@ -46,7 +41,7 @@ std::string SettingText(const WireValue& value) {
 
 std::vector<CreationRow> OwnRobots(LobbyRequest& request) {
     CreationQuery query;
-    query.group = GROUP_ROBOT;
+    query.group = LobbyContentGroup::ROBOT;
     query.owner = request.account.actorId;
     query.publicOnly = false;
     query.take = ALL_ROBOTS;
@@ -101,11 +96,11 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
         robots.push_back(WireValue::FromObject(std::move(entry)));
     }
     reply.putArray("vl", std::move(robots));
-    reply.putInt("hcl", store.CountCreations(account.actorId, GROUP_WORLD));
-    reply.putInt("hcp", store.CountCreations(account.actorId, GROUP_WORLD_PREFAB));
-    reply.putInt("hcv", store.CountCreations(account.actorId, GROUP_ROBOT));
-    reply.putInt("hcr", store.CountCreations(account.actorId, GROUP_ROBOT_PART));
-    reply.putInt("hch", store.CountCreations(account.actorId, GROUP_HOME));
+    reply.putInt("hcl", store.CountCreations(account.actorId, LobbyContentGroup::WORLD));
+    reply.putInt("hcp", store.CountCreations(account.actorId, LobbyContentGroup::WORLD_PREFAB));
+    reply.putInt("hcv", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT));
+    reply.putInt("hcr", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT_PART));
+    reply.putInt("hch", store.CountCreations(account.actorId, LobbyContentGroup::HOME));
     request.Reply(std::move(reply));
     // The feature permissions follow the player's data, so that the client knows them from the start.
     request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));

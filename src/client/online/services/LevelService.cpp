@@ -15,7 +15,7 @@
 namespace tl {
 namespace {
 
-constexpr int32_t NEW_CONTENT_ID = 0;
+constexpr int32_t NEW_WORLD_ID = 0;
 constexpr int32_t NO_THEME = 0;
 
 }  // namespace
@@ -24,13 +24,13 @@ void LevelService::UpdateLevel(const Ref<UserArenaValueObject>& vo, const Succes
                                const ErrorCallback& errorCallback) {
     persistentConnection()->SendExchange(
         SFSCommand::CREATE_OR_UPDATE_LEVEL, callback, errorCallback,
-        Value::MakeList({Value(vo ? vo->ContentId : NEW_CONTENT_ID), Value(vo), Value(NO_THEME)}));
+        Value::MakeList({Value(vo ? vo->ContentId : NEW_WORLD_ID), Value(vo), Value(NO_THEME)}));
 }
 
 void LevelService::CreateLevel(const Ref<UserArenaValueObject>& vo, int32_t themeId, const SuccessCallback& callback,
                                const ErrorCallback& errorCallback) {
     persistentConnection()->SendExchange(SFSCommand::CREATE_OR_UPDATE_LEVEL, callback, errorCallback,
-                                         Value::MakeList({Value(NEW_CONTENT_ID), Value(vo), Value(themeId)}));
+                                         Value::MakeList({Value(NEW_WORLD_ID), Value(vo), Value(themeId)}));
 }
 
 void LevelService::RemoveLevel(const Ref<UserArenaValueObject>& level) {

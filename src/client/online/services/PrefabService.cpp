@@ -9,20 +9,20 @@
 namespace tl {
 namespace {
 
-constexpr int32_t NEW_CONTENT_ID = 0;
+constexpr int32_t NEW_PREFAB_ID = 0;
 
 }  // namespace
 
 void PrefabService::CreatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
                                  const ErrorCallback& errorCallback) {
     persistentConnection()->SendExchange(SFSCommand::CREATE_OR_UPDATE_PREFAB, callback, errorCallback,
-                                         Value::MakeList({Value(NEW_CONTENT_ID), Value(vo)}));
+                                         Value::MakeList({Value(NEW_PREFAB_ID), Value(vo)}));
 }
 
 void PrefabService::UpdatePrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
                                  const ErrorCallback& errorCallback) {
     persistentConnection()->SendExchange(SFSCommand::CREATE_OR_UPDATE_PREFAB, callback, errorCallback,
-                                         Value::MakeList({Value(vo ? vo->ContentId : NEW_CONTENT_ID), Value(vo)}));
+                                         Value::MakeList({Value(vo ? vo->ContentId : NEW_PREFAB_ID), Value(vo)}));
 }
 
 void PrefabService::RemovePrefab(const Ref<UserPrefabValueObject>& prefab) {
