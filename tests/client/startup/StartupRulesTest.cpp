@@ -17,6 +17,7 @@
 #include "platform/frame/StageController.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/stage/Stage.h"
+#include "platform/stage/StageEvent.h"
 
 namespace tl::test {
 namespace {
@@ -153,6 +154,29 @@ TEST_F(MaintenanceScreenTest, ShowingAgainRestartsTheCountdownAndHideCallsThePen
     UnderMaintenanceScreen::Hide();
     UnderMaintenanceScreen::Hide();
     EXPECT_EQ(called, 1);
+}
+
+TEST_F(MaintenanceScreenTest, ItsButtonRetriesAtOnceWhileCountingDownAndNotWhileAnAnswerIsAwaited) {
+    int32_t retries = 0;
+    EXPECT_TRUE(UnderMaintenanceScreen::ShowForRetry(Callback<void()>([&retries] { ++retries; })));
+    const OverlayRect button = UnderMaintenanceScreen::Current()->buttonBounds();
+    StageEvent press;
+    press.type = StageEventType::MOUSE_DOWN;
+    press.stageX = button.x + button.width / 2;
+    press.stageY = button.y + button.height / 2;
+    StageEvent beside = press;
+    beside.stageY = button.y - 1;
+    mStage->dispatchEvent(beside);
+    EXPECT_EQ(retries, 0);
+    mStage->dispatchEvent(press);
+    EXPECT_EQ(retries, 1);
+    // The retry's answer has not come: the screen neither counts down nor retries again.
+    mStage->dispatchEvent(press);
+    RunFor(20000);
+    EXPECT_EQ(retries, 1);
+    UnderMaintenanceScreen::Hide();
+    mStage->dispatchEvent(press);
+    EXPECT_EQ(retries, 1);
 }
 
 }  // namespace

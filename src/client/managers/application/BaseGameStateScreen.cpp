@@ -16,6 +16,7 @@
 #include "platform/overlay/OverlayPicture.h"
 #include "platform/overlay/OverlayText.h"
 #include "platform/stage/Stage.h"
+#include "platform/stage/StageEvent.h"
 
 namespace tl {
 namespace {
@@ -105,6 +106,10 @@ void BaseGameStateScreen::layout(bool updateLook) {
                         STATE_MESSAGE_HEIGHT);
     mButtonLabel = makeText(STATE_LABEL_SIZE, 0xFFFFFF, STATE_BUTTON_X, STATE_BUTTON_Y + 18, STATE_BUTTON_WIDTH,
                             STATE_BUTTON_HEIGHT - 18);
+    mButtonLabel->setMouseEnabled(false);
+    mTitle->setName("bubble_text");
+    mMessage->setName("bottom_text");
+    mButtonLabel->setName("update_button_text");
     showMessage(GameSystemStatusMessage::GetUpdateGameMessage());
     if (ApplicationStateHandler::javascript) {
         ApplicationStateHandler::javascript->call("showBottomBar");
@@ -128,7 +133,28 @@ void BaseGameStateScreen::show() {
             overlay->add(item);
         }
     }
+    if (!mShown) {
+        StageController::getInstance()->mouseDown()->add(Bind(this, &BaseGameStateScreen::onMouseDown));
+    }
     mShown = true;
+}
+
+OverlayRect BaseGameStateScreen::buttonBounds() const {
+    return {mOffsetX + STATE_BUTTON_X * mScale, mOffsetY + STATE_BUTTON_Y * mScale, STATE_BUTTON_WIDTH * mScale,
+            STATE_BUTTON_HEIGHT * mScale};
+}
+
+void BaseGameStateScreen::press(double stageX, double stageY) {
+    const OverlayRect button = buttonBounds();
+    if (mShown && stageX >= button.x && stageX < button.x + button.width && stageY >= button.y &&
+        stageY < button.y + button.height) {
+        Ref<BaseGameStateScreen> self(this);
+        onButtonPressed();
+    }
+}
+
+void BaseGameStateScreen::onMouseDown(const StageEvent& event) {
+    press(event.stageX, event.stageY);
 }
 
 void BaseGameStateScreen::hide() {
@@ -138,6 +164,9 @@ void BaseGameStateScreen::hide() {
         if (item) {
             overlay->remove(item);
         }
+    }
+    if (mShown) {
+        StageController::getInstance()->mouseDown()->remove(Bind(this, &BaseGameStateScreen::onMouseDown));
     }
     mShown = false;
     const bool inLogin = SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_LOGIN;

@@ -102,6 +102,14 @@ void UnderMaintenanceScreen::onEnterFrame(double /*elapsed*/) {
     }
 }
 
+void UnderMaintenanceScreen::onButtonPressed() {
+    if (!mListening || mBehaviour == BEHAVIOUR_NONE) {
+        return;
+    }
+    stopRetry();
+    retry();
+}
+
 void UnderMaintenanceScreen::retry() {
     Ref<UnderMaintenanceScreen> self(this);
     LogInfo("maintenance screen: retrying (behaviour {})", mBehaviour);

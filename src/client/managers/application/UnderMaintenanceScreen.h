@@ -43,6 +43,8 @@ private:
     void startRetry();
     void stopRetry();
     void retry();
+    /// The button retries at once while the screen counts down; while an answer is awaited it does nothing.
+    void onButtonPressed() override;
 
     int32_t mBehaviour = BEHAVIOUR_NONE;
     Callback<void()> mCallback;
