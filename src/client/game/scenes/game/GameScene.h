@@ -28,6 +28,8 @@ public:
     Ref<MeshBatchesCollection> meshAlphaRenderBatch;
     /// The binding of the room's commands to the scene; null in scenes without a room.
     Ref<GameCommandHandler> pCommandHandler;
+    /// Where the scene's chat lines appear, for their moderation.
+    virtual std::string moderationLocation() const { return "Unknown"; }
     /// The object that the player controls: the own robot unless the scene says otherwise.
     virtual Ref<GameObject> GetUserControlledGameObject();
     /// Re-keys the own robot under the server user id of a new room connection.
