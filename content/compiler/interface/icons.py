@@ -194,8 +194,35 @@ def tutorial_thumb_vuz(ctx):
     _gloss(ctx, 14, 15, 12, 5)
 
 
+# The pointer is drawn at the size the system shows cursors at; its tip is the picture's top left corner, the
+# cursor's hot spot.
+CURSOR_SIZE = 32
+
+
+def mouse_cursor(ctx):
+    """A chunky arrow in the palette: a cream body with a sky-blue tail, outlined dark so that it reads on any ground."""
+    ctx.move_to(6, 4)
+    ctx.line_to(6, 50)
+    ctx.line_to(18, 39)
+    ctx.line_to(27, 58)
+    ctx.line_to(37, 53)
+    ctx.line_to(28, 35)
+    ctx.line_to(44, 34)
+    ctx.close_path()
+    _outlined(ctx, theme.CREAM, width=4.5)
+    ctx.move_to(20, 41)
+    ctx.line_to(27, 56)
+    ctx.line_to(35, 52)
+    ctx.line_to(28, 37)
+    ctx.close_path()
+    drawing.colour(ctx, theme.SKY)
+    ctx.fill()
+    _gloss(ctx, 9, 12, 6, 12)
+
+
 # Resource id, drawing function, size in reference pixels.
 ICONS = [
+    ("mouse_cursor_01", mouse_cursor, CURSOR_SIZE),
     ("close_icon", close_icon, ICON_SIZE),
     ("confirm_icon", confirm_icon, ICON_SIZE),
     ("jump_icon", jump_icon, ICON_SIZE),
