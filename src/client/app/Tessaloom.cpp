@@ -50,9 +50,12 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
+#include "client/utils/process/specific/snapshot/SnapshotLoader.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/storage/SmartSharedObject.h"
+#include "client/utils/storage/StorageActionHandler.h"
+#include "client/utils/storage/cache/LocalFileCache.h"
 #include "client/utils/tween/TweenManager.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
@@ -464,6 +467,10 @@ void Tessaloom::HandleApplicationExit() {
     mAlwaysLoaded = nullptr;
     UnderMaintenanceScreen::Hide();
     NativeExceptionsReporter::Clean();
+    // Cached pictures live for one run: the loaders let their textures go, then the file cache empties its folder.
+    SnapshotLoader::CleanAll();
+    StorageActionHandler::Clean();
+    LocalFileCache::Clean();
     ConnectionController::GetInstance()->DisposeAll();
 }
 

@@ -28,10 +28,12 @@
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/mouse/MouseCursorHelper.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/snapshot/SnapshotLoader.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/LocalContentStorage.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "client/utils/storage/cache/LocalFileCache.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
 #include "platform/storage/PrivateFiles.h"
@@ -90,6 +92,7 @@ void ProcessInitializationNativeSystem::onPermissionChecked() {
     LogInfo("start-up: storage permission {}", permissions->granted ? "granted" : "not granted");
     // The app group lives in files too, so it is opened once the permission is known.
     NativeApplicationController::Init();
+    LocalFileCache::Init();
     Finish();
 }
 
@@ -301,7 +304,8 @@ void StartupServices::RefreshSeasons() {
 }
 
 void StartupServices::InitializeContentServices() {
-    NotBuiltYet("snapshot loader and user content parser");
+    SnapshotLoader::Initialize();
+    NotBuiltYet("user content parser");
     NativeExceptionsReporter::Init();
 }
 
