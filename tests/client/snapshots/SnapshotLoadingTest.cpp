@@ -221,5 +221,28 @@ TEST_F(SnapshotLoadingTest, AReportWaitsUntilTheApplicationIsActiveAgain) {
     EXPECT_TRUE(mFirst->pReports[0].success);
 }
 
+TEST_F(SnapshotLoadingTest, AnUploadedPictureReplacesTheHeldTextureAndAMovedAvatarKeepsItsHolders) {
+    const std::string url = mServer.base() + "/snap/robot_9.jpg";
+    mFirst->Load(url);
+    ASSERT_TRUE(StepUntilReports(1, 0));
+    SnapshotLoader::Content->AddOrUpdateCacheFromUrl(url, New<Bitmap>(3, 5));
+    EXPECT_EQ(SnapshotLoader::Content->GetCached(url)->width(), 3);
+    EXPECT_TRUE(mFirst->pReports[0].texture->isDisposed());
+
+    const std::string oldFace = mServer.base() + "/face/old.png";
+    const std::string newFace = mServer.base() + "/face/new.png";
+    Ref<ProcessSnapshotLoading> face =
+        New<ProcessAvatarSnapshotLoading>(oldFace, "profile-1", mSecond, Bind(mSecond, &PictureHolder::onJob));
+    mSecond->pJobs.push_back(face);
+    ASSERT_TRUE(StepUntilReports(1, 1));
+    SnapshotLoader::Avatar->ReplaceEntries(oldFace, newFace, New<Bitmap>(6, 6));
+    EXPECT_FALSE(SnapshotLoader::Avatar->IsCached(oldFace));
+    ASSERT_TRUE(SnapshotLoader::Avatar->IsCached(newFace));
+    EXPECT_EQ(SnapshotLoader::Avatar->GetCached(newFace)->width(), 6);
+    EXPECT_EQ(SnapshotLoader::Avatar->referenceCount(newFace), 1);
+    SnapshotLoader::Avatar->RemoveReference(newFace, face);
+    EXPECT_FALSE(SnapshotLoader::Avatar->IsCached(newFace));
+}
+
 }  // namespace
 }  // namespace tl::test

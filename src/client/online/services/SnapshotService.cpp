@@ -11,6 +11,8 @@
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/settings/CountrySettings.h"
 #include "client/utils/Utils.h"
+#include "client/utils/process/specific/snapshot/SnapshotLoader.h"
+#include "client/utils/storage/cache/LocalFileCache.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "platform/image/Bitmap.h"
@@ -43,7 +45,19 @@ void SnapshotService::SaveContentSnapshot(const Ref<UserContentValueObject>& con
     }
     persistentConnection()->SendExchange(SFSCommand::UPDATE_CONTENT_SNAPSHOT, WithBool(callback), nullptr,
                                          Value::MakeList({Value(content), Value(encoded), Value(format)}));
-    NotBuiltYet("picture caches of creations");
+    RefreshCachedContentPicture(content->SnapshotURL(), picture);
+}
+
+void SnapshotService::RefreshCachedContentPicture(const std::string& url, const Ref<Bitmap>& picture) {
+    if (const Ref<SnapshotLoader>& loader = SnapshotLoader::Content) {
+        loader->WillNotFail(url);
+        if (loader->IsCached(url)) {
+            loader->AddOrUpdateCacheFromUrl(url, picture);
+        }
+    }
+    if (LocalFileCache::IsCached(url)) {
+        LocalFileCache::UpdateCache(url, picture);
+    }
 }
 
 void SnapshotService::SaveUserSnapshot(const Ref<Bitmap>& face, const Ref<Bitmap>& body, int32_t contentId, bool reduce,
@@ -71,9 +85,15 @@ void SnapshotService::OnUserSnapshot(const Value& value) {
     }
     Ref<CountrySettings> country = ServiceManager::pConfigService->GetCountrySettings(user->Country.value_or(""));
     const std::string root = country ? country->pHalvaneCdnUrl : std::string();
+    const std::string oldFaceUrl = user->GetSnapshotURL();
     // The paths follow the platform's address directly, with nothing put between them.
-    user->SetSnapshotURL(root + response->faceUrl, root + response->fullUrl);
-    NotBuiltYet("avatar picture cache and activity bar");
+    const std::string faceUrl = root + response->faceUrl;
+    user->SetSnapshotURL(faceUrl, root + response->fullUrl);
+    if (const Ref<SnapshotLoader>& loader = SnapshotLoader::Avatar) {
+        loader->WillNotFail(faceUrl);
+        loader->ReplaceEntries(oldFaceUrl, faceUrl, response->data);
+    }
+    NotBuiltYet("activity bar");
 }
 
 void SnapshotService::SaveReportSnapshot(const Ref<Bitmap>& picture, const std::string& entityType, int32_t reporterId,

@@ -33,6 +33,8 @@ public:
 
 private:
     static void OnUserSnapshot(const Value& response);
+    /// Puts a newly uploaded creation picture into the texture and file caches that hold its address.
+    static void RefreshCachedContentPicture(const std::string& url, const Ref<Bitmap>& picture);
 };
 
 }  // namespace tl
