@@ -42,6 +42,8 @@ REFERENCES = [
     ("carWeaponSkins", "BulletId", ["bullets"]),
     ("voxelLayouts", "CameraConfigId", ["cameraConfig"]),
     ("worldThemes", "Layouts", ["voxelLayouts"]),
+    ("userLevels", "Content", ["gameBlocks", "carBodies", "carWeapons", "worldSkydomes", "worldLandscapes",
+                               "zozozaVadms", "worldItems"]),
 ]
 # References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
 UNIQUE_REFERENCES = [

@@ -1,11 +1,15 @@
 #include "client/online/catalogs/VehicleTemplatesItemCollection.h"
 
+#include <algorithm>
+
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -42,8 +46,10 @@ void VehicleTemplatesItemCollection::OnLoadFromObject(const Value& object) {
     mRawWeaponColors.clear();
     mRawChunkData.clear();
     mHasBeenParsed = false;
-    NotBuiltYet("user levels catalogue: passive-skill slots of the last level");
-    auto emptySkills = std::make_shared<std::vector<int32_t>>();
+    // Every template shares one list of empty passive-skill slots, as many as the top level has.
+    const auto lastLevel = CatalogsModel::pUserLevelsCatalog->GetLastLevel();
+    auto emptySkills = std::make_shared<std::vector<int32_t>>(
+        static_cast<size_t>(std::max(0, lastLevel ? lastLevel->AvailablePassiveSkillSlots : 0)), 0);
     ForEachEntry(object, [&](const std::string& key, const Value& templateObject) {
         mRawWeaponData.push_back(ReadBytesKey(templateObject, "weaponData"));
         mRawWeaponColors.push_back(ReadText(templateObject, "weaponColors").value_or(""));

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/ActiveRewardCatalogItemCollection.h"
 #include "client/online/services/BuyType.h"
 #include "client/utils/actions/GameAction.h"
 
@@ -129,13 +130,12 @@ std::string ZozozaVadmCatalogItemValueObject::Get3DPreviewViewId() {
 }
 
 int32_t ZozozaVadmCatalogItemValueObject::GetActivationReward() const {
-    NotBuiltYet("active rewards catalogue: experience of a reward");
-    return 0;
+    return CatalogsModel::pActiveRewardsCatalog->GetXpRewardFor("social_item_place_tier" + std::to_string(RewardTier));
 }
 
 int32_t ZozozaVadmCatalogItemValueObject::GetInteractionReward() const {
-    NotBuiltYet("active rewards catalogue: experience of a reward");
-    return 0;
+    return CatalogsModel::pActiveRewardsCatalog->GetXpRewardFor("social_item_interact_tier" +
+                                                                std::to_string(RewardTier));
 }
 
 }  // namespace tl

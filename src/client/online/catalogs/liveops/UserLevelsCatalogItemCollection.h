@@ -1,77 +1,90 @@
 #pragma once
 
-#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/UserLevelCatalogItemValueObject.h"
 
 namespace tl {
 
-/// The player levels with their experience and content limits.
-class UserLevelsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+class KeyValueCollection;
+
+/// The player's levels in ascending order: their experience thresholds, level-up rewards, passive-skill slots and
+/// creation limits, with the overall maximum of each limit.
+class UserLevelsCatalogItemCollection final : public TypedCatalogItemCollection<UserLevelCatalogItemValueObject> {
 public:
+    using LevelList = std::vector<Ref<UserLevelCatalogItemValueObject>>;
+
     std::string_view catalogFileName() const override { return "userLevels"; }
 
     using TypedCatalogItemCollection::GetValueObject;
-    /// The row of a level, or null.
-    Ref<UserLevelCatalogItemValueObject> GetValueObject(int32_t level) const {
-        for (const auto& item : valueObjects()) {
-            auto row = As<UserLevelCatalogItemValueObject>(item);
-            if (row && row->Level == level) {
-                return row;
-            }
-        }
-        return nullptr;
-    }
-    /// The row of the highest level, or null.
-    Ref<UserLevelCatalogItemValueObject> GetLastLevel() const {
-        Ref<UserLevelCatalogItemValueObject> last;
-        for (const auto& item : valueObjects()) {
-            auto row = As<UserLevelCatalogItemValueObject>(item);
-            if (row && (!last || row->Level > last->Level)) {
-                last = row;
-            }
-        }
-        return last;
-    }
+    /// The row of a level number, or null.
+    Ref<UserLevelCatalogItemValueObject> GetValueObject(int32_t level) const;
+    /// The row of the top level; null while the table is empty.
+    Ref<UserLevelCatalogItemValueObject> GetLastLevel() const;
 
-    /// The largest number of creations of a content group (1 robot parts, 2 world prefabs, 3 worlds, 4 robots)
-    /// that any level allows; 0 for the groups without a limit by level.
-    int32_t GetMaxPermittedContent(int32_t contentGroup) const {
-        int32_t largest = 0;
-        for (const auto& item : valueObjects()) {
-            auto row = As<UserLevelCatalogItemValueObject>(item);
-            if (!row) {
-                continue;
-            }
-            const int32_t limit = contentGroup == 1   ? row->MaxRobotParts
-                                  : contentGroup == 2 ? row->MaxPrefabs
-                                  : contentGroup == 3 ? row->MaxArenas
-                                  : contentGroup == 4 ? row->MaxVehicles
-                                                      : 0;
-            largest = std::max(largest, limit);
-        }
-        return largest;
-    }
+    /// The level reached with an experience total.
+    int32_t GetLevelByXp(double xp) const;
+    /// Progress from the level reached with `xp` towards the next, at most 1.
+    double GetXpRatio(double xp) const;
+    /// Progress of `xp` from the threshold of one level to that of another, at most 1 (negative below the first).
+    double GetXpRatioBetweenLevels(double xp, int32_t prevLevel, int32_t nextLevel) const;
+    /// "into/span" of the level reached with `xp`, or "-/-" at the top level.
+    std::string GetXpDifference(double xp) const;
 
-    /// The item-category ids of the creation slots that become unlimited at a level.
-    std::vector<std::string> GetInfiniteQuantitySlot(int32_t level) const {
-        NotBuiltYet("user levels catalogue: unlimited creation slots");
-        return {};
-    }
-    /// Whether a level between the two, the second included, unlocks a new passive-skill slot.
-    bool IsNewSlotUnlockForLevel(int32_t oldLevel, int32_t newLevel) const {
-        NotBuiltYet("user levels catalogue: passive-skill slots by level");
-        return false;
-    }
+    /// The rows of the levels `from` to `to`, both included (null for a level without a row); empty unless
+    /// `from` < `to`.
+    LevelList& GetValueObjectsBetween(int32_t from, int32_t to, LevelList& out) const;
+    LevelList GetValueObjectsBetween(int32_t from, int32_t to) const;
+    /// Appends the item rewards of the levels reached between the two positions.
+    ItemList& GetAllRewardsFor(int32_t oldLevel, int32_t newLevel, ItemList& out) const;
+    /// The coins ("soft") and diamonds ("hard") of the levels reached between the two positions.
+    Ref<KeyValueCollection> GetRewardsFromLeveling(int32_t from, int32_t to) const;
+
+    /// The passive-skill slots of the row at a position; 0 past the table.
+    int32_t GetPassiveSkillLevelUnlocked(int32_t level) const;
+    /// The first level whose slots exceed the index; the number of rows when none does.
+    int32_t GetLevelNeedToUnlock(int32_t neededIndex) const;
+    /// Whether a level change reaches a level that adds a passive-skill slot.
+    bool IsNewSlotUnlockForLevel(int32_t from, int32_t to) const;
+
+    /// The highest number of creations of a content group that any level allows; 0 for the groups that levels
+    /// do not limit.
+    int32_t GetMaxPermittedContent(int32_t contentGroup) const;
+    /// The choice-overlay categories whose creation limit reaches its overall maximum at the level.
+    std::vector<std::string> GetInfiniteQuantitySlot(int32_t level) const;
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("user levels catalogue: the keys of its items");
-    }
+    bool SortsByShopOrder() const override { return false; }
+    void OnItemsLoaded() override;
+
+private:
+    /// The content groups whose maximum a level sets.
+    static constexpr int32_t CONTENT_GROUP_ROBOT_PART = 1;
+    static constexpr int32_t CONTENT_GROUP_WORLD_PREFAB = 2;
+    static constexpr int32_t CONTENT_GROUP_WORLD = 3;
+    static constexpr int32_t CONTENT_GROUP_ROBOT = 4;
+    static constexpr int32_t CONTENT_GROUP_HOME = 7;
+
+    struct Maximums {
+        int32_t prefabs;
+        int32_t arenas;
+        int32_t vehicles;
+        int32_t robotParts;
+        int32_t homes;
+        int32_t homesVip;
+    };
+    static Maximums NoMaximums();
+    void RaiseMaximums(const UserLevelCatalogItemValueObject& row);
+    /// The rows at positions `from` to `to - 1`, kept inside the table.
+    std::pair<size_t, size_t> PositionsReached(int32_t from, int32_t to) const;
+
+    std::map<int32_t, Ref<UserLevelCatalogItemValueObject>> mByLevel;
+    Maximums mMaximums = NoMaximums();
 };
 
 }  // namespace tl

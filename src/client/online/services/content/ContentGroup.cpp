@@ -198,7 +198,6 @@ bool ContentGroup::HasReachedMaxAllowedContentType() const {
     if (!quantity || !CatalogsModel::pUserLevelsCatalog) {
         return false;
     }
-    // Homes have no limit by level in the user-level rows, so they never count as at their largest.
     return quantity->NeededValue() >= CatalogsModel::pUserLevelsCatalog->GetMaxPermittedContent(value);
 }
 
