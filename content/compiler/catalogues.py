@@ -44,6 +44,7 @@ REFERENCES = [
     ("worldThemes", "Layouts", ["voxelLayouts"]),
     ("userLevels", "Content", ["gameBlocks", "carBodies", "carWeapons", "worldSkydomes", "worldLandscapes",
                                "zozozaVadms", "worldItems"]),
+    ("collectibles", "RedeemReward", ["craftingMaterials"]),
 ]
 # References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
 UNIQUE_REFERENCES = [

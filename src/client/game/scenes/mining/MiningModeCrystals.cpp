@@ -15,9 +15,18 @@ NumberVector CrystalColorOf(int32_t rgb) {
                         (rgb & 0xFF) * CRYSTAL_CHANNEL_SCALE);
 }
 
+std::vector<Ref<CollectibleCatalogItemValueObject>> MineablesOfTheCatalogue() {
+    std::vector<Ref<CollectibleCatalogItemValueObject>> mineables;
+    BaseCatalogItemCollection::ItemList found;
+    for (const auto& item : CatalogsModel::pCollectiblesCatalog->GetMineables(found)) {
+        mineables.push_back(As<CollectibleCatalogItemValueObject>(item));
+    }
+    return mineables;
+}
+
 }  // namespace
 
-MiningModeCrystals::MiningModeCrystals() : MiningModeCrystals(CatalogsModel::pCollectiblesCatalog->GetMineables()) {}
+MiningModeCrystals::MiningModeCrystals() : MiningModeCrystals(MineablesOfTheCatalogue()) {}
 
 MiningModeCrystals::MiningModeCrystals(const std::vector<Ref<CollectibleCatalogItemValueObject>>& mineables) {
     for (const Ref<CollectibleCatalogItemValueObject>& collectible : mineables) {
