@@ -45,6 +45,7 @@ REFERENCES = [
     ("userLevels", "Content", ["gameBlocks", "carBodies", "carWeapons", "worldSkydomes", "worldLandscapes",
                                "zozozaVadms", "worldItems"]),
     ("collectibles", "RedeemReward", ["craftingMaterials"]),
+    ("miningLayers", "Skydome", ["worldSkydomes"]),
 ]
 # References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
 UNIQUE_REFERENCES = [

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 
 namespace tl {
 
-/// The layers of the mine.
-class MiningLayersCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The layers of the mine in the catalogue's order, from the surface down.
+class MiningLayersCatalogItemCollection final : public TypedCatalogItemCollection<MiningLayersCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "miningLayers"; }
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("mining layers catalogue: the keys of its items");
-    }
+    bool SortsByShopOrder() const override { return false; }
 };
 
 }  // namespace tl
