@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestSupport.h"
+#include "base/Value.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
@@ -82,12 +83,16 @@ TEST_F(ItemVerdictTest, WheelPrizesAndRecipesHaveTheirOwnSubTypes) {
     world.user->Inventory->AddItem("ticket_season_1", 2);
     EXPECT_EQ(prize->GetTransactionData()->pSubType, ItemTransactionData::SUB_TYPE_ENOUGH_WHEEL_TICKETS);
 
-    auto recipe = ItemCosting<CraftingRecipeCatalogItemValueObject>("", "level:99");
+    auto recipe = New<CraftingRecipeCatalogItemValueObject>();
+    recipe->LoadFromObject(Value::MakeMap(
+        {{"Id", "item"}, {"BuyRules", "level:99"}, {"Ingredient_01_Type", "material_b"}, {"Ingredient_01_Amount", 3}}));
     recipe->GameModes = {8};
     EXPECT_EQ(recipe->GetTransactionData()->pType, ItemTransactionData::TYPE_AVAILABLE_TO_CRAFT);
     EXPECT_EQ(recipe->GetTransactionData()->pSubType, ItemTransactionData::SUB_TYPE_NOT_ENOUGH_MINING_TOKENS);
     recipe->GameModes.clear();
     EXPECT_EQ(recipe->GetTransactionData()->pSubType, ItemTransactionData::SUB_TYPE_NOT_ENOUGH_MATERIALS);
+    world.user->Inventory->AddItem("material_b", 3);
+    EXPECT_EQ(recipe->GetTransactionData()->pSubType, ItemTransactionData::SUB_TYPE_ENOUGH_MATERIALS);
 }
 
 TEST_F(ItemVerdictTest, PrefabsAreOwnedByTheirCreatorAndInUseForOthers) {
