@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -117,6 +118,8 @@ struct PaddedChunk {
     std::vector<uint8_t> coversSeeThrough;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
+    // Per world face and corner, the padded index offsets of the three neighbours that shade the corner.
+    std::vector<std::array<std::array<int32_t, 3>, 4>> occlusionDelta;
     // Per padded row (z, y), a bit for each padded x whose cell covers: for opaque viewers and see-through ones.
     std::vector<uint32_t> rowsOpaque;
     std::vector<uint32_t> rowsSeeThrough;
@@ -137,6 +140,18 @@ struct PaddedChunk {
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
                 const CC::Offset& o = CC::VOXEL_NEIGHBORS_OFFSETS[id];
                 neighborDelta[id] = (o.z * padded + o.y) * padded + o.x;
+            }
+            occlusionDelta.clear();
+        }
+        const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE;
+        if (occlusionDelta.size() != occlusionIds.size()) {
+            occlusionDelta.resize(occlusionIds.size());
+            for (size_t face = 0; face < occlusionIds.size(); ++face) {
+                for (size_t corner = 0; corner < 4; ++corner) {
+                    for (size_t k = 0; k < 3; ++k) {
+                        occlusionDelta[face][corner][k] = neighborDelta[occlusionIds[face][corner][k]];
+                    }
+                }
             }
         }
         std::memset(coversOpaque.data(), 0, coversOpaque.size());
@@ -203,32 +218,70 @@ struct BuildContext {
 };
 
 // A cube of a known block covers the faces next to it; slopes, billboards, items and unknown blocks cover nothing.
-void MarkCover(PaddedChunk& pad, int32_t paddedIndex, int32_t tile, int32_t shape) {
-    const TileCovers& covers = gTileCovers;
-    if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||
-        tile >= static_cast<int32_t>(covers.coversOpaque.size())) {
-        return;
+// The tables are held as plain pointers, so that marking a cell reads no vector again.
+struct CoverMarker {
+    const uint8_t* tileCoversOpaque;
+    const uint8_t* tileCoversSeeThrough;
+    int32_t tileCount;
+    uint8_t* coversOpaque;
+    uint8_t* coversSeeThrough;
+
+    CoverMarker(PaddedChunk& pad, const TileCovers& covers)
+        : tileCoversOpaque(covers.coversOpaque.data()), tileCoversSeeThrough(covers.coversSeeThrough.data()),
+          tileCount(static_cast<int32_t>(covers.coversOpaque.size())), coversOpaque(pad.coversOpaque.data()),
+          coversSeeThrough(pad.coversSeeThrough.data()) {}
+
+    void Mark(int32_t paddedIndex, int32_t tile, int32_t shape) const {
+        if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL || tile >= tileCount) {
+            return;
+        }
+        coversOpaque[paddedIndex] = tileCoversOpaque[tile];
+        coversSeeThrough[paddedIndex] = tileCoversSeeThrough[tile];
     }
-    pad.coversOpaque[paddedIndex] = covers.coversOpaque[tile];
-    pad.coversSeeThrough[paddedIndex] = covers.coversSeeThrough[tile];
-}
+};
+
+// A packed channel's layout held in locals: the byte stores of the unpacking could otherwise alias the channel's
+// fields, which would then be read again for every cell.
+struct PackedChannelReader {
+    const int32_t* words;
+    int32_t wordShift;
+    int32_t slotMask;
+    int32_t bitStep;
+    int32_t valueMask;
+
+    explicit PackedChannelReader(const CompressedIntVector& channel)
+        : words(channel.pIntPackagesList.data()),
+          wordShift(std::countr_zero(static_cast<uint32_t>(channel.pDivisions))), slotMask(channel.pDivisions - 1),
+          bitStep(channel.pBitShiftStep), valueMask(channel.pPossibleValues) {}
+
+    int32_t At(int32_t index) const {
+        return (words[static_cast<size_t>(index) >> wordShift] >> ((index & slotMask) * bitStep)) & valueMask;
+    }
+};
 
 void FillOwnCells(PaddedChunk& pad, const BuildContext& context) {
     const Chunk& chunk = context.chunk;
     const int32_t s = pad.size;
+    const PackedChannelReader voxels(chunk.pVoxels);
+    const PackedChannelReader shapeCells(chunk.pShapesTypes);
+    const PackedChannelReader rotationCells(chunk.pRotationCases);
+    int32_t* tiles = pad.tiles.data();
+    uint8_t* shapes = pad.shapes.data();
+    uint8_t* rotations = pad.rotations.data();
+    const CoverMarker marker(pad, gTileCovers);
     for (int32_t z = 0, i = 0; z < s; ++z) {
         for (int32_t y = 0; y < s; ++y) {
             int32_t padded = pad.PaddedIndex(0, y, z);
             for (int32_t x = 0; x < s; ++x, ++i, ++padded) {
-                const int32_t tile = chunk.pVoxels.GetByRealIndex(i);
-                pad.tiles[i] = tile;
+                const int32_t tile = voxels.At(i);
+                tiles[i] = tile;
                 if (tile == 0) {
                     continue;
                 }
-                const int32_t shape = chunk.pShapesTypes.GetByRealIndex(i);
-                pad.shapes[i] = static_cast<uint8_t>(shape);
-                pad.rotations[i] = static_cast<uint8_t>(chunk.pRotationCases.GetByRealIndex(i));
-                MarkCover(pad, padded, tile, shape);
+                const int32_t shape = shapeCells.At(i);
+                shapes[i] = static_cast<uint8_t>(shape);
+                rotations[i] = static_cast<uint8_t>(rotationCells.At(i));
+                marker.Mark(padded, tile, shape);
             }
         }
     }
@@ -242,6 +295,7 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
     const int32_t paddedFrom[3] = {0, 1, s + 1};
     const int32_t paddedTo[3] = {1, s + 1, s + 2};
     const int32_t localFrom[3] = {s - 1, 0, 0};
+    const CoverMarker marker(pad, gTileCovers);
     for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
         const Chunk* neighbour = context.chunk.pNeighborChunks[id];
         if (!neighbour || neighbour->pVoxelsActiveCount <= 0 || !neighbour->hasStorage()) {
@@ -258,7 +312,7 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
                 for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
                     const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
                     if (tile >= CC::VOXEL_TYPE_NORMAL) {
-                        MarkCover(pad, padded, tile, neighbour->pShapesTypes.GetByRealIndex(index));
+                        marker.Mark(padded, tile, neighbour->pShapesTypes.GetByRealIndex(index));
                     }
                 }
             }
@@ -367,14 +421,17 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             }
             light *= faceLight[worldFace];
             int32_t levels[4];
-            const auto& occlusionIds = CC::OCCLUSION_NEIGHBORS_PER_VERTEX_PER_FACE[worldFace];
+            const auto& occlusionDeltas = pad.occlusionDelta[worldFace];
+            const uint8_t* around = covers + centre;
             for (int32_t k = 0; k < 4; ++k) {
                 const int32_t corner = rotation == 0 ? k : CornerOfVertex(worldFace, *points[k]);
-                const auto& ids = occlusionIds[corner];
-                const int32_t a = occupied(ids[0]);
-                const int32_t b = occupied(ids[1]);
-                const int32_t c = occupied(ids[2]);
-                levels[k] = (a && b) ? 0 : FULL_LIGHT_LEVEL - (a + b + c);
+                const auto& deltas = occlusionDeltas[corner];
+                const int32_t a = around[deltas[0]];
+                const int32_t b = around[deltas[1]];
+                const int32_t c = around[deltas[2]];
+                // Two covered sides close the corner whatever the diagonal; without a branch, which cannot be
+                // predicted.
+                levels[k] = (FULL_LIGHT_LEVEL - (a + b + c)) & -static_cast<int32_t>((a & b) == 0);
                 corners[k].w = CC::OCCLUSION_CASES[levels[k]] * light;
             }
             diagonal = levels[0] + levels[3] > levels[1] + levels[2];
