@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "client/online/catalogs/CatalogSpace.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/connections/sfs/extension/worlditems/WorldItemMessages.h"
 #include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "protocol/WireValue.h"
@@ -68,6 +74,31 @@ TEST(InteractWithItemReceiverTest, RewardsAreOnlyTheOwnAndUnknownOnesAreSkipped)
     EXPECT_TRUE(handed.values[1][3].isNull()) << "no rewards in the push";
     ASSERT_TRUE(handed.values[2][3].isList()) << "every entry skipped still gives a list";
     EXPECT_EQ(handed.values[2][3].size(), 0U);
+}
+
+TEST(InteractWithItemReceiverTest, TheOwnRewardIsInTheHoldingsBeforeTheCallbackRuns) {
+    GameModels::pUser = New<UserModel>();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(
+        Value::MakeMap({{"gem", Value::MakeMap({{"Id", "gem"}, {"UniqueId", 5}})}}), "1");
+    WireObject reward;
+    reward.putInt("ui", 5);
+    reward.putInt("cs", CatalogSpace::CATALOG_SPACE_COLLECTIBLE.Value);
+    reward.putInt("a", 3);
+    WireObject push;
+    push.putInt("u", OWN_USER_ID);
+    push.putText("ui", "room-item-3");
+    push.putArray("ir", {WireValue::FromObject(reward)});
+    int32_t heldDuringCallback = 0;
+    size_t rewardsHanded = 0;
+    New<InteractWithItemReceiver>("iwi", ReceiverCallback([&](const Value& value) {
+                                      heldDuringCallback = GameModels::pUser->Inventory->GetAmount("gem");
+                                      rewardsHanded = value[3].size();
+                                  }))
+        ->Apply("iwi", push);
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(Value::MakeMap(), "2");
+    GameModels::pUser = nullptr;
+    EXPECT_EQ(heldDuringCallback, 3);
+    EXPECT_EQ(rewardsHanded, 1U);
 }
 
 TEST(PlaceRoomItemTest, ThePlacedRecordTravelsAndArrivesWithItsRoomIdStateAndEndTime) {
