@@ -56,6 +56,8 @@ UNIQUE_REFERENCES = [
 # Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the
 # clip catalogue, and every key of its "BuyCost" but the two currencies a row of some catalogue.
 ANIMATION_CATALOGUE = "meshAnimations"
+WHEEL_SEASONS = "wheelSeasons"
+WHEEL_TICKET_PREFIX = "ticket_season_"
 
 
 def _decode_special(value):
@@ -153,6 +155,8 @@ def check_references(catalogues: dict):
                 problems.append(f"{file}.json, row {row!r}: {field} names unique id {wanted}, which is no row of "
                                 f"{target}.json")
     every_id = set().union(*ids.values()) if ids else set()
+    # A wheel season's tickets are items of their own, named after the season's unique id.
+    every_id |= {f"{WHEEL_TICKET_PREFIX}{unique}" for unique in _unique_ids(catalogues.get(WHEEL_SEASONS, {}))}
     animation_owners = set(catalogues.get(ANIMATION_CATALOGUE, {}))
     for file, data in catalogues.items():
         for row, item in _rows(data):

@@ -55,7 +55,6 @@
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/VipProductsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/WheelPrizesCatalogItemCollection.h"
-#include "client/online/catalogs/liveops/WheelRewardsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
 #include "client/online/models/GameModels.h"
