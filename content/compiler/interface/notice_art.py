@@ -244,6 +244,7 @@ PICTURES = [
     ("download_icon", 64, 64, download_icon),
     ("chat_mode_icon", 64, 64, chat_mode_icon),
     ("loading_spinner_icon", 64, 64, loading_spinner_icon),
+    ("spinner", 64, 64, loading_spinner_icon),
     ("big_asset.loading_screen_logo", 460, 220, loading_screen_logo),
     ("big_asset.loading_screen_cloud", 240, 120, loading_screen_cloud),
     ("big_asset.loading_screen_mine", 300, 180, loading_screen_mine),

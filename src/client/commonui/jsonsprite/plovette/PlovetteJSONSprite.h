@@ -19,6 +19,8 @@
 
 namespace tl {
 
+class BaseLazyDynamicImage;
+
 class BaseButton;
 class ComposedScale9Button;
 class DisplayObjectContainer;
@@ -194,6 +196,8 @@ private:
     void ApplyNativeDropShadow(TextField& field, const Value& node) const;
     TextFilter GetNativeOutlineFilter(const Value& node) const;
     void ApplySizeKeys(DisplayObject& component, const Value& node) const;
+    /// Gives a lazy image its position, its spinner box and the "resizeSpinner" key.
+    void PrepareLazyImage(BaseLazyDynamicImage& image, const Value& node) const;
     void ApplyMaskKey(DisplayObject& component, const Value& node);
 
     Ref<CustomSignal<>> mReady;

@@ -19,6 +19,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -305,11 +306,18 @@ Ref<ItemList> PlovetteJSONSprite::GetItemList(const Value& node, const Component
 // ---- Images ---------------------------------------------------------------------------------------------------
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node) {
-    if (LayoutIsTrue(node, "gameContent") || LayoutIsTrue(node, "userContent")) {
-        NotBuiltYet("lazily loaded content pictures");
+    if (LayoutIsTrue(node, "gameContent")) {
+        NotBuiltYet("lazily loaded catalogue pictures");
         return nullptr;
     }
-    Ref<DynamicImage> image = LayoutIsTrue(node, "tiled") ? New<DynamicScaledImage>() : New<DynamicImage>();
+    Ref<DynamicImage> image;
+    if (LayoutIsTrue(node, "userContent")) {
+        image = New<LazyUserContentImage>();
+    } else if (LayoutIsTrue(node, "tiled")) {
+        image = New<DynamicScaledImage>();
+    } else {
+        image = New<DynamicImage>();
+    }
     if (LayoutIsGiven(node, "forceWidth")) {
         image->setForceWidth(ScaledLength(node, "forceWidth"));
     }
@@ -330,7 +338,22 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node)
         image->setGrid(layout::RectangleOf(GetRealPropValue("grid", node.get("grid"))));
     }
     ApplyMaskKey(*image, node);
+    if (Ref<BaseLazyDynamicImage> lazy = As<BaseLazyDynamicImage>(image)) {
+        PrepareLazyImage(*lazy, node);
+    }
     return image;
+}
+
+void PlovetteJSONSprite::PrepareLazyImage(BaseLazyDynamicImage& image, const Value& node) const {
+    // The spinner box is measured where the image stands, so the position comes before it.
+    if (LayoutIsGiven(node, "x")) {
+        image.setX(ScaledLength(node, "x"));
+    }
+    if (LayoutIsGiven(node, "y")) {
+        image.setY(ScaledLength(node, "y"));
+    }
+    image.pResizeSpinnerOnLoad = LayoutIsTrue(node, "resizeSpinner");
+    image.CreateLoadingDisplay();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::Create9ScaleImage(const Value& node) {
