@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view BATCH_NODE_NAME = "Entity_mesh_batch";
 constexpr std::string_view BATCH_MATERIAL_NAME = "meshBatch";
 constexpr int32_t FLOATS_PER_ENTRY = 4;
-constexpr double INV_255 = 1.0 / 255.0;
+constexpr double BATCH_INV_255 = 1.0 / 255.0;
 
 bool IsMeshNode(Pivot3D& node) {
     return dynamic_cast<Mesh3D*>(&node) != nullptr;
@@ -41,9 +41,9 @@ SourceLook LookOf(const Ref<Material3D>& material) {
         look.lighted = layered->lighted();
         if (Ref<ColorFilter> color = layered->filter<ColorFilter>()) {
             const uint32_t rgb = color->color();
-            look.color[0] = static_cast<float>(((rgb >> 16) & 0xFF) * INV_255);
-            look.color[1] = static_cast<float>(((rgb >> 8) & 0xFF) * INV_255);
-            look.color[2] = static_cast<float>((rgb & 0xFF) * INV_255);
+            look.color[0] = static_cast<float>(((rgb >> 16) & 0xFF) * BATCH_INV_255);
+            look.color[1] = static_cast<float>(((rgb >> 8) & 0xFF) * BATCH_INV_255);
+            look.color[2] = static_cast<float>((rgb & 0xFF) * BATCH_INV_255);
             look.color[3] = static_cast<float>(color->alpha());
         }
         if (Ref<TextureMapFilter> map = layered->filter<TextureMapFilter>()) {

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view KEY_PUSHED_PERMISSIONS = "pm";
 constexpr std::string_view KEY_FEATURES = "features";
 constexpr std::string_view KEY_FEATURE = "feature";
-constexpr std::string_view KEY_STATE = "state";
+constexpr std::string_view PERMISSION_KEY_STATE = "state";
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void UserGamePermissionsModel::FromObject(const Value& object) {
             const Value& feature = entry.get(KEY_FEATURE);
             if (feature.isText()) {
                 mPermissions[feature.asText()] =
-                    UserGamePermissionState::fromInt(ToInt32(entry.get(KEY_STATE).asNumber()));
+                    UserGamePermissionState::fromInt(ToInt32(entry.get(PERMISSION_KEY_STATE).asNumber()));
             }
         }
     }
