@@ -347,8 +347,8 @@ void Arena::CalculateGameModeCompatibilities() {
         return;
     }
     pVo->GameModeCompatibility = std::vector<int32_t>{GAME_MODE_DEATHMATCH, GAME_MODE_CHAT_ROOM};
-    if (HasBehaviorBelow(*this, BehaviorType::BEHAVIOR_PARKOUR_END) &&
-        HasBehaviorBelow(*this, BehaviorType::BEHAVIOR_PARKOUR_START)) {
+    if (HasBehaviorBelow(*this, BehaviorType::BEHAVIOR_WORLD_PARKOUR_END) &&
+        HasBehaviorBelow(*this, BehaviorType::BEHAVIOR_WORLD_PARKOUR_START)) {
         pVo->GameModeCompatibility->push_back(GAME_MODE_PARKOUR);
     }
 }
