@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "backend/moderation/TextModeration.h"
+
+namespace tl::backend {
+namespace {
+
+struct Case {
+    const char* text;
+    const char* filtered;
+    bool refusedWords;
+    bool personalDetails;
+};
+
+TEST(TextModeration, RefusesListedWordsAndPersonalDetailsAndCensorsOnlyThem) {
+    const TextModeration moderation({"darn*", "heck"});
+    const Case cases[] = {
+        {"hello there", "hello there", false, false},
+        {"oh heck no", "oh #### no", true, false},
+        {"HeCk", "####", true, false},
+        {"h3ck and d4rned", "#### and ######", true, false},
+        {"checkmate", "checkmate", false, false},
+        {"heckle", "heckle", false, false},
+        {"mail me at kid.one+games@example.org now", "mail me at ######################### now", false, true},
+        {"a@b or me@localhost", "a@b or me@localhost", false, false},
+        {"call +44 20 7946-0958!", "call ################!", false, true},
+        {"(555) 123.4567", "(#############", false, true},
+        {"I have 123456 coins", "I have 123456 coins", false, false},
+        {"heck \xC3\xA9t\xC3\xA9 555-123-4567", "#### \xC3\xA9t\xC3\xA9 ############", true, true},
+        {"heck\xC3\xA9", "heck\xC3\xA9", false, false},
+        {"", "", false, false},
+    };
+    for (const Case& item : cases) {
+        const ModerationVerdict verdict = moderation.ModerateText(item.text);
+        EXPECT_EQ(verdict.filtered, item.filtered) << item.text;
+        EXPECT_EQ(verdict.refusedWords, item.refusedWords) << item.text;
+        EXPECT_EQ(verdict.personalDetails, item.personalDetails) << item.text;
+        EXPECT_EQ(verdict.safe, !item.refusedWords && !item.personalDetails) << item.text;
+    }
+}
+
+TEST(TextModeration, CensorsEachCharacterOfARefusedWordOnceWhateverItsBytes) {
+    const TextModeration moderation({"heck"});
+    // Characters beside the refused word keep all of their bytes.
+    const ModerationVerdict verdict = moderation.ModerateText("\xE2\x98\x83 heck \xE2\x98\x83");
+    EXPECT_EQ(verdict.filtered, "\xE2\x98\x83 #### \xE2\x98\x83");
+}
+
+TEST(TextModeration, TheBuiltInListRefusesCommonSwearingButNotWordsThatContainIt) {
+    const TextModeration moderation;
+    EXPECT_FALSE(moderation.ModerateText("what the fuck").safe);
+    EXPECT_FALSE(moderation.ModerateText("sh1t happens").safe);
+    EXPECT_TRUE(moderation.ModerateText("a classic grass assassin in Scunthorpe").safe);
+}
+
+}  // namespace
+}  // namespace tl::backend
