@@ -1,6 +1,7 @@
 # Script mode: writes every GLSL file given into one C++ header, as a table of names and sources.
 # cmake -DROOT=<src> -DOUTPUT=<header> -DSOURCES=<a.glsl;b.glsl> -P EmbedShaders.cmake
-# A shader's name is its path below src/ without the extension: "platform/gpu/shaders/textured_quad".
+# A shader's name is its path below src/ without the extension: "platform/gpu/shaders/textured_quad"; a piece that
+# shaders include keeps its extension: "engine3d/shaders/scene.glsli".
 set(body "")
 foreach(source IN LISTS SOURCES)
     file(RELATIVE_PATH relative ${ROOT} ${source})

@@ -2,6 +2,8 @@
 // COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP, LIGHT_MAP, REFLECTION,
 // RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
 
+#include "engine3d/shaders/scene.glsli"
+
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -11,12 +13,7 @@ layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
 
-uniform mat4 uWorld;
-uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
-#ifdef SKIN
-uniform mat4 uBones[34];
-#endif
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -25,17 +22,10 @@ out vec2 vUv1;
 out vec4 vColor;
 
 void main() {
-    vec4 position = vec4(aPosition, 1.0);
-    vec3 normal = aNormal;
-#ifdef SKIN
-    mat4 skin = uBones[int(aSkinIndices.x)] * aSkinWeights.x + uBones[int(aSkinIndices.y)] * aSkinWeights.y +
-                uBones[int(aSkinIndices.z)] * aSkinWeights.z + uBones[int(aSkinIndices.w)] * aSkinWeights.w;
-    position = skin * position;
-    normal = mat3(skin) * normal;
-#endif
-    vec4 world = uWorld * position;
+    vec3 worldNormal;
+    vec4 world = tl_ToWorld(aPosition, aNormal, aSkinWeights, aSkinIndices, worldNormal);
     vWorldPosition = world.xyz;
-    vNormal = mat3(uWorld) * normal;
+    vNormal = worldNormal;
 #ifdef TEXTURE_MAP
     vUv0 = aUv0 * uUvTransform.xy + uUvTransform.zw;
 #else
@@ -60,17 +50,11 @@ uniform sampler2D uTexture2;  // light map
 uniform sampler2D uTexture3;  // reflection cube, three faces by two
 uniform vec4 uColor;
 uniform float uAlphaThreshold;
-uniform vec3 uCameraPosition;
-uniform vec3 uAmbient;
-uniform vec3 uLightDirection[2];
-uniform vec3 uLightColor[2];
 uniform vec4 uSelfIllumination;
 uniform vec4 uSpecular;
 uniform float uLightMapIntensity;
 uniform vec2 uReflection;  // amount, face size in texels
 uniform vec4 uRim;
-uniform vec4 uFogColor;
-uniform vec2 uFogRange;
 out vec4 fragColor;
 
 #ifdef REFLECTION
@@ -98,11 +82,7 @@ vec4 tl_SampleCube(vec3 direction) {
 #endif
 
 vec3 tl_SurfaceNormal() {
-    vec3 normal = vNormal;
-    if (dot(normal, normal) < 1e-12) {
-        normal = vec3(0.0, 1.0, 0.0);
-    }
-    normal = normalize(normal);
+    vec3 normal = tl_UnitNormal(vNormal);
 #ifdef NORMAL_MAP
     // A tangent frame from the screen-space derivatives of position and texture coordinates.
     vec3 dp1 = dFdx(vWorldPosition);
@@ -141,16 +121,7 @@ void main() {
     vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
     vec3 lit = vec3(1.0);
 #ifdef LIGHTING
-    lit = uAmbient;
-    vec3 highlight = vec3(0.0);
-    for (int index = 0; index < 2; ++index) {
-        vec3 toLight = -uLightDirection[index];
-        lit += uLightColor[index] * max(dot(normal, toLight), 0.0);
-#ifdef SPECULAR
-        vec3 halfway = normalize(toLight + toCamera);
-        highlight += uLightColor[index] * pow(max(dot(normal, halfway), 0.0), max(uSpecular.w, 1.0));
-#endif
-    }
+    lit = tl_DiffuseLight(normal);
 #endif
 #ifdef LIGHT_MAP
     vec4 baked = texture(uTexture2, vUv1);
@@ -158,7 +129,7 @@ void main() {
 #endif
     color.rgb *= lit;
 #if defined(LIGHTING) && defined(SPECULAR)
-    color.rgb += highlight * uSpecular.rgb;
+    color.rgb += tl_SpecularLight(normal, toCamera, max(uSpecular.w, 1.0)) * uSpecular.rgb;
 #endif
 #ifdef SELF_ILLUMINATION
     color.rgb += uSelfIllumination.rgb * uSelfIllumination.w;
@@ -172,9 +143,7 @@ void main() {
     color.rgb += uRim.rgb * rim;
 #endif
 #ifdef FOG
-    float distance = length(vWorldPosition - uCameraPosition);
-    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-6), 0.0, 1.0) * uFogColor.a;
-    color.rgb = mix(color.rgb, uFogColor.rgb, fog);
+    color.rgb = tl_ApplyFog(color.rgb, vWorldPosition);
 #endif
     fragColor = color;
 }

@@ -1,5 +1,8 @@
 #include "platform/gpu/ShaderLibrary.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "EmbeddedShaders.h"
 
 namespace tl {
@@ -13,6 +16,51 @@ vec4 tl_ToClip(vec4 position) {
     return vec4(position.x, position.y * tl_FlipY, 2.0 * position.z - position.w, position.w);
 }
 )";
+
+constexpr std::string_view INCLUDE_DIRECTIVE = "#include \"";
+constexpr std::string_view INCLUDED_PIECE_EXTENSION = ".glsli";
+
+bool IsIncludedPiece(std::string_view name) {
+    return name.ends_with(INCLUDED_PIECE_EXTENSION);
+}
+
+/// The piece that a line `#include "name"` names, or nothing for any other line.
+std::optional<std::string_view> IncludedName(std::string_view line) {
+    if (!line.starts_with(INCLUDE_DIRECTIVE)) {
+        return std::nullopt;
+    }
+    line.remove_prefix(INCLUDE_DIRECTIVE.size());
+    const size_t end = line.find('"');
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return line.substr(0, end);
+}
+
+/// Appends the source with each `#include "piece.glsli"` line replaced by that piece, once per program; a `#line`
+/// after each piece keeps compiler messages counting from the shader file's own lines.
+void AppendExpanded(std::string& text, std::string_view source, std::vector<std::string_view>& included) {
+    text += "#line 1\n";
+    int32_t lineNumber = 1;
+    while (!source.empty()) {
+        const size_t end = source.find('\n');
+        const std::string_view line = source.substr(0, end);
+        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
+        const std::optional<std::string_view> name = IncludedName(line);
+        const std::optional<std::string_view> piece = name ? ShaderLibrary::Find(*name) : std::nullopt;
+        if (!piece || !IsIncludedPiece(*name)) {
+            text += line;
+            text += '\n';
+        } else if (std::find(included.begin(), included.end(), *name) == included.end()) {
+            included.push_back(*name);
+            text += *piece;
+            text += "\n#line " + std::to_string(lineNumber + 1) + "\n";
+        } else {
+            text += '\n';
+        }
+        ++lineNumber;
+    }
+}
 
 }  // namespace
 
@@ -28,7 +76,7 @@ std::optional<std::string_view> ShaderLibrary::Find(std::string_view name) {
 std::vector<std::string_view> ShaderLibrary::Names() {
     std::vector<std::string_view> names;
     for (const auto& shader : generated::EMBEDDED_SHADERS) {
-        if (!shader.name.empty()) {
+        if (!shader.name.empty() && !IsIncludedPiece(shader.name)) {
             names.push_back(shader.name);
         }
     }
@@ -48,9 +96,8 @@ std::string ShaderLibrary::Assemble(std::string_view source, bool vertexStage,
     if (vertexStage) {
         text += SHADER_VERTEX_HELPERS;
     }
-    // Line numbers in compiler messages count from the shader file's first line.
-    text += "#line 1\n";
-    text += source;
+    std::vector<std::string_view> included;
+    AppendExpanded(text, source, included);
     return text;
 }
 

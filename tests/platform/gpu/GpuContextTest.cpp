@@ -262,6 +262,24 @@ TEST_F(GpuContextTest, TheBuiltInShadersAreEmbeddedAndAssembled) {
     EXPECT_EQ(text.find("tl_ToClip"), std::string::npos) << "the helpers are for the vertex stage";
 }
 
+TEST_F(GpuContextTest, ShadersTakeInSharedPiecesOnceAndKeepTheirLineNumbers) {
+    const auto names = ShaderLibrary::Names();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "engine3d/shaders/scene.glsli"), names.end())
+        << "an included piece is not a shader of its own";
+    const std::string source = "#include \"engine3d/shaders/scene.glsli\"\n"
+                               "#include \"engine3d/shaders/scene.glsli\"\n"
+                               "void main() {}\n";
+    const std::string text = ShaderLibrary::Assemble(source, true, {});
+    const size_t first = text.find("vec4 tl_ToWorld(");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find("vec4 tl_ToWorld(", first + 1), std::string::npos);
+    EXPECT_EQ(text.find("\n#include"), std::string::npos);
+    EXPECT_NE(text.find("#line 2\n\nvoid main() {}"), std::string::npos) << "main stays on line 3";
+
+    const std::array<std::string_view, 1> skinned = {"SKIN"};
+    EXPECT_TRUE(context->createProgramFromSource("includes", source, skinned));
+}
+
 TEST_F(GpuContextTest, BitmapsGoUpAndComeBackPremultiplied) {
     auto picture = New<Bitmap>(4, 4, true, 0);
     picture->fillRect({0, 0, 4, 2}, 0xFFFF8000);

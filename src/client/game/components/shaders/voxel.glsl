@@ -3,6 +3,8 @@
 // The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, the sky light from
 // `texture_2` sampled by height; the fog reads fog_data as (1 / range, start).
 
+#include "engine3d/shaders/scene.glsli"
+
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -12,12 +14,7 @@ layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
 
-uniform mat4 uWorld;
-uniform mat4 uViewProjection;
 uniform vec4 special_data;  // glow, wind, sway
-#ifdef SKIN
-uniform mat4 uBones[34];
-#endif
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -25,15 +22,8 @@ out vec2 vUv0;
 out vec4 vColor;
 
 void main() {
-    vec4 position = vec4(aPosition, 1.0);
-    vec3 normal = aNormal;
-#ifdef SKIN
-    mat4 skin = uBones[int(aSkinIndices.x)] * aSkinWeights.x + uBones[int(aSkinIndices.y)] * aSkinWeights.y +
-                uBones[int(aSkinIndices.z)] * aSkinWeights.z + uBones[int(aSkinIndices.w)] * aSkinWeights.w;
-    position = skin * position;
-    normal = mat3(skin) * normal;
-#endif
-    vec4 world = uWorld * position;
+    vec3 worldNormal;
+    vec4 world = tl_ToWorld(aPosition, aNormal, aSkinWeights, aSkinIndices, worldNormal);
 #ifdef FOLIAGE
     // Leaves sway with the wind; the top of a plant moves, its foot stays.
     float phase = world.x * 0.05 + world.z * 0.07 + special_data.y * 0.001;
@@ -41,7 +31,7 @@ void main() {
     world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv1.x * aUv1.y * 2.0;
 #endif
     vWorldPosition = world.xyz;
-    vNormal = mat3(uWorld) * normal;
+    vNormal = worldNormal;
     vUv0 = aUv0;
     vColor = aColor0;
     gl_Position = tl_ToClip(uViewProjection * world);
@@ -58,10 +48,6 @@ uniform sampler2D uTexture0;  // texture: the tiles
 uniform sampler2D uTexture1;  // texture_2: the light
 uniform sampler2D uTexture2;  // texture_3: invalid voxels
 uniform sampler2D uTexture3;  // mining_texture
-uniform vec3 uAmbient;
-uniform vec3 uLightDirection[2];
-uniform vec3 uLightColor[2];
-uniform vec3 uCameraPosition;
 uniform vec4 fog_color;
 uniform vec4 fog_data;
 uniform vec4 special_data;

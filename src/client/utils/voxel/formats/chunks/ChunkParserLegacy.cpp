@@ -99,21 +99,11 @@ std::optional<StoredChunkData> ChunkParserLegacy::Read(std::span<const uint8_t> 
 }
 
 bool ChunkParserLegacy::Import(ChunkManager& chunkManager, std::span<const uint8_t> bytes) {
-    const std::optional<StoredChunkData> data = Read(bytes);
-    if (!data) {
-        return false;
-    }
-    if (const std::string problem = data->Check(chunkManager); !problem.empty()) {
-        LogWarn("older chunk data refused: {}", problem);
-        return false;
-    }
-    data->CommitTo(chunkManager);
-    return true;
+    return StoredChunkData::Import(Read(bytes), chunkManager);
 }
 
 Ref<ChunkColorData> ChunkParserLegacy::ParseColorData(std::span<const uint8_t> bytes) {
-    const std::optional<StoredChunkData> data = Read(bytes);
-    return data ? data->ColorGroups() : nullptr;
+    return StoredChunkData::ColorGroupsOf(Read(bytes));
 }
 
 Bytes ChunkParserLegacy::Export(const ChunkManager& chunkManager) {

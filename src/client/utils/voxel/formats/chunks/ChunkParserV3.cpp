@@ -88,21 +88,11 @@ std::optional<StoredChunkData> ChunkParserV3::Read(std::span<const uint8_t> byte
 }
 
 bool ChunkParserV3::Import(ChunkManager& chunkManager, std::span<const uint8_t> bytes) {
-    const std::optional<StoredChunkData> data = Read(bytes);
-    if (!data) {
-        return false;
-    }
-    if (const std::string problem = data->Check(chunkManager); !problem.empty()) {
-        LogWarn("chunk data refused: {}", problem);
-        return false;
-    }
-    data->CommitTo(chunkManager);
-    return true;
+    return StoredChunkData::Import(Read(bytes), chunkManager);
 }
 
 Ref<ChunkColorData> ChunkParserV3::ParseColorData(std::span<const uint8_t> bytes) {
-    const std::optional<StoredChunkData> data = Read(bytes);
-    return data ? data->ColorGroups() : nullptr;
+    return StoredChunkData::ColorGroupsOf(Read(bytes));
 }
 
 Bytes ChunkParserV3::Export(const ChunkManager& chunkManager) {

@@ -160,4 +160,20 @@ Ref<ChunkColorData> StoredChunkData::ColorGroups() const {
     return groups;
 }
 
+bool StoredChunkData::Import(const std::optional<StoredChunkData>& data, ChunkManager& manager) {
+    if (!data) {
+        return false;
+    }
+    if (const std::string problem = data->Check(manager); !problem.empty()) {
+        LogWarn("chunk data refused: {}", problem);
+        return false;
+    }
+    data->CommitTo(manager);
+    return true;
+}
+
+Ref<ChunkColorData> StoredChunkData::ColorGroupsOf(const std::optional<StoredChunkData>& data) {
+    return data ? data->ColorGroups() : nullptr;
+}
+
 }  // namespace tl

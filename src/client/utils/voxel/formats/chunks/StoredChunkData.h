@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ struct StoredChunkData {
     void CommitTo(ChunkManager& manager) const;
     /// The colourable cells of the data grouped by colour; null when the records do not read.
     Ref<ChunkColorData> ColorGroups() const;
+
+    /// Checks data as read by either layout and writes it into the manager; false, with a warning, for data that was
+    /// not read or does not fit, which then changes nothing.
+    static bool Import(const std::optional<StoredChunkData>& data, ChunkManager& manager);
+    /// The colour groups of data as read by either layout; null when it was not read.
+    static Ref<ChunkColorData> ColorGroupsOf(const std::optional<StoredChunkData>& data);
 
     int32_t TileAt(const Record& record, int32_t cell) const;
     int32_t HeightAt(int32_t index) const;
