@@ -141,6 +141,11 @@ TEST_F(TransformGestureTest, ThreeFingersShareTheCentralPointAndIgnoreAFourth) {
     EXPECT_EQ(transform->touch_1()->id, 2u);
     EXPECT_EQ(transform->touch_2()->id, 3u);
     EXPECT_EQ(transform->touch_3(), nullptr);
+
+    // The pair is now the second and third fingers, (60, 30) apart: it turns and stretches from there.
+    move(3, 92, 31);
+    ASSERT_FALSE(values.empty());
+    EXPECT_TRUE(values.back().ends_with(" 0.0000 1.0333")) << values.back();
 }
 
 TEST_F(TransformGestureTest, TheImmediateGestureNotifiesEveryFingerAndTwiceWhenDisabled) {

@@ -5,10 +5,6 @@
 
 namespace tl {
 
-namespace {
-constexpr uint32_t TRANSFORM_MAX_TOUCHES = 2;
-}  // namespace
-
 bool TransformGesture::isTransforming() const {
     return &state() == &GestureState::BEGAN || &state() == &GestureState::CHANGED;
 }
@@ -24,15 +20,24 @@ void TransformGesture::reset() {
     Gesture::reset();
 }
 
+void TransformGesture::takeSlot(Touch& touch) {
+    (touchesCount() == 1 ? mTouch1 : mTouch2) = Ref<Touch>(&touch);
+}
+
+void TransformGesture::releaseSlot(const Touch& lifted) {
+    if (mTouch1.get() == &lifted) {
+        mTouch1 = mTouch2;
+    }
+    mTouch2 = nullptr;
+}
+
 void TransformGesture::onTouchBegin(Touch& touch) {
-    if (touchesCount() > TRANSFORM_MAX_TOUCHES) {
-        failOrIgnoreTouch(touch);
+    if (touchesCount() > fingerLimit()) {
+        refuseTouch(touch);
         return;
     }
-    if (touchesCount() == 1) {
-        mTouch1 = Ref<Touch>(&touch);
-    } else {
-        mTouch2 = Ref<Touch>(&touch);
+    takeSlot(touch);
+    if (touchesCount() == 2) {
         takeReferenceVector();
     }
     updateLocation();
@@ -48,7 +53,7 @@ void TransformGesture::onTouchMove(Touch& touch) {
     if (&state() == &GestureState::POSSIBLE && _slop > 0) {
         const Touch::Offset& moved = touch.locationOffset();
         if (moved.x * moved.x + moved.y * moved.y < _slop) {
-            if (mTouch2) {
+            if (mTouch1 && mTouch2) {
                 takeReferenceVector();
             }
             return;
@@ -77,10 +82,11 @@ void TransformGesture::onTouchEnd(Touch& touch) {
         }
         return;
     }
-    if (mTouch1.get() == &touch) {
-        mTouch1 = mTouch2;
+    releaseSlot(touch);
+    // A new pair turns and stretches from where it stands, not from where the old pair stood.
+    if (mTouch1 && mTouch2) {
+        takeReferenceVector();
     }
-    mTouch2 = nullptr;
     if (isTransforming()) {
         updateLocation();
         setState(GestureState::CHANGED);

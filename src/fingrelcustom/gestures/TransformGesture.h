@@ -31,12 +31,21 @@ protected:
     void onTouchEnd(Touch& touch) override;
     void resetNotificationProperties() override;
 
+    /// How many fingers the gesture follows; one more fails it or is ignored (`refuseTouch`).
+    virtual uint32_t fingerLimit() const { return 2; }
+    virtual void refuseTouch(Touch& touch) { failOrIgnoreTouch(touch); }
+    /// Gives the finger that just came (the `touchesCount()`th) its slot.
+    virtual void takeSlot(Touch& touch);
+    /// Closes the slots up over a lifted finger, the later fingers moving down one place.
+    virtual void releaseSlot(const Touch& lifted);
+
+    Ref<Touch> mTouch1;
+    Ref<Touch> mTouch2;
+
 private:
     bool isTransforming() const;
     void takeReferenceVector();
 
-    Ref<Touch> mTouch1;
-    Ref<Touch> mTouch2;
     double mReferenceX = 0;
     double mReferenceY = 0;
     double mOffsetX = 0;

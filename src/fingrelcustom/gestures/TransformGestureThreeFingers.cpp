@@ -1,7 +1,6 @@
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
 
 #include "fingrelcustom/core/Touch.h"
-#include "fingrelcustom/gestures/TransformPair.h"
 
 namespace tl {
 
@@ -24,89 +23,21 @@ void CloseUpThreeSlots(Ref<Touch>& first, Ref<Touch>& second, Ref<Touch>& third,
 
 // --- TransformGestureThreeFingers ---
 
-bool TransformGestureThreeFingers::isTransforming() const {
-    return &state() == &GestureState::BEGAN || &state() == &GestureState::CHANGED;
-}
-
-void TransformGestureThreeFingers::takeReferenceVector() {
-    mReferenceX = mTouch2->locationX - mTouch1->locationX;
-    mReferenceY = mTouch2->locationY - mTouch1->locationY;
-}
-
 void TransformGestureThreeFingers::reset() {
-    mTouch1 = nullptr;
-    mTouch2 = nullptr;
     mTouch3 = nullptr;
-    Gesture::reset();
+    TransformGesture::reset();
 }
 
-void TransformGestureThreeFingers::onTouchBegin(Touch& touch) {
-    if (touchesCount() > THREE_FINGERS) {
-        ignoreTouch(touch);
-        return;
-    }
-    if (touchesCount() == 1) {
-        mTouch1 = Ref<Touch>(&touch);
-    } else if (touchesCount() == 2) {
-        mTouch2 = Ref<Touch>(&touch);
-        takeReferenceVector();
+void TransformGestureThreeFingers::takeSlot(Touch& touch) {
+    if (touchesCount() < THREE_FINGERS) {
+        TransformGesture::takeSlot(touch);
     } else {
         mTouch3 = Ref<Touch>(&touch);
     }
-    updateLocation();
-    if (isTransforming()) {
-        setState(GestureState::CHANGED);
-    }
 }
 
-void TransformGestureThreeFingers::onTouchMove(Touch& touch) {
-    const double previousX = locationX;
-    const double previousY = locationY;
-    updateLocation();
-    if (&state() == &GestureState::POSSIBLE && _slop > 0) {
-        const Touch::Offset& moved = touch.locationOffset();
-        if (moved.x * moved.x + moved.y * moved.y < _slop) {
-            if (mTouch1 && mTouch2) {
-                takeReferenceVector();
-            }
-            return;
-        }
-    }
-    mOffsetX = locationX - previousX;
-    mOffsetY = locationY - previousY;
-    if (mTouch1 && mTouch2) {
-        const double currentX = mTouch2->locationX - mTouch1->locationX;
-        const double currentY = mTouch2->locationY - mTouch1->locationY;
-        const TransformPair pair = TransformPair::Between(mReferenceX, mReferenceY, currentX, currentY);
-        mRotation = pair.rotation;
-        mScale = pair.scale;
-        mReferenceX = currentX;
-        mReferenceY = currentY;
-    }
-    setState(&state() == &GestureState::POSSIBLE ? GestureState::BEGAN : GestureState::CHANGED);
-}
-
-void TransformGestureThreeFingers::onTouchEnd(Touch& touch) {
-    if (touchesCount() == 0) {
-        if (isTransforming()) {
-            setState(GestureState::ENDED);
-        } else if (&state() == &GestureState::POSSIBLE) {
-            setState(GestureState::FAILED);
-        }
-        return;
-    }
-    CloseUpThreeSlots(mTouch1, mTouch2, mTouch3, touch);
-    if (isTransforming()) {
-        updateLocation();
-        setState(GestureState::CHANGED);
-    }
-}
-
-void TransformGestureThreeFingers::resetNotificationProperties() {
-    mOffsetX = 0;
-    mOffsetY = 0;
-    mRotation = 0;
-    mScale = 1;
+void TransformGestureThreeFingers::releaseSlot(const Touch& lifted) {
+    CloseUpThreeSlots(mTouch1, mTouch2, mTouch3, lifted);
 }
 
 // --- ImmediateGestureThreeFingers ---

@@ -1,49 +1,28 @@
 #pragma once
 
-#include "fingrelcustom/gestures/Gesture.h"
+#include "fingrelcustom/gestures/TransformGesture.h"
 
 namespace tl {
 
 /// The transform gesture for up to three fingers: the central point covers them all, the turn and stretch come from
 /// the first two. A fourth finger is ignored.
-class TransformGestureThreeFingers : public AbstractContinuousGesture {
+class TransformGestureThreeFingers : public TransformGesture {
 public:
-    using AbstractContinuousGesture::AbstractContinuousGesture;
+    using TransformGesture::TransformGesture;
 
-    /// The squared move tolerance.
-    double _slop = static_cast<double>(DEFAULT_SLOP()) * static_cast<double>(DEFAULT_SLOP());
-    void setSlop(double value) { _slop = value * value; }
-
-    const Ref<Touch>& touch_1() const { return mTouch1; }
-    const Ref<Touch>& touch_2() const { return mTouch2; }
     const Ref<Touch>& touch_3() const { return mTouch3; }
-    double offsetX() const { return mOffsetX; }
-    double offsetY() const { return mOffsetY; }
-    double rotation() const { return mRotation; }
-    double scale() const { return mScale; }
 
     std::string_view reflect() const override { return "TransformGestureThreeFingers"; }
     void reset() override;
 
 protected:
-    void onTouchBegin(Touch& touch) override;
-    void onTouchMove(Touch& touch) override;
-    void onTouchEnd(Touch& touch) override;
-    void resetNotificationProperties() override;
+    uint32_t fingerLimit() const override { return 3; }
+    void refuseTouch(Touch& touch) override { ignoreTouch(touch); }
+    void takeSlot(Touch& touch) override;
+    void releaseSlot(const Touch& lifted) override;
 
 private:
-    bool isTransforming() const;
-    void takeReferenceVector();
-
-    Ref<Touch> mTouch1;
-    Ref<Touch> mTouch2;
     Ref<Touch> mTouch3;
-    double mReferenceX = 0;
-    double mReferenceY = 0;
-    double mOffsetX = 0;
-    double mOffsetY = 0;
-    double mRotation = 0;
-    double mScale = 1;
 };
 
 /// Sits in CHANGED from its construction and notifies CHANGED for every finger that comes, moves or goes, exposing up
