@@ -1,5 +1,6 @@
 #include "plovettecustom/filters/ShineFilter.h"
 
+#include <limits>
 #include <string_view>
 
 #include "platform/gpu/GpuContext.h"
@@ -37,6 +38,28 @@ void ShineFilter::dispose() {
         mProgram = nullptr;
     }
     FragmentFilter::dispose();
+}
+
+double ShineFilter::getNumberProperty(std::string_view name) const {
+    if (name == "position") {
+        return position();
+    }
+    if (name == "intensity") {
+        return intensity();
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool ShineFilter::setNumberProperty(std::string_view name, double value) {
+    if (name == "position") {
+        setPosition(value);
+        return true;
+    }
+    if (name == "intensity") {
+        setIntensity(value);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tl

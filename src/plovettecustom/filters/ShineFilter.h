@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "base/IPropertyTarget.h"
 #include "plovettecustom/filters/FragmentFilter.h"
 
 namespace tl {
 
 /// Sweeps a bright diagonal band over an object: animating `position` from 0 to -2 moves it from the top-left
 /// corner of the filtered area to the bottom-right one.
-class ShineFilter final : public FragmentFilter {
+class ShineFilter final : public FragmentFilter, public virtual IPropertyTarget {
 public:
     ShineFilter();
 
@@ -28,6 +29,10 @@ public:
     /// The technique of the filter shader that draws the band.
     const std::string& program() const { return mProgramTechnique; }
     void dispose() override;
+
+    /// "position" and "intensity", so that tweens can sweep the band.
+    double getNumberProperty(std::string_view name) const override;
+    bool setNumberProperty(std::string_view name, double value) override;
 
 protected:
     void createPrograms() override;

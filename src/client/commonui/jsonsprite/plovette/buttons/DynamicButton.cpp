@@ -1,8 +1,10 @@
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Value.h"
+#include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
@@ -147,12 +149,23 @@ void DynamicButtonLogic::Update(double deltaTime) {
     }
 }
 
+namespace {
+
+void DisposeButtonEffects(Ref<DisplayObjectEffects>& effects) {
+    if (Ref<DisplayObjectEffects> disposed = std::exchange(effects, nullptr)) {
+        disposed->Dispose();
+    }
+}
+
+}  // namespace
+
 // ---- DynamicButton --------------------------------------------------------------------------------------------
 
 DynamicButton::DynamicButton(std::string_view text) : Button(nullptr, text, nullptr) {}
 
 void DynamicButton::OnConstructed() {
     Button::OnConstructed();
+    pEffects = New<DisplayObjectEffects>(contents());
     LocalizationManager::GetInstance()->Register(Ref<ILocaleListener>(this));
 }
 
@@ -243,6 +256,7 @@ void DynamicButton::Dispose() {
     }
     mDisposed = true;
     Ref<DynamicButton> self(this);
+    DisposeButtonEffects(pEffects);
     mLogic.StopShrink();
     if (const Ref<FragmentFilter>& shownFilter = filter()) {
         shownFilter->dispose();
@@ -269,6 +283,7 @@ DynamicScale9Button::DynamicScale9Button(std::shared_ptr<Rectangle> grid, std::s
 
 void DynamicScale9Button::OnConstructed() {
     Scale9Button::OnConstructed();
+    pEffects = New<DisplayObjectEffects>(contents());
     LocalizationManager::GetInstance()->Register(Ref<ILocaleListener>(this));
 }
 
@@ -339,6 +354,7 @@ void DynamicScale9Button::Dispose() {
     Ref<DynamicScale9Button> self(this);
     OnDispose();
     mDisposed = true;
+    DisposeButtonEffects(pEffects);
     mLogic.StopShrink();
     LocalizationManager::GetInstance()->Unregister(Ref<ILocaleListener>(this));
     removeFromParent(false);

@@ -14,6 +14,7 @@
 
 namespace tl {
 
+class DisplayObjectEffects;
 class Resource;
 class SoundConfig;
 
@@ -88,6 +89,9 @@ public:
     void onResourceLoaded(const Ref<Resource>& resource) override;
     void onResourceError(const Ref<Resource>& /*resource*/) override {}
 
+    /// The attention effects (shine, shake, jump) of the button's contents.
+    Ref<DisplayObjectEffects> pEffects;
+
 protected:
     void OnInnerTapEnded() override;
     /// The box that the press shrink stays centred in.
@@ -127,6 +131,9 @@ public:
     void onLocaleChanged() override;
     void onResourceLoaded(const Ref<Resource>& resource) override;
     void onResourceError(const Ref<Resource>& /*resource*/) override {}
+
+    /// The attention effects (shine, shake, jump) of the button's contents.
+    Ref<DisplayObjectEffects> pEffects;
 
 protected:
     void OnInnerTapEnded() override;
