@@ -150,6 +150,7 @@ void MultiplayerWorld::OnLogin(MultiplayerPeer& peer, const WireObject& body) {
             RefuseLogin(peer, ERROR_NO_RESERVATION, "no reservation");
             return;
         }
+        room = &ReplaceStaleRoomConnections(claims->profileId, *room);
         if (room->users.size() >= MAX_ROOM_USERS) {
             RefuseLogin(peer, ERROR_ROOM_FULL, "the room is full");
             return;
@@ -165,6 +166,9 @@ void MultiplayerWorld::OnLogin(MultiplayerPeer& peer, const WireObject& body) {
     peer.zone = zone;
     peer.userName = body.getText("un");
     peer.claims = *claims;
+    if (!room) {
+        EndOlderLobbySessions(peer);
+    }
     WireObject ok;
     ok.putInt("id", peer.userId);
     ok.putText("un", peer.userName);
@@ -181,6 +185,49 @@ void MultiplayerWorld::RefuseLogin(MultiplayerPeer& peer, int32_t code, const st
     error.putInt("cd", code);
     error.putText("m", why);
     peer.Send(WireMessageKind::LoginError, error);
+}
+
+void MultiplayerWorld::EndOlderLobbySessions(const MultiplayerPeer& peer) {
+    std::vector<MultiplayerPeer*> older;
+    for (const auto& [id, other] : mPeers) {
+        if (other != &peer && other->loggedIn && other->zone == LOBBY_ZONE &&
+            other->claims.profileId == peer.claims.profileId) {
+            older.push_back(other);
+        }
+    }
+    for (MultiplayerPeer* other : older) {
+        LogInfo("multiplayer: user {} logged in again as user {}; ending the older session", other->userId,
+                peer.userId);
+        WireObject notice;
+        notice.putInt("rs", DISCONNECT_MULTIPLE_LOGIN);
+        Reply(*other, "dwr", notice);
+        other->Close(REASON_KICK);
+    }
+}
+
+MultiplayerWorld::Room& MultiplayerWorld::ReplaceStaleRoomConnections(const std::string& profileId, Room& room) {
+    std::vector<MultiplayerPeer*> stale;
+    for (int32_t id : room.users) {
+        MultiplayerPeer* other = mPeers.at(id);
+        if (other->claims.profileId == profileId) {
+            stale.push_back(other);
+        }
+    }
+    if (stale.empty()) {
+        return room;
+    }
+    // The last one out takes an empty room with it; the returning player keeps it.
+    Room kept = room;
+    for (MultiplayerPeer* other : stale) {
+        LogInfo("multiplayer: user {} is back in room {} on a new connection", other->userId, kept.id);
+        other->Close(REASON_KICK);
+    }
+    auto found = mRooms.find(kept.id);
+    if (found != mRooms.end()) {
+        return found->second;
+    }
+    kept.users.clear();
+    return mRooms[kept.id] = std::move(kept);
 }
 
 void MultiplayerWorld::OnExtension(MultiplayerPeer& peer, const WireObject& envelope) {

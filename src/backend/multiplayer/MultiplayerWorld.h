@@ -39,6 +39,9 @@ public:
     static constexpr int32_t ERROR_INVALID_PARAMETERS = 19;
     static constexpr int32_t ERROR_NON_EXISTING_ACCOUNT = 40;
     static constexpr int32_t ERROR_ZONE_LOGIN_FAILED = 10001;
+    /// The reason of the push "dwr" that ends a session because its account logged in somewhere else.
+    static constexpr int32_t DISCONNECT_MULTIPLE_LOGIN = 4;
+    static constexpr const char* REASON_KICK = "kick";
 
     using Clock = std::function<int64_t()>;
     using Handler = void (MultiplayerWorld::*)(MultiplayerPeer& peer, const WireObject& params);
@@ -72,6 +75,12 @@ private:
     void OnLogin(MultiplayerPeer& peer, const WireObject& body);
     void OnExtension(MultiplayerPeer& peer, const WireObject& envelope);
     void RefuseLogin(MultiplayerPeer& peer, int32_t code, const std::string& why);
+    /// One account has one lobby session: an older one is told why and kicked.
+    void EndOlderLobbySessions(const MultiplayerPeer& peer);
+    /// A player who comes back to a room replaces the connection that the room still holds for them, which
+    /// a cut socket can leave behind for minutes.
+    /// Returns the room, which outlives the replaced connections.
+    Room& ReplaceStaleRoomConnections(const std::string& profileId, Room& room);
     void PutIntoRoom(MultiplayerPeer& peer, Room& room);
     void LeaveRoom(MultiplayerPeer& peer);
 

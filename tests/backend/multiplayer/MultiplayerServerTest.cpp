@@ -253,3 +253,77 @@ TEST_F(MultiplayerServerFixture, ASilentConnectionIsClosedAsIdle) {
 
 }  // namespace
 }  // namespace tl::backend
+
+namespace tl::backend {
+namespace {
+
+TEST_F(MultiplayerServerFixture, ASecondLobbyLoginOfAnAccountEndsTheFirstWithItsReason) {
+    auto first = LoggedIn(MultiplayerWorld::LOBBY_ZONE, "p-ann", 7);
+    auto other = LoggedIn(MultiplayerWorld::LOBBY_ZONE, "p-bob", 8);
+    auto second = LoggedIn(MultiplayerWorld::LOBBY_ZONE, "p-ann", 7);
+    std::optional<WireMessage> notice = first->Expect(WireMessageKind::Extension, "dwr");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->body.getObject("p").getInt("rs"), MultiplayerWorld::DISCONNECT_MULTIPLE_LOGIN);
+    std::optional<WireMessage> kick = first->Expect(WireMessageKind::Disconnect);
+    ASSERT_TRUE(kick);
+    EXPECT_EQ(kick->body.getText("rs"), "kick");
+    EXPECT_TRUE(first->ClosedWithin(1000));
+
+    for (WireTestClient* alive : {second.get(), other.get()}) {
+        alive->SendExtension("jv", WireObject());
+        EXPECT_TRUE(alive->Expect(WireMessageKind::Extension, "jv").has_value()) << "only the older session ends";
+    }
+}
+
+TEST_F(MultiplayerServerFixture, APlayerBackInARoomReplacesTheConnectionThatACutLeftBehind) {
+    std::unique_ptr<WireTestClient> bobLobby;
+    auto bob = InRoom("p-bob", 8, bobLobby);
+    std::unique_ptr<WireTestClient> annLobby;
+    auto staleAnn = InRoom("p-ann", 7, annLobby);
+    std::optional<WireMessage> arrived = bob->Expect(WireMessageKind::Extension, "ej");
+    ASSERT_TRUE(arrived);
+    const int32_t staleId = arrived->body.getObject("p").getArray("users").at(0).asObject().getInt("id");
+
+    // The old socket stays open, as after a cut that the server has not noticed; the same lobby asks again.
+    WireObject hj;
+    hj.putInt("a", 5);
+    hj.putInt("b", 3);
+    hj.putInt("c", 1);
+    annLobby->SendExtension("hj", hj);
+    ASSERT_TRUE(annLobby->Expect(WireMessageKind::Extension, "hj").has_value());
+    auto ann = LoggedIn(MultiplayerWorld::GAME_ZONE, "p-ann", 7);
+    std::optional<WireMessage> joined = ann->Expect(WireMessageKind::RoomJoin);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->body.getArray("u").size(), 1U) << "the room holds Bob alone for the returning Ann";
+    EXPECT_TRUE(staleAnn->ClosedWithin(1000));
+    std::optional<WireMessage> left = bob->Expect(WireMessageKind::Extension, "dn");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->body.getObject("p").getInt("id"), staleId);
+
+    ann->SendExtension("ir", WireObject(), 1);
+    std::optional<WireMessage> snapshot = ann->Expect(WireMessageKind::Extension, "ouib");
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->body.getObject("p").getArray("users").size(), 1U);
+}
+
+TEST_F(MultiplayerServerFixture, AReturningPlayerAloneInTheRoomKeepsIt) {
+    std::unique_ptr<WireTestClient> annLobby;
+    auto staleAnn = InRoom("p-ann", 7, annLobby);
+    WireObject hj;
+    hj.putInt("a", 5);
+    hj.putInt("b", 3);
+    hj.putInt("c", 1);
+    annLobby->SendExtension("hj", hj);
+    std::optional<WireMessage> host = annLobby->Expect(WireMessageKind::Extension, "hj");
+    ASSERT_TRUE(host);
+    auto ann = LoggedIn(MultiplayerWorld::GAME_ZONE, "p-ann", 7);
+    std::optional<WireMessage> joined = ann->Expect(WireMessageKind::RoomJoin);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->body.getText("n"), host->body.getObject("p").getText("uuid"));
+    EXPECT_TRUE(joined->body.getArray("u").empty());
+    ann->SendExtension("ir", WireObject(), 1);
+    EXPECT_TRUE(ann->Expect(WireMessageKind::Extension, "ir").has_value());
+}
+
+}  // namespace
+}  // namespace tl::backend

@@ -73,6 +73,14 @@ TEST_F(ConnectivityTestTest, TestsAfterSixSecondsOfFrameTimeAndReportsEveryResul
     EXPECT_EQ(mResults, (std::vector<bool>{false, false}));
 }
 
+TEST_F(ConnectivityTestTest, WithoutATestFileARefreshReportsTheLastKnownState) {
+    NetworkConnectionDefault::pTestFileAddress.clear();
+    mTester->Refresh();
+    EXPECT_TRUE(mResults.empty()) << "a result comes later, as a download's would";
+    mStage->enterFrame();
+    EXPECT_EQ(mResults, (std::vector<bool>{true})) << "a forced check waits for this result";
+}
+
 TEST_F(ConnectivityTestTest, RefreshTestsAtOnce) {
     mTester->Refresh();
     waitForResults(1);

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <filesystem>
 
-#include "ConnectionTestSupport.h"
+#include "LiveRoomFixture.h"
 #include "backend/core/AccessTokens.h"
 #include "backend/multiplayer/MultiplayerServer.h"
 #include "backend/multiplayer/WireTestClient.h"
@@ -25,85 +25,9 @@
 namespace tl {
 namespace {
 
-using test::ConnectionWorld;
+using test::CHAT_ROOM_MODE;
+using test::LiveRoomFixture;
 using test::WireTestClient;
-
-constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
-constexpr int32_t CHAT_ROOM_MODE = 3;
-
-/// The real multiplayer server of the backend on a free loopback port, and the client logged in to it.
-struct LiveRoomFixture : ::testing::Test {
-    ConnectionWorld world;
-    std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("tl-live-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    backend::AccessTokens tokens;
-    std::unique_ptr<backend::MultiplayerServer> server;
-
-    void SetUp() override {
-        std::filesystem::create_directories(dataDir);
-        std::string error;
-        ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
-        server = std::make_unique<backend::MultiplayerServer>(backend::MultiplayerSettings{}, tokens);
-        ASSERT_TRUE(server->Open(error)) << error;
-        server->Start();
-        world.announcePort(server->port());
-        GameModels::pUser->Halvane->AccessToken = Token("p-ann", 7);
-    }
-
-    void TearDown() override {
-        ConnectionController::ResetInstance();
-        server->Stop();
-        std::filesystem::remove_all(dataDir);
-    }
-
-    std::string Token(const std::string& profileId, int32_t actorId) {
-        backend::AccessClaims claims;
-        claims.profileId = profileId;
-        claims.actorId = actorId;
-        claims.expiresAtMs = Clock::WallMs() + TOKEN_LIFETIME_MS;
-        return tokens.Issue(claims);
-    }
-
-    bool LogInToLobby() {
-        bool connected = false;
-        persistentConnection()->ConnectToLobby(
-            "ann", "de", GameModels::pUser->Halvane->AccessToken, "p-ann",
-            Callback<void()>([&connected] { connected = true; }),
-            Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& error) { failure = error; }));
-        world.frameUntil([&] { return connected || failure; });
-        return connected;
-    }
-
-    Ref<ServerError> failure;
-
-    /// A second player, spoken for by the test: the lobby's "hj", the room login and "ir".
-    std::unique_ptr<WireTestClient> SecondPlayer(std::unique_ptr<WireTestClient>& lobby) {
-        auto login = [this](WireTestClient& client, const char* zone) {
-            WireObject loginObject;
-            loginObject.putText("pid", "p-bob");
-            loginObject.putText("ntk", Token("p-bob", 8));
-            WireObject body;
-            body.putText("z", zone);
-            body.putText("un", "bob_de-DE_chat");
-            body.putObject("p", loginObject);
-            client.Send(WireMessageKind::Login, body);
-            return client.Expect(WireMessageKind::LoginOk).has_value();
-        };
-        lobby = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*lobby, "Tessaloom"));
-        WireObject hj;
-        hj.putInt("a", 5);
-        hj.putInt("b", CHAT_ROOM_MODE);
-        hj.putInt("c", 1);
-        lobby->SendExtension("hj", hj);
-        EXPECT_TRUE(lobby->Expect(WireMessageKind::Extension, "hj").has_value());
-        auto game = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*game, "TessaloomBattle"));
-        EXPECT_TRUE(game->Expect(WireMessageKind::RoomJoin).has_value());
-        return game;
-    }
-};
 
 TEST_F(LiveRoomFixture, TheLobbyLogsInAndTakesTheServerClock) {
     int lobbyChanged = 0;
@@ -174,6 +98,10 @@ TEST_F(LiveRoomFixture, TheRoomLoginJoinsAndSeesASecondPlayerArriveMoveAndLeave)
 
 namespace tl {
 namespace {
+
+using test::CHAT_ROOM_MODE;
+using test::LiveRoomFixture;
+using test::WireTestClient;
 
 TEST_F(LiveRoomFixture, TheRoomsReceiversDecodeTheSnapshotArrivalsPositionsAndExitsThatTheServerSends) {
     std::unique_ptr<WireTestClient> bobLobby;
@@ -309,6 +237,10 @@ TEST(GameJoinerTest, ModesChooseTheirBehaviourAndScene) {
 namespace tl {
 namespace {
 
+using test::CHAT_ROOM_MODE;
+using test::LiveRoomFixture;
+using test::WireTestClient;
+
 TEST_F(LiveRoomFixture, AQuickPlayThatTheServerRefusesEndsInTheCallersErrorCallbackOnce) {
     ASSERT_TRUE(LogInToLobby());
     ServiceManager::pLevelService = New<LevelService>();
@@ -327,6 +259,10 @@ TEST_F(LiveRoomFixture, AQuickPlayThatTheServerRefusesEndsInTheCallersErrorCallb
 
 namespace tl {
 namespace {
+
+using test::CHAT_ROOM_MODE;
+using test::LiveRoomFixture;
+using test::WireTestClient;
 
 TEST_F(LiveRoomFixture, RepliesThatComeAfterTheirFlowAndSceneAreGoneAreHarmless) {
     ASSERT_TRUE(LogInToLobby());

@@ -80,10 +80,13 @@ struct SFSConnectionFixture : ::testing::Test {
         ConnectionController::GetInstance()->pPersistentConnection = lobby;
     }
 
-    void LogIn(int64_t serverTime = 1'700'000'000'000) {
-        bool connected = false;
-        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([&connected] { connected = true; }),
-                              nullptr);
+    void LogIn(int64_t serverTime = 1'700'000'000'000, bool withCallback = true) {
+        bool connected = !withCallback;
+        Callback<void()> success;
+        if (withCallback) {
+            success = Callback<void()>([&connected] { connected = true; });
+        }
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", success, nullptr);
         socket->Accept();
         WireObject ok;
         ok.putInt("id", 3);
@@ -130,6 +133,25 @@ TEST_F(SFSConnectionFixture, NothingIsSentOrCalledBeforeTheConnectionAndNothingL
     lobby->SendExchange("es", Record("unmapped"), nullptr, Value(2));
     EXPECT_TRUE(socket->TakeExtensions().empty()) << "a room command is not bound on the lobby";
     EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(SFSConnectionFixture, ALoginWithoutASuccessCallbackStillConnectsAndAnAbandonedOneDoesNot) {
+    LogIn(1'700'000'000'000, false);
+    lobby->SendExchange(PLAIN, Record("after"), nullptr, Value(1));
+    EXPECT_EQ(SentNumbers(socket->TakeExtensions()), (std::vector<int32_t>{1}));
+
+    lobby->DisposeConnection();
+    lobby->ConnectToLobby("ann", "de", "token", "p-ann", nullptr, nullptr);
+    lobby->RemoveConnectionCallback();  // the caller gave up
+    socket->Accept();
+    WireObject ok;
+    ok.putInt("id", 3);
+    socket->Push(WireMessageKind::LoginOk, ok);
+    socket->TakeExtensions();
+    WireObject time;
+    time.putLong("t", 1'700'000'000'000);
+    socket->PushExtension("jv", time);
+    EXPECT_FALSE(lobby->IsConnectedToServer());
 }
 
 TEST_F(SFSConnectionFixture, ARoomRequestWithoutARoomIsDroppedAndLeavesNothingForTheNextSend) {

@@ -37,6 +37,11 @@ void NetworkConnectionDefault::Refresh() {
 }
 
 void NetworkConnectionDefault::onEnterFrame(double elapsed) {
+    if (mReportLastState) {
+        mReportLastState = false;
+        report(mAvailable);
+        return;
+    }
     if (mChecking) {
         return;
     }
@@ -57,8 +62,9 @@ void NetworkConnectionDefault::startTest() {
         running->Dispose();
     }
     if (pTestFileAddress.empty()) {
-        // Without a test file there is nothing to ask; the last known state stands.
-        mChecking = false;
+        // Without a test file there is nothing to ask: the last known state stands, reported at the next frame
+        // as a download's result would be.
+        mReportLastState = true;
         return;
     }
     HttpRequest request;

@@ -48,6 +48,7 @@ private:
     double mElapsed = 0;
     bool mAvailable = true;
     bool mChecking = false;
+    bool mReportLastState = false;
     Ref<HttpTransfer> mLoader;
     Callback<void(bool)> mCallback;
 };

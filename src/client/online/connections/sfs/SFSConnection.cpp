@@ -273,7 +273,7 @@ double SFSConnection::GetServerLocalNextMidnightTime() const {
 
 void SFSConnection::OnNewConnectionSuccess() {
     Ref<SFSConnection> self(this);
-    if (!mConnectionCallback) {
+    if (!mConnectionWanted) {
         DisposeConnection();
         return;
     }
@@ -284,8 +284,9 @@ void SFSConnection::OnNewConnectionSuccess() {
     InitializeMaps();
     Subscribe();
     pLastDisconnectReason.reset();
-    Callback<void()> callback = mConnectionCallback;
-    callback();
+    if (Callback<void()> callback = mConnectionCallback) {
+        callback();
+    }
     const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
     if (!controller->pGameConnectionChanged->isEmpty()) {
         controller->pGameConnectionChanged->dispatch();
@@ -430,6 +431,7 @@ void SFSConnection::OnConnectionLost(const MultiplayerEvent& event) {
 
 void SFSConnection::RemoveConnectionCallback() {
     mConnectionCallback = nullptr;
+    mConnectionWanted = false;
 }
 
 void SFSConnection::DisposeConnection() {

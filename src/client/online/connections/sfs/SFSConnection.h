@@ -86,7 +86,11 @@ public:
 protected:
     /// The handshake's success: starts the keep-alive and the reply routing, then calls the caller.
     void OnNewConnectionSuccess();
-    void setConnectionCallback(Callback<void()> callback) { mConnectionCallback = std::move(callback); }
+    /// The caller's success during a handshake; a null one still wants the connection.
+    void setConnectionCallback(Callback<void()> callback) {
+        mConnectionCallback = std::move(callback);
+        mConnectionWanted = true;
+    }
 
 private:
     struct HeldReply {
@@ -129,6 +133,8 @@ private:
     // Readiness callbacks of earlier lives of this object find another generation and do nothing.
     uint32_t mGeneration = 0;
     Callback<void()> mConnectionCallback;
+    // Whether a caller still waits for the handshake: set with the callback, cleared by `RemoveConnectionCallback`.
+    bool mConnectionWanted = false;
     double mServerTime;
     double mServerTimeFrameAnchor = 0;
     MultiplayerClient::Listener mOnExtension;

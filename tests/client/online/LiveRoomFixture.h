@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ConnectionTestSupport.h"
+#include "backend/core/AccessTokens.h"
+#include "backend/multiplayer/MultiplayerServer.h"
+#include "backend/multiplayer/WireTestClient.h"
+#include "client/utils/errors/ServerError.h"
+#include "platform/Clock.h"
+
+namespace tl::test {
+
+constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
+constexpr int32_t CHAT_ROOM_MODE = 3;
+
+/// The real multiplayer server of the backend on a free loopback port, and the client that logs in to it.
+struct LiveRoomFixture : ::testing::Test {
+    ConnectionWorld world;
+    std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("tl-live-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    backend::AccessTokens tokens;
+    std::unique_ptr<backend::MultiplayerServer> server;
+
+    void SetUp() override {
+        std::filesystem::create_directories(dataDir);
+        std::string error;
+        ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
+        server = std::make_unique<backend::MultiplayerServer>(backend::MultiplayerSettings{}, tokens);
+        ASSERT_TRUE(server->Open(error)) << error;
+        server->Start();
+        world.announcePort(server->port());
+        GameModels::pUser->Halvane->AccessToken = Token("p-ann", 7);
+    }
+
+    void TearDown() override {
+        ConnectionController::ResetInstance();
+        server->Stop();
+        std::filesystem::remove_all(dataDir);
+    }
+
+    std::string Token(const std::string& profileId, int32_t actorId) {
+        backend::AccessClaims claims;
+        claims.profileId = profileId;
+        claims.actorId = actorId;
+        claims.expiresAtMs = Clock::WallMs() + TOKEN_LIFETIME_MS;
+        return tokens.Issue(claims);
+    }
+
+    bool LogInToLobby() {
+        bool connected = false;
+        persistentConnection()->ConnectToLobby(
+            "ann", "de", GameModels::pUser->Halvane->AccessToken, "p-ann",
+            Callback<void()>([&connected] { connected = true; }),
+            Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& error) { failure = error; }));
+        world.frameUntil([&] { return connected || failure; });
+        return connected;
+    }
+
+    Ref<ServerError> failure;
+
+    /// Another player, spoken for by the test: the lobby's "hj" for the chat room and the room login.
+    std::unique_ptr<WireTestClient> OtherPlayer(std::unique_ptr<WireTestClient>& lobby, const std::string& profileId,
+                                                int32_t actorId) {
+        auto login = [this, &profileId, actorId](WireTestClient& client, const char* zone) {
+            WireObject loginObject;
+            loginObject.putText("pid", profileId);
+            loginObject.putText("ntk", Token(profileId, actorId));
+            WireObject body;
+            body.putText("z", zone);
+            body.putText("un", profileId + "_de-DE_chat");
+            body.putObject("p", loginObject);
+            client.Send(WireMessageKind::Login, body);
+            return client.Expect(WireMessageKind::LoginOk).has_value();
+        };
+        lobby = std::make_unique<WireTestClient>(server->port());
+        EXPECT_TRUE(login(*lobby, "Tessaloom"));
+        WireObject hj;
+        hj.putInt("a", 5);
+        hj.putInt("b", CHAT_ROOM_MODE);
+        hj.putInt("c", 1);
+        lobby->SendExtension("hj", hj);
+        EXPECT_TRUE(lobby->Expect(WireMessageKind::Extension, "hj").has_value());
+        auto game = std::make_unique<WireTestClient>(server->port());
+        EXPECT_TRUE(login(*game, "TessaloomBattle"));
+        EXPECT_TRUE(game->Expect(WireMessageKind::RoomJoin).has_value());
+        return game;
+    }
+
+    /// Bob, in the chat room but not yet entered.
+    std::unique_ptr<WireTestClient> SecondPlayer(std::unique_ptr<WireTestClient>& lobby) {
+        return OtherPlayer(lobby, "p-bob", 8);
+    }
+};
+
+}  // namespace tl::test
