@@ -9,4 +9,11 @@ Vec3 RobotAvatar::position() const {
     return getPosition(out, false);
 }
 
+const Ref<CustomSignal<>>& RobotAvatar::jump() {
+    if (!mJump) {
+        mJump = New<CustomSignal<>>();
+    }
+    return mJump;
+}
+
 }  // namespace tl

@@ -2,29 +2,20 @@
 
 #include <cstdint>
 
+#include "base/CustomSignal.h"
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
+#include "client/game/components/avatar/RobotAvatarData.h"
 #include "client/game/components/objects/GameObject.h"
 
 namespace tl {
 
 class RobotChunkManager;
+class BodySkinCatalogItemValueObject;
+class GameModeUserData;
 class UserVehicleValueObject;
 
 class Collider;
-
-/// The constant factors of a robot's size: its vertical scale is their product.
-struct RobotScaleData {
-    double pConstantScaleY = 1;
-};
-
-/// What a robot's movement knows of its surroundings this frame.
-struct RobotMovementData {
-    /// Touching the ground.
-    bool pOnFloor = false;
-    /// The robot's position plus 16 is at or below the water level.
-    bool pTopUnderWater = false;
-};
 
 /// A player's or computer-controlled robot: a voxel body on a chassis with its weapon.
 class RobotAvatar final : public GameObject {
@@ -40,8 +31,20 @@ public:
     Ref<RobotChunkManager> pChunkManager;
     /// The robot's record.
     Ref<UserVehicleValueObject> pRobotVO;
-    RobotScaleData pScaleData;
-    RobotMovementData pMovementData;
+    /// The participant record of the robot's user in the room; null outside rooms.
+    Ref<GameModeUserData> pGameModeData;
+    /// The chassis skin record; null until the robot is built.
+    Ref<BodySkinCatalogItemValueObject> pChassisCatalogItem;
+    RobotAvatarScaleData pScaleData;
+    RobotAvatarMovementData pMovementData;
+    RobotAvatarGravityData pGravityData;
+
+    /// Raised on every jump; made on first access.
+    const Ref<CustomSignal<>>& jump();
+    bool hasJumpSignal() const { return static_cast<bool>(mJump); }
+
+private:
+    Ref<CustomSignal<>> mJump;
 };
 
 }  // namespace tl

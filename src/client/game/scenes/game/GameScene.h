@@ -12,6 +12,7 @@ class Arena;
 class CameraController;
 class GameCommandHandler;
 class GameObject;
+class InputScheme;
 class MeshBatchesCollection;
 class UserPetValueObject;
 
@@ -22,6 +23,8 @@ public:
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
     Ref<Arena> pArena;
+    /// The player's input of this frame, updated by the scene before its robots.
+    Ref<InputScheme> pInputScheme;
     /// The game object of the scene's camera, whose behaviours move and colour the view.
     Ref<CameraController> pCameraController;
     /// The scene's transparent instanced batches (comic effects, ripples), drawn by the far-to-near pass.
