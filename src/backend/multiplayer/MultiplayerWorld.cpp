@@ -6,6 +6,7 @@
 #include <array>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
@@ -36,6 +37,19 @@ std::string NewRoomUuid(uint64_t serial) {
         text += fmt::format("{:02x}", byte);
     }
     return text;
+}
+
+// The verdict on a chat line as the sender's "sch2" reply carries it: the censored text is the one to show.
+std::string ChatVerdictJson(const std::string& text, const ModerationVerdict& verdict, int64_t nowMs) {
+    return nlohmann::json{
+        {"IsMessageOk", verdict.safe},
+        {"OriginalText", text},
+        {"UnrestrictedMessage", verdict.filtered},
+        {"RestrictedMessage", verdict.filtered},
+        {"Timestamp", nowMs},
+        {"PolicyGuide", MultiplayerWorld::CHAT_POLICY_UNDER_AGE},
+    }
+        .dump();
 }
 
 }  // namespace
@@ -406,12 +420,15 @@ void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
         ReplyError(peer, "sch2", ERROR_INVALID_PARAMETERS);
         return;
     }
+    // Others hear the line as moderation left it: refused words and personal details are censored.
+    const ModerationVerdict verdict = mModeration.ModerateText(text);
     WireObject line;
     line.putInt("u", peer.userId);
-    line.putText("txt", text);
+    line.putText("txt", verdict.filtered);
     Broadcast(peer, "rch", line, true);
     WireObject reply;
     reply.putText("txt", text);
+    reply.putText("jr", ChatVerdictJson(text, verdict, mClock()));
     Reply(peer, "sch2", reply);
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/moderation/TextModeration.h"
 #include "backend/multiplayer/MultiplayerPeer.h"
 
 namespace tl::backend {
@@ -27,6 +28,8 @@ public:
     /// A connection that sends nothing for this long (keep-alives come every 60 s) is closed.
     static constexpr int64_t SILENCE_LIMIT_MS = 180000;
     static constexpr size_t MAX_CHAT_BYTES = 512;
+    /// The age policy of every verdict on a chat line: the players are children.
+    static constexpr int32_t CHAT_POLICY_UNDER_AGE = 1;
     /// A pet wears at most this many accessories: their colour block counts them in one signed byte.
     static constexpr size_t MAX_PET_ACCESSORIES = 127;
     /// Bytes of the accessory colours of one pet change.
@@ -121,6 +124,7 @@ private:
     static const Handler* FindHandler(const std::string& zone, const std::string& command);
 
     const AccessTokens& mTokens;
+    const TextModeration mModeration;
     LobbyService* mLobby = nullptr;
     Clock mClock;
     std::string mPublicHost;

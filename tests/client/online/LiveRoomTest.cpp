@@ -18,6 +18,7 @@
 #include "client/online/game/GameModeQuickPlayFlow.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/LevelService.h"
+#include "client/social/UserBehaviorResult.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -283,6 +284,48 @@ TEST_F(LiveRoomFixture, RepliesThatComeAfterTheirFlowAndSceneAreGoneAreHarmless)
         world.frame();
     }
     EXPECT_EQ(called, 0) << "a disposed flow hears nothing of the join it started";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+using test::CHAT_ROOM_MODE;
+using test::LiveRoomFixture;
+
+TEST_F(LiveRoomFixture, ChatLinesComeBackJudgedAndAPersonalDetailIsCensored) {
+    ASSERT_TRUE(LogInToLobby());
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(std::nullopt, 5, 1, std::string("de"), CHAT_ROOM_MODE);
+    Ref<SFSGameConnection> game = getGameConnection(CHAT_ROOM_MODE);
+    bool joined = false;
+    game->ConnectToBattle(room, 1, Callback<void()>([&joined] { joined = true; }),
+                          Callback<void(const Ref<ServerError>&)>([this](const Ref<ServerError>& e) { failure = e; }));
+    ASSERT_TRUE(world.frameUntil([&] { return joined || failure; }));
+    bool entered = false;
+    game->SendExchangeNoParams(SFSCommand::ENTER_GAME, ExchangeCallback([&entered] { entered = true; }), nullptr);
+    ASSERT_TRUE(world.frameUntil([&entered] { return entered; }));
+
+    auto say = [&](const std::string& text) {
+        Ref<UserBehaviorResult> result;
+        game->SendExchange(SFSCommand::SEND_CHAT_MESSAGE, ExchangeCallback([&result](const Value& value) {
+                               result = value.asObjectOf<UserBehaviorResult>();
+                           }),
+                           nullptr, Value(text));
+        EXPECT_TRUE(world.frameUntil([&result] { return result != nullptr; })) << text;
+        return result;
+    };
+    Ref<UserBehaviorResult> clean = say("hello everyone");
+    ASSERT_TRUE(clean);
+    EXPECT_TRUE(clean->isSafe);
+    EXPECT_EQ(clean->textToDisplay(), "hello everyone");
+    Ref<UserBehaviorResult> address = say("mail me at ann@example.com");
+    ASSERT_TRUE(address);
+    EXPECT_FALSE(address->isSafe);
+    ASSERT_TRUE(address->textToDisplay());
+    EXPECT_EQ(address->textToDisplay()->find("example.com"), std::string::npos) << *address->textToDisplay();
 }
 
 }  // namespace
