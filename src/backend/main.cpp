@@ -9,7 +9,11 @@
 #include "backend/core/BackendServer.h"
 #include "backend/core/HttpRoutes.h"
 #include "backend/lobby/LobbyService.h"
+#include "backend/moderation/TextModeration.h"
 #include "backend/multiplayer/MultiplayerServer.h"
+#include "backend/social/PresenceServer.h"
+#include "backend/social/SocialService.h"
+#include "backend/social/SocialStore.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/LobbyStore.h"
 #include "base/Log.h"
@@ -41,6 +45,9 @@ int main(int argc, char** argv) {
     app.add_option("--port", settings.port, "Port to listen on; 0 picks a free one")->capture_default_str();
     uint16_t multiplayerPort = 0;
     app.add_option("--multiplayer-port", multiplayerPort, "Port of the multiplayer server; 0 picks a free one")
+        ->capture_default_str();
+    uint16_t presencePort = 0;
+    app.add_option("--presence-port", presencePort, "Port of the presence server; 0 picks a free one")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     settings.dataDir = dataDir;
@@ -78,6 +85,24 @@ int main(int argc, char** argv) {
     }
     server.setMultiplayerPort(multiplayer.port());
     multiplayer.Start();
+    tl::backend::SocialStore socialStore;
+    if (!socialStore.Open(settings.dataDir, error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    const tl::backend::TextModeration moderation;
+    tl::backend::SocialService social(socialStore, tokens, moderation, tl::backend::LobbyWallClock);
+    tl::backend::PresenceSettings presenceSettings;
+    presenceSettings.listenAddress = settings.listenAddress;
+    presenceSettings.port = presencePort;
+    tl::backend::PresenceServer presence(presenceSettings, tokens, social, tl::backend::LobbyWallClock);
+    if (!presence.Open(error)) {
+        std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    social.setOutlet(&presence);
+    server.setSocial(&social, presence.port());
+    presence.Start();
     std::thread serving([&server] { server.Serve(); });
     // ./run and the tests wait for exactly this line.
     std::printf("listening on %s\n", server.baseAddress().c_str());
@@ -89,6 +114,7 @@ int main(int argc, char** argv) {
     tl::LogInfo("backend stopping on signal {}", received);
     server.Stop();
     serving.join();
+    presence.Stop();
     multiplayer.Stop();
     return 0;
 }

@@ -15,7 +15,7 @@ extern char** environ;
 
 namespace tl::test {
 
-BackendProcess::BackendProcess(const std::vector<std::string>& arguments) {
+BackendProcess::BackendProcess(const std::vector<std::string>& arguments, const std::filesystem::path& errorLog) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("pipe failed");
@@ -31,6 +31,9 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    if (!errorLog.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
     int failed = posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);

@@ -12,7 +12,8 @@ namespace tl::test {
 /// The real tessaloom-backend program, started with arguments, its standard output read line by line.
 class BackendProcess final {
 public:
-    explicit BackendProcess(const std::vector<std::string>& arguments);
+    /// `errorLog`, when given, receives what the program writes to standard error: its log.
+    explicit BackendProcess(const std::vector<std::string>& arguments, const std::filesystem::path& errorLog = {});
     ~BackendProcess();
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;

@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view TOKEN_VERSION = "v1.";
 constexpr mode_t OWNER_ONLY = 0600;
+constexpr int64_t MS_PER_SECOND = 1000;
+constexpr const char* ROLE_MODERATOR = "moderator";
+constexpr const char* ROLE_PLAYER = "player";
 
 std::string ToBase64Url(const uint8_t* bytes, size_t length) {
     std::string text(sodium_base64_ENCODED_LEN(length, sodium_base64_VARIANT_URLSAFE_NO_PADDING), '\0');
@@ -77,11 +80,16 @@ std::string AccessTokens::Sign(std::string_view payload) const {
 }
 
 std::string AccessTokens::Issue(const AccessClaims& claims) const {
-    const nlohmann::json body = {{"pid", claims.profileId},
+    // The client reads "profileId", "loginId", "role", "exp" and "auth_time" (both in seconds) as the claims of a
+    // web token; "aid", "mod" and "vip" are the backend's own.
+    const nlohmann::json body = {{"profileId", claims.profileId},
+                                 {"loginId", claims.loginId},
+                                 {"role", claims.moderator ? ROLE_MODERATOR : ROLE_PLAYER},
                                  {"aid", claims.actorId},
                                  {"mod", claims.moderator},
                                  {"vip", claims.vipTier},
-                                 {"exp", claims.expiresAtMs}};
+                                 {"auth_time", claims.issuedAtMs / MS_PER_SECOND},
+                                 {"exp", claims.expiresAtMs / MS_PER_SECOND}};
     const std::string text = body.dump();
     const std::string payload = ToBase64Url(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     return std::string(TOKEN_VERSION) + payload + "." + Sign(payload);
@@ -114,11 +122,13 @@ std::optional<AccessClaims> AccessTokens::Verify(std::string_view token, int64_t
     }
     AccessClaims claims;
     try {
-        claims.profileId = body.value("pid", std::string());
+        claims.profileId = body.value("profileId", std::string());
+        claims.loginId = body.value("loginId", std::string());
         claims.actorId = body.value("aid", -1);
         claims.moderator = body.value("mod", false);
         claims.vipTier = body.value("vip", std::string());
-        claims.expiresAtMs = body.value("exp", int64_t{0});
+        claims.issuedAtMs = body.value("auth_time", int64_t{0}) * MS_PER_SECOND;
+        claims.expiresAtMs = body.value("exp", int64_t{0}) * MS_PER_SECOND;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     }

@@ -14,12 +14,15 @@ struct AccessClaims {
     std::string profileId;
     int32_t actorId = -1;
     bool moderator = false;
+    std::string loginId;      // the platform login that signed in; empty for tokens made for a test
     std::string vipTier;      // empty without a membership
-    int64_t expiresAtMs = 0;  // milliseconds since 1970
+    int64_t issuedAtMs = 0;   // milliseconds since 1970; the token carries whole seconds
+    int64_t expiresAtMs = 0;  // milliseconds since 1970; the token carries whole seconds
 };
 
 /// Issues and verifies the platform access tokens: claims signed with a key made at the first start and
-/// readable by its owner alone. A token is "v1." + base64url(JSON claims) + "." + base64url(HMAC-SHA-256).
+/// readable by its owner alone. A token is "v1." + base64url(JSON claims) + "." + base64url(HMAC-SHA-256), which
+/// the client decodes as a web token's three parts.
 class AccessTokens final {
 public:
     static constexpr const char* KEY_FILE = "access-token.key";

@@ -124,6 +124,12 @@ void BackendServer::setMultiplayerPort(uint16_t port) {
     mImpl->context.multiplayerPort = port;
 }
 
+void BackendServer::setSocial(SocialService* social, uint16_t presencePort) {
+    std::lock_guard lock(mImpl->handlerLock);
+    mImpl->context.social = social;
+    mImpl->context.presencePort = presencePort;
+}
+
 uint16_t BackendServer::port() const {
     return mImpl->port;
 }

@@ -34,6 +34,8 @@ public:
     void setMultiplayerPort(uint16_t port);
     /// The game's state that the HTTP services share with the lobby: the tokens, the lobby and its store.
     void setGameState(const AccessTokens* tokens, LobbyService* lobby, LobbyStore* store);
+    /// The service platform and the port of its presence server, announced in the application settings.
+    void setSocial(SocialService* social, uint16_t presencePort);
     uint16_t port() const;
 
     /// Serves until `Stop`. Blocks the calling thread.

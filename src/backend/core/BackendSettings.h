@@ -9,6 +9,7 @@ namespace tl::backend {
 class AccessTokens;
 class LobbyService;
 class LobbyStore;
+class SocialService;
 
 /// How the backend was started: its folders and where it listens.
 struct BackendSettings {
@@ -31,6 +32,8 @@ struct BackendContext {
     const AccessTokens* tokens = nullptr;
     LobbyService* lobby = nullptr;
     LobbyStore* store = nullptr;
+    // The service platform: logins, relationships, messages, reports; null while the backend runs without it.
+    SocialService* social = nullptr;
 };
 
 }  // namespace tl::backend

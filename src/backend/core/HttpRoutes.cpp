@@ -5,6 +5,7 @@
 #include "backend/http/ConfigHandlers.h"
 #include "backend/http/ContentHandlers.h"
 #include "backend/lobby/UserContentHandlers.h"
+#include "backend/social/SocialHandlers.h"
 
 namespace tl::backend {
 
@@ -28,6 +29,29 @@ std::span<const HttpRoute> HttpRoutes() {
         {"lobby", "GET", "/halvane/cdn/avatars/", RouteMatch::Prefix, &UserContentHandlers::Avatar},
         {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
         {"lobby", "POST", "/us/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
+        {"social", "POST", "/halvane/loginidentity/v2/logins/create", RouteMatch::Exact, &SocialHandlers::CreateLogin},
+        {"social", "POST", "/halvane/loginidentity/connect/token", RouteMatch::Exact, &SocialHandlers::Token},
+        {"social", "GET", "/halvane/profileidentity/v1/profiles/names/suggestions", RouteMatch::Exact,
+         &SocialHandlers::NameSuggestions},
+        {"social", "GET", "/halvane/profileidentity/v1/profiles/me", RouteMatch::Exact, &SocialHandlers::OwnDetails},
+        {"social", "POST", "/halvane/profileidentity/v1/profiles/details", RouteMatch::Exact,
+         &SocialHandlers::ProfileDetails},
+        {"social", "GET", "/halvane/profileidentity/v1/profiles/search", RouteMatch::Exact,
+         &SocialHandlers::SearchProfiles},
+        {"social", "GET", "/halvane/loginpersonaldetails/v1/details", RouteMatch::Exact,
+         &SocialHandlers::PersonalDetails},
+        {"social", "POST", "/halvane/loginpersonaldetails/v1/email", RouteMatch::Exact, &SocialHandlers::SetEmail},
+        {"social", "GET", "/halvane/edgerelationships/v1/relationships", RouteMatch::Exact,
+         &SocialHandlers::Relationships},
+        {"social", "POST", "/halvane/profilerelationships/v1/", RouteMatch::Prefix,
+         &SocialHandlers::ChangeRelationship},
+        {"social", "GET", "/halvane/gamemessaging/v1/", RouteMatch::Prefix, &SocialHandlers::Messaging},
+        {"social", "POST", "/halvane/gamemessaging/v1/", RouteMatch::Prefix, &SocialHandlers::Messaging},
+        {"social", "PUT", "/halvane/gamemessaging/v1/", RouteMatch::Prefix, &SocialHandlers::Messaging},
+        {"social", "POST", "/halvane/moderation/v1/filter", RouteMatch::Exact, &SocialHandlers::FilterText},
+        {"social", "POST", "/halvane/reports/", RouteMatch::Exact, &SocialHandlers::Report},
+        {"social", "POST", "/halvane/gamegtokenstore/graphql", RouteMatch::Exact, &SocialHandlers::RecaptchaToken},
+        {"social", "GET", "/halvane/presence/getServer", RouteMatch::Exact, &SocialHandlers::PresenceServer},
     };
     return table;
 }

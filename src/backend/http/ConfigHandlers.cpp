@@ -37,8 +37,8 @@ ordered_json CountrySettings(const BackendContext& context) {
         {"halvane_reports_service_url", platform + "reports/"},
     };
     if (context.presencePort != 0) {
-        settings["presence_service_url"] =
-            HttpAddresses::Host(base) + ":" + std::to_string(static_cast<int>(context.presencePort));
+        // A full address: the presence client asks it for the presence server ("getServer") as it stands.
+        settings["presence_service_url"] = platform + "presence";
     }
     return settings;
 }

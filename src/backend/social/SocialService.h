@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/core/AccessTokens.h"
+#include "backend/moderation/TextModeration.h"
+#include "backend/social/SocialStore.h"
+
+namespace tl::backend {
+
+/// A notification for one profile: the platform's event object as JSON text, sent on the profile's presence
+/// socket while it is online and lost otherwise.
+struct SocialEvent {
+    std::string profileId;
+    std::string eventJson;
+};
+
+/// What one request of the service platform answers, and what it tells other players afterwards.
+struct SocialReply {
+    static constexpr int STATUS_OK = 200;
+    static constexpr int STATUS_BAD_REQUEST = 400;
+    static constexpr int STATUS_UNAUTHORIZED = 401;
+    static constexpr int STATUS_FORBIDDEN = 403;
+    static constexpr int STATUS_NOT_FOUND = 404;
+    static constexpr int STATUS_CONFLICT = 409;
+    static constexpr int STATUS_SERVER_ERROR = 500;
+
+    int status = STATUS_OK;
+    std::string body;  // JSON text; on an error {"error": code, "message": text}
+    std::vector<SocialEvent> events;
+    /// Pairs of profiles who now see, or no longer see, each other's presence.
+    std::vector<std::pair<std::string, std::string>> nowFriends;
+    std::vector<std::pair<std::string, std::string>> noLongerFriends;
+
+    static SocialReply Error(int status, const std::string& code, const std::string& message);
+};
+
+/// Where the service's notifications and presence changes go: the presence server.
+class ISocialOutlet {
+public:
+    virtual ~ISocialOutlet() = default;
+    virtual void Deliver(const SocialReply& reply) = 0;
+};
+
+/// The service platform of the backend: logins and their tokens, profiles, relationships, direct messages,
+/// reports and the moderation of texts. Who the caller is comes from its verified token alone. Every method runs
+/// in one transaction of the social store and may be called from any thread.
+class SocialService final {
+public:
+    /// Access tokens are valid this long; refresh tokens much longer.
+    static constexpr int64_t ACCESS_TOKEN_LIFETIME_MS = 3'600'000;
+    static constexpr int64_t REFRESH_TOKEN_LIFETIME_MS = 30LL * 24 * 3'600'000;
+    static constexpr size_t MIN_PASSWORD_BYTES = 6;
+    static constexpr size_t MAX_PASSWORD_BYTES = 128;
+    static constexpr size_t MIN_NAME_UTF16 = 3;
+    static constexpr size_t MAX_NAME_UTF16 = 20;
+    static constexpr size_t MAX_MESSAGE_UTF16 = 512;
+    static constexpr int32_t MAX_PAGE_SIZE = 100;
+
+    SocialService(SocialStore& store, const AccessTokens& tokens, const TextModeration& moderation,
+                  std::function<int64_t()> clock);
+
+    /// The presence server, once it runs; replies are delivered to it after their commit.
+    void setOutlet(ISocialOutlet* outlet) { mOutlet = outlet; }
+    const TextModeration& moderation() const { return mModeration; }
+
+    /// The caller of a request, from its "Authorization: Bearer" token; none when it does not verify.
+    std::optional<AccessClaims> Caller(const std::string& authorization) const;
+
+    SocialReply CreateLogin(const std::string& requestJson);
+    /// The token endpoint: a form with "grant_type" "password" ("username", "password") or "refresh_token".
+    SocialReply IssueTokens(const std::string& grantType, const std::string& name, const std::string& password,
+                            const std::string& refreshToken);
+    SocialReply NameSuggestions(const std::string& culture);
+
+    SocialReply OwnDetails(const AccessClaims& caller);
+    SocialReply ProfileDetails(const std::string& requestJson);
+    SocialReply SearchProfiles(const AccessClaims& caller, const std::string& prefix);
+    SocialReply PersonalDetails(const AccessClaims& caller);
+    SocialReply SetEmail(const AccessClaims& caller, const std::string& requestJson);
+
+    SocialReply Relationships(const AccessClaims& caller);
+    /// One write on a relationship: "request", "accept", "reject", "withdraw", "unfriend", "block", "unblock".
+    SocialReply ChangeRelationship(const AccessClaims& caller, const std::string& change,
+                                   const std::string& requestJson);
+
+    SocialReply CreateConversation(const AccessClaims& caller, const std::string& creator,
+                                   const std::string& requestJson);
+    SocialReply FindConversation(const AccessClaims& caller, const std::string& owner, const std::string& other);
+    SocialReply Conversations(const AccessClaims& caller, const std::string& owner, int32_t pageSize, int32_t page);
+    SocialReply History(const AccessClaims& caller, int64_t conversationId, int32_t pageSize,
+                        const std::string& cursor);
+    SocialReply SendMessage(const AccessClaims& caller, int64_t conversationId, const std::string& requestJson);
+    SocialReply MarkRead(const AccessClaims& caller, int64_t conversationId, const std::string& owner);
+    SocialReply UnreadCount(const AccessClaims& caller, const std::string& owner);
+
+    SocialReply FilterText(const AccessClaims& caller, const std::string& requestJson);
+    SocialReply Report(const AccessClaims& caller, const std::string& requestJson);
+    /// The game token store's answer to the reCAPTCHA query: a fresh token.
+    SocialReply RecaptchaToken();
+
+    /// Friends of a profile, for the presence server.
+    std::vector<std::string> FriendsOf(const std::string& profileId);
+
+    /// Hands a reply's notifications to the outlet.
+    void Deliver(const SocialReply& reply);
+
+private:
+    template <class Work>
+    SocialReply InTransaction(Work work);
+
+    std::string IssueAccessToken(const LoginRow& login) const;
+
+    SocialStore& mStore;
+    const AccessTokens& mTokens;
+    const TextModeration& mModeration;
+    std::function<int64_t()> mClock;
+    ISocialOutlet* mOutlet = nullptr;
+};
+
+}  // namespace tl::backend
