@@ -20,6 +20,7 @@
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"
 #include "platform/storage/PrivateFiles.h"
+#include "platform/textinput/TextEntryFocus.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
     tl::DeltaTime::Init();
     tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
     tl::Gamepad::init(window->stage());
+    tl::TextEntryFocus::Attach(window->stage(), window);
 
     const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
     overlay->setSize(options.stageWidth, options.stageHeight);
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
         preloader->mainClass()->HandleApplicationExit();
     }
     preloader->Dispose();
+    tl::TextEntryFocus::Detach();
     compositor->dispose();
     overlay->removeAll();
     context->dispose();

@@ -10,6 +10,7 @@
 #include "platform/gpu/GpuTypes.h"
 #include "platform/stage/Letterbox.h"
 #include "platform/stage/Stage.h"
+#include "platform/textinput/TextEntryFocus.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -30,7 +31,7 @@ struct StageWindowOptions {
 /// into stage events, letterboxes the stage when the window is resized and maps positions back.
 ///
 /// Game-controller events go to `GameControllers`. One window per process.
-class StageWindow final : public IStageHost {
+class StageWindow final : public IStageHost, public ITextInputHost {
 public:
     /// Opens the window; null with `error` set when there is no display.
     static Ref<StageWindow> Open(const StageWindowOptions& options, std::string& error);
@@ -60,8 +61,8 @@ public:
 
     /// Starts delivering `textInput` and `textEditing` events; the input method shows its candidates near `area`
     /// (stage pixels).
-    void startTextInput(const GpuRect& area);
-    void stopTextInput();
+    void startTextInput(const GpuRect& area) override;
+    void stopTextInput() override;
     bool isTextInputActive() const;
 
     /// Closes the window; idempotent.

@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
-#include "base/NotBuiltYet.h"
-
 #include "client/app/NextFrameNoClosure.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/managers/popups/EnqueuedPopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -91,14 +90,14 @@ void BasePopup::Entered() {
 }
 
 void BasePopup::RefreshSmartInputTextPosition() {
-    if (!mSmartInputTexts.empty()) {
-        NotBuiltYet("text input");
+    for (const Ref<SmartInputText>& input : mSmartInputTexts) {
+        input->RefreshPosition();
     }
 }
 
-void BasePopup::setInputEnabled(bool /*value*/) {
-    if (!mSmartInputTexts.empty()) {
-        NotBuiltYet("text input");
+void BasePopup::setInputEnabled(bool value) {
+    for (const Ref<SmartInputText>& input : mSmartInputTexts) {
+        input->setTapEnabled(value);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
+#include "client/commonui/ui/inputtext/NativeText.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/display/Quad.h"
@@ -401,6 +403,183 @@ const LayoutPropertyTable& ItemListProperties() {
     return table;
 }
 
+// The platform entry of a text input takes its keys from the node's "inputText" object.
+const LayoutPropertyTable& InputTextProperties() {
+    using Entry = std::pair<std::string_view, void (*)(IInputText&, const Value&)>;
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<IInputText>(nullptr, {
+                                                                                              Entry{"x",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setX(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{"y",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setY(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{"width",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setWidth(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{"height",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setHeight(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{"fontSize",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setFontSize(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{"fontWeight",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setFontWeight(
+                                                                                                            v.asText());
+                                                                                                    }},
+                                                                                              Entry{"bold",
+                                                                                                    [](
+                                                                                                        IInputText& o,
+                                                                                                        const Value& v) {
+                                                                                                        o.setBold(
+                                                                                                            Flag(v));
+                                                                                                    }},
+                                                                                              Entry{
+                                                                                                  "fontPosture",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setFontPosture(
+                                                                                                          v.asText());
+                                                                                                  }},
+                                                                                              Entry{"textAlign",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setTextAlign(
+                                                                                                            v.asText());
+                                                                                                    }},
+                                                                                              Entry{"maxChars",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setMaxChars(
+                                                                                                            layout::
+                                                                                                                Integer(
+                                                                                                                    v));
+                                                                                                    }},
+                                                                                              Entry{"restrict",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setRestrict(
+                                                                                                            v.asText());
+                                                                                                    }},
+                                                                                              Entry{
+                                                                                                  "displayAsPassword",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setDisplayAsPassword(
+                                                                                                          Flag(v));
+                                                                                                  }},
+                                                                                              Entry{"editable",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setEditable(
+                                                                                                            Flag(v));
+                                                                                                    }},
+                                                                                              Entry{"border",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setBorder(
+                                                                                                            Flag(v));
+                                                                                                    }},
+                                                                                              Entry{"alpha",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setAlpha(
+                                                                                                            Number(v));
+                                                                                                    }},
+                                                                                              Entry{
+                                                                                                  "autoCapitalize",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setAutoCapitalize(
+                                                                                                          v.asText());
+                                                                                                  }},
+                                                                                              Entry{
+                                                                                                  "autoCorrect",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setAutoCorrect(
+                                                                                                          Flag(v));
+                                                                                                  }},
+                                                                                              Entry{"locale",
+                                                                                                    [](IInputText& o,
+                                                                                                       const Value& v) {
+                                                                                                        o.setLocale(
+                                                                                                            v.asText());
+                                                                                                    }},
+                                                                                              Entry{
+                                                                                                  "returnKeyLabel",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setReturnKeyLabel(
+                                                                                                          v.asText());
+                                                                                                  }},
+                                                                                              Entry{
+                                                                                                  "softKeyboardType",
+                                                                                                  [](IInputText& o,
+                                                                                                     const Value& v) {
+                                                                                                      o.setSoftKeyboardType(
+                                                                                                          v.asText());
+                                                                                                  }},
+                                                                                          });
+    return table;
+}
+
+const LayoutPropertyTable& NativeTextProperties() {
+    using Entry = std::pair<std::string_view, void (*)(NativeText&, const Value&)>;
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<NativeText>(&InputTextProperties(), {
+                                                                        Entry{"borderColor",
+                                                                              [](NativeText& o, const Value& v) {
+                                                                                  o.setBorderColor(Color(v));
+                                                                              }},
+                                                                        Entry{"borderThickness",
+                                                                              [](NativeText& o, const Value& v) {
+                                                                                  o.setBorderThickness(Number(v));
+                                                                              }},
+                                                                        Entry{"borderCornerSize",
+                                                                              [](NativeText& o, const Value& v) {
+                                                                                  o.setBorderCornerSize(Number(v));
+                                                                              }},
+                                                                    });
+    return table;
+}
+
+const LayoutPropertyTable& SmartInputTextProperties() {
+    using Entry = std::pair<std::string_view, void (*)(SmartInputText&, const Value&)>;
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<SmartInputText>(&SpriteProperties(), {
+                                                                         Entry{"displayAsPassword",
+                                                                               [](SmartInputText& o, const Value& v) {
+                                                                                   o.setDisplayAsPassword(Flag(v));
+                                                                               }},
+                                                                         Entry{"editable",
+                                                                               [](SmartInputText& o, const Value& v) {
+                                                                                   o.setEditable(Flag(v));
+                                                                               }},
+                                                                         Entry{"tapEnabled",
+                                                                               [](SmartInputText& o, const Value& v) {
+                                                                                   o.setTapEnabled(Flag(v));
+                                                                               }},
+                                                                     });
+    return table;
+}
+
 struct LayoutTableEntry {
     bool (*isInstance)(const Object&);
     const LayoutPropertyTable& (*table)();
@@ -423,9 +602,12 @@ const std::vector<LayoutTableEntry>& LayoutTables() {
         {&LayoutIsA<Scale9Image>, &Scale9ImageProperties},
         {&LayoutIsA<TextField>, &TextFieldProperties},
         {&LayoutIsA<DisplayObjectList>, &DisplayObjectListProperties},
+        {&LayoutIsA<SmartInputText>, &SmartInputTextProperties},
         {&LayoutIsA<Sprite>, &SpriteProperties},
         {&LayoutIsA<DisplayObject>, &DisplayObjectProperties},
         {&LayoutIsA<ItemList>, &ItemListProperties},
+        {&LayoutIsA<NativeText>, &NativeTextProperties},
+        {&LayoutIsA<IInputText>, &InputTextProperties},
     };
     return tables;
 }

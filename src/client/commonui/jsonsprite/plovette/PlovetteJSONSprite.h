@@ -28,8 +28,10 @@ class DynamicButton;
 class DynamicScale9Button;
 class DynamicTextfield;
 class DynamicView;
+class IInputText;
 class ItemList;
 class ResourceManager;
+class SmartInputText;
 class TextField;
 
 /// A 2D container built from a layout document: one component per node, lengths converted from the 1024 x 768
@@ -112,6 +114,10 @@ protected:
                                       double height, bool horizontalScrolling = true);
     virtual Ref<ComposedScale9Button> CreateComposed9ScaleButton(const Value& node);
     virtual Ref<DynamicScale9Button> Create9ScaleButton(const Value& node);
+    /// The platform entry of a text input, of the class that this edition uses.
+    static Ref<IInputText> NewInputText(uint32_t numberOfLines);
+    Ref<DynamicTextfield> CreateFakeInputText(const Value& entryNode, const IInputText& entry,
+                                              const Ref<DynamicTextfield>& placeholder);
 
     /// Assigns the node's keys that the component has as properties, in priority order.
     void ApplyProperties(const Component& component, const Value& node);
@@ -125,7 +131,7 @@ protected:
     double SizeFromKeys(const Value& node, bool horizontal) const;
 
     std::map<std::string, Component, std::less<>> mComponents;
-    std::vector<Ref<Object>> mSmartInputTexts;
+    std::vector<Ref<SmartInputText>> mSmartInputTexts;
     double mLayoutScale = 1;
     double mStageWidth = 0;
     double mStageHeight = 0;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/NotBuiltYet.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/DynamicParticleSystem.h"
@@ -19,10 +21,13 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
+#include "client/commonui/ui/inputtext/NativeText.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "platform/overlay/Overlay.h"
 #include "plovettecustom/display/Sprite3D.h"
 #include "plovettecustom/display/graphics/Graphics.h"
 #include "plovettecustom/textures/Texture.h"
@@ -38,6 +43,10 @@ constexpr int32_t DEFAULT_BAR_LENGTH = 10;
 constexpr uint32_t LAYOUT_GRID_LINE_COLOR = 0x000000;
 constexpr double LAYOUT_DEBUG_QUAD_ALPHA = 0.5;
 constexpr uint32_t LAYOUT_DEBUG_QUAD_COLOR = 0xFF0000;
+// Every text input types in one face, and its 2D copy shows in it too.
+constexpr std::string_view INPUT_TEXT_FONT = "Verdana";
+constexpr double FAKE_INPUT_TEXT_OFFSET_X = -1;
+constexpr double FAKE_INPUT_TEXT_OFFSET_Y = -2;
 
 bool LayoutIsGiven(const Value& node, std::string_view key) {
     return node.has(key) && !node.get(key).isNull();
@@ -258,9 +267,60 @@ Ref<DynamicTextfield> PlovetteJSONSprite::CreateTextfield(const Value& node) {
     return field;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateInputTextfield(const Value& /*node*/) {
-    NotBuiltYet("text input");
-    return nullptr;
+Ref<IInputText> PlovetteJSONSprite::NewInputText(uint32_t numberOfLines) {
+    return New<NativeText>(numberOfLines);
+}
+
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateInputTextfield(const Value& node) {
+    const Value& entryNode = node.get("inputText");
+    const int32_t lines = layout::Integer(entryNode.get("numberOfLines"));
+    Ref<IInputText> entry = NewInputText(lines > 0 ? static_cast<uint32_t>(lines) : 1);
+    entry->setText(std::string());
+    ApplyProperties(entry, entryNode);
+    if (LayoutIsGiven(entryNode, "color")) {
+        entry->setColor(layout::Color(entryNode.get("color")));
+    }
+    auto input = New<SmartInputText>(entry);
+    input->setHitArea(ScaledLength(entryNode, "x"), ScaledLength(entryNode, "y"), SizeFromKeys(entryNode, true),
+                      std::max(SizeFromKeys(entryNode, false), entry->height()));
+    Ref<DynamicTextfield> placeholder;
+    if (LayoutIsGiven(node, "defaultText")) {
+        const Value& placeholderNode = node.get("defaultText");
+        placeholder = CreateTextfield(placeholderNode);
+        ApplyProperties(placeholder, placeholderNode);
+        FixComponentFonts(placeholder);
+        input->setDefaultText(placeholder);
+    }
+    entry->setFontName(INPUT_TEXT_FONT);
+    input->setFakeInputText(CreateFakeInputText(entryNode, *entry, placeholder));
+    Overlay::GetInstance()->add(entry->view());
+    mSmartInputTexts.push_back(input);
+    return input;
+}
+
+// The 2D copy of the typed text: the entry's font, size and colour, where the placeholder stands when there is
+// one, else just above and left of the entry so that the text does not jump when the entry comes up.
+Ref<DynamicTextfield> PlovetteJSONSprite::CreateFakeInputText(const Value& entryNode, const IInputText& entry,
+                                                              const Ref<DynamicTextfield>& placeholder) {
+    Ref<DynamicTextfield> fake = CreateTextfield(entryNode);
+    fake->setFontName(INPUT_TEXT_FONT);
+    fake->setColor(entry.color());
+    if (LayoutIsGiven(entryNode, "fontSize")) {
+        fake->setFontSize(ScaledLength(entryNode, "fontSize"));
+    }
+    fake->setText(entry.text());
+    if (placeholder) {
+        fake->setHAlign(placeholder->hAlign());
+        fake->setVAlign(placeholder->vAlign());
+        fake->setX(placeholder->x());
+        fake->setY(placeholder->y());
+    } else {
+        fake->setHAlign(entry.textAlign());
+        const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+        fake->setX(FAKE_INPUT_TEXT_OFFSET_X * scale);
+        fake->setY(FAKE_INPUT_TEXT_OFFSET_Y * scale);
+    }
+    return fake;
 }
 
 // ---- Item lists -----------------------------------------------------------------------------------------------
