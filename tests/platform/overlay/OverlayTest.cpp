@@ -334,7 +334,12 @@ TEST(Overlay, LoadingScreenBeforeAnyAsset) {
     field->setFormat(fieldFormat);
     field->setPosition(140, 200);
     field->setSize(200, 34);
-    field->setState({"RobotFan", "", 8, 0, 5, true, true, false});
+    EntryFieldState fieldState;
+    fieldState.text = "RobotFan";
+    fieldState.caret = 8;
+    fieldState.selectionEnd = 5;
+    fieldState.focused = true;
+    field->setState(fieldState);
     for (const Ref<OverlayItem>& item : std::initializer_list<Ref<OverlayItem>>{background, title, bar, field}) {
         overlay->add(item);
     }
