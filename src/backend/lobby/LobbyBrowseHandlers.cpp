@@ -194,22 +194,29 @@ void LobbyBrowseHandlers::SearchContent(LobbyRequest& request) {
     request.Reply(PageReply(request, query, "n", key));
 }
 
-void LobbyBrowseHandlers::GetFeaturedArena(LobbyRequest& request) {
+std::optional<CreationRow> LobbyBrowseHandlers::FeaturedWorld(LobbyStore& store) {
     CreationQuery query;
     query.group = LobbyContentGroup::WORLD;
     query.featuredOnly = true;
     query.take = 1;
-    std::vector<CreationRow> rows = request.store.FindCreations(query);
+    std::vector<CreationRow> rows = store.FindCreations(query);
     if (rows.empty()) {
         // Without a featured world the most liked one stands in.
         query.featuredOnly = false;
         query.byLikes = true;
-        rows = request.store.FindCreations(query);
+        rows = store.FindCreations(query);
     }
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+void LobbyBrowseHandlers::GetFeaturedArena(LobbyRequest& request) {
     WireObject reply;
     reply.putText("key", request.params.getText("key"));
-    if (!rows.empty()) {
-        reply.putObject("ruc", HighlightEntry(request, rows.front()));
+    if (std::optional<CreationRow> world = FeaturedWorld(request.store)) {
+        reply.putObject("ruc", HighlightEntry(request, *world));
     }
     request.Reply(std::move(reply));
 }

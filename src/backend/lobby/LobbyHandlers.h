@@ -84,6 +84,8 @@ struct LobbyBrowseHandlers {
 
     /// The statistics of a creation as the content records read them.
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
+    /// The featured public world, else the most liked one; none while there are no public worlds.
+    static std::optional<CreationRow> FeaturedWorld(LobbyStore& store);
 };
 
 /// The picture kind of a content group: its blob type, or "photo" and "pet".

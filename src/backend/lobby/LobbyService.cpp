@@ -130,6 +130,17 @@ std::optional<std::string> LobbyService::OwnPetName(const AccessClaims& claims, 
     }
 }
 
+std::optional<int32_t> LobbyService::QuickPlayWorld() {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<CreationRow> world = LobbyBrowseHandlers::FeaturedWorld(mStore);
+        return world ? std::optional<int32_t>(world->id) : std::nullopt;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: no world for quick play can be read: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
 bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {

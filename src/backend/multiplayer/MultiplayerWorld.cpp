@@ -59,16 +59,16 @@ MultiplayerWorld::MultiplayerWorld(const AccessTokens& tokens, Clock clock, std:
 
 const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string& zone, const std::string& command) {
     static const WorldCommand COMMANDS[] = {
-        {LOBBY_ZONE, "jv", &MultiplayerWorld::OnServerTime},    {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
-        {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},      {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},
-        {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},      {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},
-        {GAME_ZONE, "es", &MultiplayerWorld::OnPosition},       {GAME_ZONE, "pssr", &MultiplayerWorld::OnActivity},
-        {GAME_ZONE, "sch2", &MultiplayerWorld::OnChat},         {GAME_ZONE, "dn", &MultiplayerWorld::OnLeaveGame},
-        {GAME_ZONE, "fp", &MultiplayerWorld::OnFetchPet},       {GAME_ZONE, "ps", &MultiplayerWorld::OnPetPosition},
-        {GAME_ZONE, "dip", &MultiplayerWorld::OnDismissPet},    {GAME_ZONE, "chp", &MultiplayerWorld::OnChangePet},
-        {GAME_ZONE, "ppa", &MultiplayerWorld::OnPetActivity},   {GAME_ZONE, "pms", &MultiplayerWorld::OnPetMood},
-        {GAME_ZONE, "fn", &MultiplayerWorld::OnFulfillPetNeed}, {GAME_ZONE, "pp", &MultiplayerWorld::OnPetAPet},
-        {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
+        {LOBBY_ZONE, "jv", &MultiplayerWorld::OnServerTime}, {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
+        {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},   {LOBBY_ZONE, "gbq", &MultiplayerWorld::OnQuickPlay},
+        {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},  {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
+        {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},   {GAME_ZONE, "es", &MultiplayerWorld::OnPosition},
+        {GAME_ZONE, "pssr", &MultiplayerWorld::OnActivity},  {GAME_ZONE, "sch2", &MultiplayerWorld::OnChat},
+        {GAME_ZONE, "dn", &MultiplayerWorld::OnLeaveGame},   {GAME_ZONE, "fp", &MultiplayerWorld::OnFetchPet},
+        {GAME_ZONE, "ps", &MultiplayerWorld::OnPetPosition}, {GAME_ZONE, "dip", &MultiplayerWorld::OnDismissPet},
+        {GAME_ZONE, "chp", &MultiplayerWorld::OnChangePet},  {GAME_ZONE, "ppa", &MultiplayerWorld::OnPetActivity},
+        {GAME_ZONE, "pms", &MultiplayerWorld::OnPetMood},    {GAME_ZONE, "fn", &MultiplayerWorld::OnFulfillPetNeed},
+        {GAME_ZONE, "pp", &MultiplayerWorld::OnPetAPet},     {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
     };
     for (const WorldCommand& entry : COMMANDS) {
         if (zone == entry.zone && command == entry.command) {
@@ -350,6 +350,27 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
     Reply(peer, "hj", reply);
 }
 
+void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& params) {
+    const int32_t gameMode = params.getInt("g");
+    const bool isPrivate = params.getBool("p");
+    WireObject reply;
+    reply.putText("host", mPublicHost);
+    if (const Room* room = isPrivate ? nullptr : FullestOpenRoom(gameMode)) {
+        reply.putText("uuid", room->uuid);
+        reply.putInt("lid", room->levelId);
+        Reply(peer, "gbq", reply);
+        return;
+    }
+    const std::optional<int32_t> world = mLobby ? mLobby->QuickPlayWorld() : std::nullopt;
+    if (!world) {
+        ReplyError(peer, "gbq", ERROR_GAME_NOT_FOUND);
+        return;
+    }
+    // The room-host request that follows makes the room of that world, or finds one made meanwhile.
+    reply.putInt("lid", *world);
+    Reply(peer, "gbq", reply);
+}
+
 void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& params) {
     Room* room = RoomOf(peer);
     if (!room) {
@@ -525,6 +546,19 @@ MultiplayerWorld::Room* MultiplayerWorld::FindRoom(const std::string& uuid) {
         }
     }
     return nullptr;
+}
+
+const MultiplayerWorld::Room* MultiplayerWorld::FullestOpenRoom(int32_t gameMode) const {
+    const Room* fullest = nullptr;
+    for (const auto& [id, room] : mRooms) {
+        if (room.isPrivate || room.gameMode != gameMode || room.users.size() >= MAX_ROOM_USERS) {
+            continue;
+        }
+        if (!fullest || room.users.size() > fullest->users.size()) {
+            fullest = &room;
+        }
+    }
+    return fullest;
 }
 
 MultiplayerWorld::Room& MultiplayerWorld::CreateRoom(int32_t gameMode, int32_t levelId, bool isPrivate) {

@@ -90,6 +90,8 @@ private:
     void OnServerTime(MultiplayerPeer& peer, const WireObject& params);
     void OnKeepAlive(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomHost(MultiplayerPeer& peer, const WireObject& params);
+    /// Quick play: the fullest open public room of the mode, else the lobby's featured world for a new one.
+    void OnQuickPlay(MultiplayerPeer& peer, const WireObject& params);
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
     void OnPosition(MultiplayerPeer& peer, const WireObject& params);
     void OnActivity(MultiplayerPeer& peer, const WireObject& params);
@@ -120,6 +122,8 @@ private:
     WireObject PetObject(const MultiplayerPeer& owner) const;
     Room* RoomOf(const MultiplayerPeer& peer);
     Room* FindRoom(const std::string& uuid);
+    /// The public room of a game mode with the most players that still has a place; null for none.
+    const Room* FullestOpenRoom(int32_t gameMode) const;
     Room& CreateRoom(int32_t gameMode, int32_t levelId, bool isPrivate);
     static const Handler* FindHandler(const std::string& zone, const std::string& command);
 
