@@ -141,6 +141,21 @@ std::optional<int32_t> LobbyService::QuickPlayWorld() {
     }
 }
 
+std::optional<Bytes> LobbyService::WorldBlob(int32_t levelId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<CreationRow> world = mStore.FindCreation(levelId);
+        if (!world || world->deleted ||
+            (world->group != CreationBlobs::GROUP_WORLD && world->group != CreationBlobs::GROUP_HOME)) {
+            return std::nullopt;
+        }
+        return CreationBlobs::Of(*world);
+    } catch (const SqliteError& fault) {
+        LogError("lobby: world {} cannot be read: {}", levelId, fault.what());
+        return std::nullopt;
+    }
+}
+
 bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {

@@ -86,6 +86,8 @@ public:
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most
     /// liked one.
     std::optional<int32_t> QuickPlayWorld();
+    /// The content blob of a live world or home, for the players of a room made for it; none for anything else.
+    std::optional<Bytes> WorldBlob(int32_t levelId);
     /// Serves one request of a logged-in caller.
     LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
 

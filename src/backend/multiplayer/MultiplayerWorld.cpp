@@ -69,6 +69,8 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "chp", &MultiplayerWorld::OnChangePet},  {GAME_ZONE, "ppa", &MultiplayerWorld::OnPetActivity},
         {GAME_ZONE, "pms", &MultiplayerWorld::OnPetMood},    {GAME_ZONE, "fn", &MultiplayerWorld::OnFulfillPetNeed},
         {GAME_ZONE, "pp", &MultiplayerWorld::OnPetAPet},     {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
+        {GAME_ZONE, "cv", &MultiplayerWorld::OnChangeRobot}, {GAME_ZONE, "glcd", &MultiplayerWorld::OnRoomWorld},
+        {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
     };
     for (const WorldCommand& entry : COMMANDS) {
         if (zone == entry.zone && command == entry.command) {
@@ -397,6 +399,7 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
         WireObject snapshot;
         snapshot.putArray("users", std::move(others));
         snapshot.putArray("pets", std::move(pets));
+        snapshot.putArray("doors", DoorObjects(*room));
         peer.Send(WireMessageKind::Extension, [&] {
             WireObject push;
             push.putText("c", "ouib");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -35,7 +36,12 @@ public:
     /// Bytes of the accessory colours of one pet change.
     static constexpr size_t MAX_PET_COLOR_BYTES = 16384;
     // Error codes of the error return "rec", as the client's error table reads them.
+    /// Doors whose state a room keeps; a room's players move no more than this many.
+    static constexpr size_t MAX_ROOM_DOORS = 1024;
+    static constexpr int32_t DOOR_OPENED = 1;
+    static constexpr int32_t DOOR_CLOSED = 2;
     static constexpr int32_t ERROR_NOT_SERVED = -1;
+    static constexpr int32_t ERROR_CONTENT_NOT_FOUND = 8;
     static constexpr int32_t ERROR_NO_RESERVATION = 1;
     static constexpr int32_t ERROR_GAME_NOT_FOUND = 3;
     static constexpr int32_t ERROR_ROOM_FULL = 5;
@@ -68,7 +74,8 @@ private:
         int32_t gameMode = -1;
         int32_t levelId = -1;
         bool isPrivate = false;
-        std::vector<int32_t> users;  // in arrival order
+        std::vector<int32_t> users;                       // in arrival order
+        std::map<std::array<int32_t, 3>, int32_t> doors;  // state by first cell
     };
     struct Reservation {
         std::string uuid;
@@ -110,6 +117,12 @@ private:
     void OnPetArrived(MultiplayerPeer& peer, const WireObject& params);
     /// Tells the room that the peer's pet has gone, and forgets it.
     void DismissPetOf(MultiplayerPeer& peer);
+    // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
+    void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
+    void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);
+    void OnDoor(MultiplayerPeer& peer, const WireObject& params);
+    /// The doors of a room as its entry snapshot lists them.
+    static WireValue::Array DoorObjects(const Room& room);
 
     void Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
     /// Sends a lobby request's reply or error return, then its pushes to every lobby connection of their actor.

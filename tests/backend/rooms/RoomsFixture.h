@@ -102,12 +102,12 @@ struct RoomsFixture : ::testing::Test {
     }
 
     /// Signs up, reserves through the lobby's "hj", logs in to the room and enters it with "ir".
-    Player Entered(int32_t actorId, const std::string& profileId) {
+    Player Entered(int32_t actorId, const std::string& profileId, int32_t levelId = ROOM_LEVEL) {
         Player player;
         player.claims = SignedUp(actorId, profileId);
         player.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, player.claims);
         WireObject hj;
-        hj.putInt("a", ROOM_LEVEL);
+        hj.putInt("a", levelId);
         hj.putInt("b", ROOM_GAME_MODE);
         hj.putInt("c", 1);
         hj.putBool("p", false);

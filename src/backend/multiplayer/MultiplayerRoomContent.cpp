@@ -1,0 +1,72 @@
+#include <optional>
+
+#include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/MultiplayerWorld.h"
+
+namespace tl::backend {
+
+void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& params) {
+    const int32_t robotId = params.getInt("id");
+    if (!peer.entered || !mLobby) {
+        ReplyError(peer, "cv", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    // The robot as the lobby shows it to the driver: one of their own or a public one.
+    WireObject lookUp;
+    lookUp.putInt("d", robotId);
+    LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", lookUp);
+    if (robot.errorCode != 0 || !robot.reply) {
+        ReplyError(peer, "cv", ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    peer.vehicleId = robotId;
+    WireObject push;
+    push.putInt("i", peer.userId);
+    push.putObject("v", *robot.reply);
+    Broadcast(peer, "ov", push, false);
+}
+
+void MultiplayerWorld::OnRoomWorld(MultiplayerPeer& peer, const WireObject&) {
+    Room* room = RoomOf(peer);
+    std::optional<Bytes> blob = room && mLobby ? mLobby->WorldBlob(room->levelId) : std::nullopt;
+    if (!peer.entered || !blob) {
+        ReplyError(peer, "glcd", ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putBytes("ld", std::move(*blob));
+    Reply(peer, "glcd", reply);
+}
+
+void MultiplayerWorld::OnDoor(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = RoomOf(peer);
+    const int32_t state = params.getInt("s");
+    const std::array<int32_t, 3> cell{params.getInt("x"), params.getInt("y"), params.getInt("z")};
+    if (!room || !peer.entered || (state != DOOR_OPENED && state != DOOR_CLOSED) ||
+        (!room->doors.contains(cell) && room->doors.size() >= MAX_ROOM_DOORS)) {
+        ReplyError(peer, "iwwi", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    room->doors[cell] = state;
+    WireObject push;
+    push.putInt("x", cell[0]);
+    push.putInt("y", cell[1]);
+    push.putInt("z", cell[2]);
+    push.putInt("s", state);
+    Broadcast(peer, "iwwi", push, true);
+}
+
+WireValue::Array MultiplayerWorld::DoorObjects(const Room& room) {
+    WireValue::Array doors;
+    for (const auto& [cell, state] : room.doors) {
+        WireObject door;
+        door.putInt("x", cell[0]);
+        door.putInt("y", cell[1]);
+        door.putInt("z", cell[2]);
+        door.putInt("s", state);
+        doors.push_back(WireValue::FromObject(door));
+    }
+    return doors;
+}
+
+}  // namespace tl::backend

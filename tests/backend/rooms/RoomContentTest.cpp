@@ -1,0 +1,104 @@
+#include "RoomsFixture.h"
+#include "backend/store/CreationBlobs.h"
+
+namespace tl::backend::test {
+namespace {
+
+using RoomContentTest = RoomsFixture;
+
+WireObject Door(int32_t x, int32_t y, int32_t z, int32_t state) {
+    WireObject door;
+    door.putInt("x", x);
+    door.putInt("y", y);
+    door.putInt("z", z);
+    door.putInt("s", state);
+    return door;
+}
+
+int32_t SavedCreation(LobbyService& lobby, const AccessClaims& owner, const std::string& command,
+                      const std::string& name) {
+    WireObject save;
+    save.putInt("t", 0);
+    save.putText("n", name);
+    save.putBool("pb", true);
+    LobbyOutcome outcome = lobby.Handle(owner, command, save);
+    EXPECT_TRUE(outcome.reply.has_value()) << command;
+    return outcome.reply ? outcome.reply->getInt("y") : 0;
+}
+
+TEST_F(RoomContentTest, DoorsMoveForTheWholeRoomAndLaterArrivalsFindThemAsTheyWereLeft) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    ann.room->SendExtension("iwwi", Door(4, 1, 9, 1), 1);
+    for (Player* player : {&ann, &bob}) {
+        std::optional<WireObject> moved = Heard(*player, "iwwi");
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->getInt("z"), 9);
+        EXPECT_EQ(moved->getInt("s"), 1);
+    }
+    ann.room->SendExtension("iwwi", Door(4, 1, 9, 3), 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused) << "a door is opened or closed, nothing else";
+    EXPECT_EQ(refused->getText("cmd"), "iwwi");
+    bob.room->SendExtension("iwwi", Door(20, 2, 3, 2), 1);
+    ASSERT_TRUE(Heard(bob, "iwwi"));
+
+    Player cleo = Entered(9, "p-cleo");
+    ASSERT_TRUE(cleo.snapshot);
+    const WireValue::Array& doors = cleo.snapshot->getArray("doors");
+    ASSERT_EQ(doors.size(), 2U);
+    EXPECT_EQ(doors.at(0).asObject().getInt("x"), 4);
+    EXPECT_EQ(doors.at(0).asObject().getInt("s"), 1);
+    EXPECT_EQ(doors.at(1).asObject().getInt("x"), 20);
+    EXPECT_EQ(doors.at(1).asObject().getInt("s"), 2);
+}
+
+TEST_F(RoomContentTest, ARobotChangeReachesTheOthersWithTheRobotThatTheLobbyShows) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t robot = SavedCreation(*lobby, ann.claims, "si", "Zip");
+    WireObject change;
+    change.putInt("id", robot);
+    ann.room->SendExtension("cv", change, 1);
+    std::optional<WireObject> changed = Heard(bob, "ov");
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->getObject("v").getInt("f"), robot);
+    EXPECT_EQ(changed->getObject("v").getText("n"), "Zip");
+    EXPECT_EQ(changed->getObject("v").getInt("a"), 7);
+
+    change.putInt("id", robot + 1000);
+    ann.room->SendExtension("cv", change, 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getInt("cd"), MultiplayerWorld::ERROR_CONTENT_NOT_FOUND);
+
+    Player cleo = Entered(9, "p-cleo");
+    ASSERT_TRUE(cleo.snapshot);
+    for (const WireValue& user : cleo.snapshot->getArray("users")) {
+        if (user.asObject().getInt("aid") == 7) {
+            EXPECT_EQ(user.asObject().getInt("vid"), robot) << "later arrivals see the robot driven now";
+        }
+    }
+}
+
+TEST_F(RoomContentTest, TheRoomsWorldComesFromItsLastSaveAndARoomWithoutAWorldHasNone) {
+    const AccessClaims owner = SignedUp(9, "p-cleo");
+    const int32_t world = SavedCreation(*lobby, owner, "sis", "Castle");
+    Player ann = Entered(7, "p-ann", world);
+    ann.room->SendExtension("glcd", WireObject(), 1);
+    std::optional<WireObject> reply = Heard(ann, "glcd");
+    ASSERT_TRUE(reply);
+    std::optional<CreationRow> saved = store.FindCreation(world);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(reply->getBytes("ld"), CreationBlobs::Of(*saved));
+    EXPECT_FALSE(reply->getBytes("ld").empty());
+
+    Player bob = Entered(8, "p-bob");  // a room of a level that no world has
+    bob.room->SendExtension("glcd", WireObject(), 1);
+    std::optional<WireObject> refused = Heard(bob, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getText("cmd"), "glcd");
+}
+
+}  // namespace
+}  // namespace tl::backend::test
