@@ -71,7 +71,7 @@ void CustomComicMesh::Init(int32_t x, int32_t y, int32_t z, const std::string& v
     mAnchorY = y;
     mAnchorZ = z;
     Ref<GameScene> scene = GameScene::current();
-    mCollection = scene ? scene->meshAlphaRenderBatch : nullptr;
+    mCollection = scene ? scene->meshAlphaRenderBatch() : nullptr;
     mViewId = view;
     pPosW = START_SCALE;
     if (Ref<TweenEntityMeshScale> tween = std::move(mTween)) {

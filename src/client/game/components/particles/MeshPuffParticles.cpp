@@ -97,8 +97,8 @@ void WaterRippleMesh::OnUpdate(double time, double deltaTime) {
     if (ratio >= 1 && !mEnded) {
         mEnded = true;
         Ref<GameScene> scene = GameScene::current();
-        if (scene && scene->meshAlphaRenderBatch) {
-            scene->meshAlphaRenderBatch->RemoveEntityMesh(Ref<EntityMesh>(this), mViewId);
+        if (scene) {
+            scene->meshAlphaRenderBatch()->RemoveEntityMesh(Ref<EntityMesh>(this), mViewId);
         }
     }
 }

@@ -9,6 +9,8 @@ class GameCommandHandler : public virtual Object {
 public:
     virtual void StartListening();
     virtual void StopListening();
+    /// Stops listening; the scene calls it when it is left.
+    virtual void Dispose() { StopListening(); }
 };
 
 }  // namespace tl

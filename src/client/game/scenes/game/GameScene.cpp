@@ -1,44 +1,183 @@
 #include "client/game/scenes/game/GameScene.h"
 
+#include <algorithm>
+#include <numbers>
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "base/math/FastMath.h"
+#include "client/app/GlobalData.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
+#include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/components/camera/CameraWaterBehavior.h"
+#include "client/game/components/camera/CustomMouseMeshCollision.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/particles/BaseMeshParticleSpawner.h"
+#include "client/game/components/particles/VoxelGibMesh.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/physics/CustomPhysics.h"
+#include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
+#include "client/input/InputScheme.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/tooltips/BaseTooltip.h"
+#include "client/managers/tooltips/TooltipManager.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/online/models/social/BlockingModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Scene3D.h"
+#include "platform/gpu/GpuContext.h"
 
 namespace tl {
+namespace {
+
+constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
+constexpr const char* DEBRIS_VIEW_ID = "mesh.small_plane";
+/// The tooltip key of the own robot while it is re-keyed after a lost connection.
+constexpr int32_t OWN_KEY_WHILE_REKEYED = -1;
+
+void RecomputeProjection(CustomCamera3D& camera) {
+    const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
+    if (scene && scene->context()) {
+        camera.updateProjection(scene->context()->renderTargetWidth(), scene->context()->renderTargetHeight());
+    }
+}
+
+}  // namespace
 
 GameScene::GameScene(Value params) : BaseScene(std::move(params)) {}
+
+void GameScene::OnConstructed() {
+    pMainUserRobot = New<RobotAvatar>();
+    const Ref<GlobalData>& global = GlobalData::GetInstance();
+    if (global->scene3D()) {
+        pPhysics = As<CustomPhysics>(global->scene3D()->physics());
+    }
+    if (pPhysics) {
+        pPhysics->pRobot = pMainUserRobot;
+        mPhysicsSolver = New<SmartPhysicsSolver>(pPhysics, pMainUserRobot);
+    }
+    pArena = New<Arena>(true, true, std::nullopt, true, false);
+    pCamera = global->camera();
+    pCameraController = New<CameraController>(pCamera);
+    pMouseCollision = New<CustomMouseMeshCollision>(pArena, pCamera);
+    pStateManager = New<SceneStateManager>();
+    pEmitter = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<VoxelGibMesh>(), DEBRIS_VIEW_ID);
+    BaseScene::OnConstructed();
+    pDropManager = New<DropManager>(Ref<GameScene>(this));
+    NotBuiltYet("projectiles, floating damage numbers and the pet roster of play scenes");
+    const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
+    level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
+    level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
+}
 
 Ref<GameScene> GameScene::current() {
     return As<GameScene>(BaseScene::current());
 }
 
-bool GameScene::IsCameraUnderWater() const {
-    if (!pCameraController) {
-        return false;
+const Ref<MeshBatchesCollection>& GameScene::meshAlphaRenderBatch() {
+    if (!mMeshAlphaRenderBatch) {
+        mMeshAlphaRenderBatch = New<MeshBatchesCollection>(nullptr, ALPHA_BATCH_LAYER);
+        KorvaneRendererAlphaList::GetInstance()->Add(mMeshAlphaRenderBatch);
     }
-    auto water = As<CameraWaterBehavior>(pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_WATER));
-    return water && water->isUnderWater();
+    return mMeshAlphaRenderBatch;
+}
+
+void GameScene::Update(double time, double deltaTime) {
+    Ref<GameScene> self(this);
+    if (pInputScheme) {
+        pInputScheme->Update(time, deltaTime);
+    }
+    if (pRemoteRobotController) {
+        pRemoteRobotController->Update(time, deltaTime);
+    }
+    if (pArena) {
+        pArena->Update(time, deltaTime);
+    }
+    if (pStateManager) {
+        pStateManager->Update(time, deltaTime);
+    }
+    if (mPhysicsSolver) {
+        mPhysicsSolver->Update(deltaTime);
+    }
+    if (pCameraController) {
+        pCameraController->Update(time, deltaTime);
+        if (pCamera) {
+            RecomputeProjection(*pCamera);
+        }
+    }
+    if (mMeshAlphaRenderBatch) {
+        mMeshAlphaRenderBatch->Update(time, deltaTime);
+    }
+    if (pDropManager) {
+        pDropManager->Update(time, deltaTime);
+    }
+    updateRobotChangeTimer(deltaTime);
+    OnUpdate(time, deltaTime);
+}
+
+void GameScene::LateUpdate(double time, double deltaTime) {
+    Ref<GameScene> self(this);
+    if (pRemoteRobotController) {
+        pRemoteRobotController->LateUpdate(time, deltaTime);
+    }
+    if (pArena) {
+        pArena->LateUpdate(time, deltaTime);
+    }
+    if (pStateManager) {
+        pStateManager->LateUpdate(time, deltaTime);
+    }
+    if (pCameraController) {
+        pCameraController->LateUpdate(time, deltaTime);
+        if (pCamera) {
+            RecomputeProjection(*pCamera);
+        }
+    }
+    OnLateUpdate(time, deltaTime);
+}
+
+void GameScene::setGpuUsage(bool enabled) {
+    if (pArena) {
+        pArena->setGpuUsage(enabled);
+    }
+}
+
+void GameScene::InitUI() {
+    OnInitUI();
+    if (sceneContext()->hud()) {
+        NotBuiltYet("the in-game HUD's chat log, social actions, inventory and health bar");
+    }
 }
 
 Ref<GameObject> GameScene::GetUserControlledGameObject() {
-    NotBuiltYet("play scenes");
-    return nullptr;
+    return pMainUserRobot;
 }
 
-void GameScene::UpdateCredentials(int32_t) {
-    NotBuiltYet("play scenes");
-}
+// Reconnection.
 
 void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>& success,
                           const Callback<void()>& fail) {
+    mPendingReconnectSuccess = nullptr;
     const Ref<GameInstanceAggregate>& room = UserSessionHelper::pGame->pLevel->pAggregate;
     if (!room || !room->HasRoomInformation()) {
         success();
@@ -52,56 +191,372 @@ void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>&
         success();
         return;
     }
-    start();
-    NotBuiltYet("play scenes");  // the remote players and the session's items are cleared here
-    sceneContext()->CreateOrConnectToRoom(success, fail);
+    if (!CanReconnect()) {
+        fail();
+        return;
+    }
+    if (start) {
+        start();
+    }
+    UpdateCredentials(OWN_KEY_WHILE_REKEYED);
+    CleanTooltips();
+    if (pRemoteRobotController) {
+        const auto& list = pRemoteRobotController->pAvatarList;
+        mWasOwnRobotOnRoster = pMainUserRobot && std::find(list.begin(), list.end(), pMainUserRobot) != list.end();
+        if (pMainUserRobot) {
+            pRemoteRobotController->Remove(OWN_KEY_WHILE_REKEYED, false, true);
+        }
+        pRemoteRobotController->Clean();
+    }
+    NotBuiltYet("the pet roster, the session's items and effects and the inventory HUD after a lost connection");
+    mPendingReconnectSuccess = success;
+    sceneContext()->CreateOrConnectToRoom(Bind(this, &GameScene::OnReconnectedSuccess), fail);
 }
 
+void GameScene::OnReconnectedSuccess() {
+    if (mWasOwnRobotOnRoster && pRemoteRobotController && pMainUserRobot && pMainUserRobot->pGameModeData) {
+        pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
+        AddCameraBehaviors();
+    }
+    if (Callback<void()> success = std::move(mPendingReconnectSuccess)) {
+        mPendingReconnectSuccess = nullptr;
+        success();
+    }
+}
+
+void GameScene::UpdateCredentials(int32_t newId) {
+    if (!pMainUserRobot || !pMainUserRobot->pGameModeData || !pRemoteRobotController) {
+        return;
+    }
+    const Ref<GameModeUserData> own = pMainUserRobot->pGameModeData;
+    const int32_t old = own->SmartfoxUserId;
+    BaseRemoteRobotController& roster = *pRemoteRobotController;
+    roster.pUserDataMap.erase(old);
+    roster.pUserDataMap[newId] = own;
+    moveTooltip(pTextBubblesTooltips, old, newId);
+    moveTooltip(pNameTagsTooltips, old, newId);
+    if (roster.pAvatarMap.erase(old) > 0) {
+        roster.pAvatarMap[newId] = pMainUserRobot;
+        auto& list = roster.pAvatarList;
+        if (std::find(list.begin(), list.end(), pMainUserRobot) == list.end()) {
+            list.push_back(pMainUserRobot);
+        }
+    }
+    own->SmartfoxUserId = newId;
+}
+
+void GameScene::moveTooltip(TooltipMap& map, int32_t from, int32_t to) {
+    auto found = map.find(from);
+    if (found == map.end()) {
+        return;
+    }
+    Ref<BaseTooltip> tooltip = std::move(found->second);
+    map.erase(found);
+    map[to] = std::move(tooltip);
+}
+
+void GameScene::CleanTooltips() {
+    for (TooltipMap* map : {&pNameTagsTooltips, &pTextBubblesTooltips}) {
+        for (auto entry = map->begin(); entry != map->end();) {
+            if (entry->first < 0) {
+                ++entry;
+                continue;
+            }
+            TooltipManager::GetInstance()->RemoveTooltip(entry->second);
+            entry->second->Dispose();
+            entry = map->erase(entry);
+        }
+    }
+}
+
+// Placing robots.
+
+void GameScene::forceRobotTo(double x, double y, double z, double angle, bool resetVelocities) {
+    if (!pMainUserRobot) {
+        return;
+    }
+    NotBuiltYet("placing the own robot through its physics body");
+    pMainUserRobot->setPosition(x, y, z);
+    if (angle != KEEP_HEADING) {
+        pMainUserRobot->setRotation(0, angle, 0);
+    }
+}
+
+bool GameScene::SpawnRobotNearCamera() {
+    const Ref<WorldChunkManager>& world = pArena ? pArena->pChunkManager : nullptr;
+    if (!world || !pCameraController || !pMainUserRobot) {
+        return true;
+    }
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    Vec3 cameraAt;
+    pCameraController->GetCameraPosition(false, cameraAt);
+    Vec3 direction;
+    pCameraController->GetCameraDir(false, direction);
+    const int32_t column = std::clamp(static_cast<int32_t>((cameraAt.x - config.pOffsetTileXInUnits) / grid), 0,
+                                      config.pVoxelsPerWidth - 1);
+    const int32_t row = std::clamp(static_cast<int32_t>((cameraAt.z - config.pOffsetTileZInUnits) / grid), 0,
+                                   config.pVoxelsPerDepth - 1);
+    const double x = (column + 0.5) * grid + config.pOffsetTileXInUnits;
+    const double z = (row + 0.5) * grid + config.pOffsetTileZInUnits;
+    const double y = std::max((world->GetHighestTile(column, row) + 1) * grid, cameraAt.y);
+    // Straight up or down gives no heading; the fast arc tangent then answers a number all the same.
+    const double heading = FastMath::Atan2(direction.x, direction.z) * DEGREES_PER_RADIAN;
+    forceRobotTo(x, y, z, heading, true);
+    pMainUserRobot->pPosition.init(x, y, z);
+    return true;
+}
+
+void GameScene::SpawnRobotOnCenterVoxel() {
+    const Ref<WorldChunkManager>& world = pArena ? pArena->pChunkManager : nullptr;
+    if (!world || !pMainUserRobot) {
+        return;
+    }
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    const double x = config.pWorldWidthWithOffset * 0.5;
+    const double z = config.pWorldDepthWithOffset * 0.5;
+    const int32_t column = static_cast<int32_t>((x - config.pOffsetTileXInUnits) / config.pGridSize);
+    const int32_t row = static_cast<int32_t>((z - config.pOffsetTileZInUnits) / config.pGridSize);
+    const double y = (world->GetHighestTile(column, row) + 1) * config.pGridSize;
+    forceRobotTo(x, y, z, KEEP_HEADING, true);
+    pMainUserRobot->pPosition.init(x, y, z);
+}
+
+void GameScene::Spawn(const Ref<RobotAvatar>& robot, double x, double y, double z, double angle) {
+    if (!robot) {
+        return;
+    }
+    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS)) {
+        if (robot == pMainUserRobot) {
+            ResetCameraBehaviors();
+        }
+        NotBuiltYet("placing a robot through its physics body");
+    }
+    robot->setPosition(x, y, z);
+    if (angle != KEEP_HEADING) {
+        robot->setRotation(0, angle, 0);
+    }
+    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_VOXEL_BELOW_CHECK) ||
+        robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR) ||
+        robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE)) {
+        NotBuiltYet("respawning a robot's ground check, interpolator and position sender");
+    }
+}
+
+// The camera.
+
+void GameScene::ResetCameraBehaviors() {
+    if (!pCameraController) {
+        return;
+    }
+    if (auto player =
+            As<BasePlayerCameraBehavior>(pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_BASE))) {
+        player->ResetToDefaultValues();
+    }
+    if (Ref<Behavior> shake = pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE)) {
+        shake->Reset();
+    }
+}
+
+void GameScene::AddCameraBehaviors(bool forceReset) {
+    if (pMainUserRobot) {
+        if (auto dynamic = As<RobotAvatarDynamicCameraBehavior>(
+                pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_DYNAMIC))) {
+            dynamic->SetRequiredCamera(forceReset);
+        }
+    }
+    if (!pCameraController) {
+        return;
+    }
+    if (!pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE)) {
+        pCameraController->AddBehavior(New<CameraShakeBehavior>());
+    }
+    if (!pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_WATER)) {
+        pCameraController->AddBehavior(New<CameraWaterBehavior>(pArena));
+    }
+}
+
+void GameScene::SetCameraType(bool) {
+    if (!pMainUserRobot) {
+        return;
+    }
+    if (auto dynamic = As<RobotAvatarDynamicCameraBehavior>(
+            pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_DYNAMIC))) {
+        dynamic->SetRequiredCamera();
+    }
+}
+
+bool GameScene::IsCameraUnderWater() const {
+    if (!pCameraController) {
+        return false;
+    }
+    auto water = As<CameraWaterBehavior>(pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_WATER));
+    return water && water->isUnderWater();
+}
+
+void GameScene::SetControlsType(int32_t type) {
+    NotBuiltYet("the mobile joystick's aiming and the weapon's aim by control type");
+    ResetCameraBehaviors();
+}
+
+// Changing robots.
+
+void GameScene::ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehicleValueObject>& vo) {
+    if (!pRemoteRobotController || !robot) {
+        return;
+    }
+    BaseRemoteRobotController& roster = *pRemoteRobotController;
+    if (std::find(roster.pAvatarList.begin(), roster.pAvatarList.end(), robot) == roster.pAvatarList.end()) {
+        return;
+    }
+    Ref<GameScene> self(this);
+    const Ref<GameModeUserData> record = robot->pGameModeData;
+    if (robot == pMainUserRobot && robot->pRobotVO) {
+        mRobotChangeTimer = CHANGE_ROBOT_WAIT_TIME;
+        NotBuiltYet("marking the own robot as jumping while it changes");
+    }
+    robot->pRobotVO = nullptr;
+    if (record) {
+        roster.Remove(record->SmartfoxUserId, false, true);
+    }
+    NotBuiltYet("rebuilding a robot from another record");
+    if (record) {
+        roster.Add(record, robot);
+    }
+}
+
+void GameScene::updateRobotChangeTimer(double deltaTime) {
+    if (mRobotChangeTimer == ROBOT_CHANGE_IDLE) {
+        return;
+    }
+    mRobotChangeTimer -= deltaTime;
+    if (mRobotChangeTimer <= 0) {
+        mRobotChangeTimer = ROBOT_CHANGE_IDLE;
+        completeRobotChange();
+    }
+}
+
+void GameScene::completeRobotChange() {
+    if (!pMainUserRobot || !pMainUserRobot->pRobotVO) {
+        return;
+    }
+    NotBuiltYet("the own robot's new face and body pictures");
+    if (pMouseCollision) {
+        pMouseCollision->RegisterAllCollisions();
+    }
+    activeGameConnection()->SendOnly(SFSCommand::CHANGE_VEHICLE,
+                                     Value::MakeList({Value(pMainUserRobot->pRobotVO->ContentId)}));
+}
+
+// Services of later modes.
+
 void GameScene::HideInputSchemeView(int32_t reason) {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the on-screen controls of play scenes");
 }
 
 void GameScene::ShowInputSchemeView(int32_t reason) {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the on-screen controls of play scenes");
 }
 
 bool GameScene::HasCameraModeBehavior() const {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the photo camera mode");
     return false;
 }
 
 void GameScene::SetCameraModeActive(bool active) {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the photo camera mode");
 }
 
 void GameScene::StartCameraModeBehavior() {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the photo camera mode");
 }
 
 void GameScene::StopCameraModeBehavior() {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the photo camera mode");
 }
 
 bool GameScene::HasProfileInRoster(const std::string& profileId) const {
-    NotBuiltYet("play scenes");
-    return false;
+    return pRemoteRobotController && pRemoteRobotController->GetGameUserByProfileId(profileId);
 }
 
 bool GameScene::HasPetInRoster(int32_t contentId) const {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the pet roster");
     return false;
 }
 
 void GameScene::RemovePetFromRoster(int32_t contentId) {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the pet roster");
 }
 
 void GameScene::AddPetToRoster(const Ref<UserPetValueObject>& pet) {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the pet roster");
 }
 
 void GameScene::CloseSocialItemsHud() {
-    NotBuiltYet("play scenes");
+    NotBuiltYet("the social items HUD");
+}
+
+// Disposal.
+
+void GameScene::disposeTooltips(TooltipMap& map, bool keepOwn) {
+    for (auto& [key, tooltip] : map) {
+        if (keepOwn && key == OWN_KEY_WHILE_REKEYED) {
+            continue;
+        }
+        TooltipManager::GetInstance()->RemoveTooltip(tooltip);
+        tooltip->Dispose();
+    }
+    map.clear();
+}
+
+void GameScene::OnDispose() {
+    mRobotChangeTimer = ROBOT_CHANGE_IDLE;
+    mPendingReconnectSuccess = nullptr;
+    if (Ref<BaseMeshParticleSpawner> emitter = std::move(pEmitter)) {
+        emitter->Dispose();
+    }
+    if (Ref<GameCommandHandler> handler = std::move(pCommandHandler)) {
+        handler->Dispose();
+    }
+    if (Ref<SceneStateManager> states = std::move(pStateManager)) {
+        states->Dispose();
+    }
+    disposeTooltips(pTextBubblesTooltips, true);
+    disposeTooltips(pNameTagsTooltips, true);
+    if (Ref<InputScheme> input = std::move(pInputScheme)) {
+        input->Dispose();
+    }
+    if (Ref<Arena> arena = std::move(pArena)) {
+        arena->Dispose();
+    }
+    if (Ref<BaseRemoteRobotController> roster = std::move(pRemoteRobotController)) {
+        roster->Dispose();
+    }
+    if (Ref<RobotAvatar> robot = std::move(pMainUserRobot)) {
+        if (pPhysics && pPhysics->pRobot.lock() == robot) {
+            pPhysics->pRobot = nullptr;
+        }
+        robot->Dispose();
+    }
+    if (Ref<CameraController> camera = std::move(pCameraController)) {
+        camera->Dispose();
+    }
+    if (Ref<CustomMouseMeshCollision> picking = std::move(pMouseCollision)) {
+        picking->Dispose();
+    }
+    if (Ref<MeshBatchesCollection> batches = std::move(mMeshAlphaRenderBatch)) {
+        KorvaneRendererAlphaList::GetInstance()->Remove(batches);
+        batches->Dispose();
+    }
+    if (Ref<DropManager> drops = std::move(pDropManager)) {
+        drops->Dispose();
+    }
+    mPhysicsSolver = nullptr;
+}
+
+void GameScene::OnFullyDisposed() {
+    UserSessionHelper::pGame->pGameRoundData->Reset();
+    BaseScene::OnFullyDisposed();
 }
 
 }  // namespace tl

@@ -2,44 +2,114 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "base/Callback.h"
+#include "base/math/Vec3.h"
 #include "client/managers/scene/BaseScene.h"
 
 namespace tl {
 
 class Arena;
+class BaseMeshParticleSpawner;
+class BaseRemoteRobotController;
+class BaseTooltip;
 class CameraController;
+class CustomCamera3D;
+class CustomMouseMeshCollision;
+class CustomPhysics;
+class DropManager;
 class GameCommandHandler;
 class GameObject;
 class InputScheme;
 class MeshBatchesCollection;
+class RobotAvatar;
+class SceneStateManager;
+class SmartPhysicsSolver;
 class UserPetValueObject;
+class UserVehicleValueObject;
 
-/// The base of every 3D play scene: the own robot, the arena, the camera and the rosters.
+/// The base of every 3D play scene: the own robot, the arena, the camera, tap picking, the rosters, the pick-ups
+/// and the client physics, run in one fixed order each frame and disposed in one fixed order.
 class GameScene : public BaseScene {
 public:
+    static constexpr const char* PARAM_AGGREGATE = "Aggregate";
+    static constexpr const char* PARAM_LEVEL_DATA = "UserArenaValueObject";
+    /// Between the latest change of the own robot and its snapshot and announcement to the room.
+    static constexpr double CHANGE_ROBOT_WAIT_TIME = 5000;
+    static constexpr int32_t ROBOT_CHANGE_IDLE = -1;
+    /// The render layer of the scene's transparent batches.
+    static constexpr int32_t ALPHA_BATCH_LAYER = 500;
+    /// The heading that keeps a robot's facing when it is placed.
+    static constexpr double KEEP_HEADING = -999;
+
     explicit GameScene(Value params);
+    void OnConstructed() override;
+
     /// The running scene as a play scene, or null.
     static Ref<GameScene> current();
+
+    using TooltipMap = std::unordered_map<int32_t, Ref<BaseTooltip>>;
+
+    Ref<RobotAvatar> pMainUserRobot;
+    /// The 3D scene's physics world, shared by every play scene.
+    Ref<CustomPhysics> pPhysics;
     Ref<Arena> pArena;
-    /// The player's input of this frame, updated by the scene before its robots.
-    Ref<InputScheme> pInputScheme;
+    Ref<CustomCamera3D> pCamera;
     /// The game object of the scene's camera, whose behaviours move and colour the view.
     Ref<CameraController> pCameraController;
-    /// The scene's transparent instanced batches (comic effects, ripples), drawn by the far-to-near pass.
-    Ref<MeshBatchesCollection> meshAlphaRenderBatch;
-    /// The binding of the room's commands to the scene; null in scenes without a room.
+    Ref<CustomMouseMeshCollision> pMouseCollision;
+    /// Speech bubbles and name tags over robots, keyed by server user id.
+    TooltipMap pTextBubblesTooltips;
+    TooltipMap pNameTagsTooltips;
+    Ref<SceneStateManager> pStateManager;
+    /// Voxel debris over a robot that loses health.
+    Ref<BaseMeshParticleSpawner> pEmitter;
+    Ref<DropManager> pDropManager;
+    /// The last room state received: -1 limbo, 0 in round, 1 end, 2 post-round.
+    int32_t pGameRoomState = 0;
+    /// Set by the mode: the roster of robots, the own robot's input and the binding of the room's commands.
+    Ref<BaseRemoteRobotController> pRemoteRobotController;
+    Ref<InputScheme> pInputScheme;
     Ref<GameCommandHandler> pCommandHandler;
+
+    /// The scene's transparent instanced batches, drawn by the far-to-near pass; made on first request.
+    const Ref<MeshBatchesCollection>& meshAlphaRenderBatch();
+
+    /// The per-frame steps in their fixed order; modes extend them through `OnUpdate` and `OnLateUpdate`.
+    void Update(double time, double deltaTime) final;
+    void LateUpdate(double time, double deltaTime) final;
+    void setGpuUsage(bool enabled) override;
+
     /// Where the scene's chat lines appear, for their moderation.
     virtual std::string moderationLocation() const { return "Unknown"; }
     /// The object that the player controls: the own robot unless the scene says otherwise.
     virtual Ref<GameObject> GetUserControlledGameObject();
     /// Re-keys the own robot under the server user id of a new room connection.
-    void UpdateCredentials(int32_t ownId);
+    void UpdateCredentials(int32_t newId);
     /// Rejoins the scene's room after a lost connection: `start` when real work begins, then `success` or `fail`.
     virtual void Reconnect(const Callback<void()>& start, const Callback<void()>& success,
                            const Callback<void()>& fail);
+
+    // Placing the own robot; each answers whether it could.
+    bool SpawnRobotNearCamera();
+    void SpawnRobotOnCenterVoxel();
+    /// Places any robot where the server says, facing `angle` degrees.
+    void Spawn(const Ref<RobotAvatar>& robot, double x, double y, double z, double angle);
+
+    // The camera's behaviours.
+    void ResetCameraBehaviors();
+    void AddCameraBehaviors(bool forceReset = false);
+    /// Re-evaluates first or third person from the player's setting; the argument is not used.
+    void SetCameraType(bool firstPersonEnabled);
+    /// Whether the camera is under the world's water, as the camera's water behaviour sees it.
+    bool IsCameraUnderWater() const;
+    /// 1 aims with a crosshair, 2 by tapping the screen.
+    virtual void SetControlsType(int32_t type);
+
+    /// Rebuilds a robot of the roster from a record; the own robot's change reaches the room 5000 ms later.
+    void ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehicleValueObject>& vo);
+
     /// Hides the on-screen controls for a reason.
     void HideInputSchemeView(int32_t reason);
     void ShowInputSchemeView(int32_t reason);
@@ -55,10 +125,47 @@ public:
     bool HasPetInRoster(int32_t contentId) const;
     void RemovePetFromRoster(int32_t contentId);
     void AddPetToRoster(const Ref<UserPetValueObject>& pet);
-    /// Whether the camera is under the world's water, as the camera's water behaviour sees it.
-    bool IsCameraUnderWater() const;
     /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
     void CloseSocialItemsHud();
+
+    /// Milliseconds left before the own robot's change is announced; -1 when none is pending.
+    double robotChangeTimeLeft() const { return mRobotChangeTimer; }
+
+protected:
+    /// The mode creates its `pCommandHandler` here, during its construction or preparation.
+    virtual void InitCommandHandlers() {}
+    /// The mode builds its HUD here, before the scene collects the HUD's components.
+    virtual void OnInitUI() {}
+    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
+    virtual void OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
+    /// Whether `Reconnect` may rejoin the room after a loss.
+    virtual bool CanReconnect() const { return false; }
+    /// Puts the own robot back on the roster and calls the pending success.
+    virtual void OnReconnectedSuccess();
+    /// Removes the tooltips of other robots; those of the own robot (under -1 while it is re-keyed) stay.
+    void CleanTooltips();
+
+    void InitUI() final;
+    void OnDispose() final;
+    void OnFullyDisposed() override;
+
+    // Scratch vectors that the scene and its subclasses reuse instead of allocating.
+    static inline Vec3 HELPER_POSITION;
+    static inline Vec3 HELPER_SCREEN_POSITION;
+    static inline Vec3 HELPER_ROTATION;
+
+private:
+    void updateRobotChangeTimer(double deltaTime);
+    void completeRobotChange();
+    void forceRobotTo(double x, double y, double z, double angle, bool resetVelocities);
+    void disposeTooltips(TooltipMap& map, bool keepOwn);
+    static void moveTooltip(TooltipMap& map, int32_t from, int32_t to);
+
+    Ref<SmartPhysicsSolver> mPhysicsSolver;
+    Ref<MeshBatchesCollection> mMeshAlphaRenderBatch;
+    double mRobotChangeTimer = ROBOT_CHANGE_IDLE;
+    Callback<void()> mPendingReconnectSuccess;
+    bool mWasOwnRobotOnRoster = false;
 };
 
 }  // namespace tl

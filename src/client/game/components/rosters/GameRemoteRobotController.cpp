@@ -1,0 +1,84 @@
+#include "client/game/components/rosters/GameRemoteRobotController.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/tooltips/BaseTooltip.h"
+#include "client/managers/tooltips/TooltipManager.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+
+GameRemoteRobotController::GameRemoteRobotController(const Ref<GameScene>& scene) : mScene(scene) {}
+
+void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) {
+    const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
+    if (own) {
+        addOwnRobotBehaviors(robot);
+    } else {
+        addOtherRobotBehaviors(robot);
+    }
+    addSharedBehaviors(robot);
+}
+
+void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& robot) {
+    robot->AddBehavior(New<RobotAvatarDynamicCameraBehavior>());
+    robot->AddBehavior(New<RobotAvatarPhysicsBehavior>());
+    NotBuiltYet("the own robot's movement, jumps, gravity, stairs, blocks and respawn behaviours");
+    robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
+}
+
+void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& robot) {
+    NotBuiltYet("the interpolation and tooltips of other players' robots");
+}
+
+void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
+    robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
+}
+
+void GameRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
+    Ref<GameScene> owner = scene();
+    if (!owner) {
+        return;
+    }
+    if (useNameTags() && robot->pRobotVO && !robot->pRobotVO->isOwn()) {
+        NotBuiltYet("players' name tags");
+    }
+    robot->setParent(owner->pKorvaneView);
+}
+
+void GameRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {
+    Ref<GameScene> owner = scene();
+    const Ref<GameModeUserData>& record = robot->pGameModeData;
+    if (!owner || !record) {
+        return;
+    }
+    auto found = owner->pNameTagsTooltips.find(record->SmartfoxUserId);
+    if (found == owner->pNameTagsTooltips.end()) {
+        return;
+    }
+    Ref<BaseTooltip> tag = std::move(found->second);
+    owner->pNameTagsTooltips.erase(found);
+    TooltipManager::GetInstance()->RemoveTooltip(tag);
+    tag->Dispose();
+}
+
+void GameRemoteRobotController::Dispose() {
+    if (Ref<GameScene> owner = scene()) {
+        for (GameScene::TooltipMap* map : {&owner->pTextBubblesTooltips, &owner->pNameTagsTooltips}) {
+            for (auto& [key, tooltip] : *map) {
+                TooltipManager::GetInstance()->RemoveTooltip(tooltip);
+                tooltip->Dispose();
+            }
+            map->clear();
+        }
+    }
+    BaseRemoteRobotController::Dispose();
+}
+
+}  // namespace tl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+
+namespace tl {
+
+class GameScene;
+class Pivot3D;
+
+/// The roster of the 3D play scenes: which behaviours the own robot and the other robots get, their attachment to
+/// the scene's 3D view, and the players' name tags.
+class GameRemoteRobotController : public BaseRemoteRobotController {
+public:
+    explicit GameRemoteRobotController(const Ref<GameScene>& scene);
+
+    void Dispose() override;
+
+protected:
+    void OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) override;
+    void OnUserAdded(const Ref<RobotAvatar>& robot) override;
+    void OnUserRemoved(const Ref<RobotAvatar>& robot) override;
+
+    Ref<GameScene> scene() const { return mScene.lock(); }
+
+private:
+    void addOwnRobotBehaviors(const Ref<RobotAvatar>& robot);
+    void addOtherRobotBehaviors(const Ref<RobotAvatar>& robot);
+    void addSharedBehaviors(const Ref<RobotAvatar>& robot);
+
+    Weak<GameScene> mScene;
+};
+
+}  // namespace tl

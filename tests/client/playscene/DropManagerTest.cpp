@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "PlaySceneTestWorlds.h"
+#include "PlaySceneWorld.h"
+#include "PlaygroundScene.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/drops/GameDropFactory.h"
+#include "client/game/components/meshes/EntityMesh.h"
+#include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+using test::PlaySceneWorld;
+
+/// A drop that counts what was applied to whom.
+class CountingDrop final : public GameDrop {
+public:
+    using GameDrop::GameDrop;
+    int32_t pApplied = 0;
+    Ref<GameObject> pTaker;
+
+protected:
+    void OnApplyDropEffect(const Ref<GameObject>& taker) override {
+        ++pApplied;
+        pTaker = taker;
+    }
+};
+
+/// A behaviour of a given type id that does nothing, standing for a boost a drop gave.
+class BoostStandIn final : public Behavior {
+public:
+    explicit BoostStandIn(int32_t type) : Behavior(type) {}
+};
+
+class DropManagerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!world.hasGpu()) {
+            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+        }
+        scene = test::EnterPlayground(world, test::FlatMeadow());
+        ASSERT_TRUE(scene);
+        drops = scene->pDropManager;
+        item = New<CollectibleCatalogItemValueObject>();
+    }
+
+    Ref<GameDrop> add(const std::string& uuid, int32_t x = 100, int32_t y = 48, int32_t z = 100) {
+        drops->AddDrop(item, uuid, x, y, z);
+        return drops->Getdrop(uuid);
+    }
+
+    PlaySceneWorld world;
+    Ref<test::PlaygroundScene> scene;
+    Ref<DropManager> drops;
+    Ref<CollectibleCatalogItemValueObject> item;
+};
+
+TEST_F(DropManagerTest, ADropStandsTwoUnitsAboveItsPointAndAnUnknownItemAddsNothing) {
+    Ref<GameDrop> drop = add("a", 10, 20, 30);
+    ASSERT_TRUE(drop);
+    EXPECT_TRUE(As<CollectiblePickUpDrop>(drop));
+    EXPECT_EQ(drop->pUuid, "a");
+    EXPECT_DOUBLE_EQ(drop->pPosition.y, 22);
+    EXPECT_DOUBLE_EQ(drop->pMesh->pPosY, 22);
+    EXPECT_FALSE(drop->pMesh->pCheckCamera);
+    drops->AddDrop(New<BaseCatalogItemValueObject>(), "b", 0, 0, 0);
+    EXPECT_FALSE(drops->Getdrop("b"));
+    EXPECT_EQ(drops->pDrops.size(), 1u);
+}
+
+TEST_F(DropManagerTest, ADropThatNobodyTookSwingsOutAndIsGoneAfterASecond) {
+    Ref<GameDrop> drop = add("a");
+    drops->UseDrop("a", DropManager::NOBODY);
+    EXPECT_TRUE(drop->pUsed);
+    ASSERT_TRUE(drop->GetBehaviorByType(BehaviorType::BEHAVIOR_GAME_DROP_SPAWN_OUT));
+    const Ref<EntityMesh> mesh = drop->pMesh;
+    double largest = 0;
+    for (int32_t frame = 0; frame < 59; ++frame) {
+        world.frame();
+        largest = std::max(largest, mesh->pPosW);
+    }
+    // It swings about its size and never vanishes early.
+    EXPECT_GT(largest, 1.05);
+    EXPECT_EQ(drops->Getdrop("a"), drop);
+    world.frames(3);
+    EXPECT_FALSE(drops->Getdrop("a"));
+    EXPECT_TRUE(drops->pDrops.empty());
+    EXPECT_TRUE(drop->disposed());
+}
+
+TEST_F(DropManagerTest, ADropIsUsedOnceWhoeverAsksAgainAndUnknownUuidsDoNothing) {
+    Ref<GameDrop> drop = add("c");
+    drops->ConsumeDropBy("c", nullptr);
+    ASSERT_TRUE(drop->pUsed);
+    const Ref<Behavior> farewell = drop->GetBehaviorByType(BehaviorType::BEHAVIOR_GAME_DROP_SPAWN_OUT);
+    ASSERT_TRUE(farewell);
+    world.frames(20);
+    drops->UseDrop("c", 3);
+    drops->ConsumeDropBy("c", scene->pMainUserRobot);
+    // The farewell under way is not started again.
+    EXPECT_EQ(drop->GetBehaviorByType(BehaviorType::BEHAVIOR_GAME_DROP_SPAWN_OUT), farewell);
+    drops->UseDrop("unknown", 3);
+    drops->ConsumeDropBy("unknown", scene->pMainUserRobot);
+    EXPECT_EQ(drops->pDrops.size(), 1u);
+
+    auto counted = New<CountingDrop>(item, 0, 0, 0);
+    counted->Apply(scene->pMainUserRobot);
+    EXPECT_TRUE(counted->pUsed);
+    EXPECT_EQ(counted->pApplied, 1);
+    EXPECT_EQ(counted->pTaker, Ref<GameObject>(scene->pMainUserRobot));
+    counted->Dispose();
+}
+
+TEST_F(DropManagerTest, AUuidAnnouncedAgainReplacesItsDropInsteadOfOrphaningIt) {
+    Ref<GameDrop> first = add("same");
+    Ref<GameDrop> second = add("same");
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->disposed());
+    ASSERT_EQ(drops->pDrops.size(), 1u);
+    EXPECT_EQ(drops->pDrops.front(), second);
+}
+
+TEST_F(DropManagerTest, ClearingEndsDropsMidFarewellAndTakesTheRobotsBoosts) {
+    Ref<GameDrop> leaving = add("a");
+    add("b");
+    drops->UseDrop("a", DropManager::NOBODY);
+    world.frames(10);
+    Ref<RobotAvatar> robot = New<RobotAvatar>();
+    auto record = New<GameModeUserData>();
+    record->SmartfoxUserId = 7;
+    scene->pRemoteRobotController->Add(record, robot);
+    robot->AddBehavior(New<BoostStandIn>(BehaviorType::BEHAVIOR_SPEED_BOOST));
+    robot->AddBehavior(New<BoostStandIn>(BehaviorType::BEHAVIOR_HEALTH_BOOST));
+    drops->ClearDrops();
+    EXPECT_TRUE(drops->pDrops.empty());
+    EXPECT_FALSE(drops->Getdrop("b"));
+    EXPECT_TRUE(leaving->disposed());
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SPEED_BOOST));
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HEALTH_BOOST));
+    world.frames(2);
+}
+
+}  // namespace
+}  // namespace tl
