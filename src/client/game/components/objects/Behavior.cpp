@@ -10,7 +10,17 @@ Ref<GameObject> Behavior::gameObject() const {
 
 void Behavior::Initialize(const Ref<GameObject>& gameObject) {
     pGameObject = Weak<GameObject>(gameObject);
+    Ref<Behavior> self(this);
     OnInitialize();
+    if (gameObject && !mDisposed) {
+        gameObject->WhenReady(Bind(this, &Behavior::onOwnerReady));
+    }
+}
+
+void Behavior::onOwnerReady(Ref<GameObject> gameObject) {
+    if (!mDisposed) {
+        OnReady(gameObject);
+    }
 }
 
 void Behavior::Update(double time, double deltaTime) {
@@ -36,6 +46,9 @@ void Behavior::Dispose() {
     }
     Ref<Behavior> self(this);
     OnDispose();
+    if (Ref<GameObject> owner = gameObject()) {
+        owner->UnregisterReadyCallback(Bind(this, &Behavior::onOwnerReady));
+    }
     pGameObject = Weak<GameObject>();
     mDisposed = true;
 }

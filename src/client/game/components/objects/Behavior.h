@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/GenericPool.h"
+#include "base/math/Quat.h"
 #include "base/math/Vec3.h"
 
 namespace tl {
@@ -27,9 +28,15 @@ public:
     void Dispose() final;
     bool isDisposed() const { return mDisposed; }
 
+    /// Holds the behaviour off while `reason` (a bit) is set; without a reason only switches it, and only while no
+    /// bit holds it.
     virtual void Activate(int32_t reason = NO_REASON);
     virtual void Deactivate(int32_t reason = NO_REASON);
     virtual void Reset() {}
+    /// Hooks for the component that drives a particular behaviour (an engine sound, a scripted routine).
+    virtual void Start() {}
+    virtual void Stop() {}
+    /// Called by the bundle when the behaviour is taken out of it, before any disposal.
     virtual void OnRemoved() {}
     /// Switches every behaviour of the owner, this one included.
     void setActiveAllBehaviors(bool active);
@@ -41,7 +48,12 @@ public:
     Weak<GameObject> pGameObject;
     bool pActive = true;
 
+    /// Whether a reason bit holds the behaviour off.
+    bool isLocked() const { return mLockState != 0; }
+
 protected:
+    /// Runs once the owner is ready: at once when it is, else at its next `DispatchReady`.
+    virtual void OnReady(const Ref<GameObject>& /*gameObject*/) {}
     virtual void OnInitialize() {}
     virtual void OnLateInitialize() {}
     virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
@@ -59,12 +71,22 @@ protected:
     static inline Vec3 HELPER_LEFT;
     static inline Vec3 HELPER_RIGHT;
     static inline Vec3 HELPER_UP;
+    static inline Quat HELPER_QUAT;
 
     bool mDisposed = false;
 
 private:
+    void onOwnerReady(Ref<GameObject> gameObject);
+
     int32_t mLockState = 0;
     bool mLateInitialized = false;
+};
+
+/// A behaviour that a newcomer of its type id renews: the one present takes over the newcomer's values.
+class RenewableBehavior : public Behavior {
+public:
+    using Behavior::Behavior;
+    virtual void CopyFrom(const Ref<Behavior>& /*behavior*/) {}
 };
 
 }  // namespace tl

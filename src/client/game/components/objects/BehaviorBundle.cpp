@@ -5,7 +5,14 @@
 namespace tl {
 
 void BehaviorBundle::AddBehavior(const Ref<Behavior>& behavior) {
-    if (!behavior || mDisposed || mBehaviorsPerType.count(behavior->pUniqueId) > 0) {
+    if (!behavior || mDisposed) {
+        return;
+    }
+    if (auto present = mBehaviorsPerType.find(behavior->pUniqueId); present != mBehaviorsPerType.end()) {
+        const auto renewable = As<RenewableBehavior>(present->second);
+        if (renewable && As<RenewableBehavior>(behavior)) {
+            renewable->CopyFrom(behavior);
+        }
         return;
     }
     mBehaviorsPerType.emplace(behavior->pUniqueId, behavior);
@@ -28,14 +35,32 @@ void BehaviorBundle::RemoveBehavior(const Ref<Behavior>& behavior, bool dispose)
     }
     for (size_t index = 0; index < mBehaviors.size(); ++index) {
         if (mBehaviors[index].get() == behavior.get()) {
-            Ref<Behavior> removed = behavior;
-            takeOut(index);
-            mBehaviorsPerType.erase(removed->pUniqueId);
-            removed->OnRemoved();
-            if (dispose) {
-                removed->Dispose();
-            }
+            removeAt(index, dispose);
             return;
+        }
+    }
+}
+
+void BehaviorBundle::removeAt(size_t index, bool dispose) {
+    Ref<Behavior> removed = mBehaviors[index];
+    takeOut(index);
+    if (auto entry = mBehaviorsPerType.find(removed->pUniqueId);
+        entry != mBehaviorsPerType.end() && entry->second.get() == removed.get()) {
+        mBehaviorsPerType.erase(entry);
+    }
+    removed->OnRemoved();
+    if (dispose) {
+        removed->Dispose();
+    }
+}
+
+void BehaviorBundle::RemoveBehaviorsMatching(bool (*match)(const Behavior& behavior, int32_t uniqueId), bool dispose) {
+    if (mDisposed) {
+        return;
+    }
+    for (size_t index = mBehaviors.size(); index-- > 0;) {
+        if (index < mBehaviors.size() && mBehaviors[index] && match(*mBehaviors[index], 0)) {
+            removeAt(index, dispose);
         }
     }
 }

@@ -18,6 +18,8 @@ public:
     void AddBehavior(const Ref<Behavior>& behavior);
     void RemoveBehavior(const Ref<Behavior>& behavior, bool dispose = true);
     void RemoveBehaviorByType(int32_t type, bool dispose = true);
+    /// Removes, from the last slot to the first, every behaviour that `match` accepts.
+    void RemoveBehaviorsMatching(bool (*match)(const Behavior& behavior, int32_t uniqueId), bool dispose = true);
     void RemoveAllBehaviors(bool dispose = true);
     Ref<Behavior> GetBehaviorByType(int32_t type) const;
     void ResetByType(int32_t type);
@@ -27,6 +29,7 @@ public:
     void Activate(int32_t reason = NO_REASON) override;
     void Deactivate(int32_t reason = NO_REASON) override;
     const std::vector<Ref<Behavior>>& behaviors() const { return mBehaviors; }
+    const std::unordered_map<int32_t, Ref<Behavior>>& behaviorsByType() const { return mBehaviorsPerType; }
 
 protected:
     void OnUpdate(double time, double deltaTime) override;
@@ -37,6 +40,7 @@ private:
     template <class Pass>
     void walk(Pass pass);
     void takeOut(size_t index);
+    void removeAt(size_t index, bool dispose);
 
     std::vector<Ref<Behavior>> mBehaviors;
     std::unordered_map<int32_t, Ref<Behavior>> mBehaviorsPerType;

@@ -7,6 +7,19 @@
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
+
+GameObject::BehaviorList GameObject::BEHAVIOR_HELPER;
+
+namespace {
+
+/// The stack shared by every depth-first search of behaviours; emptied at the start of each search.
+std::vector<GameObject*>& traverseHelper() {
+    static std::vector<GameObject*> stack;
+    return stack;
+}
+
+}  // namespace
+
 GameObject::GameObject(std::string_view name) : CustomPivot3D(false, name.empty() ? "GameObject" : name) {}
 
 void GameObject::OnConstructed() {
@@ -77,8 +90,7 @@ void GameObject::LateUpdate(double time, double deltaTime) {
         OnLateUpdate(time, deltaTime);
     }
     if (mDirtyGameObjects && !pDisposed) {
-        std::erase_if(mGameObjects, [](const Ref<GameObject>& slot) { return !slot; });
-        mDirtyGameObjects = false;
+        compactChildren();
     }
     if (mBehaviorsBundle) {
         mBehaviorsBundle->PostUpdate();
@@ -88,11 +100,143 @@ void GameObject::LateUpdate(double time, double deltaTime) {
     }
 }
 
-const Ref<CustomSignal<Ref<Behavior>, bool>>& GameObject::behaviorChanged() {
+void GameObject::compactChildren() {
+    std::erase_if(mGameObjects, [](const Ref<GameObject>& slot) { return !slot; });
+    mDirtyGameObjects = false;
+}
+
+const Ref<GameObject::BehaviorSignal>& GameObject::behaviorChanged() {
     if (!mBehaviorChanged) {
-        mBehaviorChanged = CustomSignal<Ref<Behavior>, bool>::getSignal();
+        mBehaviorChanged = BehaviorSignal::getSignal();
     }
     return mBehaviorChanged;
+}
+
+const Ref<GameObject::ChildSignal>& GameObject::gameObjectsChanged() {
+    if (!mGameObjectChanged) {
+        mGameObjectChanged = ChildSignal::getSignal();
+    }
+    return mGameObjectChanged;
+}
+
+const Ref<GameObject::VisibilitySignal>& GameObject::gameObjectVisibilityChanged() {
+    if (!mGameObjectVisibilityChanged) {
+        mGameObjectVisibilityChanged = VisibilitySignal::getSignal();
+    }
+    return mGameObjectVisibilityChanged;
+}
+
+const Ref<GameObject::ReadySignal>& GameObject::readyToUse() {
+    if (!mReadyToUse) {
+        mReadyToUse = ReadySignal::getSignal();
+    }
+    return mReadyToUse;
+}
+
+void GameObject::dispatchChildChanged(const Ref<GameObject>& child) {
+    if (mGameObjectChanged && !mGameObjectChanged->isEmpty()) {
+        mGameObjectChanged->dispatch(child);
+    }
+}
+
+void GameObject::setPVisible(bool value) {
+    mVisible = value;
+    setOwnVisibility(value);
+}
+
+void GameObject::hide(bool lockVisibility) {
+    setPVisible(false);
+    if (mGameObjectVisibilityChanged && !mGameObjectVisibilityChanged->isEmpty()) {
+        mGameObjectVisibilityChanged->dispatch(false);
+    }
+    CustomPivot3D::hide(lockVisibility);
+}
+
+void GameObject::show() {
+    setPVisible(true);
+    if (mGameObjectVisibilityChanged && !mGameObjectVisibilityChanged->isEmpty()) {
+        mGameObjectVisibilityChanged->dispatch(true);
+    }
+    CustomPivot3D::show();
+}
+
+bool GameObject::hasUniqueId(const Behavior& behavior, int32_t uniqueId) {
+    return behavior.pUniqueId == uniqueId;
+}
+
+Ref<Behavior> GameObject::findBehavior(BehaviorMatch match, int32_t uniqueId, bool alsoChildren) {
+    std::vector<GameObject*>& stack = traverseHelper();
+    stack.clear();
+    stack.push_back(this);
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (object == nullptr || object->pDisposed) {
+            continue;
+        }
+        for (const Ref<Behavior>& behavior : object->mBehaviorsBundle->behaviors()) {
+            if (behavior && match(*behavior, uniqueId)) {
+                stack.clear();
+                return behavior;
+            }
+        }
+        if (alsoChildren) {
+            for (const Ref<GameObject>& child : object->mGameObjects) {
+                stack.push_back(child.get());
+            }
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::collectBehaviors(BehaviorMatch match, int32_t uniqueId, bool alsoChildren, BehaviorList& out) {
+    std::vector<GameObject*>& stack = traverseHelper();
+    stack.clear();
+    stack.push_back(this);
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        if (object == nullptr || object->pDisposed) {
+            continue;
+        }
+        for (const Ref<Behavior>& behavior : object->mBehaviorsBundle->behaviors()) {
+            if (behavior && match(*behavior, uniqueId)) {
+                out.push_back(behavior);
+            }
+        }
+        if (alsoChildren) {
+            for (const Ref<GameObject>& child : object->mGameObjects) {
+                stack.push_back(child.get());
+            }
+        }
+    }
+}
+
+GameObject::BehaviorList& GameObject::GetBehaviorListByUniqueId(int32_t uniqueId, bool alsoChildren,
+                                                                BehaviorList* out) {
+    BehaviorList& list = out ? *out : BEHAVIOR_HELPER;
+    if (!out) {
+        list.clear();
+    }
+    collectBehaviors(&hasUniqueId, uniqueId, alsoChildren, list);
+    return list;
+}
+
+void GameObject::removeBehaviorsMatching(BehaviorMatch match, bool dispose) {
+    if (pDisposed) {
+        return;
+    }
+    if (mBehaviorChanged && !mBehaviorChanged->isEmpty()) {
+        Ref<Behavior> first;
+        for (const Ref<Behavior>& behavior : mBehaviorsBundle->behaviors()) {
+            if (behavior && match(*behavior, 0)) {
+                first = behavior;
+                break;
+            }
+        }
+        mBehaviorChanged->dispatch(first, false);
+    }
+    mBehaviorsBundle->RemoveBehaviorsMatching(match, dispose);
 }
 
 void GameObject::AddBehavior(const Ref<Behavior>& behavior) {
@@ -126,14 +270,37 @@ void GameObject::RemoveBehaviorByType(int32_t type, bool dispose) {
     mBehaviorsBundle->RemoveBehaviorByType(type, dispose);
 }
 
-void GameObject::RemoveAllBehaviors(bool dispose) {
-    if (!pDisposed) {
-        mBehaviorsBundle->RemoveAllBehaviors(dispose);
+void GameObject::RemoveAllBehaviors(bool dispose, bool alsoChildren) {
+    if (pDisposed) {
+        return;
+    }
+    mBehaviorsBundle->RemoveAllBehaviors(dispose);
+    if (alsoChildren) {
+        RemoveAllChildrenBehaviors(dispose, alsoChildren);
+    }
+}
+
+void GameObject::RemoveAllChildrenBehaviors(bool dispose, bool alsoChildren) {
+    const std::vector<Ref<GameObject>> children = mGameObjects;
+    for (const Ref<GameObject>& child : children) {
+        if (child) {
+            child->RemoveAllBehaviors(dispose, alsoChildren);
+        }
     }
 }
 
 Ref<Behavior> GameObject::GetBehaviorByType(int32_t type) const {
     return pDisposed ? nullptr : mBehaviorsBundle->GetBehaviorByType(type);
+}
+
+Ref<Behavior> GameObject::GetBehaviorByType(int32_t type, bool alsoChildren) {
+    if (pDisposed) {
+        return nullptr;
+    }
+    if (!alsoChildren) {
+        return mBehaviorsBundle->GetBehaviorByType(type);
+    }
+    return findBehavior(&hasUniqueId, type, true);
 }
 
 void GameObject::ResetByType(int32_t type) {
@@ -153,8 +320,9 @@ void GameObject::SetActiveAllBehaviors(bool value) {
     }
 }
 
-const std::vector<Ref<Behavior>>& GameObject::behaviors() const {
-    return mBehaviorsBundle->behaviors();
+const GameObject::BehaviorList& GameObject::behaviors() const {
+    static const BehaviorList none;
+    return mBehaviorsBundle ? mBehaviorsBundle->behaviors() : none;
 }
 
 void GameObject::setActive(bool value) {
@@ -174,10 +342,13 @@ void GameObject::WhenReady(const Callback<void(Ref<GameObject>)>& callback) {
         }
         return;
     }
-    if (!mReadyToUse) {
-        mReadyToUse = ReadySignal::getSignal();
+    readyToUse()->add(callback);
+}
+
+void GameObject::UnregisterReadyCallback(const Callback<void(Ref<GameObject>)>& callback) {
+    if (mReadyToUse && callback) {
+        mReadyToUse->remove(callback);
     }
-    mReadyToUse->add(callback);
 }
 
 void GameObject::DispatchReady() {
@@ -203,6 +374,7 @@ void GameObject::AddGameObject(const Ref<GameObject>& child, const Ref<Pivot3D>&
     mGameObjects.push_back(child);
     (customParent ? customParent : Ref<Pivot3D>(this))->addChild(child);
     child->pParentGameObject = Weak<GameObject>(this);
+    dispatchChildChanged(child);
 }
 
 void GameObject::RemoveAllGameObjects(bool dispose) {
@@ -273,6 +445,7 @@ void GameObject::RemoveGameObject(const Ref<GameObject>& child, bool dispose) {
             removed->Dispose();
         }
         removed->pParentGameObject = Weak<GameObject>();
+        dispatchChildChanged(removed);
         return;
     }
 }
@@ -287,24 +460,30 @@ Vec3& GameObject::GetOnlineDirection(Vec3& out) {
     return out;
 }
 
+void GameObject::disposeAllBehaviors() {
+    mBehaviorsBundle->RemoveAllBehaviors(true);
+    for (const Ref<GameObject>& child : mGameObjects) {
+        if (child && !child->pDisposed) {
+            child->disposeAllBehaviors();
+        }
+    }
+}
+
 void GameObject::Dispose() {
     if (pDisposed) {
         return;
     }
     Ref<GameObject> self(this);
     pDisposed = true;
-    OnDispose();
-    mBehaviorsBundle->RemoveAllBehaviors(true);
-    mBehaviorsBundle->Dispose();
+    removeFromParent();
+    disposeAllBehaviors();
     RemoveAllGameObjects(true);
-    if (mReadyToUse) {
-        ReadySignal::releaseSignal(mReadyToUse);
-        mReadyToUse = nullptr;
-    }
-    if (mBehaviorChanged) {
-        CustomSignal<Ref<Behavior>, bool>::releaseSignal(mBehaviorChanged);
-        mBehaviorChanged = nullptr;
-    }
+    mBehaviorsBundle->Dispose();
+    releaseSignal(mReadyToUse);
+    releaseSignal(mGameObjectChanged);
+    releaseSignal(mGameObjectVisibilityChanged);
+    releaseSignal(mBehaviorChanged);
+    OnDispose();
     dispose();
 }
 
