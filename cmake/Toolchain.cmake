@@ -11,7 +11,8 @@ endif()
 
 find_program(TL_MOLD mold)
 if(TL_MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Compressed debug sections keep each of the many test programs at about half its size on disk.
+    add_link_options(-fuse-ld=mold -Wl,--compress-debug-sections=zlib)
 endif()
 
 add_compile_options(-fwrapv -ffp-contract=off -fno-fast-math)
