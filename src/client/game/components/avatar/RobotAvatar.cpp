@@ -165,7 +165,7 @@ void RobotAvatar::Init(const Ref<UserVehicleValueObject>& record, bool preview) 
     pRobotVO = record;
     mHasBeenVisibleOnce = preview ? false : record->isOwn();
     const Ref<GameScene> scene = GameScene::current();
-    if (record->isOwn() && scene && scene->GetUserControlledGameObject().get() == this) {
+    if (record->isOwn() && scene && scene->pMainUserRobot.get() == this) {
         SetupTransparency();
         pToolTipPivot->pAlwaysVisible = true;
     }

@@ -95,8 +95,8 @@ std::string ShadowBehavior::chooseShadowView() const {
 
 void ShadowBehavior::loadShadowModel() {
     const Ref<GameScene> scene = mScene.lock();
-    if (scene && scene->meshAlphaRenderBatch) {
-        mBatch = Weak<MeshBatchesCollection>(scene->meshAlphaRenderBatch);
+    if (scene) {
+        mBatch = Weak<MeshBatchesCollection>(scene->meshAlphaRenderBatch());
     }
     const Ref<MeshBatchesCollection> batch = mBatch.lock();
     if (mShadowView && batch) {
