@@ -115,6 +115,7 @@ public:
     // Light and fog.
     /// Channels from 0 to 1.
     void setAmbientColor(double red, double green, double blue);
+    const std::array<double, 3>& ambientColor() const { return mAmbient; }
     const std::vector<Ref<Light3D>>& lights() const { return mLights; }
     /// Linear fog from `nearDistance` (none) to `farDistance` (all), by distance from the camera.
     void setFog(bool enabled, double nearDistance, double farDistance, double red, double green, double blue,

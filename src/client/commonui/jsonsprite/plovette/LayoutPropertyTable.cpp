@@ -12,6 +12,7 @@
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -580,6 +581,33 @@ const LayoutPropertyTable& SmartInputTextProperties() {
     return table;
 }
 
+void SetPreviewFogColor(RenderToTextureHandler& handler, const Value& value) {
+    // Three channels from 0 to 1; -1 in any of them means no fog of its own.
+    const std::vector<Value>& channels = value.asList();
+    for (size_t index = 0; index < handler.customFogColor.size(); ++index) {
+        handler.customFogColor[index] = index < channels.size() ? Number(channels[index]) : -1;
+    }
+}
+
+const LayoutPropertyTable& RenderToTextureHandlerProperties() {
+    using H = RenderToTextureHandler;
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<H>(
+        nullptr, {
+                     {"pRotate", [](H& o, const Value& v) { o.pRotate = Flag(v); }},
+                     {"pOnlyRenderOnce", [](H& o, const Value& v) { o.pOnlyRenderOnce = Flag(v); }},
+                     {"pFitOnCamera", [](H& o, const Value& v) { o.pFitOnCamera = Flag(v); }},
+                     {"pCanRender", [](H& o, const Value& v) { o.pCanRender = Flag(v); }},
+                     {"touchRotation", [](H& o, const Value& v) { o.setTouchRotation(Flag(v)); }},
+                     {"visible", [](H& o, const Value& v) { o.setVisible(Flag(v)); }},
+                     {"backgroundColor", [](H& o, const Value& v) { o.setBackgroundColor(Color(v)); }},
+                     {"backgroundAlpha", [](H& o, const Value& v) { o.setBackgroundAlpha(Number(v)); }},
+                     {"customFogColor", &SetPreviewFogColor},
+                     {"customFogIntensity", [](H& o, const Value& v) { o.customFogIntensity = layout::Integer(v); }},
+                     {"lock", [](H& o, const Value& v) { o.setLock(Flag(v)); }},
+                 });
+    return table;
+}
+
 struct LayoutTableEntry {
     bool (*isInstance)(const Object&);
     const LayoutPropertyTable& (*table)();
@@ -608,6 +636,7 @@ const std::vector<LayoutTableEntry>& LayoutTables() {
         {&LayoutIsA<ItemList>, &ItemListProperties},
         {&LayoutIsA<NativeText>, &NativeTextProperties},
         {&LayoutIsA<IInputText>, &InputTextProperties},
+        {&LayoutIsA<RenderToTextureHandler>, &RenderToTextureHandlerProperties},
     };
     return tables;
 }

@@ -15,6 +15,7 @@
 #include "client/commonui/jsonsprite/plovette/LayoutError.h"
 #include "client/commonui/jsonsprite/plovette/LayoutPropertyTable.h"
 #include "client/commonui/jsonsprite/plovette/LayoutValues.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -385,6 +386,8 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::MakeComponent(std::string_view
 void PlovetteJSONSprite::AttachToParent(const Component& component, DisplayObjectContainer& parent) {
     if (auto list = As<ItemList>(component)) {
         parent.addChild(list->container());
+    } else if (auto preview = As<RenderToTextureHandler>(component)) {
+        parent.addChild(preview->pContainer);
     } else if (auto* object = LayoutDisplayObjectOf(component)) {
         parent.addChild(Ref<DisplayObject>(object));
     }

@@ -21,8 +21,10 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
@@ -366,12 +368,10 @@ Ref<ItemList> PlovetteJSONSprite::GetItemList(const Value& node, const Component
 // ---- Images ---------------------------------------------------------------------------------------------------
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node) {
-    if (LayoutIsTrue(node, "gameContent")) {
-        NotBuiltYet("lazily loaded catalogue pictures");
-        return nullptr;
-    }
     Ref<DynamicImage> image;
-    if (LayoutIsTrue(node, "userContent")) {
+    if (LayoutIsTrue(node, "gameContent")) {
+        image = New<LazyDynamicImage>();
+    } else if (LayoutIsTrue(node, "userContent")) {
         image = New<LazyUserContentImage>();
     } else if (LayoutIsTrue(node, "tiled")) {
         image = New<DynamicScaledImage>();
@@ -387,7 +387,8 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node)
     if (LayoutIsGiven(node, "fitOn")) {
         image->setFitOn(layout::RectangleOf(GetRealPropValue("fitOn", node.get("fitOn"))));
     }
-    if (LayoutIsGiven(node, "texture")) {
+    Ref<BaseLazyDynamicImage> lazy = As<BaseLazyDynamicImage>(image);
+    if (LayoutIsGiven(node, "texture") && !lazy) {
         image->Load(node.get("texture").asText());
     }
     ApplySizeKeys(*image, node);
@@ -398,8 +399,12 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateImage(const Value& node)
         image->setGrid(layout::RectangleOf(GetRealPropValue("grid", node.get("grid"))));
     }
     ApplyMaskKey(*image, node);
-    if (Ref<BaseLazyDynamicImage> lazy = As<BaseLazyDynamicImage>(image)) {
+    if (lazy) {
         PrepareLazyImage(*lazy, node);
+        // A lazy picture starts its spinner box where the image stands, so it loads last.
+        if (LayoutIsGiven(node, "texture")) {
+            lazy->Load(node.get("texture").asText());
+        }
     }
     return image;
 }
@@ -527,9 +532,34 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVipBadge(const Value& /*
     return nullptr;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRenderToTexture(const Value& /*node*/) {
-    NotBuiltYet("3D previews in 2D images");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRenderToTexture(const Value& node) {
+    // The three images share the one description: the main image, then the two fallbacks drawn above it.
+    Value plain = node.get("image");
+    if (!plain.isMap()) {
+        plain = Value::MakeMap();
+    }
+    plain.set("gameContent", Value(false));
+    plain.set("userContent", Value(false));
+    // The fallbacks show only what the handler gives them.
+    Value fallback = plain;
+    fallback.set("texture", Value());
+    Value gameContent = fallback;
+    gameContent.set("gameContent", Value(true));
+    Value userContent = fallback;
+    userContent.set("userContent", Value(true));
+    Ref<DynamicImage> image = As<DynamicImage>(CreateImage(plain));
+    Ref<LazyDynamicImage> gameFallback = As<LazyDynamicImage>(CreateImage(gameContent));
+    Ref<LazyUserContentImage> userFallback = As<LazyUserContentImage>(CreateImage(userContent));
+    if (!image || !gameFallback || !userFallback) {
+        return nullptr;
+    }
+    ApplyProperties(image, plain);
+    ApplyProperties(gameFallback, gameContent);
+    ApplyProperties(userFallback, userContent);
+    auto handler = New<RenderToTextureHandler>(image, userFallback, gameFallback);
+    handler->name = node.get("name").asText();
+    handler->pContainer->name = handler->name + ITEM_LIST_CONTAINER_SUFFIX;
+    return handler;
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateBrowserDynamicView(const Value& /*node*/) {

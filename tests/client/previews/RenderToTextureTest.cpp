@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/game/components/camera/Fog.h"
+#include "client/previews/PreviewFixture.h"
+#include "engine3d/Texture3D.h"
+#include "platform/image/Bitmap.h"
+#include "plovettecustom/textures/ConcreteTexture.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PREVIEW_LAYOUT = R"({"children": [{"type": "render-to-texture-image", "name": "preview",
+    "pRotate": true, "image": {"x": 100, "y": 100, "forceWidth": 200, "forceHeight": 300}}]})";
+
+/// Red and blue halves, so that a turn of the view changes the picture.
+Ref<Pivot3D> TwoColouredBlock() {
+    auto block = New<Pivot3D>("block");
+    auto red = New<Cube3D>("red", 8, 16, 8, 1, PreviewFixture::Flat(0xFF2020));
+    red->setPosition(-4, 0, 0);
+    auto blue = New<Cube3D>("blue", 8, 16, 8, 1, PreviewFixture::Flat(0x2040FF));
+    blue->setPosition(4, 0, 0);
+    block->addChild(red);
+    block->addChild(blue);
+    return block;
+}
+
+/// How many pixels of the image's box are mostly red and mostly blue.
+struct Colours {
+    int red = 0;
+    int blue = 0;
+};
+
+Colours CountIn(const Bitmap& picture, int x0, int y0, int size) {
+    Colours counted;
+    for (int y = y0; y < y0 + size; ++y) {
+        for (int x = x0; x < x0 + size; ++x) {
+            const uint32_t argb = picture.getPixel32(x, y);
+            const int r = static_cast<int>((argb >> 16) & 0xFF);
+            const int b = static_cast<int>(argb & 0xFF);
+            counted.red += r > 150 && b < 100 ? 1 : 0;
+            counted.blue += b > 150 && r < 100 ? 1 : 0;
+        }
+    }
+    return counted;
+}
+
+class RenderToTextureTest : public PreviewFixture {
+protected:
+    Ref<RenderToTextureHandler> preview(const Ref<PlovetteJSONSprite>& built) {
+        return built->GetComponentByName<RenderToTextureHandler>("preview");
+    }
+};
+
+TEST_F(RenderToTextureTest, APreviewTurnsInsideItsImageAndLeavesTheSceneAsItWas) {
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    ASSERT_TRUE(handler);
+    const bool fogWasOn = GlobalData::GetInstance()->fog()->enabled();
+    handler->ShowContent(TwoColouredBlock(), Value());
+    handler->FitObjectInCamera();
+
+    frameWith(built);
+    ASSERT_TRUE(handler->renderTexture());
+    EXPECT_EQ(200, handler->renderTexture()->width()) << "square, capped by the forced size";
+    EXPECT_EQ(200, handler->renderTexture()->height());
+    EXPECT_TRUE(handler->pImage->visible());
+    EXPECT_EQ(handler->texture2D(), handler->pImage->texture());
+    Ref<Bitmap> first = context->drawToBitmap();
+    save("previews_render_to_texture_first");
+    const Colours before = CountIn(*first, 100, 100, 200);
+    EXPECT_GT(before.red, 500);
+    EXPECT_GT(before.blue, 500);
+
+    // Ten degrees a second: a quarter turn in nine seconds brings another face round.
+    for (int index = 0; index < 540; ++index) {
+        frameWith(built);
+    }
+    EXPECT_NEAR(90, handler->accumulatedRotation(), 1);
+    Ref<Bitmap> later = context->drawToBitmap();
+    save("previews_render_to_texture_turned");
+    const Colours after = CountIn(*later, 100, 100, 200);
+    EXPECT_GT(std::abs(after.red - before.red) + std::abs(after.blue - before.blue), 1000);
+
+    const std::array<double, 3> ambient{0.3, 0.3, 0.3};
+    EXPECT_EQ(ambient, scene->ambientColor());
+    EXPECT_EQ(camera, scene->camera());
+    EXPECT_EQ(camera, GlobalData::GetInstance()->pCameraInRender);
+    EXPECT_EQ(fogWasOn, GlobalData::GetInstance()->fog()->enabled());
+    EXPECT_EQ(1024, context->renderTargetWidth()) << "drawing goes back to the back buffer";
+    built->dispose();
+}
+
+TEST_F(RenderToTextureTest, TheTextureSideFollowsTheScreenAndTheForcedSize) {
+    Ref<PlovetteJSONSprite> unforced =
+        layout(R"({"children": [{"type": "render-to-texture-image", "name": "preview", "image": {}}]})");
+    Ref<RenderToTextureHandler> handler = preview(unforced);
+    handler->ShowContent(TwoColouredBlock(), Value());
+    frameWith(unforced);
+    EXPECT_EQ(512, handler->renderTexture()->width());
+    unforced->dispose();
+
+    RenderToTextureHandler::ResetSharedTextureSide();
+    useStage(500, 400);
+    Ref<PlovetteJSONSprite> small =
+        layout(R"({"children": [{"type": "render-to-texture-image", "name": "preview", "image": {}}]})");
+    EXPECT_EQ(256, RenderToTextureHandler::SharedTextureSide());
+    small->dispose();
+}
+
+TEST_F(RenderToTextureTest, LockAndRenderOnceStopTheDrawing) {
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    handler->ShowContent(TwoColouredBlock(), Value());
+    handler->setLock(true);
+    EXPECT_TRUE(handler->pCanRender) << "a lock before the first drawing is ignored";
+    frameWith(built);
+    handler->setLock(true);
+    const double turned = handler->accumulatedRotation();
+    frameWith(built);
+    EXPECT_EQ(turned, handler->accumulatedRotation());
+    handler->setLock(false);
+    frameWith(built);
+    EXPECT_GT(handler->accumulatedRotation(), turned);
+
+    handler->pOnlyRenderOnce = true;
+    frameWith(built);
+    const double once = handler->accumulatedRotation();
+    EXPECT_FALSE(handler->pCanRender);
+    frameWith(built);
+    EXPECT_EQ(once, handler->accumulatedRotation());
+    built->dispose();
+}
+
+TEST_F(RenderToTextureTest, FittingScalesByTheViewAndHalvesLargeFactors) {
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    const double halfView = std::sin(45 * std::numbers::pi / 180 * 0.5);
+
+    auto small = New<Cube3D>("small", 10, 10, 10, 1, Flat(0xFFFFFF));
+    Bounds3D bounds;
+    small->getBounds(bounds);
+    handler->ShowContent(small, Value());
+    handler->FitObjectInCamera();
+    const double distance = std::hypot(40.0, 64.0);
+    const double factor = distance * halfView / bounds.radius;
+    ASSERT_GT(factor, 1);
+    Vec3 scale;
+    small->getScale(scale);
+    EXPECT_NEAR(factor / 2, scale.x, 1e-6);
+    EXPECT_EQ(0, small->y());
+
+    auto raised = New<Pivot3D>("raised");
+    auto big = New<Cube3D>("big", 100, 100, 100, 1, Flat(0xFFFFFF));
+    big->setY(20);
+    raised->addChild(big);
+    handler->ShowContent(raised, Value());
+    handler->FitObjectInCamera();
+    raised->getScale(scale);
+    EXPECT_LT(scale.x, 1);
+    EXPECT_NEAR(-20 * scale.x, raised->y(), 1e-6);
+    built->dispose();
+}
+
+TEST_F(RenderToTextureTest, WithoutANodeAFallbackPictureStandsIn) {
+    addTexture("catalogue_preview", 64, 64, 0x00FF00);
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    handler->ShowContent(nullptr, Value("catalogue_preview"));
+    frames(3);
+    EXPECT_TRUE(handler->pGameContentFallback->hasLoaded());
+    EXPECT_TRUE(handler->pGameContentFallback->visible());
+    EXPECT_FALSE(handler->pUserContentFallback->visible());
+    handler->setVisible(false);
+    EXPECT_FALSE(handler->pGameContentFallback->visible());
+    handler->Clean();
+    EXPECT_TRUE(handler->pFitOnCamera);
+    EXPECT_FALSE(handler->pGameContentFallback->hasLoaded());
+    built->dispose();
+}
+
+}  // namespace
+}  // namespace tl::test
