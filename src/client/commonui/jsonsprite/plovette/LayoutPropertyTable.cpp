@@ -15,6 +15,7 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/scrollbar/ThumbTrack.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/display/Quad.h"
@@ -608,6 +609,19 @@ const LayoutPropertyTable& RenderToTextureHandlerProperties() {
     return table;
 }
 
+// The node's own keys went to the container already; the component keeps only its name.
+const LayoutPropertyTable& ThumbTrackProperties() {
+    using Entry = std::pair<std::string_view, void (*)(ThumbTrack&, const Value&)>;
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<ThumbTrack>(nullptr, {
+                                                         Entry{"name",
+                                                               [](ThumbTrack& o, const Value& v) {
+                                                                   o.setName(v.asText());
+                                                               }},
+                                                     });
+    return table;
+}
+
 struct LayoutTableEntry {
     bool (*isInstance)(const Object&);
     const LayoutPropertyTable& (*table)();
@@ -634,6 +648,7 @@ const std::vector<LayoutTableEntry>& LayoutTables() {
         {&LayoutIsA<Sprite>, &SpriteProperties},
         {&LayoutIsA<DisplayObject>, &DisplayObjectProperties},
         {&LayoutIsA<ItemList>, &ItemListProperties},
+        {&LayoutIsA<ThumbTrack>, &ThumbTrackProperties},
         {&LayoutIsA<NativeText>, &NativeTextProperties},
         {&LayoutIsA<IInputText>, &InputTextProperties},
         {&LayoutIsA<RenderToTextureHandler>, &RenderToTextureHandlerProperties},

@@ -16,6 +16,7 @@
 #include "client/commonui/jsonsprite/plovette/LayoutPropertyTable.h"
 #include "client/commonui/jsonsprite/plovette/LayoutValues.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/scrollbar/ThumbTrack.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -388,6 +389,8 @@ void PlovetteJSONSprite::AttachToParent(const Component& component, DisplayObjec
         parent.addChild(list->container());
     } else if (auto preview = As<RenderToTextureHandler>(component)) {
         parent.addChild(preview->pContainer);
+    } else if (auto thumbTrack = As<ThumbTrack>(component)) {
+        parent.addChild(thumbTrack->pContainer);
     } else if (auto* object = LayoutDisplayObjectOf(component)) {
         parent.addChild(Ref<DisplayObject>(object));
     }

@@ -11,6 +11,7 @@
 #include "client/commonui/jsonsprite/plovette/DynamicParticleSystem.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/DynamicView.h"
+#include "client/commonui/jsonsprite/plovette/LayoutError.h"
 #include "client/commonui/jsonsprite/plovette/LayoutValues.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
@@ -26,6 +27,8 @@
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
+#include "client/commonui/ui/slider/Slider.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -49,6 +52,7 @@ constexpr uint32_t LAYOUT_DEBUG_QUAD_COLOR = 0xFF0000;
 constexpr std::string_view INPUT_TEXT_FONT = "Verdana";
 constexpr double FAKE_INPUT_TEXT_OFFSET_X = -1;
 constexpr double FAKE_INPUT_TEXT_OFFSET_Y = -2;
+constexpr std::string_view EMPTY_BACKGROUND_TEXTURE = "empty_background";
 
 bool LayoutIsGiven(const Value& node, std::string_view key) {
     return node.has(key) && !node.get(key).isNull();
@@ -567,14 +571,42 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateBrowserDynamicView(const
     return nullptr;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateScrollBar(const Value& /*node*/) {
-    NotBuiltYet("scroll bars");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateScrollBar(const Value& node) {
+    auto container = New<Sprite>();
+    ApplyProperties(container, node);
+    auto track =
+        As<DynamicScale9Image>(CreateChildren("9-slice-image", node.get("scrollBarBackground"), container.get()));
+    auto thumb = As<BaseButton>(CreateChildren("9-slice-button", node.get("scrollBarButton"), container.get()));
+    if (!track || !thumb) {
+        throw LayoutError("layout: a scroll bar needs its \"scrollBarBackground\" and \"scrollBarButton\"");
+    }
+    const bool horizontal = node.has("horizontal") ? layout::Flag(node.get("horizontal")) : true;
+    return New<ScrollBar>(container, track, thumb, horizontal);
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSlider(const Value& /*node*/) {
-    NotBuiltYet("sliders");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSlider(const Value& node) {
+    auto container = New<Sprite>();
+    ApplyProperties(container, node);
+    const Value& trackNode = node.get("background");
+    const Value& thumbNode = node.get("button");
+    auto track = As<BaseButton>(CreateChildren(trackNode.get("type").asText(), trackNode, container.get()));
+    auto thumb = As<BaseButton>(CreateChildren(thumbNode.get("type").asText(), thumbNode, container.get()));
+    if (!track || !thumb) {
+        throw LayoutError("layout: a slider needs a \"background\" and a \"button\" that are buttons");
+    }
+    if (LayoutIsGiven(node, "hitArea")) {
+        // A larger invisible area where the track can be pressed.
+        const Rectangle area = layout::RectangleOf(GetRealPropValue("fitOn", node.get("hitArea")));
+        auto hitArea = New<DynamicImage>();
+        hitArea->Load(std::string(EMPTY_BACKGROUND_TEXTURE));
+        hitArea->setX(area.x);
+        hitArea->setY(area.y);
+        hitArea->setForceWidth(area.width);
+        hitArea->setForceHeight(area.height);
+        track->contents()->addChildAt(hitArea, 0);
+    }
+    const bool horizontal = node.has("horizontal") ? layout::Flag(node.get("horizontal")) : true;
+    return New<Slider>(container, track, thumb, horizontal);
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar(const Value& /*node*/) {
