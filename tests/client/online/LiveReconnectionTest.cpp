@@ -28,6 +28,9 @@ public:
     using GameScene::GameScene;
     std::string sceneName() const override { return "ChatRoomTestScene"; }
     int32_t gameMode() const override { return CHAT_ROOM_MODE; }
+
+protected:
+    bool CanReconnect() const override { return true; }
 };
 
 Ref<BaseScene> MakeChatRoomTestScene(const Value& params) {
