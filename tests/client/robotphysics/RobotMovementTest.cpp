@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "RobotPhysicsWorld.h"
+
+namespace tl {
+namespace {
+
+using test::PLAIN_BLOCK;
+using test::RobotPhysicsWorld;
+
+constexpr int32_t LADDER_BLOCK = 21;
+constexpr int32_t SHAPE_SLOPE = 1;
+constexpr int32_t START_X = 8;
+constexpr int32_t START_Z = 4;
+
+double HorizontalSpeed(const RobotAvatar& robot) {
+    return std::hypot(robot.collider->linearVelocity.x, robot.collider->linearVelocity.z);
+}
+
+// Standing still on a floor made of separate cell boxes: the floor holds the robot and it never leaves it.
+TEST(RobotMovementTest, StandsSixHundredFramesOnTheFloor) {
+    RobotPhysicsWorld world;
+    world.placeAt(START_X, 1, START_Z);
+    const Vec3 start = world.feet();
+    int32_t framesOnFloor = 0;
+    for (int32_t frame = 0; frame < 600; ++frame) {
+        world.frame();
+        framesOnFloor += world.movement().pOnFloor ? 1 : 0;
+    }
+    EXPECT_EQ(framesOnFloor, 600);
+    EXPECT_NEAR(world.feet().y, start.y, 0.1);
+    EXPECT_NEAR(world.feet().x, start.x, 1e-9);
+    EXPECT_NEAR(world.feet().z, start.z, 1e-9);
+    EXPECT_EQ(world.movement().JumpCount, 0);
+}
+
+// Driving along +z over 10 seams between floor cells: once up to speed the robot never slows and never drops.
+TEST(RobotMovementTest, DrivesOverSeamsWithoutAStall) {
+    RobotPhysicsWorld world;
+    world.placeAt(START_X, 1, 2);
+    world.frames(5);
+    world.input->pMovementForward = 1;
+    world.frames(60);
+    const double cruising = HorizontalSpeed(*world.robot);
+    double slowest = cruising;
+    double lowest = world.feet().y;
+    double highest = world.feet().y;
+    const double startZ = world.feet().z;
+    for (int32_t frame = 0; frame < 90; ++frame) {
+        world.frame();
+        slowest = std::min(slowest, HorizontalSpeed(*world.robot));
+        lowest = std::min(lowest, world.feet().y);
+        highest = std::max(highest, world.feet().y);
+        EXPECT_TRUE(world.movement().pOnFloor) << "frame " << frame;
+    }
+    // Acceleration 1.5 (1.5 x speed 100 x 0.01) caps the running speed at 90 units a second, up to 1.625 times
+    // that while the robot keeps straight ahead.
+    EXPECT_GT(cruising, 90);
+    EXPECT_LE(cruising, 90 * RobotAvatarInputMovementBehavior::MAX_MAX_SPEED_MULTIPLIER);
+    EXPECT_GT(slowest, cruising * 0.95);
+    EXPECT_LT(highest - lowest, 0.1);
+    EXPECT_GT(world.feet().z - startZ, 10 * world.grid());
+    EXPECT_NEAR(world.robot->collider->linearVelocity.x, 0, 1e-9);
+}
+
+// A jump from the floor: 210 x 0.99 up, pulled back at 625 units a second squared after one frame of grace, so it
+// peaks about 38 units up and lands again; the input held on landing keeps the count until it is released.
+TEST(RobotMovementTest, JumpsAndLands) {
+    RobotPhysicsWorld world;
+    world.placeAt(START_X, 1, START_Z);
+    world.frames(5);
+    const double floor = world.feet().y;
+    world.input->pJump = true;
+    world.frame();
+    EXPECT_DOUBLE_EQ(world.robot->collider->linearVelocity.y, 210 * 0.99);
+    EXPECT_TRUE(world.movement().pJumpedThisFrame);
+    EXPECT_EQ(world.movement().JumpCount, 1);
+    double peak = floor;
+    int32_t airborne = 0;
+    for (int32_t frame = 0; frame < 120 && (airborne == 0 || !world.movement().pOnFloor); ++frame) {
+        world.frame();
+        peak = std::max(peak, world.feet().y);
+        ++airborne;
+    }
+    // 34.6 units of a steady pull, and 3.5 more for the frame of grace after the take-off.
+    EXPECT_NEAR(peak - floor, 207.9 * 207.9 / (2 * 625) + 207.9 / 60, 2);
+    EXPECT_TRUE(world.movement().pOnFloor);
+    EXPECT_NEAR(world.feet().y, floor, 0.1);
+    EXPECT_EQ(world.movement().JumpCount, 1);
+    world.input->pJump = false;
+    world.frame();
+    EXPECT_EQ(world.movement().JumpCount, 0);
+}
+
+// Two jumps are allowed: the second press in the air replaces the falling speed with the jump speed.
+TEST(RobotMovementTest, TheSecondJumpInTheAirIsABackflipThatResetsTheSpeed) {
+    RobotPhysicsWorld world;
+    world.placeAt(START_X, 1, START_Z);
+    world.frames(5);
+    world.input->pJump = true;
+    world.frames(25);
+    world.input->pJump = false;
+    world.frame();
+    EXPECT_LT(world.robot->collider->linearVelocity.y, 0);
+    world.input->pJump = true;
+    world.frame();
+    EXPECT_EQ(world.movement().JumpCount, 2);
+    EXPECT_TRUE(world.movement().pJumpedThisFrame);
+    world.input->pJump = false;
+    world.frame();
+    world.input->pJump = true;
+    world.frame();
+    EXPECT_FALSE(world.movement().pJumpedThisFrame);
+}
+
+struct StepCase {
+    const char* name;
+    int32_t wallHeight;
+    int32_t endRow;
+};
+
+// Driving at a wall of one cell steps up onto it; a wall of two stops the robot at its foot.
+TEST(RobotMovementTest, StepsUpOneCellAndIsStoppedByTwo) {
+    const StepCase cases[] = {{"one cell", 1, 2}, {"two cells", 2, 1}};
+    for (const StepCase& step : cases) {
+        SCOPED_TRACE(step.name);
+        RobotPhysicsWorld world;
+        constexpr int32_t wallZ = START_Z + 3;
+        for (int32_t x = 0; x < 32; ++x) {
+            for (int32_t z = wallZ; z < 32; ++z) {
+                for (int32_t y = 1; y <= step.wallHeight; ++y) {
+                    world.put(x, y, z, PLAIN_BLOCK);
+                }
+            }
+        }
+        world.placeAt(START_X, 1, START_Z);
+        world.frames(5);
+        world.input->pMovementForward = 1;
+        world.frames(120);
+        EXPECT_EQ(world.feetRow(), step.endRow);
+        const double wallFace = world.cellBottom(START_X, 1, wallZ).z - world.grid() / 2;
+        if (step.endRow == 1) {
+            EXPECT_LE(world.feet().z + 5, wallFace + 0.1);
+            EXPECT_GT(world.feet().z + 5, wallFace - 1);
+        } else {
+            EXPECT_GT(world.feet().z, wallFace);
+        }
+    }
+}
+
+// A ramp met from its low side is walked up without a step; the robot ends on the block behind it.
+TEST(RobotMovementTest, TakesARamp) {
+    RobotPhysicsWorld world;
+    constexpr int32_t rampZ = START_Z;
+    for (int32_t x = 0; x < 32; ++x) {
+        world.put(x, 1, rampZ, PLAIN_BLOCK, SHAPE_SLOPE, 0);
+        for (int32_t z = 0; z < rampZ; ++z) {
+            world.put(x, 1, z, PLAIN_BLOCK);
+        }
+    }
+    world.placeAt(START_X, 1, START_Z + 3, 180);
+    world.frames(5);
+    world.input->pMovementForward = 1;
+    int32_t framesWalkingUp = 0;
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        world.frame();
+        const bool rising = world.robot->collider->linearVelocity.y > 40;
+        if (rising && world.movement().pOnFloor && world.stairs->state() == RobotAvatarStairBehavior::STATE_SEARCH) {
+            ++framesWalkingUp;
+        }
+    }
+    EXPECT_EQ(world.feetRow(), 2);
+    EXPECT_LT(world.feet().z, world.cellBottom(START_X, 1, rampZ).z);
+    EXPECT_GE(framesWalkingUp, 5);
+}
+
+// Facing a column of ladder blocks, forward input climbs at 80 units a second with gravity and running off.
+TEST(RobotMovementTest, ClimbsALadder) {
+    RobotPhysicsWorld world;
+    constexpr int32_t ladderZ = START_Z + 1;
+    for (int32_t y = 1; y <= 6; ++y) {
+        world.put(START_X, y, ladderZ, LADDER_BLOCK);
+    }
+    world.placeAt(START_X, 1, START_Z);
+    world.frames(10);
+    world.input->pMovementForward = 1;
+    world.frames(30);
+    EXPECT_TRUE(world.ladder->isOnLadder());
+    EXPECT_FALSE(world.running->pActive && world.robot->GetBehaviorByType(BehaviorType::BEHAVIOR_GRAVITY)->pActive);
+    const double before = world.feet().y;
+    world.frames(30);
+    EXPECT_NEAR(world.feet().y - before, 80 * 0.5, 2);
+    EXPECT_GE(world.feetRow(), 3);
+}
+
+// Water over the floor: the robot counts as under water, runs at half its cap, and after a second swims up at
+// 40 units a second while the jump is held.
+TEST(RobotMovementTest, Swims) {
+    RobotPhysicsWorld world;
+    const double floorTop = world.cellBottom(START_X, 1, START_Z).y;
+    world.arena->pVo->WaterLevel = static_cast<int32_t>(floorTop + 48);
+    world.placeAt(START_X, 1, START_Z);
+    world.frames(5);
+    EXPECT_TRUE(world.movement().pBottomUnderWater);
+    EXPECT_TRUE(world.movement().pTopUnderWater);
+    EXPECT_DOUBLE_EQ(world.movement().pMovementMultiplier, 0.5);
+    EXPECT_DOUBLE_EQ(world.robot->pGravityData.CombinedGravityMultiplier, 0.05);
+    EXPECT_FALSE(world.jump->pActive);
+    world.input->pJump = true;
+    world.frames(30);
+    EXPECT_DOUBLE_EQ(world.robot->collider->linearVelocity.y, 40);
+    const double before = world.feet().y;
+    world.frames(30);
+    EXPECT_NEAR(world.feet().y - before, 20, 1);
+
+    // The water drains away: nothing is submerged any more, and the robot may jump and step again.
+    world.arena->pVo->WaterLevel = 0;
+    world.frame();
+    EXPECT_FALSE(world.movement().pTopUnderWater);
+    EXPECT_FALSE(world.movement().pBottomUnderWater);
+    EXPECT_TRUE(world.jump->pActive);
+    EXPECT_TRUE(world.stairs->pActive);
+    EXPECT_DOUBLE_EQ(world.movement().pMovementMultiplier, 1);
+}
+
+// The same input gives the same path, to the last bit: nothing in a frame depends on anything but the input.
+TEST(RobotMovementTest, TheSameInputTwiceGivesTheSamePath) {
+    auto drive = [](std::vector<Vec3>& path) {
+        RobotPhysicsWorld world;
+        world.put(START_X, 1, START_Z + 4, PLAIN_BLOCK);
+        world.placeAt(START_X, 1, START_Z);
+        for (int32_t frame = 0; frame < 240; ++frame) {
+            world.input->pMovementForward = frame < 200 ? 1 : 0;
+            world.input->pMovementStrafe = frame % 80 < 20 ? 1 : 0;
+            world.input->pCameraHorizontal = frame % 60 < 10 ? 3 : 0;
+            world.input->pJump = frame % 90 > 80;
+            world.frame();
+            path.push_back(world.feet());
+        }
+    };
+    std::vector<Vec3> first;
+    std::vector<Vec3> second;
+    drive(first);
+    drive(second);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t frame = 0; frame < first.size(); ++frame) {
+        ASSERT_EQ(first[frame], second[frame]) << "frame " << frame;
+    }
+    EXPECT_GT(std::abs(first.back().z - first.front().z), 60);
+}
+
+}  // namespace
+}  // namespace tl
