@@ -2,7 +2,17 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarInputMovementBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
@@ -28,16 +38,32 @@ void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot
 
 void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& robot) {
     robot->AddBehavior(New<RobotAvatarDynamicCameraBehavior>());
-    robot->AddBehavior(New<RobotAvatarPhysicsBehavior>());
-    NotBuiltYet("the own robot's movement, jumps, gravity, stairs, blocks and respawn behaviours");
+    const Ref<GameScene> owner = scene();
+    // Added from the body to the block sampler, so that in a frame they run from the sampler to the body.
+    robot->AddBehavior(
+        New<RobotAvatarPhysicsBehavior>(owner ? owner->pArena : nullptr, owner ? owner->pKorvaneView : nullptr));
+    robot->AddBehavior(New<RobotAvatarWorldSpeedBundle>());
+    robot->AddBehavior(New<RobotAvatarLadderBehavior>());
+    robot->AddBehavior(New<RobotAvatarRotationBehavior>());
+    robot->AddBehavior(New<RobotAvatarInputMovementBehavior>());
+    robot->AddBehavior(New<RobotAvatarInputJumpBehavior>());
+    robot->AddBehavior(New<RobotAvatarLandBehavior>());
+    robot->AddBehavior(New<RobotAvatarStairBehavior>());
+    robot->AddBehavior(New<RobotAvatarEnvironmentVoxelBehavior>());
+    robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
+    robot->AddBehavior(New<RobotAvatarGravityBehavior>());
+    robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
+    NotBuiltYet("the own robot's block reactions, position sending and respawn behaviours");
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
 }
 
 void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& robot) {
+    robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
     NotBuiltYet("the interpolation and tooltips of other players' robots");
 }
 
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
+    robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
     robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
 }
 

@@ -156,7 +156,7 @@ void RobotAvatarWaterLevelMovementBehavior::applyUnderwater(RobotAvatar& robot, 
 
 void RobotAvatarWaterLevelMovementBehavior::leaveRipples(RobotAvatar& robot, double level, bool firstContact) {
     const Ref<GameScene> scene = GameScene::current();
-    const Ref<MeshBatchesCollection> batch = scene ? scene->meshAlphaRenderBatch : nullptr;
+    const Ref<MeshBatchesCollection> batch = scene ? scene->meshAlphaRenderBatch() : nullptr;
     const double x = robot.pPosition.x;
     const double z = robot.pPosition.z;
     auto configuration = [] {
