@@ -207,7 +207,7 @@ TEST(RobotMovementTest, Swims) {
     EXPECT_TRUE(world.movement().pBottomUnderWater);
     EXPECT_TRUE(world.movement().pTopUnderWater);
     EXPECT_DOUBLE_EQ(world.movement().pMovementMultiplier, 0.5);
-    EXPECT_DOUBLE_EQ(world.robot->pGravityData.CombinedGravityMultiplier, 0.05);
+    EXPECT_DOUBLE_EQ(world.robot->pGravityData.CombinedGravityMultiplier(), 0.05);
     EXPECT_FALSE(world.jump->pActive);
     world.input->pJump = true;
     world.frames(30);

@@ -54,7 +54,7 @@ void RobotAvatarGravityBehavior::OnUpdate(double, double deltaTime) {
         if (body->contacts.empty()) {
             frame = FIRST_FRAME_MS;
         }
-        const double pull = gravity * robot->pGravityData.CombinedGravityMultiplier * BASE_GRAVITY * frame;
+        const double pull = gravity * robot->pGravityData.CombinedGravityMultiplier() * BASE_GRAVITY * frame;
         const double velocity = std::clamp(body->linearVelocity.y - pull, -MAX_VELOCITY, MAX_VELOCITY);
         movement.pVelocityLastFrameY = mLastFrameVelocity;
         body->linearVelocity.y = velocity;
