@@ -5,7 +5,7 @@ import json
 import pathlib
 
 from compiler import jobs
-from compiler.interface import buttons, drawing, icons, ninepatches, notice_art
+from compiler.interface import buttons, drawing, icons, ninepatches, notice_art, widget_art
 from compiler.writers import jsonc, manifest
 
 TEXTURE_FOLDER = "assets/ui/textures"
@@ -16,7 +16,8 @@ LAYOUT_FOLDER = "assets/ui/jsonsprite"
 COMPILED_LAYOUT_FOLDER = "assets/ui/jsonspritec"
 LAYOUT_SUFFIX = "_json_sprite"
 
-_PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw}
+_PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw,
+             "widget": widget_art.draw}
 
 
 def picture_path(name: str) -> str:
@@ -70,6 +71,7 @@ def picture_jobs() -> list:
     pictures += [("button", name) for name in buttons.layer_names()]
     pictures += [("icon", name) for name, _, _ in icons.ICONS]
     pictures += [("notice", name) for name in notice_art.picture_names()]
+    pictures += [("widget", name) for name in widget_art.picture_names()]
     return [jobs.Job(f"ui-art/{name}", compile_picture, params={"kind": kind, "name": name}) for kind, name in pictures]
 
 

@@ -29,6 +29,7 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
+#include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -631,9 +632,10 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const 
     return nullptr;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(const Value& /*node*/) {
-    NotBuiltYet("player pictures");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(const Value& node) {
+    return New<GameUserSnapshotDisplayer>(node.get("snapshotType").asText(), ScaledLength(node, "x"),
+                                          ScaledLength(node, "y"), ScaledLength(node, "forceWidth"),
+                                          ScaledLength(node, "forceHeight"));
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreatePetSnapshotDisplayer(const Value& /*node*/) {
