@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RobotPhysicsWorld.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 
 namespace tl {
 namespace {
@@ -250,6 +251,88 @@ TEST(RobotMovementTest, TheSameInputTwiceGivesTheSamePath) {
         ASSERT_EQ(first[frame], second[frame]) << "frame " << frame;
     }
     EXPECT_GT(std::abs(first.back().z - first.front().z), 60);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+constexpr int32_t JUMP_PAD_BLOCK = 20;
+constexpr int32_t SWIRL_BLOCK = 22;
+constexpr int32_t STICKY_BLOCK = 23;
+constexpr int32_t ICE_BLOCK = 25;
+constexpr int32_t PAD_X = 8;
+constexpr int32_t PAD_Z = 4;
+
+// A jump pad of force 400 under the robot throws it up 400 units a second, about 134 units high with the frame of
+// grace, once a landing; every throw shows one effect.
+TEST(RobotBlockReactionsTest, BouncesOnAJumpPad) {
+    test::RobotPhysicsWorld world;
+    world.put(PAD_X, 0, PAD_Z, JUMP_PAD_BLOCK);
+    world.placeAt(PAD_X, 1, PAD_Z);
+    const double floor = world.feet().y;
+    const auto pad =
+        As<RobotAvatarJumpVoxelBehavior>(world.robot->GetBehaviorByType(BehaviorType::BEHAVIOR_VOXEL_JUMP));
+    ASSERT_TRUE(pad);
+    double peak = floor;
+    int32_t landings = 0;
+    bool wasOnFloor = true;
+    for (int32_t frame = 0; frame < 240; ++frame) {
+        world.frame();
+        peak = std::max(peak, world.feet().y);
+        if (world.movement().pOnFloor && !wasOnFloor) {
+            ++landings;
+        }
+        wasOnFloor = world.movement().pOnFloor;
+    }
+    EXPECT_NEAR(peak - floor, 400.0 * 400 / 1250 + 400.0 / 60, 4);
+    EXPECT_GE(landings, 1);
+    EXPECT_EQ(pad->effectsShown(), landings + 1);
+}
+
+struct GroundCase {
+    const char* name;
+    int32_t tile;
+};
+
+// Driving, then letting go: ice keeps the robot sliding far, sticky goo stops it short, plain blocks between.
+TEST(RobotBlockReactionsTest, IceSlidesAndStickyGooHolds) {
+    const GroundCase grounds[] = {{"sticky", STICKY_BLOCK}, {"plain", PLAIN_BLOCK}, {"ice", ICE_BLOCK}};
+    double lastSlide = 0;
+    for (const GroundCase& ground : grounds) {
+        SCOPED_TRACE(ground.name);
+        test::RobotPhysicsWorld world;
+        for (int32_t x = 0; x < 32; ++x) {
+            for (int32_t z = 0; z < 32; ++z) {
+                world.put(x, 0, z, ground.tile);
+            }
+        }
+        world.placeAt(PAD_X, 1, 2);
+        world.frames(3);
+        world.input->pMovementForward = 1;
+        world.frames(60);
+        world.input->pMovementForward = 0;
+        const double released = world.feet().z;
+        world.frames(120);
+        const double slide = world.feet().z - released;
+        EXPECT_GT(slide, lastSlide);
+        lastSlide = slide;
+    }
+}
+
+// On a confusion block, 150 ms after the step, forward input drives the robot backwards.
+TEST(RobotBlockReactionsTest, AConfusionBlockReversesTheInput) {
+    test::RobotPhysicsWorld world;
+    world.put(PAD_X, 0, PAD_Z, SWIRL_BLOCK);
+    world.placeAt(PAD_X, 1, PAD_Z);
+    world.frames(12);
+    EXPECT_TRUE(world.running->isConfused());
+    const double start = world.feet().z;
+    world.input->pMovementForward = 1;
+    world.frames(10);
+    EXPECT_LT(world.feet().z, start);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputMovementBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
@@ -151,6 +152,7 @@ private:
         body = New<RobotAvatarPhysicsBehavior>(arena);
         robot->AddBehavior(body);
         robot->AddBehavior(New<RobotAvatarWorldSpeedBundle>());
+        robot->AddBehavior(New<RobotAvatarScaleBehavior>());
         ladder = New<RobotAvatarLadderBehavior>();
         robot->AddBehavior(ladder);
         robot->AddBehavior(New<RobotAvatarRotationBehavior>());
@@ -161,7 +163,9 @@ private:
         robot->AddBehavior(New<RobotAvatarLandBehavior>());
         stairs = New<RobotAvatarStairBehavior>();
         robot->AddBehavior(stairs);
+        robot->AddBehavior(New<RobotAvatarConfusionBehavior>());
         robot->AddBehavior(New<RobotAvatarEnvironmentVoxelBehavior>());
+        robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
         robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
         robot->AddBehavior(New<RobotAvatarGravityBehavior>());
         sampler = New<RobotAvatarCheckVoxelBelowBehavior>();

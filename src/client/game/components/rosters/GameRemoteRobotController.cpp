@@ -7,6 +7,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarGravityBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputMovementBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
@@ -43,17 +44,20 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     robot->AddBehavior(
         New<RobotAvatarPhysicsBehavior>(owner ? owner->pArena : nullptr, owner ? owner->pKorvaneView : nullptr));
     robot->AddBehavior(New<RobotAvatarWorldSpeedBundle>());
+    robot->AddBehavior(New<RobotAvatarScaleBehavior>());
     robot->AddBehavior(New<RobotAvatarLadderBehavior>());
     robot->AddBehavior(New<RobotAvatarRotationBehavior>());
     robot->AddBehavior(New<RobotAvatarInputMovementBehavior>());
     robot->AddBehavior(New<RobotAvatarInputJumpBehavior>());
     robot->AddBehavior(New<RobotAvatarLandBehavior>());
     robot->AddBehavior(New<RobotAvatarStairBehavior>());
+    robot->AddBehavior(New<RobotAvatarConfusionBehavior>());
     robot->AddBehavior(New<RobotAvatarEnvironmentVoxelBehavior>());
+    robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
     robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
     robot->AddBehavior(New<RobotAvatarGravityBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
-    NotBuiltYet("the own robot's block reactions, position sending and respawn behaviours");
+    NotBuiltYet("the own robot's position sending and respawn behaviours");
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
 }
 

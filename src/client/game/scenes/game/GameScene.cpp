@@ -9,6 +9,9 @@
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
@@ -275,7 +278,12 @@ void GameScene::forceRobotTo(double x, double y, double z, double angle, bool re
     if (!pMainUserRobot) {
         return;
     }
-    NotBuiltYet("placing the own robot through its physics body");
+    if (const auto body =
+            As<RobotAvatarPhysicsBehavior>(pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS))) {
+        body->ForceWorldPosition(x, y, z, angle == KEEP_HEADING ? RobotAvatarPhysicsBehavior::KEEP_ANGLE : angle,
+                                 resetVelocities);
+        return;
+    }
     pMainUserRobot->setPosition(x, y, z);
     if (angle != KEEP_HEADING) {
         pMainUserRobot->setRotation(0, angle, 0);
@@ -326,20 +334,25 @@ void GameScene::Spawn(const Ref<RobotAvatar>& robot, double x, double y, double 
     if (!robot) {
         return;
     }
-    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS)) {
+    if (const auto body = As<RobotAvatarPhysicsBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS))) {
         if (robot == pMainUserRobot) {
             ResetCameraBehaviors();
         }
-        NotBuiltYet("placing a robot through its physics body");
+        body->ForceWorldPosition(x, y, z, angle == KEEP_HEADING ? RobotAvatarPhysicsBehavior::KEEP_ANGLE : angle, true);
+    } else {
+        robot->setPosition(x, y, z);
+        if (angle != KEEP_HEADING) {
+            robot->setRotation(0, angle, 0);
+        }
     }
-    robot->setPosition(x, y, z);
-    if (angle != KEEP_HEADING) {
-        robot->setRotation(0, angle, 0);
+    if (const auto sampler = As<RobotAvatarCheckVoxelBelowBehavior>(
+            robot->GetBehaviorByType(BehaviorType::BEHAVIOR_VOXEL_BELOW_CHECK))) {
+        sampler->Reset();
+        sampler->ForceTouchBelowBlock();
     }
-    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_VOXEL_BELOW_CHECK) ||
-        robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR) ||
+    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR) ||
         robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE)) {
-        NotBuiltYet("respawning a robot's ground check, interpolator and position sender");
+        NotBuiltYet("respawning a robot's interpolator and position sender");
     }
 }
 
@@ -413,7 +426,9 @@ void GameScene::ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehi
     const Ref<GameModeUserData> record = robot->pGameModeData;
     if (robot == pMainUserRobot && robot->pRobotVO) {
         mRobotChangeTimer = CHANGE_ROBOT_WAIT_TIME;
-        NotBuiltYet("marking the own robot as jumping while it changes");
+        if (const auto jump = As<RobotAvatarInputJumpBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_JUMP))) {
+            jump->consumeJump();
+        }
     }
     robot->pRobotVO = nullptr;
     if (record) {
