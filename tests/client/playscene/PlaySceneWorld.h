@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "client/app/DeltaTime.h"
@@ -14,6 +17,7 @@
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
+#include "client/input/gamepad/Gamepad.h"
 #include "client/managers/particles/MeshParticlesManager.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/scene/SceneManager.h"
@@ -36,6 +40,35 @@
 #include "support/SaveScreen.h"
 
 namespace tl::test {
+
+/// Registers the compiled models of a folder of the pack (body, skeleton, weapon, mesh...) under their resource
+/// ids, "folder.name", loaded already, as a preloaded pack holds them.
+inline void RegisterCompiledModels(const std::string& kind) {
+    const std::filesystem::path folder = std::filesystem::path("build/content/assets/models") / kind;
+    if (!std::filesystem::exists(folder)) {
+        return;
+    }
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".3d") {
+            continue;
+        }
+        const std::string resourceId = kind + "." + entry.path().stem().string();
+        if (ResourceManager::GetInstance()->GetResource(resourceId)) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string path = "assets/models/" + kind + "/" + entry.path().filename().string();
+        auto loader = New<ZKM3Loader>(path, nullptr, nullptr);
+        ByteArray data(std::move(bytes));
+        loader->loadBytesFrom3DFormat(data);
+        auto resource = As<ResourceKorvanePivot3D>(ResourceManager::GetInstance()->AddDynamicResource(
+            resourceId, path, std::string(DynamicMesh::RESOURCE_TYPE)));
+        if (resource) {
+            resource->Update(loader);
+        }
+    }
+}
 
 /// The main class's two hooks on the 3D scene's frame step: draw the scene and its far-to-near pass, then advance
 /// the scene manager and the shared managers in the program's order.
@@ -94,7 +127,11 @@ public:
         buildScene3D();
         LoadArenaCatalogues();
         LoadBlockAtlases();
+        for (const char* kind : {"body", "skeleton", "weapon", "mesh", "particle"}) {
+            RegisterCompiledModels(kind);
+        }
         Input3D::Attach(mStage);
+        Gamepad::init(mStage);
         SceneManager::ResetInstance();
         SceneManager::GetInstance()->Init();
     }
@@ -103,6 +140,7 @@ public:
         SceneManager::ResetInstance();
         Input3D::Attach(nullptr);
         Input3D::Reset();
+        Gamepad::resetForTests();
         KorvaneRendererAlphaList::GetInstance()->Clean();
         if (mScene) {
             mScene->dispose();

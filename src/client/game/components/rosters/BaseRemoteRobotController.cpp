@@ -4,8 +4,13 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/connections/sfs/SFSConnection.h"
@@ -48,6 +53,16 @@ bool IsBlockedPlayer(const std::string& profileId) {
 }
 
 }  // namespace
+
+bool BaseRemoteRobotController::BuildNeutralRobot(RobotAvatar& robot) {
+    // Without the resource loaded the robot stays without a body.
+    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(BLOCKED_AVATAR_RESOURCE);
+    if (!resource || !resource->IsFullyLoaded()) {
+        return false;
+    }
+    const Value content = resource->content();
+    return content.isBytes() && robot.InitFromBytearray(content.asBytes());
+}
 
 BaseRemoteRobotController::BaseRemoteRobotController() : pUpdated(UpdatedSignal::getSignal()) {
     mSortRules[MODE_DEATHMATCH] = HigherScoreFirst;
@@ -109,14 +124,30 @@ void BaseRemoteRobotController::buildNewRobot(const Ref<RobotAvatar>& robot, con
     robot->pGameModeData = record;
     Utils::PlacePivotFromCompressedPosition(record->InitialPositionXZ, record->InitialDirectionXZ,
                                             record->InitialPositionDirectionY, robot);
-    NotBuiltYet("building a robot from its record or from the neutral robot");
+    if (IsBlockedPlayer(record->ProfileId)) {
+        BuildNeutralRobot(*robot);
+    } else {
+        robot->Init(vehicle);
+    }
     const Vec3 at = robot->position();
     ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, SPAWN_PARTICLE, true);
     Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SPAWN_EFFECT_IN(), false, robot, SPAWN_SOUND_RADIUS);
 }
 
 void BaseRemoteRobotController::addBaseBehaviors(const Ref<RobotAvatar>& robot) {
-    NotBuiltYet("the base behaviours of robots on a roster");
+    const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
+    if (own) {
+        NotBuiltYet("the own robot's positional listener");
+    }
+    robot->AddBehavior(New<ShadowBehavior>());
+    robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
+    NotBuiltYet("the speed squash of robots");
+    const int32_t userId = robot->pGameModeData ? robot->pGameModeData->SmartfoxUserId : -1;
+    robot->AddBehavior(New<RobotAvatarActivityBehavior>(userId));
+    NotBuiltYet("robots' backflips, weapon animations and weapon effects");
+    if (openProfileAtClick()) {
+        NotBuiltYet("tapping a robot to open its player's profile");
+    }
     OnAddBaseBehaviors(robot);
     applyTimedEffects(robot);
 }
@@ -145,7 +176,7 @@ void BaseRemoteRobotController::applyTimedEffects(const Ref<RobotAvatar>& robot)
 void BaseRemoteRobotController::OnRobotChassisLoaded(const Ref<GameObject>& gameObject) {
     Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject);
     if (robot && isOnRoster(robot)) {
-        NotBuiltYet("the chassis movement behaviours of robots");
+        robot->AddBodyBehaviors();
     }
 }
 
@@ -323,8 +354,14 @@ void BaseRemoteRobotController::onBlockOtherChanged(const Ref<IFriend>& profile)
     if (!record || !IsBlockedPlayer(record->ProfileId)) {
         return;
     }
-    if (pAvatarMap.count(record->SmartfoxUserId) > 0) {
-        NotBuiltYet("building a robot from the neutral robot");
+    auto found = pAvatarMap.find(record->SmartfoxUserId);
+    if (found == pAvatarMap.end()) {
+        return;
+    }
+    RobotAvatar& robot = *found->second;
+    const int32_t owner = robot.pRobotVO ? robot.pRobotVO->OwnerId : record->ActorId;
+    if (BuildNeutralRobot(robot) && robot.pRobotVO) {
+        robot.pRobotVO->OwnerId = owner;
     }
 }
 

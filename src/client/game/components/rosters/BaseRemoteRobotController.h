@@ -63,6 +63,9 @@ public:
     virtual void Dispose();
     bool disposed() const { return mDisposed; }
 
+    /// Builds the robot from the neutral robot that the blocked players' robots show; false when it is not loaded.
+    static bool BuildNeutralRobot(RobotAvatar& robot);
+
     // Policies of the scene family.
     virtual int32_t respawnPolicy() const { return RESPAWN_LAST_POSITION; }
     virtual bool useNameTags() const { return false; }

@@ -434,7 +434,15 @@ void GameScene::ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehi
     if (record) {
         roster.Remove(record->SmartfoxUserId, false, true);
     }
-    NotBuiltYet("rebuilding a robot from another record");
+    robot->RemoveAllWeapons();
+    robot->Clean();
+    const bool blocked = record && GameModels::pSocialModel && GameModels::pSocialModel->pBlocking &&
+                         GameModels::pSocialModel->pBlocking->IsOrHasBlocked(record->ProfileId);
+    if (blocked) {
+        BaseRemoteRobotController::BuildNeutralRobot(*robot);
+    } else {
+        robot->Init(vo);
+    }
     if (record) {
         roster.Add(record, robot);
     }

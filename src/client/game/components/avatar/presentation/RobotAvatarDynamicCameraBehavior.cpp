@@ -1,6 +1,5 @@
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
@@ -105,7 +104,7 @@ void RobotAvatarDynamicCameraBehavior::addCamera(bool firstPerson) {
     if (!robot || !controller) {
         return;
     }
-    NotBuiltYet("hiding the own robot's body in first person");
+    robot->SetRenderingState(!firstPerson);
     Ref<InputScheme> input = mInputScheme.lock();
     if (firstPerson) {
         mCurrentCamera = New<FirstPersonCameraBehavior>(robot, input, mLastPitch);
