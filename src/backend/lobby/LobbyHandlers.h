@@ -120,4 +120,16 @@ struct LobbyShopHandlers {
     static WireObject UserValues(const AccountRow& account);
 };
 
+/// The player's quests: the backend hands them out path by path from the quest catalogue, keeps their progress,
+/// pays a claim once for a complete quest and allows one skip of a daily quest a day.
+struct LobbyQuestHandlers {
+    static void GetQuestData(LobbyRequest& request);
+    static void UpdateQuest(LobbyRequest& request);
+    static void ClaimQuest(LobbyRequest& request);
+    static void SkipQuest(LobbyRequest& request);
+
+    /// Gives the quests due and writes "que" and "qsf" into a reply ("gud" carries them too).
+    static void PutQuestData(LobbyRequest& request, WireObject& reply);
+};
+
 }  // namespace tl::backend

@@ -75,6 +75,10 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"pfae", &LobbyPermissionHandlers::SendParentsApproval},
     {"mvu", &LobbyModerationHandlers::ValidateModerator},
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
+    {"gqd", &LobbyQuestHandlers::GetQuestData},
+    {"uq", &LobbyQuestHandlers::UpdateQuest},
+    {"cq", &LobbyQuestHandlers::ClaimQuest},
+    {"sq", &LobbyQuestHandlers::SkipQuest},
 };
 
 constexpr int32_t STARTING_LEVEL = 1;

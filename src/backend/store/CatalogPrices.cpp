@@ -58,6 +58,8 @@ void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>
         for (const auto& [key, field] : value.asMap()) {
             if (field.isText()) {
                 price.texts[key] = field.asText();
+            } else if (field.isNumber() || field.isBool()) {
+                price.numbers[key] = field.isBool() ? (field.asBool() ? 1 : 0) : field.asNumber();
             }
         }
         items[id.asText()] = std::move(price);
@@ -173,6 +175,12 @@ int32_t CatalogPrices::RegionNumber(const std::string& country) const {
         }
     }
     return -1;
+}
+
+const std::map<std::string, CatalogPrice>& CatalogPrices::Catalogue(const std::string& catalogue) const {
+    static const std::map<std::string, CatalogPrice> NONE;
+    const auto found = mItems.find(catalogue);
+    return found == mItems.end() ? NONE : found->second;
 }
 
 std::vector<std::string> CatalogPrices::PurchasableIds(const std::string& catalogue) const {

@@ -20,6 +20,8 @@ struct CatalogPrice {
     std::vector<std::pair<std::string, int32_t>> cost;
     /// Every other text field of the item that the lobby reads (pet names, recipe rewards ...).
     std::map<std::string, std::string> texts;
+    /// Every number and flag of the item (quest targets and rewards, level thresholds ...).
+    std::map<std::string, double> numbers;
     int32_t uniqueId = 0;
 };
 
@@ -42,6 +44,8 @@ public:
     static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
 
     size_t itemCount() const;
+    /// Every item of a catalogue file by id; empty for a file that the bundle lacks.
+    const std::map<std::string, CatalogPrice>& Catalogue(const std::string& catalogue) const;
     /// The items for sale of a catalogue file, by id.
     std::vector<std::string> PurchasableIds(const std::string& catalogue) const;
     /// A text of the game parameters ("countryList" ...); empty when missing.

@@ -100,6 +100,21 @@ CREATE TABLE IF NOT EXISTS pictures (
     bytes BLOB NOT NULL,
     PRIMARY KEY (kind, owner_id)
 );
+CREATE TABLE IF NOT EXISTS quests (
+    actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
+    unique_id INTEGER NOT NULL,
+    progress INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    is_new INTEGER NOT NULL,
+    given INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, unique_id)
+);
+CREATE TABLE IF NOT EXISTS quest_days (
+    actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
+    path INTEGER NOT NULL,
+    day INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, path)
+);
 )sql";
 
 constexpr const char* ACCOUNT_COLUMNS =
@@ -204,6 +219,13 @@ void LobbyStore::UpdateBalances(int32_t actorId, int32_t soft, int32_t hard) {
     update.run();
 }
 
+void LobbyStore::UpdateProgress(int32_t actorId, int64_t xp, int32_t level, int32_t previousLevel) {
+    SqliteStatement update =
+        mDatabase.Prepare("UPDATE accounts SET xp = ?, level = ?, previous_level = ? WHERE actor_id = ?");
+    update.bind(1, xp).bind(2, int64_t{level}).bind(3, int64_t{previousLevel}).bind(4, int64_t{actorId});
+    update.run();
+}
+
 void LobbyStore::UpdateSelectedRobot(int32_t actorId, int32_t robotId) {
     SqliteStatement update = mDatabase.Prepare("UPDATE accounts SET selected_robot = ? WHERE actor_id = ?");
     update.bind(1, int64_t{robotId}).bind(2, int64_t{actorId});
@@ -289,6 +311,54 @@ void LobbyStore::AddSceneTime(int32_t actorId, int32_t scene, int32_t seconds) {
         mDatabase.Prepare("INSERT INTO scene_times (actor_id, scene, seconds) VALUES (?, ?, ?) "
                           "ON CONFLICT (actor_id, scene) DO UPDATE SET seconds = seconds + excluded.seconds");
     upsert.bind(1, int64_t{actorId}).bind(2, int64_t{scene}).bind(3, int64_t{seconds});
+    upsert.run();
+}
+
+std::vector<QuestRow> LobbyStore::Quests(int32_t actorId) {
+    SqliteStatement query = mDatabase.Prepare(
+        "SELECT unique_id, progress, state, is_new FROM quests WHERE actor_id = ? ORDER BY given, unique_id");
+    query.bind(1, int64_t{actorId});
+    std::vector<QuestRow> quests;
+    while (query.step()) {
+        QuestRow quest;
+        quest.uniqueId = Int32Column(query, 0);
+        quest.progress = Int32Column(query, 1);
+        quest.state = Int32Column(query, 2);
+        quest.isNew = query.columnInt(3) != 0;
+        quests.push_back(quest);
+    }
+    return quests;
+}
+
+void LobbyStore::PutQuest(int32_t actorId, const QuestRow& quest) {
+    // A quest given again (the daily quests come round) moves to the end of the order.
+    SqliteStatement upsert = mDatabase.Prepare(
+        "INSERT INTO quests (actor_id, unique_id, progress, state, is_new, given) VALUES (?, ?, ?, ?, ?, "
+        "(SELECT COALESCE(MAX(given), 0) + 1 FROM quests WHERE actor_id = ?1)) "
+        "ON CONFLICT (actor_id, unique_id) DO UPDATE SET progress = excluded.progress, state = excluded.state, "
+        "is_new = excluded.is_new, given = CASE WHEN quests.state != 0 AND excluded.state = 0 THEN excluded.given "
+        "ELSE quests.given END");
+    upsert.bind(1, int64_t{actorId})
+        .bind(2, int64_t{quest.uniqueId})
+        .bind(3, int64_t{quest.progress})
+        .bind(4, int64_t{quest.state})
+        .bind(5, int64_t{quest.isNew ? 1 : 0});
+    upsert.run();
+}
+
+std::optional<int64_t> LobbyStore::QuestDay(int32_t actorId, int32_t path) {
+    SqliteStatement query = mDatabase.Prepare("SELECT day FROM quest_days WHERE actor_id = ? AND path = ?");
+    query.bind(1, int64_t{actorId}).bind(2, int64_t{path});
+    if (!query.step()) {
+        return std::nullopt;
+    }
+    return query.columnInt(0);
+}
+
+void LobbyStore::PutQuestDay(int32_t actorId, int32_t path, int64_t day) {
+    SqliteStatement upsert = mDatabase.Prepare("INSERT INTO quest_days (actor_id, path, day) VALUES (?, ?, ?) "
+                                               "ON CONFLICT (actor_id, path) DO UPDATE SET day = excluded.day");
+    upsert.bind(1, int64_t{actorId}).bind(2, int64_t{path}).bind(3, day);
     upsert.run();
 }
 

@@ -72,6 +72,19 @@ struct CommentRow {
     int64_t time = 0;
 };
 
+/// One quest that a player was given, by the quest catalogue's unique id.
+struct QuestRow {
+    static constexpr int32_t STATE_ACTIVE = 0;
+    static constexpr int32_t STATE_CLAIMED = 1;
+    static constexpr int32_t STATE_SKIPPED = 2;
+
+    int32_t uniqueId = 0;
+    int32_t progress = 0;
+    int32_t state = STATE_ACTIVE;
+    /// Not yet sent to the player.
+    bool isNew = true;
+};
+
 /// Which creations a browser page lists, and in which order.
 struct CreationQuery {
     int32_t group = -1;      // -1: every group
@@ -104,6 +117,7 @@ public:
     void InsertAccount(const AccountRow& account);
     void UpdateBalances(int32_t actorId, int32_t soft, int32_t hard);
     void UpdateSelectedRobot(int32_t actorId, int32_t robotId);
+    void UpdateProgress(int32_t actorId, int64_t xp, int32_t level, int32_t previousLevel);
 
     std::vector<InventoryRow> Inventory(int32_t actorId);
     int32_t InventoryAmount(int32_t actorId, const std::string& catalogId);
@@ -116,6 +130,13 @@ public:
     void AddTutorialStep(int32_t actorId, int32_t step);
     std::vector<std::pair<int32_t, int32_t>> SceneTimes(int32_t actorId);
     void AddSceneTime(int32_t actorId, int32_t scene, int32_t seconds);
+
+    /// Every quest that the player was given, in the order given.
+    std::vector<QuestRow> Quests(int32_t actorId);
+    void PutQuest(int32_t actorId, const QuestRow& quest);
+    /// The quest day on which a path last gave a daily quest, or on which a quest was last skipped (path -1).
+    std::optional<int64_t> QuestDay(int32_t actorId, int32_t path);
+    void PutQuestDay(int32_t actorId, int32_t path, int64_t day);
 
     std::optional<CreationRow> FindCreation(int32_t id);
     /// Stores a new creation and returns its id.

@@ -34,9 +34,12 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/timebased/events/EventManager.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -351,6 +354,9 @@ void Tessaloom::onUpdate() {
     TooltipManager::GetInstance()->Update(mTime, mDeltaTime);
     Sound3DHandler::GetInstance()->Update(mTime, mDeltaTime);
     TutorialManager::GetInstance()->Update(mTime, mDeltaTime);
+    EventManager::GetInstance()->Update(mTime, mDeltaTime);
+    SeasonManager::GetInstance()->Update(mTime, mDeltaTime);
+    WheelSeasonManager::GetInstance()->Update(mTime, mDeltaTime);
     MeshParticlesManager::GetInstance()->Update(mTime, mDeltaTime);
     MaterialProvider::Update(mTime, mDeltaTime);
     mTweenManager->Update(mTime, mDeltaTime);

@@ -1,4 +1,6 @@
 #include "client/app/startup/StartupProcesses.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
 
 #include <filesystem>
 
@@ -300,7 +302,8 @@ void ProcessLocaleLoadingWithRetry::dispose() {
 }
 
 void StartupServices::RefreshSeasons() {
-    NotBuiltYet("seasons and wheel seasons");
+    SeasonManager::GetInstance()->RefreshSeason();
+    WheelSeasonManager::GetInstance()->RefreshSeason();
 }
 
 void StartupServices::InitializeContentServices() {

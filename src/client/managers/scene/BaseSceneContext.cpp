@@ -18,6 +18,7 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -77,7 +78,32 @@ Value ProfileIdList(const std::vector<std::string>& profileIds) {
     return list;
 }
 
+/// The scenes in which quests count the player's actions.
+constexpr int32_t QUEST_RELATED_SCENES[] = {
+    SceneManager::SCENE_ID_LOBBY,
+    SceneManager::SCENE_ID_VIP_LOBBY,
+    SceneManager::SCENE_ID_HOME,
+    SceneManager::SCENE_ID_CHAT_SCENE,
+    SceneManager::SCENE_ID_BATTLE,
+    SceneManager::SCENE_ID_BATTLE_TUTORIAL,
+    SceneManager::SCENE_ID_HORDE_MODE,
+    SceneManager::SCENE_ID_PARKOUR_SCENE,
+    SceneManager::SCENE_ID_PARKOUR_TUTORIAL,
+    SceneManager::SCENE_ID_MINING_SCENE,
+    SceneManager::SCENE_ID_MINING_TUTORIAL,
+    SceneManager::SCENE_ID_ARENA_CREATOR,
+    SceneManager::SCENE_ID_HOME_EDITOR,
+    SceneManager::SCENE_ID_PREFAB_CREATOR,
+    SceneManager::SCENE_ID_VEHICLE_CREATOR,
+};
+
 }  // namespace
+
+bool BaseSceneContext::IsQuestRelated() const {
+    const int32_t scene = SceneManager::GetInstance()->currentScene();
+    return std::find(std::begin(QUEST_RELATED_SCENES), std::end(QUEST_RELATED_SCENES), scene) !=
+           std::end(QUEST_RELATED_SCENES);
+}
 
 bool BaseSceneContext::showFog() const {
     return CatalogsModel::pGameParameters->pFogPropertyEnabled;

@@ -65,7 +65,9 @@ public:
     virtual bool hasAnyContentPendingToSave() const { return false; }
     virtual std::string ContextTypeKey() const { return {}; }
     virtual bool UseActivityBar() const { return false; }
-    virtual bool IsQuestRelated() const { return false; }
+    /// Whether quests count the player's actions in the running scene: the lobbies, home, chat, the game modes and
+    /// their trainings, and the world, prefab and robot editors.
+    virtual bool IsQuestRelated() const;
     virtual bool showGrid() const { return false; }
     /// Fog on or off, by the game parameter of the fog feature.
     virtual bool showFog() const;
@@ -129,6 +131,8 @@ public:
 
     const std::vector<std::string>& inviteQueue() const { return mInviteQueue; }
     bool isJoining() const { return static_cast<bool>(mJoinFlow); }
+    /// The player's state in the scene (`PLAYER_STATE_DEFAULT`, or the advanced editor's).
+    virtual int32_t GetPlayerState() const { return PLAYER_STATE_DEFAULT; }
 
 protected:
     /// Items with skins, bundles and pet accessories still go to the buy confirmation when owned.
@@ -137,7 +141,6 @@ protected:
     virtual void OnShowUI() {}
     virtual void SendInviteTo(const std::vector<std::string>& profileIds);
     virtual void SendSingleInviteTo(const std::string& profileId);
-    virtual int32_t GetPlayerState() const { return PLAYER_STATE_DEFAULT; }
     virtual bool ShouldFetchLevel() const { return false; }
     virtual void OnJoinSuccess();
     virtual void OnEnterSuccess();

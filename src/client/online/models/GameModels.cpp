@@ -1,6 +1,7 @@
 #include "client/online/models/GameModels.h"
 
 #include "client/managers/quest/QuestManager.h"
+#include "client/managers/timebased/events/EventManager.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
@@ -42,6 +43,7 @@ void GameModels::Clean() {
         pPermissions->Clean();
     }
     QuestManager::GetInstance()->Clean();
+    EventManager::GetInstance()->OnLogout();
 }
 
 }  // namespace tl

@@ -1,16 +1,190 @@
 #include "client/managers/timebased/events/EventManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "base/NotBuiltYet.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/timebased/events/EventOverrideChange.h"
+#include "client/online/catalogs/CatalogBundle.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/ICatalog.h"
+#include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
+#include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
+#include "protocol/WireValue.h"
 
 namespace tl {
+
+namespace {
+
+constexpr const char* KEY_EVENTS_TO_SHOW = "aets";
+constexpr double NO_CHECK = -1;
+
+bool IsVisibleFor(const Ref<EventsCatalogItemValueObject>& event) {
+    return !event->Invisible && event->BuyRules()->Validate();
+}
+
+}  // namespace
 
 const Ref<EventManager>& EventManager::GetInstance() {
     static const Ref<EventManager> instance = New<EventManager>();
     return instance;
 }
 
-void EventManager::FillWith(const WireObject&) {
-    NotBuiltYet("event manager");
+void EventManager::OnLogout() {
+    std::vector<std::string> patched;
+    for (const auto& [event, change] : mActiveOverrides) {
+        change->RevertChanges();
+        for (const std::string& name : change->catalogNames()) {
+            patched.push_back(name);
+        }
+    }
+    mActiveOverrides.clear();
+    mActiveEvents.clear();
+    mActiveEventsToShow.clear();
+    mPrevActiveEvents.clear();
+    CatalogsModel::pEventsCatalog->ClearCache();
+    // The next player starts from the catalogues as they are, with only the events that run for them.
+    RebuildCatalogs(patched);
+}
+
+void EventManager::InitByTime(double time) {
+    mNextCheckTime = NO_CHECK;
+    mCheckTime = time;
+    const Ref<EventsCatalogItemCollection>& catalog = CatalogsModel::pEventsCatalog;
+    // A load past its expiry still holds its events: they keep running and ending until new data arrives.
+    if (!catalog->isLoaded() && catalog->valueObjects().empty()) {
+        return;
+    }
+    Ref<EventManager> self(this);
+    mPrevActiveEvents = mActiveEvents;
+    catalog->ClearCache();
+    catalog->GetActiveEventsIn(time, mActiveEvents);
+    mNextCheckTime = std::numeric_limits<double>::max();
+    for (const Ref<EventsCatalogItemValueObject>& event : mActiveEvents) {
+        mNextCheckTime = std::min(mNextCheckTime, event->EndTime);
+    }
+    bool changed = false;
+    std::vector<Ref<EventOverrideChange>> started;
+    for (const Ref<EventsCatalogItemValueObject>& event : mActiveEvents) {
+        const auto previous = std::find(mPrevActiveEvents.begin(), mPrevActiveEvents.end(), event);
+        if (previous != mPrevActiveEvents.end()) {
+            mPrevActiveEvents.erase(previous);
+            continue;
+        }
+        Ref<EventOverrideChange> change = New<EventOverrideChange>(event->Id);
+        mActiveOverrides.emplace_back(event, change);
+        started.push_back(change);
+        changed = true;
+    }
+    std::vector<std::string> ended;
+    for (const Ref<EventsCatalogItemValueObject>& event : mPrevActiveEvents) {
+        if (Ref<EventOverrideChange> change = ChangeOf(event)) {
+            change->RevertChanges();
+            ended.insert(ended.end(), change->catalogNames().begin(), change->catalogNames().end());
+        }
+        RemoveChangeOf(event);
+        changed = true;
+    }
+    mPrevActiveEvents.clear();
+    RebuildCatalogs(ended);
+    for (const Ref<EventOverrideChange>& change : started) {
+        change->ApplyChanges();
+    }
+    if (changed && !pEventsChanged->isEmpty()) {
+        pEventsChanged->dispatch();
+    }
+}
+
+void EventManager::Update(double /*time*/, double deltaTime) {
+    if (mNextCheckTime == NO_CHECK) {
+        return;
+    }
+    mCheckTime += deltaTime;
+    if (mCheckTime >= mNextCheckTime) {
+        CalculateCurrentStatus();
+    }
+}
+
+void EventManager::FillWith(const WireObject& reply) {
+    mActiveEventsToShow.clear();
+    if (!reply.containsKey(KEY_EVENTS_TO_SHOW)) {
+        return;
+    }
+    for (const WireValue& id : reply.getArray(KEY_EVENTS_TO_SHOW)) {
+        Ref<EventsCatalogItemValueObject> event = CatalogsModel::pEventsCatalog->GetEventByUniqueId(id.asInt());
+        if (event && IsVisibleFor(event)) {
+            mActiveEventsToShow.push_back(event);
+        }
+    }
+}
+
+void EventManager::TryToEnqueueActiveEvents(const Ref<PopupQueueHandler>& queue) {
+    for (const Ref<EventsCatalogItemValueObject>& event : mActiveEventsToShow) {
+        const std::optional<std::string> shortcut = event->ShortcutAction;
+        SimpleTextPopup::OpenWithQueue(localize(event->PopupText.value_or("")), queue,
+                                       localize(event->PopupTitle.value_or("")), [shortcut] {
+                                           if (shortcut && !shortcut->empty()) {
+                                               NotBuiltYet("shortcut actions");
+                                           }
+                                       });
+    }
+    mActiveEventsToShow.clear();
+}
+
+bool EventManager::HasActiveVisibleEvents() const {
+    return std::any_of(mActiveEvents.begin(), mActiveEvents.end(), IsVisibleFor);
+}
+
+void EventManager::GetActiveAndUpcomingEvents(EventList& list) const {
+    const double now = GetCurrentTime();
+    for (const Ref<EventsCatalogItemValueObject>& event : CatalogsModel::pEventsCatalog->valueObjects()) {
+        if (event->Purchasable && (event->StartTime > now || event->EndTime > now) && IsVisibleFor(event)) {
+            list.push_back(event);
+        }
+    }
+}
+
+void EventManager::RememberPristine(const std::string& catalogName, Value data, double updateTime) {
+    mPristine[catalogName] = {std::move(data), updateTime};
+}
+
+void EventManager::RebuildCatalogs(const std::vector<std::string>& catalogNames) {
+    std::vector<std::string> names = catalogNames;
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& name : names) {
+        const auto pristine = mPristine.find(name);
+        ILoadeableCatalog* catalog = CatalogsModel::GetCatalogByFileName(name);
+        if (pristine == mPristine.end() || !catalog) {
+            continue;
+        }
+        Value data = pristine->second.data;
+        for (const auto& [event, change] : mActiveOverrides) {
+            if (change->isApplied()) {
+                change->ApplyTo(name, data);
+            }
+        }
+        catalog->MarkToRefresh();
+        catalog->ReloadFromObject(data, CatalogBundle::TimeText(pristine->second.updateTime));
+    }
+}
+
+Ref<EventOverrideChange> EventManager::ChangeOf(const Ref<EventsCatalogItemValueObject>& event) const {
+    for (const auto& [running, change] : mActiveOverrides) {
+        if (running == event) {
+            return change;
+        }
+    }
+    return nullptr;
+}
+
+void EventManager::RemoveChangeOf(const Ref<EventsCatalogItemValueObject>& event) {
+    mActiveOverrides.erase(std::remove_if(mActiveOverrides.begin(), mActiveOverrides.end(),
+                                          [&](const auto& entry) { return entry.first == event; }),
+                           mActiveOverrides.end());
 }
 
 }  // namespace tl

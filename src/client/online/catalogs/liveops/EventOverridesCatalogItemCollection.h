@@ -1,21 +1,18 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The catalogue patches of timed events.
-class EventOverridesCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The catalogue patches of the timed events, each under the text id of its event.
+class EventOverridesCatalogItemCollection final
+    : public TypedCatalogItemCollection<EventOverridesCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "eventOverrides"; }
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("event overrides catalogue: the keys of its items");
-    }
+    bool SortsByShopOrder() const override { return false; }
 };
 
 }  // namespace tl

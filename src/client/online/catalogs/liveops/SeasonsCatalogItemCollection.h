@@ -1,21 +1,28 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
+#include <optional>
+#include <string>
+
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SeasonCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The seasons chosen by time and country.
-class SeasonsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The seasons of the game, in the catalogue's order. A season keeps its object across loads, so the managers
+/// compare seasons by identity.
+class SeasonsCatalogItemCollection final : public TypedCatalogItemCollection<SeasonsCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "seasons"; }
 
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("seasons catalogue: the keys of its items");
+    /// The first season of the list that runs at the time in the country, or null.
+    Ref<SeasonsCatalogItemValueObject> GetActiveSeasonIn(double time, const std::optional<std::string>& country) const;
+    Ref<SeasonsCatalogItemValueObject> GetSeasonByUniqueId(int32_t uniqueId) const {
+        return As<SeasonsCatalogItemValueObject>(GetByUniqueId(uniqueId));
     }
+
+protected:
+    bool KeepsItemsByUniqueId() const override { return true; }
+    bool SortsByShopOrder() const override { return false; }
 };
 
 }  // namespace tl

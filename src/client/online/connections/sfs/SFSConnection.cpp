@@ -1,4 +1,7 @@
 #include "client/online/connections/sfs/SFSConnection.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/timebased/events/EventManager.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
 
 #include <cmath>
 #include <ctime>
@@ -245,7 +248,11 @@ std::string SFSConnection::GetConnectedIp() const {
 void SFSConnection::SetServertime(double serverTime) {
     mServerTime = serverTime;
     mServerTimeFrameAnchor = DeltaTime::pLastTime;
-    NotBuiltYet("season, event and wheel-season clocks");  // each starts from GetServerUtcTime() here
+    // The live operations choose what runs by the server's clock as soon as it is known.
+    const double now = GetServerUtcTime();
+    SeasonManager::GetInstance()->InitByTime(now);
+    EventManager::GetInstance()->InitByTime(now);
+    WheelSeasonManager::GetInstance()->InitByTime(now);
 }
 
 double SFSConnection::GetLocalUtcTime() {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "base/NotBuiltYet.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -14,16 +14,13 @@ constexpr std::string_view KEY_GAME_MODE = "gm";
 constexpr std::string_view KEY_X = "x";
 constexpr std::string_view KEY_Y = "y";
 constexpr std::string_view KEY_Z = "z";
-constexpr int32_t NO_CRYSTAL_SEASON = -1;
 
 }  // namespace
 
 ArcaneCrystalsModel::ArcaneCrystalsModel() : SpawnListeners(New<CustomSignal<>>()) {}
 
 int32_t ArcaneCrystalsModel::CurrentCrystalSeason() {
-    // Seasons come with the live-operations managers; until then no crystal season is active.
-    NotBuiltYet("seasons and wheel seasons");
-    return NO_CRYSTAL_SEASON;
+    return SeasonManager::GetInstance()->GetCurrentCrystalSeason();
 }
 
 bool ArcaneCrystalsModel::IsCrystalAvailible(int32_t gameMode, int32_t x, int32_t y, int32_t z) const {

@@ -1,0 +1,164 @@
+// Timed events against the real backend serving the compiled starter pack: their patches of the catalogues while
+// they run, and what the catalogues show once they end.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "base/Value.h"
+#include "client/http/ClientHttpFixture.h"
+#include "client/managers/timebased/events/EventManager.h"
+#include "client/online/catalogs/CatalogService.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/EventOverridesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/host/config/ConfigService.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
+
+namespace tl::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// 2026-03-02 10:00, 11:00, 12:00 and 13:00 UTC.
+constexpr double AT_10 = 1'772'445'600'000;
+constexpr double HOUR_MS = 3'600'000;
+constexpr double END_GRACE_MS = 10'000;
+
+Value Event(const std::string& id, int32_t uniqueId, const std::string& start, const std::string& end,
+            const std::string& vipFilter = "NONE") {
+    return Value::MakeMap({{"Id", id},
+                           {"UniqueId", uniqueId},
+                           {"Purchasable", true},
+                           {"StartDate", start},
+                           {"EndDate", end},
+                           {"VipFilter", vipFilter}});
+}
+
+Value PricePatch(const std::string& weapon, const std::string& cost) {
+    return Value::MakeMap(
+        {{"CatalogName", "carWeapons"}, {"IdValue", weapon}, {"Column1Name", "BuyCost"}, {"Column1Value", cost}});
+}
+
+std::string PriceOf(const std::string& weapon) {
+    const Ref<BaseCatalogItemValueObject> item = CatalogsModel::pVehicleWeaponCatalog->GetBaseValueObject(weapon);
+    return item ? item->BuyCostRaw : "none";
+}
+
+class EventManagerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sRoot = fs::temp_directory_path() / ("tl-events-" + std::to_string(getpid()));
+        fs::remove_all(sRoot);
+        fs::create_directories(sRoot / "content");
+        const std::string compile = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out '" +
+                                    (sRoot / "content").string() + "' > /dev/null 2>&1";
+        ASSERT_EQ(std::system(compile.c_str()), 0);
+        sBackend = new RealBackend(sRoot);
+    }
+    static void TearDownTestSuite() {
+        delete sBackend;
+        sBackend = nullptr;
+        fs::remove_all(sRoot);
+    }
+
+    void SetUp() override {
+        ASSERT_FALSE(sBackend->base().empty()) << "the backend did not start";
+        BackendAddresses::SetBackend(sBackend->base());
+        SFSConfig::Clean();
+        Ref<ConfigService> config = New<ConfigService>();
+        bool settingsLoaded = false;
+        config->pConfigDataLoaded->add([&] { settingsLoaded = true; });
+        config->GetConfigData();
+        ASSERT_TRUE(mFrames.StepUntil([&] { return settingsLoaded; }));
+        bool endpointLoaded = false;
+        config->pEndpointFileLoaded->add([&] { endpointLoaded = true; });
+        config->GetServerHost();
+        ASSERT_TRUE(mFrames.StepUntil([&] { return endpointLoaded; }));
+        ServiceManager::pCatalogService = New<CatalogService>();
+        CatalogsModel::pVehicleWeaponCatalog->MarkToRefresh();
+        bool loaded = false;
+        ServiceManager::pCatalogService->GetAllCatalogs([&] { loaded = true; });
+        ASSERT_TRUE(mFrames.StepUntil([&] { return loaded; }));
+        ASSERT_EQ(PriceOf("weapon_flamer"), "soft:1000");
+        mHammerPrice = PriceOf("weapon_hammer");
+        ASSERT_NE(mHammerPrice, "none") << "the pack has the hammer";
+
+        // Event A from 10:00 to 12:00 halves the flamer; B from 11:00 to 13:00 changes the hammer.
+        CatalogsModel::pEventsCatalog->MarkToRefresh();
+        CatalogsModel::pEventsCatalog->LoadFromObject(
+            Value::MakeMap(
+                {{"event_a", Event("event_a", 1, "2026-03-02 10:00:00", "2026-03-02 12:00")},
+                 {"event_b", Event("event_b", 2, "2026-03-02 11:00:00", "2026-03-02 13:00")},
+                 {"event_vip", Event("event_vip", 3, "2026-03-02 10:00:00", "2026-03-02 13:00", "VIP_ONLY")}}),
+            std::nullopt);
+        CatalogsModel::pEventsOverrides->MarkToRefresh();
+        CatalogsModel::pEventsOverrides->LoadFromObject(
+            Value::MakeMap({{"event_a", Value::MakeMap({{"flamer", PricePatch("weapon_flamer", "soft:500")}})},
+                            {"event_b", Value::MakeMap({{"hammer", PricePatch("weapon_hammer", "hard:3")}})},
+                            {"event_vip", Value::MakeMap({{"flamer", PricePatch("weapon_flamer", "soft:1")}})}}),
+            std::nullopt);
+    }
+    void TearDown() override {
+        EventManager::GetInstance()->OnLogout();
+        ServiceManager::pCatalogService = nullptr;
+        BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
+        SFSConfig::Clean();
+    }
+
+    /// Evaluates at a time and waits for the downloads of the events that start.
+    void EvaluateAt(double time) {
+        EventManager::GetInstance()->InitByTime(time);
+        ASSERT_TRUE(mFrames.StepUntil([] { return !ServiceManager::pCatalogService->busy(); }));
+        mFrames.Step();
+    }
+
+    static inline fs::path sRoot;
+    static inline RealBackend* sBackend = nullptr;
+    ClientFrames mFrames;
+    std::string mHammerPrice;
+};
+
+TEST_F(EventManagerTest, AnEventChangesAPriceAndGivesItBackTenSecondsAfterItsEnd) {
+    EvaluateAt(AT_10 + HOUR_MS / 2);
+    ASSERT_EQ(EventManager::GetInstance()->GetActiveEvents().size(), 1u) << "the VIP event leaves others out";
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:500");
+    EXPECT_EQ(EventManager::GetInstance()->nextCheckTime(), AT_10 + 2 * HOUR_MS + END_GRACE_MS);
+
+    EvaluateAt(AT_10 + 2 * HOUR_MS + END_GRACE_MS - 1);
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:500") << "the event runs until ten seconds past its end";
+    EvaluateAt(AT_10 + 2 * HOUR_MS + END_GRACE_MS);
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:1000");
+}
+
+TEST_F(EventManagerTest, OverlappingEventsKeepEachOthersPatches) {
+    EvaluateAt(AT_10 + HOUR_MS / 2);
+    EvaluateAt(AT_10 + 1.5 * HOUR_MS);
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:500");
+    EXPECT_EQ(PriceOf("weapon_hammer"), "hard:3");
+
+    EvaluateAt(AT_10 + 2.5 * HOUR_MS);
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:1000") << "the end of A gives back its price";
+    EXPECT_EQ(PriceOf("weapon_hammer"), "hard:3") << "and leaves B's patch";
+    EvaluateAt(AT_10 + 3.5 * HOUR_MS);
+    EXPECT_EQ(PriceOf("weapon_hammer"), mHammerPrice);
+}
+
+TEST_F(EventManagerTest, EventsEndAlsoAfterTheirCatalogueExpiredAndPatchesGoAtLogout) {
+    EvaluateAt(AT_10 + 1.5 * HOUR_MS);
+    EXPECT_EQ(PriceOf("weapon_hammer"), "hard:3");
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    EvaluateAt(AT_10 + 2.5 * HOUR_MS);
+    EXPECT_EQ(PriceOf("weapon_flamer"), "soft:1000") << "the expired catalogue still ends its events";
+
+    EventManager::GetInstance()->OnLogout();
+    EXPECT_EQ(PriceOf("weapon_hammer"), mHammerPrice) << "the next player starts from the catalogue's own prices";
+    EXPECT_TRUE(EventManager::GetInstance()->GetActiveEvents().empty());
+}
+
+}  // namespace
+}  // namespace tl::test

@@ -1,0 +1,190 @@
+// The seasons and the wheel seasons: chosen by time and country, ended ten seconds past their end, switching the
+// resources that have seasonal variants, and the wheel season's reminders of its end.
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "base/Value.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/timebased/wheel/WheelSeasonManager.h"
+#include "client/models/PlayerTestSupport.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/SeasonsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/catalog/liveops/SeasonCatalogItemValueObjects.h"
+#include "platform/Clock.h"
+
+namespace tl::test {
+namespace {
+
+// 2026-03-05 00:00 UTC.
+constexpr double MARCH_5 = 1'772'668'800'000;
+constexpr double DAY_MS = 86'400'000;
+
+Value Season(int32_t uniqueId, const std::string& viewId, const std::string& start, const std::string& end,
+             std::vector<std::string> countries = {}, bool purchasable = true) {
+    Value list = Value::MakeList();
+    for (const std::string& country : countries) {
+        list.push(Value(country));
+    }
+    return Value::MakeMap({{"UniqueId", uniqueId},
+                           {"ViewId", viewId},
+                           {"Purchasable", purchasable},
+                           {"StartDate", start},
+                           {"EndDate", end},
+                           {"EnabledCountries", list},
+                           {"LoadingColorTop", 0x112233},
+                           {"LoadingColorBottom", 0x445566},
+                           {"CrystalSeasonId", uniqueId * 10},
+                           {"TextSeasonId", uniqueId}});
+}
+
+class SeasonManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResourceManager::GetInstance()->Reset();
+        ResourceManager::GetInstance()->Init(
+            ParseJson(R"([{"Id": "arena.login_01", "Path": "worlds/login_01.zip", "Type": "byte-array"},
+                          {"Id": "season.arena.spring.login", "Path": "worlds/spring_login.zip", "Type": "byte-array"},
+                          {"Id": "season.arena.snow.login", "Path": "worlds/snow_login.zip", "Type": "byte-array"}])")
+                .value(),
+            "1");
+        // The content storage lists the spring world only.
+        ResourceManager::GetInstance()->GetResource("season.arena.spring.login")->pExistInStorage = true;
+        CatalogsModel::pSeasonsCatalog->MarkToRefresh();
+        CatalogsModel::pSeasonsCatalog->LoadFromObject(
+            Value::MakeMap({
+                {"hidden", Season(9, "hidden", "2026-03-01 00:00:00", "2026-03-30 00:00", {}, false)},
+                {"german", Season(1, "snow", "2026-03-01 00:00:00", "2026-03-10 12:00", {"de"})},
+                {"capitals", Season(3, "caps", "2026-03-01 00:00:00", "2026-03-30 00:00", {"US"})},
+                {"spring", Season(2, "spring", "2026-03-01 00:00:00", "2026-03-20 00:00")},
+            }),
+            std::nullopt);
+    }
+    void TearDown() override {
+        LoginHelper::pSite.reset();
+        SeasonManager::GetInstance()->InitByTime(0);
+        ResourceManager::GetInstance()->Reset();
+    }
+
+    static void ChooseAt(double time, const std::string& country) {
+        LoginHelper::pSite = country;
+        SeasonManager::GetInstance()->InitByTime(time);
+    }
+    static int32_t Active() { return SeasonManager::GetInstance()->GetSeasonUniqueId(); }
+
+    PlayerWorld world;
+};
+
+TEST_F(SeasonManagerTest, TheSeasonIsChosenByTimeAndCountry) {
+    ChooseAt(MARCH_5, "de");
+    EXPECT_EQ(Active(), 1) << "the first running season of the list for the country";
+    ChooseAt(MARCH_5, "DE");
+    EXPECT_EQ(Active(), 1) << "the player's country is compared in lower case";
+    ChooseAt(MARCH_5, "us");
+    EXPECT_EQ(Active(), 2) << "a list in capitals never matches; a season without a list runs everywhere";
+    ChooseAt(MARCH_5 - 6 * DAY_MS, "us");
+    EXPECT_EQ(Active(), -1) << "before every start";
+    EXPECT_EQ(SeasonManager::GetInstance()->GetCurrentCrystalSeason(), -1);
+}
+
+TEST_F(SeasonManagerTest, ASeasonRunsUntilTenSecondsPastTheMinuteOfItsEnd) {
+    const double noonOfTheTenth = MARCH_5 + 5 * DAY_MS + DAY_MS / 2;
+    ChooseAt(noonOfTheTenth + 9'999, "de");
+    EXPECT_EQ(Active(), 1);
+    ChooseAt(noonOfTheTenth + 10'000, "de");
+    EXPECT_EQ(Active(), 2);
+}
+
+TEST_F(SeasonManagerTest, TheServersTimeChoosesTheSeasonAndTheCountdownTheNextOneAtTheEnd) {
+    const double end = MARCH_5 + 5 * DAY_MS + DAY_MS / 2 + 10'000;
+    LoginHelper::pSite = "de";
+    world.lobby.lobby->SetServertime(end - 1000);
+    ASSERT_EQ(Active(), 1) << "the login handshake's time chooses the season";
+    EXPECT_DOUBLE_EQ(SeasonManager::GetInstance()->nextSeasonChange(), 1000);
+    SeasonManager::GetInstance()->Update(0, 600);
+    EXPECT_EQ(Active(), 1);
+    world.lobby.world.frame(1000);
+    SeasonManager::GetInstance()->Update(0, 600);
+    EXPECT_EQ(Active(), 2) << "the countdown chose again at the end, by the server's clock";
+}
+
+TEST_F(SeasonManagerTest, SeasonsSwitchResourcesTheContentHasAndColours) {
+    ChooseAt(MARCH_5, "us");
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    EXPECT_EQ(seasons->GetLoginArenaFile(), "season.arena.spring.login");
+    EXPECT_EQ(seasons->GetLoadingScreenColors(),
+              (SeasonManager::LoadingColors{0x445566, 0x445566, 0x112233, 0x112233}));
+    EXPECT_EQ(seasons->GetCurrentCrystalSeason(), 20);
+    EXPECT_EQ(seasons->GetSenderName(2), "KT_TEXTSEASON_2_SENDER_2");
+
+    ChooseAt(MARCH_5, "de");
+    EXPECT_EQ(seasons->GetLoginArenaFile(), "arena.login_01") << "the snow world is not in the content";
+    ChooseAt(MARCH_5 - 6 * DAY_MS, "de");
+    EXPECT_EQ(seasons->GetLoginArenaFile(), "arena.login_01");
+    EXPECT_EQ(seasons->GetSenderName(2), "Vomara");
+}
+
+class WheelSeasonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.user->ActorId = 77;
+        world.lobby.Drop();
+        CatalogsModel::pWheelSeasonsCatalog->MarkToRefresh();
+        CatalogsModel::pWheelSeasonsCatalog->LoadFromObject(
+            Value::MakeMap({
+                {"ended", Value::MakeMap({{"UniqueId", 4},
+                                          {"Purchasable", true},
+                                          {"StartDate", "2026-02-01 00:00:00"},
+                                          {"EndDate", "2026-03-04 00:00"}})},
+                {"coming", Value::MakeMap({{"UniqueId", 5},
+                                           {"Purchasable", true},
+                                           {"StartDate", "2026-03-06 00:00:00"},
+                                           {"EndDate", "2026-03-20 00:00"}})},
+            }),
+            std::nullopt);
+    }
+    void TearDown() override { WheelSeasonManager::GetInstance()->InitByTime(0); }
+
+    static bool DueAt(double time) {
+        Clock::SetWallMs(static_cast<int64_t>(time));
+        WheelSeasonManager::GetInstance()->InitByTime(time);
+        return CatalogsModel::pWheelSeasonsCatalog->ShouldShowEndingSoon();
+    }
+    static void Seen() {
+        const Ref<BaseSeasonCatalogItemValueObject>& season = WheelSeasonManager::GetInstance()->GetSeason();
+        CatalogsModel::pWheelSeasonsCatalog->SetSeenInfo(season->UniqueId, season->DaysRemaining());
+    }
+
+    PlayerWorld world;
+};
+
+TEST_F(WheelSeasonTest, TheWheelSeasonIsTheRunningOneElseTheOneThatStartsLast) {
+    WheelSeasonManager::GetInstance()->InitByTime(MARCH_5);
+    EXPECT_EQ(WheelSeasonManager::GetInstance()->GetSeasonUniqueId(), 5) << "between an ended and a coming season";
+    WheelSeasonManager::GetInstance()->InitByTime(MARCH_5 + 2 * DAY_MS);
+    EXPECT_EQ(WheelSeasonManager::GetInstance()->GetSeasonUniqueId(), 5);
+    const auto* season = As<WheelSeasonCatalogItemValueObject>(WheelSeasonManager::GetInstance()->GetSeason()).get();
+    EXPECT_EQ(season->TicketInventoryName, "ticket_season_5");
+}
+
+TEST_F(WheelSeasonTest, EachReminderTierIsShownOncePerPlayer) {
+    const double end = MARCH_5 + 15 * DAY_MS;
+    EXPECT_FALSE(DueAt(end - 8.5 * DAY_MS)) << "8 days left";
+    EXPECT_TRUE(DueAt(end - 7.5 * DAY_MS)) << "7 days left";
+    Seen();
+    EXPECT_FALSE(DueAt(end - 6.5 * DAY_MS)) << "6 days are the same tier";
+    EXPECT_TRUE(DueAt(end - 5.5 * DAY_MS));
+    Seen();
+    EXPECT_TRUE(DueAt(end - 0.5 * DAY_MS)) << "the last tier";
+    Seen();
+    EXPECT_FALSE(DueAt(end - 0.2 * DAY_MS));
+
+    world.user->ActorId = 78;
+    EXPECT_TRUE(DueAt(end - 0.2 * DAY_MS)) << "another player on the device has marks of their own";
+}
+
+}  // namespace
+}  // namespace tl::test
