@@ -261,8 +261,18 @@ public:
     static void ApplyDefaultBlackBorderTo(Bitmap& snapshot);
     /// One node alone, in front of nothing but hidden by what stands before it; none without a GPU context.
     static Ref<Bitmap> CreateGenericScreenshotOfPivot(const Ref<Pivot3D>& pivot);
-    /// The current 3D view with its catalogue particles and far-to-near pass.
-    static Ref<Bitmap> CreateContentGenericScreenshot(bool alpha = false, bool cropped = true);
+    /// A robot or other game object alone on a transparent ground with a black outline, 400 × 400; with
+    /// `hideBackground` off, where it stands in the world. None without a ready GPU context.
+    static Ref<Bitmap> TakeRobotAvatarSnapshot(const Ref<GameObject>& target, const Ref<Pivot3D>& korvaneView,
+                                               bool hideBackground = true, bool renderAlphaItems = false);
+    /// The current 3D view with its catalogue particles and far-to-near pass; with `forceOnlyContent` a snapshot
+    /// scene's helpers are hidden and the picture's soft inner pixels made opaque.
+    static Ref<Bitmap> CreateContentGenericScreenshot(bool alpha = false, bool forceOnlyContent = false,
+                                                      bool cropped = true);
+    /// A 2D object alone, drawn by the 2D layer on a transparent ground at its bounds' size times `scale`.
+    static Ref<Bitmap> CreatePlovetteScreenshot(const Ref<DisplayObject>& disp, double scale = 1);
+    /// Makes opaque every pixel that is neither clear nor opaque and whose neighbours inside the picture all show.
+    static void FillSurroundedPixels(Bitmap& picture);
     static Ref<Bitmap> CreateReportScreenShot(const Ref<Scene3D>& scene);
     /// The 3D view inside a 2D frame on screen; with `applyScale` fitted into 400 × 400 from its top-left corner.
     static Ref<Bitmap> CreateScreenshotFromBounds(const Ref<DisplayObject>& displayObject, bool alpha = false,

@@ -1,17 +1,24 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/ISnapshotScene.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+#include "client/utils/SnapshotIsolation.h"
 #include "client/utils/Utils.h"
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/utils/voxel/prefabs/PrefabCompositionData.h"
@@ -25,6 +32,7 @@
 #include "platform/image/BitmapCanvas.h"
 #include "platform/image/BitmapFilters.h"
 #include "plovettecustom/Plovette.h"
+#include "plovettecustom/RenderSupport.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/display/PlovetteStage.h"
 
@@ -41,6 +49,12 @@ constexpr double PET_CAMERA_BASE_HEIGHT = 10;
 constexpr double PET_CAMERA_RISE = 0.33;
 constexpr int32_t REPEAT_LAST_FRAME = -1;
 constexpr double MIN_PREFAB_CAMERA_DISTANCE = 6;
+constexpr double ROBOT_SNAPSHOT_DISTANCE = 70;
+constexpr double OBJECT_SNAPSHOT_DISTANCE = 30;
+constexpr double OBJECT_SNAPSHOT_HALF_HEIGHT = 10;
+constexpr double IN_WORLD_SNAPSHOT_DISTANCE = 49;
+constexpr double IN_WORLD_EYE_SHARE = 0.65;
+constexpr double IN_WORLD_AIM_SHARE = 0.6;
 constexpr double PREFAB_CAMERA_HEIGHT_SHARE = 0.7;
 constexpr double PREFAB_CAMERA_RAISE = 5;
 constexpr double PREFAB_CAMERA_BACK = 2.2;
@@ -111,20 +125,137 @@ Ref<Bitmap> Utils::CreateGenericScreenshotOfPivot(const Ref<Pivot3D>& pivot) {
     return CreateScreenshot(scene, SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT);
 }
 
-Ref<Bitmap> Utils::CreateContentGenericScreenshot(bool alpha, bool cropped) {
+Ref<Bitmap> Utils::TakeRobotAvatarSnapshot(const Ref<GameObject>& target, const Ref<Pivot3D>& korvaneView,
+                                           bool hideBackground, bool renderAlphaItems) {
+    if (!target || !SnapshotIsolation::CanShoot()) {
+        return nullptr;
+    }
+    Ref<RobotAvatar> robot = As<RobotAvatar>(target);
+    const double distance =
+        (robot ? ROBOT_SNAPSHOT_DISTANCE : OBJECT_SNAPSHOT_DISTANCE) * SnapshotIsolation::WidthScale();
+    const double halfHeight = robot ? robot->GetHighestYBasedOnData() * 0.5 : OBJECT_SNAPSHOT_HALF_HEIGHT;
+    const double angle = SnapshotIsolation::VIEW_ANGLE * std::numbers::pi / 180;
+    SnapshotIsolation isolation(target, korvaneView, hideBackground);
+    if (hideBackground) {
+        isolation.Aim(std::sin(angle) * distance, halfHeight, std::cos(angle) * distance, 0, halfHeight, 0, distance);
+    } else {
+        const double x = target->x();
+        const double y = target->y();
+        const double z = target->z();
+        isolation.Aim(x - std::sin(angle) * IN_WORLD_SNAPSHOT_DISTANCE, y + IN_WORLD_EYE_SHARE * halfHeight,
+                      z - std::cos(angle) * IN_WORLD_SNAPSHOT_DISTANCE, x, y + IN_WORLD_AIM_SHARE * halfHeight, z,
+                      distance);
+    }
+    Ref<Bitmap> picture = isolation.Shoot(SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT, renderAlphaItems);
+    isolation.Restore();
+    return picture;
+}
+
+Ref<Bitmap> Utils::CreateContentGenericScreenshot(bool alpha, bool forceOnlyContent, bool cropped) {
     const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D();
     if (!scene) {
         return nullptr;
+    }
+    bool renderAll = true;
+    Ref<ISnapshotScene> snapshotScene = forceOnlyContent ? As<ISnapshotScene>(BaseScene::current()) : nullptr;
+    if (forceOnlyContent) {
+        renderAll = false;
+        if (snapshotScene) {
+            snapshotScene->PrepareForSnapshot();
+            renderAll = snapshotScene->RenderAll();
+        }
     }
     StoreCameraPosition();
     const std::array<float, 4>& clear = scene->clearColor();
     scene->context()->clear(clear[0], clear[1], clear[2], alpha ? 0 : 1);
     scene->render(GlobalData::GetInstance()->camera());
-    ParticleManager::GetInstance()->Update(REPEAT_LAST_FRAME, REPEAT_LAST_FRAME, true);
-    KorvaneRendererAlphaList::GetInstance()->Render();
+    if (renderAll) {
+        ParticleManager::GetInstance()->Update(REPEAT_LAST_FRAME, REPEAT_LAST_FRAME, true);
+        KorvaneRendererAlphaList::GetInstance()->Render();
+    }
     Ref<Bitmap> image = CreateScreenshot(scene, SCREENSHOT_DEFAULT_WIDTH, SCREENSHOT_DEFAULT_HEIGHT, alpha, cropped);
     RestoreCameraPosition();
+    if (forceOnlyContent) {
+        if (snapshotScene) {
+            snapshotScene->SnapshotTaken();
+        }
+        if (image && !OSConfig::IsRealMobile()) {
+            FillSurroundedPixels(*image);
+            NotBuiltYet("saving a picture to a file");
+        }
+    }
     return image;
+}
+
+void Utils::FillSurroundedPixels(Bitmap& picture) {
+    const int32_t width = picture.width();
+    const int32_t height = picture.height();
+    const Ref<Bitmap> before = picture.clone();
+    const auto shows = [&](int32_t x, int32_t y) {
+        return (before->getPixel32(x, y) >> 24) != 0;
+    };
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            const Argb colour = before->getPixel32(x, y);
+            const uint32_t alpha = colour >> 24;
+            if (alpha == 0 || alpha == 0xFF) {
+                continue;
+            }
+            bool surrounded = true;
+            // Neighbours outside the picture do not count, on any edge.
+            for (int32_t dy = -1; dy <= 1 && surrounded; ++dy) {
+                for (int32_t dx = -1; dx <= 1 && surrounded; ++dx) {
+                    const int32_t nx = x + dx;
+                    const int32_t ny = y + dy;
+                    if (nx >= 0 && ny >= 0 && nx < width && ny < height) {
+                        surrounded = shows(nx, ny);
+                    }
+                }
+            }
+            if (surrounded) {
+                picture.setPixel32(x, y, 0xFF000000 | (colour & 0xFFFFFF));
+            }
+        }
+    }
+}
+
+Ref<Bitmap> Utils::CreatePlovetteScreenshot(const Ref<DisplayObject>& disp, double scale) {
+    const Ref<Plovette>& layer = Plovette::current();
+    const Ref<GpuContext> context = Plovette::context();
+    if (!disp || !layer || !context) {
+        return nullptr;
+    }
+    const Rectangle bounds = disp->getBounds(disp.get());
+    const int32_t width = std::max(1, static_cast<int32_t>(bounds.width));
+    const int32_t height = std::max(1, static_cast<int32_t>(bounds.height));
+    const double stageWidth = layer->stage()->stageWidth;
+    const double stageHeight = layer->stage()->stageHeight;
+    // Drawn alone at the top-left corner of the back buffer, which is where the read-back starts.
+    auto support = New<RenderSupport>();
+    context->setScissorRectangle(std::nullopt);
+    RenderSupport::clear(0, 0);
+    support->setProjectionMatrix(0, 0, stageWidth, stageHeight, stageWidth, stageHeight);
+    RenderSupport::setDefaultBlendFactors(true);
+    support->translateMatrix(-bounds.x, -bounds.y);
+    support->pushMatrix();
+    support->setBlendMode(disp->blendMode());
+    disp->render(*support, 1);
+    support->finishQuadBatch();
+    support->popMatrix();
+    support->dispose();
+    Ref<Bitmap> backBuffer = context->drawToBitmap();
+    if (!backBuffer) {
+        return nullptr;
+    }
+    auto picture = New<Bitmap>(width, height, true, 0);
+    picture->copyPixels(*backBuffer, PixelRect{0, 0, width, height}, 0, 0);
+    if (scale == 1) {
+        return picture;
+    }
+    auto scaled = New<Bitmap>(std::max(1, static_cast<int32_t>(width * scale)),
+                              std::max(1, static_cast<int32_t>(height * scale)), true, 0);
+    BitmapCanvas(*scaled).drawBitmap(*picture, BitmapTransform::Scale(scale, scale), false);
+    return scaled;
 }
 
 Ref<Bitmap> Utils::CreateScreenshotFromBounds(const Ref<DisplayObject>& displayObject, bool alpha, bool applyScale) {
