@@ -11,6 +11,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
@@ -57,13 +58,25 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
     robot->AddBehavior(New<RobotAvatarGravityBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
-    NotBuiltYet("the own robot's position sending and respawn behaviours");
+    robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(true));
+    if (isServerRelated()) {
+        robot->AddBehavior(New<OnlinePositionSenderBehavior>());
+    }
+    NotBuiltYet("the own robot's respawn behaviours");
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
 }
 
 void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& robot) {
+    const Vec3 at = robot->position();
+    Vec3 facing;
+    robot->getDir(facing, false);
+    robot->AddBehavior(New<RobotAvatarPositionInterpolatorBehavior>(
+        at.x, at.y, at.z, at.x + BaseOnlinePositionSender::LOOK_AHEAD * facing.x,
+        at.y + BaseOnlinePositionSender::LOOK_AHEAD * facing.y,
+        at.z + BaseOnlinePositionSender::LOOK_AHEAD * facing.z));
+    robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(false));
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
-    NotBuiltYet("the interpolation and tooltips of other players' robots");
+    NotBuiltYet("the no-jump chains and tooltips of other players' robots");
 }
 
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {

@@ -12,6 +12,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
@@ -350,9 +351,16 @@ void GameScene::Spawn(const Ref<RobotAvatar>& robot, double x, double y, double 
         sampler->Reset();
         sampler->ForceTouchBelowBlock();
     }
-    if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR) ||
-        robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE)) {
-        NotBuiltYet("respawning a robot's interpolator and position sender");
+    if (const auto interpolator = As<RobotAvatarPositionInterpolatorBehavior>(
+            robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR))) {
+        Vec3 facing;
+        robot->getDir(facing, false);
+        const double ahead = BaseOnlinePositionSender::LOOK_AHEAD;
+        interpolator->ReInitialize(x, y, z, x + ahead * facing.x, y + ahead * facing.y, z + ahead * facing.z, 0, 0);
+    }
+    if (const auto sender =
+            As<BaseOnlinePositionSender>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE))) {
+        sender->SendNow();
     }
 }
 
