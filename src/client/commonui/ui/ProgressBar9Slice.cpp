@@ -18,45 +18,60 @@ ProgressBar9Slice::ProgressBar9Slice(const Ref<Scale9Image>& image, int32_t maxW
     addChild(mImage);
     if (const std::shared_ptr<Rectangle>& grid = mImage->activeGrid()) {
         mMinWidth = 2 * grid->x + grid->width;
+        mMinHeight = 2 * grid->y + grid->height;
     }
-}
-
-void ProgressBar9Slice::setRatio(double value) {
-    const double clamped = std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
-    if (clamped == mRatio) {
-        return;
-    }
-    mRatio = clamped;
-    UpdateView();
 }
 
 void ProgressBar9Slice::setIsRound(bool value) {
     mIsRound = value;
-    UpdateView();
+    redraw();
 }
 
 void ProgressBar9Slice::UpdateView() {
     if (!mImage) {
         return;
     }
-    mImage->setWidth(std::max(mMaxWidth * mRatio, mMinWidth));
-    mImage->setHeight(mMaxHeight);
-    if (mIsRound) {
-        mImage->setRightQuadsVisible(mRatio == 1);
+    const double ratio = pCurrentRatioValue;
+    if (horizontal()) {
+        mImage->setWidth(std::max(mMaxWidth * ratio, mMinWidth));
+        mImage->setHeight(mMaxHeight);
+    } else {
+        mImage->setWidth(mMaxWidth);
+        mImage->setHeight(std::max(mMaxHeight * ratio, mMinHeight));
     }
-    mImage->setVisible(mRatio > 0);
+    if (mIsRound) {
+        mImage->setRightQuadsVisible(ratio == 1);
+    }
+    mImage->setVisible(ratio > 0);
+}
+
+void ProgressBar9Slice::setColor(uint32_t value) {
+    if (mImage) {
+        mImage->setColor(value);
+    }
+    BaseProgressBar::setColor(value);
+}
+
+void ProgressBar9Slice::setVertexColorValues(const uint32_t (&colors)[4]) {
+    if (mImage) {
+        mImage->setVertexColorValues(colors);
+    }
+}
+
+void ProgressBar9Slice::setVertexAlphaValues(const double (&alphas)[4]) {
+    if (mImage) {
+        mImage->setVertexAlphaValues(alphas);
+    }
 }
 
 void ProgressBar9Slice::Dispose() {
     if (mDisposed) {
         return;
     }
-    mDisposed = true;
     if (Ref<Scale9Image> image = std::exchange(mImage, nullptr)) {
         image->removeFromParent(true);
     }
-    removeFromParent();
-    dispose();
+    BaseProgressBar::Dispose();
 }
 
 }  // namespace tl

@@ -2,37 +2,35 @@
 
 #include <cstdint>
 
-#include "base/GenericPool.h"
-#include "plovettecustom/display/Sprite.h"
+#include "client/commonui/ui/progressbar/BaseProgressBar.h"
 
 namespace tl {
 
 class Scale9Image;
 
-/// A progress bar drawn with a nine-slice image that grows with its ratio, at once: horizontal, never narrower than
-/// its two end columns and its middle, and with its round right end shown only when full.
-class ProgressBar9Slice final : public Sprite, public IDisposable {
+/// A progress bar drawn with a nine-slice image that grows with its ratio: never shorter than its two end columns
+/// and its middle, hidden at 0, and with its round end shown only when full.
+class ProgressBar9Slice final : public BaseProgressBar {
 public:
     ProgressBar9Slice(const Ref<Scale9Image>& image, int32_t maxWidth, int32_t maxHeight);
 
-    double ratio() const { return mRatio; }
-    /// Clamped to 0..1 and shown at once.
-    void setRatio(double value);
-    void Reset() { setRatio(0); }
     void setIsRound(bool value);
     const Ref<Scale9Image>& pImage() const { return mImage; }
+    void setColor(uint32_t value) override;
+    void setVertexColorValues(const uint32_t (&colors)[4]);
+    void setVertexAlphaValues(const double (&alphas)[4]);
     void Dispose() override;
 
-private:
-    void UpdateView();
+protected:
+    void UpdateView() override;
 
+private:
     Ref<Scale9Image> mImage;
     int32_t mMaxWidth = 0;
     int32_t mMaxHeight = 0;
     double mMinWidth = 0;
-    double mRatio = 0;
+    double mMinHeight = 0;
     bool mIsRound = true;
-    bool mDisposed = false;
 };
 
 }  // namespace tl

@@ -12,9 +12,12 @@
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
+#include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/progressbar/BaseProgressBar.h"
+#include "client/commonui/ui/progressbar/RadialProgressBar.h"
 #include "client/commonui/ui/scrollbar/ThumbTrack.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Image.h"
@@ -622,6 +625,78 @@ const LayoutPropertyTable& ThumbTrackProperties() {
     return table;
 }
 
+std::vector<uint32_t> LayoutColorList(const Value& value) {
+    std::vector<uint32_t> colors;
+    for (const Value& entry : value.asList()) {
+        colors.push_back(Color(entry));
+    }
+    return colors;
+}
+
+const LayoutPropertyTable& ProgressBarProperties() {
+    using Entry = std::pair<std::string_view, void (*)(BaseProgressBar&, const Value&)>;
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<BaseProgressBar>(
+        &SpriteProperties(), {
+                                 Entry{"horizontal",
+                                       [](BaseProgressBar& o, const Value& v) {
+                                           o.setHorizontal(Flag(v));
+                                       }},
+                                 Entry{"immediate",
+                                       [](BaseProgressBar& o, const Value& v) {
+                                           o.setImmediate(Flag(v));
+                                       }},
+                                 Entry{"colorRatios",
+                                       [](BaseProgressBar& o, const Value& v) {
+                                           o.setColorRatios(LayoutColorList(v));
+                                       }},
+                                 Entry{"ratio",
+                                       [](BaseProgressBar& o, const Value& v) {
+                                           o.setRatio(Number(v));
+                                       }},
+                                 Entry{"color",
+                                       [](BaseProgressBar& o, const Value& v) {
+                                           o.setColor(Color(v));
+                                       }},
+                             });
+    return table;
+}
+
+const LayoutPropertyTable& CheckBoxProperties() {
+    using Entry = std::pair<std::string_view, void (*)(BaseCheckBox&, const Value&)>;
+    static const LayoutPropertyTable table =
+        LayoutPropertyTable::Of<BaseCheckBox>(&SpriteProperties(), {
+                                                                       Entry{"selected",
+                                                                             [](BaseCheckBox& o, const Value& v) {
+                                                                                 o.setSelected(Flag(v));
+                                                                             }},
+                                                                       Entry{"label",
+                                                                             [](BaseCheckBox& o, const Value& v) {
+                                                                                 o.setLabel(v.asText());
+                                                                             }},
+                                                                       Entry{"htmlLabel",
+                                                                             [](BaseCheckBox& o, const Value& v) {
+                                                                                 o.setHtmlLabel(v.asText());
+                                                                             }},
+                                                                       Entry{"labelFont",
+                                                                             [](BaseCheckBox& o, const Value& v) {
+                                                                                 o.setLabelFont(v.asText());
+                                                                             }},
+                                                                   });
+    return table;
+}
+
+const LayoutPropertyTable& RadialProgressBarProperties() {
+    using Entry = std::pair<std::string_view, void (*)(RadialProgressBar&, const Value&)>;
+    static const LayoutPropertyTable table = LayoutPropertyTable::Of<RadialProgressBar>(
+        &SpriteProperties(), {
+                                 Entry{"ratio",
+                                       [](RadialProgressBar& o, const Value& v) {
+                                           o.setRatio(Number(v));
+                                       }},
+                             });
+    return table;
+}
+
 struct LayoutTableEntry {
     bool (*isInstance)(const Object&);
     const LayoutPropertyTable& (*table)();
@@ -644,6 +719,9 @@ const std::vector<LayoutTableEntry>& LayoutTables() {
         {&LayoutIsA<Scale9Image>, &Scale9ImageProperties},
         {&LayoutIsA<TextField>, &TextFieldProperties},
         {&LayoutIsA<DisplayObjectList>, &DisplayObjectListProperties},
+        {&LayoutIsA<BaseProgressBar>, &ProgressBarProperties},
+        {&LayoutIsA<BaseCheckBox>, &CheckBoxProperties},
+        {&LayoutIsA<RadialProgressBar>, &RadialProgressBarProperties},
         {&LayoutIsA<SmartInputText>, &SmartInputTextProperties},
         {&LayoutIsA<Sprite>, &SpriteProperties},
         {&LayoutIsA<DisplayObject>, &DisplayObjectProperties},

@@ -33,6 +33,7 @@ class ItemList;
 class ResourceManager;
 class SmartInputText;
 class TextField;
+class Texture;
 
 /// A 2D container built from a layout document: one component per node, lengths converted from the 1024 x 768
 /// reference screen, docks against the stage, the bitmap-font rule, components kept by name, updated every frame
@@ -116,6 +117,8 @@ protected:
     virtual Ref<DynamicScale9Button> Create9ScaleButton(const Value& node);
     /// The platform entry of a text input, of the class that this edition uses.
     static Ref<IInputText> NewInputText(uint32_t numberOfLines);
+    /// The loaded texture of a resource, or a plain white one when it is not loaded.
+    Ref<Texture> TextureOf(const std::string& resourceId) const;
     Ref<DynamicTextfield> CreateFakeInputText(const Value& entryNode, const IInputText& entry,
                                               const Ref<DynamicTextfield>& placeholder);
 

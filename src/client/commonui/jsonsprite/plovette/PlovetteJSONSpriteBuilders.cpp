@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -21,12 +22,17 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
+#include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/Spinner.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/commonui/ui/progressbar/ProgressBar.h"
+#include "client/commonui/ui/progressbar/RadialProgressBar.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
@@ -610,9 +616,18 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSlider(const Value& node
     return New<Slider>(container, track, thumb, horizontal);
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar(const Value& /*node*/) {
-    NotBuiltYet("progress bars");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar(const Value& node) {
+    auto bar = New<ProgressBar>(TextureOf(node.get("texture").asText()));
+    if (LayoutIsGiven(node, "color")) {
+        bar->setColor(layout::Color(node.get("color")));
+    }
+    return bar;
+}
+
+Ref<Texture> PlovetteJSONSprite::TextureOf(const std::string& resourceId) const {
+    Ref<Resource> resource = resourceId.empty() ? nullptr : mResourceManager->GetResource(resourceId);
+    Ref<Texture> texture = resource ? resource->content().asObjectOf<Texture>() : nullptr;
+    return texture ? texture : Texture::fromColor(1, 1, 0xFFFFFF, 1);
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar9Slice(const Value& node) {
@@ -627,9 +642,18 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateProgressBar9Slice(const 
     return New<ProgressBar9Slice>(image, maxWidth, maxHeight);
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const Value& /*node*/) {
-    NotBuiltYet("progress bars");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const Value& node) {
+    const int32_t divisions = LayoutIsGiven(node, "divisions") ? layout::Integer(node.get("divisions"))
+                                                               : RadialProgressBar::DEFAULT_DIVISIONS;
+    const auto radius = [this, &node](std::string_view key, double fallback) {
+        return static_cast<double>(
+            ToInt32((LayoutIsGiven(node, key) ? layout::Number(node.get(key)) : fallback) * mLayoutScale));
+    };
+    Ref<Resource> resource =
+        LayoutIsGiven(node, "texture") ? mResourceManager->GetResource(node.get("texture").asText()) : nullptr;
+    return New<RadialProgressBar>(resource ? resource->content().asObjectOf<Texture>() : nullptr, divisions,
+                                  radius("innerRadius", RadialProgressBar::DEFAULT_INNER_RADIUS),
+                                  radius("outerRadius", RadialProgressBar::DEFAULT_OUTER_RADIUS));
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(const Value& node) {
@@ -649,13 +673,11 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateFakeCube(const Value& /*
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateCheckBox(const Value& /*node*/) {
-    NotBuiltYet("check boxes");
-    return nullptr;
+    return New<BaseCheckBox>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateNotificationIcon(const Value& /*node*/) {
-    NotBuiltYet("notification icons");
-    return nullptr;
+    return New<NotificationIcon>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVirtualJoystick(const Value& /*node*/) {
@@ -663,8 +685,7 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVirtualJoystick(const Va
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSpinner(const Value& /*node*/) {
-    NotBuiltYet("spinners");
-    return nullptr;
+    return New<Spinner>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateChatLog(const Value& /*node*/) {

@@ -1,0 +1,87 @@
+#include "client/commonui/ui/BaseCheckBox.h"
+
+#include "client/managers/localization/Localize.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+
+void BaseCheckBox::OnComponentsCreated() {
+    mButton = GetComponentByName<BaseButton>("button");
+    mTick = GetComponentByName<DisplayObject>("tick");
+    mLabel = GetComponentByName<TextField>("label");
+    // The tick lies over the button; a tap on it is a tap on the box.
+    if (mTick) {
+        mTick->touchable = false;
+    }
+    if (mButton) {
+        mButton->setSelectable(true);
+        // A ticked box still takes the tap that unticks it.
+        mButton->setLockAtSelected(false);
+        mButton->triggeredSignal()->add(Bind(this, &BaseCheckBox::onTriggered));
+    }
+    setSelected(mPendingSelected);
+}
+
+const Ref<CustomSignal<>>& BaseCheckBox::onChange() {
+    if (!mOnChange) {
+        mOnChange = CustomSignal<>::getSignal();
+    }
+    return mOnChange;
+}
+
+bool BaseCheckBox::selected() const {
+    return mButton ? mButton->selected() : mPendingSelected;
+}
+
+void BaseCheckBox::setSelected(bool value) {
+    mPendingSelected = value;
+    if (mTick) {
+        mTick->setVisible(value);
+    }
+    if (mButton) {
+        mButton->setSelected(value);
+    }
+}
+
+void BaseCheckBox::onTriggered() {
+    // The button has toggled itself already: listeners read the new state.
+    Ref<BaseCheckBox> self(this);
+    if (mOnChange && !mOnChange->isEmpty()) {
+        mOnChange->dispatch();
+    }
+    if (mTick && mButton) {
+        mTick->setVisible(mButton->selected());
+    }
+}
+
+void BaseCheckBox::setLabel(const std::string& key) {
+    if (mLabel) {
+        mLabel->setText(localize(key));
+    }
+}
+
+void BaseCheckBox::setHtmlLabel(const std::string& key) {
+    if (mLabel) {
+        mLabel->setHtmlText(localize(key));
+    }
+}
+
+void BaseCheckBox::setLabelFont(const std::string& font) {
+    if (mLabel) {
+        mLabel->setFontName(font);
+    }
+}
+
+void BaseCheckBox::OnDispose() {
+    if (mButton) {
+        mButton->triggeredSignal()->remove(Bind(this, &BaseCheckBox::onTriggered));
+    }
+    if (mOnChange) {
+        CustomSignal<>::releaseSignal(mOnChange);
+        mOnChange = nullptr;
+    }
+    DynamicSprite::OnDispose();
+}
+
+}  // namespace tl
