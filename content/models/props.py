@@ -1,4 +1,5 @@
-"""Props that the presentation itself shows: blob shadows under robots and pets, and the editors' backdrop tube.
+"""Props that the presentation itself shows: blob shadows under robots and pets, the editors' backdrop tube, the
+bobbing arrow that points the player at someone and the photo camera that a robot holds in photo mode.
 
 Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
 The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
@@ -25,6 +26,31 @@ def _shadow(resource_id, square):
     return model
 
 
+ARROW_YELLOW = 0xFFD23F
+ARROW_RIM = 0xF28C28
+CAMERA_BODY = 0x3A4A6B
+CAMERA_LENS = 0x9FE3FF
+
+
+def _arrow_marker():
+    """A chunky arrow pointing down at whoever stands below, its tip at the origin."""
+    model = Model("mesh.arrow_marker")
+    model.add(Part("box", (1.6, 2.6, 1.6), (0, 3.6, 0), color=ARROW_YELLOW),
+              Part("cylinder", (2.0, 0.5), (0, 2.2, 0), color=ARROW_RIM),
+              Part("wedge", (3.2, 1.1, 3.2), (0, 1.2, 0), color=ARROW_YELLOW, turn=(0, 0, 180)),
+              Part("ball", (0.9,), (0, 0.5, 0), color=ARROW_RIM))
+    return model
+
+
+def _photo_camera():
+    """A toy photo camera with a big round lens looking forward (+Z)."""
+    model = Model("mesh.props.user_prop_camera")
+    model.add(Part("box", (5, 3.4, 2.4), (0, 0, 0), color=CAMERA_BODY),
+              Part("cylinder", (1.2, 1.6), (0, 0, 1.6), color=CAMERA_LENS, axis="z"),
+              Part("box", (1.2, 0.7, 1), (-1.6, 2, 0), color=ARROW_RIM))
+    return model
+
+
 def _backdrop_parts():
     parts = []
     segments = 16
@@ -40,7 +66,7 @@ def _backdrop_parts():
 
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
-            _shadow("mesh.shadows.shadow_type_01", False)]
+            _shadow("mesh.shadows.shadow_type_01", False), _arrow_marker(), _photo_camera()]
 
 
 def containers():

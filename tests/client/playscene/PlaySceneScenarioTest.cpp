@@ -4,7 +4,11 @@
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
 
 namespace tl {
 namespace {
@@ -42,6 +46,22 @@ TEST_F(PlaySceneScenarioTest, TheRobotStandsInTheMeadowWithTheCameraBehindIt) {
     const Vec3 at = robot->position();
     const Vec3 camera = cameraAt();
     EXPECT_GT(camera.y, at.y);
+}
+
+TEST_F(PlaySceneScenarioTest, ARoomShowsItsHighlightedPlayersAndARobotFlashesRedWhenHit) {
+    test::FillTheRoom(*scene);
+    const auto& robots = scene->pRemoteRobotController->pAvatarList;
+    auto highlight = New<RobotAvatarHighlightBehavior>();
+    robots[5]->AddBehavior(highlight);
+    robots[14]->AddBehavior(New<RobotAvatarHighlightBehavior>());
+    world.frames(30);
+    auto flash = As<RobotAvatarStatusColorEffectBehavior>(
+        robots[10]->GetBehaviorByType(BehaviorType::BEHAVIOR_STATUS_COLOR_EFFECT));
+    ASSERT_TRUE(flash);
+    flash->Show();
+    world.frames(4);
+    world.save("highlights_and_hit");
+    EXPECT_TRUE(highlight->arrow()->pIsLoaded);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -48,17 +49,20 @@ inline void RegisterCompiledModels(const std::string& kind) {
     if (!std::filesystem::exists(folder)) {
         return;
     }
-    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".3d") {
             continue;
         }
-        const std::string resourceId = kind + "." + entry.path().stem().string();
+        std::string dotted = std::filesystem::relative(entry.path(), folder).replace_extension().string();
+        std::replace(dotted.begin(), dotted.end(), '/', '.');
+        const std::string resourceId = kind + "." + dotted;
         if (ResourceManager::GetInstance()->GetResource(resourceId)) {
             continue;
         }
         std::ifstream in(entry.path(), std::ios::binary);
         Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string path = "assets/models/" + kind + "/" + entry.path().filename().string();
+        const std::string path =
+            "assets/models/" + std::filesystem::relative(entry.path(), "build/content/assets/models").string();
         auto loader = New<ZKM3Loader>(path, nullptr, nullptr);
         ByteArray data(std::move(bytes));
         loader->loadBytesFrom3DFormat(data);

@@ -14,6 +14,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
@@ -477,6 +478,32 @@ void GameScene::completeRobotChange() {
     }
     activeGameConnection()->SendOnly(SFSCommand::CHANGE_VEHICLE,
                                      Value::MakeList({Value(pMainUserRobot->pRobotVO->ContentId)}));
+}
+
+// Highlights.
+
+void GameScene::HighlightUsers() {
+    if (!pRemoteRobotController) {
+        return;
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    for (size_t index = 0; index < pRemoteRobotController->pAvatarList.size(); ++index) {
+        const Ref<RobotAvatar> robot = pRemoteRobotController->pAvatarList[index];
+        const Ref<GameModeUserData>& record = robot->pGameModeData;
+        if (!record || record->SmartfoxUserId < 0 || (user && record->ActorId == user->ActorId)) {
+            continue;
+        }
+        const bool befriendable = user && user->CanAddAsFriend(record->ProfileId, record->SocialRegion);
+        const bool friendAlready = social && social->IsFriend(record->ProfileId, record->SocialRegion);
+        if (befriendable && !friendAlready && !robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HIGHLIGHT)) {
+            robot->AddBehavior(New<RobotAvatarHighlightBehavior>());
+        }
+    }
+}
+
+void GameScene::HighlightNPCS() {
+    NotBuiltYet("the guide characters of worlds");
 }
 
 // Services of later modes.

@@ -110,6 +110,10 @@ public:
     /// Rebuilds a robot of the roster from a record; the own robot's change reaches the room 5000 ms later.
     void ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehicleValueObject>& vo);
 
+    /// Points the player at the robots of players they could befriend, and at the guide characters.
+    void HighlightUsers();
+    void HighlightNPCS();
+
     /// Hides the on-screen controls for a reason.
     void HideInputSchemeView(int32_t reason);
     void ShowInputSchemeView(int32_t reason);
