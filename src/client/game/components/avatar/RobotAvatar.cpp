@@ -13,6 +13,8 @@
 #include "client/game/components/avatar/chassis/RobotAvatarTreadsMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -511,7 +513,7 @@ void RobotAvatar::AddPassiveSkillsBehaviors() {
 
 void RobotAvatar::UpdateActivity(int32_t activityId) {
     if (activityId == ACTIVITY_PHOTO_MODE_OPENED) {
-        NotBuiltYet("robot front prop");
+        AddBehavior(New<RobotAvatarFrontPropBehavior>(RobotAvatarFrontPropBehavior::PHOTO_CAMERA_MODEL));
         activityId = ACTIVITY_NONE;
     } else if (activityId == ACTIVITY_PHOTO_MODE_CLOSED) {
         RemoveBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_FRONT_PROP);
@@ -557,9 +559,9 @@ void RobotAvatar::ShowShadow() {
     }
 }
 
-void RobotAvatar::TryToEnableAlphaRendering(bool /*enable*/) {
-    if (GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER)) {
-        NotBuiltYet("own robot fading");
+void RobotAvatar::TryToEnableAlphaRendering(bool enable) {
+    if (auto fading = As<RobotAvatarPostRenderBaseBehavior>(GetBehaviorByType(BehaviorType::BEHAVIOR_POST_RENDER))) {
+        fading->pCalculateAlpha = enable;
     }
 }
 
