@@ -5,6 +5,8 @@
 
 #include "RobotPhysicsWorld.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
+#include "client/online/models/room/GameModeUserData.h"
 
 namespace tl {
 namespace {
@@ -333,6 +335,71 @@ TEST(RobotBlockReactionsTest, AConfusionBlockReversesTheInput) {
     world.input->pMovementForward = 1;
     world.frames(10);
     EXPECT_LT(world.feet().z, start);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+struct BoundsCase {
+    const char* name;
+    double dx;
+    double dy;
+    bool out;
+};
+
+// The box reaches 5 units past the grid's sides and floor and 40 cells above its top; a point on it is inside.
+TEST(RobotOutOfBoundsTest, TheBoxAroundTheWorldIsFiveUnitsWideAndFortyCellsHigh) {
+    test::RobotPhysicsWorld world;
+    const VoxelConfig& config = *world.arena->pChunkManager->pVoxelsConfig;
+    const double top = config.pOffsetTileYInUnits + config.pHeightInUnits;
+    const BoundsCase cases[] = {
+        {"on the margin", config.pOffsetTileXInUnits - 5, 20, false},
+        {"one unit past it", config.pOffsetTileXInUnits - 6, 20, true},
+        {"39 cells above the top", 100, top + 39 * world.grid(), false},
+        {"41 cells above the top", 100, top + 41 * world.grid(), true},
+    };
+    const auto guard = As<RobotAvatarOutOfBoundsBehavior>(
+        world.robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_OUT_OF_BOUNDS));
+    ASSERT_TRUE(guard);
+    for (const BoundsCase& place : cases) {
+        SCOPED_TRACE(place.name);
+        world.body->ForceWorldPosition(place.dx, place.dy, 100, 0, true, false);
+        world.robot->Update(0, 16);
+        EXPECT_EQ(guard->isOutOfBounds(), place.out);
+    }
+}
+
+// Falling off the world's edge, the robot is stopped and reported once, however long it stays outside; a robot
+// present without playing is never reported.
+TEST(RobotOutOfBoundsTest, LeavingTheWorldReactsOnceAndOnlyWhilePlaying) {
+    test::RobotPhysicsWorld world;
+    const auto guard = As<RobotAvatarOutOfBoundsBehavior>(
+        world.robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_OUT_OF_BOUNDS));
+    world.placeAt(31, 1, 8, 90);
+    world.input->pMovementForward = 1;
+    int32_t framesOutside = 0;
+    for (int32_t frame = 0; frame < 240; ++frame) {
+        world.frame();
+        framesOutside += guard->isOutOfBounds() ? 1 : 0;
+    }
+    EXPECT_GT(framesOutside, 20);
+    EXPECT_EQ(guard->reactions(), 1);
+
+    world.robot->pGameModeData = New<GameModeUserData>();
+    world.robot->pGameModeData->State = 5;
+    world.frames(5);
+    world.placeAt(8, 1, 8);
+    world.frames(5);
+    world.body->ForceWorldPosition(-500, 20, 100, 0, true, false);
+    world.frames(5);
+    EXPECT_EQ(guard->reactions(), 1);
+    world.robot->pGameModeData->State = 1;
+    world.frame();
+    EXPECT_EQ(guard->reactions(), 2);
+    EXPECT_EQ(world.robot->collider->linearVelocity, Vec3());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
@@ -151,6 +152,7 @@ private:
         // Added first to last, so that they run from the sampler to the body, as the roster adds them.
         body = New<RobotAvatarPhysicsBehavior>(arena);
         robot->AddBehavior(body);
+        robot->AddBehavior(New<RobotAvatarOutOfBoundsBehavior>());
         robot->AddBehavior(New<RobotAvatarWorldSpeedBundle>());
         robot->AddBehavior(New<RobotAvatarScaleBehavior>());
         ladder = New<RobotAvatarLadderBehavior>();

@@ -40,6 +40,10 @@ void UserService::GetUserProfileFromFriend(const Ref<IFriend>& other, const Call
                                          Value::MakeList({Value(other)}));
 }
 
+void UserService::UserOutOfBounds() {
+    activeGameConnection()->SendOnlyNoParams(SFSCommand::OUT_OF_BOUNDS_KILL);
+}
+
 void UserService::GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError) {
     persistentConnection()->SendExchangeNoParams(SFSCommand::GET_USER_VEHICLES, WithoutValue(onSuccess), onError);
 }

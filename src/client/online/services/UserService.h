@@ -29,6 +29,8 @@ public:
     /// Another player's game data by their platform profile ("gui"); the callback receives the profile record.
     void GetUserProfileFromFriend(const Ref<IFriend>& other, const Callback<void(const Value&)>& callback,
                                   const ErrorCallback& onError);
+    /// The own robot left the world while playing ("dk" to the joined room; no reply).
+    void UserOutOfBounds();
     /// Every robot of the player, merged into the player's robots ("gmv").
     void GetUserVehicles(const Callback<void()>& onSuccess, const ErrorCallback& onError);
     /// The rewards that wait for the player ("gc"), then their senders refreshed.

@@ -10,6 +10,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
@@ -44,6 +45,7 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     // Added from the body to the block sampler, so that in a frame they run from the sampler to the body.
     robot->AddBehavior(
         New<RobotAvatarPhysicsBehavior>(owner ? owner->pArena : nullptr, owner ? owner->pKorvaneView : nullptr));
+    robot->AddBehavior(New<RobotAvatarOutOfBoundsBehavior>());
     robot->AddBehavior(New<RobotAvatarWorldSpeedBundle>());
     robot->AddBehavior(New<RobotAvatarScaleBehavior>());
     robot->AddBehavior(New<RobotAvatarLadderBehavior>());
@@ -62,7 +64,7 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     if (isServerRelated()) {
         robot->AddBehavior(New<OnlinePositionSenderBehavior>());
     }
-    NotBuiltYet("the own robot's respawn behaviours");
+    NotBuiltYet("the own robot's respawn at its last valid place or at a checkpoint");
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
 }
 
