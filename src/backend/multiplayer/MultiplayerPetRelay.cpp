@@ -12,10 +12,14 @@ constexpr size_t PET_POSITION_BYTES = 27;
 }  // namespace
 
 void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& params) {
+    FetchOwnPet(peer, params, "fp");
+}
+
+void MultiplayerWorld::FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command) {
     const int32_t petId = params.getInt("id");
     std::optional<std::string> name = mLobby ? mLobby->OwnPetName(peer.claims, petId) : std::nullopt;
     if (!peer.entered || !name) {
-        ReplyError(peer, "fp", ERROR_INVALID_PARAMETERS);
+        ReplyError(peer, command, ERROR_INVALID_PARAMETERS);
         return;
     }
     if (peer.petId != 0 && peer.petId != petId) {
@@ -26,7 +30,7 @@ void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& param
     peer.petX = static_cast<float>(params.getDouble("x"));
     peer.petY = static_cast<float>(params.getDouble("y"));
     peer.petZ = static_cast<float>(params.getDouble("z"));
-    Broadcast(peer, "fp", PetObject(peer), false);
+    Broadcast(peer, command, PetObject(peer), false);
 }
 
 void MultiplayerWorld::OnPetPosition(MultiplayerPeer& peer, const WireObject& params) {

@@ -56,6 +56,35 @@ void MultiplayerWorld::OnDoor(MultiplayerPeer& peer, const WireObject& params) {
     Broadcast(peer, "iwwi", push, true);
 }
 
+void MultiplayerWorld::OnMiningTeleport(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered) {
+        return;
+    }
+    WireObject push;
+    push.putInt("a", peer.claims.actorId);
+    push.putBool("s", params.getBool("s"));
+    push.putBool("u", params.getBool("u"));
+    push.putInt("x", params.getInt("x"));
+    push.putInt("y", params.getInt("y"));
+    push.putInt("z", params.getInt("z"));
+    Broadcast(peer, "mt", push, false);
+}
+
+void MultiplayerWorld::OnMiningLaserEnd(MultiplayerPeer& peer, const WireObject&) {
+    if (!peer.entered) {
+        return;
+    }
+    // Without the mine's rules no block was being mined, so the laser ran for no time.
+    WireObject push;
+    push.putInt("a", peer.claims.actorId);
+    push.putInt("d", 0);
+    Broadcast(peer, "mle", push, false);
+}
+
+void MultiplayerWorld::OnMiningPetFetch(MultiplayerPeer& peer, const WireObject& params) {
+    FetchOwnPet(peer, params, "amp");
+}
+
 WireValue::Array MultiplayerWorld::DoorObjects(const Room& room) {
     WireValue::Array doors;
     for (const auto& [cell, state] : room.doors) {

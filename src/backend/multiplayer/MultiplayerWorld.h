@@ -115,12 +115,18 @@ private:
     void OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject& params);
     void OnPetAPet(MultiplayerPeer& peer, const WireObject& params);
     void OnPetArrived(MultiplayerPeer& peer, const WireObject& params);
+    /// Brings the sender's own pet into the room and announces it under the command; "rec" 19 for any other pet.
+    void FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command);
     /// Tells the room that the peer's pet has gone, and forgets it.
     void DismissPetOf(MultiplayerPeer& peer);
     // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
     void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);
     void OnDoor(MultiplayerPeer& peer, const WireObject& params);
+    // What the mine's players show each other (MultiplayerRoomContent.cpp), under the actor id of the token.
+    void OnMiningTeleport(MultiplayerPeer& peer, const WireObject& params);
+    void OnMiningLaserEnd(MultiplayerPeer& peer, const WireObject& params);
+    void OnMiningPetFetch(MultiplayerPeer& peer, const WireObject& params);
     /// The doors of a room as its entry snapshot lists them.
     static WireValue::Array DoorObjects(const Room& room);
 

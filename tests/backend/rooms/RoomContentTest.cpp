@@ -102,3 +102,55 @@ TEST_F(RoomContentTest, TheRoomsWorldComesFromItsLastSaveAndARoomWithoutAWorldHa
 
 }  // namespace
 }  // namespace tl::backend::test
+
+namespace tl::backend::test {
+namespace {
+
+using MiningRelayTest = RoomsFixture;
+
+TEST_F(MiningRelayTest, TeleportsAndLaserStopsReachTheOthersUnderTheSendersOwnActor) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    WireObject teleport;
+    teleport.putInt("a", 8);  // claimed by the client, never believed
+    teleport.putBool("s", true);
+    teleport.putBool("u", true);
+    teleport.putInt("x", 4);
+    teleport.putInt("y", 60);
+    teleport.putInt("z", -2);
+    ann.room->SendExtension("mt", teleport, 1);
+    std::optional<WireObject> seen = Heard(bob, "mt");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->getInt("a"), 7);
+    EXPECT_TRUE(seen->getBool("u"));
+    EXPECT_EQ(seen->getInt("y"), 60);
+
+    ann.room->SendExtension("mle", WireObject(), 1);
+    std::optional<WireObject> stopped = Heard(bob, "mle");
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(stopped->getInt("a"), 7);
+    EXPECT_FALSE(Heard(ann, "mle", 200)) << "the sender shows its own laser";
+}
+
+TEST_F(MiningRelayTest, OnlyTheSendersOwnPetComesIntoTheMine) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    WireObject fetch;
+    fetch.putInt("id", NewPet(bob.claims, "Tib"));
+    ann.room->SendExtension("amp", fetch, 1);
+    std::optional<WireObject> refused = Heard(ann, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getText("cmd"), "amp");
+
+    const int32_t rex = NewPet(ann.claims, "Rex");
+    fetch.putInt("id", rex);
+    ann.room->SendExtension("amp", fetch, 1);
+    std::optional<WireObject> arrived = Heard(bob, "amp");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->getInt("id"), rex);
+    EXPECT_EQ(arrived->getText("n"), "Rex");
+    EXPECT_EQ(arrived->getInt("u"), 7);
+}
+
+}  // namespace
+}  // namespace tl::backend::test
