@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "client/online/connections/sfs/extension/chat/ChatMessages.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/social/UserBehaviorResult.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -102,6 +105,43 @@ TEST(GetLevelCoopDataExchangeTest, AReplyWithoutAWorldGivesAnEmptyRecordNotNull)
     for (const WireObject& reply : {WireObject(), empty}) {
         EXPECT_TRUE(request->ProcessResponse(reply).asObjectOf<UserArenaValueObject>());
     }
+}
+
+TEST(CreateTemporaryPrefabExchangeTest, SendsNoEmptyVoxelsAndTheReplyMakesTheLatestRecordTheOwnOne) {
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->ActorId = 7;
+    GameModels::pUser->Country = "de";
+    auto request = New<CreateTemporaryPrefabExchange>();
+    auto first = New<UserPrefabValueObject>();
+    auto latest = New<UserPrefabValueObject>();
+    latest->ContentName = "Bridge";
+    latest->OwnerId = 99;
+    latest->ChunkData = Bytes{4, 5};
+    WireObject empty;
+    request->FillParams(empty, Value::MakeList({0, Value(Ref<Object>(first))}));
+    EXPECT_FALSE(empty.containsKey("d")) << "a prefab without voxels sends no voxel key";
+    WireObject sent;
+    request->FillParams(sent, Value::MakeList({0, Value(Ref<Object>(latest))}));
+    EXPECT_EQ(sent.getBytes("d"), (Bytes{4, 5}));
+    EXPECT_EQ(sent.getText("n"), "Bridge");
+
+    WireObject reply;
+    reply.putInt("lid", 321);
+    reply.putInt("pv", 2);
+    reply.putLong("ct", 1000);
+    reply.putLong("mt", 2000);
+    reply.putInt("j", 3);
+    reply.putInt("a", 99);  // an owner in the reply is not believed
+    const Value handed = request->ProcessResponse(reply);
+    EXPECT_EQ(handed.asObjectOf<UserPrefabValueObject>(), latest);
+    EXPECT_EQ(latest->OwnerId, 7);
+    EXPECT_EQ(latest->ContentSocialRegion, "de");
+    EXPECT_EQ(latest->ContentId, 321);
+    EXPECT_EQ(latest->ContentVersion, 2);
+    EXPECT_EQ(latest->ModifiedOn, 2000);
+    EXPECT_EQ(latest->ChunkDataVersion, 3);
+    EXPECT_NE(first->ContentId, 321) << "only the latest send's record changes";
+    GameModels::pUser = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/online/connections/sfs/extension/lobby/LobbyRequestFields.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/social/FilterTextOutput.h"
 #include "client/social/UserBehaviorResult.h"
@@ -13,6 +14,7 @@
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -129,8 +131,31 @@ Value GetLevelCoopDataExchange::ProcessResponse(const WireObject& reply) {
     return Value(world);
 }
 
-void CreateTemporaryPrefabExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("a prefab that lives in a co-building room");
+void CreateTemporaryPrefabExchange::FillParams(WireObject& params, const Value& args) {
+    mPrefab = args.at(1).asObjectOf<UserPrefabValueObject>();
+    if (!mPrefab) {
+        LogWarn("a room prefab sent without its record");
+        return;
+    }
+    params.putInt("t", args.at(0).asInt());
+    SFSObjectHelper::putBytes(params, "d", mPrefab->ChunkData);
+    params.putInt("e", mPrefab->ChunkDataVersion);
+    params.putText("n", mPrefab->ContentName);
+    params.putText("pl", mPrefab->LayoutId.value_or(""));
+    params.putInt("g", mPrefab->ActualContentGroup);
+}
+
+Value CreateTemporaryPrefabExchange::ProcessResponse(const WireObject& reply) {
+    if (!mPrefab) {
+        return Value();
+    }
+    LobbyRequestFields::StampOwnCopy(*mPrefab);
+    mPrefab->ContentId = reply.getInt("lid");
+    mPrefab->ContentVersion = reply.getInt("pv");
+    mPrefab->ModifiedOn = static_cast<double>(reply.getLong("mt"));
+    mPrefab->CreatedOn = static_cast<double>(reply.getLong("ct"));
+    mPrefab->ChunkDataVersion = reply.getInt("j");
+    return Value(Ref<Object>(mPrefab));
 }
 
 }  // namespace tl

@@ -9,6 +9,8 @@
 
 namespace tl {
 
+class UserPrefabValueObject;
+
 /// The request "sch2": the own chat line, answered with its moderation.
 class ChatMessageSend final : public BaseRequestExchange {
 public:
@@ -102,11 +104,17 @@ public:
 /// The request "sitp" (waits for its reply).
 class CreateTemporaryPrefabExchange final : public BaseRequestExchange {
 public:
+    /// `args`: the content id (0 creates) and the prefab record, which the reply updates and hands on.
     std::optional<std::string> command() const override { return SFSCommand::CREATE_TEMPORARY_PREFAB; }
     bool exchange() const override { return true; }
     bool sendToRoom() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "CreateTemporaryPrefabExchange"; }
+
+private:
+    // The record of the latest send: one object serves every send, and a reply updates what was sent last.
+    Ref<UserPrefabValueObject> mPrefab;
 };
 
 }  // namespace tl
