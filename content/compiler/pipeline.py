@@ -12,7 +12,8 @@ import json
 import os
 import pathlib
 
-from compiler import blocks, catalogues, fonts, interface, models, prefabs, resources, sounds, texts, versions, worlds
+from compiler import (blocks, catalogues, fonts, interface, models, prefabs, resources, robots, sounds, texts,
+                      versions, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -32,6 +33,7 @@ STAGES = [
     blocks.stage,
     prefabs.stage,
     worlds.stage,
+    robots.stage,
     interface.stage,
     resources.stage,
     catalogues.stage,

@@ -66,7 +66,8 @@ def _backdrop_parts():
 
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
-            _shadow("mesh.shadows.shadow_type_01", False), _arrow_marker(), _photo_camera()]
+            _shadow("mesh.shadows.shadow_type_01", False), _shadow("mesh.shadows.shadow_type_npc", False),
+            _arrow_marker(), _photo_camera()]
 
 
 def containers():

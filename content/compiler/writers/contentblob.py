@@ -1,4 +1,4 @@
-"""Content blobs of worlds and prefabs, version 1: one zlib stream of a version byte and tagged entries."""
+"""Content blobs of worlds, prefabs and robots, version 1: one zlib stream of a version byte and tagged entries."""
 import struct
 import zlib
 
@@ -51,4 +51,22 @@ def prefab(prefab_data: bytes, layout_id: str) -> bytes:
     out += bytes([0]) + _field(prefab_data)
     out += bytes([1]) + struct.pack(">i", _PREFAB_DATA_VERSION)
     out += bytes([2]) + _text(layout_id)
+    return zlib.compress(bytes(out))
+
+
+def vehicle(chunk_data: bytes, items: bytes, layout_id: str, chassis_id: str, chassis_skin_id: int,
+            body_colors=None, weapon_colors=None) -> bytes:
+    """A robot blob in the order the client's writer uses."""
+    out = bytearray([VERSION])
+    out += bytes([0]) + _field(chunk_data)
+    out += bytes([1]) + struct.pack(">i", _CHUNK_DATA_VERSION)
+    out += bytes([2]) + _field(items)
+    out += bytes([3]) + struct.pack(">i", itemlist.VERSION)
+    out += bytes([4]) + _text(layout_id)
+    out += bytes([5]) + _colors(weapon_colors)
+    out += bytes([6]) + _colors(body_colors)
+    out += bytes([9]) + _field(b"")
+    out += bytes([10]) + _field(b"")
+    out += bytes([7]) + _text(chassis_id)
+    out += bytes([8]) + struct.pack(">i", chassis_skin_id)
     return zlib.compress(bytes(out))

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/BehaviorBundle.h"
+#include "client/game/components/objects/GameObject.h"
+
+namespace tl {
+namespace {
+
+/// A behaviour that writes what happens to it into a shared journal.
+class JournalBehavior : public Behavior {
+public:
+    JournalBehavior(int32_t type, std::string name, std::vector<std::string>& journal)
+        : Behavior(type), mName(std::move(name)), mJournal(journal) {}
+
+    bool removeSelfOnUpdate = false;
+    int32_t activations = 0;
+
+protected:
+    void OnReady(const Ref<GameObject>& /*owner*/) override { mJournal.push_back(mName + ".ready"); }
+    void OnLateInitialize() override { mJournal.push_back(mName + ".late-init"); }
+    void OnUpdate(double /*time*/, double /*deltaTime*/) override {
+        mJournal.push_back(mName + ".update");
+        if (removeSelfOnUpdate) {
+            RemoveMe();
+        }
+    }
+    void OnLateUpdate(double /*time*/, double /*deltaTime*/) override { mJournal.push_back(mName + ".late"); }
+    void OnActivated() override { ++activations; }
+    void OnDispose() override { mJournal.push_back(mName + ".dispose"); }
+
+private:
+    std::string mName;
+    std::vector<std::string>& mJournal;
+};
+
+class OtherBehavior final : public JournalBehavior {
+public:
+    using JournalBehavior::JournalBehavior;
+};
+
+class Timer final : public RenewableBehavior {
+public:
+    explicit Timer(double seconds) : RenewableBehavior(70), seconds(seconds) {}
+    void CopyFrom(const Ref<Behavior>& behavior) override { seconds = As<Timer>(behavior)->seconds; }
+    double seconds;
+};
+
+/// A game object that, during its update pass, adds or removes a child.
+class Spawner final : public GameObject {
+public:
+    Ref<GameObject> toAdd;
+    Ref<GameObject> toRemove;
+    int32_t disposeHookBehaviors = -1;
+    int32_t disposeHookChildren = -1;
+
+protected:
+    void OnUpdate(double /*time*/, double /*deltaTime*/) override {
+        if (toAdd) {
+            AddGameObject(std::exchange(toAdd, nullptr));
+        }
+        if (toRemove) {
+            RemoveGameObject(std::exchange(toRemove, nullptr));
+        }
+    }
+    void OnDispose() override {
+        disposeHookBehaviors = static_cast<int32_t>(behaviors().size());
+        disposeHookChildren = static_cast<int32_t>(gameObjects().size());
+    }
+};
+
+/// A child that counts its passes.
+class Counter final : public GameObject {
+public:
+    int32_t updates = 0;
+    int32_t lates = 0;
+
+protected:
+    void OnUpdate(double /*time*/, double /*deltaTime*/) override { ++updates; }
+    void OnLateUpdate(double /*time*/, double /*deltaTime*/) override { ++lates; }
+};
+
+void Frame(GameObject& object) {
+    object.Update(1000, 17);
+    object.LateUpdate(1000, 17);
+}
+
+TEST(GameObjectTest, BehavioursRunFromTheLastAddedAndOneThatRemovesItselfIsCompactedAfterTheLatePass) {
+    std::vector<std::string> journal;
+    auto object = New<GameObject>();
+    auto a = New<JournalBehavior>(1, "a", journal);
+    auto b = New<JournalBehavior>(2, "b", journal);
+    auto c = New<JournalBehavior>(3, "c", journal);
+    b->removeSelfOnUpdate = true;
+    for (const auto& behavior : {a, b, c}) {
+        object->AddBehavior(behavior);
+    }
+    journal.clear();
+    object->Update(1000, 17);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.late-init", "c.update", "b.late-init", "b.update", "b.dispose",
+                                                 "a.late-init", "a.update"}));
+    EXPECT_EQ(object->behaviors().size(), 3u) << "the emptied slot stays until the late pass ends";
+    journal.clear();
+    object->LateUpdate(1000, 17);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.late", "a.late"}));
+    EXPECT_EQ(object->behaviors().size(), 2u);
+    EXPECT_EQ(object->GetBehaviorByType(2), nullptr);
+}
+
+TEST(GameObjectTest, ReadinessReachesBehavioursAtOnceOrAtTheNextDispatch) {
+    std::vector<std::string> journal;
+    auto object = New<GameObject>();
+    object->AddBehavior(New<JournalBehavior>(1, "early", journal));
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.ready"}));
+    object->pIsReady = false;
+    object->AddBehavior(New<JournalBehavior>(2, "waiting", journal));
+    auto dropped = New<JournalBehavior>(3, "dropped", journal);
+    object->AddBehavior(dropped);
+    object->RemoveBehavior(dropped);
+    int32_t direct = 0;
+    object->readyToUse()->add([&](Ref<GameObject>) { ++direct; });
+    object->DispatchReady();
+    EXPECT_EQ(journal, (std::vector<std::string>{"early.ready", "dropped.dispose", "waiting.ready"}));
+    EXPECT_EQ(direct, 1);
+    object->DispatchReady();
+    EXPECT_EQ(direct, 1) << "callbacks run once and are forgotten";
+}
+
+TEST(GameObjectTest, ASecondBehaviourOfATypeIsIgnoredOrRenewsARenewableOne) {
+    std::vector<std::string> journal;
+    auto object = New<GameObject>();
+    std::vector<std::pair<Ref<Behavior>, bool>> announced;
+    object->behaviorChanged()->add(
+        [&](Ref<Behavior> behavior, bool added) { announced.emplace_back(behavior, added); });
+    auto first = New<JournalBehavior>(1, "first", journal);
+    auto second = New<JournalBehavior>(1, "second", journal);
+    object->AddBehavior(first);
+    object->AddBehavior(second);
+    EXPECT_EQ(object->GetBehaviorByType(1), first);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.ready"})) << "the newcomer is not initialised";
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[1].first, second);
+
+    auto timer = New<Timer>(3);
+    object->AddBehavior(timer);
+    object->AddBehavior(New<Timer>(9));
+    EXPECT_EQ(object->GetBehaviorByType(70), timer);
+    EXPECT_EQ(timer->seconds, 9);
+}
+
+TEST(GameObjectTest, ReasonBitsHoldABehaviourUntilEveryOneLetsGo) {
+    std::vector<std::string> journal;
+    auto behavior = New<JournalBehavior>(1, "held", journal);
+    behavior->Deactivate(4);
+    behavior->Deactivate(32);
+    behavior->Activate(4);
+    EXPECT_FALSE(behavior->pActive);
+    behavior->Activate();
+    EXPECT_FALSE(behavior->pActive) << "no reason never frees a held behaviour";
+    behavior->Activate(32);
+    EXPECT_TRUE(behavior->pActive);
+    EXPECT_EQ(behavior->activations, 1);
+
+    behavior->Deactivate();
+    behavior->Activate(4);
+    EXPECT_TRUE(behavior->pActive) << "a bit never set leaves a plainly switched behaviour free to run";
+
+    auto object = New<GameObject>();
+    object->AddBehavior(behavior);
+    behavior->Deactivate(2);
+    object->setActive(false);
+    object->setActive(true);
+    EXPECT_FALSE(behavior->pActive);
+}
+
+TEST(GameObjectTest, SearchesVisitTheObjectThenItsLastChildsSubtreeFirst) {
+    std::vector<std::string> journal;
+    auto root = New<GameObject>();
+    auto first = New<GameObject>();
+    auto last = New<GameObject>();
+    auto grandchild = New<GameObject>();
+    root->AddGameObject(first);
+    root->AddGameObject(last);
+    last->AddGameObject(grandchild);
+    auto inFirst = New<OtherBehavior>(5, "first", journal);
+    auto inGrandchild = New<OtherBehavior>(5, "grandchild", journal);
+    auto inRoot = New<JournalBehavior>(6, "root", journal);
+    first->AddBehavior(inFirst);
+    grandchild->AddBehavior(inGrandchild);
+    root->AddBehavior(inRoot);
+
+    EXPECT_EQ(root->GetBehavior<OtherBehavior>(), nullptr);
+    EXPECT_EQ(root->GetBehavior<OtherBehavior>(true), inGrandchild);
+    EXPECT_EQ(root->GetBehavior<JournalBehavior>(true), inRoot);
+    EXPECT_EQ(root->GetBehaviorByType(5, true), inGrandchild);
+
+    GameObject::BehaviorList mine{inRoot};
+    root->GetBehaviorList<OtherBehavior>(true, &mine);
+    EXPECT_EQ(mine, (GameObject::BehaviorList{inGrandchild, inFirst})) << "a class query clears the list";
+    root->GetBehaviorListByUniqueId(6, true, &mine);
+    EXPECT_EQ(mine, (GameObject::BehaviorList{inGrandchild, inFirst, inRoot})) << "an id query appends";
+    EXPECT_EQ(root->CountChildren<GameObject>(), 2);
+}
+
+TEST(GameObjectTest, ChildrenAddedOrRemovedDuringAPassFollowTheSlotRules) {
+    auto parent = New<Spawner>();
+    auto stays = New<Counter>();
+    auto leaves = New<Counter>();
+    parent->AddGameObject(stays);
+    parent->AddGameObject(leaves);
+    std::vector<std::pair<Ref<GameObject>, bool>> changes;
+    parent->gameObjectsChanged()->add(
+        [&](Ref<GameObject> child) { changes.emplace_back(child, child->pParentGameObject.lock() != nullptr); });
+
+    auto newcomer = New<Counter>();
+    parent->toAdd = newcomer;
+    parent->toRemove = leaves;
+    parent->Update(1000, 17);
+    EXPECT_EQ(parent->gameObjects().size(), 3u) << "the removed child leaves an empty slot during the frame";
+    EXPECT_EQ(newcomer->updates, 0);
+    parent->LateUpdate(1000, 17);
+    EXPECT_EQ(newcomer->lates, 1) << "a child added in the update pass is late-updated in the same frame";
+    EXPECT_EQ(parent->gameObjects().size(), 2u);
+    Frame(*parent);
+    EXPECT_EQ(newcomer->updates, 1);
+    EXPECT_EQ(leaves->updates, 1);
+    EXPECT_TRUE(leaves->disposed());
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[0], std::make_pair(Ref<GameObject>(newcomer), true));
+    EXPECT_EQ(changes[1], std::make_pair(Ref<GameObject>(leaves), false));
+}
+
+TEST(GameObjectTest, DisposalEmptiesBehavioursAndChildrenBeforeTheHookAndRunsOnce) {
+    std::vector<std::string> journal;
+    auto object = New<Spawner>();
+    auto child = New<Counter>();
+    object->AddGameObject(child);
+    object->AddBehavior(New<JournalBehavior>(1, "own", journal));
+    child->AddBehavior(New<JournalBehavior>(1, "child's", journal));
+    std::vector<bool> shown;
+    object->gameObjectVisibilityChanged()->add([&](bool visible) { shown.push_back(visible); });
+    object->hide();
+    object->show();
+    EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+
+    object->Dispose();
+    EXPECT_EQ(journal, (std::vector<std::string>{"own.ready", "child's.ready", "own.dispose", "child's.dispose"}));
+    EXPECT_EQ(object->disposeHookBehaviors, 0);
+    EXPECT_EQ(object->disposeHookChildren, 0);
+    EXPECT_TRUE(child->disposed());
+    EXPECT_FALSE(object->hasGameObjectVisibilityChangedSignal());
+    object->Dispose();
+    Frame(*object);
+    EXPECT_EQ(child->updates, 0);
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "RobotTestSupport.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/chassis/RobotAvatarBaseChassisBehavior.h"
+#include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
+#include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
+#include "client/game/components/avatar/chassis/RobotAvatarJetpackMovementBehavior.h"
+#include "client/game/components/avatar/chassis/RobotAvatarTreadsMovementBehavior.h"
+#include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/utils/voxel/managers/RobotChunkManager.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+class RobotAvatarTest : public testing::Test {
+protected:
+    test::RobotWorld world;
+};
+
+Ref<BodySkinCatalogItemValueObject> Skin(const std::string& body, int32_t skin = UserVehicleValueObject::NO_SKIN) {
+    return As<BodySkinCatalogItemValueObject>(CatalogsModel::pBodySkinsCatalog->GetSkinForItem(body, skin));
+}
+
+TEST_F(RobotAvatarTest, ARobotFromItsBlobStandsOnItsChassisWithItsWheelsKnownAndItsColoursPainted) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.bolt");
+    int32_t readyCalls = 0;
+    robot->WhenReady([&](Ref<GameObject>) { ++readyCalls; });
+    ASSERT_TRUE(robot->pIsReady) << "a loaded model makes the robot ready inside its build";
+    EXPECT_EQ(readyCalls, 1);
+    ASSERT_TRUE(robot->pChassis->pIsLoaded);
+    EXPECT_EQ(robot->pChassisCatalogItem->Id, "body_wheels_skin_default");
+    EXPECT_EQ(robot->pWheels.size(), 4u);
+    ASSERT_TRUE(robot->pChunkPivot);
+    EXPECT_EQ(robot->pChunkPivot->name, RobotAvatar::BODY_PIVOT_NAME);
+    EXPECT_EQ(robot->pChunkContainer->parent(), robot->pChunkPivot);
+    EXPECT_GT(robot->pChunkManager->pTotalActiveVoxels, 100);
+    EXPECT_EQ(robot->pRobotVO->ChassisColors(), (std::vector<uint32_t>{0x3D8BFF, 0x23315C}));
+
+    const double grid = robot->pVoxelConfig->pGridSize;
+    const double height =
+        robot->pChassisCatalogItem->Height + (robot->pChunkManager->GetHighestHeightMapTile() + 1) * grid;
+    EXPECT_EQ(robot->GetHighestYBasedOnData(), height);
+    Vec3 anchor;
+    EXPECT_EQ(robot->pToolTipPivot->getPosition(anchor).y, height);
+}
+
+TEST_F(RobotAvatarTest, ChassisColoursOfAnotherCountAreReplacedByTheSkinsDefaults) {
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, Skin("body_treads"));
+    record->setChassisColors(std::vector<uint32_t>{0x112233});
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    ASSERT_TRUE(robot->pIsReady);
+    EXPECT_EQ(record->ChassisColors(), Skin("body_treads")->DefaultColors());
+}
+
+TEST_F(RobotAvatarTest, EachChassisTypeGetsItsBehaviourAndATrailWhenItsSkinHasOne) {
+    const struct {
+        const char* body;
+        int32_t skin;
+        int32_t behavior;
+        bool trail;
+    } cases[] = {
+        {"body_wheels", 101, BehaviorType::BEHAVIOR_WHEELS, false},
+        {"body_wheels", 102, BehaviorType::BEHAVIOR_WHEELS, true},
+        {"body_treads", 104, BehaviorType::BEHAVIOR_TREADS, false},
+        {"body_hover", 110, BehaviorType::BEHAVIOR_HOVER_CRAFT, false},
+        {"body_jetpack", 113, BehaviorType::BEHAVIOR_JETPACK, true},
+        {"body_legs", 107, -1, false},
+    };
+    for (const auto& sample : cases) {
+        auto record = New<UserVehicleValueObject>();
+        record->CreateFrom(0, Skin(sample.body, sample.skin));
+        auto robot = New<RobotAvatar>();
+        robot->Init(record, true);
+        robot->InitializeNow();
+        robot->WhenReady([](Ref<GameObject> ready) { As<RobotAvatar>(ready)->AddBodyBehaviors(); });
+        ASSERT_TRUE(robot->pIsReady) << sample.skin;
+        const auto chassisBehaviors =
+            static_cast<int32_t>(robot->GetBehaviorList<RobotAvatarBaseChassisBehavior>().size());
+        EXPECT_EQ(chassisBehaviors, (sample.behavior >= 0 ? 1 : 0) + (sample.trail ? 1 : 0)) << sample.skin;
+        if (sample.behavior >= 0) {
+            EXPECT_TRUE(robot->GetBehaviorByType(sample.behavior)) << sample.skin;
+        }
+        EXPECT_EQ(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CHASSIS_TRAIL) != nullptr, sample.trail);
+        robot->AddBodyBehaviors();
+        EXPECT_EQ(robot->GetBehaviorList<RobotAvatarBaseChassisBehavior>().size(),
+                  static_cast<size_t>(chassisBehaviors))
+            << "a second call adds nothing";
+        robot->Dispose();
+    }
+}
+
+TEST_F(RobotAvatarTest, AChassisTheCatalogueLacksShowsTheDefaultChassisAndKeepsTheRecord) {
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, Skin("body_wheels"));
+    record->ChassisCatalogId = "body_that_never_was";
+    record->ChassisSkinUniqueId = 4242;
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    ASSERT_TRUE(robot->pIsReady) << "the robot stands on the default chassis";
+    EXPECT_EQ(robot->pChassisCatalogItem->ViewId(), "classic");
+    EXPECT_EQ(robot->GetUpdatedVO()->ChassisCatalogId, "body_that_never_was");
+    EXPECT_EQ(record->ChassisSkinUniqueId, 4242);
+}
+
+TEST_F(RobotAvatarTest, ABodyThatCannotBeReadIsKeptInTheRecordWhenTheRobotIsSaved) {
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, Skin("body_wheels"));
+    const Bytes stored = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+    record->ChunkData = stored;
+    record->ChunkDataVersion = 77;
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    EXPECT_TRUE(robot->bodyImportFailed());
+    robot->GetUpdatedVO();
+    EXPECT_EQ(record->ChunkData, stored);
+    EXPECT_EQ(record->ChunkDataVersion, 77);
+
+    const Ref<RobotAvatar> good = world.Robot("vehicle.robot.chomp");
+    const Bytes before = *good->pRobotVO->ChunkData;
+    good->GetUpdatedVO();
+    EXPECT_FALSE(good->bodyImportFailed());
+    EXPECT_NE(good->pRobotVO->ChunkData, before) << "a readable body is written back in the current version";
+    EXPECT_EQ(good->pRobotVO->ChunkDataVersion, 3);
+}
+
+TEST_F(RobotAvatarTest, ALaterRecordOfAnotherLayoutGetsABodyOfItsOwnGrid) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.sunny");
+    EXPECT_EQ(robot->pChunkManager->pVoxelsConfig->pVoxelsPerWidth, 16);
+    auto bigger = New<UserVehicleValueObject>();
+    bigger->CreateFrom(0, Skin("body_hover"));
+    bigger->LayoutId = "vehicle_layout_02";
+    robot->Init(bigger, true);
+    EXPECT_EQ(robot->pVoxelConfig->pVoxelsPerWidth, 32);
+    EXPECT_EQ(robot->pChunkManager->pVoxelsConfig, robot->pVoxelConfig);
+}
+
+TEST_F(RobotAvatarTest, AChassisChangeWithinOneViewKeepsTheModelAndAnotherViewReloadsIt) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.tinker");
+    std::vector<Ref<BodySkinCatalogItemValueObject>> heard;
+    robot->chassisChanged()->add([&](Ref<BodySkinCatalogItemValueObject> skin) { heard.push_back(skin); });
+    robot->ChangeChassis(robot->pChassisCatalogItem);
+    EXPECT_TRUE(heard.empty());
+
+    robot->ChangeChassis(Skin("body_legs", 108));
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], nullptr);
+    EXPECT_EQ(heard[1]->UniqueId, 108);
+    EXPECT_TRUE(robot->pIsReady);
+    EXPECT_EQ(robot->pRobotVO->ChassisCatalogId, "body_legs");
+    EXPECT_EQ(robot->pChunkPivot, robot->pChassis) << "a skinned chassis carries the body on its bone";
+}
+
+TEST_F(RobotAvatarTest, HidingAnotherPlayersRobotHidesItsSubtreeAndTheLockHoldsTheState) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.pengu");
+    std::vector<bool> heard;
+    robot->gameObjectVisibilityChanged()->add([&](bool visible) { heard.push_back(visible); });
+    robot->SetRenderingState(false);
+    EXPECT_TRUE(robot->avoidRendering());
+    EXPECT_FALSE(robot->pChassis->visible());
+    robot->lockRenderState();
+    robot->SetRenderingState(true);
+    EXPECT_TRUE(robot->avoidRendering());
+    robot->unlockRenderState();
+    robot->SetRenderingState(true);
+    EXPECT_FALSE(robot->avoidRendering());
+    EXPECT_TRUE(robot->pChassis->visible());
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace tl
