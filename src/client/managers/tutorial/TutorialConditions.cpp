@@ -1,0 +1,278 @@
+#include "client/managers/tutorial/TutorialConditions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/utils/ItemTransactionData.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+
+namespace tl {
+
+namespace {
+
+constexpr int32_t EDITOR_SCENES[] = {SceneManager::SCENE_ID_ARENA_CREATOR, SceneManager::SCENE_ID_VEHICLE_CREATOR,
+                                     SceneManager::SCENE_ID_PREFAB_CREATOR, SceneManager::SCENE_ID_HOME_EDITOR,
+                                     SceneManager::SCENE_ID_PET_EDITOR};
+constexpr int32_t BATTLE_SCENES[] = {SceneManager::SCENE_ID_BATTLE, SceneManager::SCENE_ID_BATTLE_TUTORIAL,
+                                     SceneManager::SCENE_ID_HORDE_MODE};
+
+template <size_t N>
+bool CurrentSceneIsOneOf(const int32_t (&scenes)[N]) {
+    const int32_t current = SceneManager::GetInstance()->currentScene();
+    return std::find(std::begin(scenes), std::end(scenes), current) != std::end(scenes);
+}
+
+bool InAdvancedEditor() {
+    const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
+    return scene && scene->sceneContext()->GetPlayerState() == BaseSceneContext::PLAYER_STATE_ADVANCED_EDITOR;
+}
+
+using TutorialConditionMaker = Ref<ConditionBase> (*)(std::optional<std::string_view> params);
+
+template <class Condition>
+Ref<ConditionBase> MakeTutorialCondition(std::optional<std::string_view> params) {
+    return New<Condition>(params);
+}
+
+const std::unordered_map<std::string_view, TutorialConditionMaker>& TUTORIAL_CONDITION_KEYS() {
+    static const std::unordered_map<std::string_view, TutorialConditionMaker> keys = {
+        {"no_popups", &MakeTutorialCondition<TutorialConditionNoPopups>},
+        {"non_empty_actions", &MakeTutorialCondition<TutorialConditionNonEmptyActions>},
+        {"unsaved_actions", &MakeTutorialCondition<TutorialConditionUnsavedActions>},
+        {"edit_mode", &MakeTutorialCondition<TutorialConditionEditMode>},
+        {"non_empty_content", &MakeTutorialCondition<TutorialConditionNonEmptyContent>},
+        {"erasable_content_on_view", &MakeTutorialCondition<TutorialConditionErasableContentOnView>},
+        {"choice_overlay", &MakeTutorialCondition<TutorialConditionChoiceOverlay>},
+        {"item_selected", &MakeTutorialCondition<TutorialConditionItemSelectorItemSelected>},
+        {"item_non_selected", &MakeTutorialCondition<TutorialConditionItemSelectorItemNonSelected>},
+        {"popup", &MakeTutorialCondition<TutorialConditionPopup>},
+        {"any_editor", &MakeTutorialCondition<TutorialConditionAnyEditor>},
+        {"simple_editor", &MakeTutorialCondition<TutorialConditionSimpleEditor>},
+        {"advanced_editor", &MakeTutorialCondition<TutorialConditionAdvancedEditor>},
+        {"current_tool", &MakeTutorialCondition<TutorialConditionCurrentTool>},
+        {"change_tool", &MakeTutorialCondition<TutorialConditionChangeToolTarget>},
+        {"browser", &MakeTutorialCondition<TutorialConditionBrowser>},
+        {"can_buy", &MakeTutorialCondition<TutorialConditionCanBuy>},
+        {"user_level", &MakeTutorialCondition<TutorialConditionUserLevel>},
+        {"can_add_microchip", &MakeTutorialCondition<TutorialConditionCanAddPassiveSkill>},
+        {"change_hud_visible", &MakeTutorialCondition<TutorialConditionChangeHudVisible>},
+        {"tool_available", &MakeTutorialCondition<TutorialConditionToolAvailable>},
+        {"game_connection_ready", &MakeTutorialCondition<TutorialConditionGameConnectionReady>},
+        {"equipped_weapon", &MakeTutorialCondition<TutorialConditionEquippedWeapon>},
+        {"battle_mode", &MakeTutorialCondition<TutorialConditionBattleMode>},
+        {"not_specific_browser_tab", &MakeTutorialCondition<TutorialConditionNotSpecificBrowserTab>},
+    };
+    return keys;
+}
+
+}  // namespace
+
+bool TutorialConditionBase::ValidateAndReport(const Report& /*report*/) {
+    return Validate();
+}
+
+Ref<TutorialConditions> TutorialConditions::CreateFromObject(const std::optional<std::string>& text) {
+    Ref<TutorialConditions> conditions = New<TutorialConditions>();
+    if (text) {
+        TutorialConditionFactory::GetInstance()->GetConditions(*text, conditions->mConditions);
+    }
+    return conditions;
+}
+
+bool TutorialConditions::ValidateAndReport(const TutorialConditionBase::Report& report) {
+    for (const Ref<ConditionBase>& condition : mConditions) {
+        const Ref<TutorialConditionBase> tutorialCondition = As<TutorialConditionBase>(condition);
+        if (tutorialCondition && !tutorialCondition->ValidateAndReport(report)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TutorialConditions::StopReport() {
+    for (const Ref<ConditionBase>& condition : mConditions) {
+        if (const Ref<TutorialConditionBase> tutorialCondition = As<TutorialConditionBase>(condition)) {
+            tutorialCondition->StopReport();
+        }
+    }
+}
+
+const Ref<TutorialConditionFactory>& TutorialConditionFactory::GetInstance() {
+    static const Ref<TutorialConditionFactory> instance = New<TutorialConditionFactory>();
+    return instance;
+}
+
+Ref<ConditionBase> TutorialConditionFactory::GetConditionInstance(std::string_view key,
+                                                                  std::optional<std::string_view> params) {
+    const auto& keys = TUTORIAL_CONDITION_KEYS();
+    const auto found = keys.find(key);
+    return found == keys.end() ? nullptr : found->second(params);
+}
+
+bool TutorialConditionOnPopups::ValidateAndReport(const Report& report) {
+    if (report && !(report == mReport)) {
+        StopReport();
+        mReport = report;
+        PopupManager::GetInstance()->pPopupEnter->add(report);
+        PopupManager::GetInstance()->pPopupExited->add(report);
+    }
+    return Validate();
+}
+
+void TutorialConditionOnPopups::StopReport() {
+    if (!mReport) {
+        return;
+    }
+    PopupManager::GetInstance()->pPopupEnter->remove(mReport);
+    PopupManager::GetInstance()->pPopupExited->remove(mReport);
+    mReport = nullptr;
+}
+
+bool TutorialConditionNoPopups::Validate(const Value* /*params*/) {
+    return PopupManager::GetInstance()->activePopups().empty();
+}
+
+bool TutorialConditionPopup::Validate(const Value* /*params*/) {
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+    return current && current->popupName() == mParameter;
+}
+
+bool TutorialConditionUserLevel::Validate(const Value* /*params*/) {
+    // A parameter that is not a number asks for level 0.
+    const double wanted = catalog::ParseNumberText(mParameter);
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user && user->Progression->Level >= (std::isnan(wanted) ? 0 : ToInt32(wanted));
+}
+
+bool TutorialConditionCanBuy::Validate(const Value* /*params*/) {
+    const Ref<BaseCatalogItemValueObject> item = CatalogsModel::GetGameContent(mParameter);
+    if (!item) {
+        return false;
+    }
+    const Ref<ItemTransactionData>& verdict = item->GetTransactionData();
+    return verdict && verdict->pType == ItemTransactionData::TYPE_AVAILABLE_TO_BUY &&
+           verdict->pSubType == ItemTransactionData::SUB_TYPE_ENOUGH_MONEY;
+}
+
+bool TutorialConditionGameConnectionReady::Validate(const Value* /*params*/) {
+    if (mParameter.empty()) {
+        return isGameConnectionReady();
+    }
+    const double mode = catalog::ParseNumberText(mParameter);
+    return !std::isnan(mode) && getGameConnection(ToInt32(mode))->IsConnectedToServer();
+}
+
+bool TutorialConditionBattleMode::Validate(const Value* /*params*/) {
+    return CurrentSceneIsOneOf(BATTLE_SCENES);
+}
+
+bool TutorialConditionAnyEditor::Validate(const Value* /*params*/) {
+    return CurrentSceneIsOneOf(EDITOR_SCENES);
+}
+
+bool TutorialConditionSimpleEditor::Validate(const Value* /*params*/) {
+    return CurrentSceneIsOneOf(EDITOR_SCENES) && !InAdvancedEditor();
+}
+
+bool TutorialConditionAdvancedEditor::Validate(const Value* /*params*/) {
+    return CurrentSceneIsOneOf(EDITOR_SCENES) && InAdvancedEditor();
+}
+
+// What the editors, the robot's loadout, the choice overlay and the content browser would tell: none of them
+// exists yet, so these conditions do not hold and their steps wait.
+bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the robot's weapon");
+    return false;
+}
+
+bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the robot's microchips");
+    return false;
+}
+
+bool TutorialConditionNonEmptyActions::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionUnsavedActions::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionEditMode::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionNonEmptyContent::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionErasableContentOnView::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionItemSelectorItemSelected::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionItemSelectorItemNonSelected::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionCurrentTool::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionChangeToolTarget::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionChangeHudVisible::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionToolAvailable::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the editors");
+    return false;
+}
+
+bool TutorialConditionChoiceOverlay::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the choice overlay");
+    return false;
+}
+
+bool TutorialConditionBrowser::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the content browser");
+    return false;
+}
+
+bool TutorialConditionNotSpecificBrowserTab::Validate(const Value* /*params*/) {
+    NotBuiltYet("tutorial conditions on the content browser");
+    return false;
+}
+
+}  // namespace tl

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Callback.h"
+#include "client/online/catalogs/requirements/ConditionBase.h"
+#include "client/online/catalogs/requirements/ConditionFactoryBase.h"
+#include "client/online/catalogs/requirements/ConditionsCollectionBase.h"
+
+namespace tl {
+
+/// A condition of a tutorial step: it says whether it holds now and, once armed, reports every change of what it
+/// watches until it is stopped.
+class TutorialConditionBase : public ConditionBase {
+public:
+    using Report = Callback<void()>;
+
+    /// Whether it holds now; from now on `report` runs when what it watches changes.
+    virtual bool ValidateAndReport(const Report& report);
+    virtual void StopReport() {}
+};
+
+/// The conditions of a tutorial step, in their order; all must hold.
+class TutorialConditions final : public ConditionsCollectionBase {
+public:
+    static Ref<TutorialConditions> CreateFromObject(const std::optional<std::string>& text);
+
+    /// Arms the conditions in order up to the first that fails, which it gives as false.
+    bool ValidateAndReport(const TutorialConditionBase::Report& report);
+    void StopReport();
+};
+
+/// Makes the tutorial condition of one entry of a condition text; unknown keys give none.
+class TutorialConditionFactory final : public ConditionFactoryBase {
+public:
+    static const Ref<TutorialConditionFactory>& GetInstance();
+
+    Ref<ConditionBase> GetConditionInstance(std::string_view key, std::optional<std::string_view> params) override;
+};
+
+/// A tutorial condition with its parameter text.
+class TutorialConditionWithParameter : public TutorialConditionBase {
+public:
+    explicit TutorialConditionWithParameter(std::optional<std::string_view> parameter)
+        : mParameter(parameter.value_or(std::string_view())) {}
+
+    const std::string& parameter() const { return mParameter; }
+
+protected:
+    std::string mParameter;
+};
+
+/// The conditions on the popups, which report when a popup enters or leaves.
+class TutorialConditionOnPopups : public TutorialConditionWithParameter {
+public:
+    using TutorialConditionWithParameter::TutorialConditionWithParameter;
+    bool ValidateAndReport(const Report& report) override;
+    void StopReport() override;
+
+private:
+    Report mReport;
+};
+
+/// No popup is open.
+class TutorialConditionNoPopups final : public TutorialConditionOnPopups {
+public:
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool Validate(const Value* params) override;
+};
+
+/// The current popup is the one that the parameter names.
+class TutorialConditionPopup final : public TutorialConditionOnPopups {
+public:
+    using TutorialConditionOnPopups::TutorialConditionOnPopups;
+    bool Validate(const Value* params) override;
+};
+
+/// Declares a tutorial condition class that tests the running game.
+#define TL_TUTORIAL_CONDITION(NAME)                                                                                    \
+    class NAME final : public TutorialConditionWithParameter {                                                         \
+    public:                                                                                                            \
+        using TutorialConditionWithParameter::TutorialConditionWithParameter;                                          \
+        bool Validate(const Value* params) override;                                                                   \
+    }
+
+// The player and the play.
+TL_TUTORIAL_CONDITION(TutorialConditionUserLevel);
+TL_TUTORIAL_CONDITION(TutorialConditionCanBuy);
+TL_TUTORIAL_CONDITION(TutorialConditionGameConnectionReady);
+TL_TUTORIAL_CONDITION(TutorialConditionBattleMode);
+TL_TUTORIAL_CONDITION(TutorialConditionEquippedWeapon);
+TL_TUTORIAL_CONDITION(TutorialConditionCanAddPassiveSkill);
+// The editors.
+TL_TUTORIAL_CONDITION(TutorialConditionAnyEditor);
+TL_TUTORIAL_CONDITION(TutorialConditionSimpleEditor);
+TL_TUTORIAL_CONDITION(TutorialConditionAdvancedEditor);
+TL_TUTORIAL_CONDITION(TutorialConditionNonEmptyActions);
+TL_TUTORIAL_CONDITION(TutorialConditionUnsavedActions);
+TL_TUTORIAL_CONDITION(TutorialConditionEditMode);
+TL_TUTORIAL_CONDITION(TutorialConditionNonEmptyContent);
+TL_TUTORIAL_CONDITION(TutorialConditionErasableContentOnView);
+TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemSelected);
+TL_TUTORIAL_CONDITION(TutorialConditionItemSelectorItemNonSelected);
+TL_TUTORIAL_CONDITION(TutorialConditionCurrentTool);
+TL_TUTORIAL_CONDITION(TutorialConditionChangeToolTarget);
+TL_TUTORIAL_CONDITION(TutorialConditionChangeHudVisible);
+TL_TUTORIAL_CONDITION(TutorialConditionToolAvailable);
+// The choice overlay and the content browser.
+TL_TUTORIAL_CONDITION(TutorialConditionChoiceOverlay);
+TL_TUTORIAL_CONDITION(TutorialConditionBrowser);
+TL_TUTORIAL_CONDITION(TutorialConditionNotSpecificBrowserTab);
+
+#undef TL_TUTORIAL_CONDITION
+
+}  // namespace tl
