@@ -60,7 +60,9 @@ void LobbyShopHandlers::BuyItem(LobbyRequest& request) {
     const WireObject& params = request.params;
     const std::string& itemId = params.getText("ls");
     // The price is the catalogue's; the client names only the item and where it is listed.
-    std::optional<CatalogPrice> price = request.prices.Find(params.getInt("cs"), itemId);
+    // The events that run for the caller patch the price, as they do in the client's catalogues.
+    std::optional<CatalogPrice> price =
+        request.prices.FindAt(params.getInt("cs"), itemId, request.nowMs, !request.claims.vipTier.empty());
     if (!price || !price->purchasable) {
         LogInfo("lobby: actor {} asked for {}, which is not for sale", request.account.actorId, itemId);
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);

@@ -1,5 +1,6 @@
 #include "backend/store/CatalogPrices.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -8,6 +9,7 @@
 #include "base/DecodeError.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Value.h"
 #include "base/Zlib.h"
 
@@ -20,6 +22,13 @@ constexpr size_t BUNDLE_INFLATE_LIMIT = 64 * 1024 * 1024;
 constexpr int32_t RECORD_FIXED_BYTES = 12;
 constexpr const char* GAME_PARAMETERS = "gameParameters";
 constexpr const char* COUNTRY_LIST = "countryList";
+constexpr const char* EVENTS = "events";
+constexpr const char* EVENT_OVERRIDES = "eventOverrides";
+constexpr const char* VIP_ONLY = "VIP_ONLY";
+constexpr const char* NO_FILTER = "NONE";
+/// An event's "EndDate" names a minute; the event runs until ten seconds past it.
+constexpr int64_t END_GRACE_MS = 10'000;
+constexpr int32_t OVERRIDE_COLUMNS = 5;
 
 // The catalogue file of each space that the shops sell from, by the client's space numbers.
 struct SpaceCatalogue {
@@ -70,7 +79,79 @@ void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>
     }
 }
 
+/// Milliseconds since 1970 of a UTC date "2026-12-20 00:00[:00]", or none.
+std::optional<int64_t> ParseEventDate(const std::string& text) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    const int read = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute, &second);
+    if (read < 5 || month < 1 || month > 12 || day < 1 || day > 31) {
+        return std::nullopt;
+    }
+    // Days from 1970-01-01 of a proleptic Gregorian date.
+    const int shiftedYear = year - (month <= 2 ? 1 : 0);
+    const int era = (shiftedYear >= 0 ? shiftedYear : shiftedYear - 399) / 400;
+    const int yearOfEra = shiftedYear - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = int64_t{era} * 146097 + dayOfEra - 719468;
+    return ((days * 24 + hour) * 60 + minute) * 60'000 + int64_t{second} * 1000;
+}
+
+bool EventRunsFor(const CatalogPrice& event, int64_t nowMs, bool vip) {
+    const auto text = [&](const char* key) {
+        const auto found = event.texts.find(key);
+        return found == event.texts.end() ? std::string() : found->second;
+    };
+    const std::optional<int64_t> start = ParseEventDate(text("StartDate"));
+    const std::optional<int64_t> end = ParseEventDate(text("EndDate"));
+    if (!event.purchasable || !start || !end || nowMs < *start || nowMs >= *end + END_GRACE_MS) {
+        return false;
+    }
+    const std::string filter = text("VipFilter");
+    if (filter.empty() || filter == NO_FILTER) {
+        return true;
+    }
+    return filter == VIP_ONLY ? vip : !vip;
+}
+
 }  // namespace
+
+std::optional<CatalogPrice> CatalogPrices::FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs,
+                                                  bool vip) const {
+    std::optional<CatalogPrice> price = Find(catalogSpace, itemId);
+    if (!price || !mEventOverrides.isMap()) {
+        return price;
+    }
+    const std::string catalogue(CatalogueOfSpace(catalogSpace));
+    for (const auto& [eventId, event] : Catalogue(EVENTS)) {
+        if (!EventRunsFor(event, nowMs, vip)) {
+            continue;
+        }
+        for (const auto& [entryName, entry] : mEventOverrides.get(eventId).asMap()) {
+            if (entry.get("CatalogName").asText("") != catalogue || entry.get("IdValue").asText("") != itemId ||
+                !entry.get("BundleIdValue").asText("").empty()) {
+                continue;
+            }
+            for (int32_t column = 1; column <= OVERRIDE_COLUMNS; ++column) {
+                const std::string name = entry.get("Column" + std::to_string(column) + "Name").asText("");
+                const Value& value = entry.get("Column" + std::to_string(column) + "Value");
+                if (!value.isText()) {
+                    continue;
+                }
+                if (name == "BuyCost") {
+                    price->cost = ParseCost(value.asText());
+                } else if (name == "Purchasable") {
+                    price->purchasable = Text::ToLower(value.asText()) == "true";
+                }
+            }
+        }
+    }
+    return price;
+}
 
 void CatalogPrices::Load(const std::filesystem::path& contentDir) {
     std::ifstream stream(contentDir / BUNDLE_FILE, std::ios::binary);
@@ -104,6 +185,9 @@ bool CatalogPrices::LoadBundle(const Bytes& bundle) {
             Result<Value> decoded = DecodeAmf3(data);
             if (!decoded) {
                 continue;
+            }
+            if (name == EVENT_OVERRIDES) {
+                mEventOverrides = decoded.value();
             }
             if (name == GAME_PARAMETERS && decoded.value().isMap()) {
                 for (const auto& [key, field] : decoded.value().asMap()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/Value.h"
 
 namespace tl::backend {
 
@@ -38,6 +39,9 @@ public:
 
     /// The price of an item of a catalogue space (the client's space numbers), or none when not sold there.
     std::optional<CatalogPrice> Find(int32_t catalogSpace, const std::string& itemId) const;
+    /// The price at a time: with the patches ("BuyCost", "Purchasable") of the timed events that run then for a
+    /// player, VIP or not, as the client applies them.
+    std::optional<CatalogPrice> FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs, bool vip) const;
     /// The catalogue file that holds the items of a space; empty for a space that the lobby does not sell.
     static std::string_view CatalogueOfSpace(int32_t catalogSpace);
     /// "soft:100;hard:5" as pairs; malformed parts are skipped.
@@ -56,6 +60,8 @@ public:
 private:
     std::map<std::string, std::map<std::string, CatalogPrice>> mItems;  // by catalogue file, then item id
     std::map<std::string, std::string> mParameters;
+    /// The events' patches as the bundle carries them, by event id.
+    Value mEventOverrides;
 };
 
 }  // namespace tl::backend
