@@ -27,6 +27,33 @@
 
 namespace tl {
 
+namespace {
+
+/// Packed start coordinates carry 1000 more than the coordinate, in 16 bits.
+constexpr int32_t PACKED_OFFSET = 1000;
+constexpr int32_t HALF_MASK = 0xFFFF;
+
+double LowHalf(int32_t packed) {
+    return (packed & HALF_MASK) - PACKED_OFFSET;
+}
+
+double HighHalf(int32_t packed) {
+    return ((packed >> 16) & HALF_MASK) - PACKED_OFFSET;
+}
+
+/// The start position and look-at point of a room's user record, where the robot's interpolator begins.
+void UnpackStartPosition(const GameModeUserData& record, Vec3& position, Vec3& lookAt) {
+    if (record.InitialPositionXZ == 0 && record.InitialPositionDirectionY == 0) {
+        return;
+    }
+    position.init(LowHalf(record.InitialPositionXZ), LowHalf(record.InitialPositionDirectionY),
+                  HighHalf(record.InitialPositionXZ));
+    lookAt.init(LowHalf(record.InitialDirectionXZ), HighHalf(record.InitialPositionDirectionY),
+                HighHalf(record.InitialDirectionXZ));
+}
+
+}  // namespace
+
 GameRemoteRobotController::GameRemoteRobotController(const Ref<GameScene>& scene) : mScene(scene) {}
 
 void GameRemoteRobotController::OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) {
@@ -69,13 +96,16 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
 }
 
 void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& robot) {
-    const Vec3 at = robot->position();
+    Vec3 at = robot->position();
     Vec3 facing;
     robot->getDir(facing, false);
-    robot->AddBehavior(New<RobotAvatarPositionInterpolatorBehavior>(
-        at.x, at.y, at.z, at.x + BaseOnlinePositionSender::LOOK_AHEAD * facing.x,
-        at.y + BaseOnlinePositionSender::LOOK_AHEAD * facing.y,
-        at.z + BaseOnlinePositionSender::LOOK_AHEAD * facing.z));
+    Vec3 lookAt(at.x + BaseOnlinePositionSender::LOOK_AHEAD * facing.x,
+                at.y + BaseOnlinePositionSender::LOOK_AHEAD * facing.y,
+                at.z + BaseOnlinePositionSender::LOOK_AHEAD * facing.z);
+    if (const Ref<GameModeUserData>& record = robot->pGameModeData) {
+        UnpackStartPosition(*record, at, lookAt);
+    }
+    robot->AddBehavior(New<RobotAvatarPositionInterpolatorBehavior>(at.x, at.y, at.z, lookAt.x, lookAt.y, lookAt.z));
     robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(false));
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
     NotBuiltYet("the no-jump chains and tooltips of other players' robots");
