@@ -33,6 +33,20 @@ Ref<IFriend> MingleronHandler::GetUserFromCache(const std::string& profileId) {
     return profile;
 }
 
+void MingleronHandler::LoadVipForUser(const Ref<IFriend>& profile,
+                                      const Callback<void(const Ref<IFriend>&)>& callback) {
+    if (!profile) {
+        return;
+    }
+    if (profile->membership().isLoaded()) {
+        if (callback) {
+            callback(profile);
+        }
+        return;
+    }
+    NotBuiltYet("loading a profile's VIP membership from the platform");
+}
+
 void MingleronHandler::RejectFriend(const Ref<IFriend>& /*record*/, const Callback<void()>& /*onSuccess*/,
                                     const Callback<void()>& onError) {
     NotBuiltYet("social platform client");

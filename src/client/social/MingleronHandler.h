@@ -31,6 +31,8 @@ public:
     Ref<IFriend> GetUserFromCache(const std::string& profileId);
     /// Empties the profile cache; the platform login does so before it signs in.
     void ResetProfileCache() { mProfiles.clear(); }
+    /// Loads a profile's VIP membership and answers with the profile; one already loaded answers at once.
+    void LoadVipForUser(const Ref<IFriend>& profile, const Callback<void(const Ref<IFriend>&)>& callback);
     /// Rejects a profile's friend request on the platform; the callbacks may be null.
     void RejectFriend(const Ref<IFriend>& record, const Callback<void()>& onSuccess, const Callback<void()>& onError);
 
