@@ -66,7 +66,9 @@ TEST(StringFormatterTest, WordsComeFromTheLocaleTables) {
 }
 
 TEST(StringFormatterTest, PlayerTextsAndAddressesAreCleaned) {
-    EXPECT_EQ(StringFormatter::EscapeString("<b>Tom & Jerry</b>"), "&lt;b&gt;Tom & Jerry&lt;/b&gt;");
+    EXPECT_EQ(StringFormatter::EscapeString("<b>Tom & Jerry</b>"), "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;");
+    // An entity typed by a player stays text: it must not become the character it names.
+    EXPECT_EQ(StringFormatter::EscapeString("&lt;i&gt;"), "&amp;lt;i&amp;gt;");
     EXPECT_EQ(StringFormatter::EscapeString(std::nullopt), "");
     EXPECT_EQ(StringFormatter::RemoveASCIICodes("&#60;x&#62;"), "& #60;x& #62;");
     EXPECT_EQ(StringFormatter::trim(" \t\r\n "), "");

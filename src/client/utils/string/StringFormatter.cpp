@@ -170,7 +170,8 @@ std::string StringFormatter::EscapeString(const std::optional<std::string>& valu
     if (!value || value->empty()) {
         return {};
     }
-    return Text::ReplaceAll(Text::ReplaceAll(*value, "<", "&lt;"), ">", "&gt;");
+    // The ampersand goes first, so that a player's "&lt;" reads as typed instead of turning into "<".
+    return Text::ReplaceAll(Text::ReplaceAll(Text::ReplaceAll(*value, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
 std::string StringFormatter::ltrim(std::string_view input) {

@@ -37,7 +37,7 @@ public:
     static std::string AbbreviateNumber(const Value& value);
     /// Every "&#" becomes "& #", so numeric character references in player text are not read as markup.
     static std::string RemoveASCIICodes(const std::optional<std::string>& value);
-    /// Every "<" becomes "&lt;" and every ">" "&gt;".
+    /// Text of players made safe for markup: "&" becomes "&amp;", "<" "&lt;" and ">" "&gt;".
     static std::string EscapeString(const std::optional<std::string>& value);
     static std::string trim(std::string_view input);
     static std::string ltrim(std::string_view input);

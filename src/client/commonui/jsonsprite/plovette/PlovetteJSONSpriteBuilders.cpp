@@ -2,6 +2,7 @@
 // the builders themselves. Each makes its component from the node's keys; the reader then applies the node's
 // properties, attaches the component and registers it.
 #include <cmath>
+#include <memory>
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
@@ -27,6 +28,7 @@
 #include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/Spinner.h"
+#include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
@@ -60,6 +62,8 @@ constexpr std::string_view INPUT_TEXT_FONT = "Verdana";
 constexpr double FAKE_INPUT_TEXT_OFFSET_X = -1;
 constexpr double FAKE_INPUT_TEXT_OFFSET_Y = -2;
 constexpr std::string_view EMPTY_BACKGROUND_TEXTURE = "empty_background";
+// The VIP badge's grid keeps this much of its invisible background on every side.
+constexpr double VIP_BADGE_GRID_INSET = 2;
 
 bool LayoutIsGiven(const Value& node, std::string_view key) {
     return node.has(key) && !node.get(key).isNull();
@@ -538,9 +542,19 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateParticle2D(const Value& 
 
 // ---- Widgets of the common screens, built with them -----------------------------------------------------------
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVipBadge(const Value& /*node*/) {
-    NotBuiltYet("VIP badges");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateVipBadge(const Value& node) {
+    const Rectangle box = layout::RectangleOf(GetRealPropValue("fitOn", node.get("fitOn")));
+    auto image = New<DynamicImage>();
+    image->setForceWidth(box.width);
+    image->setForceHeight(box.height);
+    const double inset = VIP_BADGE_GRID_INSET * mLayoutScale;
+    auto badge = New<VipBadgeDisplayer>(std::make_shared<Rectangle>(Rectangle{inset, inset, inset, inset}), image);
+    badge->contents()->addChild(image);
+    badge->setWidth(box.width);
+    badge->setHeight(box.height);
+    badge->setX(box.x);
+    badge->setY(box.y);
+    return badge;
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRenderToTexture(const Value& node) {
