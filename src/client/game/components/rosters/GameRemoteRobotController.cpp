@@ -26,6 +26,15 @@
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
+namespace {
+
+/// The look-at point of a new robot lies this far along its facing, as the room's position packets put it.
+constexpr double LOOK_AT_DISTANCE = 5;
+
+Vec3 START_HELPER;
+Vec3 DIRECTION_HELPER;
+
+}  // namespace
 
 namespace {
 

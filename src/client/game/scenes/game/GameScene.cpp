@@ -58,6 +58,8 @@ namespace {
 
 constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
 constexpr const char* DEBRIS_VIEW_ID = "mesh.small_plane";
+/// The look-at offset of position packets: this many times the robot's forward direction.
+constexpr double LOOK_AT_DISTANCE = 5;
 /// The tooltip key of the own robot while it is re-keyed after a lost connection.
 constexpr int32_t OWN_KEY_WHILE_REKEYED = -1;
 
