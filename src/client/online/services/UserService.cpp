@@ -1,5 +1,7 @@
 #include "client/online/services/UserService.h"
 
+#include "base/NotBuiltYet.h"
+#include "client/game/scenes/mining/MiningTutorialScene.h"
 #include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/sound/Soma.h"
@@ -141,6 +143,20 @@ void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Cal
     ExchangeCallback onCode =
         callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
     persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, nullptr, Value::MakeList({Value(item)}));
+}
+
+void UserService::BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) {
+    if (!item) {
+        return;
+    }
+    Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
+    if (MiningTutorialScene::current()) {
+        NotBuiltYet("the mining training's own purchases");  // the training fits and pays the upgrade itself
+        return;
+    }
+    ExchangeCallback onCode =
+        callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
+    activeGameConnection()->SendExchange(SFSCommand::BUY_UPGRADE, onCode, nullptr, Value::MakeList({Value(item)}));
 }
 
 void UserService::BuyPet(int32_t uniqueId, const std::string& name, const std::vector<uint32_t>& colors,

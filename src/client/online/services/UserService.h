@@ -46,6 +46,9 @@ public:
     /// Buys a catalogue item with its purchase sound ("ah"); the callback receives the result code, 0 bought.
     /// An item that names no buy type is not sent and reaches no callback.
     void BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
+    /// Buys a mining upgrade with the round's materials in the mining room ("uit"); the callback gets the code,
+    /// 0 for bought. The training buys for itself.
+    void BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
     /// Adopts a pet of the pets catalogue ("cp") with its purchase sound; the callback receives the new pet.
     void BuyPet(int32_t uniqueId, const std::string& name, const std::vector<uint32_t>& colors,
                 const Callback<void(const Value&)>& callback, const ErrorCallback& error);
