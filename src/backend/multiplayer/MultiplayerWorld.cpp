@@ -377,7 +377,9 @@ void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& para
         Reply(peer, "gbq", reply);
         return;
     }
-    const std::optional<int32_t> world = mLobby ? mLobby->QuickPlayWorld() : std::nullopt;
+    const std::optional<int32_t> world = gameMode == MINING_GAME_MODE ? std::optional<int32_t>(MINE_LEVEL_ID)
+                                         : mLobby                     ? mLobby->QuickPlayWorld()
+                                                                      : std::nullopt;
     if (!world) {
         ReplyError(peer, "gbq", ERROR_GAME_NOT_FOUND);
         return;

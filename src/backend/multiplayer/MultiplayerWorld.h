@@ -38,6 +38,9 @@ public:
     // Error codes of the error return "rec", as the client's error table reads them.
     /// Doors whose state a room keeps; a room's players move no more than this many.
     static constexpr size_t MAX_ROOM_DOORS = 1024;
+    /// The mine is no creation: its rooms have no world, and quick play opens one without asking the lobby.
+    static constexpr int32_t MINING_GAME_MODE = 8;
+    static constexpr int32_t MINE_LEVEL_ID = -1;
     static constexpr int32_t DOOR_OPENED = 1;
     static constexpr int32_t DOOR_CLOSED = 2;
     static constexpr int32_t ERROR_NOT_SERVED = -1;

@@ -53,6 +53,10 @@ TEST_F(QuickPlayTest, AnOpenRoomOfTheModeIsJoinedElseTheFeaturedWorldOpensANewOn
     EXPECT_FALSE(std::get<WireObject>(fresh).containsKey("uuid")) << "no room is open yet";
     EXPECT_EQ(std::get<WireObject>(fresh).getText("host"), "127.0.0.1");
 
+    auto mine = QuickPlay(*cleoLobby, MultiplayerWorld::MINING_GAME_MODE, false);
+    ASSERT_TRUE(std::holds_alternative<WireObject>(mine));
+    EXPECT_EQ(std::get<WireObject>(mine).getInt("lid"), MultiplayerWorld::MINE_LEVEL_ID) << "the mine is no world";
+
     Player ann = Entered(7, "p-ann");
     struct Case {
         int32_t gameMode;

@@ -16,6 +16,7 @@
 #include "client/online/domain/PositionInfo.h"
 #include "client/online/game/GameJoinerFlow.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/game/MiningModeQuickPlayFlow.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/LevelService.h"
 #include "client/social/UserBehaviorResult.h"
@@ -326,6 +327,29 @@ TEST_F(LiveRoomFixture, ChatLinesComeBackJudgedAndAPersonalDetailIsCensored) {
     EXPECT_FALSE(address->isSafe);
     ASSERT_TRUE(address->textToDisplay());
     EXPECT_EQ(address->textToDisplay()->find("example.com"), std::string::npos) << *address->textToDisplay();
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+using test::LiveRoomFixture;
+
+TEST_F(LiveRoomFixture, AMiningQuickPlayJoinsAMineWithoutFetchingAWorld) {
+    constexpr int32_t MINING_MODE = 8;
+    ASSERT_TRUE(LogInToLobby());
+    ServiceManager::pLevelService = New<LevelService>();
+    int failures = 0;
+    New<MiningModeQuickPlayFlow>(MINING_MODE, true, Callback<void()>([&failures] { ++failures; }));
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    ASSERT_TRUE(world.frameUntil(
+        [&] { return scenes->currentScene() == SceneManager::SCENE_ID_MINING_SCENE || failures > 0; }));
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(controller->IsGameConnectionReady(MINING_MODE));
+    ServiceManager::pLevelService = nullptr;
 }
 
 }  // namespace
