@@ -15,6 +15,7 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/domain/PositionInfo.h"
 #include "client/online/game/GameJoinerFlow.h"
+#include "client/online/game/GameModeConnectFlow.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
 #include "client/online/game/MiningModeQuickPlayFlow.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -23,6 +24,7 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
 namespace {
@@ -350,6 +352,21 @@ TEST_F(LiveRoomFixture, AMiningQuickPlayJoinsAMineWithoutFetchingAWorld) {
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(controller->IsGameConnectionReady(MINING_MODE));
     ServiceManager::pLevelService = nullptr;
+}
+
+TEST_F(LiveRoomFixture, PlayingAGivenWorldInAModeJoinsARoomOfThatWorld) {
+    ASSERT_TRUE(LogInToLobby());
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = SecondPlayer(bobLobby);  // in the chat room of world 5
+    auto castle = New<UserArenaValueObject>();
+    castle->ContentId = 5;
+    castle->ContentSocialRegion = "de";
+    New<GameModeConnectFlow>(castle, CHAT_ROOM_MODE)->Execute();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    ASSERT_TRUE(world.frameUntil([&] { return scenes->currentScene() == SceneManager::SCENE_ID_CHAT_SCENE; }));
+    std::optional<WireMessage> arrived = bob->Expect(WireMessageKind::UserEnterRoom);
+    ASSERT_TRUE(arrived) << "Ann came into Bob's room of that world";
+    EXPECT_EQ(arrived->body.getInt("u"), getGameConnection(CHAT_ROOM_MODE)->ownID());
 }
 
 }  // namespace
