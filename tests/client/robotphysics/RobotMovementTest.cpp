@@ -6,7 +6,9 @@
 #include "RobotPhysicsWorld.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -400,6 +402,60 @@ TEST(RobotOutOfBoundsTest, LeavingTheWorldReactsOnceAndOnlyWhilePlaying) {
     world.frame();
     EXPECT_EQ(guard->reactions(), 2);
     EXPECT_EQ(world.robot->collider->linearVelocity, Vec3());
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+// Driving in circles over a floor of cells and over a step: once the voxel neighbourhood's pools have grown, a
+// frame of the robot and its physics allocates nothing.
+TEST(RobotSteadyFrameTest, AFrameOfTheOwnRobotAllocatesNothing) {
+    test::RobotPhysicsWorld world;
+    world.put(8, 1, 12, PLAIN_BLOCK);
+    world.placeAt(8, 1, 8);
+    auto drive = [&](int32_t frame) {
+        world.input->pMovementForward = 1;
+        world.input->pCameraHorizontal = 2;
+        world.frame();
+    };
+    for (int32_t frame = 0; frame < 400; ++frame) {
+        drive(frame);
+    }
+    const int64_t before = test::CountedAllocations();
+    for (int32_t frame = 0; frame < 400; ++frame) {
+        drive(frame);
+    }
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
+}
+
+// A chassis that brings a collider of its own replaces the initial box once; the behaviours that read the
+// robot's collider go on reading the one in the physics world, so the robot still stands and jumps on it.
+TEST(RobotChassisColliderTest, BehavioursFollowTheChassisCollider) {
+    test::RobotPhysicsWorld world;
+    world.placeAt(8, 1, 8);
+    world.frames(5);
+    auto chassis = New<AnimatedColorizableMesh>("", "chassis", 0);
+    auto own = New<BoxCollider>(12, 8, 12);
+    own->offset.init(0, 4, 0);
+    chassis->pPhysicsCollider = own;
+    world.robot->pChassis = chassis;
+    const Ref<Collider> initial = world.robot->collider;
+    world.robot->DispatchReady();
+    world.robot->DispatchReady();
+    ASSERT_NE(world.robot->collider, initial);
+    EXPECT_NE(world.robot->collider, own);
+    EXPECT_TRUE(world.body->hasCustomCollider());
+    EXPECT_EQ(As<BoxCollider>(world.robot->collider)->size, Vec3(12, 8, 12));
+    world.placeAt(8, 1, 8);
+    world.frames(30);
+    EXPECT_TRUE(world.movement().pOnFloor);
+    world.input->pJump = true;
+    world.frame();
+    EXPECT_TRUE(world.movement().pJumpedThisFrame);
+    EXPECT_GT(world.robot->collider->linearVelocity.y, 0);
 }
 
 }  // namespace
