@@ -49,8 +49,10 @@ protected:
     /// Asked for by subclasses; this base treats every node it places as in sight.
     bool mCheckLineOfSight = false;
 
-private:
+    /// Out of view now: invisible (or transparent) and, with automatic touchability, not touchable.
     void hide();
+
+private:
     void show(double depth);
     /// The node's world position: a game object's cached one, else the node's own.
     void pivotPosition(Vec3& out) const;
