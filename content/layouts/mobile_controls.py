@@ -2,7 +2,6 @@
 from compiler.interface import builders, theme
 
 JOYSTICK_AREA = 200
-JOYSTICK_RING = 168
 JOYSTICK_KNOB = 76
 BUTTON_SIZE = 104
 SHOOT_SIZE = 128
@@ -22,22 +21,20 @@ def _round_button(name: str, colour_set: str, icon: str, size: float, **placemen
 
 
 def joystick() -> dict:
-    """The joystick's own layout: the movement area, the outer ring and the knob with its press animation."""
-    centre = JOYSTICK_AREA / 2
-    ring_offset = centre - JOYSTICK_RING / 2
+    """The joystick's own layout: the movement area at the origin, the outer ring over the whole area (the press
+    lands on it), and the knob, whose top-left corner the joystick places so that its centre follows the thumb."""
     knob = JOYSTICK_KNOB
     return {
         "name": "virtual_joystick_layout",
         "children": [
             {"type": "quad", "name": "hit_area", "forceWidth": JOYSTICK_AREA, "forceHeight": JOYSTICK_AREA,
              "width": JOYSTICK_AREA, "height": JOYSTICK_AREA, "color": theme.hex_colour(theme.SHADOW), "alpha": 0},
-            builders.image("hit_area_circle", "flat_composite_background_circle_outer_frame_c_4", ring_offset,
-                           ring_offset, JOYSTICK_RING, JOYSTICK_RING) | {"alpha": 0.75},
-            builders.container("hit_area_circle_container", centre, centre, [
-                builders.image("hit_area_knob_shadow", "flat_composite_background_circle_c_4", -knob / 2 + 3,
-                               -knob / 2 + 6, knob, knob) | {"color": theme.hex_colour(theme.SHADOW), "alpha": 0.35},
+            builders.image("hit_area_circle", "joystick_ring", 0, 0, JOYSTICK_AREA, JOYSTICK_AREA),
+            builders.container("hit_area_circle_container", (JOYSTICK_AREA - knob) / 2, (JOYSTICK_AREA - knob) / 2, [
+                builders.image("hit_area_knob_shadow", "flat_composite_background_circle_c_4", 3, 6, knob, knob)
+                | {"color": theme.hex_colour(theme.SHADOW), "alpha": 0.35},
                 {"type": "composed-button", "name": "hit_area_button", "style": "c_4", "composedColor": "lightBlue",
-                 "x": -knob / 2, "y": -knob / 2, "width": knob, "height": knob},
+                 "x": 0, "y": 0, "width": knob, "height": knob},
             ]),
         ],
     }

@@ -200,17 +200,17 @@ void InputSchemeBattleJoystickMobile::CheckTouchForRotation(const Ref<Touch> (&t
 }
 
 void InputSchemeBattleJoystickMobile::UpdateLeftJoystickOrigin(double x, double y) {
-    const Ref<Sprite>& ring = mJoystick->pHitAreaOuterShadowCircle;
+    const Ref<DisplayObject>& ring = mJoystick->pHitAreaOuterShadowCircle;
     ring->setX(x - mJoystick->x() - ring->forceWidth() / 2);
     ring->setY(y - mJoystick->y() - ring->forceHeight() / 2);
 }
 
 void InputSchemeBattleJoystickMobile::UpdateLeftJoystickPosition(double x, double y) {
-    const Ref<Sprite>& area = mJoystick->pHitArea;
+    const Ref<DisplayObject>& area = mJoystick->pHitArea;
     const VirtualJoystickDisplayer::Result& knob =
         mJoystick->GetAngleByCoords(mJoystick->pCenterX, mJoystick->pCenterY, x - mJoystick->x(), y - mJoystick->y(),
                                     area->forceWidth(), area->forceHeight());
-    const Ref<Sprite>& inner = mJoystick->pHitAreaInnerCircle;
+    const Ref<DisplayObject>& inner = mJoystick->pHitAreaInnerCircle;
     inner->setX(knob.x - inner->width() / 2);
     inner->setY(knob.y - inner->height() / 2);
     mJoystick->pMovementHit = true;
