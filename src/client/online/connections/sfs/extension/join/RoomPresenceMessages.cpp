@@ -139,8 +139,8 @@ void ChangeVehicleSend::FillParams(WireObject& params, const Value& args) {
     params.putInt(KEY_VEHICLE_ID, args.isList() ? args[0].asInt() : args.asInt());
 }
 
-void PlayerTeleportConfirmationRequest::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("teleporter world items: what the teleport confirmation carries");
+void PlayerTeleportConfirmationRequest::FillParams(WireObject& params, const Value& args) {
+    params.putInt(KEY_CELL, args.isList() ? args.at(0).asInt() : args.asInt());
 }
 
 void ServerToClientActionReceive::Apply(const std::string& command, const WireObject& params) {

@@ -56,9 +56,13 @@ public:
     std::string ToString() const override { return "ChangeVehicleSend"; }
 };
 
-/// The request "tcm" (no reply).
+/// The request "tcm": the own robot came out of a portal at the exit cell that the world-item update named
+/// (no reply).
 class PlayerTeleportConfirmationRequest final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_CELL = "c";
+
+    /// `args`: the packed exit cell, exactly as the update carried it.
     std::optional<std::string> command() const override { return SFSCommand::TELEPORT_CONFIRMATION; }
     bool sendToRoom() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
