@@ -4,7 +4,6 @@
 
 #include "CuttableRelay.h"
 #include "LiveRoomFixture.h"
-#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -21,21 +20,6 @@ using test::CuttableRelay;
 using test::WireTestClient;
 
 constexpr int RECONNECTION_WAIT_MS = 8000;
-
-/// A play scene of the chat room with nothing in it, so that the reconnection's last step rejoins its room.
-class ChatRoomTestScene final : public GameScene {
-public:
-    using GameScene::GameScene;
-    std::string sceneName() const override { return "ChatRoomTestScene"; }
-    int32_t gameMode() const override { return CHAT_ROOM_MODE; }
-
-protected:
-    bool CanReconnect() const override { return true; }
-};
-
-Ref<BaseScene> MakeChatRoomTestScene(const Value& params) {
-    return New<ChatRoomTestScene>(params);
-}
 
 int32_t OnlyUserId(const WireMessage& push) {
     const WireValue::Array& users = push.body.getObject("p").getArray("users");
@@ -54,7 +38,7 @@ struct LiveReconnectionFixture : test::LiveRoomFixture {
         GameModels::pUser->IsInitialized = true;
         SFSConfig::LoadFromObject(Value::MakeMap({{"platforms", Value::MakeMap()}, {"regions", Value::MakeMap()}}));
         const Ref<SceneManager>& scenes = SceneManager::GetInstance();
-        scenes->RegisterScene(SceneManager::SCENE_ID_CHAT_SCENE, "ChatRoomTestScene", &MakeChatRoomTestScene);
+        scenes->RegisterScene(SceneManager::SCENE_ID_CHAT_SCENE, "ChatRoomTestScene", &test::MakeChatRoomTestScene);
         scenes->ChangeScene(SceneManager::SCENE_ID_CHAT_SCENE);
         ASSERT_TRUE(
             world.frameUntil([] { return GameScene::current() && SceneManager::GetInstance()->IsSceneReady(); }));

@@ -11,6 +11,7 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/multiplayer/MultiplayerServer.h"
 #include "backend/multiplayer/WireTestClient.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/utils/errors/ServerError.h"
 #include "platform/Clock.h"
 
@@ -18,6 +19,21 @@ namespace tl::test {
 
 constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
 constexpr int32_t CHAT_ROOM_MODE = 3;
+
+/// A play scene of the chat room with nothing in it, which rejoins its room after a loss.
+class ChatRoomTestScene final : public GameScene {
+public:
+    using GameScene::GameScene;
+    std::string sceneName() const override { return "ChatRoomTestScene"; }
+    int32_t gameMode() const override { return CHAT_ROOM_MODE; }
+
+protected:
+    bool CanReconnect() const override { return true; }
+};
+
+inline Ref<BaseScene> MakeChatRoomTestScene(const Value& params) {
+    return New<ChatRoomTestScene>(params);
+}
 
 /// The real multiplayer server of the backend on a free loopback port, and the client that logs in to it.
 struct LiveRoomFixture : ::testing::Test {
