@@ -11,7 +11,9 @@
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/utils/voxel/managers/RobotChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -131,6 +133,28 @@ TEST_F(RobotAvatarTest, ABodyThatCannotBeReadIsKeptInTheRecordWhenTheRobotIsSave
     EXPECT_FALSE(good->bodyImportFailed());
     EXPECT_NE(good->pRobotVO->ChunkData, before) << "a readable body is written back in the current version";
     EXPECT_EQ(good->pRobotVO->ChunkDataVersion, 3);
+}
+
+TEST_F(RobotAvatarTest, WeaponRecordsThatMountNothingAreKeptWhenTheRobotIsSaved) {
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, Skin("body_wheels"));
+    auto weapon = New<BaseVoxelMeshValueObject>();
+    weapon->CatalogId = "weapon_the_catalogue_lacks";
+    weapon->Face = 32;
+    weapon->GridX = 8;
+    weapon->GridY = 6;
+    weapon->GridZ = 8;
+    record->ParsedWeaponData = std::vector<Ref<BaseVoxelMeshValueObject>>{weapon};
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    robot->GetUpdatedVO();
+    ASSERT_TRUE(record->TempWeaponData);
+    Result<MeshParser::Records> saved = MeshParser::Import(*record->TempWeaponData, record->WeaponDataVersion);
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    ASSERT_EQ(saved.value().size(), 1u);
+    EXPECT_EQ(saved.value()[0]->CatalogId, "weapon_the_catalogue_lacks");
+    EXPECT_EQ(saved.value()[0]->GridY, 6);
 }
 
 TEST_F(RobotAvatarTest, ALaterRecordOfAnotherLayoutGetsABodyOfItsOwnGrid) {

@@ -180,10 +180,15 @@ public:
         }
     }
 
-    Ref<Bitmap> Picture() {
+    /// Draws the scene without reading the picture back.
+    void Draw() {
         mContext->clear(0.55, 0.8, 1.0, 1);
         mScene->render(mCamera);
         mScene->endFrame();
+    }
+
+    Ref<Bitmap> Picture() {
+        Draw();
         return mContext->drawToBitmap();
     }
 

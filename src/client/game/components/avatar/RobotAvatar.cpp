@@ -437,7 +437,8 @@ void RobotAvatar::RemoveFoundWeapon(const Ref<WeaponBase>& weapon) {
 
 void RobotAvatar::RemoveAllWeapons() {}
 
-RobotAvatar::WeaponRecords RobotAvatar::exportedWeaponRecords() const {
+RobotAvatar::WeaponRecords RobotAvatar::WeaponRecordsToSave() const {
+    // No weapon is mounted yet, so every record of the robot is one that saving must keep.
     return pRobotVO && pRobotVO->ParsedWeaponData ? *pRobotVO->ParsedWeaponData : WeaponRecords();
 }
 
@@ -621,7 +622,7 @@ Ref<UserVehicleValueObject> RobotAvatar::GetUpdatedVO() {
         return nullptr;
     }
     pRobotVO->OwnerId = GameModels::pUser ? GameModels::pUser->ActorId : UserModel::NO_ACTOR;
-    pRobotVO->TempWeaponData = MeshParser::ExportRecords(exportedWeaponRecords());
+    pRobotVO->TempWeaponData = MeshParser::ExportRecords(WeaponRecordsToSave());
     pRobotVO->WeaponDataVersion = UserVehicleValueObject::DEFAULT_WEAPON_DATA_VERSION;
     if (pChunkManager && !mBodyImportFailed) {
         pRobotVO->ChunkData = ChunkParser::Export(*pChunkManager);

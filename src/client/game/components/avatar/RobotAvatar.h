@@ -145,6 +145,8 @@ public:
     /// Mirrors the body across its width and moves the weapon to the mirrored place.
     void MirrorX();
 
+    /// The weapon records that saving writes: those of the mounted weapons and those that could not be mounted.
+    WeaponRecords WeaponRecordsToSave() const;
     /// Whether the body's stored data could not be read, so that saving keeps the stored data.
     bool bodyImportFailed() const { return mBodyImportFailed; }
 
@@ -196,7 +198,6 @@ private:
     void paintWeaponWhenReady(Ref<GameObject> weapon);
     Ref<BodySkinCatalogItemValueObject> resolveChassis(const UserVehicleValueObject& record);
     Ref<VoxelConfig> layoutGridOf(const UserVehicleValueObject& record) const;
-    WeaponRecords exportedWeaponRecords() const;
 
     Ref<ChassisSignal> mChassisChanged;
     Ref<CustomSignal<>> mDamaged;

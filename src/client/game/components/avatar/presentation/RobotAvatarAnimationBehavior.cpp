@@ -127,7 +127,7 @@ int32_t RobotAvatarAnimationBehavior::ChangeState(const RobotAvatarAnimationStat
     const Ref<RobotAvatar> robot = mRobot.lock();
     const Ref<AnimatedColorizableMesh> chassis = robot ? robot->pChassis : nullptr;
     int32_t duration = -1;
-    if (auto clip = mClips.find(std::string(state.clip)); clip != mClips.end()) {
+    if (auto clip = mClips.find(state.clip); clip != mClips.end()) {
         if (mReady && chassis && chassis->pAnimationController) {
             chassis->pAnimationController->Play(state.clip, state.mode);
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
-#include <unordered_map>
 
 #include "base/CustomSignal.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationState.h"
@@ -78,7 +78,8 @@ private:
     bool isIn(const RobotAvatarAnimationState& a) const { return mCurrentState == &a; }
 
     Weak<RobotAvatar> mRobot;
-    std::unordered_map<std::string, Ref<MeshAnimationCatalogItemValueObject>> mClips;
+    /// Looked up by the states' clip names without making a text.
+    std::map<std::string, Ref<MeshAnimationCatalogItemValueObject>, std::less<>> mClips;
     bool mCanDriveBack = false;
     bool mCanStrafe = false;
     bool mCanStrafeJump = false;

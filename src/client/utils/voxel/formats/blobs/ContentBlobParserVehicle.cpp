@@ -193,7 +193,7 @@ Bytes ContentBlobParserVehicle::Export(RobotAvatar& robot) const {
     out.writeByte(TYPE_CHUNK_DATA_VERSION);
     out.writeInt(ChunkParser::CurrentVersion());
     out.writeByte(TYPE_MESH_DATA);
-    BlobTagReader::WriteBytesField(out, MeshParser::Export(&robot.gameObjects()));
+    BlobTagReader::WriteBytesField(out, MeshParser::ExportRecords(robot.WeaponRecordsToSave()));
     out.writeByte(TYPE_MESH_DATA_VERSION);
     out.writeInt(MeshParser::CURRENT_VERSION);
     out.writeByte(TYPE_LAYOUT_ID);
