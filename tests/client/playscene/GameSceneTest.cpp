@@ -5,17 +5,21 @@
 #include "PlaySceneTestWorlds.h"
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -113,6 +117,91 @@ TEST_F(GameSceneTest, ReconnectionWithNothingToRejoinSucceedsAndAnotherModesRoom
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 1);
     UserSessionHelper::pGame->pLevel->pAggregate = nullptr;
+}
+
+/// The play scene with the player's robot on the meadow.
+class GameSceneServicesTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        PlaygroundScene::WITH_PLAYER = true;
+        scene = EnterPlayground(world, test::FlatMeadow());
+        PlaygroundScene::WITH_PLAYER = false;
+        ASSERT_TRUE(scene);
+        world.frames(2);
+    }
+
+    Ref<PlaygroundScene> scene;
+};
+
+TEST_F(GameSceneServicesTest, TheRobotIsPlacedOnTheColumnUnderTheCameraAndNeverOutsideTheWorld) {
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    const double groundTop = 3 * grid;
+    struct Case {
+        double x;
+        double y;
+        double z;
+        int32_t column;
+        int32_t row;
+        double height;
+    };
+    const double left = config.pOffsetTileXInUnits;
+    const double near = config.pOffsetTileZInUnits;
+    for (const Case& c : {Case{left + 5.5 * grid, 20, near + 7.2 * grid, 5, 7, groundTop},
+                          Case{left - 900, 300, near + 40 * grid, 0, 31, 300},
+                          Case{left + 80 * grid, 10, near - 50, 31, 0, groundTop}}) {
+        scene->pCamera->setPosition(c.x, c.y, c.z);
+        EXPECT_TRUE(scene->SpawnRobotNearCamera());
+        const Vec3& at = scene->pMainUserRobot->pPosition;
+        EXPECT_DOUBLE_EQ(at.x, left + (c.column + 0.5) * grid) << c.x;
+        EXPECT_DOUBLE_EQ(at.z, near + (c.row + 0.5) * grid) << c.z;
+        EXPECT_DOUBLE_EQ(at.y, c.height) << c.y;
+    }
+}
+
+TEST_F(GameSceneServicesTest, ARandomPlacementNeedsASafeBlockOnTop) {
+    EXPECT_TRUE(scene->SpawnRobotOnRandomValidVoxel());
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    EXPECT_DOUBLE_EQ(scene->pMainUserRobot->pPosition.y, 3 * config.pGridSize);
+    constexpr int32_t LAVA_BLOCK = 27;
+    const Ref<WorldChunkManager>& ground = scene->pArena->pChunkManager;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            test::PutBlock(*ground, x, 2, z, LAVA_BLOCK);
+        }
+    }
+    EXPECT_FALSE(scene->SpawnRobotOnRandomValidVoxel());
+    EXPECT_FALSE(scene->SpawnRobotByWorldItemType(86));
+    EXPECT_FALSE(scene->SpawnRobotByRelatedGameMode());
+}
+
+TEST_F(GameSceneServicesTest, AChangeOfTheOwnRobotIsAnnouncedOnce5000MsAfterTheLatestChange) {
+    EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::ROBOT_CHANGE_IDLE);
+    const Ref<RobotAvatar> robot = scene->pMainUserRobot;
+    scene->ApplyVOToRobot(robot, test::RobotRecord(test::PLAYER_ACTOR_ID, "body_treads_skin_default"));
+    EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::CHANGE_ROBOT_WAIT_TIME);
+    world.frames(180);
+    scene->ApplyVOToRobot(robot, test::RobotRecord(test::PLAYER_ACTOR_ID));
+    EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::CHANGE_ROBOT_WAIT_TIME);
+    // The robot is on the roster again with its whole set.
+    const auto& list = scene->pRemoteRobotController->pAvatarList;
+    EXPECT_NE(std::find(list.begin(), list.end(), robot), list.end());
+    EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS));
+    // The scene counts whole milliseconds of frame time, 16 or 17 a frame.
+    int32_t frames = 0;
+    while (frames < 400 && scene->robotChangeTimeLeft() != GameScene::ROBOT_CHANGE_IDLE) {
+        world.frame();
+        ++frames;
+    }
+    EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::ROBOT_CHANGE_IDLE);
+    EXPECT_GE(frames, 5000 / 17);
+    EXPECT_LE(frames, 5000 / 16 + 1);
+    // Another player's robot changing starts nothing.
+    Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(test::Participant(3, test::PLAYER_ACTOR_ID + 3));
+    ASSERT_TRUE(other);
+    scene->ApplyVOToRobot(other, test::RobotRecord(test::PLAYER_ACTOR_ID + 3));
+    EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::ROBOT_CHANGE_IDLE);
 }
 
 }  // namespace

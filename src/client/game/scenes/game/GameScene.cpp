@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "base/Random.h"
 #include "base/math/FastMath.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
@@ -28,6 +29,7 @@
 #include "client/game/components/particles/VoxelGibMesh.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
@@ -36,6 +38,8 @@
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -47,6 +51,7 @@
 #include "client/online/models/social/SocialModel.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -57,6 +62,9 @@ namespace tl {
 namespace {
 
 constexpr double DEGREES_PER_RADIAN = 57.29577951308232;
+constexpr const char* PARKOUR_START_ITEM = "world_item_parkour_start";
+/// Tile codes from here on are blocks of the block catalogue.
+constexpr int32_t FIRST_BLOCK_TILE = 10;
 constexpr const char* DEBRIS_VIEW_ID = "mesh.small_plane";
 /// The look-at offset of position packets: this many times the robot's forward direction.
 constexpr double LOOK_AT_DISTANCE = 5;
@@ -292,6 +300,63 @@ void GameScene::forceRobotTo(double x, double y, double z, double angle, bool re
     if (angle != KEEP_HEADING) {
         pMainUserRobot->setRotation(0, angle, 0);
     }
+}
+
+bool GameScene::placeRobotAtItem(const Ref<VoxelMeshObject>& item) {
+    if (!item || !item->pVO || !pMainUserRobot || !pArena->pChunkManager) {
+        return false;
+    }
+    item->getPosition(HELPER_POSITION, false);
+    item->getRotation(HELPER_ROTATION);
+    const double halfCell = pArena->pChunkManager->pVoxelsConfig->pGridSize * 0.5;
+    pMainUserRobot->setPosition(HELPER_POSITION.x, HELPER_POSITION.y + halfCell, HELPER_POSITION.z, false);
+    pMainUserRobot->setRotation(0, HELPER_ROTATION.y, 0);
+    return true;
+}
+
+bool GameScene::SpawnRobotByWorldItemType(int32_t type) {
+    return pArena && placeRobotAtItem(pArena->GetMeshByType(type));
+}
+
+bool GameScene::SpawnRobotByRelatedGameMode() {
+    return pArena && placeRobotAtItem(pArena->GetMeshByCatalogId(PARKOUR_START_ITEM));
+}
+
+bool GameScene::SpawnRobotOnRandomValidVoxel() {
+    const Ref<WorldChunkManager>& world = pArena ? pArena->pChunkManager : nullptr;
+    if (!world || !pMainUserRobot) {
+        return false;
+    }
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    std::vector<std::pair<int32_t, int32_t>> columns;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            const int32_t tile = world->GetVoxelInTile(x, world->GetHighestTile(x, z), z);
+            if (tile < FIRST_BLOCK_TILE) {
+                continue;
+            }
+            const Ref<BaseBlockCatalogItemValueObject> block =
+                CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(tile);
+            if (block && !block->IsType(BaseBlockCatalogItemValueObject::BLOCK_TYPE_DAMAGE)) {
+                columns.emplace_back(x, z);
+            }
+        }
+    }
+    if (columns.empty()) {
+        return false;
+    }
+    const int32_t count = static_cast<int32_t>(columns.size());
+    const auto [column, row] = columns[static_cast<size_t>(std::clamp(RandomCustom::Integer(count), 0, count - 1))];
+    const double grid = config.pGridSize;
+    const double x = (column + 0.5) * grid + config.pOffsetTileXInUnits;
+    const double z = (row + 0.5) * grid + config.pOffsetTileZInUnits;
+    const double y = (world->GetHighestTile(column, row) + 1) * grid;
+    const double heading =
+        FastMath::Atan2(config.pWorldWidthWithOffset * 0.5 - x, config.pWorldDepthWithOffset * 0.5 - z) *
+        DEGREES_PER_RADIAN;
+    forceRobotTo(x, y, z, heading, false);
+    pMainUserRobot->pPosition.init(x, y, z);
+    return true;
 }
 
 bool GameScene::SpawnRobotNearCamera() {

@@ -28,6 +28,7 @@ class SceneStateManager;
 class SmartPhysicsSolver;
 class UserPetValueObject;
 class UserVehicleValueObject;
+class VoxelMeshObject;
 
 /// The base of every 3D play scene: the own robot, the arena, the camera, tap picking, the rosters, the pick-ups
 /// and the client physics, run in one fixed order each frame and disposed in one fixed order.
@@ -92,7 +93,12 @@ public:
                            const Callback<void()>& fail);
 
     // Placing the own robot; each answers whether it could.
+    bool SpawnRobotByWorldItemType(int32_t type);
+    /// At the course's start item.
+    bool SpawnRobotByRelatedGameMode();
     bool SpawnRobotNearCamera();
+    /// On a random column whose top is a safe block, facing the middle of the world.
+    bool SpawnRobotOnRandomValidVoxel();
     void SpawnRobotOnCenterVoxel();
     /// Places any robot where the server says, facing `angle` degrees.
     void Spawn(const Ref<RobotAvatar>& robot, double x, double y, double z, double angle);
@@ -162,6 +168,7 @@ private:
     void updateRobotChangeTimer(double deltaTime);
     void completeRobotChange();
     void forceRobotTo(double x, double y, double z, double angle, bool resetVelocities);
+    bool placeRobotAtItem(const Ref<VoxelMeshObject>& item);
     void disposeTooltips(TooltipMap& map, bool keepOwn);
     static void moveTooltip(TooltipMap& map, int32_t from, int32_t to);
 
