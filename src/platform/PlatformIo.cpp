@@ -1,5 +1,6 @@
 #include "platform/PlatformIo.h"
 
+#include "platform/DelayedCalls.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/net/TcpSocket.h"
@@ -11,6 +12,7 @@ void PollPlatformIo() {
     HttpClient::Poll();
     TcpSocket::PollAll();
     SystemBrowser::CollectFinished();
+    DelayedCalls::Poll();
     AudioMixer::DeliverEnded();
 }
 

@@ -31,6 +31,10 @@ void FriendSnapshotInfo::Reset() {
     mLoaded = false;
 }
 
+const std::optional<std::string>& FriendSnapshotInfo::preferredSnapshot() const {
+    return mFace && !mFace->empty() ? mFace : mFull;
+}
+
 std::string Friend::nameOrFallbackString() const {
     return mName && !mName->empty() ? *mName : "?";
 }
@@ -43,7 +47,9 @@ void Friend::setConnectionStatus(const std::optional<std::string>& status) {
     mWasOnline = mOnline;
     const bool offline = !status || *status == DISCONNECTED_CAPS || *status == DISCONNECTED || *status == OFFLINE;
     mOnline = !offline;
-    mRawApplicationType = offline ? std::string() : *status;
+    if (!offline) {
+        mRawApplicationType = *status;
+    }
     mApplicationType = offline ? std::string() : ApplicationId::GetHumanReadableGameId(*status).value_or("");
     if (mOnline != mWasOnline) {
         mSnapshot.Reset();

@@ -30,6 +30,8 @@ public:
     const std::optional<std::string>& fullSnapshot() const { return mFull; }
     const std::optional<std::string>& snapshotGameId() const { return mGameId; }
     bool isLoaded() const { return mLoaded; }
+    /// The face picture when there is one, else the full-body picture.
+    const std::optional<std::string>& preferredSnapshot() const;
 
 private:
     std::optional<std::string> mFace;
@@ -110,6 +112,8 @@ public:
     bool wasOnline() const override { return mWasOnline; }
     void setConnectionStatus(const std::optional<std::string>& status) override;
     const std::string& applicationType() const override { return mApplicationType; }
+    /// The last status text that put the profile online.
+    const std::string& rawApplicationType() const { return mRawApplicationType; }
     FriendSnapshotInfo& snapshot() override { return mSnapshot; }
     FriendMembershipInfo& membership() override { return mMembership; }
     FriendRelationshipInfo& relationship() override { return mRelationship; }

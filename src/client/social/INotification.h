@@ -6,22 +6,18 @@
 
 namespace tl {
 
-/// A notification of the social platform: a relationship change, a message, a presence change.
+/// A notification of the social platform: a relationship change, a block, a message, a game event.
 class INotification : public virtual Object {
 public:
-    /// The notification's kind, such as "ChatMessageV2" or "relationshipDeletedEvent".
+    /// The notification's kind: the event name, or for a message its message type ("ChatMessageV2").
     std::string type;
-    /// The sender's profile id.
+    /// The platform's event name.
+    std::string eventName;
+    /// The profile the event is about.
     std::string profileId;
-};
 
-/// The notification that a direct message was sent; the platform's filter may have blanked parts of it.
-class ChatMessageHalvaneNotification final : public INotification {
-public:
-    /// The filtered text; empty when the filter gave none.
-    std::string blacklistMessage;
-    /// The text as it was sent.
-    std::string originalMessage;
+    /// The event name, ":", the event version, ":::::" and the profile id; the argument is not used.
+    virtual std::string toString(const std::string& guid) const;
 };
 
 }  // namespace tl

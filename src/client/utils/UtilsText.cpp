@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/Text.h"
-#include "client/social/INotification.h"
 #include "client/social/MessageStyleUtility.h"
 #include "client/social/UserBehaviorMessageFormatter.h"
+#include "client/social/notification/HalvaneNotification.h"
 #include "client/utils/Utils.h"
 
 namespace tl {

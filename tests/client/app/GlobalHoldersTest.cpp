@@ -3,6 +3,7 @@
 #include "client/app/GlobalData.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
+#include "client/social/MingleronHandler.h"
 
 namespace tl {
 namespace {

@@ -75,22 +75,23 @@ TEST(VipMembership, GrantedItemsWaitUntilTheLogout) {
     EXPECT_TRUE(world.user->Vip->UnclaimedPackageItems.empty());
 }
 
-TEST(PlatformTokens, AShortLivedTokenIsRefreshedOnceAndAFailureEndsTheSession) {
+TEST(PlatformTokens, AShortLivedTokenStartsOneRefreshThatWaitsForThePlatformClient) {
     test::PlayerWorld world;
     const Ref<HalvaneModel>& tokens = world.user->Halvane;
     tokens->Initialize("me", "login", "access", "refresh", 1800);
     tokens->Update(0, 16.667);
-    // The refresh cannot succeed without the platform client: the session ends and no refresh follows.
-    EXPECT_EQ(tokens->tokenLifetime(), HalvaneModel::FAILED_TOKEN);
-    EXPECT_FALSE(tokens->IsTokenExpired());
-    EXPECT_FALSE(world.lobby.lobby->IsConnectedToServer());
+    // No platform client is signed in here: the refresh is asked for, hears nothing and ends nothing.
+    EXPECT_TRUE(tokens->isRefreshing());
+    EXPECT_TRUE(tokens->IsTokenExpired());
+    EXPECT_TRUE(world.lobby.lobby->IsConnectedToServer());
     tokens->Update(0, 16.667);
-    EXPECT_FALSE(tokens->isRefreshing());
+    EXPECT_TRUE(tokens->isRefreshing());
 
     tokens->Initialize("me", "login", "access", "refresh", 3600);
+    EXPECT_FALSE(tokens->isRefreshing()) << "a new token cancels the refresh of the old one";
     EXPECT_FALSE(tokens->IsTokenExpired());
     tokens->Update(0, 1800001);
-    EXPECT_TRUE(tokens->tokenLifetime() == HalvaneModel::FAILED_TOKEN);
+    EXPECT_TRUE(tokens->isRefreshing());
 }
 
 TEST(PlatformTokens, TheLogoutForgetsEveryCredential) {

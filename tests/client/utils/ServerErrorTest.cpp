@@ -52,7 +52,7 @@ TEST(ServerErrorTest, PlatformLoginFailures) {
         return Value(New<ErrorResponse>(1, std::move(type), std::move(data)));
     };
     const auto rest = [](Value body) {
-        return Value(New<RestError>(-999, "failed", std::move(body)));
+        return Value(New<RestError>(-999, "failed", nullptr, std::move(body)));
     };
     EXPECT_EQ(ServerError::FromRestError(response({}, "LOGIN_INVALID_CREDENTIALS")),
               ServerError::WrongUserNameOrPassword);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/social/INotification.h"
+#include "client/social/notification/HalvaneNotification.h"
 #include "client/utils/Utils.h"
 
 namespace tl {

@@ -21,7 +21,7 @@
 #include "client/online/connections/sfs/map/gamemodes/SFSCommandMapGameParkour.h"
 #include "client/online/controller/ConnectionProcesses.h"
 #include "client/online/controller/KTZClientDisconnectionReason.h"
-#include "client/social/PresenceHandler.h"
+#include "client/social/presence/PresenceHandler.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "platform/frame/StageController.h"

@@ -17,7 +17,7 @@
 #include "client/online/services/UserService.h"
 #include "client/online/services/distribution/DistributorService.h"
 #include "client/online/services/host/config/ConfigService.h"
-#include "client/social/PresenceHandler.h"
+#include "client/social/presence/PresenceHandler.h"
 #include "client/utils/storage/ContentStorage.h"
 
 namespace tl {

@@ -1,10 +1,17 @@
 #include "client/online/services/ModerationService.h"
 
+#include "base/Json.h"
 #include "base/Text.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/services/content/ContentGroup.h"
+#include "client/social/FilterTextOutput.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/RestError.h"
+#include "client/social/msgservice/MsgService.h"
+#include "client/social/service/rest/HalvaneRequest.h"
+#include "client/social/session/Session.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
@@ -89,6 +96,47 @@ void ModerationService::DeleteContent(const Ref<UserContentValueObject>& content
         Value::MakeList({Value(content->ContentId),
                          Value(group ? group->value : ContentGroup::CONTENT_GROUP_ANY->value),
                          Value(content->OwnerId)}));
+}
+
+namespace {
+
+HalvaneRequest::SuccessCallback Judged(const IModerationService::Answer& callback) {
+    return HalvaneRequest::SuccessCallback(
+        [callback](const Value& reply) { callback(FilterTextOutput::fromObject(reply)); });
+}
+
+HalvaneRequest::FailureCallback Unjudged(const IModerationService::Answer& callback, const std::string& text) {
+    return HalvaneRequest::FailureCallback([callback, text](const Ref<RestError>&) {
+        auto refused = New<FilterTextOutput>();
+        refused->OriginalText = text;
+        callback(refused);
+    });
+}
+
+}  // namespace
+
+void ModerationService::filterText(const Ref<FilterTextInput>& input, const Answer& callback) {
+    const Ref<MingleronHandler> platform = MingleronHandler::Current();
+    const Ref<SocialSession> session = platform ? platform->GetSession() : nullptr;
+    if (!session || session->getHalvaneModerationURL().empty()) {
+        Unjudged(callback, input->Text)(nullptr);
+        return;
+    }
+    HalvaneRequest::sendHalvaneRequest(session->getHalvaneModerationURL() + "v1/filter", std::nullopt,
+                                       session->getHalvaneAccessToken(), Judged(callback), HalvaneRequest::POST,
+                                       StringifyJson(input->toObject()), Unjudged(callback, input->Text),
+                                       New<JsonReplyParser>(), HalvaneRequest::JSON);
+}
+
+void ModerationService::filterAndSendChatMessage(const Ref<FilterTextInput>& input, int64_t conversationId,
+                                                 const Answer& callback) {
+    const Ref<MingleronHandler> platform = MingleronHandler::Current();
+    if (!platform || !platform->msgService()) {
+        Unjudged(callback, input->Text)(nullptr);
+        return;
+    }
+    platform->msgService()->sendNewMessageServiceMessage(conversationId, input->toObject(), Judged(callback),
+                                                         Unjudged(callback, input->Text));
 }
 
 }  // namespace tl

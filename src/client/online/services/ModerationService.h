@@ -6,6 +6,7 @@
 
 #include "base/Callback.h"
 #include "base/Value.h"
+#include "client/social/userbehavior/IModerationService.h"
 
 namespace tl {
 
@@ -27,9 +28,10 @@ private:
     bool mAllowsPunctuation;
 };
 
-/// The request facade of moderation: the local rules on names and typed text, the moderator's check and the
-/// moderator's removal of a creation. Whether the caller is a moderator the server judges from its session.
-class ModerationService final : public virtual Object {
+/// The request facade of moderation: the local rules on names and typed text, the platform's judgement of the
+/// texts that players send each other, the moderator's check and the moderator's removal of a creation. Whether
+/// the caller is a moderator the server judges from its session.
+class ModerationService final : public IModerationService {
 public:
     /// Any one character that a user name may not hold.
     static const CharacterRule USER_NAME_UNICODE_CHARACTERS_REG_EXP;
@@ -43,6 +45,11 @@ public:
     /// `ServerError::Unknown` for a refusal.
     void IsUserValid(const Callback<void(const Value&)>& callback,
                      const Callback<void(const Ref<ServerError>&)>& error);
+    /// The platform's moderation judges the text; a request that fails answers that the text is not safe.
+    void filterText(const Ref<FilterTextInput>& input, const Answer& callback) override;
+    /// The platform's messaging judges the message and delivers it in the conversation.
+    void filterAndSendChatMessage(const Ref<FilterTextInput>& input, int64_t conversationId,
+                                  const Answer& callback) override;
     /// A moderator removes a creation ("mdcc"); its owner is told by the push "mdc".
     void DeleteContent(const Ref<UserContentValueObject>& content);
 };

@@ -6,6 +6,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/social/actions/MingleronSessionActions.h"
 #include "client/utils/BindWeak.h"
 
 namespace tl {
@@ -42,17 +43,31 @@ bool HalvaneModel::IsTokenExpired() const {
 void HalvaneModel::cancelRefresh() {
     mRefreshRunning = false;
     ++mRefreshGeneration;
+    if (mRefreshRequest) {
+        mRefreshRequest->Cancel();
+        mRefreshRequest = nullptr;
+    }
 }
 
-void HalvaneModel::RequestNewToken(const Callback<void()>& /*success*/, const Callback<void()>& fail) {
+void HalvaneModel::RequestNewToken(const Callback<void()>& success, const Callback<void()>& fail) {
     cancelRefresh();
     mRefreshRunning = true;
     const uint32_t generation = mRefreshGeneration;
-    // The platform's refresh request is the social platform client's; without it the refresh cannot succeed.
-    NotBuiltYet("platform token refresh");
-    if (generation == mRefreshGeneration && fail) {
-        fail();
-    }
+    Weak<HalvaneModel> weak{Ref<HalvaneModel>(this)};
+    auto ended = [weak, generation](const Callback<void()>& then) {
+        return Callback<void()>([weak, generation, then] {
+            const Ref<HalvaneModel> self = weak.lock();
+            if (!self || self->mRefreshGeneration != generation) {
+                return;
+            }
+            self->mRefreshRequest = nullptr;
+            if (then) {
+                then();
+            }
+        });
+    };
+    mRefreshRequest = New<RefreshTokenRequest>(ended(success), ended(fail));
+    mRefreshRequest->Execute();
 }
 
 void HalvaneModel::Update(double /*time*/, double deltaTime) {

@@ -9,6 +9,7 @@
 namespace tl {
 
 class PopupQueueHandler;
+class RefreshTokenRequest;
 
 /// The player's identity and credentials on the service platform: profile and login ids, e-mail address and the
 /// access and refresh tokens. It keeps the access token fresh from the player model's frame tick; a refresh that
@@ -58,6 +59,7 @@ private:
     bool mRefreshRunning = false;
     /// Each refresh gets a number; the answer of one that was cancelled finds another number and is dropped.
     uint32_t mRefreshGeneration = 0;
+    Ref<RefreshTokenRequest> mRefreshRequest;
     bool mEmailPromptQueued = false;
 };
 

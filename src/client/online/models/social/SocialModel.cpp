@@ -474,7 +474,9 @@ void SocialModel::AddPlayer(const Ref<GameModeUserData>& player) {
 }
 
 void SocialModel::onLoggedOutFromPlatform() {
-    NotBuiltYet("social platform logout");
+    if (ServiceManager::pSocialService) {
+        ServiceManager::pSocialService->Logout(false);
+    }
     if (!ApplicationStateHandler::app || !ApplicationStateHandler::app->isActivated) {
         return;
     }

@@ -1,0 +1,130 @@
+#include "client/social/actions/MingleronFriendActions.h"
+
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/RestError.h"
+#include "client/social/platform/FriendService.h"
+
+namespace tl {
+
+MingleronRelationshipAction::MingleronRelationshipAction(const char* change, Ref<IFriend> profile,
+                                                         ProfileCallback success, ProfileCallback error)
+    : mProfile(std::move(profile)), mChange(change), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronRelationshipAction::OnExecute() {
+    Ref<MingleronRelationshipAction> self(this);
+    _handler->friendService()->changeRelationship(mChange, mProfile, Callback<void()>([self] {
+                                                      self->applyChange();
+                                                      if (self->mSuccess) {
+                                                          self->mSuccess(self->mProfile);
+                                                      }
+                                                      self->Dispose();
+                                                  }),
+                                                  MingleronHandler::RestFailure([self](const Ref<RestError>&) {
+                                                      if (self->mError) {
+                                                          self->mError(self->mProfile);
+                                                      }
+                                                      self->Dispose();
+                                                  }));
+}
+
+MingleronCreateFriendRequestAction::MingleronCreateFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                       ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::REQUEST, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronCreateFriendRequestAction::applyChange() {
+    mProfile->relationship().setAsPendingFriendResponse();
+    _handler->friendList()->myRequests.push_back(mProfile);
+    if (!_handler->pFriendRequestCreated->isEmpty()) {
+        _handler->pFriendRequestCreated->dispatch(mProfile->profileId());
+    }
+}
+
+MingleronAcceptFriendRequestAction::MingleronAcceptFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                       ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::ACCEPT, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronAcceptFriendRequestAction::applyChange() {
+    mProfile->relationship().setAsFriend();
+    _handler->friendList()->addFriendToList(mProfile);
+}
+
+MingleronRejectFriendRequestAction::MingleronRejectFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                       ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::REJECT, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronRejectFriendRequestAction::applyChange() {
+    mProfile->relationship().setAsNonFriends();
+    std::erase(_handler->friendList()->othersRequests, mProfile);
+}
+
+MingleronDeleteFriendRequestAction::MingleronDeleteFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                       ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::UNFRIEND, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronDeleteFriendRequestAction::applyChange() {
+    _handler->friendList()->removeFriend(mProfile->profileId());
+    if (!_handler->pFriendDeletedSignal->isEmpty()) {
+        _handler->pFriendDeletedSignal->dispatch(mProfile->profileId());
+    }
+}
+
+MingleronBlockFriendRequestAction::MingleronBlockFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                     ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::BLOCK, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronBlockFriendRequestAction::applyChange() {
+    _handler->friendList()->blockUser(mProfile);
+    if (!_handler->pProfileBlockedSignal->isEmpty()) {
+        _handler->pProfileBlockedSignal->dispatch(mProfile);
+    }
+}
+
+MingleronUnblockFriendRequestAction::MingleronUnblockFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
+                                                                         ProfileCallback error)
+    : MingleronRelationshipAction(FriendService::UNBLOCK, std::move(profile), std::move(success), std::move(error)) {}
+
+void MingleronUnblockFriendRequestAction::applyChange() {
+    mProfile->relationship().setAsNonFriends();
+    _handler->friendList()->unblockUser(mProfile);
+    if (!_handler->pProfileUnblockedSignal->isEmpty()) {
+        _handler->pProfileUnblockedSignal->dispatch(mProfile);
+    }
+}
+
+MingleronDeleteMyFriendRequestAction::MingleronDeleteMyFriendRequestAction(Ref<IFriend> profile,
+                                                                           Callback<void(const Ref<IFriend>&)> success)
+    : mProfile(std::move(profile)), mSuccess(std::move(success)) {}
+
+void MingleronDeleteMyFriendRequestAction::OnExecute() {
+    mProfile->setConnectionStatus(std::nullopt);
+    mProfile->relationship().setAsNonFriends();
+    std::erase(_handler->friendList()->myRequests, mProfile);
+    _handler->friendService()->changeRelationship(FriendService::WITHDRAW, mProfile, nullptr, nullptr);
+    if (mSuccess) {
+        mSuccess(mProfile);
+    }
+    Dispose();
+}
+
+MingleronSearchFriendsAction::MingleronSearchFriendsAction(std::string text, Found success, Found error)
+    : mText(std::move(text)), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronSearchFriendsAction::OnExecute() {
+    Ref<MingleronSearchFriendsAction> self(this);
+    _handler->friendService()->searchFriends(
+        mText, Callback<void(const FriendService::Profiles&)>([self](const FriendService::Profiles& found) {
+            if (self->mSuccess) {
+                self->mSuccess(found);
+            }
+            self->Dispose();
+        }),
+        Callback<void()>([self] {
+            if (self->mError) {
+                self->mError(std::nullopt);
+            }
+            self->Dispose();
+        }));
+}
+
+}  // namespace tl

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/Value.h"
+
+namespace tl {
+
+/// The claims of a JSON Web Token: the base64url-decoded JSON object of its second part. The signature is not
+/// checked: the client only reads what its own server signed, and the servers check it.
+class JsonWebToken final {
+public:
+    /// The claims object; none for a token that is not three parts or whose payload is not a JSON object.
+    static std::optional<Value> DecodeClaims(std::string_view token);
+};
+
+}  // namespace tl

@@ -1,0 +1,344 @@
+// Two real clients of the service platform against the real backend program: this process plays Ann, and a
+// second process of this program plays Bob (the test LivePlatformPeer.Bob, which runs only when it is asked to).
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "PlatformClientSupport.h"
+#include "backend/BackendProcess.h"
+#include "base/Log.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/social/Friend.h"
+#include "client/social/UserBehaviorResult.h"
+#include "client/social/msgservice/HalvaneMsgServiceConversation.h"
+#include "client/social/msgservice/HalvaneMsgServiceMessage.h"
+#include "client/social/msgservice/MessagesHandler.h"
+#include "client/social/notification/HalvaneNotification.h"
+#include "client/social/presence/PresenceHandler.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PEER_VARIABLE = "TL_SOCIAL_PEER_BACKEND";
+constexpr const char* PEER_ROOT_VARIABLE = "TL_SOCIAL_PEER_ROOT";
+constexpr const char* ANN_PASSWORD = "sesame-ann-1";
+constexpr const char* BOB_PASSWORD = "sesame-bob-2";
+constexpr const char* PEER_READY_FILE = "online";
+constexpr int START_TIMEOUT_MS = 10000;
+constexpr int PEER_EXIT_MS = 30000;
+
+// Every log line of this process, so that a test can show that no secret reached the log.
+std::string& LogLines() {
+    static auto* lines = new std::string();
+    return *lines;
+}
+
+void RecordLog(LogLevel level, std::string_view message) {
+    LogLines().append(message).append("\n");
+    if (level >= LogLevel::Error) {
+        ADD_FAILURE() << "logged error: " << message;
+    }
+}
+
+std::string ReadEverything(const std::filesystem::path& folder) {
+    std::string all;
+    if (!std::filesystem::exists(folder)) {
+        return all;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            all += text.str();
+        }
+    }
+    return all;
+}
+
+/// The text that a chat notification shows.
+std::string ShownText(const Ref<INotification>& notification) {
+    const auto chat = As<ChatMessageHalvaneNotification>(notification);
+    return chat ? chat->toConversation()->latestMessage->parsedMessage().value_or("") : std::string();
+}
+
+class LivePlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLogLevel(LogLevel::Debug);
+        SetLogListener(&RecordLog);
+        mRoot =
+            std::filesystem::temp_directory_path() / ("tl-live-social-" + std::to_string(getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot / "content");
+        mBackend = std::make_unique<BackendProcess>(std::vector<std::string>{"--data-dir", (mRoot / "state").string(),
+                                                                             "--content", (mRoot / "content").string(),
+                                                                             "--port", "0"},
+                                                    mRoot / "backend.log");
+        const std::string prefix = "listening on ";
+        std::optional<std::string> line = mBackend->ReadLine(START_TIMEOUT_MS);
+        ASSERT_TRUE(line && line->starts_with(prefix));
+        mAddress = line->substr(prefix.size());
+        mClient = std::make_unique<PlatformClient>(mAddress, mRoot / "ann");
+    }
+
+    void TearDown() override {
+        mClient.reset();
+        if (mPeer > 0) {
+            kill(mPeer, SIGKILL);
+            waitpid(mPeer, nullptr, 0);
+        }
+        mBackend.reset();
+        std::filesystem::remove_all(mRoot);
+        SetLogLevel(LogLevel::Info);
+    }
+
+    /// Starts Bob: this program, running only the peer's test, against the same backend.
+    void StartPeer() {
+        std::string self = std::filesystem::canonical("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=LivePlatformPeer.Bob";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        setenv(PEER_VARIABLE, mAddress.c_str(), 1);
+        setenv(PEER_ROOT_VARIABLE, (mRoot / "bob").c_str(), 1);
+        ASSERT_EQ(posix_spawn(&mPeer, self.c_str(), nullptr, nullptr, argv, environ), 0);
+        unsetenv(PEER_VARIABLE);
+        unsetenv(PEER_ROOT_VARIABLE);
+    }
+
+    /// Polls the platform while waiting for Bob's end; his exit status.
+    std::optional<int> WaitForPeer() {
+        int status = 0;
+        const bool ended = mClient->until([&] { return waitpid(mPeer, &status, WNOHANG) == mPeer; }, PEER_EXIT_MS);
+        if (!ended) {
+            return std::nullopt;
+        }
+        mPeer = -1;
+        return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+    }
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<BackendProcess> mBackend;
+    std::string mAddress;
+    std::unique_ptr<PlatformClient> mClient;
+    pid_t mPeer = -1;
+};
+
+TEST_F(LivePlatformTest, AWrongPasswordATakenNameAndAForgedTokenEachGetTheirError) {
+    ASSERT_FALSE(mClient->CreateAccount("Ann", ANN_PASSWORD).second);
+    const Ref<RestError> taken = mClient->CreateAccount("ANN", ANN_PASSWORD).second;
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->code, 409);
+    EXPECT_NE(taken->data.asText().find("USERNAME_TAKEN"), std::string::npos);
+
+    const Ref<RestError> wrong = mClient->Tokens("Ann", "not-her-password").second;
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->code, 400);
+    EXPECT_NE(wrong->data.asText().find("invalid_grant"), std::string::npos);
+
+    Value tokens = mClient->Tokens("Ann", ANN_PASSWORD).first;
+    std::string forged = tokens.get("access_token").asText();
+    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    tokens.set("access_token", Value(forged));
+    const Value failure = mClient->LogIn("Ann", ANN_PASSWORD, tokens);
+    const Ref<ErrorResponse> refused = failure.asObjectOf<ErrorResponse>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->type, ErrorResponse::TYPE_LOGIN_LOCKED);
+    EXPECT_EQ(refused->data.asObjectOf<RestError>()->code, RestError::ERROR_UNKNOWN);
+    EXPECT_TRUE(GameModels::pUser->Halvane->AccessToken.empty()) << "a refused login leaves the player model alone";
+}
+
+TEST_F(LivePlatformTest, ALoginFillsThePlayerAndRefreshesItsTokenBeforeItEnds) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<SocialSession> session = PlatformClient::handler()->GetSession();
+    EXPECT_EQ(user->UserName, "Ann");
+    EXPECT_EQ(user->Halvane->ProfileId, session->getHalvaneProfileId());
+    EXPECT_EQ(session->getHalvaneModeratorLevel(), 0);
+    EXPECT_EQ(session->getHalvaneLoginId(), user->Halvane->LoginId);
+    EXPECT_NE(session->getHalvaneFaceSnapshot().value_or("").find("/halvane/cdn/avatars/"), std::string::npos);
+    ASSERT_TRUE(mClient->until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }));
+
+    // Less than half an hour of the token's hour is left: the model asks for a new one, and gets it.
+    user->IsInitialized = true;
+    user->Halvane->Update(0, 1800001);
+    EXPECT_TRUE(user->Halvane->isRefreshing());
+    ASSERT_TRUE(mClient->until([&] { return !user->Halvane->isRefreshing(); }));
+    EXPECT_FALSE(user->Halvane->IsTokenExpired());
+    EXPECT_EQ(user->Halvane->tokenLifetime(), 3'600'000);
+    EXPECT_EQ(user->Halvane->AccessToken, session->getHalvaneAccessToken());
+
+    // Presence comes back after its connection is cut, with the saved credentials.
+    PresenceHandler::getInstance()->disconnect(true);
+    EXPECT_FALSE(PresenceHandler::getInstance()->IsConnectedAndAuthenticated());
+    ASSERT_TRUE(mClient->until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }));
+
+    // At the logout presence forgets the player: nothing signs the old player in again.
+    PlatformClient::social()->Logout();
+    mClient->frames(50);
+    EXPECT_FALSE(PresenceHandler::getInstance()->IsConnectedAndAuthenticated());
+    EXPECT_TRUE(session->getHalvaneAccessToken().empty());
+    EXPECT_FALSE(session->getHalvaneFullSnapshot()) << "the next player must not inherit the picture";
+}
+
+TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<MingleronHandler> platform = PlatformClient::handler();
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    std::vector<Ref<INotification>> heard;
+    platform->pAllNotificationsSignal->add(
+        Callback<void(const Ref<INotification>&)>([&heard](const Ref<INotification>& note) { heard.push_back(note); }));
+    std::vector<int32_t> actions;
+    social->pFriendsActionSignal->add(Callback<void(int32_t, const Ref<IFriend>&)>(
+        [&actions](int32_t action, const Ref<IFriend>&) { actions.push_back(action); }));
+
+    StartPeer();
+    // Bob says when he is online: a notification for a player who is offline is not kept.
+    ASSERT_TRUE(mClient->until([&] { return std::filesystem::exists(mRoot / "bob" / PEER_READY_FILE); }));
+    std::optional<std::vector<Ref<IFriend>>> found;
+    ASSERT_TRUE(mClient->until([&] {
+        if (found && !found->empty()) {
+            return true;
+        }
+        bool answered = false;
+        platform->SearchFriends("Bo", Callback<void(const std::optional<std::vector<Ref<IFriend>>>&)>(
+                                          [&](const std::optional<std::vector<Ref<IFriend>>>& list) {
+                                              found = list;
+                                              answered = true;
+                                          }));
+        return mClient->until([&] { return answered; }) && found && !found->empty();
+    }));
+    const Ref<IFriend> bob = found->front();
+    EXPECT_EQ(bob->name(), "Bob");
+
+    bool requested = false;
+    PlatformClient::social()->CreateFriendRequest(
+        bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { requested = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return requested; }));
+    EXPECT_TRUE(bob->relationship().isPendingFriendResponse());
+
+    // Bob accepts: Ann hears it, and sees him online in this game.
+    ASSERT_TRUE(mClient->until([&] { return bob->relationship().isFriend() && bob->online(); }));
+    EXPECT_EQ(bob->applicationType(), "VMR");
+    ASSERT_TRUE(mClient->until([&] { return social->IsFriendOnline(bob->profileId()); }));
+    EXPECT_NE(std::ranges::find(actions, SocialModel::FRIEND_CAME_ONLINE), actions.end());
+
+    // A message with an e-mail address in it: judged not safe, and Bob only ever sees it censored.
+    Ref<HalvaneMsgServiceConversation> conversation;
+    platform->GetOrCreateConversation(
+        bob->profileId(), Callback<void(const Ref<HalvaneMsgServiceConversation>&)>(
+                              [&](const Ref<HalvaneMsgServiceConversation>& made) { conversation = made; }));
+    ASSERT_TRUE(mClient->until([&] { return conversation != nullptr; }));
+    const Ref<ChatHandler> chat = platform->InitChat(bob->profileId(), conversation);
+    Ref<UserBehaviorResult> verdict;
+    chat->SendMessage("write to ann@example.org", std::string("VMR_Chat"),
+                      ChatHandler::SentCallback([&](const Ref<UserBehaviorResult>& result) { verdict = result; }));
+    ASSERT_TRUE(mClient->until([&] { return verdict != nullptr; }));
+    EXPECT_FALSE(verdict->isSafe);
+    EXPECT_EQ(verdict->textToDisplay(), "write to " + std::string(15, '#'));
+
+    // Bob answers once he has seen it, and leaves.
+    ASSERT_TRUE(mClient->until([&] {
+        return std::ranges::any_of(heard,
+                                   [](const Ref<INotification>& note) { return ShownText(note) == "hello Ann"; });
+    }));
+    EXPECT_GT(social->GetChatNotificationsAmount(bob->profileId()), 0);
+    ASSERT_TRUE(mClient->until([&] { return !bob->online(); }));
+    EXPECT_NE(std::ranges::find(actions, SocialModel::FRIEND_WENT_OFFLINE), actions.end());
+    EXPECT_EQ(WaitForPeer(), 0) << "Bob's side failed";
+
+    Value history;
+    chat->LoadHistory(10, std::nullopt, ChatHandler::HistoryCallback([&](const Value& page) { history = page; }));
+    ASSERT_TRUE(mClient->until([&] { return !history.isNull(); }));
+    ASSERT_EQ(history.get("messages").size(), 2U);
+    const auto newest = history.get("messages")[0].asObjectOf<HalvaneMsgServiceMessage>();
+    EXPECT_EQ(newest->parsedMessage(), "hello Ann");
+    EXPECT_EQ(newest->getSenderProfileId(), bob->profileId());
+
+    int32_t unread = -1;
+    platform->pMessagesCountChanged->add(Callback<void(int32_t)>([&unread](int32_t count) { unread = count; }));
+    platform->messagesHandler()->MarksAsRead(conversation->halvaneConversationId);
+    ASSERT_TRUE(mClient->until([&] { return unread == 0; }));
+
+    bool blocked = false;
+    platform->BlockFriend(bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { blocked = true; }),
+                          nullptr);
+    ASSERT_TRUE(mClient->until([&] { return blocked; }));
+    EXPECT_TRUE(platform->friendList()->isBlocked(bob->profileId()));
+    verdict = nullptr;
+    chat->SendMessage("still there?", std::nullopt,
+                      ChatHandler::SentCallback([&](const Ref<UserBehaviorResult>& result) { verdict = result; }));
+    ASSERT_TRUE(mClient->until([&] { return verdict != nullptr; }));
+    EXPECT_FALSE(verdict->isSafe) << "no message crosses a block";
+
+    // No password or token in this client's log or files, nor in the backend's.
+    const std::string session = platform->GetSession()->getHalvaneAccessToken();
+    const std::string refresh = platform->GetSession()->getHalvaneRefreshToken();
+    PlatformClient::social()->Logout();
+    mBackend->Signal(SIGTERM);
+    mBackend->WaitForExit(START_TIMEOUT_MS);
+    std::ifstream backendLog(mRoot / "backend.log");
+    std::stringstream backendLines;
+    backendLines << backendLog.rdbuf();
+    const std::string files = ReadEverything(mRoot / "ann") + ReadEverything(mRoot / "state");
+    for (const std::string& secret : {std::string(ANN_PASSWORD), std::string(BOB_PASSWORD), session, refresh}) {
+        EXPECT_EQ(LogLines().find(secret), std::string::npos);
+        EXPECT_EQ(backendLines.str().find(secret), std::string::npos);
+        EXPECT_EQ(files.find(secret), std::string::npos);
+    }
+}
+
+// Bob's side of the test above, in a process of his own.
+TEST(LivePlatformPeer, Bob) {
+    const char* address = std::getenv(PEER_VARIABLE);
+    const char* root = std::getenv(PEER_ROOT_VARIABLE);
+    if (!address || !root) {
+        GTEST_SKIP() << "runs as the second client of LivePlatformTest";
+    }
+    PlatformClient client(address, root);
+    client.SignUpAndLogIn("Bob", BOB_PASSWORD);
+    const Ref<MingleronHandler> platform = PlatformClient::handler();
+    Ref<IFriend> ann;
+    platform->friendListController()->FRIEND_REQUEST_INCOMING->add(
+        Callback<void(const Ref<IFriend>&)>([&ann](const Ref<IFriend>& from) { ann = from; }));
+    ASSERT_TRUE(client.until([] { return PresenceHandler::getInstance()->IsConnectedAndAuthenticated(); }));
+    std::ofstream(std::filesystem::path(root) / PEER_READY_FILE) << "online\n";
+    ASSERT_TRUE(client.until([&] { return ann != nullptr; }));
+    EXPECT_EQ(ann->name(), "Ann");
+    bool accepted = false;
+    platform->AcceptFriend(ann, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { accepted = true; }),
+                           nullptr);
+    ASSERT_TRUE(client.until([&] { return accepted; }));
+
+    Ref<INotification> message;
+    platform->pAllNotificationsSignal->add(
+        Callback<void(const Ref<INotification>&)>([&](const Ref<INotification>& note) {
+            if (As<ChatMessageHalvaneNotification>(note)) {
+                message = note;
+            }
+        }));
+    ASSERT_TRUE(client.until([&] { return message != nullptr; }));
+    EXPECT_EQ(ShownText(message), "write to " + std::string(15, '#'));
+    EXPECT_EQ(As<ChatMessageHalvaneNotification>(message)->originalMessage.find('@'), std::string::npos);
+
+    Ref<HalvaneMsgServiceConversation> conversation;
+    platform->GetOrCreateConversation(
+        ann->profileId(), Callback<void(const Ref<HalvaneMsgServiceConversation>&)>(
+                              [&](const Ref<HalvaneMsgServiceConversation>& found) { conversation = found; }));
+    ASSERT_TRUE(client.until([&] { return conversation != nullptr; }));
+    EXPECT_EQ(conversation->halvaneConversationId, As<ChatMessageHalvaneNotification>(message)->conversationId);
+    Ref<UserBehaviorResult> verdict;
+    platform->InitChat(ann->profileId(), conversation)
+        ->SendMessage("hello Ann", std::nullopt,
+                      ChatHandler::SentCallback([&](const Ref<UserBehaviorResult>& result) { verdict = result; }));
+    ASSERT_TRUE(client.until([&] { return verdict != nullptr; }));
+    EXPECT_TRUE(verdict->isSafe);
+}
+
+}  // namespace
+}  // namespace tl::test
