@@ -40,7 +40,7 @@ protected:
         addDocument(UserTextBubbleTooltip::LAYOUT, BadgeDocument(R"({"children": [
             {"type": "container", "name": "content", "children": [
                 {"type": "9-slice-image", "name": "color_background", "texture": "speech_bubble_blue",
-                 "grid": [10, 5, 20, 10], "width": 240, "height": 60},
+                 "grid": {"x": 10, "y": 5, "w": 20, "h": 10}, "width": 240, "height": 60},
                 {"type": "image", "name": "arrow", "texture": "speech_bubble_blue_arrow", "x": 100, "y": 0},
                 {"type": "textfield", "name": "message_text", "x": 15, "width": 210, "height": 24}]}]})"));
     }
@@ -52,7 +52,7 @@ protected:
         mReader = New<PlovetteJSONSprite>();
         root->pIngameUILayer->addChild(mReader);
         mReader->Generate(BadgeDocument(R"({"children": [{"type": "vip-badge", "name": "vip",
-            "fitOn": {"x": 10, "y": 20, "width": 60, "height": 30}}]})"));
+            "fitOn": {"x": 10, "y": 20, "w": 60, "h": 30}}]})"));
         return mReader->GetComponentByName<VipBadgeDisplayer>("vip");
     }
     static Ref<Friend> profile(const std::string& id, std::optional<std::string> tier) {
@@ -75,6 +75,10 @@ TEST_F(BadgesAndBubblesTest, EachTierHasItsBadgeAndAnyOtherNameTheRegularOne) {
     ASSERT_TRUE(vip);
     EXPECT_FALSE(vip->visible());
     EXPECT_DOUBLE_EQ(vip->x(), 10);
+    vip->ShowTier(std::string("VIP"));
+    // The picture fills its box: 40 x 20 art in a 60 x 30 box.
+    EXPECT_DOUBLE_EQ(vip->image()->width(), 60);
+    EXPECT_DOUBLE_EQ(vip->width(), 60);
     for (const auto& c : cases) {
         vip->ShowTier(std::string(c.tier));
         EXPECT_TRUE(vip->visible()) << c.tier;

@@ -133,9 +133,9 @@ TEST_F(ThumbTrackTest, ASliderWithNoRoomToMoveReportsNothing) {
 TEST_F(ThumbTrackTest, AScrollBarSizesItsThumbByTheViewAndFollowsADrag) {
     Ref<ScrollBar> bar = build<ScrollBar>(R"({"children": [{"type": "scroll-bar", "name": "comments_bar",
         "x": 600, "y": 100, "horizontal": false,
-        "scrollBarBackground": {"name": "comments_track", "texture": "bar_track", "grid": [4, 4, 12, 192],
+        "scrollBarBackground": {"name": "comments_track", "texture": "bar_track", "grid": {"x": 4, "y": 4, "w": 12, "h": 192},
                                 "width": 20, "height": 200},
-        "scrollBarButton": {"name": "comments_thumb", "texture": "bar_thumb", "grid": [4, 4, 12, 32],
+        "scrollBarButton": {"name": "comments_thumb", "texture": "bar_thumb", "grid": {"x": 4, "y": 4, "w": 12, "h": 32},
                             "width": 20, "height": 40}}]})",
                                           "comments_bar");
     ASSERT_TRUE(bar);

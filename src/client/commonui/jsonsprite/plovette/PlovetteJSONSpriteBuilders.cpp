@@ -665,9 +665,13 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const 
     };
     Ref<Resource> resource =
         LayoutIsGiven(node, "texture") ? mResourceManager->GetResource(node.get("texture").asText()) : nullptr;
-    return New<RadialProgressBar>(resource ? resource->content().asObjectOf<Texture>() : nullptr, divisions,
-                                  radius("innerRadius", RadialProgressBar::DEFAULT_INNER_RADIUS),
-                                  radius("outerRadius", RadialProgressBar::DEFAULT_OUTER_RADIUS));
+    auto ring = New<RadialProgressBar>(resource ? resource->content().asObjectOf<Texture>() : nullptr, divisions,
+                                       radius("innerRadius", RadialProgressBar::DEFAULT_INNER_RADIUS),
+                                       radius("outerRadius", RadialProgressBar::DEFAULT_OUTER_RADIUS));
+    if (LayoutIsGiven(node, "color")) {
+        ring->setColor(layout::Color(node.get("color")));
+    }
+    return ring;
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(const Value& node) {

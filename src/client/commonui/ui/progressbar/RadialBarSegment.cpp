@@ -9,9 +9,6 @@ namespace tl {
 
 namespace {
 
-// Without a texture the ring is drawn in this colour.
-constexpr uint32_t SEGMENT_PLAIN_COLOR = 0xFFFFFF;
-
 Point SegmentLerp(const Point& from, const Point& to, double fraction) {
     return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
 }
@@ -46,6 +43,11 @@ void RadialBarSegment::Start() {
     mStartTime = -1;
 }
 
+void RadialBarSegment::setColor(uint32_t color) {
+    mColor = color & 0xFFFFFF;
+    draw();
+}
+
 void RadialBarSegment::Update(double time) {
     if (mState == STATE_COMPLETE) {
         return;
@@ -72,9 +74,9 @@ void RadialBarSegment::draw() {
     const Point innerEnd = SegmentLerp(mInnerStart, mInnerEnd, mProgress);
     const Point outerEnd = SegmentLerp(mOuterStart, mOuterEnd, mProgress);
     if (mTexture) {
-        graphics->beginTextureFill(mTexture);
+        graphics->beginTextureFill(mTexture, std::nullopt, mColor);
     } else {
-        graphics->beginFill(SEGMENT_PLAIN_COLOR);
+        graphics->beginFill(mColor);
     }
     graphics->moveTo(mInnerStart.x, mInnerStart.y);
     graphics->lineTo(mOuterStart.x, mOuterStart.y);

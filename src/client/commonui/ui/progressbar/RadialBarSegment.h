@@ -32,6 +32,8 @@ public:
     void SetProgress(double fraction);
     /// Starts filling; `Update` moves the fill on.
     void Start();
+    /// The fill's colour, a tint over the texture when there is one.
+    void setColor(uint32_t color);
     void Update(double time);
     void Dispose();
 
@@ -47,6 +49,7 @@ private:
     int32_t mState = STATE_IDLE;
     double mProgress = 0;
     double mStartTime = -1;
+    uint32_t mColor = 0xFFFFFF;
 };
 
 }  // namespace tl

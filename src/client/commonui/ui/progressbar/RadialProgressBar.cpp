@@ -47,6 +47,12 @@ void RadialProgressBar::setRatio(double value) {
     }
 }
 
+void RadialProgressBar::setColor(uint32_t color) {
+    for (const Ref<RadialBarSegment>& segment : mSegments) {
+        segment->setColor(color);
+    }
+}
+
 void RadialProgressBar::Start() {
     mState = STATE_UPDATING;
 }

@@ -28,6 +28,7 @@ public:
     double ratio() const { return mRatio; }
     void setRatio(double value);
     void Start();
+    void setColor(uint32_t color) override;
     void Update(double time);
     int32_t state() const { return mState; }
     const std::vector<Ref<RadialBarSegment>>& segments() const { return mSegments; }
