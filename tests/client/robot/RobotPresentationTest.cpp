@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RobotTestSupport.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivitySounds.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
@@ -147,6 +148,22 @@ TEST(RobotActivityTest, ALineRocksTheBodyForALengthThatFollowsTheLineAndLeavesIt
         Vec3 rotation;
         EXPECT_NEAR(body->getRotation(rotation).z, 10, 1e-9) << "the roll comes back to what it was";
     }
+}
+
+TEST(RobotActivityTest, LinesStackInTheRobotsSpeechTooltipUntilItIsCleaned) {
+    auto robot = New<RobotAvatar>();
+    auto activity = New<RobotAvatarActivityBehavior>(7);
+    robot->AddBehavior(activity);
+    const Ref<UserActivityTooltip>& bubble = activity->bubble();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->pPivot, robot->pToolTipPivot);
+    activity->ShowMessage("hello there");
+    activity->ShowMessage("");
+    EXPECT_EQ(bubble->messageCount(), 2);
+    activity->Clean();
+    EXPECT_EQ(bubble->messageCount(), 0);
+    robot->Dispose();
+    EXPECT_FALSE(activity->bubble());
 }
 
 TEST(RobotActivityTest, AnActivityIsShownOnceAndNegativeOnesAreIgnored) {

@@ -7,11 +7,14 @@
 #include "base/Text.h"
 #include "base/math/Vec3.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivitySounds.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/managers/tooltips/TooltipManager.h"
 
 namespace tl {
 
@@ -29,10 +32,17 @@ RobotAvatarActivityBehavior::RobotAvatarActivityBehavior(int32_t userId)
 }
 
 void RobotAvatarActivityBehavior::OnInitialize() {
-    if (const Ref<GameObject> owner = gameObject()) {
-        mTarget = owner->getChildByName(PIVOT_NAME);
+    const auto robot = As<RobotAvatar>(gameObject());
+    if (!robot) {
+        return;
     }
-    NotBuiltYet("robot speech bubble");
+    mTarget = robot->getChildByName(PIVOT_NAME);
+    mBubble = New<UserActivityTooltip>(robot->pToolTipPivot, mUserId);
+    if (const Ref<GameScene> scene = GameScene::current()) {
+        mScene = Weak<GameScene>(scene);
+        scene->pTextBubblesTooltips[mUserId] = mBubble;
+    }
+    TooltipManager::GetInstance()->AddTooltip(mBubble);
 }
 
 void RobotAvatarActivityBehavior::startRock(int32_t length) {
@@ -69,9 +79,8 @@ void RobotAvatarActivityBehavior::ShowMessage(const std::string& message, int32_
                                               const std::optional<std::string>& overrideVoice) {
     startRock(Text::Utf16Length(message));
     if (mBubble) {
-        NotBuiltYet("robot speech bubble");
+        mBubble->ShowMessage(message, isSystemMessage);
     }
-    (void)isSystemMessage;
     expression = transformedExpression(expression);
     if (expression == RobotAvatarActivitySounds::EXPRESSION_NONE) {
         return;
@@ -87,7 +96,7 @@ void RobotAvatarActivityBehavior::ShowActivity(int32_t activityId, int32_t expre
     mPreviousActivity = activityId;
     startShortRock();
     if (mBubble) {
-        NotBuiltYet("robot speech bubble");
+        mBubble->ShowActivity(activityId);
     }
     if (expression != RobotAvatarActivitySounds::EXPRESSION_NONE) {
         playVoice(RobotAvatarActivitySounds::GetSound(expression));
@@ -103,15 +112,15 @@ void RobotAvatarActivityBehavior::playVoice(const Ref<SoundConfig>& sound) {
     Sound3DHandler::GetInstance()->Play(sound, false, at.x, at.y, at.z, VOICE_RADIUS);
 }
 
-void RobotAvatarActivityBehavior::SetActivityVisible(bool /*value*/) {
+void RobotAvatarActivityBehavior::SetActivityVisible(bool value) {
     if (mBubble) {
-        NotBuiltYet("robot speech bubble");
+        mBubble->SetActivityVisible(value);
     }
 }
 
 void RobotAvatarActivityBehavior::Clean() {
     if (mBubble) {
-        NotBuiltYet("robot speech bubble");
+        mBubble->Clean();
     }
 }
 
@@ -144,7 +153,18 @@ void RobotAvatarActivityBehavior::Reset() {
 }
 
 void RobotAvatarActivityBehavior::OnDispose() {
-    mBubble = nullptr;
+    if (mBubble) {
+        TooltipManager::GetInstance()->RemoveTooltip(mBubble);
+        mBubble->Clean();
+        mBubble->Dispose();
+        if (const Ref<GameScene> scene = mScene.lock()) {
+            auto entry = scene->pTextBubblesTooltips.find(mUserId);
+            if (entry != scene->pTextBubblesTooltips.end() && entry->second == mBubble) {
+                scene->pTextBubblesTooltips.erase(entry);
+            }
+        }
+        mBubble = nullptr;
+    }
     mTarget = nullptr;
 }
 

@@ -9,6 +9,7 @@
 
 namespace tl {
 
+class GameScene;
 class Pivot3D;
 class RobotAvatar;
 class SoundConfig;
@@ -43,6 +44,8 @@ public:
     void Reset() override;
 
     int32_t userId() const { return mUserId; }
+    /// The speech tooltip over the robot; null on an owner that is not a robot.
+    const Ref<UserActivityTooltip>& bubble() const { return mBubble; }
     int32_t previousActivity() const { return mPreviousActivity; }
     double rockDuration() const { return mRockDuration; }
     double rockSize() const { return mRockSize; }
@@ -61,6 +64,7 @@ private:
     int32_t mUserId;
     Ref<Pivot3D> mTarget;
     Ref<UserActivityTooltip> mBubble;
+    Weak<GameScene> mScene;
     double mRockStart = -9999;
     double mRockDuration = ANIMATION_TIME_MAX;
     double mRockSize = 1;
