@@ -1,15 +1,437 @@
 #include "client/game/components/objects/BehaviorFactory.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
 #include "base/NotBuiltYet.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/RemoveGameObjectBehavior.h"
+#include "client/game/components/objects/ShadowBehavior.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PetEditorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 
 namespace tl {
 
-void BehaviorFactory::AddBehaviorsToArena(const Ref<Arena>&) {
-    NotBuiltYet("the behaviour factory");
+namespace {
+
+using WorldItem = WorldItemCatalogItemValueObject;
+using SocialItem = ZozozaVadmCatalogItemValueObject;
+
+// Names in the sets below that stand for a behaviour this factory makes itself.
+constexpr std::string_view SHADOW = "shadow";
+constexpr std::string_view GAME_MODE_PORTAL = "PortalToGameModeBehavior";
+constexpr std::string_view DEFAULT_SHADOW_VIEW = "shadow_type_01";
+
+/// One world-item type: its behaviours in order, and whether a physics body comes last.
+struct WorldItemSet {
+    int32_t type;
+    std::initializer_list<std::string_view> behaviors;
+    bool physicsBody;
+};
+
+/// The world-item types with behaviours of their own. Types 0, 3, 48 and 50 pair with a partner or pick by
+/// catalogue id and are made in code; any other type takes the plain world-item behaviour under its type.
+const WorldItemSet WORLD_ITEM_SETS[] = {
+    {WorldItem::TYPE_FIRE_EMITTER, {"FireEmitterWorldItemBehavior", "LazyMeshBatchBehavior"}, true},
+    {WorldItem::TYPE_TESLA_TOWER, {"TeslaTowerWorldItemBehavior", "LazyMeshBatchBehavior"}, true},
+    {4, {"LobbyAreaTriggerWorldItemBehavior", SHADOW}, false},
+    {5, {"LobbyUserContentTriggerWorldItemBehavior"}, true},
+    {6, {"LobbyGameContentTriggerWorldItemBehavior"}, true},
+    {7, {"LobbyUserAvatarTriggerWorldItemBehavior"}, true},
+    {8, {"PickableCoinWorldItemBehavior", SHADOW, "LazyMeshBatchBehavior"}, false},
+    {WorldItem::TYPE_SPAWN_POINT, {"SpawnPointWorldItemBehavior"}, false},
+    {11, {"AnchorCharacterPositionWorldItemBehavior"}, false},
+    {12, {"IntroTriggeredEventWorldItemBehavior"}, false},
+    {13, {"PortalToNexusWorldItemBehavior"}, true},
+    {14, {"IntroBuildersGroupWorldItemBehavior"}, true},
+    {15, {"IntroBlastersGroupWorldItemBehavior"}, true},
+    {16, {"IntroRobotNPCBehavior"}, true},
+    {17, {"LobbyRobotAnchorBehavior", "DefaultClickableBoxBehavior"}, true},
+    {18, {"ParkourStartItemBehavior"}, true},
+    {19, {"ParkourEndItemBehavior"}, true},
+    {22, {"PortalToArenaBehavior", "LobbyFeaturedArenaWorldItemBehavior"}, true},
+    {23, {"LobbyMusicPlayerWorldItemBehavior", "DanceNearbyBehavior"}, true},
+    {24, {"ParkourRespawnPointItemBehavior"}, true},
+    {25, {"TrampolineWorldItemBehavior"}, true},
+    {26, {"FanWorldItemBehavior"}, true},
+    {27, {"MagnetWorldItemBehavior", "LazyMeshBatchBehavior"}, true},
+    {35, {"ParkourTutorialVuveAdviceBehavior"}, true},
+    {36, {"DirectionalArrowWorldItemBehavior", "LazyMeshBatchBehavior", SHADOW}, true},
+    {37, {"LobbyRedeemMachineWorldItemBehavior"}, true},
+    {38, {"LobbyPetNPCBehavior"}, true},
+    {39, {"LobbyBundlePreviewTriggerWorldItemBehavior"}, true},
+    {41, {"MiningExtractorBehavior"}, true},
+    {44, {GAME_MODE_PORTAL, "LobbyQuickPlayGameModeWorldItemBehavior"}, true},
+    {46, {"MiningUpgraderWorldItemBehavior"}, true},
+    {47, {"MiningInfoSignWorldItemBehavior"}, true},
+    {49, {"PetWorldItemBehavior"}, false},
+    {51, {"BearTrapWorldItemBehavior", "shadow:shadow_type_16"}, true},
+    {52, {"WorldItemFloatingBehavior", "KeyWorldItemBehavior", SHADOW}, true},
+    {53, {"KeyGateWorldItemBehavior"}, true},
+    {54, {"shadow:shadow_type_15", "AutoTurretWorldItemBehavior"}, true},
+    {56, {"LobbyGdprTvWorldItemBehavior"}, true},
+    {57, {"LobbyTopHighscoresTriggerWorldItemBehavior"}, true},
+    {60, {"LobbyArcaneCrystalWorldItemBehavior"}, true},
+    {61, {"LobbyFreeGiftWorldItemBehavior"}, true},
+    {62, {"WorldItemFloatingBehavior", SHADOW}, true},
+    {63, {"GravityModifierWorldItemBehavior"}, true},
+    {64, {"LobbyWheelWorldItemBehavior"}, true},
+    {65, {"WorldItemTransparentViewBehavior"}, true},
+    {66, {"LobbyVideoPlayerWorldItemBehavior"}, true},
+    {67, {"LobbyFakePortalWorldItemBehavior"}, true},
+    {69, {"WorldItemParticleBehavior"}, true},
+    {70, {"LobbyRobotRandomNPCBehavior"}, true},
+    {71, {"WorldItemQuestAreaBehavior"}, true},
+    {72, {"LobbyRobotLazyNPCBehavior"}, true},
+    {73, {"WorldItemQuestDropBehavior"}, true},
+    {74, {"VipGateWorldItemBehavior"}, true},
+    {75, {"GravityGateWorldItemBehavior"}, true},
+    {76, {"WorldItemFloatingBehavior", "BlackHoleWorldItemBehavior", "still shadow"}, true},
+    {77, {"LobbyRobotRandomUniqueNPCBehavior"}, true},
+    {78, {"LobbyContentBillboardWorldItemBehavior"}, true},
+    {79, {"LobbyMusicPlayerWorldItemBehavior"}, true},
+    {80, {"WorldItemQuestClickableBehavior"}, true},
+    {81, {"ServerEffectGateWorldItemBehavior"}, true},
+    {82, {"WorldItemSoundBehavior"}, true},
+    {83, {"LobbySimpleMeshWorldItemBehavior"}, true},
+    {85, {"WorldItemDoorBehavior"}, true},
+    {95, {"LobbySpecificGameContentTriggerWorldItemBehavior"}, true},
+};
+
+/// One social-item type and its behaviours before the removal behaviour that every placed social item gets.
+struct SocialItemSet {
+    int32_t type;
+    std::initializer_list<std::string_view> behaviors;
+};
+
+const SocialItemSet SOCIAL_ITEM_SETS[] = {
+    {SocialItem::TYPE_BIRTHDAY_CAKE,
+     {"ZozozaVadmBirthdayCakeStateModifier", "ZozozaVadmMusicObjectBehavior", "ZozozaVadmTooltipBehavior",
+      "ZozozaVadmClickeableObjectBehavior"}},
+    {SocialItem::TYPE_DISCO_BALL, {"ZozozaVadmMusicObjectBehavior", "ZozozaVadmDiscoBallBehavior"}},
+    {SocialItem::TYPE_CONFETTI, {"ZozozaVadmConfettiBehavior"}},
+    {SocialItem::TYPE_FIREWORKS,
+     {"ZozozaVadmFireworksBehavior", "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}},
+    {SocialItem::TYPE_POT_O_BEANS,
+     {"ZozozaVadmPotOBeansBehavior", "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}},
+    {SocialItem::TYPE_PORTAL_TO_WORLD,
+     {"WorldItemFloatingBehavior", "PortalToArenaBehavior", "ZozozaVadmPortalToWorld",
+      "ZozozaVadmClickeableObjectBehavior", "ZozozaVadmTooltipBehavior", "still shadow"}},
+    {SocialItem::TYPE_TEXT_SIGN,
+     {"ZozozaVadmBaseBehavior", "WorldItemFloatingBehavior", "ZozozaVadmTextSignBehavior", "ZozozaVadmTooltipBehavior",
+      "still shadow"}},
+    {SocialItem::TYPE_CONTENT_SIGN,
+     {"WorldItemFloatingBehavior", "ZozozaVadmImageSignBehavior", "ZozozaVadmClickeableObjectBehavior",
+      "ZozozaVadmTooltipBehavior", "still shadow"}},
+    {SocialItem::TYPE_DYNAMITE_EFFECT, {"MiningToolDynamiteBehavior"}},
+    {SocialItem::TYPE_ADD_BLOCKS, {"MiningToolAddBlockBehavior"}},
+    {SocialItem::TYPE_PET_FOOD, {"ZozozaVadmConsumableStateModifier"}},
+    {SocialItem::TYPE_PET_EFFECT_FOOD, {"ZozozaVadmConsumableStateModifier"}},
+    {SocialItem::TYPE_BAG_OF_GIFTS,
+     {"ZozozaVadmConsumableStateModifier", "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}},
+    {SocialItem::TYPE_GENERIC_EFFECT_SOUND, {"ZozozaVadmEffectSoundBehavior"}},
+};
+
+bool IsEditorRunning() {
+    return ArenaCreatorScene::current() || PrefabCreatorScene::current() || VehicleCreatorScene::current() ||
+           PetEditorScene::current();
 }
 
-void BehaviorFactory::AddBehaviorToMesh(const Ref<VoxelMeshObject>&, const Ref<VoxelMeshObject>&) {
-    NotBuiltYet("the behaviour factory");
+/// Adds one named behaviour of a set: those this program has are made, the others are reported once.
+void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
+    constexpr std::string_view SHADOW_WITH_VIEW = "shadow:";
+    if (name == SHADOW) {
+        mesh->AddBehavior(New<ShadowBehavior>(IsEditorRunning(), false, false, std::string(DEFAULT_SHADOW_VIEW)));
+    } else if (name.starts_with(SHADOW_WITH_VIEW)) {
+        mesh->AddBehavior(
+            New<ShadowBehavior>(IsEditorRunning(), false, false, std::string(name.substr(SHADOW_WITH_VIEW.size()))));
+    } else if (name == "still shadow") {
+        mesh->AddBehavior(New<ShadowBehavior>(false, false, false, std::string(DEFAULT_SHADOW_VIEW)));
+    } else if (name == GAME_MODE_PORTAL) {
+        mesh->AddBehavior(New<PortalToGameModeBehavior>(true, true));
+    } else {
+        NotBuiltYet(name);
+    }
+}
+
+void AddPhysicsBody() {
+    NotBuiltYet("WorldItemPhysicsBehavior");
+}
+
+const WorldItemSet* SetOfType(int32_t type) {
+    for (const WorldItemSet& set : WORLD_ITEM_SETS) {
+        if (set.type == type) {
+            return &set;
+        }
+    }
+    return nullptr;
+}
+
+bool IsLinked(const BaseVoxelMeshValueObject& record) {
+    return record.ConnectedToGridX != -1 && record.ConnectedToGridY != -1 && record.ConnectedToGridZ != -1;
+}
+
+}  // namespace
+
+void BehaviorFactory::AddBehaviorsToArena(const Ref<Arena>& arena) {
+    if (!arena) {
+        return;
+    }
+    Ref<Arena> keep = arena;
+    std::vector<Ref<VoxelMeshObject>> handled;
+    const std::vector<Ref<GameObject>> children = arena->gameObjects();
+    for (const Ref<GameObject>& child : children) {
+        const Ref<VoxelMeshObject> mesh = As<VoxelMeshObject>(child);
+        if (!mesh || std::find(handled.begin(), handled.end(), mesh) != handled.end()) {
+            continue;
+        }
+        Ref<VoxelMeshObject> partner;
+        if (mesh->pVO && IsLinked(*mesh->pVO)) {
+            partner =
+                arena->GetMeshAt(mesh->pVO->ConnectedToGridX, mesh->pVO->ConnectedToGridY, mesh->pVO->ConnectedToGridZ);
+            if (!partner) {
+                continue;
+            }
+        }
+        handled.push_back(mesh);
+        AddBehaviorToMesh(mesh, partner);
+    }
+}
+
+void BehaviorFactory::AddBehaviorToMesh(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo) {
+    if (!mesh) {
+        return;
+    }
+    const Ref<BaseCatalogItemValueObject>& record = mesh->baseCatalogItem();
+    if (As<WorldItemCatalogItemValueObject>(record)) {
+        addWorldItemSet(mesh, connectedTo);
+    } else if (const auto social = As<ZozozaVadmCatalogItemValueObject>(record)) {
+        addSocialItemSet(mesh, social);
+    }
+}
+
+void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo) {
+    const Ref<BaseCatalogItemValueObject>& record = mesh->baseCatalogItem();
+    const int32_t type = record->Type;
+    switch (type) {
+    case WorldItem::TYPE_PORTAL:
+        if (connectedTo) {
+            NotBuiltYet("PortalWorldItemBehavior");
+            NotBuiltYet("LazyMeshBatchBehavior");
+        }
+        AddPhysicsBody();
+        return;
+    case WorldItem::TYPE_HEALING_TOWER:
+        NotBuiltYet(record->UniqueId == HEALING_BOT_UNIQUE_ID ? "HealingBotWorldItemBehavior"
+                                                              : "HealingTowerWorldItemBehavior");
+        AddPhysicsBody();
+        return;
+    case 48:
+        if (connectedTo && !connectedTo->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_LASER_EMITTER)) {
+            NotBuiltYet("LaserEmitterWorldItemBehavior");
+        }
+        AddPhysicsBody();
+        return;
+    case 50:
+        NotBuiltYet("OneWayPortalBehavior");
+        AddPhysicsBody();
+        return;
+    default:
+        break;
+    }
+    const WorldItemSet* set = SetOfType(type);
+    if (!set) {
+        // A marker without a class of its own, found across the arena by its catalogue type.
+        mesh->AddBehavior(New<WorldItemBehavior>(type));
+        return;
+    }
+    for (std::string_view name : set->behaviors) {
+        AddNamed(mesh, name);
+    }
+    if (set->physicsBody) {
+        AddPhysicsBody();
+    }
+}
+
+void BehaviorFactory::addSocialItemSet(const Ref<VoxelMeshObject>& mesh,
+                                       const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem) {
+    const int32_t type = catalogItem->Type;
+    const int32_t uniqueId = catalogItem->UniqueId;
+    const Ref<MeshExtraData> extra = mesh->pVO ? mesh->pVO->ExtraData : nullptr;
+    if (type == SocialItem::TYPE_SELFIE_SNAPSHOT) {
+        if (extra && extra->pBinaryData) {
+            for (std::string_view name : {"WorldItemFloatingBehavior", "ZozozaVadmPolaroidBehavior",
+                                          "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}) {
+                AddNamed(mesh, name);
+            }
+        } else {
+            AddNamed(mesh, "ZozozaVadmSelfieBehavior");
+        }
+        AddNamed(mesh, "still shadow");
+    } else if (type == SocialItem::TYPE_CONSUMABLE_ITEM || type == SocialItem::TYPE_RANDOM_CONSUMABLE) {
+        if (uniqueId == SocialItem::SHRINK_SPRAY_UNIQUE_ID || uniqueId == SocialItem::GROW_SPRAY_UNIQUE_ID) {
+            AddNamed(mesh, "ZozozaVadmSprayBehavior");
+            mesh->AddBehavior(New<ShadowBehavior>(false, false, false, "shadow_type_13"));
+        } else {
+            AddNamed(mesh, "ZozozaVadmConsumableStateModifier");
+        }
+        AddNamed(mesh, "ZozozaVadmTooltipBehavior");
+        AddNamed(mesh, "ZozozaVadmClickeableObjectBehavior");
+    } else if (type == SocialItem::TYPE_BAG_OF_COLLECTIBLES) {
+        for (std::string_view name :
+             {"ZozozaVadmConsumableStateModifier", "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}) {
+            AddNamed(mesh, name);
+        }
+        if (uniqueId == SocialItem::CRYSTAL_CART_UNIQUE_ID) {
+            mesh->AddBehavior(New<ShadowBehavior>(false, false, false, "shadow_type_12"));
+        }
+    } else {
+        for (const SocialItemSet& set : SOCIAL_ITEM_SETS) {
+            if (set.type == type) {
+                for (std::string_view name : set.behaviors) {
+                    AddNamed(mesh, name);
+                }
+                break;
+            }
+        }
+    }
+    const double expiration = extra ? extra->pExpirationDate : -1;
+    mesh->AddBehavior(New<RemoveGameObjectBehavior>(expiration + REMOVAL_GRACE));
+}
+
+void BehaviorFactory::transformEveryRobot(const ZozozaVadmCatalogItemValueObject& catalogItem, double expiration) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pRemoteRobotController || !CatalogsModel::pZozozaVadmsCatalog) {
+        return;
+    }
+    const auto effect = As<ZozozaVadmCatalogItemValueObject>(
+        CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(catalogItem.InteractionEffect));
+    if (!effect) {
+        return;
+    }
+    const std::vector<Ref<RobotAvatar>> robots = scene->pRemoteRobotController->pAvatarList;
+    for (const Ref<RobotAvatar>& robot : robots) {
+        AddSocialPlayerEffectToRobot(robot, effect, expiration, false);
+    }
+}
+
+bool BehaviorFactory::WorksInCurrentMode(const ZozozaVadmCatalogItemValueObject& catalogItem) {
+    const Ref<BaseScene> scene = BaseScene::current();
+    const int32_t mode = scene ? scene->gameMode() : -1;
+    return std::find(catalogItem.GameModes.begin(), catalogItem.GameModes.end(), mode) != catalogItem.GameModes.end();
+}
+
+void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot,
+                                                   const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double,
+                                                   bool sessionEffect) {
+    if (!robot || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
+        return;
+    }
+    const Ref<GameModeUserData>& record = robot->pGameModeData;
+    const int32_t type = catalogItem->Type;
+    // A session effect is never displaced by a timed one.
+    if (!sessionEffect && record && record->HasSessionEffectType(type)) {
+        return;
+    }
+    const bool holdsSession =
+        [&](int32_t other) {
+            return record && record->HasSessionEffectType(other);
+        }(type == SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT ? SocialItem::TYPE_TRANSFORM_TO_PET_EFFECT
+                                                             : SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT);
+    switch (type) {
+    case SocialItem::TYPE_FLYING_DISK:
+        NotBuiltYet("ZozozaVadmFlyingDiscBehavior");
+        return;
+    case SocialItem::TYPE_FART_EFFECT:
+        NotBuiltYet("ZozozaVadmFartBehavior");
+        return;
+    case SocialItem::TYPE_BURP_EFFECT:
+        NotBuiltYet("ZozozaVadmBurpBehavior");
+        return;
+    case SocialItem::TYPE_PARTICLES:
+        NotBuiltYet("ZozozaVadmParticlesBehavior");
+        return;
+    case SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT:
+    case SocialItem::TYPE_TRANSFORM_TO_PET_EFFECT:
+        if (sessionEffect || !holdsSession) {
+            robot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_TRANSFORM_TO_ROBOT_EFFECT);
+            NotBuiltYet(type == SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT ? "ZozozaVadmTransformToRobotEffectBehavior"
+                                                                           : "ZozozaVadmTransformToPetEffectBehavior");
+        }
+        return;
+    case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
+        NotBuiltYet("ZozozaVadmRescaleBehavior");
+        return;
+    case SocialItem::TYPE_SPEED_CHANGE:
+        NotBuiltYet("ZozozaVadmSpeedBehavior");
+        return;
+    case SocialItem::TYPE_SMOKE_BOMB:
+        NotBuiltYet("ZozozaVadmSmokeBombBehavior");
+        return;
+    default:
+        return;
+    }
+}
+
+void BehaviorFactory::AddSocialPlayerEffectToPet(const Ref<PetAvatar>& pet,
+                                                 const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double) {
+    if (!pet || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
+        return;
+    }
+    switch (catalogItem->Type) {
+    case SocialItem::TYPE_FART_EFFECT:
+        NotBuiltYet("PetZozozaVadmFartBehavior");
+        return;
+    case SocialItem::TYPE_BURP_EFFECT:
+        NotBuiltYet("PetZozozaVadmBurpBehavior");
+        return;
+    case SocialItem::TYPE_PARTICLES:
+        NotBuiltYet("PetZozozaVadmParticlesBehavior");
+        return;
+    case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
+        NotBuiltYet("PetZozozaVadmRescaleBehavior");
+        return;
+    default:
+        return;
+    }
+}
+
+void BehaviorFactory::AddSocialRoomEffectsToArena(const Ref<Arena>& arena,
+                                                  const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                                                  double expiration, int32_t) {
+    if (!arena || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
+        return;
+    }
+    switch (catalogItem->Type) {
+    case SocialItem::TYPE_MASS_CHEER:
+        NotBuiltYet("RobotAvatarCheerBehavior");
+        return;
+    case SocialItem::TYPE_GRAVITY_EFFECT:
+        NotBuiltYet("ZozozaVadmRoomGravityBehavior");
+        return;
+    case SocialItem::TYPE_MASS_TRANSFORM:
+        NotBuiltYet("ZozozaVadmMassTransformToRobotBehavior");
+        return;
+    default:
+        return;
+    }
 }
 
 }  // namespace tl
