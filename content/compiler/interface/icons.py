@@ -169,29 +169,130 @@ def reward_diamond_bag(ctx):
     _gloss(ctx, 28, 7, 5, 3)
 
 
-def tutorial_thumb_vuz(ctx):
-    """The guide robot's friendly face, who points the way to quests."""
-    drawing.rounded_rectangle(ctx, 30, 2, 4, 10, 2)
+def _guide_face(ctx, body: int, visor: int, antenna: int, mouth_up: bool = True, tall: bool = False):
+    """A guide robot's friendly face: a rounded head of its colour, a visor with two shiny eyes, an antenna."""
+    top = 12 if not tall else 8
+    antenna_top = max(top - 10, 4)
+    drawing.rounded_rectangle(ctx, 30, antenna_top, 4, top - antenna_top, 2)
     _outlined(ctx, theme.INK_SOFT, width=3)
-    ctx.arc(32, 4, 4, 0, 2 * math.pi)
-    _outlined(ctx, theme.CORAL, width=3)
-    drawing.rounded_rectangle(ctx, 8, 12, 48, 44, 14)
-    _outlined(ctx, theme.SKY)
-    drawing.rounded_rectangle(ctx, 15, 20, 34, 24, 9)
-    _outlined(ctx, theme.CREAM, width=3.5)
+    ctx.arc(32, antenna_top + 1, 3.5 if tall else 4, 0, 2 * math.pi)
+    _outlined(ctx, antenna, width=3)
+    drawing.rounded_rectangle(ctx, 8, top, 48, 56 - top, 14)
+    _outlined(ctx, body)
+    drawing.rounded_rectangle(ctx, 15, top + 8, 34, 24, 9)
+    _outlined(ctx, visor, width=3.5)
+    eye_y = top + 19
     for x in (24, 40):
-        ctx.arc(x, 31, 4.5, 0, 2 * math.pi)
+        ctx.arc(x, eye_y, 4.5, 0, 2 * math.pi)
         drawing.colour(ctx, theme.INK)
         ctx.fill()
-        ctx.arc(x + 1.5, 29.5, 1.5, 0, 2 * math.pi)
+        ctx.arc(x + 1.5, eye_y - 1.5, 1.5, 0, 2 * math.pi)
         ctx.set_source_rgba(1, 1, 1, 1)
         ctx.fill()
-    ctx.arc(32, 36, 7, 0.2 * math.pi, 0.8 * math.pi)
+    if mouth_up:
+        ctx.arc(32, eye_y + 5, 7, 0.2 * math.pi, 0.8 * math.pi)
+    else:
+        ctx.move_to(26, eye_y + 10)
+        ctx.line_to(38, eye_y + 10)
     drawing.colour(ctx, theme.INK)
     ctx.set_line_width(3)
     ctx.set_line_cap(1)
     ctx.stroke()
-    _gloss(ctx, 14, 15, 12, 5)
+    _gloss(ctx, 14, top + 3, 12, 5)
+
+
+def tutorial_thumb_vuz(ctx):
+    """The guide robot's friendly face, who points the way to quests."""
+    _guide_face(ctx, theme.SKY, theme.CREAM, theme.CORAL)
+
+
+def tutorial_thumb_vuve(ctx):
+    """Vuve, the battle trainer: a coral head with a sunny antenna."""
+    _guide_face(ctx, theme.CORAL, theme.CREAM, theme.SUN)
+
+
+def tutorial_thumb_vald(ctx):
+    """Harvald the builder: a tall golden head."""
+    _guide_face(ctx, theme.GOLD, theme.CREAM, theme.SKY, tall=True)
+
+
+def tutorial_thumb_zuded(ctx):
+    """Vired of the gadget shop: a grape head with a sky visor."""
+    _guide_face(ctx, theme.GRAPE, theme.SKY_LIGHT, theme.GRASS)
+
+
+def tutorial_thumb_vidor(ctx):
+    """Vidor the collector: a green head."""
+    _guide_face(ctx, theme.GRASS, theme.CREAM, theme.GOLD)
+
+
+def tutorial_thumb_vivero(ctx):
+    """Vivero the pet keeper: a pink head."""
+    _guide_face(ctx, theme.PINK, theme.CREAM, theme.GRASS)
+
+
+def tutorial_thumb_zoriru(ctx):
+    """Zoriru the guard: an orange head with a level mouth."""
+    _guide_face(ctx, theme.ORANGE, theme.SKY_LIGHT, theme.CORAL, mouth_up=False)
+
+
+# The wheel of fortune's plate, the quarter that marks the slice won and the dots around the rim, in a normal and
+# a golden VIP colouring.
+WHEEL_SIZE = 256
+WHEEL_SLICES = 8
+
+
+def _wheel_plate(ctx, rim: int, slices: tuple):
+    ctx.arc(32, 32, 30, 0, 2 * math.pi)
+    _outlined(ctx, rim, width=3)
+    for index in range(WHEEL_SLICES):
+        start = index * 2 * math.pi / WHEEL_SLICES - math.pi / 2
+        ctx.move_to(32, 32)
+        ctx.arc(32, 32, 25, start, start + 2 * math.pi / WHEEL_SLICES)
+        ctx.close_path()
+        _outlined(ctx, slices[index % len(slices)], width=1.5)
+    ctx.arc(32, 32, 6, 0, 2 * math.pi)
+    _outlined(ctx, rim, width=2)
+    _gloss(ctx, 18, 10, 16, 6)
+
+
+def wheel_background(ctx):
+    _wheel_plate(ctx, theme.SKY_DEEP, (theme.SKY, theme.CREAM, theme.GRASS, theme.CREAM))
+
+
+def wheel_vip_background(ctx):
+    _wheel_plate(ctx, theme.GOLD_DEEP, (theme.GOLD, theme.CREAM, theme.GRAPE, theme.CREAM))
+
+
+def _wheel_quarter(ctx, fill: int):
+    ctx.move_to(32, 32)
+    ctx.arc(32, 32, 28, -math.pi / 2 - math.pi / WHEEL_SLICES, -math.pi / 2 + math.pi / WHEEL_SLICES)
+    ctx.close_path()
+    ctx.set_source_rgba(*[((fill >> shift) & 0xFF) / 255 for shift in (16, 8, 0)], 0.55)
+    ctx.fill_preserve()
+    drawing.colour(ctx, theme.WHITE)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+
+
+def wheel_normal_quarter(ctx):
+    _wheel_quarter(ctx, theme.SUN)
+
+
+def wheel_vip_quarter(ctx):
+    _wheel_quarter(ctx, theme.WHITE)
+
+
+def wheel_dot(ctx):
+    ctx.arc(32, 32, 20, 0, 2 * math.pi)
+    _outlined(ctx, theme.SUN)
+    _gloss(ctx, 24, 20, 12, 6)
+
+
+def wheel_dot_vip(ctx):
+    ctx.arc(32, 32, 20, 0, 2 * math.pi)
+    _outlined(ctx, theme.GOLD)
+    _gloss(ctx, 24, 20, 12, 6)
 
 
 # The pointer is drawn at the size the system shows cursors at; its tip is the picture's top left corner, the
@@ -232,6 +333,18 @@ ICONS = [
     ("big_asset.preview_music_icon", preview_music_icon, BIG_ICON_SIZE),
     ("big_asset.reward_diamond_bag", reward_diamond_bag, BIG_ICON_SIZE),
     ("big_asset.tutorial_thumb_vuz", tutorial_thumb_vuz, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_vuve", tutorial_thumb_vuve, BIG_ICON_SIZE),
+    ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
+    ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),
+    ("big_asset.wheel_normal_quarter", wheel_normal_quarter, WHEEL_SIZE),
+    ("big_asset.wheel_vip_quarter", wheel_vip_quarter, WHEEL_SIZE),
+    ("big_asset.wheel_dot", wheel_dot, ICON_SIZE),
+    ("big_asset.wheel_dot_vip", wheel_dot_vip, ICON_SIZE),
+    ("big_asset.tutorial_thumb_vald", tutorial_thumb_vald, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_zuded", tutorial_thumb_zuded, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_vidor", tutorial_thumb_vidor, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_vivero", tutorial_thumb_vivero, BIG_ICON_SIZE),
+    ("big_asset.tutorial_thumb_zoriru", tutorial_thumb_zoriru, BIG_ICON_SIZE),
 ]
 
 

@@ -4,6 +4,7 @@
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/QuestStatusDisplayer.h"
 #include "client/commonui/hud/StatusDisplayers.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"

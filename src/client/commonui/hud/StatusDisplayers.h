@@ -4,12 +4,6 @@
 
 namespace tl {
 
-/// The banners of quest progress.
-class QuestStatusDisplayer final : public DynamicSprite {
-protected:
-    bool autoInit() const override { return false; }
-};
-
 /// The corner notice of a new level.
 class LevelUpStatusDisplayer final : public DynamicSprite {
 public:
