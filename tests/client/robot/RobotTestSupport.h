@@ -67,7 +67,7 @@ inline void EnsureCompiledContent() {
 }
 
 /// The catalogues a robot reads, from the sources of the starter pack.
-inline void LoadRobotCatalogues() {
+inline void LoadRobotPartCatalogues() {
     static bool loaded = false;
     if (loaded) {
         return;
@@ -122,7 +122,7 @@ public:
         ResourceManager::GetInstance()->Reset();
         ParticleManager::GetInstance()->Clean();
         EnsureCompiledContent();
-        LoadRobotCatalogues();
+        LoadRobotPartCatalogues();
         for (const char* folder : {"body", "skeleton", "mesh/shadows"}) {
             RegisterModels(folder);
         }
