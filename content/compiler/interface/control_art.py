@@ -1,5 +1,5 @@
 """The art of the common controls: the check box and its tick, the slider's track and knob, the scroll bar's track
-and thumb, the progress bar's fill, the four VIP badges and the tails of the speech bubbles. Chunky shapes with a
+and thumb, the small picker's colour swatch, the progress bar's fill, the four VIP badges and the tails of the speech bubbles. Chunky shapes with a
 dark outline and a light top, in the palette's colours; the fills that layouts tint are white."""
 import math
 
@@ -180,9 +180,18 @@ def speech_bubble_yellow_arrow(ctx, width, height):
     _arrow(ctx, width, height, theme.NAMED_COLOURS["yellow"])
 
 
+def colorpicker_swatch(ctx, width, height):
+    """A colour swatch of the small picker: a white rounded square, tinted in its colour, with an ink edge and a
+    gloss that keeps it looking like a button in any colour."""
+    drawing.rounded_rectangle(ctx, 3, 3, width - 6, height - 6, 9)
+    _outlined(ctx, theme.PAPER)
+    _gloss(ctx, 8, 7, width - 16, height * 0.22, height * 0.1, 0.5)
+
+
 # Name, size in reference pixels and painter of each picture.
 PICTURES = [
     ("check_box_frame", 48, 48, check_box_frame),
+    ("colorpicker_swatch", 44, 44, colorpicker_swatch),
     ("check_box_tick", 48, 48, check_box_tick),
     ("slider_track", 240, 32, slider_track),
     ("slider_thumb", 36, 36, slider_thumb),
