@@ -1,13 +1,14 @@
 #include "client/social/UserBehaviorMessageFormatter.h"
 
 #include "base/Text.h"
+#include "client/social/UserBehaviorResult.h"
 
 namespace tl {
 namespace {
 
-constexpr char MODERATION_VARIANTS_MARK = '\x1D';
-constexpr char MODERATION_VARIANTS_SEPARATOR = '\x1F';
-constexpr std::string_view MODERATION_MASK = "#";
+bool HasText(const std::optional<std::string>& text) {
+    return text && !text->empty();
+}
 
 }  // namespace
 
@@ -16,23 +17,69 @@ const Ref<UserBehaviorMessageFormatter>& UserBehaviorMessageFormatter::getInstan
     return instance;
 }
 
-std::string UserBehaviorMessageFormatter::getFilteredMessageFromEmbeddedString(std::string_view text) const {
-    const size_t open = text.find(MODERATION_VARIANTS_MARK);
-    const size_t separator = open == std::string_view::npos ? open : text.find(MODERATION_VARIANTS_SEPARATOR, open);
-    const size_t close =
-        separator == std::string_view::npos ? separator : text.find(MODERATION_VARIANTS_MARK, separator);
-    if (close == std::string_view::npos) {
-        return std::string(text);
+std::string UserBehaviorMessageFormatter::getFilteredMessageFromStrings(const std::optional<std::string>& unrestricted,
+                                                                        const std::optional<std::string>& restricted,
+                                                                        const std::optional<std::string>& original,
+                                                                        int32_t policy) const {
+    const std::optional<std::string>& variant =
+        policy == UserBehaviorResult::POLICY_UNDER_AGE ? restricted : unrestricted;
+    if (HasText(variant)) {
+        return *variant;
     }
-    const std::string_view unrestricted = text.substr(open + 1, separator - open - 1);
-    if (!unrestricted.empty()) {
-        return std::string(unrestricted);
+    if (!HasText(original)) {
+        return {};
     }
+    // Every character but line feeds becomes one censor character, however many bytes it has.
     std::string masked;
-    for (int32_t index = 0; index < Text::Utf16Length(text); ++index) {
-        masked.append(MODERATION_MASK);
+    for (char32_t character : Text::ToUtf16(*original)) {
+        masked.push_back(character == u'\n' ? '\n' : CENSOR_REPLACE_CHARACTER);
     }
     return masked;
+}
+
+std::string UserBehaviorMessageFormatter::getFilteredMessageFromEmbeddedString(std::string_view text) const {
+    const size_t first = text.find(EMBED_CHAR);
+    const size_t last = text.rfind(EMBED_CHAR);
+    if (first == std::string_view::npos || last == first) {
+        return std::string(text);
+    }
+    const std::string_view inside = text.substr(first + 1, last - first - 1);
+    const size_t separator = inside.find(INTERNAL_SEPERATOR);
+    if (separator == std::string_view::npos) {
+        return std::string(text);
+    }
+    const std::string_view unrestricted = inside.substr(0, separator);
+    std::string_view restricted = inside.substr(separator + 1);
+    restricted = restricted.substr(0, restricted.find(INTERNAL_SEPERATOR));
+    if (unrestricted.empty() || restricted.empty()) {
+        return std::string(text);
+    }
+    return getFilteredMessageFromStrings(std::string(unrestricted), std::string(restricted), std::string(text),
+                                         UserBehaviorResult::POLICY_OVER_AGE);
+}
+
+std::string
+UserBehaviorMessageFormatter::getFilteredMessageFromUserBehaviorResult(const UserBehaviorResult& result) const {
+    return getFilteredMessageFromStrings(result.unrestrictedMessage, result.restrictedMessage, result.message,
+                                         result.policyGuide);
+}
+
+std::string UserBehaviorMessageFormatter::embedFilteredMessages(const std::string& original,
+                                                                const std::optional<std::string>& restricted,
+                                                                const std::optional<std::string>& unrestricted) const {
+    if (!HasText(restricted) || !HasText(unrestricted)) {
+        return original;
+    }
+    return std::string(1, EMBED_CHAR) + *unrestricted + INTERNAL_SEPERATOR + *restricted + EMBED_CHAR;
+}
+
+std::string UserBehaviorMessageFormatter::embedFilteredMessages2(const std::string& original,
+                                                                 const UserBehaviorResult& result) const {
+    return embedFilteredMessages(original, result.restrictedMessage, result.unrestrictedMessage);
+}
+
+std::string UserBehaviorMessageFormatter::embedFilteredMessages3(const UserBehaviorResult& result) const {
+    return embedFilteredMessages(result.message.value_or(""), result.restrictedMessage, result.unrestrictedMessage);
 }
 
 }  // namespace tl

@@ -20,6 +20,7 @@
 #include "client/social/msgservice/MessagesHandler.h"
 #include "client/social/notification/HalvaneNotification.h"
 #include "client/social/presence/PresenceHandler.h"
+#include "client/utils/process/BaseTextModerationProcess.h"
 
 namespace tl::test {
 namespace {
@@ -291,6 +292,35 @@ TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
         EXPECT_EQ(backendLines.str().find(secret), std::string::npos);
         EXPECT_EQ(files.find(secret), std::string::npos);
     }
+}
+
+TEST_F(LivePlatformTest, TextsAreJudgedByTheServerRefusedLocallyWhenTheyGiveAPasswordAwayAndAnswersAreKept) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    BaseTextModerationProcess::ClearCache();
+    auto judge = [this](const std::string& text) {
+        Ref<UserBehaviorResult> result;
+        New<BaseTextModerationProcess>(nullptr, text, "VMR_ChatNexus")
+            ->Execute(Callback<void(const Ref<UserBehaviorResult>&)>(
+                [&result](const Ref<UserBehaviorResult>& answer) { result = answer; }));
+        EXPECT_TRUE(mClient->until([&] { return result != nullptr; })) << text;
+        return result;
+    };
+    EXPECT_TRUE(judge("see you in the lobby")->isSafe);
+    const Ref<UserBehaviorResult> rude = judge("what the fuck");
+    EXPECT_FALSE(rude->isSafe);
+    EXPECT_EQ(rude->textToDisplay(), "what the ####");
+    for (const std::string& local : {std::string(""), std::string(" "), "my " + std::string(ANN_PASSWORD) + " ok",
+                                     std::string("my PassWord is"), std::string("\xE2\x98\x83 snow")}) {
+        EXPECT_EQ(judge(local), UserBehaviorResult::DEFAULT_FAILURE) << local;
+    }
+
+    // With the server gone, a text judged before is answered from the cache; a new one cannot be judged.
+    mBackend->Signal(SIGKILL);
+    mBackend->WaitForExit(START_TIMEOUT_MS);
+    EXPECT_TRUE(judge("see you in the lobby")->isSafe);
+    EXPECT_FALSE(judge("a new line")->isSafe);
+    BaseTextModerationProcess::ClearCache();
+    EXPECT_FALSE(judge("see you in the lobby")->isSafe) << "after the cache is cleared the text is asked again";
 }
 
 // Bob's side of the test above, in a process of his own.

@@ -40,7 +40,7 @@ TEST(UtilsTextTest, MessageOfAChatNotification) {
     auto chat = New<ChatMessageHalvaneNotification>();
     chat->originalMessage = "hello there";
     EXPECT_EQ(Utils::GetMessageToDisplay(chat), "hello there");
-    chat->blacklistMessage = "\x1ESTYLE(fontcolor={0xFF0000})\x1Ehi ###";
+    chat->blacklistMessage = "hi ###\x1ESTYLE(fontcolor={13369344})\x1E";
     EXPECT_EQ(Utils::GetMessageToDisplay(chat), "hi ###");
     chat->blacklistMessage = "\x1D"
                              "free text\x1F"
@@ -48,7 +48,9 @@ TEST(UtilsTextTest, MessageOfAChatNotification) {
     EXPECT_EQ(Utils::GetMessageToDisplay(chat), "free text");
     chat->blacklistMessage = "\x1D\x1F"
                              "kept\x1D";
-    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "#######");
+    EXPECT_EQ(Utils::GetMessageToDisplay(chat), "\x1D\x1F"
+                                                "kept\x1D")
+        << "an empty variant leaves the text as it came";
     EXPECT_EQ(Utils::GetMessageToDisplay(New<INotification>()), "");
     EXPECT_EQ(Utils::GetMessageToDisplay(nullptr), "");
 }
