@@ -1,5 +1,6 @@
 """Props that the presentation itself shows: blob shadows under robots and pets, the editors' backdrop tube, the
-bobbing arrow that points the player at someone and the photo camera that a robot holds in photo mode.
+bobbing arrow that points the player at someone, the photo camera that a robot holds in photo mode and the round stage
+that robots and pets stand on for their pictures.
 
 Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
 The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
@@ -51,6 +52,20 @@ def _photo_camera():
     return model
 
 
+STAGE_TOP = 0xFFF6E3
+STAGE_RIM = 0x3FA9F5
+STAGE_BASE = 0x1E6FC0
+
+
+def _snapshot_stage():
+    """The round stage that robots and pets stand on for their pictures, its top at the origin."""
+    model = Model("mesh.stage_01")
+    model.add(Part("cylinder", (34, 4), (0, -3, 0), color=STAGE_BASE),
+              Part("cylinder", (31, 1.2), (0, -0.6, 0), color=STAGE_RIM),
+              Part("cylinder", (27, 0.4), (0, -0.1, 0), color=STAGE_TOP))
+    return model
+
+
 def _backdrop_parts():
     parts = []
     segments = 16
@@ -67,7 +82,7 @@ def _backdrop_parts():
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
             _shadow("mesh.shadows.shadow_type_01", False), _shadow("mesh.shadows.shadow_type_npc", False),
-            _arrow_marker(), _photo_camera()]
+            _arrow_marker(), _photo_camera(), _snapshot_stage()]
 
 
 def containers():

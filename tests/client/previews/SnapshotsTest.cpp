@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/effects/FullScreenEffects.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/previews/PreviewFixture.h"
 #include "client/utils/Utils.h"
 #include "client/utils/process/specific/snapshot/HalvaneSnapshotTaker.h"
+#include "client/utils/process/specific/snapshot/ProcessIsolatedSnapshot.h"
+#include "client/utils/tween/TweenManager.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/Quad.h"
+#include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
@@ -180,6 +185,42 @@ TEST_F(SnapshotsTest, SoftPixelsThatAreSurroundedBecomeOpaqueOnEveryEdge) {
     EXPECT_EQ(0xFF, static_cast<int32_t>(picture.getPixel32(2, 1) >> 24));
     EXPECT_NEAR(0x80, static_cast<int32_t>(picture.getPixel32(1, 1) >> 24), 1);
     EXPECT_EQ(0, static_cast<int32_t>(picture.getPixel32(0, 0) >> 24));
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST_F(SnapshotsTest, AStageThatCannotLoadPutsEverythingBackAndFadesTheFlash) {
+    root->Init();
+    Ref<RobotAvatar> robot = placed<RobotAvatar>(6, 0);
+    const SceneState before = state(robot);
+    auto process = New<ProcessIsolatedAvatarSnapshot>();
+    int reports = 0;
+    bool reported = true;
+    process->Execute(robot, [&](bool success) {
+        ++reports;
+        reported = success;
+    });
+    const Ref<CameraSnapshotEffect>& flash = root->pFullScreenEffects->pCameraSnapshotEffect;
+    EXPECT_TRUE(flash->IsVisible());
+    ExpectLoggedErrors expected;
+    for (int index = 0; index < 60 && reports == 0; ++index) {
+        TweenManager::GetInstance()->Update(sClock + FRAME_MS, FRAME_MS);
+        frame();
+    }
+    EXPECT_EQ(1, reports) << "the stage model is not in this scene's resources";
+    EXPECT_FALSE(reported);
+    EXPECT_FALSE(process->isRunning());
+    expectSame(before, robot);
+    for (int index = 0; index < 40; ++index) {
+        TweenManager::GetInstance()->Update(sClock + FRAME_MS, FRAME_MS);
+        frame();
+    }
+    EXPECT_FALSE(flash->IsVisible());
+    EXPECT_FALSE(flash->quad()->parent()) << "no white screen is left behind";
 }
 
 }  // namespace
