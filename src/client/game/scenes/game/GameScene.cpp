@@ -49,6 +49,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
+#include "client/utils/process/specific/snapshot/ProcessIsolatedSnapshot.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
@@ -539,10 +540,8 @@ void GameScene::completeRobotChange() {
     if (!pMainUserRobot || !pMainUserRobot->pRobotVO) {
         return;
     }
-    NotBuiltYet("the own robot's new face and body pictures");
-    if (pMouseCollision) {
-        pMouseCollision->RegisterAllCollisions();
-    }
+    // The pictures' process registers the clickable meshes again once it has given the scene back.
+    New<ProcessIsolatedAvatarSnapshot>()->Execute(pMainUserRobot);
     activeGameConnection()->SendOnly(SFSCommand::CHANGE_VEHICLE,
                                      Value::MakeList({Value(pMainUserRobot->pRobotVO->ContentId)}));
 }
