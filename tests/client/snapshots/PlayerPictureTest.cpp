@@ -17,10 +17,16 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/social/Friend.h"
+#include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/runner/ProcessRunner.h"
 #include "client/utils/process/runner/ProcessRunnerQueue.h"
+#include "client/utils/process/specific/ProcessCallback.h"
+#include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/process/specific/snapshot/SnapshotLoader.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/ImageCodec.h"
@@ -210,6 +216,28 @@ TEST_F(PlayerPictureTest, TheCallbackRunsAfterTheFadeNotWhenThePictureArrives) {
     EXPECT_LT(displayer->alpha(), 1);
     ASSERT_TRUE(StepUntil([&] { return called == 1; }));
     EXPECT_GE(calledAt - arrivedAt, GameUserSnapshotDisplayer::FADE_MS);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// A creation whose picture cannot be had still lets the editor's preparation go on, without a starting picture.
+TEST(EditorStartingPictureTest, AMissingPictureLetsTheQueueGoOn) {
+    UserSessionHelper::pEditor->pSessionData->pStarterSnapshot = nullptr;
+    auto queue = New<ProcessQueue>();
+    queue->Register(New<ProcessSnapshotBitmapdataLoading>(New<UserContentValueObject>(), "KT_LOADING"));
+    bool nextRan = false;
+    queue->Register(New<ProcessCallback>([&] { nextRan = true; }));
+    bool finished = false;
+    queue->Start([&] { finished = true; });
+    EXPECT_TRUE(nextRan);
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(UserSessionHelper::pEditor->pSessionData->pStarterSnapshot);
+    EXPECT_EQ("Service Call Node - KT_LOADING",
+              New<ProcessSnapshotBitmapdataLoading>(nullptr, "KT_LOADING")->toString());
 }
 
 }  // namespace
