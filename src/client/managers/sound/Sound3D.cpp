@@ -41,8 +41,10 @@ Ref<Sound3D> Sound3D::Create(const Ref<SoundConfig>& config, bool loop, double x
     if (!Soma::GetInstance()->HasSound(config)) {
         return nullptr;
     }
+    static uint64_t plays = 0;
     Ref<Sound3D> sound = GlobalPool::Sound3DPool().instantiate();
     sound->mDisposed = false;
+    sound->mPlayNumber = ++plays;
     sound->pX = x;
     sound->pY = y;
     sound->pZ = z;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void RegisterOwner(const Ref<ISound3DOwner>& owner);
     void UnregisterOwner(const Ref<ISound3DOwner>& owner);
     void Dispose() override;
+    bool disposed() const { return mDisposed; }
+    /// A number that each play of this pooled handle gets anew: a holder that kept the number of its play can tell
+    /// that the sound has ended and the handle may serve another one.
+    uint64_t playNumber() const { return mPlayNumber; }
 
     double pX = UNSET_POSITION;
     double pY = UNSET_POSITION;
@@ -76,6 +81,7 @@ private:
     bool mSilentWait = false;
     bool mStartedAtOnce = false;
     bool mDisposed = true;
+    uint64_t mPlayNumber = 0;
     std::vector<Ref<ISound3DOwner>> mOwners;
 };
 

@@ -17,6 +17,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarEngineSoundBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
