@@ -236,6 +236,62 @@ def tutorial_thumb_zoriru(ctx):
     _guide_face(ctx, theme.ORANGE, theme.SKY_LIGHT, theme.CORAL, mouth_up=False)
 
 
+def soft_currency_icon(ctx):
+    """A gold coin with a star stamped in it: the soft currency."""
+    ctx.arc(32, 32, 24, 0, 2 * math.pi)
+    _outlined(ctx, theme.GOLD)
+    ctx.arc(32, 32, 16, 0, 2 * math.pi)
+    _outlined(ctx, theme.SUN, theme.GOLD_DEEP, width=3)
+    for point in range(10):
+        angle = -math.pi / 2 + point * math.pi / 5
+        radius = 10 if point % 2 == 0 else 4.5
+        x, y = 32 + radius * math.cos(angle), 32 + radius * math.sin(angle)
+        ctx.line_to(x, y) if point else ctx.move_to(x, y)
+    ctx.close_path()
+    drawing.colour(ctx, theme.GOLD_DEEP)
+    ctx.fill()
+    _gloss(ctx, 20, 14, 14, 6)
+
+
+def hard_currency_icon(ctx):
+    """A faceted blue diamond: the hard currency."""
+    ctx.move_to(14, 24)
+    ctx.line_to(22, 12)
+    ctx.line_to(42, 12)
+    ctx.line_to(50, 24)
+    ctx.line_to(32, 54)
+    ctx.close_path()
+    _outlined(ctx, theme.SKY)
+    ctx.move_to(14, 24)
+    ctx.line_to(50, 24)
+    ctx.move_to(26, 24)
+    ctx.line_to(32, 54)
+    ctx.line_to(38, 24)
+    drawing.colour(ctx, theme.SKY_DEEP)
+    ctx.set_line_width(2)
+    ctx.stroke()
+    _gloss(ctx, 22, 14, 10, 5)
+
+
+def mining_token_icon(ctx):
+    """A green hexagonal token with a pick: what the mine pays."""
+    for corner in range(6):
+        angle = corner * math.pi / 3
+        x, y = 32 + 24 * math.cos(angle), 32 + 24 * math.sin(angle)
+        ctx.line_to(x, y) if corner else ctx.move_to(x, y)
+    ctx.close_path()
+    _outlined(ctx, theme.GRASS)
+    ctx.move_to(22, 42)
+    ctx.line_to(40, 24)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(5)
+    ctx.set_line_cap(1)
+    ctx.stroke()
+    ctx.arc(40, 24, 9, math.pi * 1.1, math.pi * 1.9)
+    ctx.stroke()
+    _gloss(ctx, 20, 14, 14, 6)
+
+
 # The wheel of fortune's plate, the quarter that marks the slice won and the dots around the rim, in a normal and
 # a golden VIP colouring.
 WHEEL_SIZE = 256
@@ -334,6 +390,9 @@ ICONS = [
     ("big_asset.reward_diamond_bag", reward_diamond_bag, BIG_ICON_SIZE),
     ("big_asset.tutorial_thumb_vuz", tutorial_thumb_vuz, BIG_ICON_SIZE),
     ("big_asset.tutorial_thumb_vuve", tutorial_thumb_vuve, BIG_ICON_SIZE),
+    ("soft_currency_icon", soft_currency_icon, ICON_SIZE),
+    ("hard_currency_icon", hard_currency_icon, ICON_SIZE),
+    ("mining_token_icon", mining_token_icon, ICON_SIZE),
     ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
     ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),
     ("big_asset.wheel_normal_quarter", wheel_normal_quarter, WHEEL_SIZE),

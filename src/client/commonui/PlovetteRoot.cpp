@@ -4,8 +4,9 @@
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/LevelUpStatusDisplayer.h"
 #include "client/commonui/hud/QuestStatusDisplayer.h"
-#include "client/commonui/hud/StatusDisplayers.h"
+#include "client/commonui/hud/UserCurrencyDisplayer.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
@@ -49,7 +50,7 @@ void PlovetteRoot::OnConstructed() {
     pLevelUpStatusDisplayer = New<LevelUpStatusDisplayer>();
     addChild(pLevelUpStatusDisplayer);
     pActivityBarPopupLayer = AddLayer("ActivityBarPopupLayer", true);
-    pCurrencyDisplayer = New<CurrencyDisplayer>();
+    pCurrencyDisplayer = New<UserCurrencyDisplayer>();
     addChild(pCurrencyDisplayer);
     pTutorialLayer = AddLayer("TutorialLayer", false);
     pParticle2DLayer = AddLayer("Particle2DLayer", false);
@@ -85,7 +86,7 @@ void PlovetteRoot::Init() {
     pActivityBar->setVisible(false);
     pActivityBarLayer->addChild(pActivityBar);
     pCurrencyDisplayer->InitManually();
-    pCurrencyDisplayer->setVisible(false);
+    pCurrencyDisplayer->Hide();
     mBottomNotifications = New<GameNotificationsDisplayer>(pBottomNotificationsLayer, BOTTOM_NOTIFICATIONS_LIMIT);
     mSideNotifications = New<GameNotificationsDisplayer>(pSideNotificationsLayer, SIDE_NOTIFICATIONS_LIMIT);
     pFullScreenEffects = New<FullScreenEffects>(pFullScreenEffectsLayer);

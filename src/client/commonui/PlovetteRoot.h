@@ -7,7 +7,7 @@ namespace tl {
 
 class ActivityBarRenderer;
 class ColorOverlayEffect;
-class CurrencyDisplayer;
+class UserCurrencyDisplayer;
 class FullScreenEffects;
 class GameNotificationsDisplayer;
 class LevelUpStatusDisplayer;
@@ -37,7 +37,7 @@ public:
     Ref<QuestStatusDisplayer> pQuestStatusDisplayer;
     Ref<LevelUpStatusDisplayer> pLevelUpStatusDisplayer;
     Ref<Sprite> pActivityBarPopupLayer;
-    Ref<CurrencyDisplayer> pCurrencyDisplayer;
+    Ref<UserCurrencyDisplayer> pCurrencyDisplayer;
     Ref<Sprite> pTutorialLayer;
     Ref<Sprite> pParticle2DLayer;
     Ref<Sprite> pCurrencyLayer;

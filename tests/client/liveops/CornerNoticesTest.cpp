@@ -1,9 +1,13 @@
-// The quest banner on the real root with the compiled pack: its announcement of a completed quest, the claim, and
-// the path's next quest, with pictures of each state.
+// The corner notices of the real root with the compiled pack: the quest banner's announcement of a completed quest,
+// the claim and the path's next quest, the level-up notice and the balances strip, with pictures of each state.
 #include <gtest/gtest.h>
 
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/LevelUpStatusDisplayer.h"
 #include "client/commonui/hud/QuestStatusDisplayer.h"
+#include "client/commonui/hud/UserCurrencyDisplayer.h"
+#include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/scene/BaseScene.h"
@@ -12,6 +16,8 @@
 #include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/tween/TweenManager.h"
 #include "protocol/WireValue.h"
 
@@ -37,7 +43,7 @@ WireObject OneQuest(int32_t uniqueId, int32_t progress) {
     return reply;
 }
 
-class QuestBannerTest : public PackFixture {
+class CornerNoticesTest : public PackFixture {
 protected:
     void SetUp() override {
         PackFixture::SetUp();
@@ -94,10 +100,13 @@ protected:
 
     /// Waits for the banner's layout, which arrives from the backend in real time.
     bool awaitBanner() {
+        return awaitIo([&] { return banner()->currentQuest() != nullptr; });
+    }
+    bool awaitIo(const std::function<bool()>& done) {
         mWaitForIo = true;
-        const bool shown = step([&] { return banner()->currentQuest() != nullptr; }, 3000);
+        const bool reached = step(done, 3000);
         mWaitForIo = false;
-        return shown;
+        return reached;
     }
 
     const Ref<QuestStatusDisplayer>& banner() { return root->pQuestStatusDisplayer; }
@@ -105,7 +114,7 @@ protected:
     bool mWaitForIo = false;
 };
 
-TEST_P(QuestBannerTest, ACompletedQuestIsAnnouncedClaimedAndFollowedByTheNextQuest) {
+TEST_P(CornerNoticesTest, ACompletedQuestIsAnnouncedClaimedAndFollowedByTheNextQuest) {
     const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
     ASSERT_TRUE(quest);
     quest->SetProgress(1);
@@ -141,7 +150,7 @@ TEST_P(QuestBannerTest, ACompletedQuestIsAnnouncedClaimedAndFollowedByTheNextQue
         << "the banner leaves on its own";
 }
 
-TEST_P(QuestBannerTest, AnUnclaimedBannerLeavesAfterItsSequence) {
+TEST_P(CornerNoticesTest, AnUnclaimedBannerLeavesAfterItsSequence) {
     const Ref<UserQuestValueObject> quest = QuestManager::GetInstance()->GetQuestByUniqueId(1);
     quest->SetProgress(1);
     QuestManager::GetInstance()->pQuestCompleted->dispatch(quest);
@@ -153,7 +162,53 @@ TEST_P(QuestBannerTest, AnUnclaimedBannerLeavesAfterItsSequence) {
     EXPECT_FALSE(banner()->currentQuest());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screen, QuestBannerTest, testing::Values(PackScreen{1024, 768}),
+TEST_P(CornerNoticesTest, TheLevelUpNoticeSlidesInWithItsButtonAndGoesAtOnceWhenForced) {
+    const Ref<LevelUpStatusDisplayer>& notice = root->pLevelUpStatusDisplayer;
+    notice->Show();
+    ASSERT_TRUE(awaitIo([&] { return notice->isShowing(); })) << "the layout loads and the notice shows";
+    steps(static_cast<int32_t>(1500 / FRAME_MS));
+    EXPECT_NEAR(notice->y(), 0, 0.5);
+    EXPECT_GT(notice->x(), 1024 / 2) << "in the top-right corner";
+    EXPECT_LE(notice->x() + notice->width(), 1024 + 1);
+    EXPECT_NEAR(notice->GetComponentByName<DisplayObject>("level_up_button")->scaleX(), 1, 1e-6);
+    save("level_up_notice");
+    notice->Show();
+    EXPECT_TRUE(notice->isShowing()) << "showing again changes nothing";
+    notice->Hide(true);
+    EXPECT_FALSE(notice->visible());
+    EXPECT_FALSE(notice->isShowing());
+}
+
+TEST_P(CornerNoticesTest, TheBalancesStripShowsTheBalancesOfTheMomentAndFades) {
+    GameModels::pUser->Currency->Values->SetKeyValue("soft", 1234);
+    GameModels::pUser->Currency->Values->SetKeyValue("hard", 56);
+    const Ref<UserCurrencyDisplayer>& strip = root->pCurrencyDisplayer;
+    strip->Show();
+    const Ref<DynamicTextfield> soft = [&] {
+        awaitIo([&] { return strip->GetComponentByName<DynamicTextfield>("soft_currency_text") != nullptr; });
+        return strip->GetComponentByName<DynamicTextfield>("soft_currency_text");
+    }();
+    ASSERT_TRUE(soft);
+    steps(static_cast<int32_t>(600 / FRAME_MS));
+    EXPECT_EQ(soft->text(), "1234");
+    EXPECT_EQ(strip->GetComponentByName<DynamicTextfield>("hard_currency_text")->text(), "56");
+    EXPECT_NEAR(strip->alpha(), 1, 1e-6);
+    EXPECT_TRUE(strip->GetComponentByName<DisplayObject>("currency_button")->visible());
+    EXPECT_FALSE(strip->GetComponentByName<DisplayObject>("mining_currency_button")->visible()) << "not in the mine";
+    awaitIo([&] {
+        return strip->GetComponentByName<DynamicImage>("soft_currency_icon")->hasLoaded() &&
+               strip->GetComponentByName<DynamicImage>("hard_currency_icon")->hasLoaded();
+    });
+    save("balances_strip");
+    GameModels::pUser->Currency->Values->SetKeyValue("soft", 1);
+    EXPECT_EQ(soft->text(), "1234") << "the strip does not follow the balances";
+    strip->Hide();
+    steps(static_cast<int32_t>(300 / FRAME_MS));
+    EXPECT_NEAR(strip->alpha(), 0, 1e-6);
+    EXPECT_FALSE(strip->touchable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, CornerNoticesTest, testing::Values(PackScreen{1024, 768}),
                          [](const auto& info) { return PackScreenText(info.param); });
 
 }  // namespace

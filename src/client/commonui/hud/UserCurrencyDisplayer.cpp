@@ -1,0 +1,125 @@
+#include "client/commonui/hud/UserCurrencyDisplayer.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
+#include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/utils/easing/Easing.h"
+#include "client/utils/tween/PropertyTweens.h"
+
+namespace tl {
+
+namespace {
+
+constexpr const char* SOFT_CURRENCY = "soft";
+constexpr const char* HARD_CURRENCY = "hard";
+constexpr const char* MINING_TOKENS = "material_token";
+
+bool InTheMine() {
+    const int32_t scene = SceneManager::GetInstance()->currentScene();
+    return scene == SceneManager::SCENE_ID_MINING_SCENE || scene == SceneManager::SCENE_ID_MINING_TUTORIAL;
+}
+
+}  // namespace
+
+void UserCurrencyDisplayer::OnComponentsCreated() {
+    mCurrencyButton = GetComponentByName<DisplayObject>("currency_button");
+    mSoftText = GetComponentByName<DynamicTextfield>("soft_currency_text");
+    mHardText = GetComponentByName<DynamicTextfield>("hard_currency_text");
+    mMiningButton = GetComponentByName<DisplayObject>("mining_currency_button");
+    mMiningText = GetComponentByName<DynamicTextfield>("mining_currency_text");
+    const Ref<PopupManager>& popups = PopupManager::GetInstance();
+    popups->pPopupEnter->add(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
+    popups->pPopupExited->add(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
+    if (mShowWhenCreated) {
+        mShowWhenCreated = false;
+        Show();
+    }
+}
+
+void UserCurrencyDisplayer::OnPopupChanged() {
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+    if (As<BrowserBuyContentConfirmationPopup>(Ref<Object>(current))) {
+        Show();
+    } else {
+        Hide();
+    }
+}
+
+void UserCurrencyDisplayer::Show() {
+    if (!mLayoutResource) {
+        // The balances are written once the layout is there, which the root asked for at its start.
+        mShowWhenCreated = true;
+        InitManually();
+        return;
+    }
+    WriteBalances();
+    const bool mine = InTheMine();
+    if (mMiningButton) {
+        mMiningButton->setVisible(mine);
+    }
+    if (mCurrencyButton) {
+        mCurrencyButton->setVisible(!mine);
+    }
+    const Ref<PlovetteRoot> root = GlobalData::GetInstance()->plovetteRoot();
+    setY(root ? root->GetActivityBarOffset() : 0);
+    setVisible(true);
+    NotBuiltYet("the content browser's popup, over which the balances show without a fade");
+    Fade(1, FADE_IN_MS);
+    touchable = true;
+}
+
+void UserCurrencyDisplayer::Hide() {
+    mShowWhenCreated = false;
+    Fade(0, FADE_OUT_MS);
+    touchable = false;
+}
+
+void UserCurrencyDisplayer::WriteBalances() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user) {
+        return;
+    }
+    const std::pair<Ref<DynamicTextfield>, int32_t> balances[] = {
+        {mSoftText, user->Currency->GetValue(SOFT_CURRENCY)},
+        {mHardText, user->Currency->GetValue(HARD_CURRENCY)},
+        {mMiningText, user->Inventory->GetAmount(MINING_TOKENS)},
+    };
+    for (const auto& [field, amount] : balances) {
+        if (field) {
+            field->setText(std::to_string(amount));
+        }
+    }
+}
+
+void UserCurrencyDisplayer::Fade(double to, double duration) {
+    if (mFade) {
+        mFade->Dispose();
+        mFade = nullptr;
+    }
+    Ref<TweenBase> fade =
+        TweenAlpha::Create()->Tween(Ref<Object>(this), alpha(), to, duration, EasingFunctionQuintic::Out);
+    mFade = fade;
+    fade->Start();
+}
+
+void UserCurrencyDisplayer::OnDispose() {
+    const Ref<PopupManager>& popups = PopupManager::GetInstance();
+    popups->pPopupEnter->remove(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
+    popups->pPopupExited->remove(Bind(this, &UserCurrencyDisplayer::OnPopupChanged));
+    if (mFade) {
+        mFade->Dispose();
+        mFade = nullptr;
+    }
+    DynamicSprite::OnDispose();
+}
+
+}  // namespace tl
