@@ -10,7 +10,9 @@
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Chunk.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/utils/voxel/colordata/ChunkColorData.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
@@ -182,6 +184,31 @@ TEST_F(RobotAvatarTest, AChassisChangeWithinOneViewKeepsTheModelAndAnotherViewRe
     EXPECT_TRUE(robot->pIsReady);
     EXPECT_EQ(robot->pRobotVO->ChassisCatalogId, "body_legs");
     EXPECT_EQ(robot->pChunkPivot, robot->pChassis) << "a skinned chassis carries the body on its bone";
+}
+
+TEST_F(RobotAvatarTest, PaintingTheBodyRecoloursEveryCellOfEachColourGroupAndMarksItsChunk) {
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.owlbot");
+    robot->pRobotVO->ParseColorData();
+    const Ref<ChunkColorData> groups = robot->pRobotVO->ParsedColorData;
+    ASSERT_TRUE(groups);
+    ASSERT_GE(groups->pGroups.size(), 2u);
+    const std::vector<uint32_t> paint = {0x00FF00, 0x0000FF};
+    robot->ChangeChunkDataColors(paint);
+    for (size_t group = 0; group < paint.size(); ++group) {
+        for (const ChunkColorGroupEntry& cell : groups->pGroups[group]->pComposition) {
+            const Ref<Chunk>& chunk = robot->pChunkManager->pChunks[static_cast<size_t>(cell.pChunk)];
+            ASSERT_EQ(static_cast<uint32_t>(chunk->GetColor(cell.pVoxel)), paint[group]);
+            EXPECT_TRUE(chunk->pDirty);
+        }
+    }
+    const uint32_t third = groups->pGroups.size() > 2 ? groups->pGroups[2]->pColor : 0;
+    if (groups->pGroups.size() > 2) {
+        const ChunkColorGroupEntry& untouched = groups->pGroups[2]->pComposition.front();
+        EXPECT_EQ(static_cast<uint32_t>(
+                      robot->pChunkManager->pChunks[static_cast<size_t>(untouched.pChunk)]->GetColor(untouched.pVoxel)),
+                  third)
+            << "a group without a colour keeps its own";
+    }
 }
 
 TEST_F(RobotAvatarTest, HidingAnotherPlayersRobotHidesItsSubtreeAndTheLockHoldsTheState) {

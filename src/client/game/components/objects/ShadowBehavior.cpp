@@ -140,13 +140,6 @@ bool ShadowBehavior::takeWorld() {
     return true;
 }
 
-void ShadowBehavior::OnChunksChanged() {
-    mPrevPos.init(-9999, -9999, -9999);
-    mPrevDir.init(-9999, -9999, -9999);
-    mPrevRobotScale.init(-9999, -9999, -9999);
-    mFirstTry = false;
-}
-
 bool ShadowBehavior::samplePoint(Vec3& point, double& scaleX, double& scaleZ) const {
     const Ref<GameObject> owner = gameObject();
     if (!owner) {

@@ -59,7 +59,6 @@ private:
     void loadShadowModel();
     std::string chooseShadowView() const;
     bool takeWorld();
-    void OnChunksChanged();
     /// The point the shadow falls from and the owner's size across; false without an owner.
     bool samplePoint(Vec3& point, double& scaleX, double& scaleZ) const;
     bool needsPlacement(const Vec3& point, const Vec3& dir, double scaleX, double scaleZ) const;
@@ -74,7 +73,6 @@ private:
     bool mValidateDirection;
     bool mUseNpcShadow;
     bool mFirstTry = false;
-    bool mListensToChunks = false;
     Weak<GameScene> mScene;
     Weak<RobotAvatar> mRobot;
     Weak<GameObject> mPet;
