@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LayoutFixture.h"
+#include "client/commonui/ui/inputtext/DesktopNativeText.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "platform/overlay/OverlayGroup.h"
 #include "platform/textinput/TextEntry.h"
@@ -114,6 +115,20 @@ TEST_F(NativeTextTest, AFrozenEntryShowsAStillPictureInItsPlace) {
     EXPECT_FALSE(entry->frozen());
     EXPECT_TRUE(entry->entry()->view()->visible());
     EXPECT_EQ(As<OverlayGroup>(entry->view())->numChildren(), 1);
+}
+
+TEST_F(NativeTextTest, TheBrowserEntryIsAsLargeAsItIsToldAndOutsideTheLimits) {
+    auto entry = New<DesktopNativeText>(1);
+    entry->setWidth(200);
+    entry->setHeight(500);
+    entry->setX(-9000);
+    EXPECT_DOUBLE_EQ(entry->height(), 500);
+    EXPECT_DOUBLE_EQ(entry->viewport().height, 500);
+    EXPECT_DOUBLE_EQ(entry->viewport().x, -9000);
+    EXPECT_DOUBLE_EQ(entry->viewport().width, 200);
+    entry->setText(std::nullopt);
+    EXPECT_EQ(entry->text(), "");
+    entry->Dispose();
 }
 
 }  // namespace

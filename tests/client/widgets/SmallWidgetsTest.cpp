@@ -5,8 +5,11 @@
 #include "base/Json.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/BaseCornerStatusDisplayer.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/Spinner.h"
+#include "client/utils/tween/PropertyTweens.h"
+#include "client/utils/tween/TweenManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Sprite.h"
 #include "plovettecustom/text/TextField.h"
@@ -118,6 +121,52 @@ TEST_F(SmallWidgetsTest, ANotificationIconBouncesAwakeAndStaysHomeAsleep) {
     icon->setVisible(false);
     EXPECT_EQ(icon->state(), NotificationIcon::State::Sleeping);
     icon->Dispose();
+}
+
+/// A banner of the corner with a show tween of its own, as the level-up banner has.
+class TestCornerBanner final : public BaseCornerStatusDisplayer {
+public:
+    std::optional<std::string> resourceId() const override { return "corner_banner_test_json_sprite"; }
+    int32_t pPrepared = 0;
+
+protected:
+    void PrepareForShowing() override { ++pPrepared; }
+    Ref<TweenBase> GetShowTween() override {
+        auto tween = TweenY::Create();
+        tween->Tween(Ref<Object>(this), y(), 0, 250);
+        return tween;
+    }
+};
+
+TEST_F(SmallWidgetsTest, ACornerBannerSlidesInAndOutOfTheTopRightCorner) {
+    addDocument("corner_banner_test_json_sprite", WidgetDocument(R"({"children": [
+        {"type": "quad", "name": "banner_back", "width": 300, "height": 80}]})"));
+    auto banner = New<TestCornerBanner>();
+    root->pIngameUILayer->addChild(banner);
+    EXPECT_FALSE(banner->hasBeenCreated());
+    banner->Show();
+    ASSERT_TRUE(banner->hasBeenCreated());
+    // Made, it hides above the screen; shown, it slides down over its tween.
+    banner->Show();
+    EXPECT_EQ(banner->pPrepared, 1);
+    EXPECT_DOUBLE_EQ(banner->x(), 1024 - 300);
+    for (int32_t step = 0; step < 20; ++step) {
+        TweenManager::GetInstance()->Update(sClock += 20, 20);
+    }
+    EXPECT_DOUBLE_EQ(banner->y(), 0);
+    EXPECT_FALSE(banner->moving());
+    banner->Show();
+    EXPECT_EQ(banner->pPrepared, 1);
+
+    banner->Hide();
+    TweenManager::GetInstance()->Update(sClock += 125, 125);
+    EXPECT_TRUE(banner->visible());
+    for (int32_t step = 0; step < 20; ++step) {
+        TweenManager::GetInstance()->Update(sClock += 20, 20);
+    }
+    EXPECT_FALSE(banner->visible());
+    EXPECT_DOUBLE_EQ(banner->y(), -80);
+    banner->Dispose();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/Spinner.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
+#include "client/commonui/ui/inputtext/DesktopNativeText.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
@@ -38,6 +39,7 @@
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/config/OSConfig.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -285,6 +287,10 @@ Ref<DynamicTextfield> PlovetteJSONSprite::CreateTextfield(const Value& node) {
 }
 
 Ref<IInputText> PlovetteJSONSprite::NewInputText(uint32_t numberOfLines) {
+    // The browser edition types into the page's own text field; every other edition into the native one.
+    if (OSConfig::IsWeb()) {
+        return New<DesktopNativeText>(numberOfLines);
+    }
     return New<NativeText>(numberOfLines);
 }
 

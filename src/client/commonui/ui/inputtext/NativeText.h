@@ -15,7 +15,7 @@ class TextEntry;
 
 /// The entry of the installed and mobile editions: the platform's own entry field at a viewport over the 2D
 /// layer, whose height follows its font and number of lines. Its viewport stays inside the platform's limits.
-class NativeText final : public IInputText {
+class NativeText : public IInputText {
 public:
     static constexpr double VIEWPORT_MIN = -8192;
     static constexpr double VIEWPORT_MAX = 8191;
@@ -62,6 +62,8 @@ public:
     double height() const override { return mHeight; }
     /// The height follows the font and the number of lines; a written one is ignored.
     void setHeight(double) override {}
+    /// From the platform's own stage: how the field's box follows the font, the lines and the border.
+    virtual void layOut();
     double x() const override { return mStageX; }
     void setX(double value) override;
     double y() const override { return mStageY; }
@@ -88,7 +90,7 @@ public:
 
     void Dispose() override;
 
-private:
+protected:
     struct Listener {
         std::string type;
         TextEntryListener listener;
@@ -96,7 +98,6 @@ private:
 
     /// Converts a local coordinate into one on the platform's stage through the followed container's parent.
     double stageCoordinate(double local, bool horizontal) const;
-    void layOut();
     double fontHeight();
     OverlayRect computeViewport();
     void onContainerMoved();
