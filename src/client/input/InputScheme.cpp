@@ -1,11 +1,13 @@
 #include "client/input/InputScheme.h"
 
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/input/InputKeySet.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/utils/actions/GameAction.h"
 #include "engine3d/Input3D.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/StageEvent.h"
+#include "platform/textinput/TextEntryFocus.h"
 
 namespace tl {
 
@@ -25,6 +27,7 @@ void InputScheme::Initialize(const Ref<RobotAvatar>& robot) {
         const Ref<PopupManager>& popups = PopupManager::GetInstance();
         popups->pPopupEnter->add(Bind(this, &InputScheme::checkExternalSources));
         popups->pPopupExited->add(Bind(this, &InputScheme::checkExternalSources));
+        SmartInputText::pGlobalInputTextFocusChange()->add(Bind(this, &InputScheme::checkExternalSources));
         if (const auto& wheel = StageController::getInstance()->mouseWheel()) {
             wheel->add(Bind(this, &InputScheme::onMouseWheel));
         }
@@ -41,9 +44,10 @@ void InputScheme::Deactivate() {
     ResetOutputs();
 }
 
-// A popup on screen (and, once text inputs exist, a native field with the keyboard focus) stops the input.
+// A popup on screen or an entry field with the keyboard focus stops the input: keys typed go to the text.
 void InputScheme::checkExternalSources() {
-    mDisabledByExternalSource = PopupManager::GetInstance()->GetCurrent() != nullptr;
+    mDisabledByExternalSource =
+        PopupManager::GetInstance()->GetCurrent() != nullptr || TextEntryFocus::Focused() != nullptr;
     if (mDisabledByExternalSource) {
         ResetOutputs();
     }
@@ -139,6 +143,7 @@ void InputScheme::Dispose() {
         const Ref<PopupManager>& popups = PopupManager::GetInstance();
         popups->pPopupEnter->remove(Bind(this, &InputScheme::checkExternalSources));
         popups->pPopupExited->remove(Bind(this, &InputScheme::checkExternalSources));
+        SmartInputText::pGlobalInputTextFocusChange()->remove(Bind(this, &InputScheme::checkExternalSources));
         if (const auto& wheel = StageController::getInstance()->mouseWheel()) {
             wheel->remove(Bind(this, &InputScheme::onMouseWheel));
         }

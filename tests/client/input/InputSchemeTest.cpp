@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/app/DeltaTime.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/input/InputKeySet.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
@@ -18,6 +19,7 @@
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/StageEvent.h"
+#include "platform/textinput/TextEntry.h"
 
 namespace tl::test {
 namespace {
@@ -112,6 +114,19 @@ TEST_F(InputSchemeTest, OpposedKeysHeldTogetherFavourForwardRightAndUp) {
     update();
     EXPECT_FALSE(scheme->pJump);
     EXPECT_EQ(scheme->pMovementForward, 0);
+}
+
+TEST_F(InputSchemeTest, AFocusedEntryFieldKeepsTypedKeysFromTheRobot) {
+    auto entry = New<TextEntry>();
+    entry->assignFocus();
+    SmartInputText::pGlobalInputTextFocusChange()->dispatch();
+    press(87);
+    update();
+    EXPECT_EQ(scheme->pMovementForward, 0);
+    entry->Dispose();
+    SmartInputText::pGlobalInputTextFocusChange()->dispatch();
+    update();
+    EXPECT_EQ(scheme->pMovementForward, 1);
 }
 
 TEST_F(InputSchemeTest, AHeldArrowClimbsByTheDampedStepAndStopsOnRelease) {
