@@ -13,6 +13,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -153,6 +154,27 @@ TEST_F(PlaySceneScenarioTest, TheSpaceKeyJumpsAndTheRobotLandsWhereItLeft) {
     EXPECT_TRUE(onFloor());
     EXPECT_EQ(feetRow(), test::COURSE_ROW);
     EXPECT_EQ(robot->pMovementData.JumpCount, 0);
+
+    // A second press in the air is a backflip: the robot squashes and stretches through it.
+    auto flip =
+        As<RobotAvatarBackflipAnimationBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION));
+    auto squash =
+        As<RobotAvatarScaleBasedOnSpeedBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SCALE_BASED_ON_SPEED));
+    ASSERT_TRUE(flip && squash);
+    world.key(KEY_JUMP, true);
+    world.frames(10);
+    world.key(KEY_JUMP, false);
+    world.frame();
+    world.key(KEY_JUMP, true);
+    world.frame();
+    EXPECT_EQ(robot->pMovementData.JumpCount, 2);
+    EXPECT_TRUE(flip->pDoingBackflip);
+    world.frames(8);
+    world.save("course_backflip");
+    EXPECT_GT(squash->scaleValue(), 0.5);
+    world.frames(30);
+    world.key(KEY_JUMP, false);
+    EXPECT_FALSE(flip->pDoingBackflip);
 }
 
 TEST_F(PlaySceneScenarioTest, OneCellIsSteppedUpAndTwoStopTheRobot) {

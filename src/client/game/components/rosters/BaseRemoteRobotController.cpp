@@ -6,6 +6,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/particles/ParticleManager.h"
@@ -141,10 +142,11 @@ void BaseRemoteRobotController::addBaseBehaviors(const Ref<RobotAvatar>& robot) 
     }
     robot->AddBehavior(New<ShadowBehavior>());
     robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
-    NotBuiltYet("the speed squash of robots");
+    robot->AddBehavior(New<RobotAvatarScaleBasedOnSpeedBehavior>());
     const int32_t userId = robot->pGameModeData ? robot->pGameModeData->SmartfoxUserId : -1;
     robot->AddBehavior(New<RobotAvatarActivityBehavior>(userId));
-    NotBuiltYet("robots' backflips, weapon animations and weapon effects");
+    robot->AddBehavior(New<RobotAvatarBackflipAnimationBehavior>());
+    NotBuiltYet("robots' weapon animations and weapon effects");
     if (openProfileAtClick()) {
         NotBuiltYet("tapping a robot to open its player's profile");
     }

@@ -1,8 +1,8 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarInputJumpBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/input/InputScheme.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -103,8 +103,9 @@ bool RobotAvatarInputJumpBehavior::tryJump(double) {
     }
     if (movement.JumpCount > 0) {
         GameAction::DOUBLE_JUMP->Dispatch();
-        if (robot->GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION)) {
-            NotBuiltYet("the own robot's backflip");
+        if (auto flip = As<RobotAvatarBackflipAnimationBehavior>(
+                robot->GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION))) {
+            flip->DoBackflipOwnAvatar();
         }
     }
     mIsJumping = true;
