@@ -102,6 +102,32 @@ TEST_F(RobotAvatarTest, EachChassisTypeGetsItsBehaviourAndATrailWhenItsSkinHasOn
     }
 }
 
+TEST_F(RobotAvatarTest, TakingTheChassisBehavioursOffRemovesTheTrailsParticlesRibbonsAndThrust) {
+    auto skin = Skin("body_jetpack", 115);
+    const std::string ribbonsBefore = skin->TrailMeshViewId;
+    skin->TrailMeshViewId = "smoke";
+    const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.buzzy");
+    const Ref<ParticleManager>& particles = ParticleManager::GetInstance();
+    const Ref<KorvaneRendererAlphaList>& alphaPass = KorvaneRendererAlphaList::GetInstance();
+    const int32_t effectsBefore = particles->rendererCount();
+    const int32_t alphaBefore = alphaPass->count();
+    robot->AddBodyBehaviors();
+    auto trail = As<RobotAvatarChassisTrailBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CHASSIS_TRAIL));
+    auto jetpack = As<RobotAvatarJetpackMovementBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_JETPACK));
+    ASSERT_TRUE(trail);
+    ASSERT_TRUE(jetpack);
+    EXPECT_EQ(trail->emitters().size(), 2u);
+    EXPECT_EQ(jetpack->thrustEffects().size(), 2u);
+    EXPECT_EQ(particles->rendererCount(), effectsBefore + 4);
+    EXPECT_EQ(alphaPass->count(), alphaBefore + 2) << "two ribbons in the far-to-near pass";
+
+    robot->RemoveBehaviorByClass<RobotAvatarBaseChassisBehavior>();
+    EXPECT_EQ(particles->rendererCount(), effectsBefore);
+    EXPECT_EQ(alphaPass->count(), alphaBefore);
+    EXPECT_TRUE(robot->GetBehaviorList<RobotAvatarBaseChassisBehavior>().empty());
+    skin->TrailMeshViewId = ribbonsBefore;
+}
+
 TEST_F(RobotAvatarTest, AChassisTheCatalogueLacksShowsTheDefaultChassisAndKeepsTheRecord) {
     auto record = New<UserVehicleValueObject>();
     record->CreateFrom(0, Skin("body_wheels"));
