@@ -14,7 +14,6 @@ using namespace robotbehavior;
 
 namespace {
 
-constexpr int32_t FIRST_BLOCK_TILE = 10;
 // The bottom corners of a box, in slot order: bit 0 of a corner index is its +x side, bit 2 its +z side.
 constexpr int32_t BOTTOM_CORNERS[4] = {0, 1, 4, 5};
 

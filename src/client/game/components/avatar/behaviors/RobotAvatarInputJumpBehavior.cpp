@@ -26,11 +26,6 @@ double JumpCurve(double multiplier) {
     return -0.06 * multiplier * multiplier + 0.74 * multiplier + 0.31;
 }
 
-Ref<InputScheme> SceneInput() {
-    const Ref<GameScene> scene = GameScene::current();
-    return scene ? scene->pInputScheme : nullptr;
-}
-
 }  // namespace
 
 int32_t RobotAvatarInputJumpBehavior::ComputeJumpCountMax(const UserVehicleValueObject* vehicle, int32_t gameMode) {

@@ -27,14 +27,8 @@ namespace {
 constexpr std::string_view SPEED_STAT = "Speed";
 constexpr double STAT_SCALE = 0.01;
 constexpr double FRAMES_PER_SECOND = 60;
-constexpr double DEGREES_TO_RADIANS = 3.141592653589793 / 180;
 constexpr double MULTIPLIER_CURVE_POWER = 4.85;
 constexpr double MULTIPLIER_CURVE_DEAD_ZONE = 0.3;
-
-Ref<InputScheme> SceneInput() {
-    const Ref<GameScene> scene = GameScene::current();
-    return scene ? scene->pInputScheme : nullptr;
-}
 
 double Sign(double value) {
     return value < 0 ? -1 : 1;

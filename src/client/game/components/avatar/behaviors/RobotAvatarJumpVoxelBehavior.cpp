@@ -27,7 +27,6 @@ using namespace robotbehavior;
 namespace {
 
 constexpr std::string_view JUMP_FORCE = "force";
-constexpr int32_t SHAPE_SLOPE = 1;
 constexpr int32_t STARS_LAYER = 893;
 constexpr double CLOCKWISE_HEIGHT = 30;
 constexpr double COUNTER_CLOCKWISE_HEIGHT = 29;

@@ -24,8 +24,6 @@ namespace {
 
 constexpr double PROBE_REACH = 8;
 constexpr double PROBE_LIFT = 5;
-constexpr int32_t FIRST_BLOCK_TILE = 10;
-constexpr int32_t SHAPE_SLOPE = 1;
 
 double SnappedAxis(double value) {
     if (value < -RobotAvatarLadderBehavior::RATIO) {
@@ -37,8 +35,7 @@ double SnappedAxis(double value) {
 }  // namespace
 
 void RobotAvatarLadderBehavior::OnInitialize() {
-    const Ref<GameScene> scene = GameScene::current();
-    mInputScheme = scene ? scene->pInputScheme : nullptr;
+    mInputScheme = SceneInput();
 }
 
 void RobotAvatarLadderBehavior::OnUpdate(double, double deltaTime) {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr double PUFF_LIFT = 0.1;
 constexpr double FULL_TURN_DEGREES = 360;
-constexpr double DEGREES_TO_RADIANS = 3.141592653589793 / 180;
 
 const ClassOf<Object>& DustClass() {
     static const ClassOf<Object> dust = ClassOf<Object>::Of<FloorDustMesh>();

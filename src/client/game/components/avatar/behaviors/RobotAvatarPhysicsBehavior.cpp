@@ -17,10 +17,10 @@
 
 namespace tl {
 
+using namespace robotbehavior;
+
 namespace {
 
-constexpr int32_t ITEM_WITH_COLLISION = 1;
-constexpr int32_t FIRST_BLOCK_TILE = 10;
 /// How far above the world's top a robot that finds no free space goes.
 constexpr double ABOVE_THE_WORLD = 1.5;
 

@@ -24,7 +24,6 @@ constexpr double FEET_LIFT = 8;
 constexpr double SNAP_ABOVE_STEP = 1.05;
 constexpr double HEAD_PULL = 0.2;
 constexpr double DIAGONAL_REACH = 0.45;
-constexpr int32_t SHAPE_CUBE = 0;
 constexpr int32_t NO_CASE = -1;
 // The top corners of a box: bit 1 of a corner index is its +y side.
 constexpr int32_t TOP_CORNERS[4] = {2, 3, 6, 7};

@@ -37,7 +37,6 @@ constexpr double SURFACE_LIFT = 2;
 constexpr double RIPPLE_SIZE = 0.1;
 constexpr double CONTACT_HALF_WIDTH = 8;
 constexpr double CONTACT_HEIGHT = 32;
-constexpr double RADIANS_TO_DEGREES = 180 / 3.141592653589793;
 constexpr double QUARTER_TURN = 90;
 constexpr int32_t SCREEN_BLEND = 4;
 

@@ -4,6 +4,7 @@
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/input/InputScheme.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -23,6 +24,11 @@ Ref<BoxCollider> BoxColliderOf(const RobotAvatar& robot) {
 
 int32_t PlayerStateOf(const RobotAvatar& robot) {
     return robot.pGameModeData ? robot.pGameModeData->State : STATE_PLAYING;
+}
+
+Ref<InputScheme> SceneInput() {
+    const Ref<GameScene> scene = GameScene::current();
+    return scene ? scene->pInputScheme : nullptr;
 }
 
 Ref<Arena> SceneArena() {
