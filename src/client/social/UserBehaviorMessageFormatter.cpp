@@ -6,7 +6,7 @@
 namespace tl {
 namespace {
 
-bool HasText(const std::optional<std::string>& text) {
+bool HasVariant(const std::optional<std::string>& text) {
     return text && !text->empty();
 }
 
@@ -23,10 +23,10 @@ std::string UserBehaviorMessageFormatter::getFilteredMessageFromStrings(const st
                                                                         int32_t policy) const {
     const std::optional<std::string>& variant =
         policy == UserBehaviorResult::POLICY_UNDER_AGE ? restricted : unrestricted;
-    if (HasText(variant)) {
+    if (HasVariant(variant)) {
         return *variant;
     }
-    if (!HasText(original)) {
+    if (!HasVariant(original)) {
         return {};
     }
     // Every character but line feeds becomes one censor character, however many bytes it has.
@@ -67,7 +67,7 @@ UserBehaviorMessageFormatter::getFilteredMessageFromUserBehaviorResult(const Use
 std::string UserBehaviorMessageFormatter::embedFilteredMessages(const std::string& original,
                                                                 const std::optional<std::string>& restricted,
                                                                 const std::optional<std::string>& unrestricted) const {
-    if (!HasText(restricted) || !HasText(unrestricted)) {
+    if (!HasVariant(restricted) || !HasVariant(unrestricted)) {
         return original;
     }
     return std::string(1, EMBED_CHAR) + *unrestricted + INTERNAL_SEPERATOR + *restricted + EMBED_CHAR;

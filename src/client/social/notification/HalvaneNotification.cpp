@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::string_view MESSAGE_SENT_EVENT = "messageSentEvent";
 constexpr std::string_view GAME_EVENT = "vmrNotification";
-constexpr std::string_view CHAT_MESSAGE = "ChatMessage";
-constexpr std::string_view CHAT_MESSAGE_V2 = "ChatMessageV2";
+constexpr std::string_view NOTIFIED_CHAT_MESSAGE = "ChatMessage";
+constexpr std::string_view NOTIFIED_CHAT_MESSAGE_V2 = "ChatMessageV2";
 constexpr std::string_view GROUP_CONVERSATION = "Group";
 
 // The plain relationship events and the field that names their profile.
@@ -37,12 +37,12 @@ Ref<ChatMessageHalvaneNotification> MessageNotification(const Value& event) {
     message->messageVersion = event.get("messageVersion").asInt();
     message->conversationId = event.get("conversationId").asInt64();
     const Value& body = event.get("messageBody");
-    if (message->messageType == CHAT_MESSAGE) {
+    if (message->messageType == NOTIFIED_CHAT_MESSAGE) {
         message->blacklistMessage = body.get("BLMsg").asText();
         message->whitelistMessage = body.get("WLMsg").asText();
         message->originalMessage = body.get("RMsg").asText();
         message->xp = body.get("Xp").asInt();
-    } else if (message->messageType == CHAT_MESSAGE_V2) {
+    } else if (message->messageType == NOTIFIED_CHAT_MESSAGE_V2) {
         message->originalMessage = body.asText();
     }
     return message;

@@ -37,16 +37,4 @@ public:
                                           const Answer& callback) = 0;
 };
 
-/// A text input that moderation can lock and mark.
-class IRedifyableTextInputComponent : public virtual Object {
-public:
-    virtual std::string text() const = 0;
-    virtual bool isEnabled() const = 0;
-    virtual void disableUserInput() = 0;
-    virtual void enableUserInput() = 0;
-    /// Shows the entered text in red.
-    virtual void redify() = 0;
-    virtual void removeRedified() = 0;
-};
-
 }  // namespace tl

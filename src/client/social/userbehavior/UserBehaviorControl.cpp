@@ -1,5 +1,6 @@
 #include "client/social/userbehavior/UserBehaviorControl.h"
 
+#include "client/commonui/ui/inputtext/IRedifyableTextInputComponent.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/social/FilterTextOutput.h"
@@ -32,7 +33,7 @@ void UserBehaviorControl::inputUserBehaviorFilterAndLog(
         return;
     }
     input->disableUserInput();
-    const std::string text = input->text();
+    const std::string text = input->text().value_or("");
     if (text.empty()) {
         input->enableUserInput();
         auto output = New<FilterTextOutput>();

@@ -1,6 +1,7 @@
 #include "client/utils/process/BaseTextModerationProcess.h"
 
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/ui/inputtext/IRedifyableTextInputComponent.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/services/ModerationService.h"

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/popups/UserModerationMutedPopup.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
@@ -229,7 +230,7 @@ const SocialModel::FriendList& SocialModel::GetUsersLastPlayedWith() const {
 bool SocialModel::CanReceiveOrSendMessages(bool showFeedback) const {
     if (GameModels::pTovrinCategorisation && GameModels::pTovrinCategorisation->IsMuted()) {
         if (showFeedback) {
-            NotBuiltYet("moderation popups");
+            UserModerationMutedPopup::Show();
         }
         return false;
     }
