@@ -204,5 +204,28 @@ TEST_F(GameSceneServicesTest, AChangeOfTheOwnRobotIsAnnouncedOnce5000MsAfterTheL
     EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::ROBOT_CHANGE_IDLE);
 }
 
+TEST_F(GameSceneServicesTest, ANewRoomIdReKeysTheOwnRobotItsRecordAndItsTooltips) {
+    BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
+    const Ref<RobotAvatar> robot = scene->pMainUserRobot;
+    const Ref<GameModeUserData> own = robot->pGameModeData;
+    const int32_t old = own->SmartfoxUserId;
+    // The entries stand for the robot's speech bubble and name tag; what they hold does not matter here.
+    scene->pTextBubblesTooltips[old] = nullptr;
+    scene->pNameTagsTooltips[old] = nullptr;
+    constexpr int32_t NEW_ID = 42;
+    scene->UpdateCredentials(NEW_ID);
+    EXPECT_EQ(own->SmartfoxUserId, NEW_ID);
+    EXPECT_EQ(roster.GetGameUserBySmartfoxId(NEW_ID), own);
+    EXPECT_FALSE(roster.GetGameUserBySmartfoxId(old));
+    EXPECT_EQ(roster.pAvatarMap.at(NEW_ID), robot);
+    EXPECT_EQ(roster.pAvatarMap.count(old), 0u);
+    EXPECT_EQ(scene->pTextBubblesTooltips.count(NEW_ID), 1u);
+    EXPECT_EQ(scene->pNameTagsTooltips.count(NEW_ID), 1u);
+    EXPECT_EQ(scene->pTextBubblesTooltips.count(old), 0u);
+    EXPECT_EQ(std::count(roster.pAvatarList.begin(), roster.pAvatarList.end(), robot), 1);
+    scene->pTextBubblesTooltips.clear();
+    scene->pNameTagsTooltips.clear();
+}
+
 }  // namespace
 }  // namespace tl
