@@ -46,6 +46,7 @@ REFERENCES = [
                                "zozozaVadms", "worldItems"]),
     ("collectibles", "RedeemReward", ["craftingMaterials"]),
     ("miningLayers", "Skydome", ["worldSkydomes"]),
+    ("vipProducts", "RewardBundleId", ["bundles"]),
 ]
 # References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
 UNIQUE_REFERENCES = [
@@ -53,6 +54,16 @@ UNIQUE_REFERENCES = [
     ("carWeaponSkins", "ParentUniqueId", "carWeapons"),
     ("zozozaVadms", "InteractionEffect", "zozozaVadms"),
 ]
+# The catalogue of each catalogue space that bundle rows ("ItemType" and "Id") and gifts ("ContentType" and the
+# unique id "ContentId") name their items by.
+SPACE_CATALOGUES = {
+    "Block": "gameBlocks", "Body": "carBodies", "Weapon": "carWeapons", "Landscape": "worldLandscapes",
+    "Skydome": "worldSkydomes", "WorldItem": "worldItems", "WeaponSkin": "carWeaponSkins", "BodySkin": "carBodySkins",
+    "Bundle": "bundles", "ZozozaVadm": "zozozaVadms", "Collectible": "collectibles",
+    "CraftingMaterial": "craftingMaterials", "Pets": "pets", "CraftingRecipe": "craftingRecipes",
+    "MiningUpgrades": "miningUpgrades", "WorldMusic": "worldMusic",
+}
+NO_GIFT_CONTENT = "None"
 # Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the
 # clip catalogue, and every key of its "BuyCost" but the two currencies a row of some catalogue.
 ANIMATION_CATALOGUE = "meshAnimations"
@@ -154,6 +165,7 @@ def check_references(catalogues: dict):
             if isinstance(wanted, int) and wanted not in present:
                 problems.append(f"{file}.json, row {row!r}: {field} names unique id {wanted}, which is no row of "
                                 f"{target}.json")
+    problems += _space_reference_problems(catalogues, ids)
     every_id = set().union(*ids.values()) if ids else set()
     # A wheel season's tickets are items of their own, named after the season's unique id.
     every_id |= {f"{WHEEL_TICKET_PREFIX}{unique}" for unique in _unique_ids(catalogues.get(WHEEL_SEASONS, {}))}
@@ -174,6 +186,31 @@ def check_references(catalogues: dict):
                     problems.append(f"{file}.json, row {row!r}: BuyCost is paid in {key!r}, which no catalogue holds")
     if problems:
         raise CatalogueError("dangling references between catalogues:\n  " + "\n  ".join(problems))
+
+
+def _space_reference_problems(catalogues: dict, ids: dict) -> list:
+    """Bundle rows and gifts name their items by catalogue space: each must be a row of that space's catalogue."""
+    problems = []
+    for key, rows in catalogues.get("bundles", {}).items():
+        for row in rows if isinstance(rows, list) else []:
+            space = row.get("ItemType")
+            target = SPACE_CATALOGUES.get(space)
+            if target is None:
+                problems.append(f"bundles.json, row {key!r}: ItemType {space!r} is no catalogue space of items")
+            elif target in ids and row.get("Id") not in ids[target]:
+                problems.append(f"bundles.json, row {key!r}: Id names {row.get('Id')!r}, which is no row of "
+                                f"{target}.json")
+    for key, gift in catalogues.get("gifts", {}).items():
+        space = gift.get("ContentType", NO_GIFT_CONTENT)
+        if space == NO_GIFT_CONTENT:
+            continue
+        target = SPACE_CATALOGUES.get(space)
+        if target is None:
+            problems.append(f"gifts.json, row {key!r}: ContentType {space!r} is no catalogue space of items")
+        elif target in catalogues and gift.get("ContentId") not in _unique_ids(catalogues[target]):
+            problems.append(f"gifts.json, row {key!r}: ContentId names unique id {gift.get('ContentId')!r}, which is "
+                            f"no row of {target}.json")
+    return problems
 
 
 def update_time_of(data: bytes) -> float:

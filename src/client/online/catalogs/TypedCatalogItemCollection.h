@@ -77,6 +77,8 @@ protected:
     /// Whether a load reuses the item of every unique id that it meets again, so that holders of an item see the
     /// new values; the map by unique id then keeps the items of earlier loads for ever.
     virtual bool KeepsItemsByUniqueId() const { return false; }
+    /// The unique id that an item's catalogue object gives, by which `KeepsItemsByUniqueId` finds the item again.
+    virtual int32_t UniqueIdOf(const Value& itemObject) const { return catalog::ReadInt(itemObject, "UniqueId"); }
     /// Whether a load sorts the list by shop order; otherwise it keeps the catalogue object's order.
     virtual bool SortsByShopOrder() const { return true; }
     /// Runs at the end of every load, once the list is in order.
@@ -115,7 +117,7 @@ protected:
 private:
     Ref<Item> takeItemFor(const std::string& key, const Value& itemObject) {
         if (KeepsItemsByUniqueId()) {
-            const auto kept = mByUniqueId.find(catalog::ReadInt(itemObject, "UniqueId"));
+            const auto kept = mByUniqueId.find(UniqueIdOf(itemObject));
             if (kept != mByUniqueId.end()) {
                 return kept->second;
             }

@@ -48,6 +48,7 @@ public:
     static constexpr std::string_view SILHOUETTE_SUFFIX = "_silhouette";
     static constexpr std::string_view SKELETON_PREFIX = "skeleton.";
 
+    static constexpr uint32_t DEFAULT_BACKGROUND_COLOR = 0x5DB6F5;
     static constexpr uint32_t LOCKED_BACKGROUND_COLOR = 0xA9A9A9;
     static constexpr uint32_t LOCKED_LIGHT_COLOR = 0xFFFFFF;
 
@@ -182,7 +183,7 @@ protected:
     std::string mViewId;
     std::string mFallbackViewId;
     std::string mTierName;
-    uint32_t mBackgroundColor = 0x5DB6F5;
+    uint32_t mBackgroundColor = DEFAULT_BACKGROUND_COLOR;
     uint32_t mLightColor = 0xBDDFF8;
 
 private:

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/GiftsCatalogItemValueObject.h"
 
 namespace tl {
 
-/// The gifts offered to players.
-class GiftsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The free gifts, in the order read; a gift is on offer while it is active and its platform filter takes in the
+/// edition that runs.
+class GiftsCatalogItemCollection final : public TypedCatalogItemCollection<GiftsCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "gifts"; }
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("gifts catalogue: the keys of its items");
+    bool SortsByShopOrder() const override { return false; }
+    void OnItemsLoaded() override {
+        for (const Ref<GiftsCatalogItemValueObject>& gift : mValueObjectsList) {
+            gift->Purchasable = gift->Purchasable && gift->MatchesThisPlatform();
+        }
     }
 };
 

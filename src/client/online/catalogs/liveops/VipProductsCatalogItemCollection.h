@@ -1,58 +1,42 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/utils/collections/KeyValueCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/VipProductCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/VipProductGroup.h"
 
 namespace tl {
 
-/// The VIP memberships on sale, grouped by category; a group carries the effects of its tier.
-class VipProductsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The VIP products, grouped by category: a group carries the effects and daily rewards of its tier. Products
+/// are found through their groups, not by id.
+class VipProductsCatalogItemCollection final : public TypedCatalogItemCollection<VipProductCatalogItemValueObject> {
 public:
-    static constexpr std::string_view KEY_CATEGORY = "Category";
-    static constexpr std::string_view KEY_EFFECTS = "Effects";
-
     std::string_view catalogFileName() const override { return "vipProducts"; }
 
     /// The group of a category id, or null.
-    Ref<VipProductGroup> GetGroup(std::string_view groupId) const {
-        const auto found = mGroups.find(groupId);
-        return found == mGroups.end() ? nullptr : found->second;
-    }
+    Ref<VipProductGroup> GetGroup(std::string_view groupId) const;
+    /// The first product whose content id matches, or null.
+    Ref<VipProductCatalogItemValueObject> GetProductByContentId(std::string_view productId) const;
+    /// A new list of the reward items of the Star VIP product of the highest shop order: the VIP-exclusive items;
+    /// none when that group is missing or its product's bundle is not found.
+    std::optional<std::vector<Ref<BaseCatalogItemValueObject>>> GetExclusiveGameContent() const;
+    /// 1 + the effect's value in the player's VIP group / 100; 1 for a player without a group.
+    static double GetMyBonusMultiplier(std::string_view type);
+
+    /// Every product in the order read.
+    const std::vector<Ref<VipProductCatalogItemValueObject>>& products() const { return mProducts; }
 
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        mGroups.clear();
-        if (object.isMap()) {
-            for (const auto& [key, product] : object.asMap()) {
-                addToGroup(product);
-            }
-        }
-        NotBuiltYet("VIP products catalogue: the keys of its items");
-    }
+    void OnLoadFromObject(const Value& object) override;
 
 private:
-    void addToGroup(const Value& product) {
-        const std::string category = product.get(KEY_CATEGORY).asText();
-        Ref<VipProductGroup>& group = mGroups[category];
-        if (!group) {
-            group = New<VipProductGroup>(category);
-        }
-        const std::string effects = product.get(KEY_EFFECTS).asText();
-        if (!group->RawEffects && !effects.empty()) {
-            group->RawEffects = effects;
-            group->Effects = KeyValueCollection::CreateFromString(effects, true);
-        }
-    }
-
     std::map<std::string, Ref<VipProductGroup>, std::less<>> mGroups;
+    std::vector<Ref<VipProductCatalogItemValueObject>> mProducts;
 };
 
 }  // namespace tl

@@ -120,8 +120,8 @@ void InventoryModel::AddItem(const Ref<BaseCatalogItemValueObject>& catalogItem,
     }
     AddItem(catalogItem->Id, amount, inventoryType);
     if (const auto bundle = As<BundleCatalogItemValueObject>(catalogItem)) {
-        for (const BundleCatalogItemEntry& content : bundle->pEntries) {
-            AddItem(content.Id, 1, inventoryType);
+        for (const Ref<BundleCatalogItemEntry>& content : bundle->pEntries) {
+            AddItem(content->Id, 1, inventoryType);
         }
     }
 }

@@ -119,10 +119,10 @@ double VipModel::GetRemainingTime() const {
 }
 
 double VipModel::GetEffectValue(std::string_view effect) const {
-    if (!CatalogItem || !CatalogItem->Effects) {
+    if (!CatalogItem || !CatalogItem->Effects()) {
         return 0;
     }
-    return CatalogItem->Effects->GetValue(effect);
+    return CatalogItem->Effects()->GetValue(effect);
 }
 
 std::optional<double> VipModel::GetExpirationDate() const {

@@ -1,0 +1,49 @@
+"""The catalogue sources: the starter pack's references all resolve, and a dangling one is refused by file and row."""
+import copy
+import pathlib
+import unittest
+
+from compiler import catalogues
+
+CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+
+
+class CatalogueReferenceTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.sources = catalogues.read_sources(CONTENT)
+
+    def test_the_starter_pack_has_no_dangling_reference(self):
+        catalogues.check_references(self.sources)
+
+    def test_a_dangling_reference_names_its_file_and_row(self):
+        # (catalogue, row, change, words the error must hold)
+        cases = [
+            ("vipProducts", "vip_star_30", lambda row: row.update(RewardBundleId="bundle_gone"),
+             ["vipProducts.json", "'vip_star_30'", "bundle_gone"]),
+            ("bundles", "bundle_party_pack", lambda rows: rows[1].update(Id="social_gone"),
+             ["bundles.json", "'bundle_party_pack'", "social_gone", "zozozaVadms.json"]),
+            ("bundles", "bundle_sky_colours", lambda rows: rows[0].update(ItemType="Nowhere"),
+             ["bundles.json", "'bundle_sky_colours'", "Nowhere"]),
+            ("gifts", "gift_party", lambda row: row.update(ContentId=999),
+             ["gifts.json", "'gift_party'", "999", "zozozaVadms.json"]),
+            ("collectibles", "collectible_star", lambda row: row.update(RedeemReward="material_gone"),
+             ["collectibles.json", "'collectible_star'", "material_gone"]),
+        ]
+        for file, row, change, words in cases:
+            with self.subTest(file=file, row=row):
+                sources = copy.deepcopy(self.sources)
+                change(sources[file][row])
+                with self.assertRaises(catalogues.CatalogueError) as raised:
+                    catalogues.check_references(sources)
+                for word in words:
+                    self.assertIn(word, str(raised.exception))
+
+    def test_a_gift_without_an_item_names_no_space(self):
+        sources = copy.deepcopy(self.sources)
+        sources["gifts"]["gift_welcome"].pop("ContentType")
+        catalogues.check_references(sources)
+
+
+if __name__ == "__main__":
+    unittest.main()
