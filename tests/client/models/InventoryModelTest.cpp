@@ -79,7 +79,11 @@ TEST_F(InventoryModelTest, DeathEndsTheLifeHoldingsAndTheRoundEndsBoth) {
 TEST_F(InventoryModelTest, ABundleAddsOneOfEachEntryWhateverItsAmount) {
     auto bundle = New<BundleCatalogItemValueObject>();
     bundle->Id = "starter";
-    bundle->pEntries = {{"sword"}, {"helmet"}};
+    for (const char* id : {"sword", "helmet"}) {
+        auto entry = New<BundleCatalogItemEntry>();
+        entry->Id = id;
+        bundle->pEntries.push_back(entry);
+    }
     inventory->AddItem(bundle, 3);
     EXPECT_EQ(inventory->GetAmount("starter"), 3);
     EXPECT_EQ(inventory->GetAmount("sword"), 1);
