@@ -9,7 +9,7 @@ namespace tl {
 
 namespace {
 
-constexpr double PERCENT = 100;
+constexpr double VIP_EFFECT_PERCENT = 100;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ double VipProductsCatalogItemCollection::GetMyBonusMultiplier(std::string_view t
     if (!vip || !vip->CatalogItem || !vip->CatalogItem->Effects()) {
         return 1;
     }
-    return 1 + vip->CatalogItem->Effects()->GetValue(type) / PERCENT;
+    return 1 + vip->CatalogItem->Effects()->GetValue(type) / VIP_EFFECT_PERCENT;
 }
 
 }  // namespace tl
