@@ -18,6 +18,7 @@
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
+#include "protocol/WireValue.h"
 
 namespace tl::test {
 namespace {
@@ -158,6 +159,37 @@ TEST_F(EventManagerTest, EventsEndAlsoAfterTheirCatalogueExpiredAndPatchesGoAtLo
     EventManager::GetInstance()->OnLogout();
     EXPECT_EQ(PriceOf("weapon_hammer"), mHammerPrice) << "the next player starts from the catalogue's own prices";
     EXPECT_TRUE(EventManager::GetInstance()->GetActiveEvents().empty());
+}
+
+TEST(EventsCatalogueTest, AnEventsIconIsASilhouetteOrAQuestionMarkBeforeItsStart) {
+    auto event = New<EventsCatalogItemValueObject>();
+    event->LoadFromObject(Value::MakeMap({{"StartDate", "2026-03-02 10:00:00"},
+                                          {"EndDate", "2026-03-02 12:00"},
+                                          {"IconId", "sale"},
+                                          {"BackgroundId", "snow"}}));
+    EXPECT_EQ(event->GetIconId(AT_10 - 1), "event.preview.sale_silhouette");
+    EXPECT_EQ(event->GetIconId(AT_10), "event.preview.sale");
+    EXPECT_EQ(event->GetBackgroundId(AT_10 - 1), "event.preview.snow_silhouette");
+    EXPECT_DOUBLE_EQ(event->EndTime, AT_10 + 2 * HOUR_MS + END_GRACE_MS);
+    auto secret = New<EventsCatalogItemValueObject>();
+    secret->LoadFromObject(Value::MakeMap({{"StartDate", "2026-03-02 10:00:00"}, {"Secret", true}, {"IconId", "x"}}));
+    EXPECT_EQ(secret->GetIconId(AT_10 - 1), "event.preview.event_icon_question_mark_silhouette");
+}
+
+TEST(EventsCatalogueTest, TheUserDataNamesTheEventsToAnnounceInItsOrder) {
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(
+        Value::MakeMap({{"five", Event("five", 5, "2026-03-02 10:00:00", "2026-03-02 12:00")},
+                        {"nine", Value::MakeMap({{"Id", "nine"}, {"UniqueId", 9}, {"Invisible", true}})}}),
+        std::nullopt);
+    WireObject reply;
+    reply.putArray("aets", {WireValue::Int(5), WireValue::Int(9), WireValue::Int(5), WireValue::Int(77)});
+    EventManager::GetInstance()->FillWith(reply);
+    ASSERT_EQ(EventManager::GetInstance()->GetActiveEventsToShow().size(), 2u)
+        << "an invisible event and an unknown id are left out; an id named twice is announced twice";
+    EXPECT_EQ(EventManager::GetInstance()->GetActiveEventsToShow()[1]->UniqueId, 5);
+    EventManager::GetInstance()->ClearActiveEventsToShow();
+    EXPECT_TRUE(EventManager::GetInstance()->GetActiveEventsToShow().empty());
 }
 
 }  // namespace

@@ -127,6 +127,26 @@ TEST_F(SeasonManagerTest, SeasonsSwitchResourcesTheContentHasAndColours) {
     EXPECT_EQ(seasons->GetSenderName(2), "Vomara");
 }
 
+TEST_F(SeasonManagerTest, ASeasonChosenByIdCountsItsWholeDaysLeft) {
+    SeasonManager::GetInstance()->SetSeasonById(2);
+    ASSERT_EQ(Active(), 2);
+    const Ref<BaseSeasonCatalogItemValueObject>& spring = SeasonManager::GetInstance()->GetSeason();
+    struct Case {
+        double now;
+        int32_t days;
+    };
+    // Spring ends on March 20 at 00:00:10.
+    const double end = MARCH_5 + 15 * DAY_MS + 10'000;
+    for (const Case& c :
+         {Case{end - 7 * DAY_MS - 23 * 3'600'000, 7}, Case{end + DAY_MS / 2, 0}, Case{end + 1.5 * DAY_MS, -1}}) {
+        world.lobby.lobby->SetServertime(c.now);
+        SeasonManager::GetInstance()->SetSeasonById(2);
+        EXPECT_EQ(spring->DaysRemaining(), c.days) << c.now;
+    }
+    SeasonManager::GetInstance()->SetSeasonById(404);
+    EXPECT_EQ(Active(), -1) << "an unknown id leaves no season";
+}
+
 class WheelSeasonTest : public ::testing::Test {
 protected:
     void SetUp() override {
