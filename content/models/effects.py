@@ -111,6 +111,14 @@ def _effects():
             _emitter("glow", blend=1, count=12, cycle=1.6, loops=0, life=(1.0, 1.4), area=(14, 22, 2), size=(8, 10),
                      end=(3, 4), colors=(0xB388FF, 0x18FFFF), alphas=(0.6, 0)),
         ],
+        "particle.water_bubbles": [
+            _emitter("bubbles", texture="ring", count=10, cycle=1.2, loops=0, life=(0.8, 1.2), area=(6, 4, 6),
+                     velocity=(0, 18, 0), size=(1, 1.5), end=(2, 2.5), colors=(0xE1F5FE, 0x81D4FA), alphas=(0.9, 0)),
+        ],
+        "particle.water_splash": [
+            _emitter("drops", count=24, cycle=0.7, life=(0.4, 0.6), area=(8, 0, 8), velocity=(0, 60, 0), spread=30,
+                     size=(2, 3), end=(1, 1.5), colors=(0xFFFFFF, 0x4FC3F7), shots=1, world=True),
+        ],
         "particle.lava_bubbles": [
             _emitter("bubbles", texture="ring", count=24, cycle=1.5, loops=0, life=(0.8, 1.3), area=(30, 2, 30),
                      velocity=(0, 10, 0), size=(2, 3), end=(5, 6), colors=(0xFFD54F, 0xFF6F00), world=True),
