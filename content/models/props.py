@@ -1,6 +1,6 @@
 """Props that the presentation itself shows: blob shadows under robots and pets, the editors' backdrop tube, the
-bobbing arrow that points the player at someone, the photo camera that a robot holds in photo mode and the round stage
-that robots and pets stand on for their pictures.
+bobbing arrow that points the player at someone, the exclamation mark of a robot that wants attention, the photo
+camera that a robot holds in photo mode and the round stage that robots and pets stand on for their pictures.
 
 Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
 The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
@@ -29,6 +29,7 @@ def _shadow(resource_id, square):
 
 ARROW_YELLOW = 0xFFD23F
 ARROW_RIM = 0xF28C28
+MARK_RED = 0xF2443A
 CAMERA_BODY = 0x3A4A6B
 CAMERA_LENS = 0x9FE3FF
 
@@ -40,6 +41,14 @@ def _arrow_marker():
               Part("cylinder", (2.0, 0.5), (0, 2.2, 0), color=ARROW_RIM),
               Part("wedge", (3.2, 1.1, 3.2), (0, 1.2, 0), color=ARROW_YELLOW, turn=(0, 0, 180)),
               Part("ball", (0.9,), (0, 0.5, 0), color=ARROW_RIM))
+    return model
+
+
+def _exclamation_mark():
+    """A fat red exclamation mark standing on its dot."""
+    model = Model("mesh.exclamation_mark")
+    model.add(Part("box", (2.2, 5.5, 2.2), (0, 4.6, 0), color=MARK_RED),
+              Part("box", (2.2, 2.0, 2.2), (0, 0.9, 0), color=MARK_RED))
     return model
 
 
@@ -82,7 +91,7 @@ def _backdrop_parts():
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
             _shadow("mesh.shadows.shadow_type_01", False), _shadow("mesh.shadows.shadow_type_npc", False),
-            _arrow_marker(), _photo_camera(), _snapshot_stage()]
+            _arrow_marker(), _exclamation_mark(), _photo_camera(), _snapshot_stage()]
 
 
 def containers():

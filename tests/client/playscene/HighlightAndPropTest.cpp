@@ -64,5 +64,24 @@ TEST_F(HighlightAndPropTest, ThePhotoCameraSquashesWithTheBodyAndComesBackToTheF
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ROBOT_AVATAR_FRONT_PROP));
 }
 
+TEST_F(HighlightAndPropTest, TheExclamationMarkPulsesBetweenItsSizeAndHalfAgain) {
+    auto mark = New<RobotAvatarExclamationMarkBehavior>();
+    robot->AddBehavior(mark);
+    ASSERT_EQ(mark->mark()->parent(), Ref<Pivot3D>(robot->pToolTipPivot));
+    double smallest = 10;
+    double largest = 0;
+    for (int32_t step = 0; step < 120; ++step) {
+        frame(16);
+        Vec3 scale;
+        mark->mark()->getScale(scale);
+        smallest = std::min(smallest, scale.y);
+        largest = std::max(largest, scale.y);
+    }
+    EXPECT_NEAR(smallest, 1, 0.01);
+    EXPECT_NEAR(largest, 1.5, 0.01);
+    robot->RemoveBehavior(mark);
+    EXPECT_FALSE(mark->mark());
+}
+
 }  // namespace
 }  // namespace tl

@@ -39,6 +39,32 @@ void RobotAvatarHighlightBehavior::OnDispose() {
     }
 }
 
+RobotAvatarExclamationMarkBehavior::RobotAvatarExclamationMarkBehavior()
+    : Behavior(BehaviorType::BEHAVIOR_EXCLAMATION_MARK) {}
+
+void RobotAvatarExclamationMarkBehavior::OnInitialize() {
+    auto robot = As<RobotAvatar>(gameObject());
+    mMark = New<DynamicMesh>("Exclamation_mark", MARK_LAYER);
+    mMark->Load(MARK_MODEL);
+    if (robot && robot->pToolTipPivot) {
+        mMark->setParent(robot->pToolTipPivot);
+    }
+}
+
+void RobotAvatarExclamationMarkBehavior::OnUpdate(double, double deltaTime) {
+    mPhase += deltaTime * PULSE_SPEED;
+    const double scale = 1 + (1 + std::sin(mPhase)) * PULSE_SIZE;
+    if (mMark) {
+        mMark->setScale(scale, scale, scale);
+    }
+}
+
+void RobotAvatarExclamationMarkBehavior::OnDispose() {
+    if (Ref<DynamicMesh> mark = std::move(mMark)) {
+        mark->dispose();
+    }
+}
+
 RobotAvatarFrontPropBehavior::RobotAvatarFrontPropBehavior(std::string resourceId)
     : Behavior(BehaviorType::BEHAVIOR_ROBOT_AVATAR_FRONT_PROP), mResourceId(std::move(resourceId)) {}
 

@@ -36,6 +36,28 @@ private:
     double mElapsed = 0;
 };
 
+/// A pulsing exclamation mark over a robot that wants the player's attention.
+class RobotAvatarExclamationMarkBehavior final : public Behavior {
+public:
+    static constexpr double PULSE_SPEED = 0.005;
+    static constexpr double PULSE_SIZE = 0.25;
+    static constexpr int32_t MARK_LAYER = 902;
+    static constexpr const char* MARK_MODEL = "mesh.exclamation_mark";
+
+    RobotAvatarExclamationMarkBehavior();
+
+    const Ref<DynamicMesh>& mark() const { return mMark; }
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
+
+private:
+    Ref<DynamicMesh> mMark;
+    double mPhase = 0;
+};
+
 /// A prop held in front of the robot's body that squashes and stretches with it: the photo camera of the photo
 /// mode.
 class RobotAvatarFrontPropBehavior final : public Behavior {
