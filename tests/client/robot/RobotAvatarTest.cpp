@@ -10,6 +10,7 @@
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/objects/IAlignedPlane.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
@@ -21,6 +22,14 @@
 
 namespace tl {
 namespace {
+
+/// A flat sign that asks the far-to-near pass for its own sort key.
+class Sign final : public Pivot3D, public IAlignedPlane {
+public:
+    explicit Sign(double key) : Pivot3D("sign"), key(key) {}
+    double getDistance(const Vec3& /*cameraPosition*/, const Vec3& /*cameraDirection*/) override { return key; }
+    double key;
+};
 
 class RobotAvatarTest : public testing::Test {
 protected:
@@ -126,6 +135,24 @@ TEST_F(RobotAvatarTest, TakingTheChassisBehavioursOffRemovesTheTrailsParticlesRi
     EXPECT_EQ(alphaPass->count(), alphaBefore);
     EXPECT_TRUE(robot->GetBehaviorList<RobotAvatarBaseChassisBehavior>().empty());
     skin->TrailMeshViewId = ribbonsBefore;
+}
+
+TEST_F(RobotAvatarTest, TheFarToNearPassTakesAPlanesOwnSortKeyUnlessItAsksForTheDistance) {
+    const Ref<KorvaneRendererAlphaList>& alphaPass = KorvaneRendererAlphaList::GetInstance();
+    auto keyed = New<Sign>(1234);
+    auto measured = New<Sign>(-1);
+    measured->setPosition(0, 0, 40);
+    world.scene()->addChild(keyed);
+    world.scene()->addChild(measured);
+    alphaPass->Add(keyed);
+    alphaPass->Add(measured);
+    alphaPass->Render();
+    EXPECT_EQ(alphaPass->priorityOf(keyed), 1234);
+    Vec3 camera;
+    world.camera()->getPosition(camera, false);
+    const double dz = 40 - camera.z;
+    const double squared = camera.x * camera.x + camera.y * camera.y + dz * dz;
+    EXPECT_NEAR(alphaPass->priorityOf(measured), squared, 1);
 }
 
 TEST_F(RobotAvatarTest, AChassisTheCatalogueLacksShowsTheDefaultChassisAndKeepsTheRecord) {

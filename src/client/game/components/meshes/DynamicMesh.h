@@ -8,6 +8,7 @@
 #include "base/CustomSignal.h"
 #include "base/GenericPool.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
+#include "client/game/components/objects/IBoundsObject.h"
 #include "client/managers/resources/IResourceListener.h"
 
 namespace tl {
@@ -22,7 +23,7 @@ class Resource;
 /// The scene node through which the game shows a model that lives in a resource: it loads the model by id, hangs
 /// its own copy below itself on its own layer, gives it the game's materials, takes its collider off and says
 /// when it is there (`loaded`) or cannot be (`error`).
-class DynamicMesh : public CustomPivot3D, public IDisposable, public IResourceListener {
+class DynamicMesh : public CustomPivot3D, public IDisposable, public IResourceListener, public IBoundsObject {
 public:
     static constexpr std::string_view RESOURCE_TYPE = "korvane-mesh";
 
@@ -55,7 +56,7 @@ public:
     const std::optional<std::string>& resourceId() const { return mResourceId; }
     const Ref<Pivot3D>& mesh() const { return mModelRoot; }
     /// The first mesh of the model, whose bounds the far-to-near pass uses.
-    Ref<Mesh3D> getBoundsObject() const;
+    Ref<Mesh3D> getBoundsObject() const override;
     /// The model's node of that exact name first, then the ordinary search.
     Ref<Pivot3D> getChildByName(std::string_view name, int32_t startIndex = 0, bool includeChildren = true,
                                 bool exactMatch = true) override;

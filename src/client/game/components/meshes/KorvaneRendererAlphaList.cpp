@@ -8,6 +8,8 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/meshes/EntityMeshBatch3D.h"
 #include "client/game/components/meshes/IAlphaRenderObject.h"
+#include "client/game/components/objects/IAlignedPlane.h"
+#include "client/game/components/objects/IBoundsObject.h"
 #include "client/game/components/objects/IHideable.h"
 #include "client/game/components/projectiles/Trails3D.h"
 #include "engine3d/CustomCamera3D.h"
@@ -112,9 +114,9 @@ void KorvaneRendererAlphaList::radiiOf(const Entry& entry, double& sortRadius, d
         }
         return;
     }
-    // A model node measures by its model's first mesh.
-    if (auto* model = dynamic_cast<DynamicMesh*>(entry.node)) {
-        if (Ref<Mesh3D> bounds = model->getBoundsObject()) {
+    // A model node measures by the mesh it names, its model's first.
+    if (auto* bounded = dynamic_cast<IBoundsObject*>(entry.node)) {
+        if (Ref<Mesh3D> bounds = bounded->getBoundsObject()) {
             const double radius = MeshRadius(*bounds);
             if (radius > 0) {
                 sortRadius = radius;
@@ -151,6 +153,12 @@ void KorvaneRendererAlphaList::sortFarToNear(const Camera3D& camera) {
         const double dy = mEntryPosition.y + mCameraDirection.y * reach - mCameraPosition.y;
         const double dz = mEntryPosition.z + mCameraDirection.z * reach - mCameraPosition.z;
         entry.priority = ToInt32(dx * dx + dy * dy + dz * dz + 0.5);
+        if (auto* plane = dynamic_cast<IAlignedPlane*>(entry.node)) {
+            const double key = plane->getDistance(mCameraPosition, mCameraDirection);
+            if (key != -1) {
+                entry.priority = ToInt32(key);
+            }
+        }
     }
     // A bubble sort: the list is short and nearly sorted already, as each frame starts from the last one's order.
     const size_t count = mEntries.size();
