@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
@@ -178,9 +179,31 @@ TEST_F(RenderToTextureTest, WithoutANodeAFallbackPictureStandsIn) {
     EXPECT_FALSE(handler->pUserContentFallback->visible());
     handler->setVisible(false);
     EXPECT_FALSE(handler->pGameContentFallback->visible());
+    handler->pRotate = false;
+    handler->pFitOnCamera = false;
     handler->Clean();
     EXPECT_TRUE(handler->pFitOnCamera);
+    EXPECT_FALSE(handler->pRotate) << "cleaning keeps the rotation settings";
     EXPECT_FALSE(handler->pGameContentFallback->hasLoaded());
+    built->dispose();
+}
+
+TEST_F(RenderToTextureTest, ADraggedTurnDiesDownToExactlyNothing) {
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    handler->ShowContent(TwoColouredBlock(), Value());
+    handler->pRotate = false;
+    handler->setTouchRotation(true);
+    DeltaTime::pFixedDeltaTime = FRAME_MS;
+    handler->setTouchAmount(0.011);
+    frameWith(built);
+    EXPECT_GT(handler->touchAmount(), 0.01);
+    frameWith(built);
+    EXPECT_EQ(0, handler->touchAmount());
+    const double turned = handler->accumulatedRotation();
+    frameWith(built);
+    EXPECT_EQ(turned, handler->accumulatedRotation()) << "without the automatic turn the view stands still";
+    handler->setTouchRotation(false);
     built->dispose();
 }
 
