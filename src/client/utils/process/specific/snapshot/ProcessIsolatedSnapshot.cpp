@@ -15,6 +15,7 @@
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -30,6 +31,12 @@
 namespace tl {
 
 namespace {
+
+/// A model that the resources do not know fails before anybody could listen to it.
+bool SnapshotModelIsKnown(std::string_view id) {
+    return static_cast<bool>(
+        ResourceManager::GetInstance()->GetResource(std::string(id), std::string(DynamicMesh::RESOURCE_TYPE)));
+}
 
 Ref<CameraSnapshotEffect> SnapshotFlash() {
     const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
@@ -69,6 +76,10 @@ void ProcessIsolatedSnapshot::onScreenWhite() {
     mTarget->setPosition(position.x, position.y + LIFT, position.z, false);
     mTarget->setOrientation(Vec3(0, 0, 1));
     aimCamera();
+    if (!SnapshotModelIsKnown(STAGE_MODEL) || !SnapshotModelIsKnown(EditorBackgroundMesh::MODEL_ID)) {
+        onSetPieceFailed();
+        return;
+    }
     mBackdrop = New<EditorBackgroundMesh>();
     mStage = New<DynamicMesh>(STAGE_NAME, STAGE_LAYER);
     for (const Ref<DynamicMesh>& piece : {Ref<DynamicMesh>(mBackdrop), mStage}) {
