@@ -1,5 +1,5 @@
 """Little models that the own robot's movement shows: the dust puff thrown up by a hard landing, the two rings of
-stars that turn over a confused robot, and the ripples a robot leaves on water (a ring where it touches the surface
+stars that turn over a confused robot, the chains around a robot on no-jump blocks, and the ripples a robot leaves on water (a ring where it touches the surface
 and a wake behind it as it moves).
 
 Puffs and ripples are drawn in instanced batches, so each is one small model around its origin; the ripples lie flat
@@ -61,5 +61,22 @@ def _wake_ripple():
     return model
 
 
+CHAIN = 0x8A94A6
+CHAIN_LINKS = 10
+CHAIN_RADIUS = 7
+
+
+def _chains():
+    """A ring of grey links around a robot held to the ground, upright and flat in turn."""
+    model = Model("mesh.chains")
+    for index in range(CHAIN_LINKS):
+        angle = 2 * math.pi * index / CHAIN_LINKS
+        upright = index % 2 == 0
+        size = (2.2, 1.2, 0.5) if upright else (2.2, 0.5, 1.2)
+        model.add(Part("box", size, (CHAIN_RADIUS * math.cos(angle), 0, CHAIN_RADIUS * math.sin(angle)), color=CHAIN,
+                       turn=(0, 90 - math.degrees(angle), 0)))
+    return model
+
+
 def models():
-    return [_dust_puff(), _confused_stars(), _ring_ripple(), _wake_ripple()]
+    return [_dust_puff(), _confused_stars(), _ring_ripple(), _wake_ripple(), _chains()]

@@ -460,3 +460,29 @@ TEST(RobotChassisColliderTest, BehavioursFollowTheChassisCollider) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+// Sticky goo is a no-jump block: on it the jump input does nothing, and stepping off gives the jumps back.
+TEST(RobotBlockReactionsTest, NoJumpBlocksHoldTheJumpsOff) {
+    constexpr int32_t GOO = 23;
+    test::RobotPhysicsWorld world;
+    world.put(8, 0, 8, GOO);
+    world.placeAt(8, 1, 8);
+    world.frames(5);
+    world.input->pJump = true;
+    world.frames(5);
+    EXPECT_FALSE(world.jump->pActive);
+    EXPECT_EQ(world.movement().JumpCount, 0);
+    world.input->pJump = false;
+    world.placeAt(3, 1, 3);
+    world.frames(5);
+    EXPECT_TRUE(world.jump->pActive);
+    world.input->pJump = true;
+    world.frame();
+    EXPECT_EQ(world.movement().JumpCount, 1);
+}
+
+}  // namespace
+}  // namespace tl

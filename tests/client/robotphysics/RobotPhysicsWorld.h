@@ -14,6 +14,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarNoJumpBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
@@ -170,6 +171,7 @@ private:
         robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
         robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
         robot->AddBehavior(New<RobotAvatarGravityBehavior>());
+        robot->AddBehavior(New<RobotAvatarNoJumpPlayerBehavior>());
         sampler = New<RobotAvatarCheckVoxelBelowBehavior>();
         robot->AddBehavior(sampler);
         robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());

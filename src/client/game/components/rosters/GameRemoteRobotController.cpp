@@ -10,6 +10,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarJumpVoxelBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLadderBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarLandBehavior.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarNoJumpBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
@@ -96,6 +97,7 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     robot->AddBehavior(New<RobotAvatarJumpVoxelBehavior>());
     robot->AddBehavior(New<RobotAvatarInputWaterJumpBehavior>());
     robot->AddBehavior(New<RobotAvatarGravityBehavior>());
+    robot->AddBehavior(New<RobotAvatarNoJumpPlayerBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
     robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(true));
     if (isServerRelated()) {
@@ -117,8 +119,9 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
     }
     robot->AddBehavior(New<RobotAvatarPositionInterpolatorBehavior>(at.x, at.y, at.z, lookAt.x, lookAt.y, lookAt.z));
     robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(false));
+    robot->AddBehavior(New<RobotAvatarNoJumpBaseBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
-    NotBuiltYet("the no-jump chains and tooltips of other players' robots");
+    NotBuiltYet("the tooltips of other players' robots");
 }
 
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
