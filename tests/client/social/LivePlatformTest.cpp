@@ -340,11 +340,7 @@ TEST(LivePlatformPeer, Bob) {
     std::ofstream(std::filesystem::path(root) / PEER_READY_FILE) << "online\n";
     ASSERT_TRUE(client.until([&] { return ann != nullptr; }));
     EXPECT_EQ(ann->name(), "Ann");
-    bool accepted = false;
-    platform->AcceptFriend(ann, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { accepted = true; }),
-                           nullptr);
-    ASSERT_TRUE(client.until([&] { return accepted; }));
-
+    // Ann writes as soon as she sees the friendship: Bob listens before he accepts.
     Ref<INotification> message;
     platform->pAllNotificationsSignal->add(
         Callback<void(const Ref<INotification>&)>([&](const Ref<INotification>& note) {
@@ -352,6 +348,11 @@ TEST(LivePlatformPeer, Bob) {
                 message = note;
             }
         }));
+    bool accepted = false;
+    platform->AcceptFriend(ann, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { accepted = true; }),
+                           nullptr);
+    ASSERT_TRUE(client.until([&] { return accepted; }));
+
     ASSERT_TRUE(client.until([&] { return message != nullptr; }));
     EXPECT_EQ(ShownText(message), "write to " + std::string(15, '#'));
     EXPECT_EQ(As<ChatMessageHalvaneNotification>(message)->originalMessage.find('@'), std::string::npos);

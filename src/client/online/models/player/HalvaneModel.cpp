@@ -1,6 +1,6 @@
 #include "client/online/models/player/HalvaneModel.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/popups/EnterMailPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -100,8 +100,8 @@ void HalvaneModel::TryToEnqueue(const Ref<PopupQueueHandler>& queue) {
     if (!queue || !CatalogsModel::pGameParameters->pEmailValidationEnabled || UserEmail || mEmailPromptQueued) {
         return;
     }
-    // The e-mail entry popup is queued once it exists; until then the prompt stays due.
-    NotBuiltYet("e-mail entry popup");
+    EnterMailPopup::OpenWithQueue(true, queue);
+    mEmailPromptQueued = true;
 }
 
 void HalvaneModel::Clean() {
