@@ -1,21 +1,20 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The activities of pets.
-class PetActivitiesCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The tricks that pets perform, in the catalogue's order.
+class PetActivitiesCatalogItemCollection final
+    : public TypedCatalogItemCollection<PetActivitiesCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "petActivities"; }
 
+    int32_t GetNumberOfActivities() const { return static_cast<int32_t>(mValueObjectsList.size()); }
+
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("pet activities catalogue: the keys of its items");
-    }
+    bool SortsByShopOrder() const override { return false; }
 };
 
 }  // namespace tl

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
+#include <map>
+
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The needs of pets.
-class PetNeedsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The needs that pets show, in the catalogue's order, also found by the game action that fulfils them.
+class PetNeedsCatalogItemCollection final : public TypedCatalogItemCollection<PetNeedsCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "petNeeds"; }
 
+    /// The need that an action fulfils (of several, the one loaded last), or null.
+    Ref<PetNeedsCatalogItemValueObject> GetFromAction(const GameAction* action) const;
+
 protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("pet needs catalogue: the keys of its items");
-    }
+    bool SortsByShopOrder() const override { return false; }
+    void OnItemsLoaded() override;
+
+private:
+    std::map<const GameAction*, Ref<PetNeedsCatalogItemValueObject>> mByAction;
 };
 
 }  // namespace tl
