@@ -9,6 +9,9 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/particles/BaseMeshParticleSpawner.h"
+#include "client/game/components/particles/MeshPuffParticles.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Collider.h"
 
@@ -209,6 +212,52 @@ void RobotAvatarBackflipAnimationBehavior::Reset() {
     if (auto robot = As<RobotAvatar>(gameObject()); robot && robot->pChassis) {
         robot->pChassis->setPosition(0, 0, 0);
         robot->pChassis->setRotation(0, 0, 0);
+    }
+}
+
+RobotAvatarLowHealthEffectBehavior::RobotAvatarLowHealthEffectBehavior()
+    : Behavior(BehaviorType::BEHAVIOR_LOW_HEALTH) {}
+
+void RobotAvatarLowHealthEffectBehavior::OnInitialize() {
+    mSmoke = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<SmokeMesh>(), SMOKE_VIEW_ID, SMOKE_PARTICLES);
+}
+
+bool RobotAvatarLowHealthEffectBehavior::smoking() const {
+    return mSmoke && mSmoke->pStarted;
+}
+
+void RobotAvatarLowHealthEffectBehavior::OnUpdate(double, double) {
+    auto robot = As<RobotAvatar>(gameObject());
+    if (!robot || !robot->pGameModeData || !mSmoke) {
+        return;
+    }
+    const double health = robot->pGameModeData->Health;
+    const double maximum = robot->pGameModeData->MaxHealth;
+    if (mState == STATE_IDLE) {
+        if (health != 0 && health != maximum) {
+            mState = STATE_ACTIVE;
+        }
+        return;
+    }
+    const double ratio = maximum > 0 ? health / maximum : 0;
+    if (ratio > 0 && ratio < SMOKE_RATIO && !mSmoke->pStarted) {
+        mSmoke->StartOn(robot);
+    }
+    if (health <= 0 || health == maximum || ratio > SMOKE_RATIO) {
+        Reset();
+    }
+}
+
+void RobotAvatarLowHealthEffectBehavior::Reset() {
+    if (mSmoke) {
+        mSmoke->Clean();
+    }
+    mState = STATE_IDLE;
+}
+
+void RobotAvatarLowHealthEffectBehavior::OnDispose() {
+    if (Ref<BaseMeshParticleSpawner> smoke = std::move(mSmoke)) {
+        smoke->Dispose();
     }
 }
 

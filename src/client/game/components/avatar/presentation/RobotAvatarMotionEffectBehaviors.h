@@ -5,6 +5,7 @@
 
 namespace tl {
 
+class BaseMeshParticleSpawner;
 class GameObject;
 class RobotAvatarBackflipAnimationBehavior;
 
@@ -84,6 +85,31 @@ private:
     Vec3 mAxis = Vec3(1, 0, 0);
     Vec3 mPivot = Vec3(0, BASE_PIVOT_HEIGHT, 0);
     Vec3 mBasePivot = Vec3(0, BASE_PIVOT_HEIGHT, 0);
+};
+
+/// Smoke rises from a robot whose health has fallen below half, until it is healed or dies.
+class RobotAvatarLowHealthEffectBehavior final : public Behavior {
+public:
+    static constexpr int32_t STATE_IDLE = 0;
+    static constexpr int32_t STATE_ACTIVE = 1;
+    static constexpr int32_t SMOKE_PARTICLES = 20;
+    static constexpr double SMOKE_RATIO = 0.5;
+    static constexpr const char* SMOKE_VIEW_ID = "mesh.cloud";
+
+    RobotAvatarLowHealthEffectBehavior();
+
+    int32_t state() const { return mState; }
+    bool smoking() const;
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
+    void Reset() override;
+
+private:
+    Ref<BaseMeshParticleSpawner> mSmoke;
+    int32_t mState = STATE_IDLE;
 };
 
 }  // namespace tl
