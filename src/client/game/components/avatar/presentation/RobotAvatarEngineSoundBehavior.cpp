@@ -19,9 +19,10 @@
 namespace tl {
 namespace {
 
-using State = RobotAvatarAnimationBehavior;
+using EngineStates = RobotAvatarAnimationBehavior;
 
-bool IsOneOf(const RobotAvatarAnimationState* state, std::initializer_list<const RobotAvatarAnimationState*> states) {
+bool IsOneOfEngineStates(const RobotAvatarAnimationState* state,
+                         std::initializer_list<const RobotAvatarAnimationState*> states) {
     for (const RobotAvatarAnimationState* each : states) {
         if (state == each) {
             return true;
@@ -65,32 +66,35 @@ void RobotAvatarEngineSoundBehavior::onStateChanged(const RobotAvatarAnimationSt
     if (!mSkin || mDisposed || isDead()) {
         return;
     }
-    if (IsOneOf(state, {&State::STATE_IDLE, &State::STATE_IDLE_02, &State::STATE_IDLE_03})) {
+    if (IsOneOfEngineStates(state,
+                            {&EngineStates::STATE_IDLE, &EngineStates::STATE_IDLE_02, &EngineStates::STATE_IDLE_03})) {
         stopMovement();
         start(mIdle, mSkin->pIdleLoopSoundConfig, true);
-    } else if (IsOneOf(state, {&State::STATE_DRIVING, &State::STATE_DRIVE_BACK})) {
+    } else if (IsOneOfEngineStates(state, {&EngineStates::STATE_DRIVING, &EngineStates::STATE_DRIVE_BACK})) {
         stopIdle();
         stopMovement();
         if (!start(mForwardStart, mSkin->pMoveForwardEnterSoundConfig, false)) {
             start(mForwardLoop, mSkin->pMoveForwardLoopSoundConfig, true);
         }
-    } else if (IsOneOf(state, {&State::STATE_DRIVING_LOOP, &State::STATE_DRIVE_BACK_LOOP})) {
+    } else if (IsOneOfEngineStates(state, {&EngineStates::STATE_DRIVING_LOOP, &EngineStates::STATE_DRIVE_BACK_LOOP})) {
         stopIdle();
         stopSideways();
         start(mForwardLoop, mSkin->pMoveForwardLoopSoundConfig, true);
-    } else if (IsOneOf(state, {&State::STATE_JUMP, &State::STATE_JUMP_LEFT_STRAFE, &State::STATE_JUMP_RIGHT_STRAFE})) {
+    } else if (IsOneOfEngineStates(state, {&EngineStates::STATE_JUMP, &EngineStates::STATE_JUMP_LEFT_STRAFE,
+                                           &EngineStates::STATE_JUMP_RIGHT_STRAFE})) {
         stopMovement();
         stopIdle();
         if (!mOwn) {
             Sound3DHandler::GetInstance()->PlayOn(mSkin->pJumpSoundConfig, false, gameObject(), SOUND_RADIUS);
         }
-    } else if (IsOneOf(state, {&State::STATE_LEFT_STRAFE, &State::STATE_RIGHT_STRAFE})) {
+    } else if (IsOneOfEngineStates(state, {&EngineStates::STATE_LEFT_STRAFE, &EngineStates::STATE_RIGHT_STRAFE})) {
         stopMovement();
         stopIdle();
         if (!start(mSideStart, mSkin->pMoveSideSoundEnterConfig, false)) {
             start(mSideLoop, mSkin->pMoveSideSoundLoopConfig, true);
         }
-    } else if (IsOneOf(state, {&State::STATE_LEFT_STRAFE_LOOP, &State::STATE_RIGHT_STRAFE_LOOP})) {
+    } else if (IsOneOfEngineStates(state,
+                                   {&EngineStates::STATE_LEFT_STRAFE_LOOP, &EngineStates::STATE_RIGHT_STRAFE_LOOP})) {
         stopForward();
         stopIdle();
         start(mSideLoop, mSkin->pMoveSideSoundLoopConfig, true);
