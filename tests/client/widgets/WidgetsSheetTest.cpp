@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "PackFixture.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/commonui/ui/progressbar/BaseProgressBar.h"
 #include "client/commonui/ui/progressbar/RadialProgressBar.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/ColorPickerCatalogItemCollection.h"
+#include "client/valueobjects/catalog/ColorPickerGroupValueObject.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/stage/StageEvent.h"
 #include "platform/textinput/TextEntryFocus.h"
@@ -63,9 +68,52 @@ constexpr std::string_view WIDGETS_SHEET = R"({"children": [
    "outerRadius": 64, "color": "0x9B6BFF"}
 ]})";
 
+constexpr const char* SHEET_PICKER_LAYOUT = "widgets_sheet_picker_json_sprite";
+constexpr int32_t SHEET_PICKER_CELLS = 6;
+
+/// The editors' colour strip as a HUD would hold it: its background, and six cells of a swatch.
+Value SheetPickerDocument() {
+    Value::List cells;
+    for (int32_t index = 1; index <= SHEET_PICKER_CELLS; ++index) {
+        const std::string cell = "small_picker_" + std::to_string(index) + "_";
+        cells.push_back(Value::MakeMap({
+            {"type", "container"},
+            {"name", cell + "container"},
+            {"children", Value::MakeList({Value::MakeMap({{"type", "image"},
+                                                          {"name", cell + "icon"},
+                                                          {"texture", "colorpicker_swatch"},
+                                                          {"forceWidth", 44},
+                                                          {"forceHeight", 44}})})},
+        }));
+    }
+    const Value background = Value::MakeMap({{"type", "9-slice-image"},
+                                             {"name", "small_picker_background"},
+                                             {"texture", "colorpicker_background_01"},
+                                             {"x", -12},
+                                             {"y", -8},
+                                             {"width", 100},
+                                             {"height", 60}});
+    const Value list = Value::MakeMap({{"type", "list"},
+                                       {"name", "small_picker_actions_list"},
+                                       {"padding", 4},
+                                       {"children", Value(std::move(cells))}});
+    const Value strip = Value::MakeMap(
+        {{"type", "container"}, {"name", "small_picker"}, {"children", Value::MakeList({background, list})}});
+    return Value::MakeMap({{"children", Value::MakeList({strip})}});
+}
+
+/// A HUD that holds the colour strip.
+class SheetPickerHud final : public DynamicSprite {
+public:
+    std::optional<std::string> resourceId() const override { return std::string(SHEET_PICKER_LAYOUT); }
+};
+
 class WidgetsSheetTest : public PackFixture {
 protected:
     void TearDown() override {
+        if (mPicker) {
+            mPicker->Dispose();
+        }
         if (mSheet) {
             mSheet->Dispose();
         }
@@ -87,6 +135,7 @@ protected:
     }
 
     Ref<PlovetteJSONSprite> mSheet;
+    Ref<GenericPickerSmall> mPicker;
 };
 
 TEST_P(WidgetsSheetTest, EveryWidgetDrawsFromThePack) {
@@ -102,6 +151,8 @@ TEST_P(WidgetsSheetTest, EveryWidgetDrawsFromThePack) {
              "check_box_tick",
              "spinner",
              "notification_background",
+             "colorpicker_swatch",
+             "colorpicker_background_01",
              "regular_vip_button",
              "star_vip_button",
              "super_vip_button",
@@ -162,7 +213,21 @@ TEST_P(WidgetsSheetTest, EveryWidgetDrawsFromThePack) {
         bubble->SetData(line.vip, line.npc, UserTextBubbleTooltip::UNTIMED, line.text);
         bubbles.push_back(bubble);
     }
+    // The editors' colour strip with six colours of the palette.
+    addDocument(SHEET_PICKER_LAYOUT, SheetPickerDocument());
+    auto hud = New<SheetPickerHud>();
+    mSheet->addChild(hud);
+    mPicker = New<GenericPickerSmall>(hud);
+    const Ref<ColorPickerGroupValueObject>& group = CatalogsModel::pColorPickerCatalog->valueObjects().at(1);
+    Value::List colors;
+    for (size_t index = 0; index < SHEET_PICKER_CELLS; ++index) {
+        colors.emplace_back(static_cast<double>(group->Colors[index * 4]));
+    }
+    mPicker->SetValues(Value(colors), Value(colors), nullptr);
+    mPicker->Show();
+    mPicker->PlaceAt(330, 672);
     frames(3);
+
     // The platform's entry fields are drawn on the overlay, over the 2D layer.
     Ref<Bitmap> picture = context->drawToBitmap();
     ASSERT_TRUE(picture);
