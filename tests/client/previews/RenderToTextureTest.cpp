@@ -5,6 +5,7 @@
 
 #include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/config/OSConfig.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/game/components/camera/Fog.h"
@@ -185,6 +186,28 @@ TEST_F(RenderToTextureTest, WithoutANodeAFallbackPictureStandsIn) {
     EXPECT_TRUE(handler->pFitOnCamera);
     EXPECT_FALSE(handler->pRotate) << "cleaning keeps the rotation settings";
     EXPECT_FALSE(handler->pGameContentFallback->hasLoaded());
+    built->dispose();
+}
+
+TEST_F(RenderToTextureTest, ALostContextGivesThePreviewNewTexturesThatItDrawsInto) {
+    Ref<PlovetteJSONSprite> built = layout(PREVIEW_LAYOUT);
+    Ref<RenderToTextureHandler> handler = preview(built);
+    handler->ShowContent(TwoColouredBlock(), Value());
+    handler->FitObjectInCamera();
+    frameWith(built);
+    const Ref<Texture3D> before = handler->renderTexture();
+    ASSERT_TRUE(before);
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    if (!OSConfig::ShouldHandleLostContext()) {
+        GTEST_SKIP() << "this platform record does not restore lost contexts";
+    }
+    EXPECT_NE(before, handler->renderTexture()) << "made again for the new context";
+    frameWith(built);
+    frameWith(built);
+    EXPECT_EQ(handler->texture2D(), handler->pImage->texture());
+    const Colours drawn = CountIn(*context->drawToBitmap(), 100, 100, 200);
+    EXPECT_GT(drawn.red + drawn.blue, 1000);
     built->dispose();
 }
 
