@@ -5,9 +5,9 @@
 
 #include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
-#include "client/config/OSConfig.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/config/OSConfig.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/previews/PreviewFixture.h"
 #include "engine3d/Texture3D.h"

@@ -2,7 +2,12 @@
 // players without a picture, the health and shield bars, the joystick, floating numbers and a shining button.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/effects/FullScreenEffects.h"
 #include "client/commonui/jsonsprite/plovette/buttons/DynamicButton.h"
 #include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -10,8 +15,11 @@
 #include "client/commonui/ui/progressbar/UnitBasedProgressBarDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/layout/PackFixture.h"
+#include "client/utils/process/specific/snapshot/ProcessIsolatedSnapshot.h"
 #include "client/utils/tween/TweenManager.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -163,6 +171,65 @@ TEST_P(WidgetSheetTest, ThePictureAndPlayWidgetsDrawWithThePacksArt) {
     healing->Dispose();
     button->Dispose();
     preview->dispose();
+}
+
+TEST_P(WidgetSheetTest, AnOwnModelTurnsToItsStartingAngleOnceLoadedAndKeepsTheAngleReached) {
+    auto preview = New<PlovetteJSONSprite>();
+    preview->Generate(ParseJson(R"({"children": [{"type": "render-to-texture-image", "name": "preview",
+        "image": {"forceWidth": 200, "forceHeight": 200}}]})")
+                          .value());
+    root->addChild(preview);
+    Ref<RenderToTextureHandler> handler = preview->GetComponentByName<RenderToTextureHandler>("preview");
+    int loaded = 0;
+    handler->dynamicMeshLoaded()->add([&] { ++loaded; });
+    handler->LoadContent("mesh.stage_01", nullptr);
+    EXPECT_FALSE(handler->pCanRender) << "nothing is drawn until the model is in";
+    ASSERT_TRUE(stepUntil([&] { return loaded == 1; }));
+    EXPECT_TRUE(handler->pCanRender);
+    EXPECT_DOUBLE_EQ(RenderToTextureHandler::DEFAULT_LOAD_ROTATION, handler->accumulatedRotation());
+    run(30, {preview}, {});
+    const double reached = handler->accumulatedRotation();
+    EXPECT_GT(reached, RenderToTextureHandler::DEFAULT_LOAD_ROTATION);
+    handler->LoadContent("mesh.arrow_marker", nullptr, -20);
+    ASSERT_TRUE(stepUntil([&] { return loaded == 2; }));
+    EXPECT_NEAR(reached, handler->accumulatedRotation(), 1) << "a later model keeps the angle the view reached";
+    handler->pRotate = false;
+    handler->UpdateRotation();
+    // Facing a heading of -140 degrees (Euler angles read back another way round).
+    Vec3 facing;
+    handler->mesh()->getDir(facing);
+    EXPECT_NEAR(std::sin(-140 * std::numbers::pi / 180), facing.x, 1e-6);
+    EXPECT_NEAR(std::cos(-140 * std::numbers::pi / 180), facing.z, 1e-6);
+    preview->dispose();
+}
+
+TEST_P(WidgetSheetTest, ARobotIsPicturedOnTheStageAndTheSceneGivenBack) {
+    root->Init();
+    auto robot = New<RobotAvatar>();
+    robot->addChild(New<Cube3D>("box", 6, 6, 6, 1, SheetColour(0xFF6B57)));
+    robot->setPosition(20, 0, 30);
+    scene->addChild(robot);
+    const Ref<CustomCamera3D> camera = scene->camera();
+    const Mat44 cameraBefore = camera->transform();
+    const Mat44 robotBefore = robot->transform();
+    auto process = New<ProcessIsolatedAvatarSnapshot>();
+    int reports = 0;
+    process->Execute(robot, [&](bool success) {
+        EXPECT_FALSE(success);
+        ++reports;
+    });
+    ASSERT_TRUE(stepUntil([&] {
+        TweenManager::GetInstance()->Update(sClock + FRAME_MS, FRAME_MS);
+        return reports == 1;
+    }));
+    EXPECT_EQ(cameraBefore, camera->transform());
+    EXPECT_EQ(robotBefore, robot->transform());
+    EXPECT_FALSE(process->isRunning());
+    const Ref<CameraSnapshotEffect>& flash = root->pFullScreenEffects->pCameraSnapshotEffect;
+    ASSERT_TRUE(stepUntil([&] {
+        TweenManager::GetInstance()->Update(sClock + FRAME_MS, FRAME_MS);
+        return !flash->quad()->parent();
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WidgetSheetTest, testing::Values(PackScreen{1024, 768}));
