@@ -16,25 +16,24 @@
 
 namespace tl {
 
-using State = RobotAvatarAnimationState;
-using Animation = RobotAvatarAnimationBehavior;
-
-const State Animation::STATE_UNINITIALIZED{0, "idle", MODE_LOOP};
-const State Animation::STATE_IDLE{1, "idle", MODE_LOOP};
-const State Animation::STATE_IDLE_02{2, "idle_02", MODE_LOOP};
-const State Animation::STATE_IDLE_03{3, "idle_03", MODE_LOOP};
-const State Animation::STATE_HIT{10, "hit", MODE_ONCE};
-const State Animation::STATE_DRIVING{20, "drive", MODE_ONCE};
-const State Animation::STATE_DRIVING_LOOP{21, "drive_loop", MODE_LOOP};
-const State Animation::STATE_JUMP{30, "jump", MODE_ONCE};
-const State Animation::STATE_JUMP_LEFT_STRAFE{31, "strafe_left_jump", MODE_ONCE};
-const State Animation::STATE_JUMP_RIGHT_STRAFE{32, "strafe_right_jump", MODE_ONCE};
-const State Animation::STATE_LEFT_STRAFE{40, "strafe_left", MODE_ONCE};
-const State Animation::STATE_LEFT_STRAFE_LOOP{41, "strafe_left_loop", MODE_LOOP};
-const State Animation::STATE_RIGHT_STRAFE{50, "strafe_right", MODE_ONCE};
-const State Animation::STATE_RIGHT_STRAFE_LOOP{51, "strafe_right_loop", MODE_LOOP};
-const State Animation::STATE_DRIVE_BACK{60, "drive_back", MODE_ONCE};
-const State Animation::STATE_DRIVE_BACK_LOOP{61, "drive_back_loop", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_UNINITIALIZED{0, "idle", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_IDLE{1, "idle", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_IDLE_02{2, "idle_02", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_IDLE_03{3, "idle_03", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_HIT{10, "hit", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_DRIVING{20, "drive", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_DRIVING_LOOP{21, "drive_loop", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_JUMP{30, "jump", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_JUMP_LEFT_STRAFE{31, "strafe_left_jump", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_JUMP_RIGHT_STRAFE{32, "strafe_right_jump",
+                                                                                      MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_LEFT_STRAFE{40, "strafe_left", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_LEFT_STRAFE_LOOP{41, "strafe_left_loop", MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_RIGHT_STRAFE{50, "strafe_right", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_RIGHT_STRAFE_LOOP{51, "strafe_right_loop",
+                                                                                      MODE_LOOP};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_DRIVE_BACK{60, "drive_back", MODE_ONCE};
+const RobotAvatarAnimationState RobotAvatarAnimationBehavior::STATE_DRIVE_BACK_LOOP{61, "drive_back_loop", MODE_LOOP};
 
 namespace {
 
@@ -276,7 +275,7 @@ void RobotAvatarAnimationBehavior::Jump() {
         return;
     }
     const double strafe = robot->pMovementData.pStrafeSpeed;
-    const State* state = &STATE_JUMP;
+    const RobotAvatarAnimationState* state = &STATE_JUMP;
     if (mCanStrafeJump && strafe < 0) {
         state = &STATE_JUMP_LEFT_STRAFE;
     } else if (mCanStrafeJump && strafe > 0) {
