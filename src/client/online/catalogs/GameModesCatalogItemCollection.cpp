@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Numbers.h"
 #include "base/Value.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
@@ -14,10 +15,15 @@ Ref<GameModeCatalogItemValueObject> GameModesCatalogItemCollection::GetValueObje
 }
 
 void GameModesCatalogItemCollection::OnLoadFromObject(const Value& object) {
-    mModesById.clear();
+    // A mode keeps its object for its id across loads; two entries of one id load one object in turn.
     mModes.clear();
     catalog::ForEachEntry(object, [this](const std::string& key, const Value& modeObject) {
-        auto mode = New<GameModeCatalogItemValueObject>();
+        const int32_t id = ToInt32(catalog::ParseNumberText(catalog::ReadText(modeObject, "Id").value_or("")));
+        Ref<GameModeCatalogItemValueObject>& kept = mModesById[id];
+        if (!kept) {
+            kept = New<GameModeCatalogItemValueObject>();
+        }
+        const Ref<GameModeCatalogItemValueObject> mode = kept;
         mode->LoadFromObject(modeObject);
         mValueObjects[key] = mode;
         mModesById[mode->UniqueId] = mode;

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The filters of the photo mode.
-class PhotoFiltersCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The filters that players put on photos, in shop order.
+class PhotoFiltersCatalogItemCollection final : public TypedCatalogItemCollection<PhotoFilterCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "photoFilters"; }
 
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("photo filters catalogue: the keys of its items");
+    /// The first purchasable filter that is not for VIPs alone: the filter that a new photo starts with.
+    Ref<PhotoFilterCatalogItemValueObject> GetFirstAvailible() const {
+        for (const Ref<BaseCatalogItemValueObject>& item : GetPurchasableItems()) {
+            if (item->Purchasable && !item->IsVip()) {
+                return As<PhotoFilterCatalogItemValueObject>(item);
+            }
+        }
+        return nullptr;
     }
 };
 

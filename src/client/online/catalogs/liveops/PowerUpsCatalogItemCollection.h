@@ -1,21 +1,14 @@
 #pragma once
 
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/TypedCatalogItemCollection.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 
 namespace tl {
 
-/// The power-ups of the battles.
-class PowerUpsCatalogItemCollection final : public TypedCatalogItemCollection<BaseCatalogItemValueObject> {
+/// The power-ups of the battles and the horde mode, in shop order.
+class PowerUpsCatalogItemCollection final : public TypedCatalogItemCollection<PowerUpCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "powerUps"; }
-
-protected:
-    void OnLoadFromObject(const Value& object) override {
-        TypedCatalogItemCollection::OnLoadFromObject(object);
-        NotBuiltYet("power-ups catalogue: the keys of its items");
-    }
 };
 
 }  // namespace tl

@@ -1,0 +1,65 @@
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
+
+#include <limits>
+
+#include "client/online/catalogs/CatalogObjectReader.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/bitmapdata/SnapshotFilters.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+
+namespace {
+
+constexpr std::string_view PLACEMENT_ID_FIELD = "{placement_id}";
+constexpr std::string_view DOMAIN_ID_FIELD = "{domain_id}";
+
+void ReplaceFirst(std::string& text, std::string_view field, std::string_view value) {
+    if (const size_t at = text.find(field); at != std::string::npos) {
+        text.replace(at, field.size(), value);
+    }
+}
+
+}  // namespace
+
+void GameVideoAdValueObject::LoadFromObject(const Value& object) {
+    using namespace catalog;
+    BundleId = ReadText(object, "BundleId");
+    Placement = ReadText(object, "Placement");
+    Platform = ReadText(object, "Platform");
+    SoftCurrency = ReadInt(object, "SoftCurrency");
+    HardCurrency = ReadInt(object, "HardCurrency");
+    WheelSpin = ReadInt(object, "WheelSpin");
+    Xp = ReadInt(object, "Xp");
+    Limit = ReadInt(object, "Limit");
+    Purchasable = ReadBool(object, "Purchasable");
+    PlacementId = ReadText(object, "PlacementId");
+    DomainId = ReadText(object, "DomainId");
+}
+
+std::string GameVideoAdValueObject::GetUrl() const {
+    // Without an address template the advert has no address.
+    std::string url = CatalogsModel::pGameParameters->pVideoAdsURLTemplate.value_or("");
+    ReplaceFirst(url, PLACEMENT_ID_FIELD, PlacementId.value_or(""));
+    ReplaceFirst(url, DOMAIN_ID_FIELD, DomainId.value_or(""));
+    return url;
+}
+
+bool GameVideoAdValueObject::IsValid() const {
+    return PlacementId && !PlacementId->empty() && DomainId && !DomainId->empty();
+}
+
+void PowerUpCatalogItemValueObject::LoadFromObject(const Value& object) {
+    using namespace catalog;
+    BaseCatalogItemValueObject::LoadFromObject(object);
+    RandomSpawn = ReadBool(object, "RandomSpawn");
+    CollisionRange = ReadInt(object, "CollisionRange");
+    Modifier = ReadNumber(object, "Modifier", std::numeric_limits<double>::quiet_NaN());
+}
+
+Ref<Bitmap> PhotoFilterCatalogItemValueObject::ApplyEffect(const Bitmap& picture) const {
+    return SnapshotFilters::ApplyFilterById(UniqueId, picture);
+}
+
+}  // namespace tl

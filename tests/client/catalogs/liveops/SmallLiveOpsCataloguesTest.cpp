@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../CatalogTestSupport.h"
+#include "base/Json.h"
+#include "client/config/OSConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
+#include "client/online/catalogs/liveops/PhotoFiltersCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+template <class Collection>
+Ref<Collection> LoadedFrom(std::string_view json) {
+    Result<Value> parsed = ParseJson(json);
+    EXPECT_TRUE(parsed.ok()) << json;
+    auto collection = New<Collection>();
+    collection->LoadFromObject(parsed.ok() ? parsed.value() : Value(), "1");
+    return collection;
+}
+
+TEST(SmallLiveOpsCataloguesTest, TheDesktopTakesEveryAdvertButOffersNoneWithoutAnAdvertPlayer) {
+    OSConfig::Initialize();
+    test::SignedInPlayer player;
+    player.user->Country = "DE";
+    const auto ads = LoadedFrom<GameVideoAdItemCollection>(R"({
+        "DE": [{"Placement": "lobby_currency_video", "Platform": "Mobile", "Limit": 3, "Purchasable": true},
+               {"Placement": "lobby_currency_video", "Platform": "Desktop-Web", "Limit": 0, "Purchasable": true}],
+        "FR": []})");
+    // This edition has no advert player, so nothing is offered whatever the catalogue holds.
+    EXPECT_EQ(ads->GetAdForPlacement(GameVideoAdValueObject::PLACEMENT_LOBBY), nullptr);
+    EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_LOBBY));
+    player.user->Country = "IT";
+    EXPECT_FALSE(ads->IsAdAvailable(GameVideoAdValueObject::PLACEMENT_WHEEL));
+}
+
+TEST(SmallLiveOpsCataloguesTest, AnAdvertsAddressFillsTheFirstFieldsOfTheTemplate) {
+    const std::optional<std::string> saved = CatalogsModel::pGameParameters->pVideoAdsURLTemplate;
+    CatalogsModel::pGameParameters->pVideoAdsURLTemplate = "https://ads/{placement_id}/{domain_id}/{placement_id}";
+    Result<Value> entry = ParseJson(R"({"PlacementId": "p1", "DomainId": "d1"})");
+    ASSERT_TRUE(entry.ok());
+    auto ad = New<GameVideoAdValueObject>();
+    ad->LoadFromObject(entry.value());
+    EXPECT_EQ(ad->GetUrl(), "https://ads/p1/d1/{placement_id}");
+    EXPECT_TRUE(ad->IsValid());
+    ad->LoadFromObject(Value::MakeMap({{"PlacementId", "p1"}}));
+    EXPECT_FALSE(ad->IsValid());
+    CatalogsModel::pGameParameters->pVideoAdsURLTemplate = saved;
+}
+
+TEST(SmallLiveOpsCataloguesTest, ANewPhotoStartsWithTheFirstFilterForEverybody) {
+    const auto filters = LoadedFrom<PhotoFiltersCatalogItemCollection>(R"({
+        "vip": {"Id": "vip", "UniqueId": 9, "ShopOrder": 1, "Purchasable": true, "BuyRules": "vip"},
+        "grey": {"Id": "grey", "UniqueId": 3, "ShopOrder": 2, "Purchasable": true},
+        "off": {"Id": "off", "UniqueId": 4, "ShopOrder": 0}})");
+    ASSERT_TRUE(filters->GetFirstAvailible());
+    EXPECT_EQ(filters->GetFirstAvailible()->Id, "grey");
+    EXPECT_EQ(LoadedFrom<PhotoFiltersCatalogItemCollection>(R"({"v": {"Id": "v", "Purchasable": true,
+                                                                      "BuyRules": "vip"}})")
+                  ->GetFirstAvailible(),
+              nullptr);
+
+    auto picture = New<Bitmap>(2, 1, true, 0xFF336699);
+    const auto grey = filters->GetValueObject("grey")->ApplyEffect(*picture);
+    EXPECT_EQ(picture->getPixel32(0, 0), 0xFF336699u) << "the given picture stays as it was";
+    const uint32_t pixel = grey->getPixel32(0, 0);
+    EXPECT_EQ((pixel >> 16) & 0xFF, pixel & 0xFF) << "grey";
+    auto unknown = New<PhotoFilterCatalogItemValueObject>();
+    unknown->UniqueId = 42;
+    EXPECT_EQ(unknown->ApplyEffect(*picture)->getPixel32(1, 0), 0xFF336699u);
+}
+
+TEST(SmallLiveOpsCataloguesTest, APowerUpCarriesItsValuesAndProperties) {
+    const auto powers = LoadedFrom<PowerUpsCatalogItemCollection>(R"({
+        "heal": {"Id": "heal", "UniqueId": 2, "Type": 1, "ShopOrder": 2, "ViewId": "heal", "Modifier": 1.5,
+                 "Property_1": "healthPerSecond", "Property_1_Value": 5},
+        "speed": {"Id": "speed", "UniqueId": 1, "ShopOrder": 1, "RandomSpawn": true}})");
+    ASSERT_EQ(powers->valueObjects().size(), 2u);
+    EXPECT_EQ(powers->valueObjects()[0]->Id, "speed");
+    const auto heal = powers->GetByUniqueId(2);
+    ASSERT_TRUE(heal);
+    EXPECT_EQ(heal->Type, PowerUpCatalogItemValueObject::TYPE_HEALTH_REGENERATION_POWER_UP);
+    EXPECT_EQ(heal->GetPropertyAsInt(PowerUpCatalogItemValueObject::PROPERTY_KEY_HEALTH_PER_SECOND), 5);
+    EXPECT_EQ(heal->Get3DPreviewViewId(), "powerup.heal");
+    EXPECT_TRUE(std::isnan(powers->GetValueObject("speed")->Modifier));
+}
+
+TEST(SmallLiveOpsCataloguesTest, GameModesKeepTheirObjectByIdAcrossLoads) {
+    auto modes = LoadedFrom<GameModesCatalogItemCollection>(R"({
+        "lobby": {"Id": "0", "ShopOrder": 1}, "again": {"Id": "0", "ShopOrder": 2, "Name": "LATER"}})");
+    const auto lobby = modes->GetValueObject(0);
+    ASSERT_TRUE(lobby);
+    EXPECT_EQ(lobby->Name, "LATER") << "the later entry's values win";
+    EXPECT_EQ(modes->valueObjects().size(), 2u) << "the one object stands twice";
+    modes->MarkToRefresh();
+    Result<Value> next = ParseJson(R"({"lobby": {"Id": "0", "Name": "NEXT"}})");
+    ASSERT_TRUE(next.ok());
+    modes->LoadFromObject(next.value(), "2");
+    EXPECT_EQ(modes->GetValueObject(0), lobby);
+    EXPECT_EQ(lobby->Name, "NEXT");
+}
+
+}  // namespace
+}  // namespace tl
