@@ -28,7 +28,34 @@ def moderation_user_muted_popup() -> dict:
     return {"name": "moderation_user_muted_popup", "forceWidth": width, "forceHeight": height, "children": children}
 
 
+def moderation_warning_popup() -> dict:
+    """The sanction in warning colours; the popup shows only the help buttons that the sanction asks for and
+    closes them up in their row."""
+    width, height = 620, 420
+    inner = width - 2 * theme.SPACE_XL
+    button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
+    button_width = 180
+    children = [
+        builders.shadow("popup_shadow", 0, 0, width, height),
+        builders.panel("content_background", 0, 0, width, height, theme.CREAM),
+        builders.panel("background_top_part", 0, 0, width, BAND + theme.SPACE_M, theme.CORAL, "flat_background_19"),
+        builders.panel("body_paper", theme.SPACE_M, BAND, width - 2 * theme.SPACE_M, height - BAND - theme.SPACE_M,
+                       theme.PAPER, "flat_background_11"),
+        builders.heading("title_text", "", theme.SPACE_XL, (BAND - 46) / 2, inner, theme.TITLE_SIZE),
+        builders.text("message_text", "", theme.SPACE_XL, BAND + theme.SPACE_M, inner, lines=6),
+        builders.text("html_message_text", "", theme.SPACE_XL, BAND + theme.SPACE_M, inner, lines=6),
+    ]
+    x = (width - 3 * button_width - 2 * theme.SPACE_M) / 2
+    for name, key, role in (("cancel_button", "KT_MODERATION_RULES", "confirm"),
+                            ("confirm_button", "KT_MODERATION_HELP_CENTER", "confirm"),
+                            ("help_button", "KT_MODERATION_HELPLINE", "confirm")):
+        children.append(builders.button(name, key, x, button_y, button_width, role=role, size=theme.SMALL_SIZE + 4))
+        x += button_width + theme.SPACE_M
+    return {"name": "moderation_warning_popup", "forceWidth": width, "forceHeight": height, "children": children}
+
+
 def layouts() -> dict:
     return {
         "jsonsprite.moderation.moderation_user_muted_popup_json_sprite": moderation_user_muted_popup(),
+        "jsonsprite.moderation.moderation_warning_popup_json_sprite": moderation_warning_popup(),
     }

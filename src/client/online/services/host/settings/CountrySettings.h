@@ -29,6 +29,8 @@ public:
     std::string pHalvaneCommentsServiceUrl;
     std::string pHalvaneReportsServiceUrl;
     std::string pPresenceServiceURL;
+    /// The country's helpline page for children and young people; empty where the deployment sets none.
+    std::string pHelplineURL;
 
     static Ref<CountrySettings> fromObject(std::string_view country, const Value& member);
 };

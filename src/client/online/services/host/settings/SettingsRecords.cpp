@@ -40,6 +40,7 @@ Ref<CountrySettings> CountrySettings::fromObject(std::string_view country, const
         {&CountrySettings::pHalvaneCommentsServiceUrl, "halvane_comments_service_url"},
         {&CountrySettings::pHalvaneReportsServiceUrl, "halvane_reports_service_url"},
         {&CountrySettings::pPresenceServiceURL, "presence_service_url"},
+        {&CountrySettings::pHelplineURL, "helpline_url"},
     };
     for (const auto& [field, key] : fields) {
         (*settings).*field = member[key].asText();
