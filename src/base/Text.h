@@ -40,6 +40,9 @@ public:
     static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
     /// Lower and upper case of every character, by the Unicode simple case mappings.
+    /// The text with every byte but the unreserved characters of addresses (letters, digits, "-", ".", "_", "~")
+    /// written as "%XX", so that it can stand inside an address as one piece.
+    static std::string PercentEncode(std::string_view text);
     static std::string ToLower(std::string_view text);
     static std::string ToUpper(std::string_view text);
     /// A form for comparing texts without regard to case or to how accents are composed.

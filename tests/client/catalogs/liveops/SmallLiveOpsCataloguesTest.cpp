@@ -51,6 +51,8 @@ TEST(SmallLiveOpsCataloguesTest, AnAdvertsAddressFillsTheFirstFieldsOfTheTemplat
     ad->LoadFromObject(entry.value());
     EXPECT_EQ(ad->GetUrl(), "https://ads/p1/d1/{placement_id}");
     EXPECT_TRUE(ad->IsValid());
+    ad->LoadFromObject(Value::MakeMap({{"PlacementId", "a/b?c=d&e"}, {"DomainId", "ü x"}}));
+    EXPECT_EQ(ad->GetUrl(), "https://ads/a%2Fb%3Fc%3Dd%26e/%C3%BC%20x/{placement_id}") << "ids stay inside their field";
     ad->LoadFromObject(Value::MakeMap({{"PlacementId", "p1"}}));
     EXPECT_FALSE(ad->IsValid());
     CatalogsModel::pGameParameters->pVideoAdsURLTemplate = saved;

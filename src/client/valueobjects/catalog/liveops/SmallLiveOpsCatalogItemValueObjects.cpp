@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "base/Text.h"
+
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -41,8 +43,9 @@ void GameVideoAdValueObject::LoadFromObject(const Value& object) {
 std::string GameVideoAdValueObject::GetUrl() const {
     // Without an address template the advert has no address.
     std::string url = CatalogsModel::pGameParameters->pVideoAdsURLTemplate.value_or("");
-    ReplaceFirst(url, PLACEMENT_ID_FIELD, PlacementId.value_or(""));
-    ReplaceFirst(url, DOMAIN_ID_FIELD, DomainId.value_or(""));
+    // The ids come from the catalogue: encoded, neither can change the address beyond its own field.
+    ReplaceFirst(url, PLACEMENT_ID_FIELD, Text::PercentEncode(PlacementId.value_or("")));
+    ReplaceFirst(url, DOMAIN_ID_FIELD, Text::PercentEncode(DomainId.value_or("")));
     return url;
 }
 
