@@ -169,6 +169,21 @@ TEST_F(RobotAvatarTest, AChassisTheCatalogueLacksShowsTheDefaultChassisAndKeepsT
     EXPECT_EQ(record->ChassisSkinUniqueId, 4242);
 }
 
+TEST_F(RobotAvatarTest, AChassisModelThatDoesNotLoadIsReplacedByTheDefaultChassis) {
+    auto skin = Skin("body_hover", 111);
+    const std::string view = skin->ViewId();
+    skin->setViewId("a_model_nobody_made");
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, skin);
+    auto robot = New<RobotAvatar>();
+    robot->Init(record, true);
+    robot->InitializeNow();
+    skin->setViewId(view);
+    ASSERT_TRUE(robot->pIsReady);
+    EXPECT_EQ(robot->pChassisCatalogItem->ViewId(), "classic");
+    EXPECT_EQ(record->ChassisSkinUniqueId, 111) << "the record keeps its chassis";
+}
+
 TEST_F(RobotAvatarTest, ABodyThatCannotBeReadIsKeptInTheRecordWhenTheRobotIsSaved) {
     auto record = New<UserVehicleValueObject>();
     record->CreateFrom(0, Skin("body_wheels"));
