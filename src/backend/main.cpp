@@ -15,6 +15,7 @@
 #include "backend/social/SocialService.h"
 #include "backend/social/SocialStore.h"
 #include "backend/store/CatalogPrices.h"
+#include "backend/store/FeaturedCreations.h"
 #include "backend/store/LobbyStore.h"
 #include "base/Log.h"
 
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
     tl::backend::LobbyStore store;
     if (!store.Open(settings.dataDir, error)) {
         std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+        return EXIT_BAD_START;
+    }
+    try {
+        tl::backend::FeaturedCreations::SeedOnce(store, settings.contentDir, tl::backend::LobbyWallClock());
+    } catch (const tl::backend::SqliteError& fault) {
+        std::fprintf(stderr, "tessaloom-backend: the featured creations cannot be stored: %s\n", fault.what());
         return EXIT_BAD_START;
     }
     tl::backend::CatalogPrices prices;
