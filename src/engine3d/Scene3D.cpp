@@ -398,18 +398,23 @@ void Scene3D::renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>&
     mState->invalidate();
 }
 
-void Scene3D::drawNode(const Ref<Pivot3D>& node, bool includeChildren, const Ref<Material3D>& material) {
+void Scene3D::drawNode(const Ref<Pivot3D>& node, bool includeChildren, const Ref<Material3D>& material,
+                       const Ref<Camera3D>& camera) {
     if (!canDraw() || !node) {
         return;
     }
     Ref<Scene3D> self(this);
-    beginPass(*mCamera);
+    const Ref<Camera3D> drawing = camera ? camera : Ref<Camera3D>(mCamera);
+    if (!drawing) {
+        return;
+    }
+    beginPass(*drawing);
     if (includeChildren) {
         drawSubtree(*node, material.get());
     } else if (node->visible()) {
         node->drawSelf(*this, material.get());
     }
-    if (mCamera->viewport()) {
+    if (drawing->viewport()) {
         mContext->setScissorRectangle(std::nullopt);
     }
 }

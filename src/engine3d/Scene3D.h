@@ -90,8 +90,10 @@ public:
     /// back to the back buffer.
     void renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera = nullptr,
                          uint32_t clearColor = 0x00000000);
-    /// Draws a subtree now with the scene's camera and lights, whether it is in the scene or not.
-    void drawNode(const Ref<Pivot3D>& node, bool includeChildren = true, const Ref<Material3D>& material = nullptr);
+    /// Draws a subtree now with a camera (the scene's when null) and the scene's lights, whether it is in the scene
+    /// or not.
+    void drawNode(const Ref<Pivot3D>& node, bool includeChildren = true, const Ref<Material3D>& material = nullptr,
+                  const Ref<Camera3D>& camera = nullptr);
     /// Ends the 3D frame: later 2D drawing finds the GPU state unknown to the scene.
     void endFrame();
     /// The material of surfaces that have none.

@@ -22,6 +22,8 @@
 #include "client/config/OSConfig.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/meshes/KorvaneRendererCustomViewportList.h"
+#include "client/game/components/meshes/KorvaneRendererPostRenderList.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
@@ -254,6 +256,8 @@ void Tessaloom::endStartup() {
     const Ref<GlobalData>& global = GlobalData::GetInstance();
     mScene3D = global->scene3D();
     mAlphaList = KorvaneRendererAlphaList::GetInstance();
+    mCustomViewportList = KorvaneRendererCustomViewportList::GetInstance();
+    mPostRenderList = KorvaneRendererPostRenderList::GetInstance();
     mPlovette = Plovette::current();
     mPlovetteRoot = global->plovetteRoot();
     mPopupManager = PopupManager::GetInstance();
@@ -334,9 +338,17 @@ void Tessaloom::onRender() {
     if (m3DRender && mAlphaList) {
         mAlphaList->Render();
     }
+    if (mCustomViewportList) {
+        mCustomViewportList->Render();
+    }
     mScene3D->endFrame();
     if (mPlovetteRender && mPlovette) {
         mPlovette->nextFrame(mTime, mDeltaTime);
+    }
+    // Each of its draws sets up the 3D frame for the main camera again, after the 2D layer or without a scene pass.
+    if (mPostRenderList && mPostRenderList->count() > 0) {
+        mPostRenderList->Render();
+        mScene3D->endFrame();
     }
 }
 

@@ -10,6 +10,8 @@
 namespace tl {
 
 class KorvaneRendererAlphaList;
+class KorvaneRendererCustomViewportList;
+class KorvaneRendererPostRenderList;
 class MultipleResourcesLoader;
 class Plovette;
 class PlovetteRoot;
@@ -105,6 +107,8 @@ private:
 
     Ref<Scene3D> mScene3D;
     Ref<KorvaneRendererAlphaList> mAlphaList;
+    Ref<KorvaneRendererCustomViewportList> mCustomViewportList;
+    Ref<KorvaneRendererPostRenderList> mPostRenderList;
     Ref<Plovette> mPlovette;
     Ref<PlovetteRoot> mPlovetteRoot;
     Ref<PopupManager> mPopupManager;

@@ -16,6 +16,8 @@
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/CustomComicMesh.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/meshes/KorvaneRendererCustomViewportList.h"
+#include "client/game/components/meshes/KorvaneRendererPostRenderList.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
 #include "client/game/scenes/battle/BattleScene.h"
@@ -289,6 +291,8 @@ void SceneManager::cleanSharedServices() {
     MeshParticlesManager::GetInstance()->Dispose();
     TooltipManager::GetInstance()->Clean();
     KorvaneRendererAlphaList::GetInstance()->Clean();
+    KorvaneRendererCustomViewportList::GetInstance()->Clean();
+    KorvaneRendererPostRenderList::GetInstance()->Clean();
     CurrencySpawnManager::Clean();
     SkinModifierCache::CleanAll();
     if (mRoot) {
