@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
+#include "base/ByteArray.h"
+#include "base/math/Vec3.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/playscene/PlaySceneWorld.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "engine3d/CustomCamera3D.h"
+
+namespace tl {
+namespace {
+
+using test::PlaySceneWorld;
+
+const Vec3 PRESENTATION_VIEW(268, 212, 790);
+const Vec3 LOGIN_VIEW(175, 299, 398);
+
+class LoginSceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!world.hasGpu()) {
+            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+        }
+        LoginHelper::pIsValidData = false;
+    }
+
+    void TearDown() override { LoginHelper::pIsValidData = false; }
+
+    Ref<GameLoginScene> enterLogin() {
+        const Ref<SceneManager>& manager = SceneManager::GetInstance();
+        manager->ChangeScene(SceneManager::SCENE_ID_LOGIN, Value::MakeMap());
+        for (int32_t frame = 0; frame < 40 && !manager->IsSceneReady(); ++frame) {
+            world.frame();
+        }
+        return GameLoginScene::current();
+    }
+
+    static Vec3 cameraAt(const GameLoginScene& scene) {
+        Vec3 at;
+        scene.pCamera->getPosition(at, false);
+        return at;
+    }
+
+    static void expectNear(const Vec3& actual, const Vec3& expected) {
+        EXPECT_NEAR(actual.x, expected.x, 0.01);
+        EXPECT_NEAR(actual.y, expected.y, 0.01);
+        EXPECT_NEAR(actual.z, expected.z, 0.01);
+    }
+
+    static bool flying(const GameLoginScene& scene) {
+        return static_cast<bool>(scene.pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_TWEEN_TO));
+    }
+
+    PlaySceneWorld world;
+};
+
+TEST_F(LoginSceneTest, ANewcomerArrivesAtThePresentationWithTheCameraAlreadyInPlace) {
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_PRESENTATION);
+    EXPECT_FALSE(scene->pFirstSetup);
+    EXPECT_FALSE(flying(*scene));
+    expectNear(cameraAt(*scene), PRESENTATION_VIEW);
+}
+
+TEST_F(LoginSceneTest, ARememberedLoginOpensTheLoginForm) {
+    LoginHelper::pIsValidData = true;
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_LOGIN);
+    expectNear(cameraAt(*scene), LOGIN_VIEW);
+}
+
+TEST_F(LoginSceneTest, LaterStateChangesFlyTheCameraForASecondAndAskingAgainChangesNothing) {
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    scene->ToLogin();
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_LOGIN);
+    world.frames(2);
+    EXPECT_TRUE(flying(*scene));
+    const Vec3 midway = cameraAt(*scene);
+    EXPECT_GT(midway.z, LOGIN_VIEW.z);
+    world.frames(70);
+    EXPECT_FALSE(flying(*scene));
+    expectNear(cameraAt(*scene), LOGIN_VIEW);
+
+    scene->ToLogin();
+    world.frames(1);
+    EXPECT_FALSE(flying(*scene));
+    scene->ToPresentation();
+    world.frames(70);
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_PRESENTATION);
+    expectNear(cameraAt(*scene), PRESENTATION_VIEW);
+}
+
+/// The cameras and the robots of the login stand on fixed cells of the login arena: the robot on show on the
+/// stage at (14, 10, 35), the row of known accounts on the terrace at y 17.
+TEST(LoginArenaTest, TheLoginWorldHasGroundUnderTheFixedRobotCells) {
+    std::ifstream in("build/content/assets/worlds/login_arena.world", std::ios::binary);
+    ASSERT_TRUE(in) << "the starter pack is not compiled";
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    test::LoadArenaCatalogues();
+    auto arena = New<Arena>(false, false, std::nullopt, true, true);
+    ASSERT_TRUE(arena->InitFromBytearray(bytes));
+    const Ref<WorldChunkManager>& cells = arena->pChunkManager;
+    EXPECT_EQ(cells->GetHighestTile(14, 35), 9);
+    for (int32_t x = 2; x <= 8; ++x) {
+        EXPECT_EQ(cells->GetHighestTile(x, 15), 16) << "row cell " << x;
+    }
+    EXPECT_EQ(cells->GetHighestTile(5, 14), 16);
+    arena->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
