@@ -120,6 +120,17 @@ struct LobbyShopHandlers {
     static WireObject UserValues(const AccountRow& account);
 };
 
+/// The leaderboards that the backend ranks from what it keeps: "leaderboard_experience", the players by their
+/// experience. Any other key is an empty leaderboard.
+struct LobbyLeaderboardHandlers {
+    static constexpr const char* EXPERIENCE_KEY = "leaderboard_experience";
+    static constexpr int32_t EXPERIENCE_CATEGORY = 1;
+    static constexpr int32_t MAX_PAGE = 100;
+
+    static void GetLeaderboard(LobbyRequest& request);
+    static void GetOwnRow(LobbyRequest& request);
+};
+
 /// The player's quests: the backend hands them out path by path from the quest catalogue, keeps their progress,
 /// pays a claim once for a complete quest and allows one skip of a daily quest a day.
 struct LobbyQuestHandlers {

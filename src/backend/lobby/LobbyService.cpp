@@ -75,6 +75,8 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"pfae", &LobbyPermissionHandlers::SendParentsApproval},
     {"mvu", &LobbyModerationHandlers::ValidateModerator},
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
+    {"glb", &LobbyLeaderboardHandlers::GetLeaderboard},
+    {"glbud", &LobbyLeaderboardHandlers::GetOwnRow},
     {"gqd", &LobbyQuestHandlers::GetQuestData},
     {"uq", &LobbyQuestHandlers::UpdateQuest},
     {"cq", &LobbyQuestHandlers::ClaimQuest},

@@ -464,6 +464,25 @@ std::vector<CreationRow> LobbyStore::FindCreations(const CreationQuery& query) {
     return rows;
 }
 
+std::vector<AccountRow> LobbyStore::AccountsByExperience(int32_t skip, int32_t take, int32_t leftOut) {
+    SqliteStatement query = mDatabase.Prepare(
+        fmt::format("SELECT {} FROM accounts WHERE actor_id != ? ORDER BY xp DESC, actor_id ASC LIMIT ? OFFSET ?",
+                    ACCOUNT_COLUMNS));
+    query.bind(1, int64_t{leftOut}).bind(2, int64_t{take}).bind(3, int64_t{skip});
+    std::vector<AccountRow> accounts;
+    while (query.step()) {
+        accounts.push_back(ReadAccount(query));
+    }
+    return accounts;
+}
+
+int32_t LobbyStore::ExperienceRank(const AccountRow& account, int32_t leftOut) {
+    SqliteStatement query = mDatabase.Prepare(
+        "SELECT count(*) FROM accounts WHERE actor_id != ? AND (xp > ? OR (xp = ? AND actor_id < ?))");
+    query.bind(1, int64_t{leftOut}).bind(2, account.xp).bind(3, account.xp).bind(4, int64_t{account.actorId});
+    return (query.step() ? Int32Column(query, 0) : 0) + 1;
+}
+
 int32_t LobbyStore::CountCreations(int32_t owner, int32_t group) {
     SqliteStatement query =
         mDatabase.Prepare("SELECT count(*) FROM creations WHERE owner = ? AND grp = ? AND deleted = 0");

@@ -119,6 +119,11 @@ public:
     void UpdateSelectedRobot(int32_t actorId, int32_t robotId);
     void UpdateProgress(int32_t actorId, int64_t xp, int32_t level, int32_t previousLevel);
 
+    /// Accounts by experience, most first (the earlier account first among equals), leaving one account out.
+    std::vector<AccountRow> AccountsByExperience(int32_t skip, int32_t take, int32_t leftOut);
+    /// The place of an account in that order, from 1.
+    int32_t ExperienceRank(const AccountRow& account, int32_t leftOut);
+
     std::vector<InventoryRow> Inventory(int32_t actorId);
     int32_t InventoryAmount(int32_t actorId, const std::string& catalogId);
     /// Adds to a holding (made when missing); a negative amount takes away, and a holding at 0 goes.

@@ -26,6 +26,7 @@
 #include "client/online/models/social/UserGamePermissionState.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/PetService.h"
 #include "client/online/services/PrefabService.h"
@@ -40,6 +41,7 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -316,6 +318,43 @@ TEST_F(LiveLobbyTest, APurchaseMovesTheBalanceByThePushAndSurvivesANewLogin) {
     EXPECT_EQ(Balance("soft"), 500);
     EXPECT_EQ(Balance("hard"), 25);
     EXPECT_EQ(GameModels::pUser->Inventory->GetAmount("weapon_flamer"), 1);
+}
+
+TEST_F(LiveLobbyTest, TwoLeaderboardPagesInFlightEachGetTheirOwnRows) {
+    LogIn("ann", "p-ann", 101);
+    LogIn("bob", "p-bob", 202);
+    auto leaderboards = New<LeaderboardService>();
+    Answer experience, unknown;
+    leaderboards->GetLeaderboard(0, 10, LeaderboardService::SuccessCallback([&](const Value& value) {
+                                     experience = {true, value, nullptr};
+                                 }),
+                                 "leaderboard_experience");
+    leaderboards->GetLeaderboard(0, 10, LeaderboardService::SuccessCallback([&](const Value& value) {
+                                     unknown = {true, value, nullptr};
+                                 }),
+                                 "leaderboard_nothing");
+    ASSERT_TRUE(world->frameUntil([&] { return experience.arrived && unknown.arrived; }, REPLY_WAIT_MS));
+    Ref<ExchangePageRequestResult> page = experience.value.asObjectOf<ExchangePageRequestResult>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pList.size(), 2u) << "the house account of the featured creations is no player";
+    Ref<GameUserRecordData> first = page->pList[0].asObjectOf<GameUserRecordData>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->UserName, "ann");
+    EXPECT_EQ(first->FormattedPosition, "1");
+    EXPECT_EQ(first->RelatedKey, "leaderboard_experience");
+    EXPECT_EQ(first->Category, 1);
+    ASSERT_TRUE(unknown.value.asObjectOf<ExchangePageRequestResult>());
+    EXPECT_TRUE(unknown.value.asObjectOf<ExchangePageRequestResult>()->pList.empty());
+
+    Answer own;
+    leaderboards->GetLeaderboardUserData("leaderboard_experience",
+                                         LeaderboardService::SuccessCallback([&](const Value& value) {
+                                             own = {true, value, nullptr};
+                                         }));
+    ASSERT_TRUE(world->frameUntil([&] { return own.arrived; }, REPLY_WAIT_MS));
+    ASSERT_TRUE(own.value.asObjectOf<GameUserRecordData>());
+    EXPECT_EQ(own.value.asObjectOf<GameUserRecordData>()->ActorId, 202);
+    EXPECT_EQ(own.value.asObjectOf<GameUserRecordData>()->FormattedPosition, "2");
 }
 
 TEST_F(LiveLobbyTest, BrowserPagesAndSearchesListOthersPublicCreations) {
