@@ -21,7 +21,7 @@ def _ground(x, z):
         return TERRACE_TOP
     if x <= 13 and 4 <= z <= 21:
         return TERRACE_TOP - 3
-    hills = max(0, int(6 - math.hypot(x - 52, z - 10) / 3)) + max(0, int(5 - math.hypot(x - 44, z - 58) / 3))
+    hills = max(0, int(6 - math.hypot(x - 52, z - 10) / 3))
     back = max(0, 12 - z) // 2 if x > 13 else 0
     return MEADOW_TOP + hills + back
 

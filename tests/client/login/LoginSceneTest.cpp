@@ -10,6 +10,8 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/playscene/PlaySceneWorld.h"
@@ -22,6 +24,19 @@ namespace {
 using test::PlaySceneWorld;
 
 const Vec3 PRESENTATION_VIEW(268, 212, 790);
+constexpr const char* LOGIN_WORLD_FILE = "build/content/assets/worlds/login_arena.world";
+
+Bytes ReadFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// The compiled login world under the arena's resource id, loaded, as the content server hands it over.
+void OfferLoginWorld() {
+    Ref<Resource> resource =
+        ResourceManager::GetInstance()->AddDynamicResource("arena.login_01", std::nullopt, "byte-array");
+    resource->setContent(Value(ReadFile(LOGIN_WORLD_FILE)));
+}
 const Vec3 LOGIN_VIEW(175, 299, 398);
 
 class LoginSceneTest : public testing::Test {
@@ -102,12 +117,25 @@ TEST_F(LoginSceneTest, LaterStateChangesFlyTheCameraForASecondAndAskingAgainChan
     expectNear(cameraAt(*scene), PRESENTATION_VIEW);
 }
 
+TEST_F(LoginSceneTest, TheSceneBuildsTheLoginWorldAndShowsItFromTheWelcomeView) {
+    OfferLoginWorld();
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->pArena->pChunkManager);
+    EXPECT_EQ(scene->pArena->pChunkManager->GetHighestTile(14, 35), 9);
+    EXPECT_TRUE(scene->pArena->WorldClientTestMode());
+    world.frames(5);
+    world.save("login_presentation");
+    scene->ToLogin();
+    world.frames(70);
+    world.save("login_form_view");
+}
+
 /// The cameras and the robots of the login stand on fixed cells of the login arena: the robot on show on the
 /// stage at (14, 10, 35), the row of known accounts on the terrace at y 17.
 TEST(LoginArenaTest, TheLoginWorldHasGroundUnderTheFixedRobotCells) {
-    std::ifstream in("build/content/assets/worlds/login_arena.world", std::ios::binary);
-    ASSERT_TRUE(in) << "the starter pack is not compiled";
-    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Bytes bytes = ReadFile(LOGIN_WORLD_FILE);
+    ASSERT_FALSE(bytes.empty()) << "the starter pack is not compiled";
     test::LoadArenaCatalogues();
     auto arena = New<Arena>(false, false, std::nullopt, true, true);
     ASSERT_TRUE(arena->InitFromBytearray(bytes));
