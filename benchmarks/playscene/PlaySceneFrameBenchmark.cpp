@@ -13,7 +13,8 @@ constexpr int32_t PLAY_BENCH_WARM_UP_FRAMES = 120;
 
 // The CPU time of one frame of a play scene with twenty robots in a meadow: the scene's update and late update,
 // the managers, and the draw calls' submission. The GPU's queue is drained outside the timing, so the driver's
-// rasterising is not counted.
+// rasterising is not counted. With the argument 0 the frame is not drawn at all: what is left is the game's own
+// work of the frame, without the scene's drawing and the GL driver.
 void PlaySceneFrameTwentyRobots(benchmark::State& state) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     test::PlaySceneWorld world;
@@ -30,6 +31,7 @@ void PlaySceneFrameTwentyRobots(benchmark::State& state) {
     }
     test::FillTheRoom(*scene);
     world.frames(PLAY_BENCH_WARM_UP_FRAMES);
+    world.scene3D()->pRender = state.range(0) != 0;
     for (auto _ : state) {
         world.frame();
         state.PauseTiming();
@@ -38,7 +40,7 @@ void PlaySceneFrameTwentyRobots(benchmark::State& state) {
     }
     state.counters["robots"] = static_cast<double>(scene->pRemoteRobotController->pAvatarList.size());
 }
-BENCHMARK(PlaySceneFrameTwentyRobots)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaySceneFrameTwentyRobots)->Arg(1)->Arg(0)->ArgNames({"drawn"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
