@@ -21,6 +21,7 @@
 #include "client/input/gamepad/Gamepad.h"
 #include "client/managers/particles/MeshParticlesManager.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/utils/tween/TweenManager.h"
@@ -141,6 +142,10 @@ public:
     }
 
     ~PlaySceneWorld() {
+        // The program never ends a scene without disposing it; neither does a test.
+        if (Ref<BaseScene> scene = BaseScene::current()) {
+            scene->Dispose();
+        }
         SceneManager::ResetInstance();
         Input3D::Attach(nullptr);
         Input3D::Reset();

@@ -49,14 +49,17 @@ std::string GameDrop::viewId() const {
 }
 
 void GameDrop::AddToMeshBatch(const Ref<MeshBatchesCollection>& batches) {
-    if (batches && pMesh) {
-        batches->AddWithViewId(pMesh, viewId(), MeshBatchConfiguration::DEFAULT());
+    // An item without a model to show has nothing to draw.
+    const std::string view = viewId();
+    if (batches && pMesh && !view.empty()) {
+        batches->AddWithViewId(pMesh, view, MeshBatchConfiguration::DEFAULT());
     }
 }
 
 void GameDrop::RemoveFromMeshBatch(const Ref<MeshBatchesCollection>& batches) {
-    if (batches && pMesh) {
-        batches->RemoveEntityMesh(pMesh, viewId());
+    const std::string view = viewId();
+    if (batches && pMesh && !view.empty()) {
+        batches->RemoveEntityMesh(pMesh, view);
     }
 }
 
