@@ -13,6 +13,12 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/config/RuntimePlatforms.h"
+#include "client/managers/application/NativeAppGroupsManager.h"
+#include "client/managers/application/NativeApplicationController.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/storage/SmartSharedObject.h"
 #include "platform/Clock.h"
@@ -112,6 +118,48 @@ TEST_F(KeptSecrets, TheDesktopKeepsThePasswordAndTokenOnlyInTheKeyring) {
     EXPECT_EQ(LoginHelper::pRefreshToken, "token-9c2a");
     LoginHelper::Reset();
     EXPECT_EQ(Keyring::Lookup(LoginHelper::SECRETS_ITEM_KEY).result, KeyringResult::NotFound);
+}
+
+TEST_F(KeptSecrets, TheActiveUsersKeepTheirRefreshTokensOnlyInTheKeyring) {
+    describe("Linux");
+    NativeApplicationController::Reset();
+    NativeApplicationController::Init();
+    const std::filesystem::path group = std::filesystem::path(NativeAppGroupsManagerLocal::DefaultFile()).parent_path();
+    // Another of the maker's apps left a record with its token in the clear, and something that is no record.
+    NativeApplicationController::SetToAppGroup(
+        CrossProductDataModel::ACTIVE_USERS_KEY,
+        R"([{"user_name":"Robo","country":"DK","halvane_profile_id":"p-1","refresh_token":"token-41ab"}, 7])");
+
+    auto model = New<CrossProductDataModel>();
+    model->FetchData();
+    ASSERT_EQ(model->GetUsers().size(), 1u);
+    ASSERT_TRUE(model->GetUserByName("ROBO", "dk"));
+    EXPECT_EQ(model->GetUserByName("robo", "dk")->RefreshToken.value_or(""), "token-41ab");
+    EXPECT_FALSE(AnyFileHolds(group, "token-41ab")) << "the shared list or its backup kept the token";
+    EXPECT_EQ(Keyring::Lookup(CrossProductDataModel::RefreshTokenItem("p-1")).secret, "token-41ab");
+
+    // The signed-in player goes to the head; the known one keeps its token from the keyring.
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->UserName = "Zed";
+    GameModels::pUser->Country = "SE";
+    GameModels::pUser->Halvane->ProfileId = "p-2";
+    model->AddOrUpdateActiveUser();
+    GameModels::pUser->UserName = "Robo";
+    GameModels::pUser->Country = "dk";
+    GameModels::pUser->Halvane->ProfileId = "p-1";
+    model->AddOrUpdateActiveUser();
+    GameModels::pUser = nullptr;
+
+    auto again = New<CrossProductDataModel>();
+    again->FetchData();
+    ASSERT_EQ(again->GetUsers().size(), 2u);
+    EXPECT_EQ(again->GetUsers()[0]->UserName, "Robo");
+    EXPECT_EQ(again->GetUsers()[0]->LastApp, "VMR");
+    EXPECT_EQ(again->GetUsers()[0]->RefreshToken.value_or(""), "token-41ab");
+    EXPECT_EQ(again->GetUsers()[1]->Country, "se");
+    EXPECT_FALSE(AnyFileHolds(group, "token-41ab"));
+    Keyring::Erase(CrossProductDataModel::RefreshTokenItem("p-1"));
+    NativeApplicationController::Reset();
 }
 
 TEST_F(KeptSecrets, OnMobileADamagedItemIsDroppedAloneAndTheOthersStay) {

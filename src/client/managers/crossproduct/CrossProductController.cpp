@@ -3,6 +3,16 @@
 #include <charconv>
 
 #include "base/Log.h"
+#include "client/config/OSConfig.h"
+#include "client/constants/CrossProductConstants.h"
+#include "client/managers/application/NativeApplicationController.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "platform/system/SystemBrowser.h"
 
 namespace tl {
 namespace {
@@ -42,7 +52,18 @@ std::map<std::string, std::string, std::less<>>& CrossProductController::Paramet
 }
 
 void CrossProductController::Init() {
+    Clean();
+    if (OSConfig::IsRealMobile()) {
+        sEdition = New<CrossProductControllerMobile>();
+    } else {
+        sEdition = New<CrossProductControllerWeb>();
+    }
+    pCrossProductDataModel = New<CrossProductDataModel>();
+}
+
+void CrossProductController::Clean() {
     Parameters().clear();
+    sParsed = false;
 }
 
 void CrossProductController::ParseQuery(std::string_view query, std::map<std::string, std::string, std::less<>>& into) {
@@ -63,6 +84,10 @@ void CrossProductController::ParseQuery(std::string_view query, std::map<std::st
 }
 
 void CrossProductController::ParseURLParams(std::string_view address) {
+    if (sParsed) {
+        return;
+    }
+    sParsed = true;
     std::map<std::string, std::string, std::less<>> parameters;
     const size_t question = address.find('?');
     if (question != std::string_view::npos) {
@@ -82,7 +107,17 @@ void CrossProductController::ParseURLParamsFromArguments(const std::vector<std::
                    parameters);
     }
     Parameters() = std::move(parameters);
+    sParsed = true;
     LogInfo("launch parameters: {}", Parameters().size());
+}
+
+bool CrossProductController::ContainsSecureLoginParameters() {
+    for (std::string_view key : {PROFILE_ID, REDIRECT_TOKEN, COUNTRY_CODE}) {
+        if (Parameters().find(key) == Parameters().end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CrossProductController::ContainsContentViewParameters() {
@@ -110,6 +145,73 @@ int32_t CrossProductController::ContentType() {
     }
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     return error == std::errc() && end == text->data() + text->size() ? value : 0;
+}
+
+bool CrossProductController::CanOpenApp(std::string_view appType) {
+    return sEdition && sEdition->CanOpenApp(appType);
+}
+
+void CrossProductController::OpenApp(std::string_view appType, std::string_view redirectToken) {
+    if (sEdition) {
+        sEdition->OpenApp(appType, redirectToken);
+    }
+}
+
+void CrossProductController::OpenStore(std::string_view appType) {
+    if (sEdition) {
+        sEdition->OpenStore(appType);
+    }
+}
+
+// The browser and desktop editions.
+
+bool CrossProductControllerWeb::CanOpenApp(std::string_view appType) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    return app && app->GetStoreURL();
+}
+
+void CrossProductControllerWeb::OpenApp(std::string_view appType, std::string_view redirectToken) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    const std::optional<std::string> address = app ? app->GetStoreURL() : std::nullopt;
+    if (!address) {
+        return;
+    }
+    std::string opened = *address;
+    const Ref<UserModel>& player = GameModels::pUser;
+    if (CatalogsModel::pGameParameters && CatalogsModel::pGameParameters->pCrossLoginEnableRemoteLoginToken && player) {
+        const std::string profileId = player->Halvane ? player->Halvane->ProfileId : std::string();
+        opened += CrossProductConstants::FormatCrossLoginParams(profileId, player->Country.value_or(""), redirectToken);
+    }
+    SystemBrowser::Open(opened);
+}
+
+void CrossProductControllerWeb::OpenStore(std::string_view appType) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    if (const std::optional<std::string> address = app ? app->GetStoreURL() : std::nullopt) {
+        SystemBrowser::Open(*address);
+    }
+}
+
+// The mobile editions.
+
+bool CrossProductControllerMobile::CanOpenApp(std::string_view appType) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    const std::optional<std::string> scheme = app ? app->GetAppScheme() : std::nullopt;
+    return scheme && NativeApplicationController::CheckUrlSchemeSupport(*scheme);
+}
+
+void CrossProductControllerMobile::OpenApp(std::string_view appType, std::string_view /*redirectToken*/) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    if (const std::optional<std::string> scheme = app ? app->GetAppScheme() : std::nullopt) {
+        SystemBrowser::Open(*scheme);
+    }
+}
+
+void CrossProductControllerMobile::OpenStore(std::string_view appType) {
+    const Ref<CrossProductGameData> app = CrossProductConstants::GetAppData(appType);
+    if (const std::optional<std::string> address = app ? app->GetStoreURL() : std::nullopt) {
+        SystemBrowser::Open(*address);
+    }
 }
 
 }  // namespace tl

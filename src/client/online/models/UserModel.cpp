@@ -1,7 +1,8 @@
 #include "client/online/models/UserModel.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/content/CreateRateModel.h"
@@ -100,7 +101,9 @@ void UserModel::Initialize() {
     Content->Initialize();
     Activity->Initialize();
     Session->Initialize();
-    NotBuiltYet("recently active accounts of the device");
+    if (CrossProductController::pCrossProductDataModel) {
+        CrossProductController::pCrossProductDataModel->AddOrUpdateActiveUser();
+    }
     InitializedSignal->dispatch();
 }
 

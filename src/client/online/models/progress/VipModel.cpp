@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/VipProductsCatalogItemCollection.h"
@@ -147,7 +149,9 @@ void VipModel::Update(double /*time*/, double deltaTime) {
         EndingTimestamp = NOT_FIXED;
         CatalogItem = nullptr;
         setOwnProfileMembership(std::nullopt);
-        NotBuiltYet("recently active accounts of the device");
+        if (CrossProductController::pCrossProductDataModel) {
+            CrossProductController::pCrossProductDataModel->AddOrUpdateActiveUser();
+        }
     }
 }
 
