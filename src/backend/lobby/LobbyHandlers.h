@@ -131,6 +131,19 @@ struct LobbyLeaderboardHandlers {
     static void GetOwnRow(LobbyRequest& request);
 };
 
+/// The wheel of fortune of the running wheel season: daily spins by the game parameters, the slices of the
+/// "wheelRewards" catalogue, paid by the backend.
+struct LobbyWheelHandlers {
+    static constexpr int32_t CODE_SPUN = 0;
+    static constexpr int32_t CODE_NO_SEASON = 1;
+    static constexpr int32_t CODE_NO_SPINS_LEFT = 2;
+    static constexpr int32_t CODE_NO_SLICES = 3;
+
+    static void Spin(LobbyRequest& request);
+    /// The "wh" object of "gud": the spins left today and the tickets bought.
+    static WireObject WheelState(LobbyRequest& request);
+};
+
 /// The player's quests: the backend hands them out path by path from the quest catalogue, keeps their progress,
 /// pays a claim once for a complete quest and allows one skip of a daily quest a day.
 struct LobbyQuestHandlers {

@@ -77,6 +77,7 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"mdcc", &LobbyModerationHandlers::DeleteContent},
     {"glb", &LobbyLeaderboardHandlers::GetLeaderboard},
     {"glbud", &LobbyLeaderboardHandlers::GetOwnRow},
+    {"stw", &LobbyWheelHandlers::Spin},
     {"gqd", &LobbyQuestHandlers::GetQuestData},
     {"uq", &LobbyQuestHandlers::UpdateQuest},
     {"cq", &LobbyQuestHandlers::ClaimQuest},

@@ -102,6 +102,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putInt("hcr", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT_PART));
     reply.putInt("hch", store.CountCreations(account.actorId, LobbyContentGroup::HOME));
     LobbyQuestHandlers::PutQuestData(request, reply);
+    reply.putObject("wh", LobbyWheelHandlers::WheelState(request));
     request.Reply(std::move(reply));
     // The feature permissions follow the player's data, so that the client knows them from the start.
     request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));

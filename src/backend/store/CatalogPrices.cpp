@@ -226,6 +226,10 @@ std::string_view CatalogPrices::CatalogueOfSpace(int32_t catalogSpace) {
     return {};
 }
 
+std::optional<int64_t> CatalogPrices::ParseDate(const std::string& text) {
+    return ParseEventDate(text);
+}
+
 std::vector<std::pair<std::string, int32_t>> CatalogPrices::ParseCost(const std::string& text) {
     std::vector<std::pair<std::string, int32_t>> cost;
     size_t start = 0;

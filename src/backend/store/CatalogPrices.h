@@ -44,6 +44,8 @@ public:
     std::optional<CatalogPrice> FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs, bool vip) const;
     /// The catalogue file that holds the items of a space; empty for a space that the lobby does not sell.
     static std::string_view CatalogueOfSpace(int32_t catalogSpace);
+    /// Milliseconds since 1970 of a catalogue's UTC date "2026-12-20 00:00[:00]", or none.
+    static std::optional<int64_t> ParseDate(const std::string& text);
     /// "soft:100;hard:5" as pairs; malformed parts are skipped.
     static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
 

@@ -115,6 +115,13 @@ CREATE TABLE IF NOT EXISTS quest_days (
     day INTEGER NOT NULL,
     PRIMARY KEY (actor_id, path)
 );
+CREATE TABLE IF NOT EXISTS wheel_days (
+    actor_id INTEGER PRIMARY KEY REFERENCES accounts(actor_id),
+    day INTEGER NOT NULL,
+    normal_spins INTEGER NOT NULL,
+    vip_spins INTEGER NOT NULL,
+    tickets INTEGER NOT NULL
+);
 )sql";
 
 constexpr const char* ACCOUNT_COLUMNS =
@@ -462,6 +469,28 @@ std::vector<CreationRow> LobbyStore::FindCreations(const CreationQuery& query) {
         rows.push_back(ReadCreation(select));
     }
     return rows;
+}
+
+WheelDayRow LobbyStore::WheelDay(int32_t actorId, int64_t day) {
+    SqliteStatement query =
+        mDatabase.Prepare("SELECT normal_spins, vip_spins, tickets FROM wheel_days WHERE actor_id = ? AND day = ?");
+    query.bind(1, int64_t{actorId}).bind(2, day);
+    WheelDayRow use;
+    use.day = day;
+    if (query.step()) {
+        use.normalSpins = Int32Column(query, 0);
+        use.vipSpins = Int32Column(query, 1);
+        use.tickets = Int32Column(query, 2);
+    }
+    return use;
+}
+
+void LobbyStore::PutWheelDay(int32_t actorId, const WheelDayRow& use) {
+    SqliteStatement put = mDatabase.Prepare(
+        "INSERT OR REPLACE INTO wheel_days (actor_id, day, normal_spins, vip_spins, tickets) VALUES (?, ?, ?, ?, ?)");
+    put.bind(1, int64_t{actorId}).bind(2, use.day).bind(3, int64_t{use.normalSpins}).bind(4, int64_t{use.vipSpins});
+    put.bind(5, int64_t{use.tickets});
+    put.run();
 }
 
 std::vector<AccountRow> LobbyStore::AccountsByExperience(int32_t skip, int32_t take, int32_t leftOut) {

@@ -85,6 +85,14 @@ struct QuestRow {
     bool isNew = true;
 };
 
+/// What a player used at the wheel of fortune on one UTC day.
+struct WheelDayRow {
+    int64_t day = 0;
+    int32_t normalSpins = 0;
+    int32_t vipSpins = 0;
+    int32_t tickets = 0;
+};
+
 /// Which creations a browser page lists, and in which order.
 struct CreationQuery {
     int32_t group = -1;      // -1: every group
@@ -142,6 +150,10 @@ public:
     /// The quest day on which a path last gave a daily quest, or on which a quest was last skipped (path -1).
     std::optional<int64_t> QuestDay(int32_t actorId, int32_t path);
     void PutQuestDay(int32_t actorId, int32_t path, int64_t day);
+
+    /// The wheel use of a day; nothing used when the stored day is another.
+    WheelDayRow WheelDay(int32_t actorId, int64_t day);
+    void PutWheelDay(int32_t actorId, const WheelDayRow& use);
 
     std::optional<CreationRow> FindCreation(int32_t id);
     /// Stores a new creation and returns its id.

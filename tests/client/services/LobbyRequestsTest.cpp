@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/online/ConnectionTestSupport.h"
+#include "client/online/connections/sfs/extension/lobby/LeaderboardsRequests.h"
+#include "client/online/connections/sfs/extension/lobby/WheelRequests.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
@@ -8,12 +10,15 @@
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/LeaderboardService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/UserService.h"
+#include "client/online/services/WheelOfFortuneService.h"
 #include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -180,6 +185,71 @@ TEST_F(LobbyRequestsFixture, BuyCodesReachTheirOwnCallerAndOnlyABuyAddsToTheInve
     values.putInt("soft", 700);
     Reply("uvm", values);
     EXPECT_EQ(GameModels::pUser->Currency->Values->GetValue("soft"), 700);
+}
+
+TEST_F(LobbyRequestsFixture, ASpinHandsOnItsResultWhateverTheCode) {
+    auto wheel = New<WheelOfFortuneService>();
+    std::vector<Ref<WheelSpinResponse>> responses;
+    auto record = WheelOfFortuneService::SuccessCallback(
+        [&responses](const Value& value) { responses.push_back(value.asObjectOf<WheelSpinResponse>()); });
+    wheel->SpinWheel(7, true, record);
+    const std::vector<WireObject> sent = SentOf("stw");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("i"), 7);
+    EXPECT_TRUE(sent[0].getBool("v"));
+
+    WireObject refused;
+    refused.putInt("c", 2);
+    refused.putInt("r", -1);
+    Reply("stw", refused);
+    wheel->SpinWheel(7, false, record);
+    WireObject spun;
+    spun.putInt("c", 0);
+    spun.putInt("r", 4);
+    spun.putText("v", "not a flag");
+    Reply("stw", spun);
+    ASSERT_EQ(responses.size(), 2u);
+    ASSERT_TRUE(responses[0] && responses[1]);
+    EXPECT_EQ(responses[0]->Code, 2);
+    EXPECT_EQ(responses[1]->Code, 0);
+    EXPECT_EQ(responses[1]->Reward, 4);
+    EXPECT_FALSE(responses[1]->VipWheel);
+}
+
+TEST_F(LobbyRequestsFixture, LeaderboardRowsCarryTheirPagesKeyAndCategoryAndAWrongEchoIsNoReply) {
+    auto leaderboards = New<LeaderboardService>();
+    std::vector<Ref<ExchangePageRequestResult>> pages;
+    leaderboards->GetLeaderboard(0, 5, LeaderboardService::SuccessCallback([&pages](const Value& value) {
+                                     pages.push_back(value.asObjectOf<ExchangePageRequestResult>());
+                                 }),
+                                 "board_a");
+    const std::vector<WireObject> sent = SentOf("glb");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getText("k"), "board_a");
+    EXPECT_EQ(sent[0].getInt("t"), 5);
+
+    WireObject other;
+    other.putText("n", "board_b");
+    Reply("glb", other);
+    EXPECT_TRUE(pages.empty()) << "the reply of another leaderboard";
+    WireObject row;
+    row.putInt("aid", 9);
+    row.putText("lv", "120");
+    row.putText("lp", "1");
+    WireObject page;
+    page.putText("n", "board_a");
+    page.putInt("lc", 4);
+    page.putArray("c", {WireValue::FromObject(row)});
+    Reply("glb", page);
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_TRUE(pages[0]);
+    ASSERT_EQ(pages[0]->pList.size(), 1u);
+    Ref<GameUserRecordData> first = pages[0]->pList[0].asObjectOf<GameUserRecordData>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->RelatedKey, "board_a");
+    EXPECT_EQ(first->Category, 4);
+    EXPECT_EQ(first->FormattedValue, "120");
+    EXPECT_FALSE(pages[0]->pHasNextPage);
 }
 
 TEST_F(LobbyRequestsFixture, UserDataWithoutItsActorIdIsTheFailureAlone) {
