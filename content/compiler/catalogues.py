@@ -64,6 +64,14 @@ SPACE_CATALOGUES = {
     "MiningUpgrades": "miningUpgrades", "WorldMusic": "worldMusic",
 }
 NO_GIFT_CONTENT = "None"
+# The catalogues in which the client looks up an item by its text id alone, as a promotion's pages do.
+GAME_CONTENT_CATALOGUES = [
+    "carBodies", "carWeapons", "carWeaponSkins", "carBodySkins", "worldSkydomes", "worldLandscapes", "worldItems",
+    "gameBlocks", "zozozaVadms", "collectibles", "craftingRecipes", "craftingMaterials", "pets", "petAccessories",
+    "wheelPrizes", "worldMusic",
+]
+PROMOTIONS = "contentPromotions"
+PROMOTION_PAGES = 12
 # Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the
 # clip catalogue, and every key of its "BuyCost" but the two currencies a row of some catalogue.
 ANIMATION_CATALOGUE = "meshAnimations"
@@ -134,8 +142,9 @@ def _ids_of(text) -> list:
     return [piece for piece in text.split(";") if piece]
 
 
-def check_references(catalogues: dict):
-    """Raises CatalogueError for the first reference that names no row, with its file and row."""
+def check_references(catalogues: dict, resource_ids=frozenset()):
+    """Raises CatalogueError for the first reference that names no row, with its file and row. `resource_ids` are the
+    resources of the build, of which a promotion's picture pages are."""
     ids = {name: _row_ids(data) for name, data in catalogues.items()}
     problems = []
 
@@ -166,6 +175,7 @@ def check_references(catalogues: dict):
                 problems.append(f"{file}.json, row {row!r}: {field} names unique id {wanted}, which is no row of "
                                 f"{target}.json")
     problems += _space_reference_problems(catalogues, ids)
+    problems += _promotion_page_problems(catalogues, ids, resource_ids)
     every_id = set().union(*ids.values()) if ids else set()
     # A wheel season's tickets are items of their own, named after the season's unique id.
     every_id |= {f"{WHEEL_TICKET_PREFIX}{unique}" for unique in _unique_ids(catalogues.get(WHEEL_SEASONS, {}))}
@@ -213,6 +223,23 @@ def _space_reference_problems(catalogues: dict, ids: dict) -> list:
     return problems
 
 
+def _promotion_page_problems(catalogues: dict, ids: dict, resource_ids) -> list:
+    """Each page of a promotion names an item of the game content or a picture "promotions.<ViewId>.<page>"."""
+    items = set().union(*(ids[name] for name in GAME_CONTENT_CATALOGUES if name in ids))
+    problems = []
+    for row, promotion in _rows(catalogues.get(PROMOTIONS, {})):
+        for number in range(1, PROMOTION_PAGES + 1):
+            field = f"ContentId_{number}"
+            page = promotion.get(field)
+            if not page or page in items:
+                continue
+            picture = f"promotions.{promotion.get('ViewId', '')}.{page}"
+            if picture not in resource_ids:
+                problems.append(f"{PROMOTIONS}.json, row {row!r}: {field} names {page!r}, which is no item of the "
+                                f"game content and no picture {picture!r}")
+    return problems
+
+
 def update_time_of(data: bytes) -> float:
     return float(int(hashlib.sha256(data).hexdigest()[:UPDATE_TIME_HEX_DIGITS], 16))
 
@@ -231,7 +258,7 @@ def encode_bundle(records: list) -> bytes:
 
 def stage(build):
     catalogues = read_sources(build.source)
-    check_references(catalogues)
+    check_references(catalogues, frozenset(build.manifest.entries))
     records = []
     for name, relative in MANIFEST_RECORDS:
         path = build.out / relative

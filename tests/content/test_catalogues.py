@@ -29,6 +29,8 @@ class CatalogueReferenceTest(unittest.TestCase):
              ["gifts.json", "'gift_party'", "999", "zozozaVadms.json"]),
             ("collectibles", "collectible_star", lambda row: row.update(RedeemReward="material_gone"),
              ["collectibles.json", "'collectible_star'", "material_gone"]),
+            ("contentPromotions", "promo_candy_world", lambda row: row.update(ContentId_12="poster_gone"),
+             ["contentPromotions.json", "'promo_candy_world'", "ContentId_12", "promotions.candy_world.poster_gone"]),
         ]
         for file, row, change, words in cases:
             with self.subTest(file=file, row=row):
@@ -38,6 +40,11 @@ class CatalogueReferenceTest(unittest.TestCase):
                     catalogues.check_references(sources)
                 for word in words:
                     self.assertIn(word, str(raised.exception))
+
+    def test_a_promotion_page_may_be_a_picture_of_the_build(self):
+        sources = copy.deepcopy(self.sources)
+        sources["contentPromotions"]["promo_candy_world"]["ContentId_4"] = "poster"
+        catalogues.check_references(sources, frozenset({"promotions.candy_world.poster"}))
 
     def test_a_gift_without_an_item_names_no_space(self):
         sources = copy.deepcopy(self.sources)

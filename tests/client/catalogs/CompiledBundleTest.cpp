@@ -33,6 +33,7 @@
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldThemesCatalogItemCollection.h"
 #include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -223,6 +224,14 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     ExpectTheStarterBlocks();
     ExpectTheStarterRobotParts();
     ExpectTheStarterWorldDressing();
+    // The shipped promotions advertise items of the pack, each page found by its id.
+    const auto& promotions = CatalogsModel::pContentPromotionsCatalog->valueObjects();
+    EXPECT_EQ(promotions.size(), 2u);
+    for (const auto& promotion : promotions) {
+        for (const auto& page : promotion->Entries()) {
+            EXPECT_FALSE(page->HasImage()) << promotion->Id;
+        }
+    }
 }
 
 TEST_F(CompiledBundleTest, TheCompilerRefusesADanglingReferenceNamingFileAndRow) {

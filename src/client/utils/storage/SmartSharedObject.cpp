@@ -32,11 +32,6 @@ bool UsesEncryptedStore() {
     return OSConfig::IsInitialized() && OSConfig::IsRealMobile();
 }
 
-bool HasRoomToWrite() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return storage && storage->space && storage->space->HasMinimumCapacity();
-}
-
 Ref<LocalStore> OpenSiteStore(const std::optional<std::string>& storeName) {
     return LocalStore::Open(storeName ? *storeName : std::string(SmartSharedObject::SHARED_OBJECT_NAME));
 }
@@ -90,7 +85,7 @@ Value SmartSharedObject::GetObject(std::string_view key, const std::optional<std
 
 void SmartSharedObject::SetObject(std::string_view key, const Value& value,
                                   const std::optional<std::string>& storeName) {
-    if (!HasRoomToWrite()) {
+    if (!SmartSharedObject::HasRoomToWrite()) {
         return;
     }
     // A direct write is the latest word on its key: a batched value recorded before it must not overwrite it.
@@ -107,7 +102,7 @@ void SmartSharedObject::SetObject(std::string_view key, const Value& value,
 }
 
 void SmartSharedObject::SetObjectDelayed(std::string_view key, const Value& value) {
-    if (!HasRoomToWrite()) {
+    if (!SmartSharedObject::HasRoomToWrite()) {
         return;
     }
     PendingBatch& batch = Pending();
@@ -125,6 +120,11 @@ void SmartSharedObject::SetObjectDelayed(std::string_view key, const Value& valu
     }
 }
 
+bool SmartSharedObject::HasRoomToWrite() {
+    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
+    return storage && storage->space && storage->space->HasMinimumCapacity();
+}
+
 void SmartSharedObject::FlushPending() {
     PendingBatch& batch = Pending();
     if (batch.countdown >= 0) {
@@ -135,7 +135,7 @@ void SmartSharedObject::FlushPending() {
     }
     std::map<std::string, Value, std::less<>> values = std::move(batch.values);
     batch.values.clear();
-    if (!HasRoomToWrite()) {
+    if (!SmartSharedObject::HasRoomToWrite()) {
         return;
     }
     for (const auto& [key, value] : values) {

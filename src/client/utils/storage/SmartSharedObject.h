@@ -25,6 +25,9 @@ public:
     static void CleanByKey(std::string_view key, const std::optional<std::string>& storeName = std::nullopt);
     static void Clean(const std::optional<std::string>& storeName = std::nullopt);
 
+    /// Whether the application's storage has the room that reads and writes need; without it both do nothing.
+    static bool HasRoomToWrite();
+
     /// Writes a pending batch now; the application's exit calls it, so that no batched value is lost.
     static void FlushPending();
     /// Whether a batch waits.
