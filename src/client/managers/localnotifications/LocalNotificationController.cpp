@@ -1,27 +1,148 @@
 #include "client/managers/localnotifications/LocalNotificationController.h"
 
+#include <ctime>
+
+#include "base/NotBuiltYet.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/commonui/popups/BaseInformationPopup.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/config/OSConfig.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/ParkourUserModel.h"
+#include "client/online/models/progress/VipModel.h"
+
 namespace tl {
+namespace {
+
+constexpr double MS_TO_SECONDS = 0.001;
+
+int32_t LocalHourOf(int64_t timeMs) {
+    const std::time_t seconds = static_cast<std::time_t>(timeMs / 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local.tm_hour;
+}
+
+}  // namespace
 
 void LocalNotificationController::Init(const Callback<void()>& callback) {
+    if (!sInitialized) {
+        sInitialized = true;
+        // The browser's service exists but is switched off; the installed editions have none.
+    }
+    if (sService) {
+        sService->Init(callback, Callback<void(int32_t, const std::optional<std::string>&)>(&OnNotificationSelected));
+        return;
+    }
     if (callback) {
         callback();
     }
 }
 
-bool LocalNotificationController::IsAvailable() {
-    return false;
+void LocalNotificationController::Reset() {
+    sService = nullptr;
+    sInitialized = false;
+    sPendingId = NO_NOTIFICATION;
+    sPendingData.reset();
+}
+
+void LocalNotificationController::AskIfPending() {
+    if (!sService || !sService->IsPendingToAsk()) {
+        return;
+    }
+    SimpleTextPopup::OpenWith("KT_PERMISSION_NOTIFICATIONS_TEXT", "KT_PERMISSION_NOTIFICATIONS_TITLE",
+                              Callback<void()>([] {
+                                  if (sService) {
+                                      sService->CheckAndRequest();
+                                  }
+                              }),
+                              BaseInformationPopup::POPUP_INFO, "KT_INTRO_BATTLERS_LOOP_01");
+}
+
+int64_t LocalNotificationController::DailySlot(int64_t deviceTimeMs, int32_t localHour) {
+    const int64_t slotOfDay = DAILY_SLOT_HOUR_UTC * ONE_HOUR_MS;
+    if (localHour >= DAILY_SLOT_HOUR_UTC) {
+        const int64_t tomorrow = deviceTimeMs + ONE_DAY_MS;
+        return tomorrow - tomorrow % ONE_DAY_MS + slotOfDay;
+    }
+    return deviceTimeMs - deviceTimeMs % ONE_DAY_MS + slotOfDay + deviceTimeMs % ONE_HOUR_MS;
 }
 
 void LocalNotificationController::SuscribeNotifications() {
-    if (!IsAvailable()) {
+    if (!sService) {
         return;
     }
+    const int64_t start = OSConfig::GetDeviceTime();
+    const int64_t dailySlot = DailySlot(start, LocalHourOf(start));
+    const Ref<UserModel>& player = GameModels::pUser;
+    if (!LocalizationManager::GetInstance()->pCurrentLocale || !player || !player->IsInitialized) {
+        return;
+    }
+    ScheduleParkourLives();
+    ScheduleNews(start, dailySlot);
+}
+
+void LocalNotificationController::ScheduleParkourLives() {
+    const Ref<UserModel>& player = GameModels::pUser;
+    if (player->Vip->IsVip() || !player->ParkourData) {
+        return;
+    }
+    if (player->ParkourData->GetCurrentLives(true) >= CatalogsModel::pGameParameters->pParkourMaxLives) {
+        return;
+    }
+    const double delayMs = player->ParkourData->GetFullRechargeTime() - SFSConnection::GetLocalUtcTime();
+    sService->createNotification(NOTIFICATION_PARKOUR_LIVES, delayMs * MS_TO_SECONDS,
+                                 localize("KT_PARKOUR_LIVES_NOTIFICATION_TITLE"),
+                                 localize("KT_PARKOUR_LIVES_NOTIFICATION_MESSAGE"), "", std::nullopt);
+}
+
+void LocalNotificationController::ScheduleNews(int64_t /*startMs*/, int64_t /*dailySlotMs*/) {
+    // The news catalogue does not read its messages yet, so none is marked to be sent as a notification.
+    NotBuiltYet("news messages sent as notifications");
 }
 
 void LocalNotificationController::UnsuscribeNotifications() {
-    if (!IsAvailable()) {
+    if (sService) {
+        sService->CancelAll();
+    }
+}
+
+void LocalNotificationController::OnNotificationSelected(int32_t id, const std::optional<std::string>& data) {
+    if (id == NOTIFICATION_NEWS || id == NOTIFICATION_CRAFTING) {
+        sPendingId = id;
+        sPendingData = data;
+    }
+    if (const Ref<Context3DHandler>& context = ApplicationStateHandler::context) {
+        context->RegisterAndCall(Callback<void()>(&ExecutePendingNotification));
+    }
+}
+
+bool LocalNotificationController::PlayerInLobby() {
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    return lobby && lobby->IsConnectedToServer() && LobbyScene::current();
+}
+
+void LocalNotificationController::ExecutePendingNotification() {
+    if (sPendingId == NO_NOTIFICATION || !PlayerInLobby()) {
         return;
     }
+    if (sPendingId == NOTIFICATION_NEWS) {
+        NotBuiltYet("the messages popup's news conversation");
+    } else if (sPendingId == NOTIFICATION_CRAFTING) {
+        NotBuiltYet("the collectibles popup's craft tab");
+    }
+    sPendingId = NO_NOTIFICATION;
+    sPendingData.reset();
 }
 
 }  // namespace tl

@@ -1,6 +1,5 @@
 #include "client/online/controller/ConnectionController.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -8,6 +7,7 @@
 #include "client/commonui/popups/ReconnectionFailedPopup.h"
 #include "client/commonui/popups/ServerDisconnectionWithReasonPopup.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
@@ -307,9 +307,8 @@ void ConnectionController::RunReconnection() {
     queue->Register(New<ConnectionProcessHalvane>(started, cancelled, failed));
     queue->Register(New<ConnectionProcessPersistent>(started, cancelled, failed));
     queue->Register(New<ConnectionProcessGame>(started, cancelled, failed));
-    queue->Register(New<ProcessCallback>(Callback<void()>([] {
-        NotBuiltYet("local notifications");  // a notification that opened the application acts here
-    })));
+    // A notification that opened the application acts once the player is back in the lobby.
+    queue->Register(New<ProcessCallback>(Callback<void()>(&LocalNotificationController::ExecutePendingNotification)));
     mReconnectionProcess = queue;
     queue->Start(Bind(this, &ConnectionController::OnReconnectionSuccess));
 }
