@@ -10,11 +10,15 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/playscene/PlaySceneWorld.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "engine3d/CustomCamera3D.h"
 
@@ -93,6 +97,15 @@ TEST_F(LoginSceneTest, ARememberedLoginOpensTheLoginForm) {
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_LOGIN);
     expectNear(cameraAt(*scene), LOGIN_VIEW);
+}
+
+TEST_F(LoginSceneTest, AnErrorParkedByTheSceneThatEndedTheSessionIsShownOnceOnArrival) {
+    UserSessionHelper::pError->pValue = ServerError::SceneCreationTimeOut;
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    world.frames(2);
+    EXPECT_FALSE(UserSessionHelper::pError->pValue);
+    EXPECT_FALSE(PopupManager::GetInstance()->IsAvailable());
 }
 
 TEST_F(LoginSceneTest, LaterStateChangesFlyTheCameraForASecondAndAskingAgainChangesNothing) {
