@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/managers/seasons/ISeasonManager.h"
 #include "client/managers/timebased/BaseSeasonManager.h"
 
 namespace tl {
@@ -15,10 +16,8 @@ class SoundConfig;
 
 /// The season of the game: chosen by time and country from the seasons catalogue, it gives the scenes the seasonal
 /// variants of worlds, robots, textures, music, texts and colours wherever the content holds them.
-class SeasonManager final : public BaseSeasonManager {
+class SeasonManager final : public BaseSeasonManager, public ISeasonManager {
 public:
-    using LoadingColors = std::array<uint32_t, 4>;
-
     static constexpr const char* PREFIX_VEHICLE = "season.vehicle.";
     static constexpr const char* PREFIX_ARENA = "season.arena.";
     static constexpr const char* PREFIX_GRAPHICS = "season.graphics.";
@@ -32,41 +31,42 @@ public:
     /// The season under which picked-up crystals are remembered; -1 without a season.
     int32_t GetCurrentCrystalSeason() const;
 
-    std::string GetLobbyArenaFile() const;
-    std::string GetLoginArenaFile() const;
-    std::string GetIntroArenaFile() const;
-    std::string GetVipLobbyArenaFile() const;
-    std::string GetSnapshotViewByGamemode(int32_t gameMode) const;
-    std::string GetVuveVehicleFile() const;
-    std::string GetVuzVehicleFile() const;
-    std::string GetHarvaldVehicleFile() const;
-    std::string GetZudedVehicleFile() const;
-    std::string GetVidorVehicleFile() const;
-    std::string GetSeasonGuestVehicleFile() const;
-    std::string GetBouncerVehicleFile() const;
-    std::string GetButlerVehicleFile() const;
-    std::string GetViveroVehicleFile() const;
-    std::string GetZoriruVehicleFile() const;
-    std::string GetGenericNpcVehicleFile(const std::string& viewId) const;
+    std::string GetLobbyArenaFile() const override;
+    std::string GetLoginArenaFile() const override;
+    std::string GetIntroArenaFile() const override;
+    std::string GetVipLobbyArenaFile() const override;
+    std::string GetSnapshotViewByGamemode(int32_t gameMode) const override;
+    std::string GetVuveVehicleFile() const override;
+    std::string GetVuzVehicleFile() const override;
+    std::string GetHarvaldVehicleFile() const override;
+    std::string GetZudedVehicleFile() const override;
+    std::string GetVidorVehicleFile() const override;
+    std::string GetSeasonGuestVehicleFile() const override;
+    std::string GetBouncerVehicleFile() const override;
+    std::string GetButlerVehicleFile() const override;
+    std::string GetViveroVehicleFile() const override;
+    std::string GetZoriruVehicleFile() const override;
+    std::string GetGenericNpcVehicleFile(const std::string& viewId) const override;
     /// The resources that the lobby preloads while the season runs; ids that name nothing are left out.
-    std::vector<std::string> GetSeasonSpecific() const;
-    std::string GetPortalTextureFile(bool vipWorld) const;
-    std::string GetTeaserPortalTextureFile() const;
-    std::string GetNexusTitleTextureFile() const;
-    std::string GetLoadingScreenLogo() const;
+    std::vector<std::string> GetSeasonSpecific() const override;
+    std::string GetPortalTextureFile(bool vipWorld) const override;
+    std::string GetTeaserPortalTextureFile() const override;
+    std::string GetNexusTitleTextureFile() const override;
+    std::string GetLoadingScreenLogo() const override;
     std::string GetWheelPlate(bool vip) const;
     std::string GetWheelQuad(bool vip) const;
     std::string GetWheelDot(bool vip) const;
-    Ref<SoundConfig> GetSceneMusic(int32_t gameMode) const;
-    Ref<SoundConfig> GetIntroMusic() const;
+    Ref<SoundConfig> GetSceneMusic(int32_t gameMode) const override;
+    Ref<SoundConfig> GetIntroMusic() const override;
     /// The ambience of the login or the introduction scene; null for any other scene.
-    Ref<SoundConfig> GetSceneAmbience(int32_t sceneId, bool isNight) const;
+    Ref<SoundConfig> GetSceneAmbience(int32_t sceneId, bool isNight) const override;
     /// The loading background's colours, one a corner: the season's, else the local hour's sky.
-    const LoadingColors& GetLoadingScreenColors();
-    std::string GetSenderName(int32_t sender) const;
-    std::string GetSenderIcon(int32_t sender) const;
+    const LoadingColors& GetLoadingScreenColors() override;
+    std::string GetSenderName(int32_t sender) const override;
+    std::string GetSenderIcon(int32_t sender) const override;
     /// The season's variant of a text key when the locale has it, else the key.
-    std::string GetSeasonText(const std::string& key) const;
+    std::string GetSeasonText(const std::string& key) const override;
+    const Ref<BaseSeasonCatalogItemValueObject>& GetSeason() const override { return BaseSeasonManager::GetSeason(); }
 
 protected:
     Ref<BaseSeasonCatalogItemValueObject> GetSeasonByTime(double time,
