@@ -295,6 +295,9 @@ TEST_F(PlaySceneScenarioTest, ARemoteRobotGlidesBetweenItsPackets) {
     record->InitialPositionDirectionY = test::Packed(from.y, from.y);
     Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(record);
     ASSERT_TRUE(other);
+    // Every robot of a play scene hums its engine, the player's and the others'.
+    EXPECT_TRUE(other->GetBehaviorByType(BehaviorType::BEHAVIOR_ENGINE_SOUND));
+    EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ENGINE_SOUND));
     auto glide =
         As<RobotAvatarPositionInterpolatorBehavior>(other->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR));
     ASSERT_TRUE(glide);

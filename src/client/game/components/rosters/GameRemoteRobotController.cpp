@@ -125,6 +125,7 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
 }
 
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {
+    robot->AddBehavior(New<RobotAvatarEngineSoundBehavior>());
     robot->AddBehavior(New<RobotAvatarWaterLevelMovementBehavior>());
     robot->AddBehavior(New<RobotAvatarStatusColorEffectBehavior>());
 }
