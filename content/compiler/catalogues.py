@@ -30,6 +30,12 @@ class CatalogueError(ValueError):
     """A catalogue source that cannot go into the bundle."""
 
 
+# The catalogues in which the client looks up an item by its text id alone, as a promotion's pages do.
+GAME_CONTENT_CATALOGUES = [
+    "carBodies", "carWeapons", "carWeaponSkins", "carBodySkins", "worldSkydomes", "worldLandscapes", "worldItems",
+    "gameBlocks", "zozozaVadms", "collectibles", "craftingRecipes", "craftingMaterials", "pets", "petAccessories",
+    "wheelPrizes", "worldMusic",
+]
 # References between catalogues: (file, field of each row or of the object itself, catalogues that hold the target).
 # A field of gameParameters is a top-level key whose value is a ";"-separated list of ids; any other field is a key of
 # each row. A target catalogue that has no source yet is not checked.
@@ -47,6 +53,7 @@ REFERENCES = [
     ("collectibles", "RedeemReward", ["craftingMaterials"]),
     ("miningLayers", "Skydome", ["worldSkydomes"]),
     ("vipProducts", "RewardBundleId", ["bundles"]),
+    ("ktzNews", "ContentId", GAME_CONTENT_CATALOGUES),
 ]
 # References by unique id: (file, field, catalogue whose rows' "UniqueId" it names).
 UNIQUE_REFERENCES = [
@@ -64,12 +71,6 @@ SPACE_CATALOGUES = {
     "MiningUpgrades": "miningUpgrades", "WorldMusic": "worldMusic",
 }
 NO_GIFT_CONTENT = "None"
-# The catalogues in which the client looks up an item by its text id alone, as a promotion's pages do.
-GAME_CONTENT_CATALOGUES = [
-    "carBodies", "carWeapons", "carWeaponSkins", "carBodySkins", "worldSkydomes", "worldLandscapes", "worldItems",
-    "gameBlocks", "zozozaVadms", "collectibles", "craftingRecipes", "craftingMaterials", "pets", "petAccessories",
-    "wheelPrizes", "worldMusic",
-]
 PROMOTIONS = "contentPromotions"
 PROMOTION_PAGES = 12
 # Besides these, every row's "RelatesTo" names a row of its own catalogue, its "AnimationGroupId" an owner of the

@@ -29,6 +29,8 @@ class CatalogueReferenceTest(unittest.TestCase):
              ["gifts.json", "'gift_party'", "999", "zozozaVadms.json"]),
             ("collectibles", "collectible_star", lambda row: row.update(RedeemReward="material_gone"),
              ["collectibles.json", "'collectible_star'", "material_gone"]),
+            ("ktzNews", "news_pets_arrive", lambda row: row.update(ContentId="pet_gone"),
+             ["ktzNews.json", "'news_pets_arrive'", "pet_gone", "pets.json"]),
             ("contentPromotions", "promo_candy_world", lambda row: row.update(ContentId_12="poster_gone"),
              ["contentPromotions.json", "'promo_candy_world'", "ContentId_12", "promotions.candy_world.poster_gone"]),
         ]

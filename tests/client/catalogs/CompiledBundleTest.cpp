@@ -34,6 +34,7 @@
 #include "client/online/catalogs/content/WorldThemesCatalogItemCollection.h"
 #include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/KTZNewsCatalogItemCollection.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -232,6 +233,9 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
             EXPECT_FALSE(page->HasImage()) << promotion->Id;
         }
     }
+    EXPECT_EQ(CatalogsModel::pKtzNewsCatalogs->newsList().size(), 2u);
+    ASSERT_EQ(CatalogsModel::pKtzNewsCatalogs->notificationList().size(), 1u);
+    EXPECT_EQ(CatalogsModel::pKtzNewsCatalogs->notificationList()[0]->Id, "news_pets_arrive");
 }
 
 TEST_F(CompiledBundleTest, TheCompilerRefusesADanglingReferenceNamingFileAndRow) {

@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
-#include "../CatalogTestSupport.h"
-#include "base/Json.h"
-#include "client/app/DeltaTime.h"
-#include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/StorageHandler.h"
-#include "client/config/OSConfig.h"
+#include "PlayerStoreFixture.h"
 #include "client/config/Version.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
@@ -21,62 +12,16 @@
 #include "client/utils/Utils.h"
 #include "client/utils/storage/SmartSharedObject.h"
 #include "client/valueobjects/catalog/liveops/ContentPromotionCatalogItemValueObject.h"
-#include "platform/Clock.h"
-#include "platform/storage/LocalStore.h"
 #include "platform/storage/PrivateFiles.h"
 
 namespace tl {
 namespace {
 
-constexpr int64_t PLENTY_OF_SPACE = 10'000'000'000;
-constexpr int64_t TOO_LITTLE_SPACE = 1'000;
 constexpr double ONE_DAY = ContentPromotionsCatalogItemCollection::ONE_DAY_MS;
-// 2023-11-14 10:00:00 UTC, a morning.
-constexpr int64_t MORNING = 1'699'956'000'000;
-constexpr int64_t HOUR = 3'600'000;
 
-Value Json(std::string_view text) {
-    Result<Value> parsed = ParseJson(text);
-    EXPECT_TRUE(parsed.ok()) << text;
-    return parsed.ok() ? parsed.value() : Value();
-}
-
-/// A signed-in player on this desktop edition with a private local store, the clocks stopped in the morning UTC.
-class PromotionCataloguesTest : public ::testing::Test {
+/// Promotions for the signed-in player, loaded into a catalogue of the test's own.
+class PromotionCataloguesTest : public test::PlayerStoreTest {
 protected:
-    void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        tzset();
-        mRoot =
-            std::filesystem::temp_directory_path() / ("tl-promotions-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(mRoot);
-        PrivateFiles::SetApplicationRoot(mRoot);
-        PrivateFiles::OverrideFreeSpace(PLENTY_OF_SPACE);
-        LocalStore::ForgetOpened();
-        SetDeviceTime(MORNING);
-        ApplicationStateHandler::storage = New<StorageHandler>();
-        ApplicationStateHandler::storage->space = New<StorageSpace>();
-        ApplicationStateHandler::storage->space->Init();
-        player.user->ActorId = 7;
-        player.user->Country = "DE";
-    }
-    void TearDown() override {
-        ApplicationStateHandler::storage = nullptr;
-        PrivateFiles::OverrideFreeSpace(std::nullopt);
-        LocalStore::ForgetOpened();
-        std::filesystem::remove_all(mRoot);
-        Clock::UseRealClocks();
-    }
-
-    /// Stops the device clock at `ms` since 1970.
-    static void SetDeviceTime(int64_t ms) {
-        Clock::SetWallMs(ms);
-        Clock::SetProcessMs(0);
-        DeltaTime::pLastTime = 0;
-        OSConfig::Initialize();
-    }
-
     /// A catalogue of promotions, each given by the keys that differ from a due promotion shown once.
     void Load(std::initializer_list<std::pair<std::string, std::string>> promotions) {
         std::string json = "{";
@@ -85,6 +30,7 @@ protected:
                     R"(", "Purchasable": true, "Platform": "All", "Visibility": "once", "ViewId": "v_)" + id + "\"" +
                     (keys.empty() ? "" : ", " + keys) + "}";
         }
+        promotions_->MarkToRefresh();
         promotions_->LoadFromObject(Json(json + "}"), "1");
     }
     std::set<std::string> DueIds() {
@@ -95,11 +41,7 @@ protected:
         return ids;
     }
 
-    test::SignedInPlayer player;
     Ref<ContentPromotionsCatalogItemCollection> promotions_ = New<ContentPromotionsCatalogItemCollection>();
-
-private:
-    std::filesystem::path mRoot;
 };
 
 TEST_F(PromotionCataloguesTest, APromotionIsDueWhenOnSaleForThisPlayerAndNotYetShown) {
