@@ -16,7 +16,7 @@ std::optional<std::string> ActiveUserText(const Value& object, std::string_view 
     return value.asText();
 }
 
-std::string LowerCased(std::string text) {
+std::string ActiveUserLowerCased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -30,7 +30,7 @@ Ref<CrossProductDataActiveUser> CrossProductDataActiveUser::FromObject(const Val
     }
     auto user = New<CrossProductDataActiveUser>();
     if (std::optional<std::string> country = ActiveUserText(object, KEY_COUNTRY)) {
-        user->Country = LowerCased(std::move(*country));
+        user->Country = ActiveUserLowerCased(std::move(*country));
     }
     user->UserName = ActiveUserText(object, KEY_USER_NAME);
     user->LastApp = ActiveUserText(object, KEY_LAST_APP);

@@ -21,13 +21,13 @@
 namespace tl {
 namespace {
 
-bool SameTextIgnoringCase(std::string_view first, std::string_view second) {
+bool ActiveUsersSameText(std::string_view first, std::string_view second) {
     return std::equal(first.begin(), first.end(), second.begin(), second.end(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
 }
 
-std::string SignedInRefreshToken() {
+std::string ActiveUsersSignedInRefreshToken() {
     const Ref<SocialService>& social = ServiceManager::pSocialService;
     if (!social || !social->handler()) {
         return {};
@@ -118,8 +118,8 @@ int32_t CrossProductDataModel::IndexOfSamePlayer(const CrossProductDataActiveUse
     for (size_t index = 0; index < mUsers.size(); ++index) {
         const CrossProductDataActiveUser& other = *mUsers[index];
         const bool sameProfile = user.ProfileId && other.ProfileId == user.ProfileId;
-        const bool sameName = user.UserName && other.UserName &&
-                              SameTextIgnoringCase(*other.UserName, *user.UserName) && other.Country == user.Country;
+        const bool sameName = user.UserName && other.UserName && ActiveUsersSameText(*other.UserName, *user.UserName) &&
+                              other.Country == user.Country;
         if (sameProfile || sameName) {
             return static_cast<int32_t>(index);
         }
@@ -137,7 +137,7 @@ void CrossProductDataModel::AddOrUpdateActiveUser() {
         user->RefreshToken = mUsers[static_cast<size_t>(index)]->RefreshToken;
         mUsers.erase(mUsers.begin() + index);
     }
-    if (std::string token = SignedInRefreshToken(); !token.empty() && user->ProfileId) {
+    if (std::string token = ActiveUsersSignedInRefreshToken(); !token.empty() && user->ProfileId) {
         user->RefreshToken = std::move(token);
         Keyring::Store(RefreshTokenItem(*user->ProfileId), *user->RefreshToken);
     }
@@ -151,8 +151,8 @@ void CrossProductDataModel::AddOrUpdateActiveUser() {
 Ref<CrossProductDataActiveUser> CrossProductDataModel::GetUserByName(std::string_view userName,
                                                                      std::string_view country) const {
     for (const Ref<CrossProductDataActiveUser>& user : mUsers) {
-        if (user->UserName && SameTextIgnoringCase(*user->UserName, userName) && user->Country &&
-            SameTextIgnoringCase(*user->Country, country)) {
+        if (user->UserName && ActiveUsersSameText(*user->UserName, userName) && user->Country &&
+            ActiveUsersSameText(*user->Country, country)) {
             return user;
         }
     }

@@ -24,9 +24,9 @@
 namespace tl {
 namespace {
 
-constexpr double MS_TO_SECONDS = 0.001;
+constexpr double NOTIFICATION_MS_TO_SECONDS = 0.001;
 
-int32_t LocalHourOf(int64_t timeMs) {
+int32_t NotificationLocalHourOf(int64_t timeMs) {
     const std::time_t seconds = static_cast<std::time_t>(timeMs / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -83,7 +83,7 @@ void LocalNotificationController::SuscribeNotifications() {
         return;
     }
     const int64_t start = OSConfig::GetDeviceTime();
-    const int64_t dailySlot = DailySlot(start, LocalHourOf(start));
+    const int64_t dailySlot = DailySlot(start, NotificationLocalHourOf(start));
     const Ref<UserModel>& player = GameModels::pUser;
     if (!LocalizationManager::GetInstance()->pCurrentLocale || !player || !player->IsInitialized) {
         return;
@@ -101,7 +101,7 @@ void LocalNotificationController::ScheduleParkourLives() {
         return;
     }
     const double delayMs = player->ParkourData->GetFullRechargeTime() - SFSConnection::GetLocalUtcTime();
-    sService->createNotification(NOTIFICATION_PARKOUR_LIVES, delayMs * MS_TO_SECONDS,
+    sService->createNotification(NOTIFICATION_PARKOUR_LIVES, delayMs * NOTIFICATION_MS_TO_SECONDS,
                                  localize("KT_PARKOUR_LIVES_NOTIFICATION_TITLE"),
                                  localize("KT_PARKOUR_LIVES_NOTIFICATION_MESSAGE"), "", std::nullopt);
 }
