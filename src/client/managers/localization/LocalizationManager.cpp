@@ -24,7 +24,7 @@ constexpr size_t LOCALE_INFLATE_LIMIT = 64 * 1024 * 1024;
 constexpr size_t DIGIT_GROUP = 3;
 constexpr size_t UNGROUPED_TEXT_LENGTH = 3;
 
-std::string LowerCased(std::string text) {
+std::string LowerCasedCountry(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -102,7 +102,7 @@ void LocalizationManager::InitMultiple(const Ref<LocaleEntry>& locale, std::vect
     if (locale) {
         if (const Ref<JavascriptHandler>& page = ApplicationStateHandler::javascript) {
             page->call(APPLY_LOCALIZATION,
-                       {Value(locale->pLanguage), Value(LowerCased(locale->pCountry.value_or("")))});
+                       {Value(locale->pLanguage), Value(LowerCasedCountry(locale->pCountry.value_or("")))});
         }
         if (const Ref<Stage>& stage = StageController::getInstance()->stage()) {
             stage->dispatchEvent(LocalizationEvent::Make(locale->pLanguage));
