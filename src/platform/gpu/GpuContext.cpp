@@ -274,7 +274,21 @@ void GpuContext::clear(float red, float green, float blue, float alpha, float de
         bits |= GL_STENCIL_BUFFER_BIT;
         glClearStencil(static_cast<GLint>(stencil));
     }
+    // A clear reaches the whole buffer whatever the write masks of the last draws (the 2D layer draws with depth
+    // writes off, a mask with colour writes off); the masks come back as they were.
+    GLboolean colorWrites[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLboolean depthWrites = GL_TRUE;
+    GLint stencilWrites = ~0;
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorWrites);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &stencilWrites);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
     glClear(bits);
+    glColorMask(colorWrites[0], colorWrites[1], colorWrites[2], colorWrites[3]);
+    glDepthMask(depthWrites);
+    glStencilMask(static_cast<GLuint>(stencilWrites));
 }
 
 void GpuContext::present() {

@@ -182,6 +182,40 @@ TEST_F(GpuContextTest, RenderTexturesHaveTheirOwnDepthWhenAsked) {
     context->setRenderToBackBuffer();
 }
 
+TEST_F(GpuContextTest, AClearReachesTheWholeBufferWhateverTheWriteMasksLeftOn) {
+    const std::array<std::string_view, 0> noDefines{};
+    auto program = context->createProgramFromSource("depth test", DEPTH_TEST_SHADER, noDefines);
+    auto vertices = context->createVertexBuffer(4, 2);
+    const std::array<float, 8> corners = {-1, 1, 1, 1, 1, -1, -1, -1};
+    vertices->uploadFromFloats(corners, 0, 4);
+    auto indices = context->createIndexBuffer(6);
+    const std::array<uint16_t, 6> triangles = {0, 1, 2, 0, 2, 3};
+    indices->uploadFromIndices(triangles, 0, 6);
+    context->setProgram(program);
+    context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+    auto drawAt = [&](float depth, std::array<float, 4> color) {
+        const float depthValue[1] = {depth};
+        context->setProgramConstants("uDepth", depthValue);
+        context->setProgramConstants("uColor", color);
+        context->drawTriangles(indices);
+    };
+    // A near frame writes its depth; then writes are left off, as the 2D layer leaves them.
+    context->clear(0, 0, 0, 0);
+    context->setDepthTest(true, CompareMode::Less);
+    drawAt(0.25f, {0, 1, 0, 1});
+    context->setDepthTest(false, CompareMode::Always);
+    context->setColorMask(false, false, false, false);
+
+    context->clear(0, 0, 0, 0);
+    context->setColorMask(true, true, true, true);
+    context->setDepthTest(true, CompareMode::Less);
+    drawAt(0.75f, {1, 0, 0, 1});
+    context->setVertexBufferAt(0, nullptr);
+    context->setDepthTest(false, CompareMode::Always);
+    EXPECT_EQ(context->drawToPixels().at(TARGET_SIZE / 2, TARGET_SIZE / 2), OPAQUE_RED)
+        << "the second frame's far quad passes the cleared depth";
+}
+
 TEST_F(GpuContextTest, ScissorAndStencilLimitDrawing) {
     context->setScissorRectangle(GpuRect{0, 0, TARGET_SIZE, TARGET_SIZE / 2});
     quads->fillRect(0, 0, TARGET_SIZE, TARGET_SIZE, 0, 1, 0);
