@@ -19,13 +19,13 @@
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingRecipesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
 #include "client/utils/storage/LoginHelper.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -103,7 +103,7 @@ std::optional<UnlockList> Utils::GetUnlockedItems(int32_t oldLevel, int32_t newL
 
 Ref<VoxelConfig> Utils::GetPrefabConfigAndCopy(std::string_view prefabLayout, const Ref<VoxelConfig>& sceneConfig) {
     auto layout =
-        As<VoxelLayoutCatalogItemValueObject>(CatalogsModel::pVoxelsLayoutsCatalog->GetBaseValueObject(prefabLayout));
+        As<VoxelsLayoutCatalogItemValueObject>(CatalogsModel::pVoxelsLayoutsCatalog->GetBaseValueObject(prefabLayout));
     if (!layout || !layout->pVoxelConfig) {
         return nullptr;
     }

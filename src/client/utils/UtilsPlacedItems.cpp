@@ -8,7 +8,7 @@
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "engine3d/Collider.h"
 #include "engine3d/Scene3D.h"
 

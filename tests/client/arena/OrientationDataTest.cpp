@@ -7,7 +7,7 @@
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelMeshOrientationData.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -20,7 +20,7 @@ constexpr int32_t FACE_TOP = 32;
 constexpr int32_t FACE_BOTTOM = 64;
 
 /// A placeable item whose layout is the full box of its sizes.
-class SizedItem final : public VoxelMeshCatalogItemValueObject {
+class SizedItem final : public BaseVoxelMeshCatalogItemValueObject {
 public:
     SizedItem(int32_t width, int32_t height, int32_t depth, bool rotate) {
         Rotate = rotate;
@@ -116,14 +116,14 @@ namespace tl {
 namespace {
 
 TEST(OrientationDataTest, LayoutTextsGiveTheirCellsAndPivots) {
-    auto item = New<VoxelMeshCatalogItemValueObject>();
+    auto item = New<BaseVoxelMeshCatalogItemValueObject>();
     item->RawLayout = "w:1|d:1|[[1]]";
     const auto left = item->OrientationData()->GetVoxelComposition(FACE_LEFT, 0);
     EXPECT_EQ(std::make_tuple(left->pOffsetX, left->pOffsetY, left->pOffsetZ), std::make_tuple(1.0, 0.5, 0.5));
     const auto back = item->OrientationData()->GetVoxelComposition(FACE_BACK, 0);
     EXPECT_EQ(std::make_tuple(back->pOffsetX, back->pOffsetY, back->pOffsetZ), std::make_tuple(0.5, 0.5, 1.0));
 
-    auto offset = New<VoxelMeshCatalogItemValueObject>();
+    auto offset = New<BaseVoxelMeshCatalogItemValueObject>();
     offset->RawLayout = "w:2|d:1|oX:1|[[1-1]]";
     const auto& cells = offset->OrientationData()->GetVoxelComposition(FACE_TOP, 0)->cells();
     ASSERT_EQ(cells.size(), 2u);

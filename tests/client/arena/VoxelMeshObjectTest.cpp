@@ -9,7 +9,7 @@
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr int32_t FACE_TOP = 32;
 constexpr double GRID = 16;
 
-class TwoCellItem final : public VoxelMeshCatalogItemValueObject {
+class TwoCellItem final : public BaseVoxelMeshCatalogItemValueObject {
 public:
     TwoCellItem() { CreateFullLayout(2, 1, 1); }
 };

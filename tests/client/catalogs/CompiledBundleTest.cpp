@@ -32,7 +32,7 @@
 #include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldThemesCatalogItemCollection.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/KTZNewsCatalogItemCollection.h"
 #include "client/online/services/content/ContentGroup.h"

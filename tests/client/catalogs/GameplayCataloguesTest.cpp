@@ -9,7 +9,7 @@
 #include "client/online/catalogs/content/BulletCatalogItemCollection.h"
 #include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "engine3d/Pivot3D.h"
 
 namespace tl {
@@ -144,7 +144,7 @@ TEST(BulletsCatalogTest, TheOrderOfTheSpinsChangesTheResult) {
 }
 
 TEST(SocialItemsCatalogTest, GameModesUsagesAndTextSignsAreReadAsTheBarExpects) {
-    auto items = LoadedGameplayCatalog<ZozozaVadmsCatalogItemCollection>(CatalogObject({
+    auto items = LoadedGameplayCatalog<ZozozaVadmCatalogItemCollection>(CatalogObject({
         {"sign", CatalogObject({{"Id", "sign"},
                                 {"UniqueId", 1},
                                 {"Type", 10},

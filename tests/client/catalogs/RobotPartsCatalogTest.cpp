@@ -186,7 +186,7 @@ TEST(RobotWeaponCatalogTest, WeaponsCutTheirNumbersAndNeverTurnAndTheirSkinsNeve
     const auto skin =
         As<WeaponSkinCatalogItemValueObject>(CatalogsModel::pWeaponSkinsCatalog->GetValueObject("zap_default"));
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(skin->Placement, VoxelMeshCatalogItemValueObject::PLACEMENT_NO_FRONT_BACK);
+    EXPECT_EQ(skin->Placement, BaseVoxelMeshCatalogItemValueObject::PLACEMENT_NO_FRONT_BACK);
     EXPECT_FALSE(skin->Rotate);
     EXPECT_EQ(skin->BulletId, "bullet_zap");
     EXPECT_TRUE(skin->Floating);

@@ -65,7 +65,7 @@ TEST(WorldItemCatalogTest, AWorldItemOccupiesTheFullBoxAndKeepsOptionalKeysAcros
 }
 
 TEST(VoxelMeshItemTest, CellTransformsAreTheStoredMappings) {
-    using Mesh = VoxelMeshCatalogItemValueObject;
+    using Mesh = BaseVoxelMeshCatalogItemValueObject;
     const Mesh::Cells one = {{1, 0, 0}};
     EXPECT_EQ(Mesh::RotateAroundZ(one, 90), (Mesh::Cells{{0, -1, 0}}));
     EXPECT_EQ(Mesh::RotateAroundZ(one, 270), (Mesh::Cells{{0, 1, 0}}));

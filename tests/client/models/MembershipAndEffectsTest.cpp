@@ -5,7 +5,7 @@
 #include "PlayerTestSupport.h"
 #include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
 #include "client/online/catalogs/CatalogsModel.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"

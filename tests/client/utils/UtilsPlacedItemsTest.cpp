@@ -8,7 +8,7 @@
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "engine3d/Collider.h"
 
 namespace tl {
@@ -21,7 +21,7 @@ protected:
         mWorld->pVoxelsConfig = New<VoxelConfig>();
         mWorld->pVoxelsConfig->pGridSize = 16;
         mWorld->pVoxelsConfig->pOffsetTileXInUnits = -100;
-        auto item = New<VoxelMeshCatalogItemValueObject>();
+        auto item = New<BaseVoxelMeshCatalogItemValueObject>();
         item->RawLayout = "w:2|d:1|[[1-1];[1-1];[1-1]]";
         auto placed = New<BaseVoxelMeshValueObject>();
         placed->GridX = 4;

@@ -27,7 +27,7 @@
 #include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldThemesCatalogItemCollection.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/ActiveRewardCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/BundleCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
@@ -116,8 +116,7 @@ const Ref<GameEditorToolsCatalogItemCollection> CatalogsModel::pGameEditorToolsC
     New<GameEditorToolsCatalogItemCollection>();
 const Ref<KTZNewsCatalogItemCollection> CatalogsModel::pKtzNewsCatalogs = New<KTZNewsCatalogItemCollection>();
 const Ref<GameVideoAdItemCollection> CatalogsModel::pVideoAdsCatalog = New<GameVideoAdItemCollection>();
-const Ref<ZozozaVadmsCatalogItemCollection> CatalogsModel::pZozozaVadmsCatalog =
-    New<ZozozaVadmsCatalogItemCollection>();
+const Ref<ZozozaVadmCatalogItemCollection> CatalogsModel::pZozozaVadmsCatalog = New<ZozozaVadmCatalogItemCollection>();
 const Ref<SeasonsCatalogItemCollection> CatalogsModel::pSeasonsCatalog = New<SeasonsCatalogItemCollection>();
 const Ref<GiftsCatalogItemCollection> CatalogsModel::pGiftsCatalog = New<GiftsCatalogItemCollection>();
 const Ref<ContentPromotionsCatalogItemCollection> CatalogsModel::pContentPromotionsCatalog =

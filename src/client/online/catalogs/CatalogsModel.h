@@ -65,7 +65,7 @@ class WorldLandscapeCatalogItemCollection;
 class WorldMusicCatalogItemCollection;
 class WorldSkydomeCatalogItemCollection;
 class WorldThemesCatalogItemCollection;
-class ZozozaVadmsCatalogItemCollection;
+class ZozozaVadmCatalogItemCollection;
 
 /// The one place of the game data that the server publishes: one typed catalogue per catalogue file for the whole
 /// run, the three load lists that decide what a download is for, and the lookups across catalogues.
@@ -151,7 +151,7 @@ public:
     static const Ref<GameEditorToolsCatalogItemCollection> pGameEditorToolsCatalog;
     static const Ref<KTZNewsCatalogItemCollection> pKtzNewsCatalogs;
     static const Ref<GameVideoAdItemCollection> pVideoAdsCatalog;
-    static const Ref<ZozozaVadmsCatalogItemCollection> pZozozaVadmsCatalog;
+    static const Ref<ZozozaVadmCatalogItemCollection> pZozozaVadmsCatalog;
     static const Ref<SeasonsCatalogItemCollection> pSeasonsCatalog;
     static const Ref<GiftsCatalogItemCollection> pGiftsCatalog;
     static const Ref<ContentPromotionsCatalogItemCollection> pContentPromotionsCatalog;

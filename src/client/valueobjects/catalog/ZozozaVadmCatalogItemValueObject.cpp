@@ -39,7 +39,7 @@ std::string ReadSocialText(const Value& object, std::string_view key) {
 }  // namespace
 
 void ZozozaVadmCatalogItemValueObject::LoadFromObject(const Value& object) {
-    VoxelMeshCatalogItemValueObject::LoadFromObject(object);
+    BaseVoxelMeshCatalogItemValueObject::LoadFromObject(object);
     loadUsageTypes(object);
     Message = ReadSocialText(object, "Message");
     Category = ReadSocialText(object, "Category");

@@ -8,13 +8,13 @@
 
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogSpace.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 
 /// A social item: a timed effect on players, pets or rooms, or an interactive item placed in a world; how it is
 /// used, what it says, how long it lasts, how many may be active and in which game modes it works.
-class ZozozaVadmCatalogItemValueObject : public VoxelMeshCatalogItemValueObject {
+class ZozozaVadmCatalogItemValueObject : public BaseVoxelMeshCatalogItemValueObject {
 public:
     static constexpr const char* CATEGORY_ROOM_EFFECT = "room_effect";
     static constexpr const char* CATEGORY_ROOM_ITEM = "room_item";

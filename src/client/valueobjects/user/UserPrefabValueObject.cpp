@@ -3,7 +3,7 @@
 #include "client/managers/localization/Localize.h"
 #include "client/utils/ItemTransactionData.h"
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 
@@ -14,7 +14,7 @@ constexpr int32_t ROBOT_PART_GROUP = 1;
 constexpr int32_t MODERATION_ENTITY_WORLD_PREFAB = 113;
 constexpr int32_t MODERATION_ENTITY_ROBOT_PART = 114;
 
-std::optional<std::string> LayoutIdOf(const Ref<VoxelLayoutCatalogItemValueObject>& layout) {
+std::optional<std::string> LayoutIdOf(const Ref<VoxelsLayoutCatalogItemValueObject>& layout) {
     return layout ? std::optional<std::string>(layout->Id) : std::nullopt;
 }
 
@@ -26,7 +26,7 @@ std::shared_ptr<PrefabComposition> CopyOfComposition(const std::shared_ptr<Prefa
 
 UserPrefabValueObject::UserPrefabValueObject() : mTransactionData(New<ItemTransactionData>()) {}
 
-void UserPrefabValueObject::CreateFrom(int32_t actorId, const Ref<VoxelLayoutCatalogItemValueObject>& layout,
+void UserPrefabValueObject::CreateFrom(int32_t actorId, const Ref<VoxelsLayoutCatalogItemValueObject>& layout,
                                        int32_t contentGroup) {
     OwnerId = actorId;
     LayoutId = LayoutIdOf(layout);
@@ -93,7 +93,7 @@ void UserPrefabValueObject::OnCopyFrom(const UserContentValueObject& content) {
     }
 }
 
-void UserBlockPaintingValueObject::CreateFrom(int32_t actorId, const Ref<VoxelLayoutCatalogItemValueObject>& layout,
+void UserBlockPaintingValueObject::CreateFrom(int32_t actorId, const Ref<VoxelsLayoutCatalogItemValueObject>& layout,
                                               int32_t /*contentGroup*/) {
     OwnerId = actorId;
     LayoutId = LayoutIdOf(layout);

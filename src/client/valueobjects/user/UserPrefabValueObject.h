@@ -13,7 +13,7 @@ namespace tl {
 
 class ItemTransactionData;
 class PrefabComposition;
-class VoxelLayoutCatalogItemValueObject;
+class VoxelsLayoutCatalogItemValueObject;
 
 /// A small voxel model that players place into worlds (a world prefab) or onto robots (a robot part); the prefab
 /// catalogue's ready-made prefabs are records of this kind too.
@@ -24,7 +24,7 @@ public:
     UserPrefabValueObject();
 
     /// Makes this record a new, unsaved prefab of the player in the given layout and content group.
-    void CreateFrom(int32_t actorId, const Ref<VoxelLayoutCatalogItemValueObject>& layout, int32_t contentGroup);
+    void CreateFrom(int32_t actorId, const Ref<VoxelsLayoutCatalogItemValueObject>& layout, int32_t contentGroup);
     /// The prefab's own verdict, refreshed: owned for the player's own prefab, in use for any other.
     const Ref<ItemTransactionData>& GetTransactionData();
     std::string GetPreviewViewId() const { return std::string(ITEM_WORLD_PREFAB_RENDERER_PREFIX) + GameContentViewId; }
@@ -62,7 +62,7 @@ private:
 class UserBlockPaintingValueObject final : public UserVoxelBasedContentValueObject {
 public:
     /// Makes this record a new, unsaved painting of the player; the content group is not used.
-    void CreateFrom(int32_t actorId, const Ref<VoxelLayoutCatalogItemValueObject>& layout, int32_t contentGroup);
+    void CreateFrom(int32_t actorId, const Ref<VoxelsLayoutCatalogItemValueObject>& layout, int32_t contentGroup);
 
     std::shared_ptr<PrefabComposition> PrefabVoxelComposition;
 

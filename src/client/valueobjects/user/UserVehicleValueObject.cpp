@@ -18,7 +18,7 @@
 #include "client/utils/voxel/colordata/ChunkColorData.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 
 namespace tl {

@@ -36,7 +36,7 @@
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
@@ -139,7 +139,7 @@ Ref<BodySkinCatalogItemValueObject> RobotAvatar::resolveChassis(const UserVehicl
 
 Ref<VoxelConfig> RobotAvatar::layoutGridOf(const UserVehicleValueObject& record) const {
     const auto& layouts = CatalogsModel::pVoxelsLayoutsCatalog;
-    auto layout = As<VoxelLayoutCatalogItemValueObject>(layouts->GetBaseValueObject(record.LayoutId.value_or("")));
+    auto layout = As<VoxelsLayoutCatalogItemValueObject>(layouts->GetBaseValueObject(record.LayoutId.value_or("")));
     if (!layout) {
         // A robot needs a grid: one of a layout the catalogue lacks takes the default robot layout's.
         LogWarn("robot {} names layout \"{}\", which the catalogue lacks", record.ContentId,

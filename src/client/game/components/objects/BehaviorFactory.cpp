@@ -20,7 +20,7 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"

@@ -16,7 +16,7 @@
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -52,9 +52,9 @@ void VoxelMeshObject::Initialize(const Ref<BaseVoxelMeshValueObject>& vo, const 
     if (animationSource && !animationSource->AnimationGroupId.empty()) {
         mAnimationLookupName = animationSource->AnimationGroupId;
     }
-    pVoxelMeshCatalogItem = As<VoxelMeshCatalogItemValueObject>(catalogItem);
+    pVoxelMeshCatalogItem = As<BaseVoxelMeshCatalogItemValueObject>(catalogItem);
     if (!pVoxelMeshCatalogItem) {
-        pVoxelMeshCatalogItem = As<VoxelMeshCatalogItemValueObject>(skin);
+        pVoxelMeshCatalogItem = As<BaseVoxelMeshCatalogItemValueObject>(skin);
     }
     const Ref<VoxelMeshOrientationData> orientations =
         pVoxelMeshCatalogItem ? pVoxelMeshCatalogItem->OrientationData() : nullptr;

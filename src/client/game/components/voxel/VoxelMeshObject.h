@@ -17,7 +17,7 @@ class IParticleRenderer;
 class MaterialParameters;
 class MeshAnimationController;
 class VoxelComposition;
-class VoxelMeshCatalogItemValueObject;
+class BaseVoxelMeshCatalogItemValueObject;
 
 /// An item that stands on a voxel grid (a world item, a social item in a room, a robot's weapon): its placed-item
 /// record, its catalogue item and skin, the composition that says which cells it takes and how its model stands,
@@ -62,7 +62,7 @@ public:
     void Reset() override;
 
     /// The voxel-mesh item whose orientation table gives the composition: the catalogue item, else the skin.
-    Ref<VoxelMeshCatalogItemValueObject> pVoxelMeshCatalogItem;
+    Ref<BaseVoxelMeshCatalogItemValueObject> pVoxelMeshCatalogItem;
     Ref<BaseVoxelMeshValueObject> pVO;
     /// Null when the catalogue item has no composition for the record's face and rotation.
     Ref<VoxelComposition> pComposition;

@@ -4,10 +4,10 @@
 
 namespace tl {
 
-std::vector<Ref<VoxelLayoutCatalogItemValueObject>>
+std::vector<Ref<VoxelsLayoutCatalogItemValueObject>>
 VoxelsLayoutsCatalogItemCollection::GetLayoutsForContentGroup(const ContentGroup& group) const {
-    std::vector<Ref<VoxelLayoutCatalogItemValueObject>> layouts;
-    for (const Ref<VoxelLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
+    std::vector<Ref<VoxelsLayoutCatalogItemValueObject>> layouts;
+    for (const Ref<VoxelsLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
         if (layout->Type == group.value && layout->Purchasable) {
             layouts.push_back(layout);
         }
@@ -15,9 +15,9 @@ VoxelsLayoutsCatalogItemCollection::GetLayoutsForContentGroup(const ContentGroup
     return layouts;
 }
 
-Ref<VoxelLayoutCatalogItemValueObject>
+Ref<VoxelsLayoutCatalogItemValueObject>
 VoxelsLayoutsCatalogItemCollection::GetDefaultLayoutForContentGroup(const ContentGroup& group) const {
-    for (const Ref<VoxelLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
+    for (const Ref<VoxelsLayoutCatalogItemValueObject>& layout : mValueObjectsList) {
         if (layout->Type == group.value && layout->Purchasable) {
             return layout;
         }

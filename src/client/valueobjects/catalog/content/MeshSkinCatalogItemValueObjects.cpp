@@ -46,7 +46,7 @@ std::string SkinModelId(std::string_view prefix, const std::string& viewId) {
 }  // namespace
 
 void MeshSkinCatalogItemValueObject::LoadFromObject(const Value& object) {
-    VoxelMeshCatalogItemValueObject::LoadFromObject(object);
+    BaseVoxelMeshCatalogItemValueObject::LoadFromObject(object);
     ParentUniqueId = catalog::ReadInt(object, "ParentUniqueId");
     IsDefault = catalog::ReadBool(object, "IsDefault");
     Tier = catalog::ReadInt(object, "Tier");
@@ -64,7 +64,7 @@ const Ref<KeyValueCollection>& MeshSkinCatalogItemValueObject::BuyCost() {
     if (IsDefault && ParentSkinneableItem) {
         return ParentSkinneableItem->BuyCost();
     }
-    return VoxelMeshCatalogItemValueObject::BuyCost();
+    return BaseVoxelMeshCatalogItemValueObject::BuyCost();
 }
 
 void BodySkinCatalogItemValueObject::LoadFromObject(const Value& object) {

@@ -10,7 +10,7 @@
 
 #include "client/config/WeaponOffsetConfig.h"
 #include "client/managers/sound/SoundConfig.h"
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 
@@ -18,7 +18,7 @@ class BaseCatalogItemCollection;
 
 /// One skin of a robot part: a variant with its own model, colours and tier. The default skin costs what its part
 /// costs; every other skin is bought under its own id.
-class MeshSkinCatalogItemValueObject : public VoxelMeshCatalogItemValueObject {
+class MeshSkinCatalogItemValueObject : public BaseVoxelMeshCatalogItemValueObject {
 public:
     void LoadFromObject(const Value& object) override;
     const Ref<KeyValueCollection>& BuyCost() override;

@@ -9,7 +9,7 @@
 namespace tl {
 
 void WorldItemCatalogItemValueObject::LoadFromObject(const Value& object) {
-    VoxelMeshCatalogItemValueObject::LoadFromObject(object);
+    BaseVoxelMeshCatalogItemValueObject::LoadFromObject(object);
     TriggerId = catalog::ReadText(object, "TriggerId").value_or("");
     NextTriggerId = catalog::ReadText(object, "NextTriggerId").value_or("");
     if (catalog::Has(object, "GameMode")) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 namespace tl {
 
 /// An interactive object of a world's voxel grid: its type chooses its behaviours, its free properties tune them
 /// and its trigger ids name and chain placed items.
-class WorldItemCatalogItemValueObject final : public VoxelMeshCatalogItemValueObject {
+class WorldItemCatalogItemValueObject final : public BaseVoxelMeshCatalogItemValueObject {
 public:
     static constexpr int32_t TYPE_PORTAL = 0;
     static constexpr int32_t TYPE_FIRE_EMITTER = 1;

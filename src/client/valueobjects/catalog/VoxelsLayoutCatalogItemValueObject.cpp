@@ -1,4 +1,4 @@
-#include "client/valueobjects/catalog/VoxelLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 
 #include <memory>
 
@@ -71,7 +71,7 @@ Ref<VoxelConfig> ReadLayoutVoxelConfig(const Value& object) {
 
 }  // namespace
 
-void VoxelLayoutCatalogItemValueObject::LoadFromObject(const Value& object) {
+void VoxelsLayoutCatalogItemValueObject::LoadFromObject(const Value& object) {
     BaseCatalogItemValueObject::LoadFromObject(object);
     pCameraConfigId = catalog::ReadText(object, CAMERA_CONFIG_ID).value_or("");
     AllowsBackground = catalog::ReadBool(object, ALLOWS_BACKGROUNDS);
@@ -81,11 +81,11 @@ void VoxelLayoutCatalogItemValueObject::LoadFromObject(const Value& object) {
     }
 }
 
-CatalogSpace* VoxelLayoutCatalogItemValueObject::catalogSpace() const {
+CatalogSpace* VoxelsLayoutCatalogItemValueObject::catalogSpace() const {
     return &CatalogSpace::CATALOG_SPACE_VOXEL_LAYOUT;
 }
 
-std::string VoxelLayoutCatalogItemValueObject::GetPreviewPrefix() const {
+std::string VoxelsLayoutCatalogItemValueObject::GetPreviewPrefix() const {
     if (Type == LAYOUT_GROUP_WORLD) {
         return "arena.layout.";
     }
@@ -95,7 +95,7 @@ std::string VoxelLayoutCatalogItemValueObject::GetPreviewPrefix() const {
     return {};
 }
 
-Ref<CategoryCatalogItemValueObject> VoxelLayoutCatalogItemValueObject::ToCategoryCatalogItemValueObject() {
+Ref<CategoryCatalogItemValueObject> VoxelsLayoutCatalogItemValueObject::ToCategoryCatalogItemValueObject() {
     if (Type != LAYOUT_GROUP_ROBOT_PART && Type != LAYOUT_GROUP_WORLD_PREFAB && Type != LAYOUT_GROUP_WORLD) {
         return nullptr;
     }
@@ -112,7 +112,7 @@ Ref<CategoryCatalogItemValueObject> VoxelLayoutCatalogItemValueObject::ToCategor
     return tile;
 }
 
-void VoxelMeshCatalogItemValueObject::LoadFromObject(const Value& object) {
+void BaseVoxelMeshCatalogItemValueObject::LoadFromObject(const Value& object) {
     BaseCatalogItemValueObject::LoadFromObject(object);
     Type = catalog::ReadInt(object, "Type");
     UniqueId = catalog::ReadInt(object, "UniqueId");
@@ -136,7 +136,7 @@ void VoxelMeshCatalogItemValueObject::LoadFromObject(const Value& object) {
     RawLayout = catalog::ReadText(object, LAYOUT).value_or("");
 }
 
-bool VoxelMeshCatalogItemValueObject::IsFaceValidForPlacement(int32_t face) const {
+bool BaseVoxelMeshCatalogItemValueObject::IsFaceValidForPlacement(int32_t face) const {
     constexpr int32_t faceTop = 32;
     constexpr int32_t faceFront = 16;
     constexpr int32_t faceBack = 8;
@@ -153,8 +153,9 @@ bool VoxelMeshCatalogItemValueObject::IsFaceValidForPlacement(int32_t face) cons
 namespace {
 
 template <class Map>
-VoxelMeshCatalogItemValueObject::Cells MapMeshCells(const VoxelMeshCatalogItemValueObject::Cells& cells, Map map) {
-    VoxelMeshCatalogItemValueObject::Cells out;
+BaseVoxelMeshCatalogItemValueObject::Cells MapMeshCells(const BaseVoxelMeshCatalogItemValueObject::Cells& cells,
+                                                        Map map) {
+    BaseVoxelMeshCatalogItemValueObject::Cells out;
     out.reserve(cells.size());
     for (const MeshCell& cell : cells) {
         out.push_back(map(cell));
@@ -164,8 +165,8 @@ VoxelMeshCatalogItemValueObject::Cells MapMeshCells(const VoxelMeshCatalogItemVa
 
 }  // namespace
 
-VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundX(const Cells& cells,
-                                                                                      int32_t angle) {
+BaseVoxelMeshCatalogItemValueObject::Cells BaseVoxelMeshCatalogItemValueObject::RotateAroundX(const Cells& cells,
+                                                                                              int32_t angle) {
     switch (angle) {
     case 90:
         return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, c.z, -c.y}; });
@@ -178,8 +179,8 @@ VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAr
     }
 }
 
-VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundY(const Cells& cells,
-                                                                                      int32_t angle) {
+BaseVoxelMeshCatalogItemValueObject::Cells BaseVoxelMeshCatalogItemValueObject::RotateAroundY(const Cells& cells,
+                                                                                              int32_t angle) {
     // These are the mappings that stored orientations were made with, not rigid turns.
     switch (angle) {
     case 90:
@@ -193,8 +194,8 @@ VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAr
     }
 }
 
-VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAroundZ(const Cells& cells,
-                                                                                      int32_t angle) {
+BaseVoxelMeshCatalogItemValueObject::Cells BaseVoxelMeshCatalogItemValueObject::RotateAroundZ(const Cells& cells,
+                                                                                              int32_t angle) {
     switch (angle) {
     case 90:
         return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.y, -c.x, c.z}; });
@@ -207,11 +208,11 @@ VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::RotateAr
     }
 }
 
-VoxelMeshCatalogItemValueObject::Cells VoxelMeshCatalogItemValueObject::FlipY(const Cells& cells) {
+BaseVoxelMeshCatalogItemValueObject::Cells BaseVoxelMeshCatalogItemValueObject::FlipY(const Cells& cells) {
     return MapMeshCells(cells, [](const MeshCell& c) { return MeshCell{c.x, -c.y, c.z}; });
 }
 
-void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t height, int32_t depth) {
+void BaseVoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t height, int32_t depth) {
     if (mLayout || (width == 0 && height == 0 && depth == 0)) {
         return;
     }
@@ -228,7 +229,7 @@ void VoxelMeshCatalogItemValueObject::CreateFullLayout(int32_t width, int32_t he
     CreateOrientationData(cells);
 }
 
-const Ref<VoxelLayoutConfig>& VoxelMeshCatalogItemValueObject::Layout() {
+const Ref<VoxelLayoutConfig>& BaseVoxelMeshCatalogItemValueObject::Layout() {
     if (!mLayoutParsed) {
         mLayoutParsed = true;
         mLayout = VoxelLayoutConfig::CreateFromString(RawLayout);
@@ -239,7 +240,7 @@ const Ref<VoxelLayoutConfig>& VoxelMeshCatalogItemValueObject::Layout() {
     return mLayout;
 }
 
-void VoxelMeshCatalogItemValueObject::ProcessLayout(int32_t height) {
+void BaseVoxelMeshCatalogItemValueObject::ProcessLayout(int32_t height) {
     Cells cells;
     for (int32_t x = 0; x < mLayout->pWidth; ++x) {
         for (int32_t y = 0; y < height; ++y) {
@@ -253,7 +254,7 @@ void VoxelMeshCatalogItemValueObject::ProcessLayout(int32_t height) {
     CreateOrientationData(cells);
 }
 
-Ref<VoxelMeshOrientationData> VoxelMeshCatalogItemValueObject::OrientationData() {
+Ref<VoxelMeshOrientationData> BaseVoxelMeshCatalogItemValueObject::OrientationData() {
     Layout();
     return mOrientationData;
 }
@@ -261,7 +262,7 @@ Ref<VoxelMeshOrientationData> VoxelMeshCatalogItemValueObject::OrientationData()
 namespace {
 
 std::shared_ptr<const VoxelComposition::CellList>
-ToCompositionCells(const VoxelMeshCatalogItemValueObject::Cells& cells) {
+ToCompositionCells(const BaseVoxelMeshCatalogItemValueObject::Cells& cells) {
     auto list = std::make_shared<VoxelComposition::CellList>();
     list->reserve(cells.size());
     for (const MeshCell& cell : cells) {
@@ -301,13 +302,13 @@ constexpr int32_t FRONT_FACE_DEFAULT_ORIENTATION = 2;
 
 }  // namespace
 
-void VoxelMeshCatalogItemValueObject::AddFace(VoxelMeshOrientationData& data, int32_t face, const Cells& cells,
-                                              int32_t rotX, int32_t rotY, int32_t rotZ, double offsetX, double offsetY,
-                                              double offsetZ, int32_t order) {
+void BaseVoxelMeshCatalogItemValueObject::AddFace(VoxelMeshOrientationData& data, int32_t face, const Cells& cells,
+                                                  int32_t rotX, int32_t rotY, int32_t rotZ, double offsetX,
+                                                  double offsetY, double offsetZ, int32_t order) {
     data.AddOrientationData(face, ToCompositionCells(cells), rotX, rotY, rotZ, offsetX, offsetY, offsetZ, order);
 }
 
-void VoxelMeshCatalogItemValueObject::CreateOrientationData(const Cells& start) {
+void BaseVoxelMeshCatalogItemValueObject::CreateOrientationData(const Cells& start) {
     const double dX = mLayout->pBaseDeltaX;
     const double dY = mLayout->pBaseDeltaY;
     const double dZ = mLayout->pBaseDeltaZ;

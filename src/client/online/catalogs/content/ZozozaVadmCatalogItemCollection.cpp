@@ -1,4 +1,4 @@
-#include "client/online/catalogs/content/ZozozaVadmsCatalogItemCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 
 #include <algorithm>
 
@@ -19,8 +19,8 @@ bool SharesSocialTag(const ZozozaVadmCatalogItemValueObject& item, const std::ve
 
 }  // namespace
 
-BaseCatalogItemCollection::ItemList& ZozozaVadmsCatalogItemCollection::GetItemsByGameMode(ItemList& out,
-                                                                                          int32_t mode) const {
+BaseCatalogItemCollection::ItemList& ZozozaVadmCatalogItemCollection::GetItemsByGameMode(ItemList& out,
+                                                                                         int32_t mode) const {
     out.clear();
     for (const Ref<ZozozaVadmCatalogItemValueObject>& item : mValueObjectsList) {
         if (item->WorksInGameMode(mode)) {
@@ -30,8 +30,7 @@ BaseCatalogItemCollection::ItemList& ZozozaVadmsCatalogItemCollection::GetItemsB
     return out;
 }
 
-bool ZozozaVadmsCatalogItemCollection::IsValidCombination(const std::vector<std::string>& categories,
-                                                          int32_t gameMode) {
+bool ZozozaVadmCatalogItemCollection::IsValidCombination(const std::vector<std::string>& categories, int32_t gameMode) {
     for (const std::string& category : categories) {
         if (category == SOCIAL_CATEGORY_ALL) {
             return true;

@@ -13,7 +13,7 @@ namespace tl {
 
 /// The social items: timed effects on players, pets and rooms, and placed interactive items. A reload updates
 /// the item of every unique id in place, and items that left the catalogue stay reachable by unique id.
-class ZozozaVadmsCatalogItemCollection final : public TypedCatalogItemCollection<ZozozaVadmCatalogItemValueObject> {
+class ZozozaVadmCatalogItemCollection final : public TypedCatalogItemCollection<ZozozaVadmCatalogItemValueObject> {
 public:
     std::string_view catalogFileName() const override { return "zozozaVadms"; }
     CatalogSpace* catalogSpace() const override { return &CatalogSpace::CATALOG_SPACE_SOCIAL_ITEM; }

@@ -17,7 +17,7 @@ class VoxelMeshOrientationData;
 /// A voxel layout: the size class of a creation (its grid of chunks, voxel size and offsets), the camera preset
 /// of its editor and whether its worlds may have a landscape background. Placed items use the same record for the
 /// box of cells that they occupy.
-class VoxelLayoutCatalogItemValueObject : public BaseCatalogItemValueObject {
+class VoxelsLayoutCatalogItemValueObject : public BaseCatalogItemValueObject {
 public:
     static constexpr std::string_view CAMERA_CONFIG_ID = "CameraConfigId";
     static constexpr std::string_view ALLOWS_BACKGROUNDS = "AllowsBackground";
@@ -51,7 +51,7 @@ struct MeshCell {
 
 /// A catalogue item that stands on the voxel grid as a model (world items, social items, skins of robot parts):
 /// how it occupies and attaches to the grid.
-class VoxelMeshCatalogItemValueObject : public BaseCatalogItemValueObject {
+class BaseVoxelMeshCatalogItemValueObject : public BaseCatalogItemValueObject {
 public:
     static constexpr std::string_view LAYOUT = "Layout";
     static constexpr std::string_view COLLIDE = "Collide";
