@@ -1,7 +1,9 @@
 #include "client/online/game/GameJoinerFlow.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/editor/BaseEditorAction.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
@@ -78,12 +80,25 @@ void GameJoinerFlow::OnJoined() {
                              controlled ? Value::MakeList({Value(controlled)}) : Value());
 }
 
+void GameJoinerFlow::SendOwnPositionNow() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<GameObject> controlled = scene ? scene->GetUserControlledGameObject() : nullptr;
+    if (!controlled) {
+        return;
+    }
+    // The room hears where the player stands as soon as they are in, not at the sender's next turn.
+    if (const auto sender = As<BaseOnlinePositionSender>(
+            controlled->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE))) {
+        sender->SendNow();
+    }
+}
+
 void GameJoinerFlow::OnEntered() {
     if (mDisposed) {
         return;
     }
     UserSessionHelper::pGame->pLevel->pAggregate = mAggregate;
-    NotBuiltYet("online position sender");  // the own position goes out at once once the sender exists
+    SendOwnPositionNow();
     if (!mFetchLevelData) {
         Complete();
         return;

@@ -26,6 +26,7 @@ public:
 private:
     void OnJoined();
     void OnEntered();
+    void SendOwnPositionNow();
     void OnLevelData(const Value& reply);
     void Complete();
     void OnError();
