@@ -1,6 +1,5 @@
 #include "client/online/game/GameJoinerFlow.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/editor/BaseEditorAction.h"
 #include "client/game/components/objects/BehaviorType.h"
