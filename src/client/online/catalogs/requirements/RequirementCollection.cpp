@@ -77,4 +77,22 @@ Ref<ConditionBase> RequirementsFactory::GetConditionInstance(std::string_view ke
     return requirement;
 }
 
+void RequirementCollection::AddAudienceFilters(const std::optional<std::string>& platform,
+                                               const std::vector<std::string>& countries,
+                                               const std::optional<std::string>& vipFilter) {
+    constexpr std::string_view VIP_FILTER_NONE = "NONE";
+    constexpr std::string_view VIP_FILTER_VIP_ONLY = "VIP_ONLY";
+    AddCondition(New<RequirementPlatform>(platform));
+    if (!countries.empty()) {
+        AddCondition(New<RequirementUserInCountries>(countries));
+    }
+    if (vipFilter && *vipFilter != VIP_FILTER_NONE) {
+        if (*vipFilter == VIP_FILTER_VIP_ONLY) {
+            AddCondition(New<RequirementUserVip>());
+        } else {
+            AddCondition(New<RequirementUserNonVip>());
+        }
+    }
+}
+
 }  // namespace tl

@@ -94,17 +94,7 @@ const Ref<RequirementCollection>& ContentPromotionCatalogItemValueObject::BuyRul
         return mFilters;
     }
     mFilters = New<RequirementCollection>();
-    mFilters->AddCondition(New<RequirementPlatform>(PlatformFilter));
-    if (!CountryFilter.empty()) {
-        mFilters->AddCondition(New<RequirementUserInCountries>(CountryFilter));
-    }
-    if (VipFilter && *VipFilter != VIP_FILTER_NONE) {
-        if (*VipFilter == VIP_FILTER_VIP_ONLY) {
-            mFilters->AddCondition(New<RequirementUserVip>());
-        } else {
-            mFilters->AddCondition(New<RequirementUserNonVip>());
-        }
-    }
+    mFilters->AddAudienceFilters(PlatformFilter, CountryFilter, VipFilter);
     if (MinVersion) {
         auto minimum = New<RequirementGameVersionMin>();
         minimum->SetNeededValue(*MinVersion);
