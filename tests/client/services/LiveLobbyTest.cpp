@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LiveLobbyFixture.h"
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -51,160 +53,14 @@
 namespace tl {
 namespace {
 
-using test::BackendProcess;
-using test::ConnectionWorld;
+using test::Answer;
+using test::LiveLobbyFixture;
+using test::REPLY_WAIT_MS;
 
-constexpr int64_t TOKEN_LIFETIME_MS = 3'600'000;
-constexpr int LOGIN_WAIT_MS = 15000;
-constexpr int REPLY_WAIT_MS = 10000;
 constexpr int32_t BATTLE_GAME_MODE = 1;
-constexpr const char* COUNTRY_LIST = "ca:0;us:1;gb:2;de:3";
 const Bytes WORLD_VOXELS = {3, 1, 4, 1, 5, 9, 2, 6};
 const Bytes ROBOT_VOXELS = {2, 7, 1, 8};
 const Bytes PREFAB_VOXELS = {1, 6, 1, 8, 0};
-
-/// What a lobby request answered: its value, or its error.
-struct Answer {
-    bool arrived = false;
-    Value value;
-    Ref<ServerError> error;
-};
-
-/// The real backend program over a folder of its own, and one client at a time, spoken for as a player would.
-struct LiveLobbyFixture : ::testing::Test {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("tl-live-lobby-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<BackendProcess> backend;
-    std::string address;
-    std::unique_ptr<ConnectionWorld> world;
-
-    void SetUp() override {
-        std::filesystem::create_directories(root / "content" / "app");
-        std::ofstream bundle(root / "content" / "app" / "precompiled_catalogs.bin", std::ios::binary);
-        const Bytes bytes = backend::test::CatalogueBundleOf({
-            {"carWeapons",
-             Value::MakeMap({{"weapon_flamer", backend::test::CatalogueItem("weapon_flamer", "soft:1000")},
-                             {"weapon_laser", backend::test::CatalogueItem("weapon_laser", "hard:30")}})},
-            {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}})},
-        });
-        bundle.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        bundle.close();
-        UserContentParser::Initialize();
-        // The client reads the same country numbers from its catalogues.
-        mCountryList = CatalogsModel::pGameParameters->pCountryList;
-        CatalogsModel::pGameParameters->pCountryList = KeyValueCollection::CreateFromString(COUNTRY_LIST);
-        StartBackend();
-    }
-
-    void TearDown() override {
-        CatalogsModel::pGameParameters->pCountryList = mCountryList;
-        GameModels::pPermissions = nullptr;
-        world.reset();
-        backend.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
-    void StartBackend() {
-        backend = std::make_unique<BackendProcess>(std::vector<std::string>{
-            "--data-dir", (root / "state").string(), "--content", (root / "content").string(), "--port", "0"});
-        const std::string prefix = "listening on ";
-        for (std::optional<std::string> line = backend->ReadLine(10000); line; line = backend->ReadLine(10000)) {
-            if (line->rfind(prefix, 0) == 0) {
-                address = line->substr(prefix.size());
-                return;
-            }
-        }
-        FAIL() << "the backend did not say where it listens";
-    }
-
-    /// No clean end: what the backend confirmed must already be on disk.
-    void KillBackend() {
-        backend->Signal(SIGKILL);
-        backend->WaitForExit(5000);
-        backend.reset();
-    }
-
-    std::string Fetch(const std::string& path) {
-        httplib::Client http(address);
-        httplib::Result reply = http.Get(path);
-        EXPECT_TRUE(reply && reply->status == 200) << path;
-        return reply ? reply->body : std::string();
-    }
-
-    /// A fresh client of the running backend: its settings and endpoint file, as the start-up fetches them.
-    void StartClient() {
-        world.reset();
-        world = std::make_unique<ConnectionWorld>();
-        GameModels::pPermissions = New<UserGamePermissionsModel>();
-        BackendAddresses::SetBackend(address);
-        ServiceManager::pConfigService->ApplyConfigData(Fetch("/app/appsettings.json"));
-        Result<Value> endpoint = ParseJson(
-            Fetch(std::string("/endpoint/server_endpoint_") + backend::http::ConfigHandlers::SERVER_VERSION + ".json"));
-        ASSERT_TRUE(endpoint);
-        ASSERT_TRUE(SFSConfig::LoadFromObject(endpoint.value()));
-    }
-
-    std::string Token(const std::string& profileId, int32_t actorId) {
-        backend::AccessTokens tokens;
-        std::string error;
-        EXPECT_TRUE(tokens.Open(root / "state", error)) << error;
-        backend::AccessClaims claims;
-        claims.profileId = profileId;
-        claims.actorId = actorId;
-        claims.expiresAtMs = Clock::WallMs() + TOKEN_LIFETIME_MS;
-        return tokens.Issue(claims);
-    }
-
-    /// The platform login's part, then the lobby login and the player's data, as the login scene chains them.
-    void LogIn(const std::string& name, const std::string& profileId, int32_t actorId) {
-        StartClient();
-        const Ref<UserModel>& user = GameModels::pUser;
-        user->UserName = name;
-        user->Country = "de";
-        user->Halvane->ProfileId = profileId;
-        user->Halvane->AccessToken = Token(profileId, actorId);
-        bool connected = false;
-        Ref<ServerError> failure;
-        persistentConnection()->ConnectToLobby(
-            name, "de", user->Halvane->AccessToken, profileId, Callback<void()>([&connected] { connected = true; }),
-            Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
-        ASSERT_TRUE(world->frameUntil([&] { return connected || failure; }, LOGIN_WAIT_MS));
-        ASSERT_TRUE(connected) << (failure ? failure->value : 0);
-        bool loaded = false;
-        userService->GetUserData(
-            name, Callback<void()>([&loaded] { loaded = true; }),
-            Callback<void(const Ref<ServerError>&)>([&failure](const Ref<ServerError>& error) { failure = error; }));
-        ASSERT_TRUE(world->frameUntil([&] { return loaded || failure; }, REPLY_WAIT_MS));
-        ASSERT_TRUE(loaded);
-        EXPECT_EQ(user->ActorId, actorId);
-    }
-
-    /// Runs one request to its answer.
-    template <class Send>
-    Answer Ask(Send send) {
-        auto answer = std::make_shared<Answer>();
-        send(LevelService::SuccessCallback([answer](const Value& value) {
-                 answer->arrived = true;
-                 answer->value = value;
-             }),
-             LevelService::ErrorCallback([answer](const Ref<ServerError>& error) {
-                 answer->arrived = true;
-                 answer->error = error;
-             }));
-        EXPECT_TRUE(world->frameUntil([&] { return answer->arrived; }, REPLY_WAIT_MS));
-        return *answer;
-    }
-
-    double Balance(const char* currency) { return GameModels::pUser->Currency->Values->GetValue(currency); }
-
-    Ref<KeyValueCollection> mCountryList;
-    Ref<UserService> userService = New<UserService>();
-    Ref<LevelService> levelService = New<LevelService>();
-    Ref<VehicleService> vehicleService = New<VehicleService>();
-    Ref<PrefabService> prefabService = New<PrefabService>();
-};
 
 Ref<UserArenaValueObject> NewWorld() {
     auto world = New<UserArenaValueObject>();
