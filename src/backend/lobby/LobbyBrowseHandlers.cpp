@@ -170,6 +170,9 @@ WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const Cr
     stats.putInt("Comments",
                  static_cast<int32_t>(request.store.Comments(creation.id, creation.group, 0, MAX_PAGE).size()));
     stats.putBool("hl", request.store.HasLiked(request.account.actorId, creation.id));
+    if (creation.fields.containsKey(USES_FIELD)) {
+        stats.putInt("Uses", creation.fields.getInt(USES_FIELD));
+    }
     return stats;
 }
 

@@ -11,100 +11,9 @@
 namespace tl::backend {
 namespace {
 
-constexpr int32_t NEW_CONTENT_ID = 0;
 constexpr int32_t NO_HOME_ID = -1;
-// Names are short texts that players read; a longer one is refused rather than cut.
-constexpr int32_t MAX_NAME_UNITS = 64;
 constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
-
-bool IsAcceptableName(const std::string& name) {
-    return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS;
-}
-
-// The keys of a save that go into the stored fields: everything but what has its own column.
-WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys) {
-    WireObject fields;
-    for (const auto& [key, value] : params) {
-        bool isColumn = false;
-        for (const char* column : columnKeys) {
-            isColumn = isColumn || key == column;
-        }
-        if (!isColumn) {
-            fields.put(key, value);
-        }
-    }
-    return fields;
-}
-
-// The stored creation that a save updates, when the caller owns it and it is of one of the groups; none otherwise.
-std::optional<CreationRow> OwnedCreation(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
-    std::optional<CreationRow> creation = request.store.FindCreation(id);
-    if (!creation || creation->deleted || creation->owner != request.account.actorId) {
-        return std::nullopt;
-    }
-    for (int32_t group : groups) {
-        if (creation->group == group) {
-            return creation;
-        }
-    }
-    return std::nullopt;
-}
-
-// A creation that the caller may see: live, and public or the caller's own.
-std::optional<CreationRow> VisibleCreation(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
-    std::optional<CreationRow> creation = request.store.FindCreation(id);
-    if (!creation) {
-        return std::nullopt;
-    }
-    bool groupMatches = false;
-    for (int32_t group : groups) {
-        groupMatches = groupMatches || creation->group == group;
-    }
-    if (!groupMatches || (!creation->isPublic && creation->owner != request.account.actorId)) {
-        return std::nullopt;
-    }
-    return creation;
-}
-
-// Fills a new creation of the caller, or the caller's creation of that id; refuses a save of someone else's.
-std::optional<CreationRow> CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
-                                          std::initializer_list<int32_t> groups) {
-    if (id == NEW_CONTENT_ID) {
-        CreationRow creation;
-        creation.group = newGroup;
-        creation.owner = request.account.actorId;
-        creation.ownerName = request.account.name;
-        creation.ownerProfileId = request.account.profileId;
-        creation.region = request.account.country;
-        creation.createdOn = request.nowMs;
-        return creation;
-    }
-    std::optional<CreationRow> creation = OwnedCreation(request, id, groups);
-    if (!creation) {
-        LogInfo("lobby: actor {} may not save creation {}", request.account.actorId, id);
-    }
-    return creation;
-}
-
-// Stores a save: a new version with a modification time that rises strictly.
-int32_t StoreSave(LobbyRequest& request, CreationRow& creation) {
-    creation.version += 1;
-    creation.modifiedOn = request.service.NextModificationTime(creation.modifiedOn);
-    if (creation.id == NEW_CONTENT_ID) {
-        creation.id = request.store.InsertCreation(creation);
-    } else {
-        request.store.UpdateCreation(creation);
-    }
-    return creation.id;
-}
-
-void DeleteOwned(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
-    if (!OwnedCreation(request, id, groups)) {
-        LogInfo("lobby: actor {} may not delete creation {}", request.account.actorId, id);
-        return;
-    }
-    request.store.MarkCreationDeleted(id, request.service.NextModificationTime(request.nowMs));
-}
+constexpr int32_t NEW_CONTENT_ID = LobbyCreations::NEW_CONTENT_ID;
 
 void PutIfPresent(WireObject& target, const WireObject& source, const char* key, const char* as = nullptr) {
     if (source.containsKey(key)) {
@@ -169,9 +78,9 @@ WireObject LobbyContentHandlers::RobotEntry(const LobbyRequest& request, const C
 void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t id = params.getInt("t");
-    std::optional<CreationRow> world =
-        CreationToSave(request, id, LobbyContentGroup::WORLD, {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
-    if (!world || !IsAcceptableName(params.getText("n"))) {
+    std::optional<CreationRow> world = LobbyCreations::CreationToSave(
+        request, id, LobbyContentGroup::WORLD, {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
+    if (!world || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
     }
@@ -179,12 +88,12 @@ void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
     world->chunk = params.getBytes("d");
     world->chunkVersion = params.getInt("e");
     world->isPublic = params.containsKey("pb") ? params.getBool("pb") : world->isPublic;
-    WireObject fields = SavedFields(params, {"t", "d", "e", "n", "pb"});
+    WireObject fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n", "pb"});
     if (world->fields.containsKey("se")) {
         fields.put("se", world->fields.get("se"));
     }
     world->fields = std::move(fields);
-    StoreSave(request, *world);
+    LobbyCreations::StoreSave(request, *world);
     WireObject reply;
     reply.putInt("y", world->id);
     reply.putInt("v", world->version);
@@ -200,16 +109,16 @@ void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t id = params.getInt("t");
     std::optional<CreationRow> robot =
-        CreationToSave(request, id, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT});
-    if (!robot || !IsAcceptableName(params.getText("n"))) {
+        LobbyCreations::CreationToSave(request, id, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT});
+    if (!robot || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
     }
     robot->name = params.getText("n");
     robot->chunk = params.getBytes("d");
     robot->chunkVersion = params.getInt("e");
-    robot->fields = SavedFields(params, {"t", "d", "e", "n"});
-    StoreSave(request, *robot);
+    robot->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
+    LobbyCreations::StoreSave(request, *robot);
     request.store.UpdateSelectedRobot(request.account.actorId, robot->id);
     WireObject reply;
     reply.putInt("y", robot->id);
@@ -227,17 +136,17 @@ void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
     const int32_t id = params.getInt("t");
     const int32_t group = params.getInt("g") == LobbyContentGroup::WORLD_PREFAB ? LobbyContentGroup::WORLD_PREFAB
                                                                                 : LobbyContentGroup::ROBOT_PART;
-    std::optional<CreationRow> prefab =
-        CreationToSave(request, id, group, {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
-    if (!prefab || !IsAcceptableName(params.getText("n"))) {
+    std::optional<CreationRow> prefab = LobbyCreations::CreationToSave(
+        request, id, group, {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
+    if (!prefab || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
     }
     prefab->name = params.getText("n");
     prefab->chunk = params.getBytes("d");
     prefab->chunkVersion = params.getInt("e");
-    prefab->fields = SavedFields(params, {"t", "d", "e", "n"});
-    StoreSave(request, *prefab);
+    prefab->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
+    LobbyCreations::StoreSave(request, *prefab);
     WireObject reply;
     reply.putInt("lid", prefab->id);
     reply.putInt("lv", prefab->version);
@@ -252,14 +161,14 @@ void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
 void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
     const WireObject& params = request.params;
     std::optional<CreationRow> pet =
-        CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
-    if (!IsAcceptableName(params.getText("n"))) {
+        LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
+    if (!LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
     }
     pet->name = params.getText("n");
-    pet->fields = SavedFields(params, {"n"});
-    StoreSave(request, *pet);
+    pet->fields = LobbyCreations::SavedFields(params, {"n"});
+    LobbyCreations::StoreSave(request, *pet);
     WireObject reply;
     reply.putInt("id", pet->id);
     request.Reply(std::move(reply));
@@ -302,7 +211,8 @@ void LobbyContentHandlers::Rename(LobbyRequest& request) {
     const WireObject& params = request.params;
     std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
     const bool accepted = creation && !creation->deleted && creation->owner == request.account.actorId &&
-                          creation->group == params.getInt("cg") && IsAcceptableName(params.getText("cn"));
+                          creation->group == params.getInt("cg") &&
+                          LobbyCreations::IsAcceptableName(params.getText("cn"));
     if (accepted) {
         creation->name = params.getText("cn");
         creation->modifiedOn = request.service.NextModificationTime(creation->modifiedOn);
@@ -334,25 +244,25 @@ void LobbyContentHandlers::TouchModifiedOn(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::DeleteWorld(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("yt"), {LobbyContentGroup::WORLD});
+    LobbyCreations::DeleteOwned(request, request.params.getInt("yt"), {LobbyContentGroup::WORLD});
 }
 
 void LobbyContentHandlers::DeleteRobot(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
+    LobbyCreations::DeleteOwned(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
 }
 
 void LobbyContentHandlers::DeletePrefab(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("pid"),
-                {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
+    LobbyCreations::DeleteOwned(request, request.params.getInt("pid"),
+                                {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
 }
 
 void LobbyContentHandlers::DeletePhoto(LobbyRequest& request) {
-    DeleteOwned(request, request.params.getInt("phid"), {LobbyContentGroup::PHOTO});
+    LobbyCreations::DeleteOwned(request, request.params.getInt("phid"), {LobbyContentGroup::PHOTO});
 }
 
 void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
-    std::optional<CreationRow> world =
-        VisibleCreation(request, request.params.getInt("d"), {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
+    std::optional<CreationRow> world = LobbyCreations::VisibleCreation(
+        request, request.params.getInt("d"), {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
     if (!world) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -370,7 +280,7 @@ void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
 
 void LobbyContentHandlers::GetWorldDetails(LobbyRequest& request) {
     std::optional<CreationRow> world =
-        VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::WORLD});
+        LobbyCreations::VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::WORLD});
     if (!world) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -379,7 +289,8 @@ void LobbyContentHandlers::GetWorldDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetHomeDetails(LobbyRequest& request) {
-    std::optional<CreationRow> home = VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::HOME});
+    std::optional<CreationRow> home =
+        LobbyCreations::VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::HOME});
     if (!home) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -409,7 +320,7 @@ void LobbyContentHandlers::GetSelectedHomeDetails(LobbyRequest& request) {
 
 void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
     std::optional<CreationRow> robot =
-        VisibleCreation(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
+        LobbyCreations::VisibleCreation(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
     if (!robot) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -445,7 +356,8 @@ void LobbyContentHandlers::GetVehicleDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
-    std::optional<CreationRow> robot = VisibleCreation(request, request.params.getInt("d"), {LobbyContentGroup::ROBOT});
+    std::optional<CreationRow> robot =
+        LobbyCreations::VisibleCreation(request, request.params.getInt("d"), {LobbyContentGroup::ROBOT});
     if (!robot || robot->deleted) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
         return;
@@ -456,7 +368,7 @@ void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
-    std::optional<CreationRow> prefab = VisibleCreation(
+    std::optional<CreationRow> prefab = LobbyCreations::VisibleCreation(
         request, request.params.getInt("lid"), {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
     if (!prefab) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
@@ -474,7 +386,7 @@ void LobbyContentHandlers::GetPrefabDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetPrefabChunkData(LobbyRequest& request) {
-    std::optional<CreationRow> prefab = VisibleCreation(
+    std::optional<CreationRow> prefab = LobbyCreations::VisibleCreation(
         request, request.params.getInt("lid"), {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
     if (!prefab || prefab->deleted) {
         request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
@@ -485,6 +397,33 @@ void LobbyContentHandlers::GetPrefabChunkData(LobbyRequest& request) {
     reply.putBytes("d", prefab->chunk);
     reply.putInt("j", prefab->chunkVersion);
     request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetRobotItemBar(LobbyRequest& request) {
+    const int32_t id = request.params.getInt("vid");
+    std::optional<CreationRow> robot = LobbyCreations::OwnedCreation(request, id, {LobbyContentGroup::ROBOT});
+    if (!robot) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putInt("vid", robot->id);
+    PutIfPresent(reply, robot->fields, "is");
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::UsePrefab(LobbyRequest& request) {
+    std::optional<CreationRow> prefab = LobbyCreations::VisibleCreation(
+        request, request.params.getInt("pid"), {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
+    if (!prefab || prefab->deleted) {
+        return;
+    }
+    prefab->fields.putInt(LobbyBrowseHandlers::USES_FIELD, prefab->fields.getInt(LobbyBrowseHandlers::USES_FIELD) + 1);
+    request.store.UpdateCreation(*prefab);
+}
+
+void LobbyContentHandlers::GetBlockPaintingDetails(LobbyRequest& request) {
+    request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
 }
 
 }  // namespace tl::backend

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "backend/lobby/LobbyService.h"
 
 namespace tl::backend {
@@ -15,6 +17,30 @@ struct LobbyContentGroup {
     static constexpr int32_t PHOTO = 5;
     static constexpr int32_t PET = 6;
     static constexpr int32_t HOME = 7;
+};
+
+/// What the creation handlers share: who may see and change a creation, and how a save is stored.
+struct LobbyCreations {
+    static constexpr int32_t NEW_CONTENT_ID = 0;
+    /// Names are short texts that players read; a longer one is refused rather than cut.
+    static constexpr int32_t MAX_NAME_UNITS = 64;
+
+    static bool IsAcceptableName(const std::string& name);
+    /// The keys of a save that go into the stored fields: everything but what has its own column.
+    static WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys);
+    /// The live creation of that id and one of the groups when the caller owns it; none otherwise.
+    static std::optional<CreationRow> OwnedCreation(LobbyRequest& request, int32_t id,
+                                                    std::initializer_list<int32_t> groups);
+    /// A creation of one of the groups that the caller may see: public or the caller's own.
+    static std::optional<CreationRow> VisibleCreation(LobbyRequest& request, int32_t id,
+                                                      std::initializer_list<int32_t> groups);
+    /// A new creation of the caller (id 0), or the caller's creation of that id; none for someone else's.
+    static std::optional<CreationRow> CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
+                                                     std::initializer_list<int32_t> groups);
+    /// Stores a save: a new version with a modification time that rises strictly. Returns the id.
+    static int32_t StoreSave(LobbyRequest& request, CreationRow& creation);
+    /// Marks the caller's creation deleted; ignored for anyone else's.
+    static void DeleteOwned(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups);
 };
 
 /// The player's own data: user data, robots, settings, tutorial and scene reports, profiles, VIP checks.
@@ -57,6 +83,12 @@ struct LobbyContentHandlers {
     static void GetVehicle(LobbyRequest& request);
     static void GetPrefabDetails(LobbyRequest& request);
     static void GetPrefabChunkData(LobbyRequest& request);
+    /// "gvcs": the saved item bar of one of the caller's robots.
+    static void GetRobotItemBar(LobbyRequest& request);
+    /// "sp": a prefab that the caller uses counts one use more.
+    static void UsePrefab(LobbyRequest& request);
+    /// "nfbp": block paintings cannot be stored here, so none is ever found.
+    static void GetBlockPaintingDetails(LobbyRequest& request);
 
     /// The robot entry of the robot lists ("gmv", "lv" of "gud", "luv" of profiles and highlights).
     static WireObject RobotEntry(const LobbyRequest& request, const CreationRow& robot);
@@ -64,8 +96,24 @@ struct LobbyContentHandlers {
     static WireObject WorldSummary(const CreationRow& world);
 };
 
+/// Pets and photos: their saves and details. Only its owner changes a pet or a photo.
+struct LobbyPetAndPhotoHandlers {
+    /// A pet wears at most this many accessories; its colour bytes carry the count in one signed byte.
+    static constexpr int32_t MAX_ACCESSORIES = 127;
+    static constexpr size_t MAX_ACCESSORY_COLOUR_BYTES = 64 * 1024;
+    static constexpr size_t MAX_PHOTO_BYTES = 4 * 1024 * 1024;
+
+    static void GetPetDetails(LobbyRequest& request);
+    static void UpdatePet(LobbyRequest& request);
+    static void SavePhoto(LobbyRequest& request);
+    static void GetPhotoDetails(LobbyRequest& request);
+};
+
 /// Browsing, searching, highlights, likes and comments.
 struct LobbyBrowseHandlers {
+    /// The stored count of a prefab's uses, shown as its statistic "Uses".
+    static constexpr const char* USES_FIELD = "uses";
+
     static void GetBrowserContent(LobbyRequest& request);
     static void SearchContent(LobbyRequest& request);
     static void GetFeaturedArena(LobbyRequest& request);

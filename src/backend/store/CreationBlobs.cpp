@@ -26,6 +26,18 @@ public:
     }
     /// A colour list as saves send it; an absent list is a field of no bytes, which readers take as none.
     void Colours(int8_t tag, const Bytes& value) { Field(tag, value); }
+    void IntList(int8_t tag, const std::vector<int32_t>& values) {
+        mBytes.writeByte(tag);
+        mBytes.writeInt(static_cast<int32_t>(values.size()));
+        for (int32_t value : values) {
+            mBytes.writeInt(value);
+        }
+    }
+    /// Bytes without a length of their own: the entry runs to the end of the blob, so it comes last.
+    void Rest(int8_t tag, const Bytes& value) {
+        mBytes.writeByte(tag);
+        mBytes.writeBytes(value);
+    }
 
     Bytes Finish() { return ZlibDeflate(mBytes.bytes()); }
 
@@ -45,6 +57,10 @@ Bytes CreationBlobs::Of(const CreationRow& creation) {
     case GROUP_ROBOT_PART:
     case GROUP_WORLD_PREFAB:
         return Prefab(creation);
+    case GROUP_PET:
+        return Pet(creation);
+    case GROUP_PHOTO:
+        return Photo(creation);
     default:
         return {};
     }
@@ -61,6 +77,10 @@ std::string_view CreationBlobs::TypeOfGroup(int32_t group) {
         return "vehicle";
     case GROUP_HOME:
         return "home";
+    case GROUP_PET:
+        return "pet";
+    case GROUP_PHOTO:
+        return "photo";
     default:
         return {};
     }
@@ -112,6 +132,28 @@ Bytes CreationBlobs::Prefab(const CreationRow& creation) {
     blob.Field(0, creation.chunk);
     blob.Int(1, creation.chunkVersion);
     blob.Text(2, creation.fields.getText("pl"));
+    return blob.Finish();
+}
+
+Bytes CreationBlobs::Pet(const CreationRow& creation) {
+    // The keys are those of the pet update ("up"); an adopted pet wears nothing yet.
+    const WireObject& fields = creation.fields;
+    std::vector<int32_t> accessories;
+    for (const WireValue& accessory : fields.getArray("a")) {
+        accessories.push_back(accessory.asInt());
+    }
+    const Bytes& accessoryColours = fields.getBytes("ac");
+    BlobWriter blob;
+    blob.IntList(0, accessories);
+    blob.Rest(1, accessoryColours.empty() ? Bytes{0} : accessoryColours);
+    return blob.Finish();
+}
+
+Bytes CreationBlobs::Photo(const CreationRow& creation) {
+    // The keys are those of the photo save ("siph").
+    BlobWriter blob;
+    blob.Field(0, creation.fields.getBytes("ph"));
+    blob.Int(1, creation.fields.getInt("f"));
     return blob.Finish();
 }
 

@@ -183,6 +183,11 @@ void ContentService::GetFeaturedArena(const std::string& key, const SuccessCallb
                                          Value::MakeList({Value(key)}));
 }
 
+void ContentService::GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::GET_PET_DETAILS, callback, error,
+                                         Value::MakeList({Value(contentId)}));
+}
+
 void ContentService::GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {
     persistentConnection()->SendExchange(SFSCommand::GET_HOME_DETAILS, callback, error,
                                          Value::MakeList({Value(contentId)}));

@@ -58,6 +58,8 @@ public:
     void GetHighlightedGameContent(const std::string& key, const SuccessCallback& callback);
     void GetLatestUserContent(const std::string& key, const SuccessCallback& callback);
     void GetFeaturedArena(const std::string& key, const SuccessCallback& callback);
+    /// A pet's details ("pd"), with its accessories.
+    void GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback, const ErrorCallback& error);
 

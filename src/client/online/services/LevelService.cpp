@@ -47,6 +47,11 @@ void LevelService::GetQuickplayBattles(int32_t gameMode, bool publicMode, const 
                                          Value::MakeList({Value(gameMode), Value(publicMode)}));
 }
 
+void LevelService::GetLevelDetails(int32_t levelId, const SuccessCallback& callback, const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::GET_LEVEL_DETAILS, callback, error,
+                                         Value::MakeList({Value(levelId)}));
+}
+
 void LevelService::GetGameModeLevelData(int32_t levelId, int32_t gameMode, const SuccessCallback& success,
                                         const ErrorCallback& error) {
     persistentConnection()->SendExchange(SFSCommand::GET_BATTLE_LEVEL, success, error,

@@ -25,6 +25,8 @@ public:
                      const ErrorCallback& errorCallback);
     /// Deletes a world without awaiting the server and drops it from the player's content at once.
     void RemoveLevel(const Ref<UserArenaValueObject>& level);
+    /// A world's details for its popup ("nf"); the callback receives the world record, completed from its blob.
+    void GetLevelDetails(int32_t levelId, const SuccessCallback& callback, const ErrorCallback& error);
     /// Quick play "gbq": a room of a game mode; the callback receives its descriptor.
     void GetQuickplayBattles(int32_t gameMode, bool publicMode, const SuccessCallback& success,
                              const ErrorCallback& error);

@@ -27,4 +27,9 @@ void PetService::GetOwnPets(int32_t skip, int32_t take, const PageCallback& onPa
                                          Value::MakeList({Value(skip), Value(take)}));
 }
 
+void PetService::UpdatePet(const Ref<UserPetValueObject>& vo, const Callback<void(const Value&)>& callback,
+                           const Callback<void(const Ref<ServerError>&)>& errorCallback) {
+    persistentConnection()->SendExchange(SFSCommand::UPDATE_PET, callback, errorCallback, Value::MakeList({Value(vo)}));
+}
+
 }  // namespace tl

@@ -3,6 +3,7 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/services/content/ContentGroup.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 
@@ -36,6 +37,19 @@ void PrefabService::RemovePrefab(const Ref<UserPrefabValueObject>& prefab) {
 void PrefabService::GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback) {
     persistentConnection()->SendExchange(SFSCommand::GET_PREFAB_CHUNK_DATA, callback, nullptr,
                                          Value::MakeList({Value(prefabId)}));
+}
+
+void PrefabService::GetPrefabDetails(int32_t prefabId, const Ref<ContentGroup>& contentGroup,
+                                     const SuccessCallback& callback, const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::GET_PREFAB_DETAILS, callback, error,
+                                         Value::MakeList({Value(prefabId), Value(contentGroup)}));
+}
+
+void PrefabService::UsePrefab(const Ref<UserPrefabValueObject>& content) {
+    if (!content) {
+        return;
+    }
+    persistentConnection()->SendOnly(SFSCommand::USE_PREFAB, Value::MakeList({Value(content->ContentId)}));
 }
 
 }  // namespace tl

@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class ContentGroup;
 class ServerError;
 class UserPrefabValueObject;
 
@@ -26,6 +27,11 @@ public:
     void RemovePrefab(const Ref<UserPrefabValueObject>& prefab);
     /// A prefab's voxels ("nis"); the callback receives a prefab record with its id and chunk data.
     void GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback);
+    /// A prefab's details with its voxels ("nfs"); the group is robot part or world prefab.
+    void GetPrefabDetails(int32_t prefabId, const Ref<ContentGroup>& contentGroup, const SuccessCallback& callback,
+                          const ErrorCallback& error);
+    /// Tells the server that the player uses a prefab ("sp", no reply).
+    void UsePrefab(const Ref<UserPrefabValueObject>& content);
 };
 
 }  // namespace tl

@@ -29,6 +29,9 @@ public:
     /// A robot by id for a battle ("gy"); `result` is called with it before `callback`.
     void GetVehicle(int32_t vehicleId, bool checkWeaponDefault, const SuccessCallback& result,
                     const SuccessCallback& callback);
+    /// Loads the saved item bar of one of the player's robots into the robot of the player's collection ("gvcs");
+    /// the callback is called once it is there. A refusal reaches no callback.
+    void LoadVehicleContentSelector(int32_t vehicleId, const SuccessCallback& successCallback);
 };
 
 }  // namespace tl

@@ -4,10 +4,13 @@
 
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/SFSObjectHelper.h"
 #include "client/utils/Utils.h"
@@ -15,6 +18,8 @@
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t SELECTED_HOME_ANY = -1;
+constexpr const char* PET_ACTIONS_STAT = "PetActions";
 
 std::string LowerCase(std::string text) {
     for (char& c : text) {
@@ -98,8 +104,23 @@ Ref<ContentGroup> GetBattleLevelExchange::contentGroup() const {
     return ContentGroup::GetByValue(mGroup);
 }
 
-void GetVehicleContentSelectorExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: a robot's item bar");
+void GetVehicleContentSelectorExchange::FillParams(WireObject& params, const Value& args) {
+    mVehicleId = args[0].asInt();
+    params.putInt("vid", mVehicleId);
+}
+
+bool GetVehicleContentSelectorExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "vid", mVehicleId);
+}
+
+Value GetVehicleContentSelectorExchange::ProcessResponse(const WireObject& reply) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    Ref<UserVehicleValueObject> robot = user ? user->Content->Vehicles->GetVehicle(mVehicleId) : nullptr;
+    std::optional<Bytes> itemBar = SFSObjectHelper::getBytes(reply, "is");
+    if (robot && itemBar && !itemBar->empty()) {
+        robot->ItemSelectorData = std::move(*itemBar);
+    }
+    return Value(robot);
 }
 
 void GetVehicleExchange::FillParams(WireObject& params, const Value& args) {
@@ -125,8 +146,47 @@ Value GetVehicleExchange::ProcessResponse(const WireObject& reply) {
     return Value(robot);
 }
 
-void GetPrefabDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: prefab details");
+void GetPrefabDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mPrefabId = args[0].asInt();
+    mGroup = args[1].asObjectOf<ContentGroup>();
+    if (!mGroup) {
+        mGroup = ContentGroup::GetByValue(args[1].asInt());
+    }
+    params.putInt("lid", mPrefabId);
+    params.putInt("g", contentGroup()->value);
+}
+
+bool GetPrefabDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mPrefabId);
+}
+
+Ref<UserContentValueObject> GetPrefabDetailsExchange::ParseReply(const WireObject& reply) {
+    auto prefab = New<UserPrefabValueObject>();
+    prefab->ContentId = reply.getInt("lid");
+    prefab->OwnerId = reply.getInt("u");
+    prefab->OwnerName = reply.getText("cn");
+    prefab->OwnerProfileId = reply.getText("pd");
+    prefab->ContentName = reply.getText("ln");
+    prefab->ContentVersion = reply.getInt("lv");
+    prefab->ModifiedOn = reply.getDouble("mo");
+    prefab->CreatedOn = reply.getDouble("co");
+    prefab->ContentSocialRegion = reply.containsKey("sr") ? LowerCase(reply.getText("sr")) : std::string();
+    prefab->Deleted = reply.getBool("del");
+    if (reply.containsKey("cp")) {
+        prefab->Public = reply.getBool("cp");
+    }
+    prefab->ActualContentGroup = reply.containsKey("g") ? reply.getInt("g") : contentGroup()->value;
+    prefab->LayoutId = reply.getText("pl");
+    prefab->ChunkData = SFSObjectHelper::getBytes(reply, "d");
+    prefab->ChunkDataVersion = reply.getInt("j");
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, prefab);
+    }
+    return prefab;
+}
+
+Ref<ContentGroup> GetPrefabDetailsExchange::contentGroup() const {
+    return mGroup ? mGroup : ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB;
 }
 
 void GetVehicleDetailsExchange::FillParams(WireObject& params, const Value& args) {
@@ -225,12 +285,86 @@ Ref<ContentGroup> GetLevelDetailsExchange::contentGroup() const {
     return ContentGroup::CONTENT_GROUP_LEVEL;
 }
 
-void GetPetDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: pet details");
+void GetPetDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mPetId = args[0].asInt();
+    params.putInt("id", mPetId);
 }
 
-void GetPhotoDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: photo details");
+bool GetPetDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mPetId);
+}
+
+Ref<UserContentValueObject> GetPetDetailsExchange::ParseReply(const WireObject& reply) {
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = reply.getInt("lid");
+    pet->ContentName = reply.getText("ln");
+    pet->HasAccessories = reply.getBool("ha");
+    pet->MoodId = reply.getInt("m");
+    pet->ModifiedOn = reply.getDouble("mo");
+    pet->CreatedOn = reply.getDouble("co");
+    pet->OwnerId = reply.getInt("u");
+    pet->OwnerName = reply.getText("cn");
+    pet->OwnerProfileId = reply.getText("pd");
+    pet->ContentVersion = reply.getInt("lv");
+    pet->ContentSocialRegion = CountryOfRegionNumber(reply.getInt("hr"));
+    pet->OwnerLevel = reply.getInt("cl");
+    pet->Colors = ColoursUnder(reply, "c");
+    pet->CatalogUniqueId = reply.getInt("i");
+    pet->Level = reply.getInt("l");
+    pet->Xp = reply.getDouble("xp");
+    if (reply.containsKey("ecd")) {
+        pet->setCameraData(SFSObjectHelper::getBytes(reply, "ecd").value_or(Bytes()));
+    }
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, pet);
+    }
+    if (reply.containsKey("pa")) {
+        if (!pet->Stats) {
+            pet->Stats = New<KeyValueCollection>();
+        }
+        pet->Stats->AddValue(PET_ACTIONS_STAT, reply.getInt("pa"));
+    }
+    return pet;
+}
+
+Ref<ContentGroup> GetPetDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_PETS;
+}
+
+void GetPhotoDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    mPhotoId = args[0].asInt();
+    params.putInt("lid", mPhotoId);
+}
+
+bool GetPhotoDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mPhotoId);
+}
+
+Ref<UserContentValueObject> GetPhotoDetailsExchange::ParseReply(const WireObject& reply) {
+    auto photo = New<UserPhotoValueObject>();
+    photo->ContentId = reply.getInt("lid");
+    photo->ContentName = reply.getText("ln");
+    photo->ModifiedOn = reply.getDouble("mo");
+    photo->CreatedOn = reply.getDouble("co");
+    photo->ContentVersion = reply.getInt("lv");
+    photo->Deleted = reply.getBool("del");
+    photo->OwnerId = reply.getInt("u");
+    photo->OwnerName = reply.getText("cn");
+    photo->OwnerLevel = reply.getInt("cl");
+    photo->OwnerProfileId = reply.getText("pd");
+    photo->ContentSocialRegion = CountryOfRegionNumber(reply.getInt("hr"));
+    if (reply.containsKey("cp")) {
+        photo->Public = reply.getBool("cp");
+    }
+    if (UserContentParser::StatsParser) {
+        UserContentParser::StatsParser->ParseEntry(reply, photo);
+    }
+    UserContentCacheUpdater::UpdateUserContentValueObject(photo);
+    return photo;
+}
+
+Ref<ContentGroup> GetPhotoDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_PHOTO;
 }
 
 Ref<UserContentValueObject> GetHomeDetailsExchange::ParseReply(const WireObject& reply) {
@@ -257,8 +391,29 @@ bool GetSelectedHomeDetailsExchange::ValidateCommand(const std::string& command,
     return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "u", mOwnerId);
 }
 
-void GetBlockPaintingDetailsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: block painting details");
+void GetBlockPaintingDetailsExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("lid", args[0].asInt());
+}
+
+Ref<UserContentValueObject> GetBlockPaintingDetailsExchange::ParseReply(const WireObject& reply) {
+    auto painting = New<UserBlockPaintingValueObject>();
+    painting->ContentId = reply.getInt("lid");
+    painting->ContentName = reply.getText("ln");
+    painting->ModifiedOn = reply.getDouble("mo");
+    painting->CreatedOn = reply.getDouble("co");
+    painting->ContentVersion = reply.getInt("lv");
+    painting->Deleted = reply.getBool("del");
+    painting->OwnerId = reply.getInt("u");
+    painting->OwnerName = reply.getText("cn");
+    painting->OwnerLevel = reply.getInt("cl");
+    painting->OwnerProfileId = reply.getText("pd");
+    painting->ContentSocialRegion = CountryOfRegionNumber(reply.getInt("hr"));
+    UserContentCacheUpdater::UpdateUserContentValueObject(painting);
+    return painting;
+}
+
+Ref<ContentGroup> GetBlockPaintingDetailsExchange::contentGroup() const {
+    return ContentGroup::CONTENT_GROUP_BLOCK_PAINTING;
 }
 
 void GetPrefabChunkDataExchange::FillParams(WireObject& params, const Value& args) {

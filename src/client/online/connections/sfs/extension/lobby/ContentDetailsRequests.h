@@ -31,13 +31,21 @@ private:
     int32_t mGroup = 0;
 };
 
-/// The request "gvcs" (waits for its reply).
+/// The request "gvcs": the saved item bar of one of the player's robots, for the robot editor. The bytes go into
+/// the robot of the player's collection; the callback is called once they are there. It takes only the reply that
+/// echoes its robot id.
 class GetVehicleContentSelectorExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_VEHICLE_CONTENT_SELECTOR; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetVehicleContentSelectorExchange"; }
+
+private:
+    int32_t mVehicleId = -1;
 };
 
 /// What "gy" calls with the robot before its success callback: the facade's third argument.
@@ -63,13 +71,22 @@ private:
     Ref<ExchangeResultFunction> mResult;
 };
 
-/// The request "nfs" (waits for its reply).
-class GetPrefabDetailsExchange final : public BaseRequestExchange {
+/// The request "nfs": a prefab's or robot part's details with its voxels; it takes only the reply that echoes its
+/// prefab id.
+class GetPrefabDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_PREFAB_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetPrefabDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mPrefabId = -1;
+    Ref<ContentGroup> mGroup;
 };
 
 /// The request "ln": a robot's details; it takes only the reply that echoes its robot id.
@@ -106,22 +123,38 @@ protected:
     int32_t mContentId = -1;
 };
 
-/// The request "pd" (waits for its reply).
-class GetPetDetailsExchange final : public BaseRequestExchange {
+/// The request "pd": a pet's details; its accessories come from its blob. It takes only the reply that echoes
+/// its pet id.
+class GetPetDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_PET_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetPetDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mPetId = -1;
 };
 
-/// The request "nfph" (waits for its reply).
-class GetPhotoDetailsExchange final : public BaseRequestExchange {
+/// The request "nfph": a photo's details for its popup; the picture comes from its blob. It takes only the reply
+/// that echoes its photo id.
+class GetPhotoDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_PHOTO_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetPhotoDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mPhotoId = -1;
 };
 
 /// The request "ghd": a home's details, completed from its blob.
@@ -147,13 +180,17 @@ private:
     int32_t mOwnerId = -1;
 };
 
-/// The request "nfbp" (waits for its reply).
-class GetBlockPaintingDetailsExchange final : public BaseRequestExchange {
+/// The request "nfbp": a block painting's details. Paintings have no blob to complete them, so a reply ends in
+/// the content-not-found error of paintings.
+class GetBlockPaintingDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_BLOCK_PAINTING_DETAILS; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "GetBlockPaintingDetailsExchange"; }
+
+protected:
+    Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
+    Ref<ContentGroup> contentGroup() const override;
 };
 
 /// The request "nis": a prefab's chunk data; it takes only the reply that echoes its prefab id.

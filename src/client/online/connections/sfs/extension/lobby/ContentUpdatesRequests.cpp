@@ -1,6 +1,5 @@
 #include "client/online/connections/sfs/extension/lobby/ContentUpdatesRequests.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
@@ -50,8 +49,8 @@ Value PublishContentExchange::ProcessReply(const WireObject&, const Value&) {
     return Value();
 }
 
-void UsePrefabExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: prefab uses");
+void UsePrefabExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("pid", args[0].asInt());
 }
 
 }  // namespace tl

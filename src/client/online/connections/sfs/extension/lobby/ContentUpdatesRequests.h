@@ -42,7 +42,7 @@ protected:
     Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "sp" (no reply).
+/// The request "sp" (no reply): "pid" the id of a prefab that the player uses.
 class UsePrefabExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::USE_PREFAB; }

@@ -1,7 +1,6 @@
 #include "client/online/connections/sfs/extension/lobby/SavesRequests.h"
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/connections/sfs/extension/lobby/LobbyRequestFields.h"
@@ -13,8 +12,11 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/SFSObjectHelper.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -210,12 +212,66 @@ Value CreateOrUpdatePrefabExchange::ProcessReply(const WireObject& reply, const 
     return Value(copy);
 }
 
-void CreateOrUpdatePhotoExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: photo saves");
+Value CreateOrUpdatePhotoExchange::FillSend(WireObject& params, const Value& args) {
+    const int32_t id = args[0].asInt();
+    Ref<UserPhotoValueObject> photo = args[1].asObjectOf<UserPhotoValueObject>();
+    if (!photo) {
+        return Value();
+    }
+    params.putInt("t", id);
+    params.putText("n", photo->ContentName);
+    SFSObjectHelper::putBytes(params, "ph", photo->PhotoRawData);
+    params.putInt("pdv", photo->PhotoDataVersion);
+    params.putInt("f", photo->FilterId);
+    return Value::MakeList({Value(photo), Value(id)});
 }
 
-void UpdatePetExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: pet updates");
+Value CreateOrUpdatePhotoExchange::ProcessReply(const WireObject& reply, const Value& state) {
+    Ref<UserPhotoValueObject> sent = state[0].asObjectOf<UserPhotoValueObject>();
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!sent || !user) {
+        return Value();
+    }
+    Ref<UserPhotoValueObject> copy = As<UserPhotoValueObject>(sent->Clone());
+    LobbyRequestFields::StampOwnCopy(*copy);
+    copy->ContentId = reply.getInt("id");
+    copy->ContentVersion = reply.getInt("v");
+    copy->ModifiedOn = reply.getDouble("mo");
+    copy->CreatedOn = reply.getDouble("co");
+    return Value(user->Content->Photos->AddOrUpdatePhoto(copy));
+}
+
+Value UpdatePetExchange::FillSend(WireObject& params, const Value& args) {
+    Ref<UserPetValueObject> pet = args[0].asObjectOf<UserPetValueObject>();
+    if (!pet) {
+        return Value();
+    }
+    params.putInt("id", pet->ContentId);
+    params.putText("n", pet->ContentName);
+    LobbyRequestFields::PutColours(params, "c", pet->Colors);
+    params.putInt("m", pet->MoodId);
+    WireValue::Array accessories;
+    for (const Ref<BasePetAccessoryMeshValueObject>& accessory :
+         pet->Accessories.value_or(std::vector<Ref<BasePetAccessoryMeshValueObject>>())) {
+        accessories.push_back(WireValue::Int(accessory ? accessory->UniqueId : 0));
+    }
+    params.putArray("a", std::move(accessories));
+    params.putBytes("ac", pet->GetColorsAsByteArray().takeBytes());
+    LobbyRequestFields::PutCameraData(params, *pet);
+    return Value(pet);
+}
+
+Value UpdatePetExchange::ProcessReply(const WireObject& reply, const Value& state) {
+    Ref<UserPetValueObject> sent = state.asObjectOf<UserPetValueObject>();
+    if (!sent) {
+        return Value();
+    }
+    Ref<UserPetValueObject> copy = As<UserPetValueObject>(sent->Clone());
+    LobbyRequestFields::StampOwnCopy(*copy);
+    copy->ContentVersion = reply.getInt("v");
+    copy->ModifiedOn = reply.getDouble("mo");
+    copy->HasAccessories = copy->Accessories && !copy->Accessories->empty();
+    return Value(copy);
 }
 
 }  // namespace tl

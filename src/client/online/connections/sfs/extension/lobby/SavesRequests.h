@@ -46,22 +46,29 @@ protected:
     Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "siph" (waits for its reply).
-class CreateOrUpdatePhotoExchange final : public BaseRequestExchange {
+/// The request "siph": stores a photo (id 0 creates one); the callback receives the photo kept in the player's
+/// photo collection, which the stored copy updates or joins at its end.
+class CreateOrUpdatePhotoExchange final : public QueuedRequestExchange {
 public:
+    std::string ToString() const override { return "CreateOrUpdatePhotoExchange"; }
     std::optional<std::string> command() const override { return SFSCommand::CREATE_OR_UPDATE_PHOTO; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "CreateOrUpdatePhotoExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "up" (waits for its reply).
-class UpdatePetExchange final : public BaseRequestExchange {
+/// The request "up": stores a pet's name, colours, mood and accessories; the callback receives the stored copy.
+class UpdatePetExchange final : public QueuedRequestExchange {
 public:
+    std::string ToString() const override { return "UpdatePetExchange"; }
     std::optional<std::string> command() const override { return SFSCommand::UPDATE_PET; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "UpdatePetExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 }  // namespace tl

@@ -1,0 +1,95 @@
+#include <initializer_list>
+
+#include "backend/lobby/LobbyHandlers.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
+namespace tl::backend {
+
+bool LobbyCreations::IsAcceptableName(const std::string& name) {
+    return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS;
+}
+
+WireObject LobbyCreations::SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys) {
+    WireObject fields;
+    for (const auto& [key, value] : params) {
+        bool isColumn = false;
+        for (const char* column : columnKeys) {
+            isColumn = isColumn || key == column;
+        }
+        if (!isColumn) {
+            fields.put(key, value);
+        }
+    }
+    return fields;
+}
+
+std::optional<CreationRow> LobbyCreations::OwnedCreation(LobbyRequest& request, int32_t id,
+                                                         std::initializer_list<int32_t> groups) {
+    std::optional<CreationRow> creation = request.store.FindCreation(id);
+    if (!creation || creation->deleted || creation->owner != request.account.actorId) {
+        return std::nullopt;
+    }
+    for (int32_t group : groups) {
+        if (creation->group == group) {
+            return creation;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<CreationRow> LobbyCreations::VisibleCreation(LobbyRequest& request, int32_t id,
+                                                           std::initializer_list<int32_t> groups) {
+    std::optional<CreationRow> creation = request.store.FindCreation(id);
+    if (!creation) {
+        return std::nullopt;
+    }
+    bool groupMatches = false;
+    for (int32_t group : groups) {
+        groupMatches = groupMatches || creation->group == group;
+    }
+    if (!groupMatches || (!creation->isPublic && creation->owner != request.account.actorId)) {
+        return std::nullopt;
+    }
+    return creation;
+}
+
+std::optional<CreationRow> LobbyCreations::CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
+                                                          std::initializer_list<int32_t> groups) {
+    if (id == NEW_CONTENT_ID) {
+        CreationRow creation;
+        creation.group = newGroup;
+        creation.owner = request.account.actorId;
+        creation.ownerName = request.account.name;
+        creation.ownerProfileId = request.account.profileId;
+        creation.region = request.account.country;
+        creation.createdOn = request.nowMs;
+        return creation;
+    }
+    std::optional<CreationRow> creation = LobbyCreations::OwnedCreation(request, id, groups);
+    if (!creation) {
+        LogInfo("lobby: actor {} may not save creation {}", request.account.actorId, id);
+    }
+    return creation;
+}
+
+int32_t LobbyCreations::StoreSave(LobbyRequest& request, CreationRow& creation) {
+    creation.version += 1;
+    creation.modifiedOn = request.service.NextModificationTime(creation.modifiedOn);
+    if (creation.id == NEW_CONTENT_ID) {
+        creation.id = request.store.InsertCreation(creation);
+    } else {
+        request.store.UpdateCreation(creation);
+    }
+    return creation.id;
+}
+
+void LobbyCreations::DeleteOwned(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups) {
+    if (!LobbyCreations::OwnedCreation(request, id, groups)) {
+        LogInfo("lobby: actor {} may not delete creation {}", request.account.actorId, id);
+        return;
+    }
+    request.store.MarkCreationDeleted(id, request.service.NextModificationTime(request.nowMs));
+}
+
+}  // namespace tl::backend

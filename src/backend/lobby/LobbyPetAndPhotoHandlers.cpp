@@ -1,0 +1,121 @@
+#include <algorithm>
+
+#include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/CatalogPrices.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr int32_t STARTING_PET_LEVEL = 1;
+
+// The details that pets and photos share: who made them, where they are kept and when.
+void PutOwnerAndDates(const LobbyRequest& request, WireObject& reply, const CreationRow& creation) {
+    reply.putInt("lid", creation.id);
+    reply.putText("ln", creation.name);
+    reply.putLong("mo", creation.modifiedOn);
+    reply.putLong("co", creation.createdOn);
+    reply.putInt("lv", creation.version);
+    reply.putBool("del", creation.deleted);
+    reply.putInt("u", creation.owner);
+    reply.putText("cn", creation.ownerName);
+    reply.putText("pd", creation.ownerProfileId);
+    reply.putInt("hr", request.prices.RegionNumber(creation.region));
+    std::optional<AccountRow> owner = request.store.FindAccount(creation.owner);
+    reply.putInt("cl", owner ? owner->level : 1);
+    reply.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+}
+
+// The accessories of a pet update: at most the allowed count, and colour bytes whose count byte names as many.
+bool AreAcceptableAccessories(const WireObject& params) {
+    const WireValue::Array& accessories = params.getArray("a");
+    const Bytes& colours = params.getBytes("ac");
+    if (static_cast<int32_t>(accessories.size()) > LobbyPetAndPhotoHandlers::MAX_ACCESSORIES ||
+        colours.size() > LobbyPetAndPhotoHandlers::MAX_ACCESSORY_COLOUR_BYTES) {
+        return false;
+    }
+    return colours.empty() ? accessories.empty() : colours.front() == accessories.size();
+}
+
+}  // namespace
+
+void LobbyPetAndPhotoHandlers::GetPetDetails(LobbyRequest& request) {
+    std::optional<CreationRow> pet =
+        LobbyCreations::VisibleCreation(request, request.params.getInt("id"), {LobbyContentGroup::PET});
+    if (!pet) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    const WireObject& fields = pet->fields;
+    WireObject reply;
+    PutOwnerAndDates(request, reply, *pet);
+    reply.putBool("ha", !fields.getArray("a").empty());
+    reply.putByte("m", static_cast<int8_t>(fields.getInt("m")));
+    if (fields.containsKey("c")) {
+        reply.putBytes("c", fields.getBytes("c"));
+    }
+    reply.putInt("i", fields.getInt("i"));
+    reply.putInt("l", STARTING_PET_LEVEL);
+    reply.putLong("xp", 0);
+    if (fields.containsKey("ecd")) {
+        reply.putBytes("ecd", fields.getBytes("ecd"));
+    }
+    request.Reply(std::move(reply));
+}
+
+void LobbyPetAndPhotoHandlers::UpdatePet(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    std::optional<CreationRow> pet =
+        LobbyCreations::OwnedCreation(request, params.getInt("id"), {LobbyContentGroup::PET});
+    if (!pet || !LobbyCreations::IsAcceptableName(params.getText("n")) || !AreAcceptableAccessories(params)) {
+        LogInfo("lobby: actor {} may not update pet {}", request.account.actorId, params.getInt("id"));
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    pet->name = params.getText("n");
+    // The pet's kind was chosen at its adoption and stays.
+    WireObject fields = LobbyCreations::SavedFields(params, {"id", "n", "i"});
+    fields.putInt("i", pet->fields.getInt("i"));
+    pet->fields = std::move(fields);
+    LobbyCreations::StoreSave(request, *pet);
+    WireObject reply;
+    reply.putInt("id", pet->id);
+    reply.putInt("v", pet->version);
+    reply.putLong("mo", pet->modifiedOn);
+    request.Reply(std::move(reply));
+}
+
+void LobbyPetAndPhotoHandlers::SavePhoto(LobbyRequest& request) {
+    const WireObject& params = request.params;
+    std::optional<CreationRow> photo = LobbyCreations::CreationToSave(
+        request, params.getInt("t"), LobbyContentGroup::PHOTO, {LobbyContentGroup::PHOTO});
+    if (!photo || !LobbyCreations::IsAcceptableName(params.getText("n")) || params.getBytes("ph").empty() ||
+        params.getBytes("ph").size() > MAX_PHOTO_BYTES) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    photo->name = params.getText("n");
+    photo->fields = LobbyCreations::SavedFields(params, {"t", "n"});
+    LobbyCreations::StoreSave(request, *photo);
+    WireObject reply;
+    reply.putInt("id", photo->id);
+    reply.putInt("v", photo->version);
+    reply.putLong("mo", photo->modifiedOn);
+    reply.putLong("co", photo->createdOn);
+    request.Reply(std::move(reply));
+}
+
+void LobbyPetAndPhotoHandlers::GetPhotoDetails(LobbyRequest& request) {
+    std::optional<CreationRow> photo =
+        LobbyCreations::VisibleCreation(request, request.params.getInt("lid"), {LobbyContentGroup::PHOTO});
+    if (!photo) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    PutOwnerAndDates(request, reply, *photo);
+    reply.putBool("cp", photo->isPublic);
+    request.Reply(std::move(reply));
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,157 @@
+#include "LobbyTestSupport.h"
+#include "backend/lobby/UserContentHandlers.h"
+#include "backend/store/CreationBlobs.h"
+
+namespace tl::backend::test {
+namespace {
+
+const Bytes PICTURE = {0x78, 0x9c, 1, 2, 3};
+
+WireObject ById(const char* key, int32_t id) {
+    WireObject params;
+    params.putInt(key, id);
+    return params;
+}
+
+WireObject PetUpdate(int32_t id, const std::string& name, std::vector<int32_t> accessories, Bytes colours) {
+    WireObject update;
+    update.putInt("id", id);
+    update.putText("n", name);
+    update.putInt("m", 2);
+    update.putInt("i", 999);
+    WireValue::Array ids;
+    for (int32_t accessory : accessories) {
+        ids.push_back(WireValue::Int(accessory));
+    }
+    update.putArray("a", std::move(ids));
+    update.putBytes("ac", std::move(colours));
+    return update;
+}
+
+WireObject PhotoSave(int32_t id, const std::string& name, const Bytes& picture) {
+    WireObject save;
+    save.putInt("t", id);
+    save.putText("n", name);
+    save.putBytes("ph", picture);
+    save.putInt("pdv", 1);
+    save.putInt("f", 3);
+    return save;
+}
+
+using LobbyPetsAndPhotosTest = LobbyFixture;
+
+TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessoriesReachItsDetailsAndBlob) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    WireObject adoption;
+    adoption.putInt("i", 7);
+    adoption.putText("n", "Rex");
+    const int32_t petId = Ask(ann, "cp", adoption).getInt("id");
+
+    const WireObject adopted = Ask(bob, "pd", ById("id", petId));
+    EXPECT_EQ(adopted.getInt("lid"), petId);
+    EXPECT_FALSE(adopted.getBool("ha"));
+    EXPECT_EQ(adopted.getInt("u"), 101);
+    EXPECT_EQ(adopted.getInt("hr"), 3);
+
+    // Two accessories, and the colour block naming two.
+    const WireObject stored = Ask(ann, "up", PetUpdate(petId, "Rexy", {31, 32}, {2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(stored.getInt("id"), petId);
+    EXPECT_EQ(stored.getInt("v"), 2);
+    EXPECT_EQ(Send(bob, "up", PetUpdate(petId, "Stolen", {}, {})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "Rexy", {31}, {2})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED)
+        << "colours for two accessories on one";
+    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "", {}, {})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+
+    Reopen();
+    const WireObject details = Ask(bob, "pd", ById("id", petId));
+    EXPECT_EQ(details.getText("ln"), "Rexy");
+    EXPECT_TRUE(details.getBool("ha"));
+    EXPECT_EQ(details.getInt("m"), 2);
+    EXPECT_EQ(details.getInt("i"), 7) << "the kind chosen at the adoption stays";
+
+    BackendContext context;
+    context.store = store.get();
+    HttpRequest request;
+    request.method = "GET";
+    request.path = "/ugc/tessaloom/de/blob/pet/" + std::to_string(petId) + ".pet";
+    HttpReply blob = UserContentHandlers::Blob(context, request);
+    ASSERT_EQ(blob.status, HttpReply::STATUS_OK);
+    Result<Bytes> inflated = ZlibInflate(Bytes(blob.body.begin(), blob.body.end()));
+    ASSERT_TRUE(inflated);
+    // Version 1, the accessories' tag, their count 2, then their ids.
+    const Bytes& content = inflated.value();
+    ASSERT_GE(content.size(), 14u);
+    EXPECT_EQ(Bytes(content.begin(), content.begin() + 14), (Bytes{1, 0, 0, 0, 0, 2, 0, 0, 0, 31, 0, 0, 0, 32}));
+}
+
+TEST_F(LobbyPetsAndPhotosTest, APhotoIsStoredWithItsPictureAndOnlyItsOwnerUpdatesIt) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    const WireObject saved = Ask(ann, "siph", PhotoSave(0, "Sunset", PICTURE));
+    const int32_t photoId = saved.getInt("id");
+    EXPECT_GT(photoId, 0);
+    EXPECT_EQ(saved.getInt("v"), 1);
+    EXPECT_EQ(saved.getLong("co"), START_MS);
+
+    *now += 10;
+    const WireObject updated = Ask(ann, "siph", PhotoSave(photoId, "Sunset again", PICTURE));
+    EXPECT_EQ(updated.getInt("id"), photoId);
+    EXPECT_EQ(updated.getInt("v"), 2);
+    EXPECT_GT(updated.getLong("mo"), saved.getLong("mo"));
+    EXPECT_EQ(Send(bob, "siph", PhotoSave(photoId, "Mine", PICTURE)).errorCode,
+              LobbyService::ERROR_CONTENT_SAVE_FAILED);
+    EXPECT_EQ(Send(ann, "siph", PhotoSave(0, "Blank", {})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+
+    const WireObject details = Ask(bob, "nfph", ById("lid", photoId));
+    EXPECT_EQ(details.getText("ln"), "Sunset again");
+    EXPECT_EQ(details.getText("cn"), "Ann");
+    EXPECT_EQ(details.getInt("hr"), 3);
+    std::optional<CreationRow> stored = store->FindCreation(photoId);
+    ASSERT_TRUE(stored);
+    Result<Bytes> inflated = ZlibInflate(CreationBlobs::Of(*stored));
+    ASSERT_TRUE(inflated);
+    // Version 1, the picture's tag and length, the picture, then the filter.
+    Bytes expected = {1, 0, 0, 0, 0, static_cast<uint8_t>(PICTURE.size())};
+    expected.insert(expected.end(), PICTURE.begin(), PICTURE.end());
+    expected.insert(expected.end(), {1, 0, 0, 0, 3});
+    EXPECT_EQ(inflated.value(), expected);
+
+    Send(ann, "dph", ById("phid", photoId));
+    EXPECT_TRUE(Ask(bob, "nfph", ById("lid", photoId)).getBool("del"));
+}
+
+TEST_F(LobbyPetsAndPhotosTest, TheOwnRobotsItemBarPrefabUsesAndPaintings) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    WireObject robot;
+    robot.putInt("t", 0);
+    robot.putBytes("d", {1});
+    robot.putText("n", "Rolly");
+    robot.putBytes("is", {5, 6, 7});
+    const int32_t robotId = Ask(ann, "si", robot).getInt("y");
+    const WireObject itemBar = Ask(ann, "gvcs", ById("vid", robotId));
+    EXPECT_EQ(itemBar.getInt("vid"), robotId);
+    EXPECT_EQ(itemBar.getBytes("is"), (Bytes{5, 6, 7}));
+    EXPECT_EQ(Send(bob, "gvcs", ById("vid", robotId)).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND)
+        << "another player's item bar";
+
+    WireObject prefab;
+    prefab.putInt("t", 0);
+    prefab.putBytes("d", {2});
+    prefab.putText("n", "Arch");
+    prefab.putInt("g", 2);
+    const int32_t prefabId = Ask(ann, "sisp", prefab).getInt("lid");
+    WireObject details = ById("lid", prefabId);
+    details.putInt("g", 2);
+    EXPECT_FALSE(Ask(bob, "nfs", details).getObject("st").containsKey("Uses"));
+    Send(bob, "sp", ById("pid", prefabId));
+    Send(bob, "sp", ById("pid", prefabId));
+    Send(bob, "sp", ById("pid", robotId));
+    EXPECT_EQ(Ask(bob, "nfs", details).getObject("st").getInt("Uses"), 2);
+
+    EXPECT_EQ(Send(bob, "nfbp", ById("lid", prefabId)).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace tl::backend::test

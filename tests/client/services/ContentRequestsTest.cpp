@@ -1,0 +1,208 @@
+#include "LobbyRequestsFixture.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/services/ContentService.h"
+#include "client/online/services/PetService.h"
+#include "client/online/services/PhotoService.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/VehicleService.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+/// Records what each answer of a request handed over, by the caller's name.
+struct ContentRequestsTest : test::LobbyRequestsFixture {
+    std::vector<Value> values;
+
+    LevelService::SuccessCallback Keep(const std::string& name) {
+        return LevelService::SuccessCallback([this, name](const Value& value) {
+            calls.push_back(name);
+            values.push_back(value);
+        });
+    }
+
+    static WireObject PetReply(int32_t id, bool hasAccessories) {
+        WireObject reply;
+        reply.putInt("lid", id);
+        reply.putText("ln", "Rex");
+        reply.putBool("ha", hasAccessories);
+        reply.putInt("u", 7);
+        reply.putInt("i", 12);
+        reply.putInt("pa", 4);
+        return reply;
+    }
+
+    static Ref<UserPhotoValueObject> Photo(const std::string& name) {
+        auto photo = New<UserPhotoValueObject>();
+        photo->ContentName = name;
+        photo->PhotoRawData = Bytes{1, 2, 3};
+        photo->FilterId = 2;
+        return photo;
+    }
+
+    static WireObject SavedPhoto(int32_t id, int32_t version) {
+        WireObject reply;
+        reply.putInt("id", id);
+        reply.putInt("v", version);
+        reply.putLong("mo", 5000 + version);
+        reply.putLong("co", 5000);
+        return reply;
+    }
+};
+
+TEST_F(ContentRequestsTest, APetsDetailsTakeOnlyTheirOwnReplyAndNeedNoBlobWithoutAccessories) {
+    auto service = New<ContentService>();
+    service->GetPetDetails(41, Keep("pet"), RecordError("pet"));
+    const std::vector<WireObject> sent = SentOf("pd");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("id"), 41);
+    Reply("pd", PetReply(40, false));
+    EXPECT_TRUE(calls.empty()) << "another pet's details";
+    Reply("pd", PetReply(41, false));
+    ASSERT_EQ(calls, (std::vector<std::string>{"pet"}));
+    Ref<UserPetValueObject> pet = values[0].asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->CatalogUniqueId, 12);
+    ASSERT_TRUE(pet->Stats);
+    EXPECT_EQ(pet->Stats->GetValue("PetActions"), 4);
+}
+
+TEST_F(ContentRequestsTest, APetWithAccessoriesButNoRegionEndsInTheNotFoundErrorOfPets) {
+    auto service = New<ContentService>();
+    service->GetPetDetails(41, Keep("pet"), RecordError("pet"));
+    Reply("pd", PetReply(41, true));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pet!" + std::to_string(ServerError::ContentNotFound->value)}));
+}
+
+TEST_F(ContentRequestsTest, PhotoSavesInFlightEachGetTheirReplyAndJoinTheOwnPhotosOnce) {
+    auto service = New<PhotoService>();
+    Ref<UserPhotoValueObject> first = Photo("Sunset");
+    service->CreatePhoto(first, Keep("a"), RecordError("a"));
+    service->CreatePhoto(Photo("Lake"), Keep("b"), RecordError("b"));
+    const std::vector<WireObject> sent = SentOf("siph");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].getInt("t"), 0);
+    EXPECT_EQ(sent[0].getText("n"), "Sunset");
+    EXPECT_EQ(sent[0].getBytes("ph"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(sent[0].getInt("f"), 2);
+    Reply("siph", SavedPhoto(51, 1));
+    ReplyError("siph", 18);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b!18"}));
+    Ref<UserPhotoValueObject> kept = values[0].asObjectOf<UserPhotoValueObject>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ContentId, 51);
+    EXPECT_EQ(kept->OwnerId, 7);
+    EXPECT_EQ(kept->ContentSocialRegion, "de");
+    const Ref<UserPhotosCollection>& photos = GameModels::pUser->Content->Photos;
+    EXPECT_EQ(photos->GetTotal(), 1) << "a refused save adds nothing";
+
+    kept->ContentName = "Sunset at noon";
+    service->UpdatePhoto(kept, Keep("c"), RecordError("c"));
+    EXPECT_EQ(SentOf("siph").at(0).getInt("t"), 51);
+    Reply("siph", SavedPhoto(51, 2));
+    EXPECT_EQ(values.back().asObjectOf<UserPhotoValueObject>(), kept) << "the held photo takes the stored copy";
+    EXPECT_EQ(kept->ContentVersion, 2);
+    EXPECT_EQ(photos->GetTotal(), 1);
+}
+
+TEST_F(ContentRequestsTest, APetUpdateSendsItsAccessoriesWithTheirColoursAndGetsTheStoredCopy) {
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = 33;
+    pet->ContentName = "Biscuit";
+    pet->MoodId = 3;
+    pet->Colors = std::vector<uint32_t>{0xFF0000};
+    auto hat = New<BasePetAccessoryMeshValueObject>();
+    hat->UniqueId = 81;
+    hat->Colors = std::vector<uint32_t>{0x00FF00};
+    pet->Accessories = std::vector<Ref<BasePetAccessoryMeshValueObject>>{hat};
+    New<PetService>()->UpdatePet(pet, Keep("pet"), RecordError("pet"));
+    const std::vector<WireObject> sent = SentOf("up");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("id"), 33);
+    EXPECT_EQ(sent[0].getText("n"), "Biscuit");
+    EXPECT_EQ(sent[0].getInt("m"), 3);
+    ASSERT_EQ(sent[0].getArray("a").size(), 1u);
+    EXPECT_EQ(sent[0].getArray("a")[0].asInt(), 81);
+    auto readBack = New<UserPetValueObject>();
+    readBack->Accessories = std::vector<Ref<BasePetAccessoryMeshValueObject>>{New<BasePetAccessoryMeshValueObject>()};
+    ASSERT_TRUE(readBack->SetColorsFromByteArray(sent[0].getBytes("ac")));
+    EXPECT_EQ((*readBack->Accessories)[0]->Colors, (std::vector<uint32_t>{0x00FF00}));
+
+    WireObject stored;
+    stored.putInt("id", 33);
+    stored.putInt("v", 4);
+    stored.putLong("mo", 9000);
+    Reply("up", stored);
+    ASSERT_EQ(calls, (std::vector<std::string>{"pet"}));
+    Ref<UserPetValueObject> copy = values[0].asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, pet);
+    EXPECT_EQ(copy->ContentVersion, 4);
+    EXPECT_TRUE(copy->HasAccessories);
+    EXPECT_EQ(copy->OwnerId, 7);
+}
+
+TEST_F(ContentRequestsTest, ARobotsItemBarGoesIntoTheOwnRobotAndAnotherRobotsReplyIsNotItsOwn) {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentId = 21;
+    GameModels::pUser->Content->Vehicles->AddOrUpdateVehicle(robot);
+    New<VehicleService>()->LoadVehicleContentSelector(21, Keep("bar"));
+    EXPECT_EQ(SentOf("gvcs").at(0).getInt("vid"), 21);
+    WireObject other;
+    other.putInt("vid", 22);
+    other.putBytes("is", {9});
+    Reply("gvcs", other);
+    EXPECT_TRUE(calls.empty());
+    WireObject own;
+    own.putInt("vid", 21);
+    own.putBytes("is", {4, 5});
+    Reply("gvcs", own);
+    EXPECT_EQ(calls, (std::vector<std::string>{"bar"}));
+    EXPECT_EQ(robot->ItemSelectorData, (Bytes{4, 5}));
+}
+
+TEST_F(ContentRequestsTest, PrefabDetailsCarryTheirVoxelsUsesAreToldAndPaintingsAreNeverFound) {
+    auto prefabs = New<PrefabService>();
+    prefabs->GetPrefabDetails(61, ContentGroup::CONTENT_GROUP_LEVEL_PREFAB, Keep("prefab"), RecordError("prefab"));
+    const std::vector<WireObject> sent = SentOf("nfs");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].getInt("g"), 2);
+    WireObject reply;
+    reply.putInt("lid", 61);
+    reply.putInt("g", 2);
+    reply.putText("sr", "DE");
+    reply.putBytes("d", {6, 6});
+    reply.putInt("j", 3);
+    Reply("nfs", reply);
+    ASSERT_EQ(calls, (std::vector<std::string>{"prefab"}));
+    Ref<UserPrefabValueObject> prefab = values[0].asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(prefab);
+    EXPECT_EQ(prefab->ChunkData, (Bytes{6, 6}));
+    EXPECT_EQ(prefab->ActualContentGroup, 2);
+    EXPECT_EQ(prefab->ContentSocialRegion, "de");
+
+    prefabs->UsePrefab(prefab);
+    EXPECT_EQ(SentOf("sp").at(0).getInt("pid"), 61);
+
+    calls.clear();
+    persistentConnection()->SendExchange(SFSCommand::GET_BLOCK_PAINTING_DETAILS, Keep("painting"),
+                                         RecordError("painting"), Value::MakeList({Value(71)}));
+    EXPECT_EQ(SentOf("nfbp").at(0).getInt("lid"), 71);
+    WireObject painting;
+    painting.putInt("lid", 71);
+    painting.putText("ln", "Mosaic");
+    Reply("nfbp", painting);
+    EXPECT_EQ(calls, (std::vector<std::string>{"painting!" + std::to_string(ServerError::ContentNotFound->value)}));
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "LiveLobbyFixture.h"
+#include "client/online/services/PhotoService.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+
+namespace tl {
+namespace {
+
+using LiveCreationsTest = test::LiveLobbyFixture;
+using test::Answer;
+
+Ref<BasePetAccessoryMeshValueObject> Accessory(int32_t uniqueId, uint32_t colour) {
+    auto accessory = New<BasePetAccessoryMeshValueObject>();
+    accessory->UniqueId = uniqueId;
+    accessory->Colors = std::vector<uint32_t>{colour};
+    return accessory;
+}
+
+TEST_F(LiveCreationsTest, ADressedPetAndAPhotoReachAnotherPlayerWholeFromTheirBlobs) {
+    LogIn("ann", "p-ann", 101);
+    const Answer adopted = Ask([&](auto ok, auto fail) { userService->BuyPet(3, "Biscuit", {0xFFAA00}, ok, fail); });
+    Ref<UserPetValueObject> pet = adopted.value.asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(pet);
+    pet->ContentName = "Sir Biscuit";
+    pet->Accessories =
+        std::vector<Ref<BasePetAccessoryMeshValueObject>>{Accessory(81, 0x00FF00), Accessory(82, 0x0000FF)};
+    auto pets = New<PetService>();
+    const Answer dressed = Ask([&](auto ok, auto fail) { pets->UpdatePet(pet, ok, fail); });
+    ASSERT_TRUE(dressed.value.asObjectOf<UserPetValueObject>()) << (dressed.error ? dressed.error->value : 0);
+    EXPECT_EQ(dressed.value.asObjectOf<UserPetValueObject>()->ContentVersion, 2);
+
+    auto photos = New<PhotoService>();
+    auto photo = New<UserPhotoValueObject>();
+    photo->ContentName = "Picnic";
+    photo->PhotoRawData = Bytes{0x78, 0x9c, 0x03, 0x00};
+    photo->FilterId = 4;
+    const Answer saved = Ask([&](auto ok, auto fail) { photos->CreatePhoto(photo, ok, fail); });
+    Ref<UserPhotoValueObject> kept = saved.value.asObjectOf<UserPhotoValueObject>();
+    ASSERT_TRUE(kept) << (saved.error ? saved.error->value : 0);
+    EXPECT_EQ(GameModels::pUser->Content->Photos->GetLastModified(), kept) << "the newest photo is the last";
+
+    LogIn("bob", "p-bob", 202);
+    auto content = New<ContentService>();
+    const Answer petDetails = Ask([&](auto ok, auto fail) { content->GetPetDetails(pet->ContentId, ok, fail); });
+    Ref<UserPetValueObject> seen = petDetails.value.asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(seen) << (petDetails.error ? petDetails.error->value : 0);
+    EXPECT_EQ(seen->ContentName, "Sir Biscuit");
+    EXPECT_EQ(seen->OwnerName, "ann");
+    EXPECT_EQ(seen->ContentSocialRegion, "de");
+    ASSERT_TRUE(seen->Accessories) << "the accessories come from the pet's blob";
+    ASSERT_EQ(seen->Accessories->size(), 2u);
+    EXPECT_EQ((*seen->Accessories)[1]->UniqueId, 82);
+    EXPECT_EQ((*seen->Accessories)[1]->Colors, (std::vector<uint32_t>{0x0000FF}));
+
+    const Answer photoDetails = Ask([&](auto ok, auto fail) { photos->GetPhotoDetails(kept->ContentId, ok, fail); });
+    Ref<UserPhotoValueObject> seenPhoto = photoDetails.value.asObjectOf<UserPhotoValueObject>();
+    ASSERT_TRUE(seenPhoto) << (photoDetails.error ? photoDetails.error->value : 0);
+    EXPECT_EQ(seenPhoto->PhotoRawData, photo->PhotoRawData) << "the picture comes from the photo's blob";
+    EXPECT_EQ(seenPhoto->FilterId, 4);
+
+    seen->ContentName = "Mine now";
+    const Answer refused = Ask([&](auto ok, auto fail) { pets->UpdatePet(seen, ok, fail); });
+    ASSERT_TRUE(refused.error) << "only its owner changes a pet";
+    EXPECT_EQ(refused.error->value, 18);
+}
+
+}  // namespace
+}  // namespace tl
