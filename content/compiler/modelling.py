@@ -1,10 +1,14 @@
 """The modelling vocabulary: models made of boxes, wedges, cylinders and balls, hung on bones that move by
-keyframes, with particle emitters, written as packed model containers.
+keyframes, with particle emitters, lights and spline shapes, written as packed model containers.
 
 A `Model` holds parts (a shape of a size at an offset from its bone, in a paint slot or a fixed colour), bones (a
 pivot relative to the parent bone, and keyframes per clip) and emitters. Its clips are baked into one timeline of
 frames laid end to end, each clip a frame label. A rigid model becomes one mesh node per bone below that bone's
 node; a skinned model becomes one mesh whose vertices follow their bones, beside its bone tree, with a skin.
+
+A part may wear a `Finish` of the model's own instead of a paint slot: a layered material of a colour, optionally
+reflecting a picture of the surroundings (six faces three by two for a cube, or one picture round the sky) or
+blending the vertex colours over its colour in overlay mode.
 
 Units are those of robots: a cell is 2. The front of a model faces -Z, towards the default cameras; +Y is up.
 """
@@ -58,12 +62,15 @@ class Part:
     """One shape: "box", "wedge" (a box whose top slopes down towards -Z), "cylinder" (along `axis`), "ball"."""
 
     def __init__(self, shape, size, at=(0, 0, 0), bone="root", paint=None, color=0xFFFFFF, axis="y",
-                 turn=(0, 0, 0), alpha=1.0):
+                 turn=(0, 0, 0), alpha=1.0, finish=None):
         self.shape, self.size, self.at, self.bone = shape, size, at, bone
         self.paint, self.color, self.axis, self.turn, self.alpha = paint, color, axis, turn, alpha
+        self.finish = finish
 
     @property
     def material(self):
+        if self.finish:
+            return self.finish.name
         if self.alpha < 1.0:
             return ALPHA_MATERIAL
         return PAINT_MATERIALS[self.paint] if self.paint else FIXED_MATERIAL
@@ -81,6 +88,40 @@ class Bone:
         return self
 
 
+class Reflection:
+    """A picture of the surroundings that a finish mirrors: a cube's six faces (+X, -X, +Y, -Y, +Z, -Z) three by two,
+    or one picture wrapped round the sky; `level` is how much of it is added, 0 to 100."""
+
+    def __init__(self, source, image: bytes, cube=True, level=50):
+        self.source, self.image, self.cube, self.level = source, image, cube, level
+
+
+class Finish:
+    """A layered material of the model's own, by name: a lit colour, a reflection, and the vertex colours multiplied
+    in or, with `overlay`, blended over the colour in overlay mode."""
+
+    def __init__(self, name, color=0xFFFFFF, reflection=None, overlay=False, specular=0):
+        self.reflection, self.overlay, self.color, self.specular = reflection, overlay, color, specular
+        # The game adds the vertex-colour stage to materials that carry its mark, in overlay mode by the second.
+        self.name = f"{name}_vertex_color_filter" + ("_overlay" if overlay else "")
+
+
+class Light:
+    """A light on a bone: a point light that fades over the outer `attenuation` share of its `radius`."""
+
+    def __init__(self, name, bone, at, color, radius, attenuation=0.5, multiplier=1.0):
+        self.name, self.bone, self.at, self.color = name, bone, at, color
+        self.radius, self.attenuation, self.multiplier = radius, attenuation, multiplier
+
+
+class Spline:
+    """A curve on a bone drawn as a line of one colour, through knots of (position, incoming tangent, outgoing
+    tangent), the tangents as vectors from the knot."""
+
+    def __init__(self, name, bone, color, knots, closed=False):
+        self.name, self.bone, self.color, self.knots, self.closed = name, bone, color, knots, closed
+
+
 class Emitter:
     """A particle emitter on a bone, with the engine's settings by name."""
 
@@ -91,7 +132,7 @@ class Emitter:
 class Model:
     def __init__(self, resource_id, skinned=False, skeleton_id=None, layer=0):
         self.resource_id, self.skinned, self.skeleton_id, self.layer = resource_id, skinned, skeleton_id, layer
-        self.parts, self.emitters = [], []
+        self.parts, self.emitters, self.lights, self.splines = [], [], [], []
         self.bones = {"root": Bone("root")}
         self.clips = []  # (name, length in frames)
 
@@ -109,6 +150,14 @@ class Model:
 
     def emit(self, emitter):
         self.emitters.append(emitter)
+        return self
+
+    def light(self, light: Light):
+        self.lights.append(light)
+        return self
+
+    def spline(self, spline: Spline):
+        self.splines.append(spline)
         return self
 
 
@@ -239,6 +288,8 @@ class _TreeWriter:
         self.model = model
         self.ids = iter(range(1, 1 << 20))
         self.surfaces, self.materials, self.animations, self.modifiers = [], [], [], []
+        self.maps, self.images, self.spline_entries = [], {}, []
+        self.finishes = {part.finish.name: part.finish for part in model.parts if part.finish}
         self.vertices, self.frame_records = {}, {}
         self.material_ids = {}
         self.bone_node_ids = {}
@@ -255,6 +306,8 @@ class _TreeWriter:
             entry = {"id": material_id, "name": name}
             if name == ALPHA_MATERIAL:
                 entry["opacity"] = 99
+            if name in self.finishes:
+                entry.update(self.finish_entry(self.finishes[name]))
             self.materials.append(entry)
         return self.material_ids[name]
 
@@ -274,6 +327,38 @@ class _TreeWriter:
         self.vertices[source] = values
         self.surfaces.append({"id": surface_id, "source": source, "inputs": inputs, "formats": formats})
         return surface_id
+
+    def map_id(self, reflection: Reflection):
+        """The texture map of a reflection's picture; a map's id is its place in the list."""
+        for entry in self.maps:
+            if entry["source"] == reflection.source:
+                return entry["id"]
+        map_id = len(self.maps)
+        self.maps.append({"id": map_id, "source": reflection.source, "type": "cube" if reflection.cube else "2d"})
+        self.images[reflection.source] = reflection.image
+        return map_id
+
+    def finish_entry(self, finish: Finish):
+        entry = {"diffuse": {"color": [(finish.color >> 16) & 255, (finish.color >> 8) & 255, finish.color & 255]}}
+        if finish.specular:
+            entry["specular"] = {"glossiness": 40, "level": finish.specular}
+        if finish.reflection:
+            entry["reflection"] = {"map": self.map_id(finish.reflection), "level": finish.reflection.level}
+        return entry
+
+    def light_entry(self, light: Light):
+        color = [(light.color >> 16) & 255, (light.color >> 8) & 255, light.color & 255]
+        return {"id": self.next_id(), "name": light.name, "type": "light", "class": "point", "visible": True,
+                "transform": transform_numbers((0, 0, 0), light.at), "color": color, "multiplier": light.multiplier,
+                "radius": light.radius, "attenuation": light.attenuation, "infinite": False}
+
+    def shape_entry(self, spline: Spline):
+        spline_id = self.next_id()
+        stream = [number for knot in spline.knots for vector in knot for number in vector]
+        self.spline_entries.append({"id": spline_id, "stream": stream, "closed": spline.closed})
+        color = [(spline.color >> 16) & 255, (spline.color >> 8) & 255, spline.color & 255]
+        return {"id": self.next_id(), "name": spline.name, "type": "shape", "visible": True,
+                "transform": transform_numbers(), "color": color, "splines": [spline_id]}
 
     def labels_modifier(self):
         modifier_id = self.next_id()
@@ -365,6 +450,10 @@ def build_tree(model: Model):
         nodes.append(root)
     for emitter in model.emitters:
         writer.bone_entries[emitter.bone]["node"].append(writer.emitter_entry(emitter))
+    for light in model.lights:
+        writer.bone_entries[light.bone]["node"].append(writer.light_entry(light))
+    for spline in model.splines:
+        writer.bone_entries[spline.bone]["node"].append(writer.shape_entry(spline))
     user_data = [{"name": "model_id", "value": model.resource_id}]
     if model.skeleton_id:
         user_data.append({"name": "skeleton_id", "value": model.skeleton_id})
@@ -376,19 +465,23 @@ def build_tree(model: Model):
         "modifiers": {"modifier": writer.modifiers},
         "nodes": {"node": nodes},
     }
-    return tree, writer.vertices, writer.frame_records
+    if writer.maps:
+        tree["maps"] = {"map": writer.maps}
+    if writer.spline_entries:
+        tree["splines"] = {"spline": writer.spline_entries}
+    return tree, writer.vertices, writer.frame_records, writer.images
 
 
 def encode_model(model: Model) -> bytes:
-    tree, vertices, frames = build_tree(model)
-    return model3d.encode(tree, vertices, frames)
+    tree, vertices, frames, images = build_tree(model)
+    return model3d.encode(tree, vertices, frames, images=images)
 
 
 def shader_model(resource_id: str, program: str, parts, params: dict) -> bytes:
     """A model drawn by one of the client's own programs, named in an opaque file; `params` are its parameters."""
     model = Model(resource_id)
     model.add(*parts)
-    tree, vertices, frames = build_tree(model)
+    tree, vertices, frames, _ = build_tree(model)
     file_source = "program.kvsh"
     tree["files"] = {"file": [{"id": 900001, "source": file_source}]}
     for material in tree["materials"]["material"]:
@@ -404,7 +497,7 @@ def textured_model(resource_id: str, parts, image: bytes, two_sided=False, lit=T
     alpha. Each face of a part spans the picture once; the game repeats it by scaling the coordinates."""
     model = Model(resource_id)
     model.add(*parts)
-    tree, vertices, frames = build_tree(model)
+    tree, vertices, frames, _ = build_tree(model)
     source = f"{resource_id.rsplit('.', 1)[-1]}.imageC"
     # The map's id is also its place in the list, which is how a diffuse channel names it.
     tree["maps"] = {"map": [{"id": 0, "source": source}]}

@@ -185,6 +185,6 @@ def containers():
         model = Model(resource_id)
         for emitter in emitters:
             model.emit(emitter)
-        tree, vertices, frames = modelling.build_tree(model)
+        tree, vertices, frames, _ = modelling.build_tree(model)
         tree["maps"] = maps
         yield resource_id, model3d.encode(tree, vertices, frames, images=images)

@@ -224,4 +224,41 @@ void MeshCollider::updateShape() {
     boundsMax.add(position, mLocalMax);
 }
 
+RayCollider::RayCollider(double length, const Vec3& direction)
+    : Collider(SHAPE_RAY), mLength(std::max(length, 0.0)), mDirection(0, -1, 0) {
+    setDirection(direction);
+}
+
+Ref<Collider> RayCollider::clone() const {
+    auto copy = New<RayCollider>(mLength, mDirection);
+    copySettingsInto(*copy);
+    return copy;
+}
+
+void RayCollider::setLength(double length) {
+    mLength = std::max(length, 0.0);
+    updateShape();
+}
+
+void RayCollider::setDirection(const Vec3& direction) {
+    Vec3 unit;
+    unit.normalize(direction);
+    if (unit.length() > 0) {
+        mDirection = unit;
+    }
+    updateShape();
+}
+
+Vec3 RayCollider::end() const {
+    Vec3 far;
+    far.scale(mDirection, mLength).addEqual(position);
+    return far;
+}
+
+void RayCollider::updateShape() {
+    const Vec3 far = end();
+    boundsMin.init(std::min(position.x, far.x), std::min(position.y, far.y), std::min(position.z, far.z));
+    boundsMax.init(std::max(position.x, far.x), std::max(position.y, far.y), std::max(position.z, far.z));
+}
+
 }  // namespace tl

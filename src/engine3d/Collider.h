@@ -139,6 +139,29 @@ protected:
     void updateShape() override;
 };
 
+/// A ray of the physics world: it starts at its place and reaches `length` along `direction` (a unit vector,
+/// straight down unless set), touching whatever it crosses, as a wheel's or a foot's probe of the ground does.
+class RayCollider : public Collider {
+public:
+    explicit RayCollider(double length = 1, const Vec3& direction = Vec3(0, -1, 0));
+    Ref<Collider> clone() const override;
+
+    double length() const { return mLength; }
+    void setLength(double length);
+    const Vec3& direction() const { return mDirection; }
+    /// Any vector but zero; it is made unit length.
+    void setDirection(const Vec3& direction);
+    /// The far end of the ray in world space.
+    Vec3 end() const;
+
+protected:
+    void updateShape() override;
+
+private:
+    double mLength;
+    Vec3 mDirection;
+};
+
 /// A convex mesh of the physics world, such as the slope of a voxel cell, given in its own space around
 /// `position`.
 class MeshCollider : public Collider {

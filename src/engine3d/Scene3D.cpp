@@ -26,6 +26,9 @@ using engine3d::ToGlm;
 namespace {
 
 constexpr size_t SCENE_LIGHT_SLOTS = 2;
+constexpr size_t SCENE_POINT_LIGHT_SLOTS = 4;
+// The fade of a point light of infinite range, farther than anything the scene draws.
+constexpr float SCENE_UNLIMITED_RANGE = 1e30F;
 constexpr double SCENE_BYTE_SCALE = 1.0 / 255.0;
 constexpr uint32_t SCENE_DEFAULT_MATERIAL_COLOR = 0xC8C8C8;
 
@@ -282,24 +285,46 @@ void Scene3D::beginPass(Camera3D& camera) {
                           static_cast<float>(mAmbient[2])};
     mConstants.lightDirections.fill(0);
     mConstants.lightColors.fill(0);
+    mConstants.pointPositions.fill(0);
+    mConstants.pointColors.fill(0);
+    mConstants.pointRanges.fill(0);
     size_t slot = 0;
+    size_t pointSlot = 0;
     for (const Ref<Light3D>& light : mLights) {
-        if (slot == SCENE_LIGHT_SLOTS) {
-            break;
-        }
         if (!light->visible()) {
+            continue;
+        }
+        const uint32_t color = light->color();
+        const double intensity = light->intensity() * SCENE_BYTE_SCALE;
+        const std::array<float, 3> rgb = {static_cast<float>(((color >> 16) & 0xFF) * intensity),
+                                          static_cast<float>(((color >> 8) & 0xFF) * intensity),
+                                          static_cast<float>((color & 0xFF) * intensity)};
+        if (light->kind() == Light3D::Kind::Point) {
+            if (pointSlot == SCENE_POINT_LIGHT_SLOTS) {
+                continue;
+            }
+            Vec3 place;
+            light->getPosition(place, false);
+            mConstants.pointPositions[pointSlot * 3] = static_cast<float>(place.x);
+            mConstants.pointPositions[pointSlot * 3 + 1] = static_cast<float>(place.y);
+            mConstants.pointPositions[pointSlot * 3 + 2] = static_cast<float>(place.z);
+            std::copy(rgb.begin(), rgb.end(), mConstants.pointColors.begin() + static_cast<ptrdiff_t>(pointSlot * 3));
+            mConstants.pointRanges[pointSlot * 2] =
+                light->infinite() ? SCENE_UNLIMITED_RANGE : static_cast<float>(light->fadeStart());
+            mConstants.pointRanges[pointSlot * 2 + 1] =
+                light->infinite() ? SCENE_UNLIMITED_RANGE : static_cast<float>(light->radius());
+            ++pointSlot;
+            continue;
+        }
+        if (slot == SCENE_LIGHT_SLOTS) {
             continue;
         }
         Vec3 direction;
         light->getDir(direction, false);
-        const uint32_t color = light->color();
-        const double intensity = light->intensity() * SCENE_BYTE_SCALE;
         mConstants.lightDirections[slot * 3] = static_cast<float>(direction.x);
         mConstants.lightDirections[slot * 3 + 1] = static_cast<float>(direction.y);
         mConstants.lightDirections[slot * 3 + 2] = static_cast<float>(direction.z);
-        mConstants.lightColors[slot * 3] = static_cast<float>(((color >> 16) & 0xFF) * intensity);
-        mConstants.lightColors[slot * 3 + 1] = static_cast<float>(((color >> 8) & 0xFF) * intensity);
-        mConstants.lightColors[slot * 3 + 2] = static_cast<float>((color & 0xFF) * intensity);
+        std::copy(rgb.begin(), rgb.end(), mConstants.lightColors.begin() + static_cast<ptrdiff_t>(slot * 3));
         ++slot;
     }
     mConstants.viewSize = {static_cast<float>(mContext->renderTargetWidth()),
@@ -315,6 +340,9 @@ void Scene3D::applySceneConstants(RenderState& state, Camera3D& /*camera*/) {
     state.setConstants("uAmbient", mConstants.ambient);
     state.setConstants("uLightDirection", mConstants.lightDirections);
     state.setConstants("uLightColor", mConstants.lightColors);
+    state.setConstants("uPointLightPosition", mConstants.pointPositions);
+    state.setConstants("uPointLightColor", mConstants.pointColors);
+    state.setConstants("uPointLightRange", mConstants.pointRanges);
     state.setConstants("uViewSize", mConstants.viewSize);
     if (mFogEnabled) {
         state.setConstants("uFogColor", mConstants.fogColor);

@@ -188,6 +188,10 @@ private:
         std::array<float, 3> ambient{};
         std::array<float, 6> lightDirections{};
         std::array<float, 6> lightColors{};
+        std::array<float, 12> pointPositions{};
+        std::array<float, 12> pointColors{};
+        /// Per point light: the distance where it starts to fade and where it is gone.
+        std::array<float, 8> pointRanges{};
         std::array<float, 4> fogColor{};
         std::array<float, 2> fogRange{};
         std::array<float, 2> viewSize{};

@@ -25,4 +25,18 @@ Ref<CubeTexture3D> CubeTexture3D::FromFaces(const std::array<Ref<Bitmap>, FACE_C
     return cube;
 }
 
+Ref<CubeTexture3D> CubeTexture3D::FromAtlas(const Ref<Bitmap>& atlas, std::string_view name) {
+    if (!atlas || atlas->width() <= 0 || atlas->width() % ATLAS_COLUMNS != 0 ||
+        atlas->width() / ATLAS_COLUMNS * ATLAS_ROWS != atlas->height()) {
+        LogError("a cube texture's picture needs six square faces, three by two");
+        return nullptr;
+    }
+    auto cube = New<CubeTexture3D>();
+    cube->name = name;
+    cube->mFaceSize = atlas->width() / ATLAS_COLUMNS;
+    cube->sampling.wrap = TextureSampling::Wrap::Clamp;
+    cube->setBitmap(atlas);
+    return cube;
+}
+
 }  // namespace tl

@@ -16,6 +16,8 @@ public:
 
     /// Faces of one size; null when the sizes differ.
     static Ref<CubeTexture3D> FromFaces(const std::array<Ref<Bitmap>, FACE_COUNT>& faces, std::string_view name = {});
+    /// A picture whose faces are already laid out three by two; null when they are not square.
+    static Ref<CubeTexture3D> FromAtlas(const Ref<Bitmap>& atlas, std::string_view name = {});
 
     CubeTexture3D() = default;
     int32_t faceSize() const { return mFaceSize; }

@@ -17,6 +17,7 @@ constexpr int32_t FILTER_UNIT_DIFFUSE = 0;
 constexpr int32_t FILTER_UNIT_NORMAL = 1;
 constexpr int32_t FILTER_UNIT_LIGHT = 2;
 constexpr int32_t FILTER_UNIT_REFLECTION = 3;
+constexpr int32_t FILTER_UNIT_SPHERE_REFLECTION = 4;
 
 uint64_t NextFilterVersion() {
     static uint64_t counter = 0;
@@ -88,8 +89,12 @@ Ref<ShaderFilter> TextureMapFilter::clone() const {
     return copy;
 }
 
+std::string_view VertexColorFilter::define() const {
+    return mBlend == Blend::Overlay ? "VERTEX_COLOR_OVERLAY" : "VERTEX_COLOR";
+}
+
 Ref<ShaderFilter> VertexColorFilter::clone() const {
-    return New<VertexColorFilter>();
+    return New<VertexColorFilter>(mBlend);
 }
 
 SelfIlluminationFilter::SelfIlluminationFilter(uint32_t color, double amount) : mColor(color), mAmount(amount) {}
@@ -161,8 +166,12 @@ Ref<ShaderFilter> LightMapFilter::clone() const {
     return New<LightMapFilter>(texture, mIntensity);
 }
 
-ReflectionFilter::ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount)
-    : texture(texture), mAmount(amount) {}
+ReflectionFilter::ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount, ReflectionBlend blend)
+    : texture(texture), mAmount(amount), mBlend(blend) {}
+
+std::string_view ReflectionFilter::define() const {
+    return mBlend == ReflectionBlend::Add ? "REFLECTION_ADD" : "REFLECTION";
+}
 
 void ReflectionFilter::setAmount(double amount) {
     mAmount = amount;
@@ -180,7 +189,28 @@ void ReflectionFilter::bindTextures(DrawContext& context) const {
 }
 
 Ref<ShaderFilter> ReflectionFilter::clone() const {
-    return New<ReflectionFilter>(texture, mAmount);
+    return New<ReflectionFilter>(texture, mAmount, mBlend);
+}
+
+SphereReflectionFilter::SphereReflectionFilter(const Ref<Texture3D>& texture, double amount)
+    : texture(texture), mAmount(amount) {}
+
+void SphereReflectionFilter::setAmount(double amount) {
+    mAmount = amount;
+    touch();
+}
+
+void SphereReflectionFilter::applyConstants(RenderState& state) const {
+    const std::array<float, 1> values = {static_cast<float>(mAmount)};
+    state.setConstants("uSphereReflection", values);
+}
+
+void SphereReflectionFilter::bindTextures(DrawContext& context) const {
+    BindFilterTexture(context, FILTER_UNIT_SPHERE_REFLECTION, texture);
+}
+
+Ref<ShaderFilter> SphereReflectionFilter::clone() const {
+    return New<SphereReflectionFilter>(texture, mAmount);
 }
 
 RimFilter::RimFilter(uint32_t color, double power, double strength)

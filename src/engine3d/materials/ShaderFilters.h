@@ -66,11 +66,19 @@ public:
     void changed() { touch(); }
 };
 
-/// Multiplies by the vertices' first colour set.
+/// Blends in the vertices' first colour set: multiplied, or in overlay mode, which darkens dark and brightens
+/// light parts of the layers below by the vertex colour while keeping their contrast.
 class VertexColorFilter final : public ShaderFilter {
 public:
-    std::string_view define() const override { return "VERTEX_COLOR"; }
+    enum class Blend { Multiply, Overlay };
+
+    explicit VertexColorFilter(Blend blend = Blend::Multiply) : mBlend(blend) {}
+    Blend blend() const { return mBlend; }
+    std::string_view define() const override;
     Ref<ShaderFilter> clone() const override;
+
+private:
+    Blend mBlend;
 };
 
 /// Light of the surface's own, added after the scene's lighting.
@@ -127,13 +135,37 @@ private:
     double mIntensity;
 };
 
-/// The surroundings mirrored from a cube texture (unit 3), mixed in by an amount.
+/// How a reflection meets the layers below it: mixed in by its amount, or added, as light on glass.
+enum class ReflectionBlend { Mix, Add };
+
+/// The surroundings mirrored from a cube texture (unit 3), by an amount.
 class ReflectionFilter final : public ShaderFilter {
 public:
-    ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount = 0.5);
+    ReflectionFilter(const Ref<CubeTexture3D>& texture, double amount = 0.5,
+                     ReflectionBlend blend = ReflectionBlend::Mix);
     Ref<CubeTexture3D> texture;
+    double amount() const { return mAmount; }
     void setAmount(double amount);
-    std::string_view define() const override { return "REFLECTION"; }
+    ReflectionBlend blend() const { return mBlend; }
+    std::string_view define() const override;
+    void applyConstants(RenderState& state) const override;
+    void bindTextures(DrawContext& context) const override;
+    Ref<ShaderFilter> clone() const override;
+
+private:
+    double mAmount;
+    ReflectionBlend mBlend;
+};
+
+/// The surroundings mirrored from one flat picture (unit 4) wrapped round the sky as a sphere, longitude across
+/// and latitude down, and added by an amount: the reflection of a model that has no cube texture.
+class SphereReflectionFilter final : public ShaderFilter {
+public:
+    SphereReflectionFilter(const Ref<Texture3D>& texture, double amount = 0.5);
+    Ref<Texture3D> texture;
+    double amount() const { return mAmount; }
+    void setAmount(double amount);
+    std::string_view define() const override { return "SPHERE_REFLECTION"; }
     void applyConstants(RenderState& state) const override;
     void bindTextures(DrawContext& context) const override;
     Ref<ShaderFilter> clone() const override;

@@ -8,6 +8,7 @@
 #include "engine3d/Collider.h"
 #include "engine3d/physics/Physics3D.h"
 #include "engine3d/physics/PhysicsMath.h"
+#include "engine3d/physics/RayTests.h"
 
 namespace tl {
 
@@ -320,12 +321,29 @@ int32_t SphereMeshTest(Collider& first, Collider& second, std::vector<PhysicsCon
 
 }  // namespace
 
+/// A ray against a box, sphere or mesh: it touches where it first crosses within its length, and is pushed back
+/// along the surface's normal by the part of its length that reaches past that point.
+int32_t RayShapeTest(Collider& first, Collider& second, std::vector<PhysicsContact>& contacts, int32_t count) {
+    const auto& ray = static_cast<const RayCollider&>(first);
+    double distance = 0;
+    Vec3 normal;
+    if (!RayIntoCollider(ray.position, ray.direction(), second, distance, normal) || distance > ray.length()) {
+        return count;
+    }
+    Vec3 point;
+    point.scale(ray.direction(), distance).addEqual(ray.position);
+    return CollisionTests::Append(contacts, count, first, second, point, normal, ray.length() - distance);
+}
+
 CollisionTests::CollisionTests() {
     set(Collider::SHAPE_BOX, &BoxBoxTest);
     set(Collider::SHAPE_SPHERE | Collider::SHAPE_BOX, &SphereBoxTest);
     set(Collider::SHAPE_SPHERE, &SphereSphereTest);
     set(Collider::SHAPE_BOX | Collider::SHAPE_MESH, &BoxMeshTest);
     set(Collider::SHAPE_SPHERE | Collider::SHAPE_MESH, &SphereMeshTest);
+    set(Collider::SHAPE_RAY | Collider::SHAPE_BOX, &RayShapeTest);
+    set(Collider::SHAPE_RAY | Collider::SHAPE_SPHERE, &RayShapeTest);
+    set(Collider::SHAPE_RAY | Collider::SHAPE_MESH, &RayShapeTest);
 }
 
 const CollisionTests& CollisionTests::Standard() {

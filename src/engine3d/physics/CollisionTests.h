@@ -20,7 +20,8 @@ class CollisionTests {
 public:
     static constexpr int32_t TABLE_SIZE = 64;
 
-    /// The built-in tests: box and box, sphere and box, sphere and sphere, box or sphere and convex mesh.
+    /// The built-in tests: box and box, sphere and box, sphere and sphere, box or sphere and convex mesh, and a ray
+    /// against a box, a sphere or a mesh.
     CollisionTests();
     static const CollisionTests& Standard();
 

@@ -18,7 +18,7 @@ struct LineSegment {
 };
 
 /// A set of lines drawn with a pen: a style of thickness, colour and opacity, then moves and lines.
-class Lines3D final : public Mesh3D {
+class Lines3D : public Mesh3D {
 public:
     explicit Lines3D(std::string_view name = "lines");
 

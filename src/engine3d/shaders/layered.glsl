@@ -1,6 +1,6 @@
 // The layered material of the 3D scene. Each layer is a technique:
-// COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP, LIGHT_MAP, REFLECTION,
-// RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
+// COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR or VERTEX_COLOR_OVERLAY, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP,
+// LIGHT_MAP, REFLECTION or REFLECTION_ADD (a cube), SPHERE_REFLECTION (a flat picture round the sky), RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -48,16 +48,18 @@ uniform sampler2D uTexture0;  // diffuse
 uniform sampler2D uTexture1;  // normal map
 uniform sampler2D uTexture2;  // light map
 uniform sampler2D uTexture3;  // reflection cube, three faces by two
+uniform sampler2D uTexture4;  // reflection sphere, longitude across, latitude down
 uniform vec4 uColor;
 uniform float uAlphaThreshold;
 uniform vec4 uSelfIllumination;
 uniform vec4 uSpecular;
 uniform float uLightMapIntensity;
 uniform vec2 uReflection;  // amount, face size in texels
+uniform float uSphereReflection;  // amount
 uniform vec4 uRim;
 out vec4 fragColor;
 
-#ifdef REFLECTION
+#if defined(REFLECTION) || defined(REFLECTION_ADD)
 // Faces +X, -X, +Y / -Y, +Z, -Z, each face's v running down as in images.
 vec4 tl_SampleCube(vec3 direction) {
     vec3 a = abs(direction);
@@ -78,6 +80,23 @@ vec4 tl_SampleCube(vec3 direction) {
     uv = clamp(uv * 0.5 + 0.5, inset * 0.5, 1.0 - inset * 0.5);
     vec2 cell = vec2(mod(face, 3.0), floor(face / 3.0));
     return texture(uTexture3, (cell + uv) / vec2(3.0, 2.0));
+}
+#endif
+
+#ifdef SPHERE_REFLECTION
+vec4 tl_SampleSphere(vec3 direction) {
+    vec3 unit = normalize(direction);
+    vec2 uv = vec2(atan(unit.x, unit.z) / 6.2831853 + 0.5, acos(clamp(unit.y, -1.0, 1.0)) / 3.1415927);
+    return texture(uTexture4, uv);
+}
+#endif
+
+#ifdef VERTEX_COLOR_OVERLAY
+// Darkens below the middle grey and brightens above it, by the blend colour.
+vec3 tl_Overlay(vec3 base, vec3 blend) {
+    vec3 low = 2.0 * base * blend;
+    vec3 high = 1.0 - 2.0 * (1.0 - base) * (1.0 - blend);
+    return mix(low, high, step(0.5, base));
 }
 #endif
 
@@ -117,11 +136,14 @@ void main() {
 #ifdef VERTEX_COLOR
     color *= vColor;
 #endif
+#ifdef VERTEX_COLOR_OVERLAY
+    color = vec4(tl_Overlay(color.rgb, vColor.rgb), color.a * vColor.a);
+#endif
     vec3 normal = tl_SurfaceNormal();
     vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
     vec3 lit = vec3(1.0);
 #ifdef LIGHTING
-    lit = tl_DiffuseLight(normal);
+    lit = tl_DiffuseLight(normal, vWorldPosition);
 #endif
 #ifdef LIGHT_MAP
     vec4 baked = texture(uTexture2, vUv1);
@@ -135,8 +157,13 @@ void main() {
     color.rgb += uSelfIllumination.rgb * uSelfIllumination.w;
 #endif
 #ifdef REFLECTION
-    vec3 mirrored = reflect(-toCamera, normal);
-    color.rgb = mix(color.rgb, tl_SampleCube(mirrored).rgb, uReflection.x);
+    color.rgb = mix(color.rgb, tl_SampleCube(reflect(-toCamera, normal)).rgb, uReflection.x);
+#endif
+#ifdef REFLECTION_ADD
+    color.rgb += tl_SampleCube(reflect(-toCamera, normal)).rgb * uReflection.x;
+#endif
+#ifdef SPHERE_REFLECTION
+    color.rgb += tl_SampleSphere(reflect(-toCamera, normal)).rgb * uSphereReflection;
 #endif
 #ifdef RIM
     float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), max(uRim.w, 0.01));

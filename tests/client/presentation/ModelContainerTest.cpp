@@ -13,10 +13,12 @@
 #include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/models/ZKM3Loader.h"
+#include "engine3d/Light3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/primitives/Primitives3D.h"
+#include "engine3d/primitives/Shape3D.h"
 #include "engine3d/skin/SkinModifier.h"
 
 namespace tl::test {
@@ -159,6 +161,66 @@ TEST_F(ModelContainerTest, TheLoaderIsNamedAfterTheFileAndFramesAreCachedByPath)
     EXPECT_EQ(ZKM3Loader::AnimationCacheSize(), afterOne);
     load("body.wheels_red");
     EXPECT_GT(ZKM3Loader::AnimationCacheSize(), afterOne) << "models of other files share frames";
+}
+
+TEST_F(ModelContainerTest, ThePlazaLampMirrorsItsSkyLightsWhatIsNearAndHangsItsGarland) {
+    Ref<Pivot3D> lamp = load("mesh.props.plaza_lamp")->clone();
+    Paint(lamp, 0x4FA3FF, 0xFFD23F);
+    Ref<Light3D> bulb = As<Light3D>(lamp->getChildByName("lamp_light"));
+    ASSERT_TRUE(bulb);
+    EXPECT_EQ(bulb->kind(), Light3D::Kind::Point);
+    EXPECT_TRUE(bulb->visible());
+    Ref<Shape3D> garland = As<Shape3D>(lamp->getChildByName("lamp_garland"));
+    ASSERT_TRUE(garland);
+    EXPECT_EQ(garland->splines().size(), 1u);
+    Ref<Shader3D> globe;
+    Ref<Shader3D> base;
+    for (const Ref<Surface3D>& surface : As<Mesh3D>(lamp->getChildByName("root_mesh"))->surfaces) {
+        Ref<Shader3D> material = As<Shader3D>(surface->material);
+        ASSERT_TRUE(material) << surface->name;
+        if (material->name.starts_with("lamp_globe")) {
+            globe = material;
+        } else if (material->name.starts_with("lamp_base")) {
+            base = material;
+        }
+    }
+    ASSERT_TRUE(globe && base);
+    ASSERT_TRUE(globe->filter<ReflectionFilter>());
+    EXPECT_EQ(globe->filter<ReflectionFilter>()->blend(), ReflectionBlend::Add);
+    ASSERT_TRUE(base->filter<VertexColorFilter>());
+    EXPECT_EQ(base->filter<VertexColorFilter>()->blend(), VertexColorFilter::Blend::Overlay);
+
+    // A dark wall just behind the lamp shows the bulb's warm light.
+    auto wallMaterial = Shader3D::SolidColor(0x404040);
+    auto wall = New<Plane3D>("wall", 200, 200, 1, wallMaterial, PlaneFacing::Front);
+    wall->setPosition(0, 0, 6);
+    scene->addChild(wall);
+    scene->addChild(lamp);
+    camera->setPosition(0, 11, -42);
+    camera->lookAt(0, 11, 0);
+    const auto pixelOf = [&](double x, double y, double z) {
+        Vec3 screen;
+        camera->project(Vec3(x, y, z), screen);
+        return std::pair<int32_t, int32_t>(static_cast<int32_t>(screen.x), static_cast<int32_t>(screen.y));
+    };
+    const GpuPixels lit = draw();
+    save("plaza_lamp");
+    const auto warmth = [&](const GpuPixels& pixels, std::pair<int32_t, int32_t> at) {
+        const uint32_t rgb = Rgb(pixels, at.first, at.second);
+        return static_cast<int32_t>(rgb >> 16) - static_cast<int32_t>(rgb & 0xFF);
+    };
+    EXPECT_GT(warmth(lit, pixelOf(4, 18.6, 6)), warmth(lit, pixelOf(-30, -8, 6)) + 20) << "warm near the bulb";
+    bulb->hide();
+    EXPECT_LT(warmth(draw(), pixelOf(4, 18.6, 6)), warmth(lit, pixelOf(4, 18.6, 6)) - 20) << "the bulb lit it";
+    bulb->show();
+
+    const std::pair<int32_t, int32_t> glass = pixelOf(0, 18.6, -2.4);
+    const uint32_t mirrored = Rgb(lit, glass.first, glass.second);
+    globe->removeFilter(globe->filter<ReflectionFilter>());
+    const uint32_t plain = Rgb(draw(), glass.first, glass.second);
+    EXPECT_GT(mirrored & 0xFF, (plain & 0xFF) + 10) << std::hex << mirrored << " " << plain;
+    lamp->removeFromParent();
+    lamp->dispose();
 }
 
 TEST_F(ModelContainerTest, AContactSheetOfEveryModel) {

@@ -218,7 +218,8 @@ TEST(PhysicsContactRules, TheTestTableTakesTheLowerShapeCodeFirst) {
     EXPECT_EQ(contacts[0].first, sphere.get());
     EXPECT_EQ(contacts[0].normal, Vec3(0, 1, 0));
     EXPECT_NEAR(contacts[0].depth, 0.5, 1e-12);
-    EXPECT_EQ(CollisionTests::Standard().find(Collider::SHAPE_RAY | Collider::SHAPE_BOX), nullptr);
+    EXPECT_EQ(CollisionTests::Standard().find(Collider::SHAPE_NULL | Collider::SHAPE_BOX), nullptr);
+    EXPECT_EQ(CollisionTests::Standard().find(Collider::SHAPE_RAY), nullptr) << "two rays never meet";
 }
 
 // A chassis's collider is cloned into the robot's body: same shape and settings, none of the world's state.

@@ -16,6 +16,9 @@ namespace tl {
 
 namespace {
 
+/// With the vertex-colour filter's mark, a material name asks for the overlay blend.
+constexpr std::string_view VERTEX_COLOR_OVERLAY_MARK = "overlay";
+
 std::string LowerCased(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -141,7 +144,9 @@ void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<Material
             }
             // A layered material shared by several models gets its vertex-colour stage once, for all of them.
             if (!layered->filter<VertexColorFilter>()) {
-                layered->addFilter(New<VertexColorFilter>());
+                layered->addFilter(New<VertexColorFilter>(Contains(lower, VERTEX_COLOR_OVERLAY_MARK)
+                                                              ? VertexColorFilter::Blend::Overlay
+                                                              : VertexColorFilter::Blend::Multiply));
             }
             if (out) {
                 out->push_back(layered);

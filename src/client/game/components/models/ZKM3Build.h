@@ -10,6 +10,7 @@
 #include "base/Value.h"
 #include "base/math/Mat44.h"
 #include "client/game/components/models/ZKM3ByteData.h"
+#include "engine3d/primitives/Shape3D.h"
 
 namespace tl {
 
@@ -63,6 +64,7 @@ struct ZKM3Build {
     Ref<Material3D> readMaterialFromObject(const Value& item);
     Ref<Material3D> readShaderMaterial(const Value& item);
     Ref<Material3D> readLayeredMaterial(const Value& item);
+    Ref<ShaderFilter> readReflection(const Value& reflection);
     Ref<Texture3D> readTextureMapFromObject(const Value& channel);
     const Value& mapEntry(int32_t position) const;
 
@@ -70,6 +72,8 @@ struct ZKM3Build {
     void readNodes();
     Ref<Pivot3D> readNodeFromObject(const Value& entry);
     Ref<Pivot3D> createNode(const Value& entry);
+    Ref<Pivot3D> readLight(const Value& entry, bool projector);
+    Ref<Pivot3D> readShape(const Value& entry);
     void readMesh(Mesh3D& mesh, const Value& entry);
     const Value* getModifiersForId(int32_t id) const;
     void readColliderFromObject(const Value& item);
@@ -91,7 +95,7 @@ struct ZKM3Build {
     std::map<int32_t, std::shared_ptr<const std::vector<Mat44>>> animations;
     std::map<int32_t, Ref<ShaderFilter>> filters;
     std::map<int32_t, Ref<Material3D>> materials;
-    std::map<int32_t, std::vector<double>> splines;
+    std::map<int32_t, Spline3D> splines;
     std::map<int32_t, std::vector<Ref<Surface3D>>> surfaces;
     std::map<int32_t, Value> labelTables;
     std::map<int32_t, Value> userDataTables;

@@ -15,6 +15,7 @@
 #include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/materials/CubeTexture3D.h"
 #include "platform/image/Bitmap.h"
 
 namespace tl {
@@ -28,6 +29,10 @@ constexpr uint32_t MISSING_IMAGE_COLOR = 0xFF000000;
 /// Attributes that the engine's shaders do not read keep their place in the vertex under numbers of their own.
 constexpr int32_t UNREAD_ATTRIBUTE_BASE = 64;
 constexpr int32_t KNOT_NUMBERS = 9;
+
+bool IsCubeType(std::string_view type) {
+    return type == "cube" || type == "cubemap";
+}
 
 /// The decoded frames of the run, by the loader's path followed by the animation's source.
 std::unordered_map<std::string, std::shared_ptr<const std::vector<Mat44>>>& AnimationCache() {
@@ -282,7 +287,8 @@ Ref<Texture3D> ZKM3Build::readMap(const Value& entry) {
     if (auto found = texturesByName.find(source); found != texturesByName.end()) {
         return found->second;
     }
-    // Every texture of the game is plain RGBA: a map that asks for another format gets the same picture.
+    // Every texture of the game is plain RGBA: a map that asks for another format gets the same picture. A cube's
+    // picture holds its six faces three by two.
     Ref<Texture3D> texture = scene ? scene->getTextureByName(source) : nullptr;
     if (!texture) {
         Ref<Bitmap> picture;
@@ -297,8 +303,11 @@ Ref<Texture3D> ZKM3Build::readMap(const Value& entry) {
             picture =
                 decoded ? decoded.value() : New<Bitmap>(MISSING_IMAGE_EDGE, MISSING_IMAGE_EDGE, false, 0xFFFF00FF);
         }
-        texture = New<Texture3D>(picture, source);
-        texture->sampling.wrap = TextureSampling::Wrap::Repeat;
+        texture = IsCubeType(entry.get("type").asText()) ? CubeTexture3D::FromAtlas(picture, source) : nullptr;
+        if (!texture) {
+            texture = New<Texture3D>(picture, source);
+            texture->sampling.wrap = TextureSampling::Wrap::Repeat;
+        }
         if (scene) {
             scene->addToLibrary(source, texture);
         }
@@ -341,11 +350,18 @@ void ZKM3Build::readAnimations() {
 
 void ZKM3Build::readSplines() {
     for (const Value& entry : AsArray(section("splines", "spline"))) {
-        std::vector<double> knots = NumbersOf(entry.get("stream"));
-        if (knots.size() % KNOT_NUMBERS != 0) {
+        const std::vector<double> numbers = NumbersOf(entry.get("stream"));
+        if (numbers.size() % KNOT_NUMBERS != 0) {
             Fail("a spline whose knots are cut short");
         }
-        splines[IdOf(entry)] = std::move(knots);
+        Spline3D spline;
+        spline.closed = entry.get("closed").asBool();
+        for (size_t first = 0; first < numbers.size(); first += KNOT_NUMBERS) {
+            const double* knot = &numbers[first];
+            spline.knots.push_back(SplineKnot{Vec3(knot[0], knot[1], knot[2]), Vec3(knot[3], knot[4], knot[5]),
+                                              Vec3(knot[6], knot[7], knot[8])});
+        }
+        splines[IdOf(entry)] = std::move(spline);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/models/ZKM3Build.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/materials/CubeTexture3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/materials/ShaderFilters.h"
 
@@ -15,13 +16,14 @@ namespace {
 
 constexpr double PERCENT = 100;
 
-/// The filter kinds a container may name, by the engine's own names.
-Ref<ShaderFilter> MakeFilterOfKind(std::string_view kind) {
+/// The filter kinds a container may name, by the engine's own names; a vertex-colour stage takes its blend mode.
+Ref<ShaderFilter> MakeFilterOfKind(std::string_view kind, std::string_view blendMode) {
     if (kind == "ColorFilter") {
         return New<ColorFilter>();
     }
     if (kind == "VertexColorFilter") {
-        return New<VertexColorFilter>();
+        return New<VertexColorFilter>(blendMode == "overlay" ? VertexColorFilter::Blend::Overlay
+                                                             : VertexColorFilter::Blend::Multiply);
     }
     if (kind == "SelfIlluminationFilter") {
         return New<SelfIlluminationFilter>();
@@ -130,7 +132,7 @@ void ZKM3Build::readFilters() {
 
 Ref<ShaderFilter> ZKM3Build::readFilterFromObject(const Value& item) {
     const std::string& kind = item.get("class").asText();
-    Ref<ShaderFilter> filter = MakeFilterOfKind(kind);
+    Ref<ShaderFilter> filter = MakeFilterOfKind(kind, item.get("blendMode").asText());
     if (!filter) {
         Fail("a shader filter of unknown kind \"" + kind + "\"");
     }
@@ -285,10 +287,7 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
         material->addFilter(New<LightMapFilter>(readTextureMapFromObject(item.get("lightmap"))));
     }
     if (item.has("reflection")) {
-        auto found = textures.find(item.get("reflection").get("map").asInt(-1));
-        if (found == textures.end()) {
-            Fail("a reflection without its texture");
-        }
+        material->addFilter(readReflection(item.get("reflection")));
     }
     if (hasShader) {
         for (const Value& id : AsArray(shader.get("filters"))) {
@@ -310,6 +309,19 @@ Ref<Material3D> ZKM3Build::readLayeredMaterial(const Value& item) {
         material->cullFace = TriangleFace::None;
     }
     return material;
+}
+
+Ref<ShaderFilter> ZKM3Build::readReflection(const Value& reflection) {
+    auto found = textures.find(reflection.get("map").asInt(-1));
+    if (found == textures.end() || !found->second) {
+        Fail("a reflection without its texture");
+    }
+    const double amount = reflection.get("level").asNumber() / PERCENT;
+    if (Ref<CubeTexture3D> cube = As<CubeTexture3D>(found->second)) {
+        return New<ReflectionFilter>(cube, amount, ReflectionBlend::Add);
+    }
+    // A flat picture mirrors the surroundings as a sphere round the model.
+    return New<SphereReflectionFilter>(found->second, amount);
 }
 
 }  // namespace tl

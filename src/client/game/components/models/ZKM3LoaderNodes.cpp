@@ -74,6 +74,18 @@ void ReadParticleSettings(ParticleSettings& settings, const Value& entry) {
     settings.reverse = entry.get("reverse").asBool();
 }
 
+void ReadShadowSettings(ShadowProjector3D::ShadowSettings& shadow, const Value& entry) {
+    shadow.quality = entry.get("quality").asInt();
+    shadow.cascades = entry.get("cascades").asInt(1);
+    shadow.near = entry.get("near").asNumber();
+    shadow.far = entry.get("far").asNumber();
+    shadow.splitStrength = entry.get("splitStrength").asNumber();
+    shadow.autoFade = entry.get("autoFade").asBool();
+    shadow.autoFadeStrength = entry.get("autoFadeStrength").asNumber();
+    shadow.filter = entry.get("filter").asNumber();
+    shadow.depth = entry.get("depth").asNumber();
+}
+
 }  // namespace
 
 void ZKM3Build::readNodes() {
@@ -97,11 +109,7 @@ Ref<Pivot3D> ZKM3Build::createNode(const Value& entry) {
         return mesh;
     }
     if (type == "light" || type == "shadowProjector") {
-        if (!entry.has("color")) {
-            Fail("a light without a colour");
-        }
-        const double multiplier = entry.get("multiplier").asNumber(1);
-        return New<Light3D>(name, ColorOf(entry.get("color")), multiplier);
+        return readLight(entry, type == "shadowProjector");
     }
     if (type == "particles") {
         Ref<Particles3D> particles = New<Particles3D>(name);
@@ -114,11 +122,56 @@ Ref<Pivot3D> ZKM3Build::createNode(const Value& entry) {
         }
         return particles;
     }
-    if (type == "shape" && !entry.has("color")) {
+    if (type == "shape") {
+        return readShape(entry);
+    }
+    // Helpers, cameras and unknown kinds are plain nodes.
+    return New<Pivot3D>(name);
+}
+
+Ref<Pivot3D> ZKM3Build::readLight(const Value& entry, bool projector) {
+    if (!entry.has("color")) {
+        Fail("a light without a colour");
+    }
+    const std::string& name = entry.get("name").asText();
+    Ref<Light3D> light;
+    if (projector) {
+        auto shadowProjector = New<ShadowProjector3D>(name);
+        ReadShadowSettings(shadowProjector->shadow, entry);
+        light = shadowProjector;
+    } else {
+        light = New<Light3D>(name, 0xFFFFFF, 1, Light3D::Kind::Point);
+    }
+    const std::string& kind = entry.get("class").asText();
+    if (kind == "directional" || kind == "ambient") {
+        light->setKind(Light3D::Kind::Directional);
+    } else if (kind == "point") {
+        light->setKind(Light3D::Kind::Point);
+    }
+    light->setColor(ColorOf(entry.get("color")));
+    light->setIntensity(entry.get("multiplier").asNumber(1));
+    if (entry.has("radius")) {
+        light->setRange(entry.get("radius").asNumber(), entry.get("attenuation").asNumber(),
+                        entry.get("infinite").asBool());
+    } else {
+        const double end = entry.get("farAttenEnd").asNumber();
+        const double start = entry.get("farAttenStart").asNumber();
+        light->setRange(end, end > 0 ? 1 - start / end : 0, !entry.get("useFarAtten").asBool());
+    }
+    return light;
+}
+
+Ref<Pivot3D> ZKM3Build::readShape(const Value& entry) {
+    if (!entry.has("color")) {
         Fail("a shape without a colour");
     }
-    // Helpers, cameras, shapes and unknown kinds are plain nodes.
-    return New<Pivot3D>(name);
+    auto shape = New<Shape3D>(entry.get("name").asText(), ColorOf(entry.get("color")));
+    for (const Value& id : AsArray(entry.get("splines"))) {
+        if (auto found = splines.find(id.asInt(-1)); found != splines.end()) {
+            shape->addSpline(found->second);
+        }
+    }
+    return shape;
 }
 
 void ZKM3Build::readMesh(Mesh3D& mesh, const Value& entry) {
@@ -245,7 +298,8 @@ void ZKM3Build::readColliderFromObject(const Value& item) {
         collider = New<Collider>(Collider::SHAPE_NULL);
         break;
     case Collider::SHAPE_RAY:
-        collider = New<Collider>(Collider::SHAPE_RAY);
+        // The ray starts at the node's origin.
+        collider = New<RayCollider>(item.get("distance").asNumber(1));
         break;
     case Collider::SHAPE_SPHERE:
         collider = New<SphereCollider>(item.get("radius").asNumber(1));

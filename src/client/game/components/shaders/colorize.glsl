@@ -58,7 +58,7 @@ void main() {
     vec3 normal = tl_UnitNormal(vNormal);
     vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
     // A soft wrap keeps the shadowed side colourful, as toys look under a bright sky.
-    result.rgb *= max(tl_DiffuseLight(normal), vec3(0.45));
+    result.rgb *= max(tl_DiffuseLight(normal, vWorldPosition), vec3(0.45));
     result.rgb += tl_SpecularLight(normal, toCamera, 24.0) * 0.18;
 #ifdef COLORIZE_RIM
     float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), max(Rim_Start_End.x, 0.5));

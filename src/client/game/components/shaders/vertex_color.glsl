@@ -33,7 +33,7 @@ in vec4 vColor;
 out vec4 fragColor;
 
 void main() {
-    vec3 lit = tl_DiffuseLight(tl_UnitNormal(vNormal));
+    vec3 lit = tl_DiffuseLight(tl_UnitNormal(vNormal), vWorldPosition);
     vec4 color = vec4(vColor.rgb * max(lit, vec3(0.45)), 1.0);
 #ifdef VERTEX_ALPHA
     color.a = vColor.a;

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "ContainerBuilder.h"
+#include "base/DecodeError.h"
+#include "engine3d/Collider.h"
+#include "engine3d/Light3D.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/CubeTexture3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Shape3D.h"
+
+namespace tl {
+namespace {
+
+using test::Build;
+using test::ContainerBuilder;
+using test::Identity;
+using test::MeshEntry;
+using test::Numbers;
+using test::SurfaceEntry;
+
+/// A node entry of a kind, with the keys of its kind added.
+Value NodeEntry(int32_t id, const std::string& name, const std::string& type, Value::Map keys = {}) {
+    keys.set("id", id);
+    keys.set("name", name);
+    keys.set("type", type);
+    keys.set("visible", true);
+    keys.set("transform", Identity());
+    return Value(std::move(keys));
+}
+
+Ref<Pivot3D> BuildNodes(const Value& nodes, Value::Map sections = {}) {
+    sections.set("nodes", Value::MakeMap({{"node", nodes}}));
+    return Build(ContainerBuilder().finish(Value(std::move(sections))));
+}
+
+TEST(ContainerNodesTest, LightsTakeTheirKindColourAndRange) {
+    const Value nodes = Value::MakeList({
+        NodeEntry(1, "bulb", "light",
+                  Value::MakeMap({{"color", Numbers({255, 128, 0})},
+                                  {"multiplier", 2},
+                                  {"radius", 40},
+                                  {"attenuation", 0.25},
+                                  {"infinite", false}})
+                      .asMap()),
+        NodeEntry(2, "far", "light",
+                  Value::MakeMap({{"class", "directional"},
+                                  {"color", Numbers({10, 20, 30})},
+                                  {"farAttenEnd", 100},
+                                  {"farAttenStart", 80},
+                                  {"useFarAtten", true}})
+                      .asMap()),
+        NodeEntry(3, "sun", "shadowProjector",
+                  Value::MakeMap({{"color", Numbers({255, 255, 255})},
+                                  {"quality", 1024},
+                                  {"cascades", 3},
+                                  {"near", 1},
+                                  {"far", 500},
+                                  {"autoFade", true}})
+                      .asMap()),
+        NodeEntry(4, "lamp", "shadowProjector",
+                  Value::MakeMap({{"class", "point"}, {"color", Numbers({1, 2, 3})}, {"useFarAtten", false}}).asMap()),
+    });
+    Ref<Pivot3D> model = BuildNodes(nodes);
+    Ref<Light3D> bulb = As<Light3D>(model->getChildByName("bulb"));
+    ASSERT_TRUE(bulb);
+    EXPECT_EQ(bulb->kind(), Light3D::Kind::Point) << "a light is a point light unless its class says otherwise";
+    EXPECT_EQ(bulb->color(), 0xFF8000u);
+    EXPECT_EQ(bulb->intensity(), 2);
+    EXPECT_EQ(bulb->radius(), 40);
+    EXPECT_EQ(bulb->fadeStart(), 30);
+    EXPECT_FALSE(bulb->infinite());
+
+    Ref<Light3D> far = As<Light3D>(model->getChildByName("far"));
+    EXPECT_EQ(far->kind(), Light3D::Kind::Directional);
+    EXPECT_EQ(far->radius(), 100);
+    EXPECT_NEAR(far->attenuation(), 0.2, 1e-12);
+    EXPECT_FALSE(far->infinite()) << "the far fade is used";
+
+    Ref<ShadowProjector3D> sun = As<ShadowProjector3D>(model->getChildByName("sun"));
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->kind(), Light3D::Kind::Directional) << "a projector is directional unless its class says otherwise";
+    EXPECT_EQ(sun->shadow.quality, 1024);
+    EXPECT_EQ(sun->shadow.cascades, 3);
+    EXPECT_EQ(sun->shadow.far, 500);
+    EXPECT_TRUE(sun->shadow.autoFade);
+    Ref<ShadowProjector3D> copy = As<ShadowProjector3D>(sun->clone());
+    EXPECT_EQ(copy->shadow.quality, 1024);
+
+    Ref<Light3D> lamp = As<Light3D>(model->getChildByName("lamp"));
+    EXPECT_EQ(lamp->kind(), Light3D::Kind::Point);
+    EXPECT_TRUE(lamp->infinite()) << "without the far fade the light has no end";
+}
+
+TEST(ContainerNodesTest, ShapesDrawTheirSplinesInTheirColour) {
+    // Two knots with tangents that bow the curve up between them; a second spline closes on itself.
+    const Value splines = Value::MakeMap(
+        {{"spline", Value::MakeList({Value::MakeMap({{"id", 1},
+                                                     {"stream", Numbers({0, 0, 0, 0, 0, 0, 0, 3, 0,  //
+                                                                         9, 0, 0, 0, 3, 0, 0, 0, 0})},
+                                                     {"closed", false}}),
+                                     Value::MakeMap({{"id", 2},
+                                                     {"stream", Numbers(
+                                                                    {0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                                                     1, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                                                     1, 1, 0, 0, 0, 0, 0, 0, 0})},
+                                                     {"closed", true}})})}});
+    const Value shape =
+        NodeEntry(5, "garland", "shape",
+                  Value::MakeMap({{"color", Numbers({242, 68, 58})}, {"splines", Numbers({1, 2})}}).asMap());
+    Value::Map sections;
+    sections.set("splines", splines);
+    Ref<Shape3D> garland = As<Shape3D>(BuildNodes(shape, sections)->getChildByName("garland"));
+    ASSERT_TRUE(garland);
+    EXPECT_EQ(garland->color(), 0xF2443Au);
+    ASSERT_EQ(garland->splines().size(), 2u);
+    const Spline3D& bow = garland->splines()[0];
+    ASSERT_EQ(bow.knots.size(), 2u);
+    EXPECT_EQ(bow.pointAt(0, 0).x, 0);
+    EXPECT_NEAR(bow.pointAt(0, 0.5).y, 2.25, 1e-12) << "the tangents lift the middle";
+    EXPECT_NEAR(bow.pointAt(0, 1).x, 9, 1e-12);
+    EXPECT_EQ(garland->splines()[1].spanCount(), 3u) << "a closed spline spans back to its start";
+    EXPECT_EQ(garland->segments().size(), static_cast<size_t>(4 * Shape3D::STEPS_PER_SPAN));
+    for (const LineSegment& line : garland->segments()) {
+        EXPECT_EQ(line.color, 0xF2443Au);
+    }
+    Ref<Shape3D> copy = As<Shape3D>(garland->clone());
+    EXPECT_EQ(copy->segments().size(), garland->segments().size());
+}
+
+TEST(ContainerNodesTest, ARayColliderReachesItsDistance) {
+    const Value modifiers = Value::MakeMap(
+        {{"modifier",
+          Value::MakeMap({{"id", 7}, {"type", "collider"}, {"target", 1}, {"shape", 2}, {"distance", 5}})}});
+    Value::Map sections;
+    sections.set("modifiers", modifiers);
+    Ref<Pivot3D> model = BuildNodes(NodeEntry(1, "foot", "helper"), sections);
+    Ref<RayCollider> ray = As<RayCollider>(model->getChildByName("foot")->collider());
+    ASSERT_TRUE(ray);
+    EXPECT_EQ(ray->length(), 5);
+    ray->update(0);
+    Vec3 origin;
+    model->getChildByName("foot")->getPosition(origin, false);
+    EXPECT_NEAR(ray->end().y, origin.y - 5, 1e-12) << "from the node's origin";
+}
+
+TEST(ContainerNodesTest, ReflectionsFollowTheirTextureKindAndVertexColoursTheirBlend) {
+    ContainerBuilder builder;
+    builder.vertices("s", 3);
+    builder.image("sky_cube.imageC", 12, 8, 0xFF4080C0);
+    builder.image("sky_round.imageC", 8, 4, 0xFF4080C0);
+    const Value maps = Value::MakeMap(
+        {{"map", Value::MakeList({Value::MakeMap({{"id", 0}, {"source", "sky_cube.imageC"}, {"type", "cube"}}),
+                                  Value::MakeMap({{"id", 1}, {"source", "sky_round.imageC"}, {"type", "rgba"}})})}});
+    const Value filters = Value::MakeMap(
+        {{"filter", Value::MakeMap({{"id", 3}, {"class", "VertexColorFilter"}, {"blendMode", "overlay"}})}});
+    const Value materials = Value::MakeMap(
+        {{"material",
+          Value::MakeList({
+              Value::MakeMap(
+                  {{"id", 1}, {"name", "glass"}, {"reflection", Value::MakeMap({{"map", 0}, {"level", 40}})}}),
+              Value::MakeMap(
+                  {{"id", 2}, {"name", "chrome"}, {"reflection", Value::MakeMap({{"map", 1}, {"level", 60}})}}),
+              Value::MakeMap({{"id", 3}, {"name", "paint"}, {"shader", Value::MakeMap({{"filters", 3}})}}),
+          })}});
+    Value::List meshes;
+    for (int32_t material = 1; material <= 3; ++material) {
+        Value mesh = MeshEntry(10 + material, "mesh" + std::to_string(material), 1);
+        mesh.set("materials", material);
+        meshes.push_back(mesh);
+    }
+    const Value tree = Value::MakeMap({{"maps", maps},
+                                       {"filters", filters},
+                                       {"materials", materials},
+                                       {"surfaces", SurfaceEntry(1, "s")},
+                                       {"nodes", Value::MakeMap({{"node", Value(meshes)}})}});
+    Ref<Pivot3D> model = Build(builder.finish(tree));
+    const auto materialOf = [&](const std::string& mesh) {
+        return As<Shader3D>(As<Mesh3D>(model->getChildByName(mesh))->surfaces[0]->material);
+    };
+    Ref<ReflectionFilter> cube = materialOf("mesh1")->filter<ReflectionFilter>();
+    ASSERT_TRUE(cube);
+    EXPECT_EQ(cube->blend(), ReflectionBlend::Add);
+    EXPECT_NEAR(cube->amount(), 0.4, 1e-12);
+    EXPECT_EQ(cube->texture->faceSize(), 4);
+    EXPECT_EQ(cube->texture->sampling.wrap, TextureSampling::Wrap::Clamp);
+    Ref<SphereReflectionFilter> round = materialOf("mesh2")->filter<SphereReflectionFilter>();
+    ASSERT_TRUE(round);
+    EXPECT_NEAR(round->amount(), 0.6, 1e-12);
+    EXPECT_EQ(materialOf("mesh3")->filter<VertexColorFilter>()->blend(), VertexColorFilter::Blend::Overlay);
+}
+
+TEST(ContainerNodesTest, NodesWithoutWhatTheirKindNeedsAreRefused) {
+    const Value spline = Value::MakeMap({{"spline", Value::MakeMap({{"id", 1}, {"stream", Numbers({0, 0, 0, 1})}})}});
+    struct Row {
+        const char* what;
+        Value node;
+        Value::Map sections;
+    };
+    Value::Map withSpline;
+    withSpline.set("splines", spline);
+    const Row rows[] = {
+        {"a light without a colour", NodeEntry(1, "l", "light", Value::MakeMap({{"radius", 3}}).asMap()), {}},
+        {"a projector without a colour", NodeEntry(1, "p", "shadowProjector"), {}},
+        {"a shape without a colour", NodeEntry(1, "s", "shape"), {}},
+        {"a spline cut short", NodeEntry(1, "s", "shape", Value::MakeMap({{"color", Numbers({1, 2, 3})}}).asMap()),
+         withSpline},
+    };
+    for (const Row& row : rows) {
+        EXPECT_THROW(BuildNodes(row.node, row.sections), DecodeError) << row.what;
+    }
+}
+
+}  // namespace
+}  // namespace tl
