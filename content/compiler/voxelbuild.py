@@ -198,6 +198,15 @@ class VoxelBox:
                 self.rotations[ax + x, ay + y, az + z] = rotation
                 self.shapes[ax + x, ay + y, az + z] = shape
 
+    def turn_half(self):
+        """Turns the box's cells half a turn about the vertical axis, in place: (x, z) goes to the opposite corner.
+        Only unturned cells without a slope may be turned, since the other rotation codes would need turning too."""
+        if np.any(self.rotations != 0) or np.any(self.shapes == SHAPE_SLOPE):
+            raise ValueError("only unturned cells without slopes can be turned half a turn")
+        for channel in ("tiles", "colors", "rotations", "shapes"):
+            setattr(self, channel, np.ascontiguousarray(getattr(self, channel)[::-1, :, ::-1]))
+        return self
+
     def height_map(self) -> np.ndarray:
         """Per column the row of its highest block that affects the height map, 0 when there is none."""
         heights = np.zeros((self.width, self.depth), dtype=np.int32)

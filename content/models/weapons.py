@@ -1,9 +1,14 @@
 """Robot weapons in their default, blue and purple skins, and the projectiles they fire.
 
-A weapon's barrel recoils in its "fire" clip; paint slot 1 is its casing and slot 2 its trim. Bullets are small,
-bright and self-contained, drawn many at a time by instanced batches.
+A weapon points along +Z, the robot's forward, and its shots leave from the nodes named "shot_point_NN" at the
+muzzles. Its barrel recoils in its "fire" clip; paint slot 1 is its casing and slot 2 its trim. Bullets are small,
+bright and self-contained, fly along +Z with their streak behind them, and are drawn many at a time by instanced
+batches.
 """
 from compiler.modelling import Model, Part
+
+# A wedge slopes down towards -Z; turned half a turn, its low side points forward.
+FACING_FORWARD = (0, 180, 0)
 
 SKIN_ACCENTS = {"default": 0xF2F4F8, "blue": 0x4FC3FF, "purple": 0xB388FF}
 DARK = 0x2E2B38
@@ -14,52 +19,62 @@ IDLE_FRAMES = 30
 
 def _recoiling(model, distance):
     barrel = model.bone("barrel", "root", (0, 0, 0))
-    barrel.key("fire", 0).key("fire", 2, move=(0, 0, distance)).key("fire", FIRE_FRAMES - 1)
+    barrel.key("fire", 0).key("fire", 2, move=(0, 0, -distance)).key("fire", FIRE_FRAMES - 1)
     barrel.key("idle", 0).key("idle", IDLE_FRAMES - 1)
     model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
     return barrel
 
 
+def _shot_points(model, parent, *muzzles):
+    """The nodes where shots leave and fire particles appear, one a muzzle."""
+    for index, at in enumerate(muzzles, start=1):
+        model.bone(f"shot_point_{index:02d}", parent, at)
+
+
 def blaster(skin, accent):
     model = Model(f"weapon.blaster_{skin}")
     _recoiling(model, 1.2)
-    model.add(Part("box", (4, 3.4, 6), (0, 0, 1), "root", paint=1),
-              Part("box", (4.4, 0.8, 6.4), (0, 1.9, 1), "root", paint=2),
-              Part("cylinder", (1.1, 6), (0, 0, -4), "barrel", color=accent, axis="z"),
-              Part("cylinder", (1.5, 0.8), (0, 0, -7), "barrel", color=GLOW["blaster"], axis="z"))
+    model.add(Part("box", (4, 3.4, 6), (0, 0, -1), "root", paint=1),
+              Part("box", (4.4, 0.8, 6.4), (0, 1.9, -1), "root", paint=2),
+              Part("cylinder", (1.1, 6), (0, 0, 4), "barrel", color=accent, axis="z"),
+              Part("cylinder", (1.5, 0.8), (0, 0, 7), "barrel", color=GLOW["blaster"], axis="z"))
+    _shot_points(model, "barrel", (0, 0, 7.6))
     return model
 
 
 def cannon(skin, accent):
     model = Model(f"weapon.cannon_{skin}")
     _recoiling(model, 2.0)
-    model.add(Part("ball", (3.2,), (0, 0, 1.5), "root", paint=1),
-              Part("cylinder", (3.4, 1.2), (0, 0, 1.5), "root", paint=2, axis="x"),
-              Part("cylinder", (1.8, 7), (0, 0, -4), "barrel", color=accent, axis="z"),
-              Part("cylinder", (2.2, 1.2), (0, 0, -7.6), "barrel", color=DARK, axis="z"))
+    model.add(Part("ball", (3.2,), (0, 0, -1.5), "root", paint=1),
+              Part("cylinder", (3.4, 1.2), (0, 0, -1.5), "root", paint=2, axis="x"),
+              Part("cylinder", (1.8, 7), (0, 0, 4), "barrel", color=accent, axis="z"),
+              Part("cylinder", (2.2, 1.2), (0, 0, 7.6), "barrel", color=DARK, axis="z"))
+    _shot_points(model, "barrel", (0, 0, 8.4))
     return model
 
 
 def flamer(skin, accent):
     model = Model(f"weapon.flamer_{skin}")
     _recoiling(model, 0.6)
-    model.add(Part("cylinder", (2.2, 6), (0, 0, 1), "root", paint=1, axis="z"),
-              Part("ball", (1.6,), (0, 2.2, 2), "root", paint=2),
-              Part("wedge", (2.6, 2.6, 4), (0, 0, -4), "barrel", color=accent),
-              Part("box", (2.0, 2.0, 0.6), (0, 0, -6.2), "barrel", color=GLOW["flamer"]))
+    model.add(Part("cylinder", (2.2, 6), (0, 0, -1), "root", paint=1, axis="z"),
+              Part("ball", (1.6,), (0, 2.2, -2), "root", paint=2),
+              Part("wedge", (2.6, 2.6, 4), (0, 0, 4), "barrel", color=accent, turn=FACING_FORWARD),
+              Part("box", (2.0, 2.0, 0.6), (0, 0, 6.2), "barrel", color=GLOW["flamer"]))
+    _shot_points(model, "barrel", (0, 0, 6.6))
     return model
 
 
 def hammer(skin, accent):
     model = Model(f"weapon.hammer_{skin}")
     head = model.bone("head", "root", (0, 0, 0))
-    head.key("fire", 0).key("fire", 4, (-70, 0, 0)).key("fire", FIRE_FRAMES - 1)
+    head.key("fire", 0).key("fire", 4, (70, 0, 0)).key("fire", FIRE_FRAMES - 1)
     head.key("idle", 0).key("idle", IDLE_FRAMES - 1)
     model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
     model.add(Part("box", (3, 3, 3), (0, 0, 0), "root", paint=1),
               Part("cylinder", (0.7, 8), (0, 4, 0), "head", color=accent),
               Part("box", (5, 3.6, 3.6), (0, 8.6, 0), "head", paint=2),
               Part("box", (5.4, 1.0, 4.0), (0, 8.6, 0), "head", color=DARK))
+    _shot_points(model, "head", (0, 8.6, 2.2))
     return model
 
 
@@ -67,17 +82,19 @@ def rocket(skin, accent):
     model = Model(f"weapon.rocket_{skin}")
     _recoiling(model, 1.6)
     model.add(Part("box", (5, 4, 7), (0, 0, 0), "root", paint=1),
-              Part("cylinder", (1.4, 7.4), (-1.3, 0.4, -1), "barrel", color=accent, axis="z"),
-              Part("cylinder", (1.4, 7.4), (1.3, 0.4, -1), "barrel", color=accent, axis="z"),
-              Part("ball", (0.9,), (-1.3, 0.4, -4.8), "barrel", color=GLOW["rocket"]),
-              Part("ball", (0.9,), (1.3, 0.4, -4.8), "barrel", color=GLOW["rocket"]),
+              Part("cylinder", (1.4, 7.4), (-1.3, 0.4, 1), "barrel", color=accent, axis="z"),
+              Part("cylinder", (1.4, 7.4), (1.3, 0.4, 1), "barrel", color=accent, axis="z"),
+              Part("ball", (0.9,), (-1.3, 0.4, 4.8), "barrel", color=GLOW["rocket"]),
+              Part("ball", (0.9,), (1.3, 0.4, 4.8), "barrel", color=GLOW["rocket"]),
               Part("box", (5.4, 0.8, 7.4), (0, -2.2, 0), "root", paint=2))
+    # The launcher's two tubes fire in turn.
+    _shot_points(model, "barrel", (-1.3, 0.4, 5.6), (1.3, 0.4, 5.6))
     return model
 
 
 def _bullet(name, glow):
     model = Model(f"mesh.bullets.{name}")
-    model.add(Part("ball", (0.9,), (0, 0, 0), color=glow), Part("cylinder", (0.5, 2.4), (0, 0, 1.2), color=0xFFFFFF,
+    model.add(Part("ball", (0.9,), (0, 0, 0), color=glow), Part("cylinder", (0.5, 2.4), (0, 0, -1.2), color=0xFFFFFF,
                                                                  axis="z"))
     return model
 

@@ -2,8 +2,9 @@
 guide, the duck of the battle training and two horde enemies) and the plain robot shown in place of a blocked
 player's.
 
-A body is built in one chunk of 16 cells from its floor up, centred on x and z; the front of a robot faces low z,
-where its face goes. Paint uses the plain colourable block; eyes, visors and trims use a few fixed blocks.
+A body is built in one chunk of 16 cells from its floor up, centred on x and z, and drawn here with its front, where
+its face goes, at low z; it is turned half a turn when it is stored, so that it faces +z, the robot's forward. Paint
+uses the plain colourable block; eyes, visors and trims use a few fixed blocks.
 """
 
 PAINT = "block_plain"
@@ -274,6 +275,6 @@ def robots(new_body):
     for resource_id, build in BODIES.items():
         body = new_body()
         robot = build(body)
-        robot["body"] = body
+        robot["body"] = body.turn_half()
         built.append((resource_id, robot))
     return built

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(world.hasGpu());
         auto ground = New<Plane3D>("ground", 400, 400, 1, Shader3D::SolidColor(0x7CCB5A), PlaneFacing::Up);
         world.scene()->addChild(ground);
-        world.camera()->setPosition(-22, 30, -52);
+        world.camera()->setPosition(22, 30, 52);
         world.camera()->lookAt(0, 12, 0);
         mEmpty = world.Picture();
     }
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(RobotContactSheetTest, EveryChassisSkinStandsPaintedWithItsFaceAndDrives) {
     // A chassis alone is small: the camera comes closer.
-    world.camera()->setPosition(-10, 14, -24);
+    world.camera()->setPosition(10, 14, 24);
     world.camera()->lookAt(0, 4, 0);
     mEmpty = world.Picture();
     std::vector<Ref<Bitmap>> shots;
