@@ -341,5 +341,15 @@ TEST_F(PlaySceneScenarioTest, ARoomShowsItsHighlightedPlayersAndARobotFlashesRed
     EXPECT_TRUE(highlight->arrow()->pIsLoaded);
 }
 
+TEST_F(PlaySceneScenarioTest, ARobotSpawnedOnACellDropsOntoItInsteadOfStandingOnTheAir) {
+    // A spawn lifts the robot's feet half its body above the point; it then falls onto the cell and stands.
+    const Vec3 cell = cellBottom(CourseLanes::SEAMS, test::COURSE_ROW, test::COURSE_START_Z);
+    scene->Spawn(robot, cell.x, cell.y, cell.z, 0);
+    EXPECT_GT(feet().y, cell.y + 1);
+    world.frames(SETTLE_FRAMES / 2);
+    EXPECT_NEAR(feet().y, cell.y, 0.1);
+    EXPECT_TRUE(onFloor());
+}
+
 }  // namespace
 }  // namespace tl

@@ -90,6 +90,19 @@ TEST_F(Sound3DTest, TheMixFollowsDistanceAndSideAndResumesWhereTheClockStands) {
     EXPECT_NEAR(Measure(100).left / fullLevel, 1, 0.03);
 }
 
+TEST_F(Sound3DTest, AOneShotStartedOutOfRangeEndsAfterItsLengthUnheard) {
+    Sound3DHandler& handler = *Sound3DHandler::GetInstance();
+    Ref<SoundConfig> source = MakeSound("sound.test.positional_unheard", 5, 8, Tone(1000));
+    Ref<Sound3D> sound = handler.Play(source, false, 0, 0, 2 * RADIUS, RADIUS);
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->pChannel());
+    handler.Update(0, 600);
+    EXPECT_FALSE(sound->disposed()) << "it waits while its time runs";
+    handler.Update(0, 600);
+    EXPECT_TRUE(sound->disposed());
+    EXPECT_TRUE(handler.sounds().empty());
+}
+
 TEST_F(Sound3DTest, SharedSoundsLiveWhileTheyHaveOwnersAndMuteGivesChannelsBack) {
     Sound3DHandler& handler = *Sound3DHandler::GetInstance();
     Ref<SoundConfig> music = MakeSound("sound.test.positional_shared", 20, 1, Tone(2000));

@@ -34,6 +34,15 @@ double PanOfLocalDirection(double x, double z) {
     return std::isnan(pan) ? 0 : pan;
 }
 
+// The length in milliseconds of a sound the manager has loaded; none while it is not known.
+std::optional<double> LoadedLengthOf(const Ref<SoundConfig>& config) {
+    const Ref<SomaSound> sound = Soma::GetInstance()->GetSound(config);
+    if (!sound || sound->duration() <= 0) {
+        return std::nullopt;
+    }
+    return sound->duration() * 1000;
+}
+
 }  // namespace
 
 Ref<Sound3D> Sound3D::Create(const Ref<SoundConfig>& config, bool loop, double x, double y, double z, double radius,
@@ -106,6 +115,8 @@ void Sound3D::Play(const Ref<SoundConfig>& config, bool loop) {
     if (mDistanceFactor <= 0) {
         mReady = true;
         mSilentWait = true;
+        // Without a channel nobody tells the sound's length; a one-shot that is never heard must still end.
+        mLength = LoadedLengthOf(config);
         return;
     }
     Ref<SoundChannelEx> channel = Soma::GetInstance()->PlaySound(

@@ -16,6 +16,8 @@ namespace {
 
 // The bottom corners of a box, in slot order: bit 0 of a corner index is its +x side, bit 2 its +z side.
 constexpr int32_t BOTTOM_CORNERS[4] = {0, 1, 4, 5};
+// How far above a block's top a box's bottom may be and still rest on it, for the physics' skin.
+constexpr double RESTING_TOLERANCE = 0.5;
 
 int32_t CellOf(double units, double offset, double grid) {
     return static_cast<int32_t>((units - offset) / grid);
@@ -242,12 +244,35 @@ void RobotAvatarCheckVoxelBelowBehavior::ForceTouchBelowBlock() {
     if (!robot) {
         return;
     }
-    if (const Ref<BoxCollider> collider = BoxColliderOf(*robot)) {
+    const Ref<BoxCollider> collider = BoxColliderOf(*robot);
+    if (collider) {
         sampleAll(*collider);
     } else if (PlayerStateOf(*robot) != STATE_PRESENT) {
         sampleCentreOnly();
     }
-    mLastSeen = trackedPoint();
+    // Held as seen, the sample would keep a robot placed in the air standing on a ground it never touches, since
+    // gravity leaves a grounded robot where it is and an unmoved robot is not sampled again.
+    if (!collider || restsOnSampledBlock(*collider)) {
+        mLastSeen = trackedPoint();
+    } else {
+        mLastSeen.init(UNINITIALIZED_VALUE, UNINITIALIZED_VALUE, UNINITIALIZED_VALUE);
+    }
+}
+
+bool RobotAvatarCheckVoxelBelowBehavior::restsOnSampledBlock(const BoxCollider& collider) const {
+    const Ref<ChunkManager> world = SceneWorld();
+    if (!world || !world->pVoxelsConfig) {
+        return false;
+    }
+    const VoxelConfig& config = *world->pVoxelsConfig;
+    const double bottom = collider.position.y - collider.size.y / 2;
+    for (const Slot& slot : mSlots) {
+        const double top = config.pOffsetTileYInUnits + (slot.cellY + 1) * config.pGridSize;
+        if (slot.block && bottom - top <= RESTING_TOLERANCE) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RobotAvatarCheckVoxelBelowBehavior::Reset() {

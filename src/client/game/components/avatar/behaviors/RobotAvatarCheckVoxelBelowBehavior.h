@@ -48,7 +48,9 @@ public:
     Vec3& GetFirstGridPositionTouched(Vec3& out) const;
     /// The centre slot's remembered cell, in one vector shared by all callers.
     const Vec3& GetLastCenterPosition() const;
-    /// Samples at once, without asking the contacts whether the robot stands on something.
+    /// Samples at once, without asking the contacts whether the robot stands on something. The sample holds until
+    /// the robot moves when the robot rests on what it found; a robot placed above the ground is sampled again with
+    /// its contacts at the next update, so that it falls onto the ground.
     void ForceTouchBelowBlock();
     /// Forgets every remembered cell and the robot's contacts; the blocks found stay until the next sampling.
     void Reset() override;
@@ -77,6 +79,8 @@ private:
     void sample(int32_t index, const Vec3& point);
     void readShapeAndRotation(Slot& slot);
     bool holdsType(int32_t index, std::string_view type) const;
+    /// Whether the box's bottom lies on the top of a block that the slots found.
+    bool restsOnSampledBlock(const BoxCollider& collider) const;
 
     Weak<RobotAvatar> mRobot;
     std::array<Slot, SLOTS> mSlots;
