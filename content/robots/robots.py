@@ -258,6 +258,80 @@ def blocked(box):
     return {"chassis": "body_wheels", "skin": 101, "colors": [0xA7B0BE, 0x6B7585]}
 
 
+# The lobby's characters, one robot file each, named as the season manager looks them up when no season has its own.
+
+def vuz(box):
+    """Vuz, the lobby's guide: a sky-blue robot with a big smile, a scarf and a tall antenna."""
+    front, top = _head(box, 4, 8, 4, 0x3FA9F5)
+    _eyes(box, 5, front, big=True)
+    _smile(box, 2, front, width=3)
+    _cheeks(box, 3, front)
+    _block(box, CENTRE - 4, CENTRE + 3, 0, 0, CENTRE - 4, CENTRE + 3, 0xFF5A5F)
+    _antenna(box, top, 0x3FA9F5, tip=0xFFD23F, height=4)
+    return {"chassis": "body_hover", "skin": 110, "colors": [0x3FA9F5, 0x1D5F9E]}
+
+
+def vuve(box):
+    """Vuve, who knows every game: a red racer with a visor."""
+    front, top = _head(box, 4, 7, 4, 0xFF5252)
+    _block(box, CENTRE - 3, CENTRE + 2, 4, 5, front, front, 0x1E2A4A, GLASS)
+    _smile(box, 2, front)
+    _block(box, CENTRE - 4, CENTRE + 3, top, top, CENTRE - 4, CENTRE - 1, 0xFFFFFF)
+    return {"chassis": "body_wheels", "skin": 102, "colors": [0xFF5252, 0xFFFFFF]}
+
+
+def harvald(box):
+    """Harvald the builder: an orange robot in a yellow hard hat."""
+    front, top = _head(box, 4, 7, 4, 0xFF9F43)
+    _eyes(box, 4, front)
+    _smile(box, 2, front)
+    _block(box, CENTRE - 5, CENTRE + 4, top, top, CENTRE - 5, CENTRE + 4, 0xFFD23F)
+    _block(box, CENTRE - 3, CENTRE + 2, top + 1, top + 1, CENTRE - 3, CENTRE + 2, 0xFFD23F)
+    return {"chassis": "body_treads", "skin": 104, "colors": [0xFF9F43, 0x6B4226]}
+
+
+def vired(box):
+    """Vired the shopkeeper: a purple robot with a golden coin badge and a bow tie."""
+    front, top = _head(box, 4, 7, 4, 0x9B5DE5)
+    _eyes(box, 4, front)
+    _smile(box, 2, front)
+    box.set(CENTRE + 2, 6, front - 1, GOLD, 0xFFC93C)
+    _block(box, CENTRE - 2, CENTRE + 1, 0, 0, front - 1, front - 1, 0x00BBF9)
+    _antenna(box, top, 0x9B5DE5, tip=0xFFC93C)
+    return {"chassis": "body_wheels", "skin": 103, "colors": [0x9B5DE5, 0xFFC93C]}
+
+
+def vidor(box):
+    """Vidor the collector: a green robot with goggles and a backpack."""
+    front, top = _head(box, 4, 7, 4, 0x06D6A0)
+    _eyes(box, 4, front, white=0xFFF3B0)
+    _block(box, CENTRE - 4, CENTRE + 3, 5, 5, front, front, 0x6B4226)
+    _smile(box, 2, front)
+    _block(box, CENTRE - 3, CENTRE + 2, 1, 5, CENTRE + 4, CENTRE + 5, 0x8D6E63)
+    return {"chassis": "body_legs", "skin": 107, "colors": [0x06D6A0, 0x8D6E63]}
+
+
+def vivero(box):
+    """Vivero of the VIP club: a golden robot with a star on its crown."""
+    front, top = _head(box, 4, 7, 4, 0xFFD23F)
+    _eyes(box, 4, front)
+    _smile(box, 2, front)
+    for x in range(CENTRE - 4, CENTRE + 4, 2):
+        box.set(x, top + 1, CENTRE - 4, GOLD, 0xFFE082)
+    _block(box, CENTRE - 1, CENTRE, top + 1, top + 2, CENTRE, CENTRE, 0xFF5A5F)
+    return {"chassis": "body_jetpack", "skin": 115, "colors": [0xFFD23F, 0xFF5A5F]}
+
+
+def zoriru(box):
+    """Zoriru, who keeps players safe: a white robot with a green cross."""
+    front, top = _head(box, 4, 7, 4, 0xF5F7FA)
+    _eyes(box, 4, front)
+    _smile(box, 2, front)
+    _block(box, CENTRE - 1, CENTRE, top, top, CENTRE - 3, CENTRE + 2, 0x2ECC71)
+    _block(box, CENTRE - 3, CENTRE + 2, top, top, CENTRE - 1, CENTRE, 0x2ECC71)
+    return {"chassis": "body_hover", "skin": 110, "colors": [0xF5F7FA, 0x2ECC71]}
+
+
 BODIES = {
     "vehicle.robot.bolt": bolt, "vehicle.robot.sunny": sunny, "vehicle.robot.chomp": chomp,
     "vehicle.robot.frosty": frosty, "vehicle.robot.tinker": tinker, "vehicle.robot.owlbot": owlbot,
@@ -266,6 +340,9 @@ BODIES = {
     "vehicle.robot.sparky": sparky,
     "vehicle.npc.guide": guide, "vehicle.npc.duck": duck, "vehicle.npc.horde_grunt": horde_grunt,
     "vehicle.npc.horde_brute": horde_brute,
+    "vehicle.anchor_character": vuz, "vehicle.blaster_01": vuve, "vehicle.builder_02": harvald,
+    "vehicle.anchor_shop": vired, "vehicle.collector_01": vidor, "vehicle.vivero": vivero,
+    "vehicle.safety_anchor": zoriru,
     "blocked_avatar": blocked,
 }
 

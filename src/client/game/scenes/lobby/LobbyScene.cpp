@@ -1,19 +1,540 @@
 #include "client/game/scenes/lobby/LobbyScene.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Random.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/LobbyRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/lobby/LobbySceneContext.h"
+#include "client/input/InputScheme.h"
+#include "client/input/desktop/InputSchemeBaseDesktop.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/managers/popups/PopupQueueHandler.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/sound/DistanceBasedMusicPlayer.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/game/GameJoinerFlow.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/Utils.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessCallback.h"
+#include "client/utils/process/specific/ProcessChunksPrepare.h"
+#include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
+namespace {
 
-LobbyScene::LobbyScene(Value params) : BaseScene(std::move(params)) {}
+constexpr const char* COLLECTS_LOADING_MESSAGE = "KT_LOADING_STEP_GETTING_COLLECTS_DATA";
+constexpr const char* VOXELS_LOADING_MESSAGE = "KT_LOADING_STEP_PROCESSING_VOXELS";
+constexpr const char* SPAWN_PARTICLE = "spawn_effect_01";
+constexpr int32_t STATE_PLAYING = 1;
+constexpr int32_t DESKTOP_CONTROLS = 1;
+constexpr int32_t UNKNOWN_SERVER_USER = -1;
+constexpr int32_t NO_PREVIOUS_SCENE = -1;
+constexpr int32_t NO_LEVEL = -1;
+constexpr const char* HEALTH_STAT = "Health";
+
+/// The previous scenes that bring a player back near an anchor item, by the anchor's catalogue unique id.
+struct AnchorOfScene {
+    int32_t scene;
+    int32_t anchor;
+};
+constexpr AnchorOfScene ANCHORS_OF_SCENES[] = {
+    {SceneManager::SCENE_ID_ARENA_CREATOR, LobbyScene::ANCHOR_EDITORS},
+    {SceneManager::SCENE_ID_VEHICLE_CREATOR, LobbyScene::ANCHOR_EDITORS},
+    {SceneManager::SCENE_ID_PREFAB_CREATOR, LobbyScene::ANCHOR_EDITORS},
+    {SceneManager::SCENE_ID_BATTLE, LobbyScene::ANCHOR_GAMES},
+    {SceneManager::SCENE_ID_CHAT_SCENE, LobbyScene::ANCHOR_GAMES},
+    {SceneManager::SCENE_ID_PARKOUR_SCENE, LobbyScene::ANCHOR_GAMES},
+    {SceneManager::SCENE_ID_BATTLE_TUTORIAL, LobbyScene::ANCHOR_GAMES},
+    {SceneManager::SCENE_ID_PARKOUR_TUTORIAL, LobbyScene::ANCHOR_GAMES},
+    {SceneManager::SCENE_ID_MINING_SCENE, LobbyScene::ANCHOR_MINING},
+    {SceneManager::SCENE_ID_MINING_TUTORIAL, LobbyScene::ANCHOR_MINING},
+    {SceneManager::SCENE_ID_PET_EDITOR, LobbyScene::ANCHOR_PET_EDITOR},
+};
+
+Ref<WorldItemCatalogItemValueObject> WorldItemOf(const Ref<VoxelMeshObject>& item) {
+    return item ? As<WorldItemCatalogItemValueObject>(item->baseCatalogItem()) : nullptr;
+}
+
+}  // namespace
+
+LobbyScene::LobbyScene(Value params) : GameScene(std::move(params)) {}
+
+void LobbyScene::OnConstructed() {
+    Ref<LobbyScene> self(this);
+    pRemoteRobotController = New<LobbyRemoteRobotController>(Ref<GameScene>(self));
+    mSceneContext = New<LobbySceneContext>(self);
+    mPopupQueue = New<PopupQueueHandler>();
+    GameScene::OnConstructed();
+    InitCommandHandlers();
+    mSeasonWhenJoined = SeasonManager::GetInstance()->GetSeason();
+}
 
 Ref<LobbyScene> LobbyScene::current() {
     return As<LobbyScene>(BaseScene::current());
 }
 
+Ref<Object> LobbyScene::hudObject() const {
+    return nullptr;
+}
+
+void LobbyScene::InitCommandHandlers() {
+    pCommandHandler = New<GameCommandHandler>();
+}
+
+// Preparation.
+
 void LobbyScene::OnPreInitialization() {
-    NotBuiltYet("the lobby");
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    PreloadResource(seasons->GetPortalTextureFile(true));
+    PreloadResource(seasons->GetLobbyArenaFile());
+    PreloadSound(seasons->GetSceneMusic(GAME_MODE));
+    PreloadParticle(SPAWN_PARTICLE);
+    PreloadResources({seasons->GetVuzVehicleFile(), seasons->GetVuveVehicleFile(), seasons->GetZudedVehicleFile(),
+                      seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile(), seasons->GetViveroVehicleFile(),
+                      seasons->GetZoriruVehicleFile()});
+    PreloadResources(seasons->GetSeasonSpecific());
+    NotBuiltYet("the lobby's social-actions and inventory panels, trigger tooltips and content previews");
+
+    if (const Ref<UserModel>& user = GameModels::pUser; user && user->Country) {
+        if (Ref<LocaleEntry> locale = CatalogsModel::pGameParameters->GetLocaleEntryByCountry(*user->Country, true)) {
+            pInitializationProcessQueue->Register(New<ProcessLocaleLoadingSplitted>(locale));
+        }
+    }
+    if (ServiceManager::pUserService) {
+        pInitializationProcessQueue->Register(ProcessEnqueueServiceCall::Of(
+            COLLECTS_LOADING_MESSAGE, ServiceManager::pUserService, &UserService::HasAnyCollects));
+    }
+    Ref<LobbyScene> self(this);
+    pInitializationProcessQueue->Register(
+        New<ProcessCallback>(Callback<void()>([self] { self->buildWorld(); }), VOXELS_LOADING_MESSAGE));
+}
+
+void LobbyScene::buildWorld() {
+    const std::string file = SeasonManager::GetInstance()->GetLobbyArenaFile();
+    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(file);
+    const Value content = resource ? resource->content() : Value();
+    if (!content.isBytes() || !pArena->InitFromBytearray(content.asBytes())) {
+        // The player still gets a robot and the room over an empty floor.
+        LogWarn("lobby: the lobby world {} did not load", file);
+    }
+    if (pArena->pChunkManager) {
+        pArena->pChunkManager->InitLineChecker();
+    }
+    pKorvaneView->addChild(pArena);
+    createOwnRobot();
+    if (pCameraController) {
+        pCameraController->Update(0, 0);
+    }
+    if (pArena->pChunkManager) {
+        pInitializationProcessQueue->Register(
+            New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE, true));
+    }
+}
+
+void LobbyScene::createOwnRobot() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (OSConfig::IsMobile()) {
+        auto joystick = New<InputSchemeBattleJoystickMobile>();
+        joystick->Initialize(pMainUserRobot);
+        const int32_t controls = user ? user->Settings->MobileControlsType : DESKTOP_CONTROLS;
+        joystick->ChangeControlsType(controls);
+        pInputScheme = joystick;
+    } else {
+        pInputScheme = New<InputSchemeBattleDesktop>();
+        pInputScheme->Initialize(pMainUserRobot);
+    }
+    if (const Ref<DisplayObject> view = As<DisplayObject>(pInputScheme->view())) {
+        pPlovetteView->addChild(view);
+    }
+    pInputScheme->Activate();
+
+    Ref<UserVehicleValueObject> vehicle = user ? user->Session->Vehicle->selectedVehicle() : nullptr;
+    if (vehicle) {
+        pMainUserRobot->Init(vehicle);
+    } else {
+        LogWarn("lobby: the player has no robot to drive");
+    }
+    auto record = New<GameModeUserData>();
+    record->SmartfoxUserId = UNKNOWN_SERVER_USER;
+    record->State = STATE_PLAYING;
+    if (user) {
+        record->SocialRegion = user->Country;
+        record->setName(user->UserName);
+        record->Level = user->Progression->Level;
+        record->ActorId = user->ActorId;
+        record->ProfileId = user->Halvane->ProfileId;
+    }
+    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
+    record->Health = record->MaxHealth;
+    record->VehicleData = vehicle;
+    pMainUserRobot->pGameModeData = record;
+    pRemoteRobotController->Add(record, pMainUserRobot);
+    SetSpawnPosition(false);
+    AddCameraBehaviors();
+}
+
+// Placing the own robot.
+
+int32_t LobbyScene::AnchorForPreviousScene(int32_t previousScene) {
+    for (const AnchorOfScene& entry : ANCHORS_OF_SCENES) {
+        if (entry.scene == previousScene) {
+            return entry.anchor;
+        }
+    }
+    return NO_ANCHOR;
+}
+
+void LobbyScene::cellBase(const Ref<VoxelMeshObject>& item, double& x, double& y, double& z) const {
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    x = item->pVO->GridX * grid + config.pOffsetTileXInUnits + grid / 2;
+    y = item->pVO->GridY * grid + config.pOffsetTileYInUnits;
+    z = item->pVO->GridZ * grid + config.pOffsetTileZInUnits + grid / 2;
+}
+
+Ref<VoxelMeshObject> LobbyScene::findItemByUniqueId(int32_t uniqueId) const {
+    for (const Ref<GameObject>& child : pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->pVO && item->baseCatalogItem() && item->baseCatalogItem()->UniqueId == uniqueId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Ref<VoxelMeshObject> LobbyScene::findNearestSpawnPoint(const Ref<VoxelMeshObject>& anchor) const {
+    Vec3 target;
+    anchor->getPosition(target, false);
+    Ref<VoxelMeshObject> nearest;
+    double best = std::numeric_limits<int32_t>::max();
+    for (const Ref<GameObject>& child : pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        const Ref<WorldItemCatalogItemValueObject> record = WorldItemOf(item);
+        if (!record || !item->pVO || record->Type != TYPE_SPAWN_POINT) {
+            continue;
+        }
+        const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+        const double grid = config.pGridSize;
+        const double dx = item->pVO->GridX * grid + config.pOffsetTileXInUnits + grid / 2 - target.x;
+        const double dy = item->pVO->GridY * grid + config.pOffsetTileYInUnits + grid / 2 - target.y;
+        const double dz = item->pVO->GridZ * grid + config.pOffsetTileZInUnits + grid / 2 - target.z;
+        const double distance = dx * dx + dy * dy + dz * dz;
+        if (distance < best) {
+            best = distance;
+            nearest = item;
+        }
+    }
+    return nearest;
+}
+
+Ref<VoxelMeshObject> LobbyScene::pickRandomItemOfType(int32_t type) const {
+    std::vector<Ref<VoxelMeshObject>> candidates;
+    for (const Ref<GameObject>& child : pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        const Ref<WorldItemCatalogItemValueObject> record = WorldItemOf(item);
+        if (record && item->pVO && record->Type == type) {
+            candidates.push_back(item);
+        }
+    }
+    if (candidates.empty()) {
+        return nullptr;
+    }
+    const int32_t count = static_cast<int32_t>(candidates.size());
+    return candidates[static_cast<size_t>(std::clamp(RandomCustom::Integer(count), 0, count - 1))];
+}
+
+Ref<VoxelMeshObject> LobbyScene::findItemByTriggerId(const std::string& triggerId) const {
+    for (const Ref<GameObject>& child : pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        const Ref<WorldItemCatalogItemValueObject> record = WorldItemOf(item);
+        if (record && item->pVO && record->TriggerId == triggerId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+double LobbyScene::itemHeading(const Ref<VoxelMeshObject>& item) const {
+    return item->pComposition ? item->pComposition->pRotY : 0;
+}
+
+void LobbyScene::SetSpawnPosition(bool resettingPosition) {
+    if (!pMainUserRobot || !pArena || !pArena->pChunkManager) {
+        return;
+    }
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    int32_t previous = SceneManager::GetInstance()->prevScene();
+    if (session->pFirstFeatureTry) {
+        session->pFirstFeatureTry = false;
+        previous = NO_PREVIOUS_SCENE;
+    }
+    const double grid = pArena->pChunkManager->pVoxelsConfig->pGridSize;
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+
+    Ref<VoxelMeshObject> anchor;
+    if (!resettingPosition) {
+        if (const int32_t anchorId = AnchorForPreviousScene(previous); anchorId != NO_ANCHOR) {
+            anchor = findItemByUniqueId(anchorId);
+        }
+    }
+    Ref<VoxelMeshObject> spawn;
+    bool random = false;
+    if (anchor) {
+        spawn = findNearestSpawnPoint(anchor);
+        if (!spawn) {
+            return;
+        }
+    } else if (!session->pFirstTimeInLobby) {
+        spawn = pickRandomItemOfType(TYPE_DIRECTIONAL_SPAWN_POINT);
+        random = static_cast<bool>(spawn);
+    }
+    if (!spawn) {
+        spawn = findItemByTriggerId(DEFAULT_SPAWN_TRIGGER);
+    }
+    if (!spawn) {
+        return;
+    }
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    cellBase(spawn, x, y, z);
+    double heading = itemHeading(spawn);
+    if (anchor) {
+        x += RandomCustom::NumberBetween(-2 * grid, 2 * grid);
+        z += RandomCustom::NumberBetween(-2 * grid, 2 * grid);
+        const double cornerX = anchor->pVO->GridX * grid + config.pOffsetTileXInUnits;
+        const double cornerZ = anchor->pVO->GridZ * grid + config.pOffsetTileZInUnits;
+        heading = Utils::GetAngleFrom2DVector(cornerX - x, cornerZ - z);
+    } else if (random) {
+        x += RandomCustom::NumberBetween(-grid, grid);
+        z += RandomCustom::NumberBetween(-grid, grid);
+        heading = Utils::GetAngleFrom2DVector(RANDOM_SPAWN_FACING_X - x, RANDOM_SPAWN_FACING_Z - z);
+    } else if (session->pFirstTimeInLobby) {
+        if (const Ref<VoxelMeshObject> lookAt = pArena->GetMeshByType(TYPE_LOOK_AT)) {
+            Vec3 at;
+            lookAt->getPosition(at, false);
+            heading = Utils::GetAngleFrom2DVector(at.x - x, at.z - z);
+        }
+    } else {
+        x += RandomCustom::NumberBetween(-2 * grid, 2 * grid);
+        z += RandomCustom::NumberBetween(-grid, 2 * grid);
+    }
+    Spawn(pMainUserRobot, x, y, z, heading);
+    pMainUserRobot->pPosition.init(x, y, z);
+    if (resettingPosition) {
+        const Vec3 at = pMainUserRobot->position();
+        Sound3DHandler::GetInstance()->Play(SoundConfig::SPAWN_EFFECT_IN(), false, at.x, at.y, at.z,
+                                            Sound3DHandler::DEFAULT_OBJECT_RADIUS);
+        ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, SPAWN_PARTICLE, true);
+    }
+}
+
+// The lobby's game room.
+
+void LobbyScene::logChatSystemLine(const std::string& /*key*/) {
+    NotBuiltYet("the lobby's chat log");
+}
+
+void LobbyScene::setChatEnabled(bool /*enabled*/) {
+    NotBuiltYet("the lobby's chat log");
+}
+
+void LobbyScene::ConnectToChatServer() {
+    if (mIntroFlow) {
+        return;
+    }
+    setChatEnabled(false);
+    logChatSystemLine("KT_CHATLOG_SYSTEM_CONNECTING");
+    if (Ref<GameJoinerFlow> previous = std::exchange(mJoinerFlow, nullptr)) {
+        previous->Dispose();
+    }
+    auto room = New<GameInstanceAggregate>();
+    const Ref<UserModel>& user = GameModels::pUser;
+    room->Setup(std::nullopt, NO_LEVEL, NO_LEVEL, user ? user->Country : std::nullopt, GAME_MODE);
+    mJoinerFlow = New<GameJoinerFlow>(room, Bind(this, &LobbyScene::onRoomJoined),
+                                      Bind(this, &LobbyScene::onRoomEntered), Bind(this, &LobbyScene::onRoomError));
+    mJoinerFlow->Start();
+}
+
+void LobbyScene::onRoomJoined() {
+    const Ref<BaseSeasonCatalogItemValueObject>& season = SeasonManager::GetInstance()->GetSeason();
+    if (season == mSeasonWhenJoined) {
+        return;
+    }
+    mSeasonWhenJoined = season;
+    const std::string name = GameModels::pUser ? GameModels::pUser->UserName : std::string();
+    SimpleTextPopup::OpenWith(localizeWithUsername("KT_NEW_SEASON_AFK", name), "KT_NEW_SEASON_AFK_TITLE",
+                              Bind(this, &LobbyScene::onSeasonPromptConfirmation));
+}
+
+void LobbyScene::onSeasonPromptConfirmation() {
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+}
+
+void LobbyScene::onRoomEntered() {
+    if (disposed()) {
+        return;
+    }
+    setChatEnabled(true);
+    logChatSystemLine("KT_CHATLOG_SYSTEM_CONNECTED");
+    if (pMainUserRobot && pMainUserRobot->pGameModeData && pRemoteRobotController) {
+        pRemoteRobotController->Remove(pMainUserRobot->pGameModeData->SmartfoxUserId, false, true);
+        pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
+        AddCameraBehaviors();
+        if (const auto sender = As<BaseOnlinePositionSender>(
+                pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_ONLINE_POSITION_UPDATE))) {
+            sender->SendNow();
+        }
+    }
+    if (Callback<void()> success = mReconnectSuccess) {
+        clearPendingReconnect();
+        success();
+    }
+    clearPendingReconnect();
+    mJoinerFlow = nullptr;
+}
+
+void LobbyScene::onRoomError() {
+    if (Ref<GameJoinerFlow> flow = std::exchange(mJoinerFlow, nullptr)) {
+        flow->Dispose();
+    }
+    if (Callback<void()> fail = mReconnectFail) {
+        clearPendingReconnect();
+        fail();
+    }
+    clearPendingReconnect();
+    if (pMainUserRobot && pMainUserRobot->pGameModeData && pRemoteRobotController) {
+        pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
+    }
+}
+
+void LobbyScene::clearPendingReconnect() {
+    mReconnectSuccess = nullptr;
+    mReconnectFail = nullptr;
+}
+
+void LobbyScene::Reconnect(const Callback<void()>& start, const Callback<void()>& success,
+                           const Callback<void()>& fail) {
+    if (ConnectionController::GetInstance()->IsGameConnectionReady(GAME_MODE)) {
+        if (success) {
+            success();
+        }
+        return;
+    }
+    if (start) {
+        start();
+    }
+    mReconnectSuccess = success;
+    mReconnectFail = fail;
+    UpdateCredentials(UNKNOWN_SERVER_USER);
+    CleanTooltips();
+    if (pRemoteRobotController) {
+        pRemoteRobotController->Remove(UNKNOWN_SERVER_USER, false, true);
+        pRemoteRobotController->Clean();
+    }
+    NotBuiltYet("the pet roster after a lost connection");
+    ConnectToChatServer();
+}
+
+// The start-up step.
+
+void LobbyScene::OnIntroDone() {
+    mIntroFlow = nullptr;
+    NotBuiltYet("the lobby's start-up popups");
+    UserSessionHelper::pEditor->Reset();
+    mPopupQueue->ShowNext();
+    ConnectToChatServer();
+}
+
+// Initialisation, frames and disposal.
+
+void LobbyScene::OnInitUI() {
+    NotBuiltYet("the lobby's HUD");
+}
+
+void LobbyScene::InitScene3D() {
+    if (pArena && !pArena->parent()) {
+        pKorvaneView->addChild(pArena);
+    }
+    if (pCamera) {
+        pCamera->setFieldOfView(FIELD_OF_VIEW);
+    }
+}
+
+void LobbyScene::OnInitialized() {
+    if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
+        music->Play(SeasonManager::GetInstance()->GetSceneMusic(GAME_MODE));
+    }
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    if (session->pIsFirstSession && session->pFirstTimeInLobby) {
+        NotBuiltYet("the lobby's first-visit introduction");
+    }
+    OnIntroDone();
+}
+
+void LobbyScene::OnUpdate(double /*time*/, double /*deltaTime*/) {}
+
+void LobbyScene::OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
+
+void LobbyScene::OnDisposeUI() {
+    GameScene::OnDisposeUI();
+}
+
+void LobbyScene::OnDispose3D() {
+    GameScene::OnDispose3D();
+    if (Ref<GameJoinerFlow> flow = std::move(mJoinerFlow)) {
+        flow->Dispose();
+    }
+    if (Ref<PopupQueueHandler> queue = std::move(mPopupQueue)) {
+        queue->Dispose();
+    }
+    clearPendingReconnect();
+    UserSessionHelper::pEditor->pLastEditedContent = nullptr;
+    UserSessionHelper::pSession->pFirstTimeInLobby = false;
 }
 
 }  // namespace tl

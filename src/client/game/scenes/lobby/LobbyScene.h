@@ -3,23 +3,108 @@
 #include <cstdint>
 #include <string>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/game/GameScene.h"
 
 namespace tl {
 
-/// The scene of the lobby.
-class LobbyScene final : public BaseScene {
-public:
-    explicit LobbyScene(Value params);
+class BaseSeasonCatalogItemValueObject;
+class GameJoinerFlow;
+class LobbyHUD;
+class LobbyIntroFlow;
+class PopupQueueHandler;
+class VoxelMeshObject;
 
-    /// The running scene as this class, or null.
+/// The social hub: the season's lobby world, the player's own robot and the other players of the lobby's game
+/// room. It places the robot by the scene the player comes from, joins the room once the start-up popups are
+/// queued and joins it again after a lost connection.
+class LobbyScene final : public GameScene {
+public:
+    static constexpr const char* SCENE_NAME = "LobbyScene";
+    static constexpr int32_t GAME_MODE = 1;
+    static constexpr double FIELD_OF_VIEW = 52;
+    static constexpr const char* MODERATION_LOCATION = "VMR_ChatNexus";
+    /// Anchor items by catalogue unique id, near which a player coming back from a kind of scene appears.
+    static constexpr int32_t ANCHOR_EDITORS = 37;
+    static constexpr int32_t ANCHOR_GAMES = 38;
+    static constexpr int32_t ANCHOR_MINING = 83;
+    static constexpr int32_t ANCHOR_PET_EDITOR = 53;
+    static constexpr int32_t NO_ANCHOR = -1;
+    /// World item types that the placement looks for.
+    static constexpr int32_t TYPE_SPAWN_POINT = 10;
+    static constexpr int32_t TYPE_DIRECTIONAL_SPAWN_POINT = 21;
+    static constexpr int32_t TYPE_LOOK_AT = 40;
+    static constexpr const char* DEFAULT_SPAWN_TRIGGER = "default";
+    /// Random spawns face this point of the world.
+    static constexpr double RANDOM_SPAWN_FACING_X = 750;
+    static constexpr double RANDOM_SPAWN_FACING_Z = 750;
+
+    explicit LobbyScene(Value params);
+    void OnConstructed() override;
+
+    /// The running scene as the lobby, or null.
     static Ref<LobbyScene> current();
 
-    std::string sceneName() const override { return "LobbyScene"; }
-    int32_t gameMode() const override { return 1; }
+    std::string sceneName() const override { return SCENE_NAME; }
+    int32_t gameMode() const override { return GAME_MODE; }
+    std::string moderationLocation() const override { return MODERATION_LOCATION; }
+
+    /// Places the own robot: by the scene the player comes from, at a random spawn point or at the world's
+    /// default one. `resettingPosition` is set when the robot fell out of the world or was handed back.
+    void SetSpawnPosition(bool resettingPosition);
+    /// Joins the lobby's game room; nothing while the first-visit introduction holds the scene.
+    void ConnectToChatServer();
+    void Reconnect(const Callback<void()>& start, const Callback<void()>& success,
+                   const Callback<void()>& fail) override;
+    /// The start-up step once the scene is up: the queued popups, then the room.
+    void OnIntroDone();
+
+    /// The anchor item for a previous scene id, or `NO_ANCHOR`.
+    static int32_t AnchorForPreviousScene(int32_t previousScene);
+
+    Ref<LobbyHUD> pHud;
+    /// The HUD as the scene context hands it to the play scene; null before `OnInitUI`.
+    Ref<Object> hudObject() const;
+    Ref<PopupQueueHandler> popupQueue() const { return mPopupQueue; }
+    Ref<LobbyIntroFlow> introFlow() const { return mIntroFlow; }
+    bool isJoiningRoom() const { return static_cast<bool>(mJoinerFlow); }
 
 protected:
     void OnPreInitialization() override;
+    void InitCommandHandlers() override;
+    void OnInitUI() override;
+    void InitScene3D() override;
+    void OnInitialized() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+    void OnDisposeUI() override;
+    void OnDispose3D() override;
+    bool CanReconnect() const override { return true; }
+
+private:
+    void buildWorld();
+    void createOwnRobot();
+    void onRoomJoined();
+    void onRoomEntered();
+    void onRoomError();
+    void onSeasonPromptConfirmation();
+    void clearPendingReconnect();
+    void logChatSystemLine(const std::string& key);
+    void setChatEnabled(bool enabled);
+
+    /// Where a robot stands on a placed item's cell: its centre in x and z, its floor in y.
+    void cellBase(const Ref<VoxelMeshObject>& item, double& x, double& y, double& z) const;
+    Ref<VoxelMeshObject> findItemByUniqueId(int32_t uniqueId) const;
+    Ref<VoxelMeshObject> findNearestSpawnPoint(const Ref<VoxelMeshObject>& anchor) const;
+    Ref<VoxelMeshObject> pickRandomItemOfType(int32_t type) const;
+    Ref<VoxelMeshObject> findItemByTriggerId(const std::string& triggerId) const;
+    double itemHeading(const Ref<VoxelMeshObject>& item) const;
+
+    Callback<void()> mReconnectSuccess;
+    Callback<void()> mReconnectFail;
+    Ref<GameJoinerFlow> mJoinerFlow;
+    Ref<LobbyIntroFlow> mIntroFlow;
+    Ref<PopupQueueHandler> mPopupQueue;
+    Ref<BaseSeasonCatalogItemValueObject> mSeasonWhenJoined;
 };
 
 }  // namespace tl

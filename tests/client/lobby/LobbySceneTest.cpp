@@ -1,0 +1,166 @@
+// The lobby through the scene manager on an off-screen client: its world, the own robot placed by the scene the
+// player comes from, and driving on the plaza.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/lobby/LobbyWorld.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "platform/stage/KeyCode.h"
+
+namespace tl {
+namespace {
+
+using test::LobbyWorld;
+
+constexpr double GRID = 16;
+
+Ref<VoxelMeshObject> ItemOfUniqueId(const LobbyScene& scene, int32_t uniqueId) {
+    for (const Ref<GameObject>& child : scene.pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->UniqueId == uniqueId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+/// The centre of a cell in x and z and its floor in y, in world units.
+Vec3 CellCentre(const LobbyScene& scene, int32_t x, int32_t y, int32_t z) {
+    const VoxelConfig& config = *scene.pArena->pChunkManager->pVoxelsConfig;
+    return Vec3(x * GRID + config.pOffsetTileXInUnits + GRID / 2, y * GRID + config.pOffsetTileYInUnits,
+                z * GRID + config.pOffsetTileZInUnits + GRID / 2);
+}
+
+Vec3 CellCentre(const LobbyScene& scene, const VoxelMeshObject& item) {
+    return CellCentre(scene, item.pVO->GridX, item.pVO->GridY, item.pVO->GridZ);
+}
+
+class LobbySceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!world.hasGpu()) {
+            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+        }
+    }
+
+    LobbyWorld world;
+};
+
+TEST_F(LobbySceneTest, AFirstVisitStartsOnTheDefaultSpawnPointFacingTheGuide) {
+    UserSessionHelper::pSession->pFirstTimeInLobby = true;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->pArena->pChunkManager);
+    const Ref<VoxelMeshObject> spawn = scene->pArena->GetMeshByCatalogId("world_item_spawn_point");
+    ASSERT_TRUE(spawn);
+    const Vec3 at = scene->pMainUserRobot->position();
+    const Vec3 cell = CellCentre(*scene, *spawn);
+    EXPECT_DOUBLE_EQ(at.x, cell.x);
+    EXPECT_DOUBLE_EQ(at.z, cell.z);
+    // The look-at marker stands straight north of the spawn point (at lower z): the robot faces it.
+    Vec3 facing;
+    scene->pMainUserRobot->getDir(facing, false);
+    EXPECT_NEAR(facing.x, 0, 0.01);
+    EXPECT_LT(facing.z, -0.99);
+    world.frames(30);
+    world.save("lobby_first_visit");
+}
+
+TEST_F(LobbySceneTest, ALaterVisitStartsBesideOneOfThePlazasDirectionalSpawnPoints) {
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    const Vec3 at = scene->pMainUserRobot->position();
+    bool nearOne = false;
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (!item || !item->baseCatalogItem() ||
+            item->baseCatalogItem()->Type != LobbyScene::TYPE_DIRECTIONAL_SPAWN_POINT) {
+            continue;
+        }
+        const Vec3 cell = CellCentre(*scene, *item);
+        nearOne = nearOne || (std::abs(at.x - cell.x) <= GRID && std::abs(at.z - cell.z) <= GRID);
+    }
+    EXPECT_TRUE(nearOne) << "robot at " << at.x << ", " << at.z;
+}
+
+TEST_F(LobbySceneTest, ScenesLeftChooseTheAnchorItemThatThePlayerComesBackTo) {
+    struct Row {
+        int32_t previous;
+        int32_t anchor;
+    };
+    const Row rows[] = {
+        {SceneManager::SCENE_ID_ARENA_CREATOR, LobbyScene::ANCHOR_EDITORS},
+        {SceneManager::SCENE_ID_VEHICLE_CREATOR, LobbyScene::ANCHOR_EDITORS},
+        {SceneManager::SCENE_ID_PREFAB_CREATOR, LobbyScene::ANCHOR_EDITORS},
+        {SceneManager::SCENE_ID_BATTLE, LobbyScene::ANCHOR_GAMES},
+        {SceneManager::SCENE_ID_CHAT_SCENE, LobbyScene::ANCHOR_GAMES},
+        {SceneManager::SCENE_ID_PARKOUR_TUTORIAL, LobbyScene::ANCHOR_GAMES},
+        {SceneManager::SCENE_ID_MINING_TUTORIAL, LobbyScene::ANCHOR_MINING},
+        {SceneManager::SCENE_ID_PET_EDITOR, LobbyScene::ANCHOR_PET_EDITOR},
+        {SceneManager::SCENE_ID_VIP_LOBBY, LobbyScene::NO_ANCHOR},
+        {SceneManager::SCENE_ID_HOME, LobbyScene::NO_ANCHOR},
+        {SceneManager::SCENE_ID_HORDE_MODE, LobbyScene::NO_ANCHOR},
+        {SceneManager::SCENE_ID_LOBBY, LobbyScene::NO_ANCHOR},
+        {-1, LobbyScene::NO_ANCHOR},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(LobbyScene::AnchorForPreviousScene(row.previous), row.anchor) << "from scene " << row.previous;
+    }
+}
+
+TEST_F(LobbySceneTest, ComingBackFromTheRobotEditorPlacesTheRobotNearTheBuildersYardFacingIt) {
+    // The playground stands in for the editor: what counts is the id of the scene left.
+    const Ref<SceneManager>& manager = SceneManager::GetInstance();
+    manager->RegisterScene(SceneManager::SCENE_ID_VEHICLE_CREATOR, "PlaygroundScene", &test::MakePlaygroundScene);
+    manager->ChangeScene(SceneManager::SCENE_ID_VEHICLE_CREATOR, Value::MakeMap());
+    for (int32_t frame = 0; frame < 30 && !manager->IsSceneReady(); ++frame) {
+        world.frame();
+    }
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    const Ref<VoxelMeshObject> yard = ItemOfUniqueId(*scene, LobbyScene::ANCHOR_EDITORS);
+    ASSERT_TRUE(yard);
+    // The yard's spawn point is the one at cell (30, 6, 33); the robot faces the yard's corner.
+    const Vec3 at = scene->pMainUserRobot->position();
+    const Vec3 spawn = CellCentre(*scene, 30, 6, 33);
+    EXPECT_LE(std::abs(at.x - spawn.x), 2 * GRID);
+    EXPECT_LE(std::abs(at.z - spawn.z), 2 * GRID);
+    EXPECT_EQ(std::fmod(at.x - spawn.x, 1), 0) << "the offsets are whole world units";
+    const Vec3 corner = CellCentre(*scene, *yard);
+    Vec3 facing;
+    scene->pMainUserRobot->getDir(facing, false);
+    const double toX = corner.x - GRID / 2 - at.x;
+    const double toZ = corner.z - GRID / 2 - at.z;
+    EXPECT_GT(facing.x * toX + facing.z * toZ, 0.99 * std::hypot(toX, toZ));
+}
+
+TEST_F(LobbySceneTest, TheOwnRobotDrivesAcrossThePlaza) {
+    UserSessionHelper::pSession->pFirstTimeInLobby = true;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    world.frames(20);
+    const Vec3 start = scene->pMainUserRobot->position();
+    world.key(KeyCode::W, true);
+    world.frames(60);
+    world.key(KeyCode::W, false);
+    world.frames(10);
+    const Vec3 end = scene->pMainUserRobot->position();
+    EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 2 * GRID);
+    EXPECT_NEAR(end.y, start.y, GRID) << "it stays on the plaza's floor";
+    world.save("lobby_driving");
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "base/ByteArray.h"
+#include "base/Json.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/ConnectionTestSupport.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/playscene/PlaySceneWorld.h"
+#include "client/playscene/PlaygroundScene.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl::test {
+
+inline constexpr const char* LOBBY_WORLD_FILE = "build/content/assets/worlds/lobby_plaza.world";
+inline constexpr const char* LOBBY_WORLD_ID = "arena.lobby_plaza";
+inline constexpr const char* PLAYER_NAME = "Pixel";
+inline constexpr int32_t LOBBY_FRAMES_TO_READY = 120;
+
+inline Bytes ReadWholeFile(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+/// The catalogues that the lobby reads beyond a play scene's: the game modes (which name the lobby's world) and
+/// the game parameters.
+inline void LoadLobbyCatalogues() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    auto load = [](const auto& catalog, const std::string& file) {
+        std::ifstream in("content/catalogues/" + file);
+        std::stringstream text;
+        text << in.rdbuf();
+        catalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+    };
+    load(CatalogsModel::pGameModeCatalog, "gameModes.json");
+    load(CatalogsModel::pGameParameters, "gameParameters.json");
+}
+
+/// A signed-in player with one robot, the compiled lobby world under its resource id, loaded, as the content
+/// server hands it over, and a lobby connection that is up through a socket that the test plays. Nobody answers
+/// the room's join unless a test does, so the player drives alone while the join waits.
+class LobbyWorld : public PlaySceneWorld {
+public:
+    LobbyWorld() {
+        LoadLobbyCatalogues();
+        ConnectionController::ResetInstance();
+        ServiceManager::pConfigService = New<ConfigService>();
+        ServiceManager::pDistributorService = New<DistributorService>();
+        auto node = New<ServerInfo>();
+        node->pHost = "127.0.0.1";
+        ServiceManager::pDistributorService->pServerInfo = node;
+        GameModels::Create();
+        const Ref<UserModel>& user = GameModels::pUser;
+        user->ActorId = PLAYER_ACTOR_ID;
+        user->UserName = PLAYER_NAME;
+        user->Country = "ca";
+        user->Progression->Level = 7;
+        Ref<UserVehicleValueObject> robot = RobotRecord(PLAYER_ACTOR_ID);
+        user->Session->Vehicle->setSelected(robot);
+        Ref<Resource> resource =
+            ResourceManager::GetInstance()->AddDynamicResource(LOBBY_WORLD_ID, std::nullopt, "byte-array");
+        resource->setContent(Value(ReadWholeFile(LOBBY_WORLD_FILE)));
+        connectLobby();
+    }
+
+    /// The lobby connection, logged in as the player.
+    void connectLobby() {
+        lobby = New<SFSLobbyConnection>(lobbySocket);
+        lobby->Initialize(New<SFSCommandMapPersistent>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        lobby->ConnectToLobby(PLAYER_NAME, "ca", "token", "p-pixel", Callback<void()>([] {}), nullptr);
+        lobbySocket->Accept();
+        WireObject accepted;
+        accepted.putInt("id", 3);
+        lobbySocket->Push(WireMessageKind::LoginOk, accepted);
+        lobbySocket->TakeExtensions();
+    }
+
+    Ref<ScriptedServerSocket> lobbySocket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+
+    ~LobbyWorld() {
+        if (BaseScene::current()) {
+            BaseScene::current()->Dispose();
+        }
+        ConnectionController::ResetInstance();
+        ServiceManager::pConfigService = nullptr;
+        ServiceManager::pDistributorService = nullptr;
+        UserSessionHelper::pSession->pFirstTimeInLobby = false;
+        UserSessionHelper::pSession->pIsFirstSession = false;
+        UserSessionHelper::pSession->pFirstFeatureTry = false;
+    }
+
+    /// Changes to the lobby through the scene manager and runs frames until it is ready.
+    Ref<LobbyScene> enterLobby() {
+        const Ref<SceneManager>& manager = SceneManager::GetInstance();
+        manager->ChangeScene(SceneManager::SCENE_ID_LOBBY, Value::MakeMap());
+        for (int32_t index = 0; index < LOBBY_FRAMES_TO_READY && !manager->IsSceneReady(); ++index) {
+            frame();
+        }
+        return LobbyScene::current();
+    }
+};
+
+}  // namespace tl::test
