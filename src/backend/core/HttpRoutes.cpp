@@ -5,6 +5,7 @@
 #include "backend/http/ConfigHandlers.h"
 #include "backend/http/ContentHandlers.h"
 #include "backend/lobby/UserContentHandlers.h"
+#include "backend/social/GameLoginServlet.h"
 #include "backend/social/SocialHandlers.h"
 
 namespace tl::backend {
@@ -29,6 +30,8 @@ std::span<const HttpRoute> HttpRoutes() {
         {"lobby", "GET", "/halvane/cdn/avatars/", RouteMatch::Prefix, &UserContentHandlers::Avatar},
         {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
         {"lobby", "POST", "/us/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
+        {"social", "POST", "/eu/clusterstat/user/login", RouteMatch::Exact, &GameLoginServlet::Login},
+        {"social", "POST", "/us/clusterstat/user/login", RouteMatch::Exact, &GameLoginServlet::Login},
         {"social", "POST", "/halvane/loginidentity/v2/logins/create", RouteMatch::Exact, &SocialHandlers::CreateLogin},
         {"social", "POST", "/halvane/loginidentity/connect/token", RouteMatch::Exact, &SocialHandlers::Token},
         {"social", "GET", "/halvane/profileidentity/v1/profiles/names/suggestions", RouteMatch::Exact,

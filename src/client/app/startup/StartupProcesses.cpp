@@ -3,6 +3,7 @@
 #include "client/managers/timebased/wheel/WheelSeasonManager.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
@@ -117,7 +118,7 @@ void ProcessGetConfigData::dispose() {
     BaseEnqueableProcess::dispose();
 }
 
-ProcessGetEndpointFile::ProcessGetEndpointFile() : BaseEnqueableProcess(LOADING_ID) {}
+ProcessGetEndpointFile::ProcessGetEndpointFile(std::string loadingId) : BaseEnqueableProcess(std::move(loadingId)) {}
 
 void ProcessGetEndpointFile::onExecute() {
     ServiceManager::pConfigService->pEndpointFileLoaded->add(Bind(this, &ProcessGetEndpointFile::onLoaded));

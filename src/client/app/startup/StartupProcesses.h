@@ -58,7 +58,8 @@ private:
 class ProcessGetEndpointFile final : public BaseEnqueableProcess {
 public:
     static constexpr const char* LOADING_ID = "get_endpoint_file";
-    ProcessGetEndpointFile();
+    /// A login runs this step behind the loading screen, which shows its own message for it.
+    explicit ProcessGetEndpointFile(std::string loadingId = LOADING_ID);
     std::string toString() const override { return describe("Endpoint File Node - "); }
     void dispose() override;
 

@@ -1,0 +1,122 @@
+#include "client/game/scenes/login/processes/ProcessLoginAccount.h"
+
+#include <utility>
+
+#include "client/app/startup/StartupProcesses.h"
+#include "client/app/state/AppState.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/popups/UserModerationWarningPopup.h"
+#include "client/managers/reporter/NativeExceptionsReporter.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/controller/ConnectionProcesses.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/social/TovrinCategorisationModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/process/LoadingMessageConstants.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/LoginHelper.h"
+
+namespace tl {
+
+ProcessLoginAccount::ProcessLoginAccount(const std::string& userName, const std::string& password,
+                                         const std::string& site, const std::string& profileId,
+                                         const std::string& refreshToken, bool newAccount, LoginChainFailure fail)
+    : mNewAccount(newAccount), mFail(std::move(fail)) {
+    if (ApplicationStateHandler::app) {
+        ApplicationStateHandler::app->keepRunning = false;
+    }
+    ErrorReporterUserContext::pCurrentUserName = userName;
+    ErrorReporterUserContext::pCurrentSite = site;
+    LoginHelper::pUsernameAttemp = userName;
+    LoginHelper::pPasswordAttemp = password;
+    LoginHelper::pProfileIdAttemp = profileId;
+    LoginHelper::pRefreshTokenAttemp = refreshToken;
+    LoginHelper::pSiteAttemp = site;
+    buildSteps(site);
+}
+
+void ProcessLoginAccount::buildSteps(const std::string& site) {
+    const LoginChainFailure failure = Bind(this, &ProcessLoginAccount::onFailure);
+    mSteps = New<ProcessQueue>();
+    mSteps->Register(New<ProcessGetEndpointFile>(LoadingMessageConstants::KT_LOADING_STEP_GETTING_SERVER_HOST));
+    mSteps->Register(New<ProcessGetServerNode>(site, failure));
+    mSteps->Register(New<ProcessCheckHalvaneServlet>(failure));
+    mSteps->Register(New<ProcessLoginToHalvane>(failure));
+    mSteps->Register(New<ProcessGetPersonalDetails>(
+        failure, LoadingMessageConstants::KT_LOADING_STEP_PREPARING_BATTLE_SERVER_CALLBACKS));
+    if (mNewAccount) {
+        mSteps->Register(New<ProcessCreateVMRAccountServlet>(failure));
+    }
+    mSteps->Register(New<ProcessLoginToPersistentOnly>(failure));
+    mSteps->Register(New<ConnectionProcessLoadAllCatalogs>(nullptr, nullptr, nullptr));
+    // A new account's data is fetched too: the lobby gives every account its balances and settings there.
+    mSteps->Register(New<ProcessGetUserData>(failure));
+    if (!mNewAccount) {
+        mSteps->Register(New<ProcessGetUserVehicles>(failure));
+    }
+}
+
+double ProcessLoginAccount::progress() const {
+    if (mDone) {
+        return 1.0;
+    }
+    return mSteps ? mSteps->progress() : 0.0;
+}
+
+std::string ProcessLoginAccount::loadingMessageId() const {
+    return mSteps ? mSteps->currentMessage() : std::string();
+}
+
+void ProcessLoginAccount::onExecute() {
+    mSteps->processDone()->add(Bind(this, &ProcessLoginAccount::onStepDone));
+    mSteps->Start(Bind(this, &ProcessLoginAccount::onSuccess));
+}
+
+void ProcessLoginAccount::onStepDone() {
+    if (Ref<ProcessQueue> owner = mQueue.lock()) {
+        owner->CommunicateProcessDone();
+    }
+}
+
+void ProcessLoginAccount::onSuccess() {
+    if (mDisposed) {
+        return;
+    }
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        user->Initialize();
+    }
+    LoginHelper::setAutoLogin(true);
+    Finish();
+}
+
+void ProcessLoginAccount::onFailure(const Ref<ServerError>& error) {
+    Ref<ProcessLoginAccount> self(this);
+    ErrorReporterUserContext::CleanData();
+    UserSessionHelper::Reset();
+    GameModels::Clean();
+    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
+        social->Logout();
+    }
+    ConnectionController::GetInstance()->DisposeAll();
+    if (Ref<TovrinCategorisationModel> sanction =
+            error ? error->data.asObjectOf<TovrinCategorisationModel>() : nullptr) {
+        UserModerationWarningPopup::Show(sanction);
+    }
+    if (LoginChainFailure fail = std::exchange(mFail, nullptr)) {
+        fail(error ? error : ServerError::Unknown);
+    }
+}
+
+void ProcessLoginAccount::dispose() {
+    BaseEnqueableProcess::dispose();
+    mFail = nullptr;
+    if (Ref<ProcessQueue> steps = std::exchange(mSteps, nullptr)) {
+        steps->Dispose();
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,181 @@
+// The account login chain against the real backend program: a returning player, a newcomer whom the lobby login
+// meets with error 40, a sign-up that makes the game account itself, and the failures that tear the login down.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "client/game/scenes/login/processes/ProcessLoginAccount.h"
+#include "client/loginchain/LoginBackendWorld.h"
+#include "client/managers/reporter/NativeExceptionsReporter.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/session/Session.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/LoginHelper.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* PASSWORD = "sesame-77";
+
+/// How one run of the chain ended.
+struct ChainOutcome {
+    bool finished = false;
+    Ref<ServerError> error;
+    int32_t reportedSteps = 0;
+};
+
+class LoginChainTest : public ::testing::Test {
+protected:
+    void SetUp() override { LoginHelper::CleanAttemp(); }
+
+    void TearDown() override {
+        if (mQueue) {
+            mQueue->Dispose();
+        }
+        LoginHelper::CleanAttemp();
+        UserSessionHelper::Reset();
+    }
+
+    /// Starts the chain as the login form does, inside a queue of its own that counts the reported steps.
+    std::shared_ptr<ChainOutcome> Start(const std::string& name, const std::string& password, bool newAccount) {
+        auto outcome = std::make_shared<ChainOutcome>();
+        mChain = New<ProcessLoginAccount>(
+            name, password, test::LoginBackendWorld::COUNTRY, "", "", newAccount,
+            LoginChainFailure([outcome](const Ref<ServerError>& error) { outcome->error = error; }));
+        mQueue = New<ProcessQueue>();
+        mQueue->processDone()->add(Callback<void()>([outcome] { ++outcome->reportedSteps; }));
+        mQueue->Register(mChain);
+        mQueue->Start(Callback<void()>([outcome] { outcome->finished = true; }));
+        return outcome;
+    }
+
+    std::shared_ptr<ChainOutcome> Run(const std::string& name, const std::string& password, bool newAccount = false) {
+        std::shared_ptr<ChainOutcome> outcome = Start(name, password, newAccount);
+        EXPECT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }));
+        return outcome;
+    }
+
+    /// A platform login and a game account, made by a first login that is then ended.
+    void MakeReturningPlayer(const std::string& name) {
+        world.SignUp(name, PASSWORD);
+        ASSERT_TRUE(Run(name, PASSWORD)->finished);
+        mQueue->Dispose();
+        GameModels::Clean();
+        ServiceManager::pSocialService->Logout();
+        ConnectionController::GetInstance()->DisposeAll();
+        UserSessionHelper::Reset();
+    }
+
+    static void ExpectTornDown() {
+        EXPECT_FALSE(persistentConnection()->IsConnectedToServer());
+        EXPECT_FALSE(GameModels::pUser->IsInitialized);
+        EXPECT_TRUE(GameModels::pUser->UserName.empty());
+        EXPECT_TRUE(GameModels::pUser->Halvane->AccessToken.empty());
+        const Ref<SocialSession> session = ServiceManager::pSocialService->handler()->GetSession();
+        EXPECT_TRUE(!session || session->getHalvaneAccessToken().empty());
+        EXPECT_TRUE(ErrorReporterUserContext::pCurrentUserName.empty());
+        EXPECT_TRUE(ErrorReporterUserContext::pCurrentSite.empty());
+    }
+
+    test::LoginBackendWorld world;
+    Ref<ProcessLoginAccount> mChain;
+    Ref<ProcessQueue> mQueue;
+};
+
+TEST_F(LoginChainTest, AReturningPlayerGetsThroughEveryStepAndIsRememberedForAutomaticLogin) {
+    MakeReturningPlayer("Quill");
+    LoginHelper::setAutoLogin(false);
+    std::shared_ptr<ChainOutcome> outcome = Run("Quill", PASSWORD);
+    ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    const Ref<UserModel>& user = GameModels::pUser;
+    EXPECT_TRUE(user->IsInitialized);
+    EXPECT_EQ(user->UserName, "Quill");
+    EXPECT_GT(user->ActorId, 0);
+    EXPECT_TRUE(persistentConnection()->IsConnectedToServer());
+    EXPECT_TRUE(LoginHelper::autoLogin());
+    EXPECT_FALSE(UserSessionHelper::pSession->pIsFirstSession);
+    // The typed login carried no profile and no refresh token: the servlet's replaced them before the platform used
+    // them.
+    EXPECT_FALSE(LoginHelper::pProfileIdAttemp.value_or("").empty());
+    EXPECT_FALSE(LoginHelper::pRefreshTokenAttemp.value_or("").empty());
+    EXPECT_EQ(user->Halvane->ProfileId, *LoginHelper::pProfileIdAttemp);
+    EXPECT_GT(LoginHelper::pAccessTokenActiveExpiration, 1800);
+    // The owner's loading bar moved with the inner steps, not once for the whole chain.
+    EXPECT_GE(outcome->reportedSteps, 9);
+}
+
+TEST_F(LoginChainTest, ANewcomerMeetsErrorFortyGetsAGameAccountAndStartsAFirstSession) {
+    world.SignUp("Pebble", PASSWORD);
+    std::shared_ptr<ChainOutcome> outcome = Run("Pebble", PASSWORD);
+    ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    EXPECT_TRUE(UserSessionHelper::pSession->pIsFirstSession);
+    EXPECT_TRUE(persistentConnection()->IsConnectedToServer());
+    EXPECT_GT(GameModels::pUser->ActorId, 0);
+    EXPECT_TRUE(GameModels::pUser->Content->Vehicles->IsEmpty());
+}
+
+TEST_F(LoginChainTest, ASignUpThatMakesItsGameAccountFirstStillFetchesTheUserData) {
+    world.SignUp("Juniper", PASSWORD);
+    std::shared_ptr<ChainOutcome> outcome = Run("Juniper", PASSWORD, true);
+    ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    EXPECT_TRUE(UserSessionHelper::pSession->pIsFirstSession);
+    EXPECT_GT(GameModels::pUser->ActorId, 0);
+    EXPECT_TRUE(GameModels::pUser->IsInitialized);
+}
+
+TEST_F(LoginChainTest, AWrongPasswordTearsTheLoginDownAndKeepsTheAttempt) {
+    MakeReturningPlayer("Bramble");
+    std::shared_ptr<ChainOutcome> outcome = Run("Bramble", "not-the-password");
+    ASSERT_TRUE(outcome->error);
+    EXPECT_FALSE(outcome->finished);
+    EXPECT_EQ(outcome->error, ServerError::WrongUserNameOrPassword);
+    ExpectTornDown();
+    EXPECT_EQ(LoginHelper::pUsernameAttemp, "Bramble");
+    EXPECT_EQ(LoginHelper::pPasswordAttemp, "not-the-password");
+}
+
+TEST_F(LoginChainTest, AnUnknownNameIsTheSameWrongNameOrPassword) {
+    std::shared_ptr<ChainOutcome> outcome = Run("Nobody Here", PASSWORD);
+    ASSERT_TRUE(outcome->error);
+    EXPECT_EQ(outcome->error, ServerError::WrongUserNameOrPassword);
+    ExpectTornDown();
+}
+
+TEST_F(LoginChainTest, ABackendThatDiesInMidChainFailsItWithoutAConnectionLeftOpen) {
+    MakeReturningPlayer("Thistle");
+    std::shared_ptr<ChainOutcome> outcome = Start("Thistle", PASSWORD, false);
+    // Let the servlet and the platform answer, then end the server before the lobby does.
+    ASSERT_TRUE(world.frameUntil([&] { return GameModels::pUser->Halvane->AccessToken.size() > 0 || outcome->error; }));
+    world.KillBackend();
+    ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }, 60000));
+    ASSERT_TRUE(outcome->error);
+    EXPECT_FALSE(outcome->finished);
+    ExpectTornDown();
+}
+
+TEST_F(LoginChainTest, AnAnswerAfterTheChainWasDisposedChangesNothing) {
+    MakeReturningPlayer("Sorrel");
+    std::shared_ptr<ChainOutcome> outcome = Start("Sorrel", PASSWORD, false);
+    world.frames(1);
+    mQueue->Dispose();
+    world.frames(200);
+    EXPECT_FALSE(outcome->finished);
+    EXPECT_FALSE(outcome->error);
+    EXPECT_FALSE(persistentConnection()->IsConnectedToServer());
+    EXPECT_FALSE(GameModels::pUser->IsInitialized);
+}
+
+}  // namespace
+}  // namespace tl
