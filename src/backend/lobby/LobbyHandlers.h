@@ -107,6 +107,8 @@ struct LobbyPetAndPhotoHandlers {
     static void UpdatePet(LobbyRequest& request);
     static void SavePhoto(LobbyRequest& request);
     static void GetPhotoDetails(LobbyRequest& request);
+    /// The photos that the caller made this UTC day ("pa" of "gud"), of the camera's daily allowance.
+    static int32_t PhotosTakenToday(LobbyRequest& request);
 };
 
 /// Browsing, searching, highlights, likes and comments.
@@ -177,6 +179,16 @@ struct LobbyLeaderboardHandlers {
 
     static void GetLeaderboard(LobbyRequest& request);
     static void GetOwnRow(LobbyRequest& request);
+    /// "glt": the leader of a leaderboard with the robot they play.
+    static void GetTopUser(LobbyRequest& request);
+    /// "htu": the leader of each leaderboard, of this week or as last seen last week.
+    static void GetHighlightedTopUsers(LobbyRequest& request);
+};
+
+/// Parkour records. The lobby runs no parkour rounds, so it keeps no times: every world has none yet.
+struct LobbyParkourHandlers {
+    static void GetLevelRecords(LobbyRequest& request);
+    static void GetFriendRecords(LobbyRequest& request);
 };
 
 /// The wheel of fortune of the running wheel season: daily spins by the game parameters, the slices of the

@@ -2,6 +2,7 @@
 
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/FeaturedCreations.h"
+#include "backend/store/WeeklyLeaders.h"
 
 namespace tl::backend {
 namespace {
@@ -24,6 +25,43 @@ void PutLeaderboardRow(WireObject& row, const AccountRow& account, int32_t rank)
 
 bool IsExperienceBoard(const std::string& key) {
     return key == LobbyLeaderboardHandlers::EXPERIENCE_KEY;
+}
+
+// A leader as the highlights show them: the player and the robot they play; none without a robot.
+std::optional<WireObject> LeaderEntry(LobbyRequest& request, const AccountRow& leader) {
+    std::optional<CreationRow> robot = request.store.FindCreation(leader.selectedRobot);
+    if (!robot || robot->deleted || robot->owner != leader.actorId) {
+        return std::nullopt;
+    }
+    WireObject entry;
+    entry.putInt("aid", leader.actorId);
+    entry.putText("an", leader.name);
+    entry.putInt("al", leader.level);
+    entry.putText("sr", leader.country);
+    entry.putText("pi", leader.profileId);
+    entry.putObject("luv", LobbyContentHandlers::RobotEntry(request, *robot));
+    entry.putText("lv", std::to_string(leader.xp));
+    entry.putInt("lc", LobbyLeaderboardHandlers::EXPERIENCE_CATEGORY);
+    return entry;
+}
+
+// The leader of the experience board now; the week's record of its leader follows.
+std::optional<AccountRow> CurrentLeader(LobbyRequest& request) {
+    std::vector<AccountRow> top = request.store.AccountsByExperience(0, 1, FeaturedCreations::HOUSE_ACTOR_ID);
+    if (top.empty()) {
+        return std::nullopt;
+    }
+    WeeklyLeaders(request.store.database())
+        .PutLeader(WeeklyLeaders::WeekOf(request.nowMs), LobbyLeaderboardHandlers::EXPERIENCE_CATEGORY,
+                   top.front().actorId);
+    return top.front();
+}
+
+std::optional<AccountRow> LastWeeksLeader(LobbyRequest& request) {
+    std::optional<int32_t> actorId =
+        WeeklyLeaders(request.store.database())
+            .Leader(WeeklyLeaders::WeekOf(request.nowMs) - 1, LobbyLeaderboardHandlers::EXPERIENCE_CATEGORY);
+    return actorId ? request.store.FindAccount(*actorId) : std::nullopt;
 }
 
 }  // namespace
@@ -63,6 +101,45 @@ void LobbyLeaderboardHandlers::GetOwnRow(LobbyRequest& request) {
                           request.store.ExperienceRank(request.account, FeaturedCreations::HOUSE_ACTOR_ID));
     }
     reply.putInt("lc", IsExperienceBoard(key) ? EXPERIENCE_CATEGORY : NO_CATEGORY);
+    request.Reply(std::move(reply));
+}
+
+void LobbyLeaderboardHandlers::GetTopUser(LobbyRequest& request) {
+    const std::string& key = request.params.getText("k");
+    WireObject reply;
+    std::optional<AccountRow> leader = IsExperienceBoard(key) ? CurrentLeader(request) : std::nullopt;
+    if (std::optional<WireObject> entry = leader ? LeaderEntry(request, *leader) : std::nullopt) {
+        reply = std::move(*entry);
+    }
+    reply.putText("n", key);
+    request.Reply(std::move(reply));
+}
+
+void LobbyLeaderboardHandlers::GetHighlightedTopUsers(LobbyRequest& request) {
+    const bool lastWeek = request.params.getBool("w");
+    std::optional<AccountRow> current = CurrentLeader(request);
+    std::optional<AccountRow> leader = lastWeek ? LastWeeksLeader(request) : current;
+    WireValue::Array leaders;
+    if (std::optional<WireObject> entry = leader ? LeaderEntry(request, *leader) : std::nullopt) {
+        leaders.push_back(WireValue::FromObject(std::move(*entry)));
+    }
+    WireObject reply;
+    reply.putBool("w", lastWeek);
+    reply.putArray("c", std::move(leaders));
+    request.Reply(std::move(reply));
+}
+
+void LobbyParkourHandlers::GetLevelRecords(LobbyRequest& request) {
+    WireObject reply;
+    reply.putInt("l", request.params.getInt("l"));
+    reply.putObject("gr", WireObject());
+    request.Reply(std::move(reply));
+}
+
+void LobbyParkourHandlers::GetFriendRecords(LobbyRequest& request) {
+    WireObject reply;
+    reply.putInt("l", request.params.getInt("l"));
+    reply.putArray("c", WireValue::Array());
     request.Reply(std::move(reply));
 }
 

@@ -8,6 +8,9 @@ namespace tl::backend {
 namespace {
 
 constexpr int32_t STARTING_PET_LEVEL = 1;
+constexpr int64_t PHOTO_DAY_MS = 86'400'000;
+// More photos than any allowance gives in a day; only today's are counted of them.
+constexpr int32_t MAX_PHOTOS_LOOKED_AT = 1000;
 
 // The details that pets and photos share: who made them, where they are kept and when.
 void PutOwnerAndDates(const LobbyRequest& request, WireObject& reply, const CreationRow& creation) {
@@ -116,6 +119,20 @@ void LobbyPetAndPhotoHandlers::GetPhotoDetails(LobbyRequest& request) {
     PutOwnerAndDates(request, reply, *photo);
     reply.putBool("cp", photo->isPublic);
     request.Reply(std::move(reply));
+}
+
+int32_t LobbyPetAndPhotoHandlers::PhotosTakenToday(LobbyRequest& request) {
+    CreationQuery query;
+    query.group = LobbyContentGroup::PHOTO;
+    query.owner = request.account.actorId;
+    query.publicOnly = false;
+    query.take = MAX_PHOTOS_LOOKED_AT;
+    const int64_t dayStart = request.nowMs - request.nowMs % PHOTO_DAY_MS;
+    int32_t taken = 0;
+    for (const CreationRow& photo : request.store.FindCreations(query)) {
+        taken += photo.createdOn >= dayStart ? 1 : 0;
+    }
+    return taken;
 }
 
 }  // namespace tl::backend

@@ -101,6 +101,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putInt("hcv", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT));
     reply.putInt("hcr", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT_PART));
     reply.putInt("hch", store.CountCreations(account.actorId, LobbyContentGroup::HOME));
+    reply.putInt("pa", LobbyPetAndPhotoHandlers::PhotosTakenToday(request));
     LobbyQuestHandlers::PutQuestData(request, reply);
     reply.putObject("wh", LobbyWheelHandlers::WheelState(request));
     request.Reply(std::move(reply));

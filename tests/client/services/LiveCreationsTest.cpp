@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "LiveLobbyFixture.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/PhotoService.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/game/GameUserRecordDataCollection.h"
+#include "client/valueobjects/game/LeaderboardUserData.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 
 namespace tl {
@@ -64,6 +67,36 @@ TEST_F(LiveCreationsTest, ADressedPetAndAPhotoReachAnotherPlayerWholeFromTheirBl
     const Answer refused = Ask([&](auto ok, auto fail) { pets->UpdatePet(seen, ok, fail); });
     ASSERT_TRUE(refused.error) << "only its owner changes a pet";
     EXPECT_EQ(refused.error->value, 18);
+}
+
+TEST_F(LiveCreationsTest, TheLobbyHighlightsTheLeaderWithTheRobotTheyPlay) {
+    LogIn("ann", "p-ann", 101);
+    Ref<UserVehicleValueObject> robot = New<UserVehicleValueObject>();
+    robot->ContentName = "Rolly";
+    robot->ChunkData = Bytes{2, 7, 1, 8};
+    robot->ChunkDataVersion = 3;
+    ASSERT_TRUE(
+        Ask([&](auto ok, auto fail) { vehicleService->CreateVehicle(robot, false, ok, fail); }).value.asObject());
+
+    LogIn("bob", "p-bob", 202);
+    auto content = New<ContentService>();
+    const Answer leaders = Ask([&](auto ok, auto) { content->GetHighlightedTopUsers(false, ok); });
+    Ref<ExchangePageRequestResult> page = leaders.value.asObjectOf<ExchangePageRequestResult>();
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->pList.size(), 1u) << "Bob has no robot to be shown with";
+    Ref<LeaderboardUserData> leader = page->pList[0].asObjectOf<LeaderboardUserData>();
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->pGameModeUserData->ActorId, 101);
+    EXPECT_EQ(leader->pGameModeUserData->VehicleData->ContentName, "Rolly");
+    const Answer top = Ask([&](auto ok, auto) { content->GetLeaderboardTopUser("leaderboard_experience", ok); });
+    ASSERT_TRUE(top.value.asObjectOf<GameModeUserData>());
+    EXPECT_EQ(top.value.asObjectOf<GameModeUserData>()->Name(), "ann");
+
+    auto castle = New<UserArenaValueObject>();
+    castle->ContentId = 5;
+    const Answer times = Ask([&](auto ok, auto fail) { content->GetParkourTimes(castle, ok, fail); });
+    ASSERT_TRUE(times.value.asObjectOf<GameUserRecordDataCollection>());
+    EXPECT_TRUE(times.value.asObjectOf<GameUserRecordDataCollection>()->rawList().empty());
 }
 
 }  // namespace

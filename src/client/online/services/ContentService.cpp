@@ -178,6 +178,40 @@ void ContentService::GetLatestUserContent(const std::string& key, const SuccessC
                                          Value::MakeList({Value(key)}));
 }
 
+void ContentService::GetLeaderboardTopUser(const std::string& key, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_LEADERBOARD_TOP_USER, callback, nullptr,
+                                         Value::MakeList({Value(key)}));
+}
+
+void ContentService::GetHighlightedTopUsersLastWeek(int32_t, int32_t, const SuccessCallback& callback,
+                                                    const std::string&) {
+    GetHighlightedTopUsers(true, callback);
+}
+
+void ContentService::GetHighlightedTopUsers(bool lastWeek, const SuccessCallback& callback) {
+    persistentConnection()->SendExchange(SFSCommand::GET_HIGHLIGHTED_TOP_USERS, callback, nullptr,
+                                         Value::MakeList({Value(lastWeek)}));
+}
+
+void ContentService::GetParkourFriendsTimes(const Ref<UserArenaValueObject>& world, int32_t maximum,
+                                            const SuccessCallback& callback, const ErrorCallback& error) {
+    if (!world) {
+        return;
+    }
+    persistentConnection()->SendExchange(
+        SFSCommand::GET_PARKOUR_FRIEND_RECORDS, callback, error,
+        Value::MakeList({Value(world->ContentId), Value(world->ContentVersion), FriendIds(), Value(maximum)}));
+}
+
+void ContentService::GetParkourTimes(const Ref<UserArenaValueObject>& world, const SuccessCallback& callback,
+                                     const ErrorCallback& error) {
+    if (!world) {
+        return;
+    }
+    persistentConnection()->SendExchange(SFSCommand::GET_PARKOUR_LEVEL_RECORDS, callback, error,
+                                         Value::MakeList({Value(world->ContentId), Value(world->ContentVersion)}));
+}
+
 void ContentService::GetFeaturedArena(const std::string& key, const SuccessCallback& callback) {
     persistentConnection()->SendExchange(SFSCommand::GET_FEATURED_ARENA, callback, nullptr,
                                          Value::MakeList({Value(key)}));

@@ -9,6 +9,7 @@
 namespace tl {
 
 class ServerError;
+class UserArenaValueObject;
 class UserContentValueObject;
 
 /// The request facade of likes, comments, renaming, publishing and the details of pets and homes. It keeps no
@@ -58,6 +59,19 @@ public:
     void GetHighlightedGameContent(const std::string& key, const SuccessCallback& callback);
     void GetLatestUserContent(const std::string& key, const SuccessCallback& callback);
     void GetFeaturedArena(const std::string& key, const SuccessCallback& callback);
+    /// The best player of a leaderboard ("glt"); the callback receives a `GameModeUserData`, or nothing.
+    void GetLeaderboardTopUser(const std::string& key, const SuccessCallback& callback);
+    /// Last week's best players ("htu" with true), whatever page the caller names: a browser's call shape.
+    void GetHighlightedTopUsersLastWeek(int32_t skip, int32_t take, const SuccessCallback& callback,
+                                        const std::string& key);
+    /// The best players of the leaderboards, of last week or of this one ("htu").
+    void GetHighlightedTopUsers(bool lastWeek, const SuccessCallback& callback);
+    /// The personal bests of the player's friends on a parkour world ("gpfr"), at most `maximum` rows.
+    void GetParkourFriendsTimes(const Ref<UserArenaValueObject>& world, int32_t maximum,
+                                const SuccessCallback& callback, const ErrorCallback& error);
+    /// A parkour world's best times ("gplr"); the callback receives a `GameUserRecordDataCollection`.
+    void GetParkourTimes(const Ref<UserArenaValueObject>& world, const SuccessCallback& callback,
+                         const ErrorCallback& error);
     /// A pet's details ("pd"), with its accessories.
     void GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);

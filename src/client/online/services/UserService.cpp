@@ -170,6 +170,14 @@ void UserService::BuyPet(int32_t uniqueId, const std::string& name, const std::v
                                          Value::MakeList({Value(uniqueId), Value(name), Value(std::move(colourList))}));
 }
 
+void UserService::GetTutorialProgress(int32_t gameMode, const Callback<void(int32_t)>& success,
+                                      const ErrorCallback& fail) {
+    ExchangeCallback onProgress =
+        success ? ExchangeCallback([success](const Value& progress) { success(progress.asInt()); }) : nullptr;
+    persistentConnection()->SendExchange(SFSCommand::GET_PARKOUR_TUTORIAL_PROGRESS, onProgress, fail,
+                                         Value::MakeList({Value(gameMode)}));
+}
+
 void UserService::ValidateVipAction(const Callback<void(bool)>& callback) {
     // A failed check must not leave the player waiting at the portal: it is answered as a refusal.
     ExchangeCallback onAnswer =

@@ -54,6 +54,8 @@ public:
                 const Callback<void(const Value&)>& callback, const ErrorCallback& error);
     /// Whether the player may use a VIP-only feature ("vva"); a failed answer is a refusal.
     void ValidateVipAction(const Callback<void(bool)>& callback);
+    /// The player's progress through a game mode's training ("gtp"); the success callback receives it.
+    void GetTutorialProgress(int32_t gameMode, const Callback<void(int32_t)>& success, const ErrorCallback& fail);
     /// Settings kept by the server, as two parallel lists of names and values ("usv").
     void UpdateSettingsValues(const std::vector<std::string>& keys, const std::vector<Value>& values);
     void UpdateSettingValueOnly(const std::string& key, const Value& value);
