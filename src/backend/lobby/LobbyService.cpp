@@ -132,6 +132,10 @@ bool LobbyService::HasAccount(const AccessClaims& claims) {
     }
 }
 
+int32_t LobbyService::RegionNumber(const std::string& country) const {
+    return mPrices.RegionNumber(country);
+}
+
 std::optional<std::string> LobbyService::OwnPetName(const AccessClaims& claims, int32_t petId) {
     // The content group of pets, as the content handlers store them.
     constexpr int32_t PET_GROUP = 6;

@@ -83,6 +83,8 @@ public:
     bool CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country);
     /// The name of a pet that the verified caller owns and has not deleted; none for anyone else's.
     std::optional<std::string> OwnPetName(const AccessClaims& claims, int32_t petId);
+    /// The number of a country in the game parameters' country list, as rooms tell a player's region; -1 for none.
+    int32_t RegionNumber(const std::string& country) const;
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most
     /// liked one.
     std::optional<int32_t> QuickPlayWorld();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/core/AccessTokens.h"
@@ -35,6 +36,12 @@ public:
     int32_t packedPositionXZ = 0;
     int32_t packedLookXZ = 0;
     int32_t packedPositionLookY = 0;
+    // What the lobby knows of the account, for the other players: its name, level and region number (-1 for
+    // none), and the record of the robot driven (none while the lobby does not know it).
+    std::string accountName;
+    int32_t level = 0;
+    int32_t regionNumber = -1;
+    std::optional<WireObject> robot;
     // The own pet fetched into the room (0 for none), with what "fp" said of it.
     int32_t petId = 0;
     std::string petName;

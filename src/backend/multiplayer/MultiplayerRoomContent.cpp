@@ -20,6 +20,7 @@ void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& pa
         return;
     }
     peer.vehicleId = robotId;
+    peer.robot = *robot.reply;
     WireObject push;
     push.putInt("i", peer.userId);
     push.putObject("v", *robot.reply);

@@ -399,6 +399,7 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
     peer.packedPositionXZ = params.getInt("pxz");
     peer.packedLookXZ = params.getInt("dxz");
     peer.packedPositionLookY = params.getInt("pdy");
+    LearnPlayer(peer);
     if (!peer.entered) {
         peer.entered = true;
         WireValue::Array others;
@@ -529,11 +530,37 @@ void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& comma
     }
 }
 
+void MultiplayerWorld::LearnPlayer(MultiplayerPeer& peer) {
+    if (!mLobby) {
+        return;
+    }
+    WireObject profile;
+    profile.putText("pid", peer.claims.profileId);
+    const LobbyOutcome account = mLobby->Handle(peer.claims, "gui", profile);
+    if (account.errorCode == 0 && account.reply) {
+        peer.accountName = account.reply->getText("un");
+        peer.level = account.reply->getInt("l");
+        peer.regionNumber = mLobby->RegionNumber(account.reply->getText("c"));
+    }
+    WireObject lookUp;
+    lookUp.putInt("d", peer.vehicleId);
+    const LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", lookUp);
+    peer.robot = robot.errorCode == 0 && robot.reply ? std::optional<WireObject>(*robot.reply) : std::nullopt;
+}
+
 WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
     WireObject player;
     player.putInt("id", peer.userId);
     player.putInt("aid", peer.claims.actorId);
-    player.putText("n", peer.userName);
+    player.putText("n", peer.accountName.empty() ? peer.userName : peer.accountName);
+    player.putInt("st", PLAYER_STATE_PLAYING);
+    player.putInt("l", peer.level);
+    if (peer.regionNumber >= 0) {
+        player.putInt("srid", peer.regionNumber);
+    }
+    if (peer.robot) {
+        player.putObject("vd", *peer.robot);
+    }
     player.putText("pid", peer.claims.profileId);
     player.putInt("vid", peer.vehicleId);
     player.putInt("pxz", peer.packedPositionXZ);

@@ -54,6 +54,8 @@ public:
     /// The reason of the push "dwr" that ends a session because its account logged in somewhere else.
     static constexpr int32_t DISCONNECT_MULTIPLE_LOGIN = 4;
     static constexpr const char* REASON_KICK = "kick";
+    /// The state of every player in a room that keeps no rounds: playing.
+    static constexpr int32_t PLAYER_STATE_PLAYING = 1;
 
     using Clock = std::function<int64_t()>;
     using Handler = void (MultiplayerWorld::*)(MultiplayerPeer& peer, const WireObject& params);
@@ -103,6 +105,9 @@ private:
     /// Quick play: the fullest open public room of the mode, else the lobby's featured world for a new one.
     void OnQuickPlay(MultiplayerPeer& peer, const WireObject& params);
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
+    /// Takes from the lobby what the room shows of a player: the account's own name (not the one the login
+    /// claims), level and region, and the robot record.
+    void LearnPlayer(MultiplayerPeer& peer);
     void OnPosition(MultiplayerPeer& peer, const WireObject& params);
     void OnActivity(MultiplayerPeer& peer, const WireObject& params);
     void OnChat(MultiplayerPeer& peer, const WireObject& params);

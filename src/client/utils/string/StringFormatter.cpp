@@ -174,6 +174,17 @@ std::string StringFormatter::EscapeString(const std::optional<std::string>& valu
     return Text::ReplaceAll(Text::ReplaceAll(Text::ReplaceAll(*value, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
 }
 
+std::string StringFormatter::EscapeLine(std::string_view value, int32_t maxUnits) {
+    std::string line(Text::TruncateUtf16(value, maxUnits));
+    for (char& c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = ' ';
+        }
+    }
+    return EscapeString(line);
+}
+
 std::string StringFormatter::ltrim(std::string_view input) {
     size_t start = 0;
     while (start < input.size() && IsTrimmed(input[start])) {

@@ -39,6 +39,9 @@ public:
     static std::string RemoveASCIICodes(const std::optional<std::string>& value);
     /// Text of players made safe for markup: "&" becomes "&amp;", "<" "&lt;" and ">" "&gt;".
     static std::string EscapeString(const std::optional<std::string>& value);
+    /// One line of a player's text made safe for markup: cut to `maxUnits` UTF-16 units, every control
+    /// character (line breaks among them) a blank, then escaped as `EscapeString` does.
+    static std::string EscapeLine(std::string_view value, int32_t maxUnits);
     static std::string trim(std::string_view input);
     static std::string ltrim(std::string_view input);
     static std::string rtrim(std::string_view input);

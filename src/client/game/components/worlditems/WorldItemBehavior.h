@@ -3,26 +3,76 @@
 #include <cstdint>
 
 #include "client/game/components/objects/Behavior.h"
+#include "client/game/components/objects/GameObject.h"
 
 namespace tl {
 
+class Arena;
+class BaseRemoteRobotController;
+class ByteArray;
+class Pivot3D;
+class VoxelConfig;
+class VoxelMeshObject;
 class WorldItemCatalogItemValueObject;
 
-/// The base behaviour of a placed world item: it simulates the item's server side while the world runs without a
-/// room, and shows the item's name tooltip in an editor.
+/// The base behaviour of a placed world item: its world centre, its address (catalogue unique id and origin cell)
+/// through which the room's updates reach it, the local test play that imitates the server where no room drives
+/// the world, the nearest item of a kind and the chains of trigger ids.
 class WorldItemBehavior : public Behavior {
 public:
     explicit WorldItemBehavior(int32_t uniqueId) : Behavior(uniqueId) {}
 
+    /// Starts or stops the local test play; a value equal to the current one does nothing.
     void setClientTestMode(bool value);
-    void setEditMode(bool value);
+    bool clientTestMode() const { return mClientTestMode; }
+    virtual void setEditMode(bool value);
     const Ref<WorldItemCatalogItemValueObject>& catalogItem() const { return mCatalogItem; }
-    /// Whether the behaviour stands for this catalogue item at this origin cell.
-    bool IsValid(int32_t uniqueId, int32_t gridX, int32_t gridY, int32_t gridZ) const;
+    Ref<VoxelMeshObject> mesh() const;
+
+    /// Whether the address names this item: its catalogue unique id and its origin cell.
+    virtual bool IsValid(int32_t uniqueId, int32_t gridX, int32_t gridY, int32_t gridZ) const;
+    /// Whether the behaviour belongs to that placed item.
+    virtual bool IsUsingMesh(const Ref<VoxelMeshObject>& placed) const;
+    /// Reads this item's part of a room update from the shared stream, from its current position, and acts on it.
+    /// The plain item reads nothing. A part cut short throws `DecodeError`.
+    virtual void ApplyAction(ByteArray& bytes);
+
+    /// The behaviour of that class on the placed item whose origin cell lies nearest to this item's centre; ties
+    /// keep the earlier item.
+    template <class T>
+    Ref<T> getNearest() const {
+        return As<T>(nearestWith([](GameObject& candidate) -> Ref<Behavior> { return candidate.GetBehavior<T>(); }));
+    }
+    /// Deactivates the chain of items that come before this one, up to the first missing or inactive one.
+    void DisablePrevious();
+
+    /// The centre of the item's layout box in world units.
+    double pWorldX = 0;
+    double pWorldY = 0;
+    double pWorldZ = 0;
 
 protected:
+    void OnInitialize() override;
+    void OnDispose() override;
+    virtual void StartClientTestMode() {}
+    virtual void StopClientTestMode() {}
+
+    /// Whether one of the editors is the running scene.
+    static bool InEditorScene();
+    static bool IsMeshValid(const Ref<VoxelMeshObject>& placed, int32_t uniqueId, int32_t gridX, int32_t gridY,
+                            int32_t gridZ);
+
+    Weak<VoxelMeshObject> mMesh;
     Ref<WorldItemCatalogItemValueObject> mCatalogItem;
     bool mClientTestMode = false;
+    Weak<Pivot3D> mKorvaneView;
+    Ref<VoxelConfig> mVoxelConfig;
+    Weak<Arena> mArena;
+    Weak<BaseRemoteRobotController> mRemoteRobotController;
+
+private:
+    /// The behaviour that `find` gives on the placed item nearest to this one, among those where it gives one.
+    Ref<Behavior> nearestWith(Ref<Behavior> (*find)(GameObject& candidate)) const;
 };
 
 }  // namespace tl

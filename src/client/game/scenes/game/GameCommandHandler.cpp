@@ -1,15 +1,419 @@
 #include "client/game/scenes/game/GameCommandHandler.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/objects/BehaviorFactory.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/domain/BaseGameInitialReceiveData.h"
+#include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/ArcaneCrystalsModel.h"
+#include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/string/StringFormatter.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
+namespace {
+
+constexpr const char* KEY_PLAYER_JOINED = "KT_COOP_BUILD_JOINED";
+constexpr const char* KEY_PLAYER_LEFT = "KT_COOP_BUILD_LEFT";
+constexpr const char* NAME_PLACEHOLDER = "{0}";
+
+/// The text with its first "{0}" replaced.
+std::string FillFirstPlaceholder(const std::string& text, const std::string& value) {
+    std::string filled = text;
+    if (const size_t at = filled.find(NAME_PLACEHOLDER); at != std::string::npos) {
+        filled.replace(at, std::char_traits<char>::length(NAME_PLACEHOLDER), value);
+    }
+    return filled;
+}
+
+}  // namespace
+
+GameCommandHandler::GameCommandHandler(const Ref<GameScene>& scene)
+    : mGameScene(scene), mArena(scene ? scene->pArena : nullptr),
+      mRemoteRobotController(scene ? scene->pRemoteRobotController : nullptr),
+      mEmitter(scene ? scene->pEmitter : nullptr) {}
+
+const std::vector<GameCommandHandler::CommandBinding>& GameCommandHandler::CommandTable() {
+    using H = GameCommandHandler;
+    static const std::vector<CommandBinding> table = {
+        {SFSCommand::GAME_INITIAL, &H::receiveSnapshot},
+        {SFSCommand::SERVER_TO_CLIENT_ACTION, &H::receiveServerMessage},
+        {SFSCommand::PLAYER_PROPERTY, &H::receiveProperty},
+        {SFSCommand::RECEIVE_CHAT_MESSAGE, &H::receiveChat},
+        {SFSCommand::UPDATE_POSITION, &H::receivePositions},
+        {SFSCommand::UPDATE_PET_POSITION, &H::receivePetPositions},
+        {SFSCommand::LEAVE_GAME, &H::receivePlayerLeft},
+        {SFSCommand::OTHER_ENTER_GAME, &H::receivePlayerJoined},
+        {SFSCommand::WORLD_ITEMS_UPDATE, &H::receiveWorldItems},
+        {SFSCommand::OTHER_CHANGE_VEHICLE, &H::receiveOtherVehicle},
+        {SFSCommand::SPAWN_GAME_DROP, &H::receiveSpawnDrop},
+        {SFSCommand::REMOVE_GAME_DROP, &H::receiveRemoveDrop},
+        {SFSCommand::DAMAGE_INFLICTED, &H::receiveDamage},
+        {SFSCommand::RESPAWN, &H::receiveRespawn},
+        {SFSCommand::DISCONNECT_WITH_REASON, &H::receiveNothing},
+        {SFSCommand::PLAYER_ACTIVITY, &H::receiveActivity},
+        {SFSCommand::FETCH_PET, &H::receivePet},
+        {SFSCommand::DISMISS_PET, &H::receivePet},
+        {SFSCommand::PET_ACTIVITY, &H::receivePet},
+        {SFSCommand::MEET_OTHER_PET, &H::receivePet},
+        {SFSCommand::ABORT_PET_ACTIVITY, &H::receivePet},
+        {SFSCommand::CHANGE_PET, &H::receivePet},
+        {SFSCommand::FULFILL_NEED, &H::receivePet},
+        {SFSCommand::PET_MOOD, &H::receivePet},
+        {SFSCommand::UPDATE_PET_XP, &H::receivePet},
+        {SFSCommand::SET_PET_NEED, &H::receiveNothing},
+        {SFSCommand::PLACE_PLAYER_EFFECT, &H::receivePlayerEffect},
+        {SFSCommand::PLACE_PET_EFFECT, &H::receivePetEffect},
+        {SFSCommand::PLACE_ROOM_ITEM, &H::receiveRoomItem},
+        {SFSCommand::PLACE_ROOM_EFFECT, &H::receiveRoomEffect},
+        {SFSCommand::INTERACT_WITH_ITEM, &H::receiveItemInteraction},
+        {SFSCommand::CLEAR_PLAYER_EFFECT, &H::receiveEffectCleared},
+        {SFSCommand::PROJECTILE_CREATE, &H::receiveProjectile},
+        {SFSCommand::PROJECTILE_DETONATE, &H::receiveProjectile},
+        {SFSCommand::PROJECTILE_UPDATE, &H::receiveProjectile},
+        {SFSCommand::INTERACT_WITH_WI, &H::receiveDoor},
+    };
+    return table;
+}
 
 void GameCommandHandler::StartListening() {
-    NotBuiltYet("room command handlers");
+    Ref<GameCommandHandler> self(this);
+    for (const CommandBinding& binding : CommandTable()) {
+        // Receivers that act by themselves ("dwr", "spn") are registered without a callback.
+        const bool acts = binding.receive != &GameCommandHandler::receiveNothing;
+        RegisterGameEventReceive(binding.command, acts ? ReceiverCallback(Bind(this, binding.receive)) : nullptr);
+    }
+    mListening = true;
+    OnStartListening();
 }
 
 void GameCommandHandler::StopListening() {
-    NotBuiltYet("room command handlers");
+    Ref<GameCommandHandler> self(this);
+    for (const CommandBinding& binding : CommandTable()) {
+        UnregisterGameEventReceiver(binding.command);
+    }
+    mListening = false;
+    OnStopListening();
+}
+
+void GameCommandHandler::Dispose() {
+    StopListening();
+    OnDispose();
+}
+
+void GameCommandHandler::OnDispose() {
+    mGameScene.reset();
+    mArena = nullptr;
+    mRemoteRobotController = nullptr;
+    mEmitter = nullptr;
+}
+
+void GameCommandHandler::RegisterGameEventReceive(const std::string& command, const ReceiverCallback& callback,
+                                                  bool replace) {
+    const Ref<GameScene> owner = scene();
+    const Ref<SFSGameConnection> connection = owner ? getGameConnection(owner->gameMode()) : nullptr;
+    if (!connection) {
+        return;
+    }
+    if (replace) {
+        UnregisterGameEventReceiver(command);
+    }
+    connection->RegisterGameEventReceive(command, callback);
+}
+
+void GameCommandHandler::UnregisterGameEventReceiver(const std::string& command) {
+    const Ref<GameScene> owner = scene();
+    const Ref<SFSGameConnection> connection = owner ? getGameConnection(owner->gameMode()) : nullptr;
+    if (connection && connection->pExtensionReceiveHandler) {
+        connection->pExtensionReceiveHandler->CleanByCommand(command);
+    }
+}
+
+std::string GameCommandHandler::SafeChatText(const std::string& text) {
+    return StringFormatter::EscapeLine(text, MAX_CHAT_LINE_UNITS);
+}
+
+Ref<GameScene> GameCommandHandler::scene() const {
+    return mGameScene.lock();
+}
+
+bool GameCommandHandler::hasLiveScene() const {
+    const Ref<GameScene> owner = scene();
+    return owner && owner == GameScene::current() && mRemoteRobotController && !mRemoteRobotController->disposed();
+}
+
+bool GameCommandHandler::isOwnServerId(int32_t serverUserId) const {
+    const Ref<SFSGameConnection> connection = activeGameConnection();
+    return connection && connection->ownID() == serverUserId;
+}
+
+Ref<RobotAvatar> GameCommandHandler::GetRobotByServerId(int32_t serverUserId) const {
+    if (!mRemoteRobotController || !mRemoteRobotController->pUserDataMap.contains(serverUserId)) {
+        return nullptr;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    return found != mRemoteRobotController->pAvatarMap.end() ? found->second : nullptr;
+}
+
+Ref<GameModeUserData> GameCommandHandler::GetGameUserByServerId(int32_t serverUserId) const {
+    return mRemoteRobotController ? mRemoteRobotController->GetGameUserBySmartfoxId(serverUserId) : nullptr;
+}
+
+// The room's state on entry.
+
+void GameCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot) {
+    if (!snapshot || !hasLiveScene()) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    for (const Ref<GameModeUserData>& user : snapshot->pUsers) {
+        OnPlayerJoined(user);
+    }
+    if (!snapshot->pPets.empty()) {
+        NotBuiltYet("pets in the game room");
+    }
+    const double now = SFSConnection::GetLocalUtcTime();
+    applySnapshotDrops(*snapshot);
+    applySnapshotRoomContent(*snapshot, now);
+    for (const Ref<WorldItemDoorUpdatedInfo>& door : snapshot->pDoorData) {
+        OnDoorUpdate(*door);
+    }
+    const Ref<GameScene> owner = scene();
+    const Ref<BaseSceneContext> context = owner ? owner->sceneContext() : nullptr;
+    if (context && (context->availableSocialActions() & BaseSceneContext::SOCIAL_ACTION_PETS) != 0) {
+        NotBuiltYet("the own pet in the game room");
+    }
+}
+
+void GameCommandHandler::applySnapshotDrops(const BaseGameInitialReceiveData& snapshot) {
+    const Ref<GameScene> owner = scene();
+    const Ref<DropManager> drops = owner ? owner->pDropManager : nullptr;
+    if (drops) {
+        drops->ClearDrops();
+        for (const Ref<GameInitialReceivePowerUpData>& pickUp : snapshot.pPowerUps) {
+            if (pickUp->pCatalogItem && IsDropForThisClient(pickUp->pActorId)) {
+                drops->AddDrop(pickUp->pCatalogItem, pickUp->pUuid, pickUp->pX, pickUp->pY, pickUp->pZ);
+            }
+        }
+    }
+    if (GameModels::pUser && GameModels::pUser->ArcaneCrystals) {
+        GameModels::pUser->ArcaneCrystals->SpawnCrystals();
+    }
+}
+
+void GameCommandHandler::applySnapshotRoomContent(const BaseGameInitialReceiveData& snapshot, double now) {
+    const Ref<GameScene> owner = scene();
+    const Ref<Arena> arena = owner ? owner->pArena : nullptr;
+    if (!arena) {
+        return;
+    }
+    // A repeated snapshot replaces the room's social items; none is shown twice.
+    removePlacedSocialItems(*arena);
+    for (const Ref<GameInitialReceiveEntityEffectData>& effect : snapshot.pRoomEffects) {
+        if (effect->pCatalog && effect->pExpirationDate > now) {
+            BehaviorFactory::AddSocialRoomEffectsToArena(arena, effect->pCatalog, effect->pExpirationDate);
+        }
+    }
+    if (!arena->pChunkManager) {
+        return;
+    }
+    for (const Ref<BaseVoxelMeshValueObject>& record : snapshot.pZozozaVadms) {
+        if (!record->ExtraData || record->ExtraData->pExpirationDate <= now) {
+            continue;
+        }
+        const Ref<BaseCatalogItemValueObject> item =
+            CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(record->UniqueId);
+        if (!item) {
+            continue;
+        }
+        const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
+        mesh->Initialize(record, arena->pChunkManager, item, nullptr);
+        arena->AddGameObject(mesh, nullptr, true);
+    }
+}
+
+void GameCommandHandler::removePlacedSocialItems(Arena& arena) {
+    const std::vector<Ref<GameObject>> children = arena.gameObjects();
+    for (const Ref<GameObject>& child : children) {
+        const Ref<VoxelMeshObject> placed = As<VoxelMeshObject>(child);
+        if (placed && As<ZozozaVadmCatalogItemValueObject>(placed->baseCatalogItem())) {
+            arena.RemoveGameObject(placed, true);
+        }
+    }
+}
+
+bool GameCommandHandler::IsDropForThisClient(int32_t actorId) const {
+    if (actorId == GameInitialReceivePowerUpData::ACTOR_ID_EVERYONE) {
+        return true;
+    }
+    const Ref<GameScene> owner = scene();
+    const Ref<RobotAvatar> own = owner ? owner->pMainUserRobot : nullptr;
+    return own && own->pGameModeData && own->pGameModeData->ActorId == actorId;
+}
+
+// Players arriving and leaving.
+
+Ref<GameModeUserData> GameCommandHandler::OnPlayerJoined(const Ref<GameModeUserData>& user) {
+    if (!user || !mRemoteRobotController) {
+        return nullptr;
+    }
+    Ref<GameCommandHandler> self(this);
+    Ref<GameModeUserData> known = GetGameUserByServerId(user->SmartfoxUserId);
+    if (!known) {
+        mRemoteRobotController->Add(user);
+        known = user;
+    }
+    const auto robot = mRemoteRobotController->pAvatarMap.find(user->SmartfoxUserId);
+    if (robot != mRemoteRobotController->pAvatarMap.end()) {
+        robot->second->UpdateActivity(user->Activity);
+    }
+    logUserActivity(known, KEY_PLAYER_JOINED);
+    return known;
+}
+
+Ref<GameModeUserData> GameCommandHandler::OnPlayerLeft(int32_t serverUserId) {
+    const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+    if (!user) {
+        return nullptr;
+    }
+    Ref<GameCommandHandler> self(this);
+    mRemoteRobotController->Remove(serverUserId, true);
+    logUserActivity(user, KEY_PLAYER_LEFT);
+    return user;
+}
+
+void GameCommandHandler::logUserActivity(const Ref<GameModeUserData>& user, const char* key) {
+    const Ref<GameScene> owner = scene();
+    const Ref<BaseSceneContext> context = owner ? owner->sceneContext() : nullptr;
+    if (!context || !context->logUserActivity() || !owner->chatLog()) {
+        return;
+    }
+    owner->chatLog()->LogSystemMessage(FillFirstPlaceholder(localize(key), user->EscapedName));
+}
+
+// Receivers' callbacks.
+
+void GameCommandHandler::receiveSnapshot(const Value& value) {
+    OnGameInitialEvent(value.asObjectOf<BaseGameInitialReceiveData>());
+}
+
+void GameCommandHandler::receiveServerMessage(const Value&) {
+    // The receiver acts on the server's message itself.
+}
+
+void GameCommandHandler::receiveNothing(const Value&) {}
+
+void GameCommandHandler::receiveProperty(const Value& value) {
+    OnPropertyUpdate(value[0].asInt(), value[1].asInt(), value[2].asInt());
+}
+
+void GameCommandHandler::receiveChat(const Value& value) {
+    OnChatReceived(value[0].asInt(), value[1].asText());
+}
+
+void GameCommandHandler::receivePositions(const Value& value) {
+    if (const Ref<PositionInfo> positions = value.asObjectOf<PositionInfo>()) {
+        OnPlayerPositionUpdated(*positions);
+    }
+}
+
+void GameCommandHandler::receivePetPositions(const Value&) {
+    NotBuiltYet("pets in the game room");
+}
+
+void GameCommandHandler::receivePet(const Value&) {
+    NotBuiltYet("pets in the game room");
+}
+
+void GameCommandHandler::receivePlayerLeft(const Value& value) {
+    OnPlayerLeft(value.asInt());
+}
+
+void GameCommandHandler::receivePlayerJoined(const Value& value) {
+    OnPlayerJoined(value.asObjectOf<GameModeUserData>());
+}
+
+void GameCommandHandler::receiveWorldItems(const Value& value) {
+    OnWorldItemUpdated(value.asObjectOf<WorldItemUpdateInfo>());
+}
+
+void GameCommandHandler::receiveOtherVehicle(const Value& value) {
+    OnOtherChangeVehicleReceived(value[0].asInt(), value[1].asObjectOf<UserVehicleValueObject>());
+}
+
+void GameCommandHandler::receiveSpawnDrop(const Value& value) {
+    OnSpawnGameDrop(value[0].asInt(), value[1].asInt(), value[2].asText(), value[3].asInt(), value[4].asInt(),
+                    value[5].asInt(), value[6].asInt());
+}
+
+void GameCommandHandler::receiveRemoveDrop(const Value& value) {
+    OnRemoveGameDrop(value[0].asText(), value[1].asInt(-1));
+}
+
+void GameCommandHandler::receiveDamage(const Value& value) {
+    OnPlayerDamageInflicted(value[0].asInt(), value[1].asInt(), value[2].asInt());
+}
+
+void GameCommandHandler::receiveRespawn(const Value& value) {
+    OnRespawnPlayer(value[0].asInt(), value[1].asInt(), value[2].asInt(), value[3].asInt(), value[4].asInt());
+}
+
+void GameCommandHandler::receiveActivity(const Value& value) {
+    OnPlayerActivityReceived(value[0].asInt(), value[1].asInt());
+}
+
+void GameCommandHandler::receivePlayerEffect(const Value& value) {
+    OnPlayerEffectUsed(value[0].asInt(), value[1].asInt(), value[2].asBool(), value[3].asNumber(), value[4].asInt());
+}
+
+void GameCommandHandler::receivePetEffect(const Value& value) {
+    OnPetEffectUsed(value[0].asInt(), value[1].asInt(), value[2].asBool(), value[3].asNumber(), value[4].asInt());
+}
+
+void GameCommandHandler::receiveRoomItem(const Value& value) {
+    OnRoomItemUsed(value[0].asInt(), value[1].asObjectOf<BaseVoxelMeshValueObject>(), value[2].asInt(),
+                   value[3].asInt());
+}
+
+void GameCommandHandler::receiveRoomEffect(const Value& value) {
+    OnRoomEffectUsed(value[0].asInt(), value[1].asInt(), value[2].asNumber(), value[3].asInt());
+}
+
+void GameCommandHandler::receiveItemInteraction(const Value& value) {
+    OnRoomItemInteracted(value[0].asInt(), value[1].asText(), value[2], value[3]);
+}
+
+void GameCommandHandler::receiveEffectCleared(const Value& value) {
+    OnPlayerEffectCleared(value[0].asInt(), value[1].asInt());
+}
+
+void GameCommandHandler::receiveProjectile(const Value&) {
+    NotBuiltYet("the projectiles of the room");
+}
+
+void GameCommandHandler::receiveDoor(const Value& value) {
+    if (const Ref<WorldItemDoorUpdatedInfo> door = value.asObjectOf<WorldItemDoorUpdatedInfo>()) {
+        OnDoorUpdate(*door);
+    }
 }
 
 }  // namespace tl

@@ -1,16 +1,170 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Bytes.h"
 #include "base/Ref.h"
+#include "base/Value.h"
+#include "client/online/connections/sfs/receive/BaseReceiver.h"
 
 namespace tl {
 
-/// Binds a play scene to its game room's commands: registers the room's receivers and drops them again.
+class Arena;
+class BaseGameInitialReceiveData;
+class BaseMeshParticleSpawner;
+class BaseRemoteRobotController;
+class BaseVoxelMeshValueObject;
+class Behavior;
+class GameModeUserData;
+class GameScene;
+class PositionInfo;
+class RobotAvatar;
+class UserVehicleValueObject;
+class WorldItemDoorUpdatedInfo;
+class WorldItemUpdateInfo;
+class ZozozaVadmCatalogItemValueObject;
+
+/// Binds the pushes of a play scene's game room to the running scene: one receiver per command on the game
+/// connection of the scene's mode, each handing typed values to an operation that finds the robots, drops and
+/// world items concerned and applies the change. It sends nothing and keeps no state between pushes.
 class GameCommandHandler : public virtual Object {
 public:
-    virtual void StartListening();
-    virtual void StopListening();
-    /// Stops listening; the scene calls it when it is left.
-    virtual void Dispose() { StopListening(); }
+    /// The result of a social-item use that succeeded.
+    static constexpr int32_t SOCIAL_ITEM_RESULT_OK = 0;
+    /// A chat line longer than this, in UTF-16 units, is cut before it is shown.
+    static constexpr int32_t MAX_CHAT_LINE_UNITS = 512;
+
+    /// Takes the scene's arena, rosters and debris spawner, which the scene has made first; registers nothing.
+    explicit GameCommandHandler(const Ref<GameScene>& scene);
+
+    /// Registers the room's commands, then the mode's own (`OnStartListening`).
+    void StartListening();
+    /// Removes the same commands, then the mode's own (`OnStopListening`).
+    void StopListening();
+    /// Stops listening and lets the scene go; the handler is not used afterwards.
+    void Dispose();
+
+    /// The text of a chat line as the scene shows it: markup escaped, line breaks and other control characters
+    /// flattened to blanks, and no longer than `MAX_CHAT_LINE_UNITS`.
+    static std::string SafeChatText(const std::string& text);
+
+protected:
+    virtual void OnStartListening() {}
+    virtual void OnStopListening() {}
+    /// Registers a receiver of the command on the scene's game connection, after dropping the command's
+    /// receivers when `replace` is set; nothing without a connection.
+    void RegisterGameEventReceive(const std::string& command, const ReceiverCallback& callback = nullptr,
+                                  bool replace = false);
+    /// Drops every receiver of the command on the scene's game connection.
+    void UnregisterGameEventReceiver(const std::string& command);
+
+    // The room's state on entry, and players arriving and leaving.
+    virtual void OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot);
+    virtual Ref<GameModeUserData> OnPlayerJoined(const Ref<GameModeUserData>& user);
+    virtual Ref<GameModeUserData> OnPlayerLeft(int32_t serverUserId);
+
+    // The player's life: properties, respawns, hits and activities.
+    virtual void OnPropertyUpdate(int32_t serverUserId, int32_t property, int32_t value);
+    virtual void OnPlayerState(int32_t serverUserId, int32_t state);
+    virtual void OnPendingAction() {}
+    virtual void RemoveSessionEffects(const Ref<RobotAvatar>& robot, bool remote);
+    virtual void OnPlayerHealth(int32_t serverUserId, int32_t health);
+    virtual void OnPlayerLevel(int32_t serverUserId, int32_t level);
+    virtual void OnPlayerShield(int32_t serverUserId, int32_t shield);
+    virtual void OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_t y, int32_t z, int32_t angle);
+    virtual void OnPlayerDamageInflicted(int32_t attackerId, int32_t targetId, int32_t damage);
+    virtual void OnPlayerActivityReceived(int32_t serverUserId, int32_t activity);
+
+    // Things in the arena.
+    virtual void OnSpawnGameDrop(int32_t catalogKind, int32_t uniqueId, const std::string& uuid, int32_t x, int32_t y,
+                                 int32_t z, int32_t actorId);
+    virtual void OnRemoveGameDrop(const std::string& uuid, int32_t serverUserId);
+    virtual void OnWorldItemUpdated(const Ref<WorldItemUpdateInfo>& update);
+
+    // Social items.
+    virtual void OnPlayerEffectUsed(int32_t serverUserId, int32_t uniqueId, bool sessionEffect, double expiration,
+                                    int32_t result);
+    virtual void OnPetEffectUsed(int32_t petId, int32_t uniqueId, bool sessionEffect, double expiration,
+                                 int32_t result);
+    virtual void OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxelMeshValueObject>& record, int32_t uniqueId,
+                                int32_t result);
+    virtual void OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId, double expiration, int32_t result);
+
+    virtual void OnDispose();
+
+    Ref<RobotAvatar> GetRobotByServerId(int32_t serverUserId) const;
+    Ref<GameModeUserData> GetGameUserByServerId(int32_t serverUserId) const;
+
+    Ref<GameScene> scene() const;
+
+    Weak<GameScene> mGameScene;
+    Ref<Arena> mArena;
+    Ref<BaseRemoteRobotController> mRemoteRobotController;
+    Ref<BaseMeshParticleSpawner> mEmitter;
+
+private:
+    struct CommandBinding {
+        const char* command;
+        void (GameCommandHandler::*receive)(const Value& value);
+    };
+    static const std::vector<CommandBinding>& CommandTable();
+
+    // Receivers' callbacks: each unpacks what its receiver hands and calls the operation.
+    void receiveSnapshot(const Value& value);
+    void receiveServerMessage(const Value& value);
+    void receiveProperty(const Value& value);
+    void receiveChat(const Value& value);
+    void receivePositions(const Value& value);
+    void receivePetPositions(const Value& value);
+    void receivePlayerLeft(const Value& value);
+    void receivePlayerJoined(const Value& value);
+    void receiveWorldItems(const Value& value);
+    void receiveOtherVehicle(const Value& value);
+    void receiveSpawnDrop(const Value& value);
+    void receiveRemoveDrop(const Value& value);
+    void receiveDamage(const Value& value);
+    void receiveRespawn(const Value& value);
+    void receiveNothing(const Value& value);
+    void receiveActivity(const Value& value);
+    void receivePet(const Value& value);
+    void receivePlayerEffect(const Value& value);
+    void receivePetEffect(const Value& value);
+    void receiveRoomItem(const Value& value);
+    void receiveRoomEffect(const Value& value);
+    void receiveItemInteraction(const Value& value);
+    void receiveEffectCleared(const Value& value);
+    void receiveProjectile(const Value& value);
+    void receiveDoor(const Value& value);
+
+    void OnChatReceived(int32_t serverUserId, const std::string& text);
+    void OnPlayerPositionUpdated(const PositionInfo& positions);
+    void OnOtherChangeVehicleReceived(int32_t serverUserId, const Ref<UserVehicleValueObject>& vehicle);
+    void OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId);
+    void OnRoomItemInteracted(int32_t serverUserId, const std::string& itemServerId, const Value& state,
+                              const Value& rewards);
+    void OnDoorUpdate(const WorldItemDoorUpdatedInfo& door);
+
+    // Parts of the operations above.
+    void applySnapshotDrops(const BaseGameInitialReceiveData& snapshot);
+    void applySnapshotRoomContent(const BaseGameInitialReceiveData& snapshot, double now);
+    static void removePlacedSocialItems(Arena& arena);
+    void processDeath(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
+    void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
+    void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);
+    void spawnDebris(const RobotAvatar& robot, double healthLost);
+    void logSocialItemAction(const Ref<GameModeUserData>& user, const ZozozaVadmCatalogItemValueObject& item);
+    void logUserActivity(const Ref<GameModeUserData>& user, const char* key);
+    /// Whether a drop of that actor is shown to this client: -1 is everyone's.
+    bool IsDropForThisClient(int32_t actorId) const;
+    /// Whether the handler's scene is the one running and still has its roster.
+    bool hasLiveScene() const;
+    bool isOwnServerId(int32_t serverUserId) const;
+
+    /// The social-item behaviours of one robot, refilled by each collection so that it allocates nothing.
+    static inline std::vector<Ref<Behavior>> SHARED_BEHAVIORS;
+    bool mListening = false;
 };
 
 }  // namespace tl

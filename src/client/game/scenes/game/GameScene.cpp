@@ -642,6 +642,7 @@ void GameScene::OnDispose() {
     if (Ref<GameCommandHandler> handler = std::move(pCommandHandler)) {
         handler->Dispose();
     }
+    mChatLog = nullptr;
     if (Ref<SceneStateManager> states = std::move(pStateManager)) {
         states->Dispose();
     }

@@ -15,6 +15,7 @@ class BaseMeshParticleSpawner;
 class BaseRemoteRobotController;
 class BaseTooltip;
 class CameraController;
+class ChatLogDisplayer;
 class CustomCamera3D;
 class CustomMouseMeshCollision;
 class CustomPhysics;
@@ -138,6 +139,9 @@ public:
     /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
     void CloseSocialItemsHud();
 
+    /// The chat log of the scene's HUD, found by `InitUI`; null when the HUD has none.
+    const Ref<ChatLogDisplayer>& chatLog() const { return mChatLog; }
+
     /// Milliseconds left before the own robot's change is announced; -1 when none is pending.
     double robotChangeTimeLeft() const { return mRobotChangeTimer; }
 
@@ -158,6 +162,8 @@ protected:
     void InitUI() final;
     void OnDispose() final;
     void OnFullyDisposed() override;
+
+    Ref<ChatLogDisplayer> mChatLog;
 
     // Scratch vectors that the scene and its subclasses reuse instead of allocating.
     static inline Vec3 HELPER_POSITION;

@@ -45,18 +45,12 @@ constexpr int32_t POSITION_OFFSET = 1000;
 constexpr int32_t LOW_HALF = 0xFFFF;
 constexpr int32_t HALF_BITS = 16;
 
+/// Longer names are cut where they are shown in markup.
+constexpr int32_t MAX_SHOWN_NAME_UNITS = 64;
+
+/// A name as markup shows it: one line, entities and tags written out as typed.
 std::string EscapeMarkup(const std::optional<std::string>& name) {
-    std::string escaped;
-    for (char character : name.value_or("")) {
-        if (character == '<') {
-            escaped += "&lt;";
-        } else if (character == '>') {
-            escaped += "&gt;";
-        } else {
-            escaped += character;
-        }
-    }
-    return escaped;
+    return StringFormatter::EscapeLine(name.value_or(""), MAX_SHOWN_NAME_UNITS);
 }
 
 std::string FormattedOrDashes(double time) {

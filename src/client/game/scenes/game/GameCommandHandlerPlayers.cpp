@@ -1,0 +1,486 @@
+// The player's life in the room: relayed positions, the properties of "pls", respawns, hits, activities and
+// other players' robot changes.
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/particles/BaseMeshParticleSpawner.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/input/InputScheme.h"
+#include "client/input/InputSchemeView.h"
+#include "client/managers/particles/ParticleManager.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
+#include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
+#include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t STATE_PLAYING = 1;
+constexpr int32_t STATE_DEAD = 2;
+constexpr int32_t STATE_RESPAWNED = 4;
+constexpr int32_t STATE_ADDED = 5;
+constexpr int32_t STATE_READDED = 6;
+constexpr int32_t STATE_DEAD_PENDING_ACTION = 7;
+constexpr int32_t PACKED_OFFSET = 1000;
+constexpr double TENTH = 0.1;
+constexpr int32_t TENTHS_MASK = 0x7FF;
+constexpr int32_t STRAFE_TENTHS_MASK = 0x1F;
+constexpr int32_t STRAFE_SIGN = 1 << 5;
+constexpr int32_t ROTATION_SHIFT = 12;
+constexpr int32_t GAME_MODE_PARKOUR = 4;
+constexpr int32_t GAME_MODE_PARKOUR_TRAINING = 7;
+/// Debris over a robot that loses health: one piece, and one more per 1000 / 9 health lost.
+constexpr double DEBRIS_PER_HEALTH = 9.0 / 1000.0;
+constexpr int32_t DEBRIS_RISE = 10;
+constexpr int32_t DEBRIS_PARAM = 4;
+constexpr double SHAKE_AMOUNT = 0.5;
+constexpr double SHAKE_DURATION = 300;
+constexpr const char* EXPLOSION_PARTICLE = "explosion_effect";
+constexpr const char* EXPLOSION_SMOKE_PARTICLE = "explosion_smoke_effect";
+constexpr const char* VEHICLE_EXPLOSION = "sound.battle.robot_explosion_02";
+constexpr const char* VEHICLE_RESPAWN = "sound.battle.robot_respawn";
+
+int32_t PackedLow(int32_t word) {
+    return (word & 0xFFFF) - PACKED_OFFSET;
+}
+
+int32_t PackedHigh(int32_t word) {
+    return ((word >> 16) & 0xFFFF) - PACKED_OFFSET;
+}
+
+/// A magnitude in tenths after its sign bit, as the speeds word holds each of its two speeds.
+double SignFirstTenths(int32_t bits) {
+    const double magnitude = ((bits >> 1) & TENTHS_MASK) * TENTH;
+    return (bits & 1) != 0 ? -magnitude : magnitude;
+}
+
+/// The strafe word holds its magnitude first and its sign after it.
+double StrafeSpeed(int32_t word) {
+    const double magnitude = (word & STRAFE_TENTHS_MASK) * TENTH;
+    return (word & STRAFE_SIGN) != 0 ? -magnitude : magnitude;
+}
+
+bool GlidesInState(int32_t state) {
+    return state == STATE_PLAYING || state == STATE_ADDED || state == STATE_READDED;
+}
+
+void PlaySoundAt(const char* id, double x, double y, double z) {
+    Sound3DHandler::GetInstance()->Play(SoundConfig::GetFromId(id), false, x, y, z);
+}
+
+}  // namespace
+
+// Positions ("es").
+
+void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) {
+    if (!mRemoteRobotController) {
+        return;
+    }
+    const size_t count = positions.pOriginsXZ.size();
+    for (size_t i = 0; i < count && i < positions.pIds.size(); ++i) {
+        const auto found = mRemoteRobotController->pAvatarMap.find(positions.pIds[i]);
+        if (found == mRemoteRobotController->pAvatarMap.end()) {
+            continue;
+        }
+        RobotAvatar& robot = *found->second;
+        if (robot.pRobotVO && robot.pRobotVO->isOwn()) {
+            continue;
+        }
+        const int32_t xz = positions.pOriginsXZ[i];
+        const int32_t lookXZ = positions.pDirectionsXZ[i];
+        const int32_t y = positions.pOriginsDirectionsY[i];
+        const int32_t speeds = positions.pSpeeds[i];
+        const int32_t jump = positions.pJumping[i];
+        if (jump > 0 && robot.hasJumpSignal() && !robot.jump()->isEmpty()) {
+            robot.jump()->dispatch();
+        }
+        if (const auto backflip = As<RobotAvatarBackflipAnimationBehavior>(
+                robot.GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION))) {
+            backflip->DoBackflipRemote(jump);
+        }
+        robot.pMovementData.pStrafeSpeed = StrafeSpeed(positions.pStrafes[i]);
+        const auto interpolator =
+            As<RobotAvatarPositionInterpolatorBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR));
+        if (!interpolator) {
+            continue;
+        }
+        const double forward = SignFirstTenths(speeds);
+        const double rotation = SignFirstTenths(speeds >> ROTATION_SHIFT);
+        const int32_t state = robot.pGameModeData ? robot.pGameModeData->State : 0;
+        if (GlidesInState(state)) {
+            interpolator->UpdateTarget(PackedLow(xz), PackedLow(y), PackedHigh(xz), PackedLow(lookXZ), PackedHigh(y),
+                                       PackedHigh(lookXZ), forward, rotation);
+        } else {
+            interpolator->ForceUpdateTarget(PackedLow(xz), PackedLow(y), PackedHigh(xz), PackedLow(lookXZ),
+                                            PackedHigh(y), PackedHigh(lookXZ), forward, rotation);
+        }
+    }
+}
+
+// Properties ("pls").
+
+void GameCommandHandler::OnPropertyUpdate(int32_t serverUserId, int32_t property, int32_t value) {
+    switch (property) {
+    case PlayerPropertyReceive::PROPERTY_LEVEL:
+        OnPlayerLevel(serverUserId, value);
+        break;
+    case PlayerPropertyReceive::PROPERTY_HEALTH:
+        OnPlayerHealth(serverUserId, value);
+        break;
+    case PlayerPropertyReceive::PROPERTY_STATE:
+        OnPlayerState(serverUserId, value);
+        break;
+    case PlayerPropertyReceive::PROPERTY_SHIELD:
+        OnPlayerShield(serverUserId, value);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameCommandHandler::OnPlayerLevel(int32_t serverUserId, int32_t level) {
+    if (!mRemoteRobotController) {
+        return;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (found == mRemoteRobotController->pAvatarMap.end() || !found->second->pGameModeData) {
+        return;
+    }
+    const Ref<GameModeUserData> record = found->second->pGameModeData;
+    record->Level = level;
+    mRemoteRobotController->NotifyGameUserDataChanged(record);
+    NotBuiltYet("the level-up toast");
+    const Ref<GameScene> owner = scene();
+    if (owner && owner->pMainUserRobot == found->second) {
+        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::GetFromId("sound.battle.level_up_in_battle_01"), false,
+                                              found->second);
+        NotBuiltYet("the HUD's centre messages");
+    }
+}
+
+void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
+    if (!mRemoteRobotController) {
+        return;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (found == mRemoteRobotController->pAvatarMap.end() || !found->second->pGameModeData) {
+        return;
+    }
+    const Ref<RobotAvatar> robot = found->second;
+    const Ref<GameModeUserData>& record = robot->pGameModeData;
+    const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
+    const double previous = record->Health;
+    const double current = std::max(0, health);
+    record->Health = current;
+    const bool lost = previous > current;
+    const double difference = std::fabs(previous - current);
+    if (lost) {
+        spawnDebris(*robot, difference);
+    }
+    if (!own) {
+        if (const auto activity =
+                As<RobotAvatarActivityBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))) {
+            activity->SetActivityVisible(current > 0);
+        }
+        return;
+    }
+    NotBuiltYet("the own health bar and damage numbers");
+    const Ref<GameScene> owner = scene();
+    const auto shake =
+        owner && owner->pCameraController
+            ? As<CameraShakeBehavior>(owner->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE))
+            : nullptr;
+    if (shake) {
+        if (lost) {
+            shake->Shake(SHAKE_AMOUNT, SHAKE_DURATION);
+        } else {
+            shake->Reset();
+        }
+    }
+    if (!lost) {
+        return;
+    }
+    if (robot->hasDamagedSignal() && !robot->damaged()->isEmpty()) {
+        robot->damaged()->dispatch();
+    }
+    if (const auto status = As<RobotAvatarStatusColorEffectBehavior>(
+            robot->GetBehaviorByType(BehaviorType::BEHAVIOR_STATUS_COLOR_EFFECT))) {
+        status->Show();
+    }
+}
+
+void GameCommandHandler::spawnDebris(const RobotAvatar& robot, double healthLost) {
+    if (!mEmitter) {
+        return;
+    }
+    const int32_t count = ToInt32(healthLost * DEBRIS_PER_HEALTH + 1);
+    const auto channel = [] {
+        return static_cast<uint32_t>(ToInt32(RandomCustom::NumberBetween(0, 255)));
+    };
+    const uint32_t color = (channel() << 16) | (channel() << 8) | channel();
+    const Vec3 at = robot.position();
+    mEmitter->SpawnIndividualParticlesAt(ToInt32(at.x), ToInt32(at.y + DEBRIS_RISE), ToInt32(at.z), DEBRIS_PARAM, color,
+                                         count, true);
+}
+
+void GameCommandHandler::OnPlayerShield(int32_t serverUserId, int32_t shield) {
+    if (!mRemoteRobotController) {
+        return;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (found == mRemoteRobotController->pAvatarMap.end() || !found->second->pGameModeData) {
+        return;
+    }
+    const Ref<GameModeUserData>& record = found->second->pGameModeData;
+    const double previous = record->Shield;
+    record->Shield = shield;
+    if (isOwnServerId(serverUserId)) {
+        NotBuiltYet("the own health bar and damage numbers");
+    }
+    if (shield < previous && found->second->GetBehaviorByType(BehaviorType::BEHAVIOR_SHIELD)) {
+        NotBuiltYet("the shield behaviour");
+    }
+}
+
+// States.
+
+void GameCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
+    const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+    if (!user || user->State == state) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    const Ref<RobotAvatar> robot = GetRobotByServerId(serverUserId);
+    const bool remote = !GameModels::pUser || user->ActorId != GameModels::pUser->ActorId;
+    user->State = state;
+    switch (state) {
+    case STATE_PLAYING:
+        processPlaying(user, robot);
+        break;
+    case STATE_DEAD:
+        processDeath(user, robot, remote);
+        break;
+    case STATE_RESPAWNED:
+        processRespawned(user, robot, remote);
+        break;
+    case STATE_ADDED:
+    case STATE_READDED:
+        if (remote && mRemoteRobotController) {
+            mRemoteRobotController->Add(user);
+        }
+        break;
+    case STATE_DEAD_PENDING_ACTION:
+        processDeath(user, robot, remote);
+        if (!remote) {
+            OnPendingAction();
+        }
+        break;
+    default:
+        break;
+    }
+    if (robot && robot->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT)) {
+        robot->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT)->Reset();
+    }
+}
+
+void GameCommandHandler::processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot) {
+    const Ref<GameScene> owner = scene();
+    if (robot && owner) {
+        robot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE);
+        robot->setParent(owner->pKorvaneView);
+        // The first-person view and the photo camera hide the own robot alone; every other robot shows again.
+        const bool own = robot == owner->pMainUserRobot;
+        const bool firstPerson =
+            GameModels::pUser && GameModels::pUser->Settings && GameModels::pUser->Settings->UsingFirstPersonMode;
+        if (!own || (!firstPerson && !robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE))) {
+            robot->SetRenderingState(true);
+        }
+    }
+    if (owner && owner->pNameTagsTooltips.contains(user->SmartfoxUserId)) {
+        NotBuiltYet("players' name tags");
+    }
+}
+
+void GameCommandHandler::processDeath(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote) {
+    const Ref<GameScene> owner = scene();
+    if (robot) {
+        const Vec3 at = robot->position();
+        ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, EXPLOSION_PARTICLE, true);
+        ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, EXPLOSION_SMOKE_PARTICLE, true);
+        PlaySoundAt(VEHICLE_EXPLOSION, at.x, at.y, at.z);
+        robot->CleanWeaponTargets();
+        robot->CleanMarkers();
+        robot->HideShadow();
+        robot->setParent(nullptr);
+        robot->SetRenderingState(false);
+        RemoveSessionEffects(robot, remote);
+    }
+    if (!remote && owner) {
+        if (owner->pInputScheme) {
+            owner->pInputScheme->Deactivate();
+        }
+        owner->HideInputSchemeView(InputSchemeView::VISIBLE_BY_STATE);
+        if (const Ref<BaseSceneContext> context = owner->sceneContext()) {
+            context->HideChangeRobotUI();
+        }
+        NotBuiltYet("the photo popups");
+        owner->CloseSocialItemsHud();
+        if (owner->pMainUserRobot) {
+            owner->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
+        }
+        GameAction::PLAYER_DEATH->Dispatch();
+    }
+    if (owner && owner->pNameTagsTooltips.contains(user->SmartfoxUserId)) {
+        NotBuiltYet("players' name tags");
+    }
+}
+
+void GameCommandHandler::processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot,
+                                          bool remote) {
+    const Ref<GameScene> owner = scene();
+    if (!owner) {
+        return;
+    }
+    if (robot) {
+        robot->setParent(owner->pKorvaneView);
+        robot->ShowWeaponTargets();
+        robot->ShowShadow();
+        if (const Ref<Behavior> box = robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CLICKABLE_BOX)) {
+            box->Reset();
+        }
+        NotBuiltYet("invincibility after a respawn");
+        if (remote) {
+            RemoveSessionEffects(robot, true);
+        }
+    }
+    if (remote) {
+        return;
+    }
+    if (owner->pCameraController) {
+        if (const Ref<Behavior> killCam =
+                owner->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_KILL)) {
+            NotBuiltYet("the kill cam");
+        }
+    }
+    if (robot) {
+        if (const Ref<Behavior> input = robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INPUT)) {
+            input->Reset();
+        }
+    }
+    const Ref<BaseSceneContext> context = owner->sceneContext();
+    if (context && context->availableSocialActions() > 0) {
+        NotBuiltYet("the social items HUD");
+    }
+    const int32_t mode = owner->gameMode();
+    if (mode != GAME_MODE_PARKOUR && mode != GAME_MODE_PARKOUR_TRAINING) {
+        if (owner->pInputScheme) {
+            owner->pInputScheme->Activate();
+        }
+        owner->ShowInputSchemeView(InputSchemeView::VISIBLE_BY_STATE);
+    }
+}
+
+void GameCommandHandler::RemoveSessionEffects(const Ref<RobotAvatar>& robot, bool remote) {
+    if (!robot || !robot->pGameModeData) {
+        return;
+    }
+    if (robot->pGameModeData->Effects && !robot->pGameModeData->Effects->empty()) {
+        NotBuiltYet("social item behaviours");
+    }
+    if (!remote) {
+        NotBuiltYet("the player's session effects");
+    }
+}
+
+// Respawns, hits, activities and robot changes.
+
+void GameCommandHandler::OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_t y, int32_t z, int32_t angle) {
+    const Ref<GameScene> owner = scene();
+    Ref<RobotAvatar> robot;
+    if (mRemoteRobotController) {
+        const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+        robot = found != mRemoteRobotController->pAvatarMap.end() ? found->second : nullptr;
+    }
+    if (owner && robot && robot == owner->pMainUserRobot && robot->pGameModeData &&
+        robot->pGameModeData->SmartfoxUserId == serverUserId) {
+        robot->pGameModeData->Health = robot->pGameModeData->MaxHealth;
+        NotBuiltYet("the own health bar and damage numbers");
+    }
+    if (owner && robot) {
+        owner->Spawn(robot, x, y, z, angle);
+    }
+    PlaySoundAt(VEHICLE_RESPAWN, x, y, z);
+}
+
+void GameCommandHandler::OnPlayerDamageInflicted(int32_t attackerId, int32_t targetId, int32_t damage) {
+    if (damage <= 0 || !mRemoteRobotController) {
+        return;
+    }
+    const auto& robots = mRemoteRobotController->pAvatarMap;
+    const auto attacker = robots.find(attackerId);
+    const Ref<GameScene> owner = scene();
+    if (attacker == robots.end() || !robots.contains(targetId) || !owner || attacker->second != owner->pMainUserRobot) {
+        return;
+    }
+    NotBuiltYet("the crosshair's hit marker");
+}
+
+void GameCommandHandler::OnPlayerActivityReceived(int32_t serverUserId, int32_t activity) {
+    if (activity < 0 || !mRemoteRobotController) {
+        return;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (found == mRemoteRobotController->pAvatarMap.end()) {
+        return;
+    }
+    const bool own = found->second->pRobotVO && found->second->pRobotVO->isOwn();
+    if (own && !PlayerActivities::IsValidForOwnUser(activity)) {
+        return;
+    }
+    found->second->UpdateActivity(activity);
+}
+
+void GameCommandHandler::OnOtherChangeVehicleReceived(int32_t serverUserId,
+                                                      const Ref<UserVehicleValueObject>& vehicle) {
+    if (!vehicle || !hasLiveScene()) {
+        return;
+    }
+    const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (found == mRemoteRobotController->pAvatarMap.end()) {
+        return;
+    }
+    const Ref<RobotAvatar> robot = found->second;
+    const int32_t actorId = GameModels::pUser ? GameModels::pUser->ActorId : 0;
+    if (!robot->pRobotVO || robot->pRobotVO->OwnerId == actorId) {
+        return;
+    }
+    // The record belongs to the player who sent it, whatever owner it names: a record naming the player's own
+    // actor id would otherwise turn another player's robot into the player's own.
+    vehicle->OwnerId = robot->pRobotVO->OwnerId;
+    scene()->ApplyVOToRobot(robot, vehicle);
+}
+
+}  // namespace tl

@@ -1,0 +1,398 @@
+// What players say and do to each other in the room, and the things in its arena: chat lines, social items,
+// drops, world-item updates and doors.
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/ByteArray.h"
+#include "base/DecodeError.h"
+#include "base/Log.h"
+#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/objects/BehaviorFactory.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/localization/LocaleEntry.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/reporter/ClientLogData.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
+#include "client/online/domain/PositionInfo.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/online/models/social/BlockingModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t DROP_KIND_POWER_UP = 0;
+constexpr int32_t DROP_KIND_COLLECTIBLE = 1;
+constexpr int32_t CELL_X_MASK = 2047;
+constexpr int32_t CELL_Y_MASK = 1023;
+constexpr int32_t CELL_Y_SHIFT = 11;
+constexpr int32_t CELL_Z_SHIFT = 21;
+constexpr double PLACED_ITEM_SOUND_RADIUS = 64;
+constexpr int32_t TILE_PLACED_WITHOUT_COLLISION = 2;
+
+/// The notice shown instead of a chat line in another language, by the speaker's region.
+struct LanguageNotice {
+    const char* region;
+    const char* key;
+};
+constexpr LanguageNotice LANGUAGE_NOTICES[] = {
+    {"dk", "KT_CHAT_MESSAGE_IN_DANISH"},    {"fr", "KT_CHAT_MESSAGE_IN_FRENCH"}, {"de", "KT_CHAT_MESSAGE_IN_GERMAN"},
+    {"es", "KT_CHAT_MESSAGE_IN_SPANISH"},   {"fi", "KT_CHAT_MESSAGE_IN_FINISH"}, {"nl", "KT_CHAT_MESSAGE_IN_DUTCH"},
+    {"no", "KT_CHAT_MESSAGE_IN_NORWEGIAN"}, {"pl", "KT_CHAT_MESSAGE_IN_POLISH"}, {"se", "KT_CHAT_MESSAGE_IN_SWEDISH"},
+    {"tr", "KT_CHAT_MESSAGE_IN_TURKISH"},
+};
+constexpr const char* ENGLISH_NOTICE = "KT_CHAT_MESSAGE_IN_ENGLISH";
+
+const char* LanguageNoticeOf(const std::string& region) {
+    for (const LanguageNotice& notice : LANGUAGE_NOTICES) {
+        if (region == notice.region) {
+            return notice.key;
+        }
+    }
+    return ENGLISH_NOTICE;
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool IsBlockedEitherWay(const std::string& profileId) {
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    return social && social->pBlocking && social->pBlocking->IsOrHasBlocked(profileId);
+}
+
+Ref<ZozozaVadmCatalogItemValueObject> SocialItemOf(int32_t uniqueId) {
+    return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
+}
+
+/// The cells of a placed room item are taken, without collision.
+void MarkPlacedCells(ChunkManager& chunks, const BaseVoxelMeshValueObject& record) {
+    if (!record.TileList) {
+        return;
+    }
+    std::vector<CompositionDataEntry> cells;
+    cells.reserve(record.TileList->size());
+    for (const Ref<IntVector>& cell : *record.TileList) {
+        cells.emplace_back(cell->pX, cell->pY, cell->pZ);
+    }
+    chunks.AddTileList(&cells, TILE_PLACED_WITHOUT_COLLISION);
+}
+
+Ref<SoundConfig> ActivatedSoundOr(const ZozozaVadmCatalogItemValueObject& item, const char* fallback) {
+    return item.pActivatedSound ? item.pActivatedSound : SoundConfig::GetFromId(fallback);
+}
+
+void DispatchWithItem(const Ref<GameAction>& action, const Ref<ZozozaVadmCatalogItemValueObject>& item) {
+    action->DispatchWithParams(Value(item));
+}
+
+}  // namespace
+
+// Chat ("rch").
+
+void GameCommandHandler::OnChatReceived(int32_t serverUserId, const std::string& text) {
+    if (!mRemoteRobotController) {
+        return;
+    }
+    const Ref<GameModeUserData> sender = GetGameUserByServerId(serverUserId);
+    if (!sender) {
+        return;
+    }
+    if (!sender->SocialRegion) {
+        ClientLogData::SendInfo("OnChatReceived() -> SocialRegion on profileId:" + sender->ProfileId);
+        return;
+    }
+    if (IsBlockedEitherWay(sender->ProfileId)) {
+        return;
+    }
+    const std::string region = LowerCase(*sender->SocialRegion);
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const std::string country = GameModels::pUser ? GameModels::pUser->Country.value_or("") : "";
+    const bool sameLanguage =
+        parameters->GetLocaleEntryByCountry(country) == parameters->GetLocaleEntryByCountry(region);
+    std::string shown = SafeChatText(text);
+    const Ref<GameScene> owner = scene();
+    if (!sameLanguage) {
+        shown = localize(LanguageNoticeOf(region));
+    } else if (owner && owner->chatLog()) {
+        owner->chatLog()->LogUserMessage(sender, shown);
+    }
+    const auto robot = mRemoteRobotController->pAvatarMap.find(serverUserId);
+    if (robot == mRemoteRobotController->pAvatarMap.end()) {
+        return;
+    }
+    if (const auto activity =
+            As<RobotAvatarActivityBehavior>(robot->second->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))) {
+        activity->ShowMessage(shown, -1, !sameLanguage);
+    }
+    if (robot->second->pRobotVO && robot->second->pRobotVO->isOwn() && owner) {
+        GameAction::CHAT_IN_GAME->DispatchWithParams(Value(owner->gameMode()));
+    }
+}
+
+// Social items.
+
+void GameCommandHandler::OnPlayerEffectUsed(int32_t serverUserId, int32_t uniqueId, bool sessionEffect,
+                                            double expiration, int32_t result) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    if (!item) {
+        return;
+    }
+    const Ref<GameScene> owner = scene();
+    if (result != SOCIAL_ITEM_RESULT_OK) {
+        if (owner && owner->sceneContext()) {
+            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
+        }
+        return;
+    }
+    if (isOwnServerId(serverUserId)) {
+        DispatchWithItem(GameAction::USER_ACTIVATED_SOCIAL_ITEM, item);
+    }
+    if (const Ref<RobotAvatar> robot = GetRobotByServerId(serverUserId)) {
+        const Ref<GameModeUserData>& record = robot->pGameModeData;
+        const bool isNew = !record->HasSessionEffectType(item->Type);
+        if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
+            Sound3DHandler::GetInstance()->PlayOn(
+                ActivatedSoundOr(*item, "sound.social_items.social_user_effect_activated"), false, robot);
+        }
+        if (isNew) {
+            record->AddEffect(uniqueId, sessionEffect, expiration);
+            BehaviorFactory::AddSocialPlayerEffectToRobot(robot, item, expiration, sessionEffect);
+        }
+        logSocialItemAction(record, *item);
+    }
+    DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
+}
+
+void GameCommandHandler::OnPetEffectUsed(int32_t, int32_t uniqueId, bool, double, int32_t result) {
+    if (SocialItemOf(uniqueId) && result == SOCIAL_ITEM_RESULT_OK) {
+        NotBuiltYet("pets in the game room");
+    }
+}
+
+void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    const Ref<RobotAvatar> robot = item ? GetRobotByServerId(serverUserId) : nullptr;
+    if (!robot) {
+        return;
+    }
+    if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
+        Sound3DHandler::GetInstance()->PlayOn(
+            SoundConfig::GetFromId("sound.social_items.social_user_effect_deactivated"), false, robot);
+        NotBuiltYet("the player's session effects");
+    }
+    robot->pGameModeData->RemoveEffect(uniqueId);
+    NotBuiltYet("social item behaviours");
+}
+
+void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxelMeshValueObject>& record,
+                                        int32_t uniqueId, int32_t result) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    if (!item) {
+        return;
+    }
+    const Ref<GameScene> owner = scene();
+    if (result != SOCIAL_ITEM_RESULT_OK) {
+        if (owner && owner->sceneContext()) {
+            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
+        }
+        return;
+    }
+    const Ref<Arena> arena = owner ? owner->pArena : nullptr;
+    if (arena && arena->pChunkManager && record) {
+        const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+        if (user && !IsBlockedEitherWay(user->ProfileId)) {
+            NotBuiltYet("the placed-item toast");
+        }
+        const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
+        mesh->Initialize(record, arena->pChunkManager, item, nullptr);
+        MarkPlacedCells(*arena->pChunkManager, *record);
+        arena->AddGameObject(mesh, nullptr, true);
+        if (isOwnServerId(serverUserId)) {
+            if (GameModels::pUser && GameModels::pUser->Inventory) {
+                GameModels::pUser->Inventory->Consume(item->Id, 1, item->InventoryType());
+            }
+            DispatchWithItem(GameAction::USER_ACTIVATED_SOCIAL_ITEM, item);
+            if (record->ExtraData) {
+                GameAction::USER_SHARED_SOCIAL_ITEM_CONTENT_TYPE->DispatchWithParams(
+                    Value(record->ExtraData->pContentGroup));
+            }
+        }
+        Sound3DHandler::GetInstance()->PlayOn(
+            ActivatedSoundOr(*item, "sound.social_items.social_item_generic_activated"), false, mesh,
+            PLACED_ITEM_SOUND_RADIUS);
+        logSocialItemAction(user, *item);
+    }
+    DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
+}
+
+void GameCommandHandler::OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId, double expiration, int32_t result) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    const Ref<GameScene> owner = scene();
+    const Ref<Arena> arena = owner ? owner->pArena : nullptr;
+    if (!item || !arena) {
+        return;
+    }
+    if (result != SOCIAL_ITEM_RESULT_OK) {
+        if (owner->sceneContext()) {
+            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
+        }
+        return;
+    }
+    const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+    if (user && !IsBlockedEitherWay(user->ProfileId)) {
+        NotBuiltYet("the placed-item toast");
+    }
+    BehaviorFactory::AddSocialRoomEffectsToArena(arena, item, expiration, serverUserId);
+    if (isOwnServerId(serverUserId)) {
+        if (GameModels::pUser && GameModels::pUser->Inventory) {
+            GameModels::pUser->Inventory->Consume(item->Id, 1, item->InventoryType());
+        }
+        DispatchWithItem(GameAction::USER_ACTIVATED_SOCIAL_ITEM, item);
+    }
+    if (item->Duration > 0) {
+        const Ref<SoundConfig> sound = ActivatedSoundOr(*item, "sound.social_items.social_room_effect_activated");
+        if (owner->pMainUserRobot) {
+            Sound3DHandler::GetInstance()->PlayOn(sound, false, owner->pMainUserRobot);
+        }
+    }
+    logSocialItemAction(user, *item);
+    DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
+}
+
+void GameCommandHandler::OnRoomItemInteracted(int32_t serverUserId, const std::string& itemServerId, const Value& state,
+                                              const Value& rewards) {
+    const Ref<GameScene> owner = scene();
+    const Ref<VoxelMeshObject> mesh = owner && owner->pArena ? owner->pArena->GetMeshByServerId(itemServerId) : nullptr;
+    if (!mesh || !mesh->pVO) {
+        return;
+    }
+    mesh->pVO->ExtraData->pBinaryData = state.isBytes() ? std::make_shared<Bytes>(state.asBytes()) : nullptr;
+    if (const auto item = As<ZozozaVadmCatalogItemValueObject>(mesh->baseCatalogItem());
+        item && item->pInteractionSound) {
+        Sound3DHandler::GetInstance()->PlayOn(item->pInteractionSound, false, mesh, PLACED_ITEM_SOUND_RADIUS);
+    }
+    if (GetRobotByServerId(serverUserId) && mesh->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_STATE_MODIFIER)) {
+        NotBuiltYet("social item behaviours");
+    }
+    if (isOwnServerId(serverUserId) && rewards.isList() && !rewards.asList().empty()) {
+        NotBuiltYet("the reward toasts");
+    }
+}
+
+void GameCommandHandler::logSocialItemAction(const Ref<GameModeUserData>& user,
+                                             const ZozozaVadmCatalogItemValueObject& item) {
+    const Ref<GameScene> owner = scene();
+    if (!user || !owner) {
+        return;
+    }
+    if (!item.Message.empty() && owner->chatLog()) {
+        std::string text = localize(item.Message);
+        if (const size_t at = text.find("{0}"); at != std::string::npos) {
+            text.replace(at, 3, localize(item.Name));
+        }
+        owner->chatLog()->LogUserSystemMessage(text, user, true);
+    }
+    const bool isPlayer = GameModels::pUser && user->ActorId == GameModels::pUser->ActorId;
+    const std::string& howTo = isPlayer ? item.HowToYou : item.HowTo;
+    if (!howTo.empty() && owner->sceneContext() && owner->sceneContext()->hud()) {
+        NotBuiltYet("the HUD's centre messages");
+    }
+}
+
+// Drops.
+
+void GameCommandHandler::OnSpawnGameDrop(int32_t catalogKind, int32_t uniqueId, const std::string& uuid, int32_t x,
+                                         int32_t y, int32_t z, int32_t actorId) {
+    if (!IsDropForThisClient(actorId)) {
+        return;
+    }
+    Ref<BaseCatalogItemValueObject> item;
+    if (catalogKind == DROP_KIND_POWER_UP) {
+        item = CatalogsModel::pPowerUpsCatalog->GetByUniqueId(uniqueId);
+    } else if (catalogKind == DROP_KIND_COLLECTIBLE) {
+        item = CatalogsModel::pCollectiblesCatalog->GetByUniqueId(uniqueId);
+    }
+    const Ref<GameScene> owner = scene();
+    if (item && owner && owner->pDropManager) {
+        owner->pDropManager->AddDrop(item, uuid, x, y, z);
+    }
+}
+
+void GameCommandHandler::OnRemoveGameDrop(const std::string& uuid, int32_t serverUserId) {
+    const Ref<GameScene> owner = scene();
+    if (owner && owner->pDropManager) {
+        owner->pDropManager->UseDrop(uuid, serverUserId);
+    }
+}
+
+// World items and doors.
+
+void GameCommandHandler::OnWorldItemUpdated(const Ref<WorldItemUpdateInfo>& update) {
+    if (!update || !mArena) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    ByteArray stream(update->pRawActions);
+    const size_t count = std::min(update->pIds.size(), update->pPositions.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto cell = static_cast<uint32_t>(update->pPositions[i]);
+        const auto x = static_cast<int32_t>(cell & CELL_X_MASK);
+        const auto y = static_cast<int32_t>((cell >> CELL_Y_SHIFT) & CELL_Y_MASK);
+        const auto z = static_cast<int32_t>((cell >> CELL_Z_SHIFT) & CELL_X_MASK);
+        const Ref<WorldItemBehavior> behavior = mArena->GetWorldItemBehaviorAt(update->pIds[i], x, y, z);
+        if (!behavior) {
+            // The stream holds no lengths: the parts after an item this world lacks cannot be placed.
+            LogWarn("world-item update for item {} at ({}, {}, {}) that is not here; the rest of the push is dropped",
+                    update->pIds[i], x, y, z);
+            return;
+        }
+        try {
+            behavior->ApplyAction(stream);
+        } catch (const DecodeError&) {
+            LogWarn("world-item update cut short at byte {} of {}", stream.position(), update->pRawActions.size());
+            return;
+        }
+    }
+}
+
+void GameCommandHandler::OnDoorUpdate(const WorldItemDoorUpdatedInfo& door) {
+    const Ref<GameScene> owner = scene();
+    if (!owner || !owner->pArena) {
+        return;
+    }
+    if (owner->pArena->GetMeshAt(door.x, door.y, door.z)) {
+        NotBuiltYet("doors");
+    }
+}
+
+}  // namespace tl
