@@ -122,7 +122,7 @@ Ref<Object> LobbyScene::hudObject() const {
 }
 
 void LobbyScene::InitCommandHandlers() {
-    pCommandHandler = New<GameCommandHandler>();
+    pCommandHandler = New<GameCommandHandler>(Ref<GameScene>(this));
 }
 
 // Preparation.
