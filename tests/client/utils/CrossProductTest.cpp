@@ -5,7 +5,11 @@
 #include "client/constants/CrossProductConstants.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
+#include "client/managers/localization/LocalizationManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/social/ApplicationId.h"
+#include "client/social/msgservice/HalvaneMsgServiceMessage.h"
 
 namespace tl {
 namespace {
@@ -24,6 +28,38 @@ TEST(CrossProductTest, ProductsByIdAfterInit) {
     EXPECT_EQ(ApplicationId::GetHumanReadableGameId("DLV_2"), "DLV_2");
     EXPECT_EQ(ApplicationId::GetHumanReadableGameId("Vomara"), "VMR");
     EXPECT_EQ(ApplicationId::GetHumanReadableGameId("vmr"), std::nullopt);
+}
+
+TEST(CrossProductTest, MessagesOfTheOtherAppsTakeTheirTextsByType) {
+    LocalizationManager::GetInstance()->Reset();
+    ASSERT_TRUE(LocalizationManager::GetInstance()->ReadJsonPiece(
+        R"({"KT_PW_HUG": "{username}, a hug!", "MESSAGE_AUTOMATIC_WARNING": "Thanks for reporting {0}.",
+            "KT_OWN_NOTICE": "A notice for {username}."})"));
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->UserName = "Pixel";
+    struct Case {
+        const char* type;
+        const char* parsed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PwHug", "ignored", "Pixel, a hug!"},
+        {"SomethingElse", "KT_OWN_NOTICE", "A notice for Pixel."},
+        {"SomethingElse", "", ""},
+        {"DlvGift", "", "KT_DLV_GIFT"},  // a key the locale lacks shows as itself
+    };
+    for (const Case& each : cases) {
+        auto message = New<HalvaneMsgServiceSystemMessage>();
+        message->setMessageType(each.type);
+        message->parseMessage(each.parsed, each.parsed, each.parsed);
+        EXPECT_EQ(CrossProductController::GetHalvaneCrossProductRelatedMessage(*message), each.expected) << each.type;
+    }
+    auto handled = New<HalvaneMsgServiceReportHandledMessage>();
+    handled->setMessageType("ReportHandled");
+    handled->ReportedName = "Spammy";
+    EXPECT_EQ(CrossProductController::GetHalvaneCrossProductRelatedMessage(*handled), "Thanks for reporting Spammy.");
+    GameModels::pUser = nullptr;
+    LocalizationManager::GetInstance()->Reset();
 }
 
 TEST(CrossProductTest, HandOverQueryEncodesItsValues) {

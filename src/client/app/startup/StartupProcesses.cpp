@@ -7,6 +7,8 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Text.h"
+#include "client/app/startup/GetContext3D.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/StorageHandler.h"
@@ -45,6 +47,9 @@ namespace tl {
 namespace {
 
 constexpr const char* STARTUP_SOFTWARE_RENDER_MODE = "software";
+constexpr const char* STARTUP_CONSTRAINED_PROFILE = "baselineConstrained";
+/// The stage's drawing slot that the 3D scene and the 2D layer share.
+constexpr int32_t STARTUP_FIRST_GPU_SLOT = 0;
 
 // A driver that does not name its renderer in parentheses is taken for a low-end card.
 bool StartupIsLowEndDriver(const std::string& driver) {
@@ -57,26 +62,42 @@ ProcessInitializationGetContext3D::ProcessInitializationGetContext3D(const Ref<S
     : BaseEnqueableProcess("ProcessInitializationGetContext3D"), mStage(stage) {}
 
 void ProcessInitializationGetContext3D::onExecute() {
-    // The program made the context with the best profile it could get; the probe reads what it got.
-    Context3DInformation& facts = ApplicationStateHandler::context->information;
-    const Ref<GpuContext>& context = mStage->gpuContext();
-    if (!context) {
-        facts.compatible = false;
-        facts.availableProfile = std::nullopt;
-        LogWarn("start-up: no GPU context");
-        Finish();
+    mProbe = New<GetContext3DBundle>(mStage, STARTUP_FIRST_GPU_SLOT,
+                                     Bind(this, &ProcessInitializationGetContext3D::onBundleAnswer));
+}
+
+void ProcessInitializationGetContext3D::onBundleAnswer(const Context3DProbeAnswer& answer) {
+    if (answer.success) {
+        record(answer);
         return;
     }
-    facts.compatible = true;
-    facts.availableProfile = context->profile();
-    facts.renderMode = context->renderMode();
-    facts.fullDriverInfo = context->driverInfo();
-    facts.maxBackBufferWidth = context->maxBackBufferWidth();
-    facts.maxBackBufferHeight = context->maxBackBufferHeight();
-    facts.isSoftwareMode = facts.renderMode == STARTUP_SOFTWARE_RENDER_MODE;
-    facts.isALowEndGraphicsCard = StartupIsLowEndDriver(facts.fullDriverInfo);
-    LogInfo("start-up: GPU {} ({}, {})", facts.fullDriverInfo, *facts.availableProfile, facts.renderMode);
+    mProbe = New<GetContext3D>(mStage, STARTUP_FIRST_GPU_SLOT, Bind(this, &ProcessInitializationGetContext3D::record));
+}
+
+void ProcessInitializationGetContext3D::record(const Context3DProbeAnswer& answer) {
+    Context3DInformation& facts = ApplicationStateHandler::context->information;
+    facts.compatible = answer.success;
+    facts.availableProfile = answer.profile;
+    facts.renderMode = answer.renderMode;
+    facts.fullDriverInfo = answer.driverInfo;
+    facts.maxBackBufferWidth = answer.maxBackBufferWidth;
+    facts.maxBackBufferHeight = answer.maxBackBufferHeight;
+    facts.isSoftwareMode = Text::ToLower(facts.renderMode) == STARTUP_SOFTWARE_RENDER_MODE;
+    facts.isALowEndGraphicsCard = facts.isSoftwareMode || answer.profile == STARTUP_CONSTRAINED_PROFILE ||
+                                  (!answer.driverInfo.empty() && StartupIsLowEndDriver(answer.driverInfo));
+    if (answer.success) {
+        LogInfo("start-up: GPU {} ({}, {})", facts.fullDriverInfo, facts.availableProfile.value_or(""),
+                facts.renderMode);
+    } else {
+        LogWarn("start-up: no usable GPU context");
+    }
+    mProbe = nullptr;
     Finish();
+}
+
+void ProcessInitializationGetContext3D::dispose() {
+    mProbe = nullptr;
+    BaseEnqueableProcess::dispose();
 }
 
 ProcessInitializationNativeSystem::ProcessInitializationNativeSystem()

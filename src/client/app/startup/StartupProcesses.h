@@ -8,20 +8,27 @@
 namespace tl {
 
 class MultipleResourcesLoader;
+struct Context3DProbeAnswer;
 class ProcessQueue;
 class Stage;
 
-/// Step 1: probes the GPU context and records what it found in the GPU facts; an unusable GPU is only recorded.
+/// Step 1: probes the GPU context, the known profiles first and the context alone when that fails, and records what
+/// it found in the GPU facts; an unusable GPU is only recorded.
 class ProcessInitializationGetContext3D final : public BaseEnqueableProcess {
 public:
     explicit ProcessInitializationGetContext3D(const Ref<Stage>& stage);
     std::string toString() const override { return describe("GPU Probe Node - "); }
+    void dispose() override;
 
 protected:
     void onExecute() override;
 
 private:
+    void onBundleAnswer(const Context3DProbeAnswer& answer);
+    void record(const Context3DProbeAnswer& answer);
+
     Ref<Stage> mStage;
+    Ref<Object> mProbe;
 };
 
 /// Step 2: the set-up that the configuration service needs: the remembered login, the dialogs, the storage checks

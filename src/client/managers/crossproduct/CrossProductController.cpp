@@ -7,11 +7,13 @@
 #include "client/constants/CrossProductConstants.h"
 #include "client/managers/application/NativeApplicationController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
+#include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/social/msgservice/HalvaneMsgServiceMessage.h"
 #include "platform/system/SystemBrowser.h"
 
 namespace tl {
@@ -43,6 +45,21 @@ std::string CrossProductDecodeQueryPart(std::string_view text) {
     }
     return decoded;
 }
+
+struct CrossProductMessageKey {
+    std::string_view type;
+    std::string_view key;
+};
+
+/// The texts of the platform messages of the maker's apps, by message type.
+constexpr CrossProductMessageKey CROSS_PRODUCT_MESSAGE_KEYS[] = {
+    {"DlvAutograph", "KT_DLV_AUTOGRAPH"},
+    {"DlvCompetition", "KT_DLV_CONTEST"},
+    {"DlvGift", "KT_DLV_GIFT"},
+    {"PwHug", "KT_PW_HUG"},
+    {"VmrCheer", "KT_NEW_XP_GIFT_MESSAGE"},
+    {"ReportHandled", "MESSAGE_AUTOMATIC_WARNING"},
+};
 
 }  // namespace
 
@@ -212,6 +229,25 @@ void CrossProductControllerMobile::OpenStore(std::string_view appType) {
     if (const std::optional<std::string> address = app ? app->GetStoreURL() : std::nullopt) {
         SystemBrowser::Open(*address);
     }
+}
+
+std::string CrossProductController::GetHalvaneCrossProductRelatedMessage(const HalvaneMsgServiceMessage& message) {
+    std::vector<std::string> parameters;
+    if (const auto* handled = dynamic_cast<const HalvaneMsgServiceReportHandledMessage*>(&message)) {
+        parameters.push_back(handled->ReportedName);
+    }
+    std::string key = message.parsedMessage().value_or("");
+    for (const CrossProductMessageKey& entry : CROSS_PRODUCT_MESSAGE_KEYS) {
+        if (entry.type == message.messageType()) {
+            key = entry.key;
+            break;
+        }
+    }
+    if (key.empty()) {
+        return {};
+    }
+    const std::string userName = GameModels::pUser ? GameModels::pUser->UserName : std::string();
+    return localizeWithUsername(localizeWithParams(key, parameters), userName);
 }
 
 }  // namespace tl

@@ -12,6 +12,7 @@
 namespace tl {
 
 class CrossProductDataModel;
+class HalvaneMsgServiceMessage;
 
 /// How an edition opens another of the maker's apps or its store page.
 class ICrossProductController : public virtual Object {
@@ -70,6 +71,9 @@ public:
     static bool CanOpenApp(std::string_view appType);
     static void OpenApp(std::string_view appType, std::string_view redirectToken);
     static void OpenStore(std::string_view appType);
+    /// The text to show for a platform message that another of the maker's apps sent: by the message's type, or
+    /// the text of its parsed message as a key; a handled report names the reported player.
+    static std::string GetHalvaneCrossProductRelatedMessage(const HalvaneMsgServiceMessage& message);
 
     /// The players recently active on this device; made by `Init`.
     static inline Ref<CrossProductDataModel> pCrossProductDataModel;

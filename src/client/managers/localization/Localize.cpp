@@ -16,6 +16,14 @@ std::string localizeWithUsername(std::string_view value, std::string_view userNa
     return text;
 }
 
+std::string localizeWithParams(std::string_view key, const std::vector<std::string>& parameters) {
+    std::string text = localize(key);
+    for (size_t index = 0; index < parameters.size(); ++index) {
+        text = Text::ReplaceAll(text, "{" + std::to_string(index) + "}", parameters[index]);
+    }
+    return text;
+}
+
 std::string localizeNumber(int32_t value) {
     return LocalizationManager::GetInstance()->FormatNumber(static_cast<double>(value));
 }

@@ -2,17 +2,19 @@
 
 #include <ctime>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/commonui/popups/BaseInformationPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/config/OSConfig.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/KTZNewsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -20,6 +22,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/ParkourUserModel.h"
 #include "client/online/models/progress/VipModel.h"
+#include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
 
 namespace tl {
 namespace {
@@ -106,9 +109,34 @@ void LocalNotificationController::ScheduleParkourLives() {
                                  localize("KT_PARKOUR_LIVES_NOTIFICATION_MESSAGE"), "", std::nullopt);
 }
 
-void LocalNotificationController::ScheduleNews(int64_t /*startMs*/, int64_t /*dailySlotMs*/) {
-    // The news catalogue does not read its messages yet, so none is marked to be sent as a notification.
-    NotBuiltYet("news messages sent as notifications");
+int64_t LocalNotificationController::NewsDelay(int64_t releaseMs, int64_t startMs, int64_t dailySlotMs) {
+    const int64_t releaseDay = releaseMs - ((releaseMs % ONE_DAY_MS) + ONE_DAY_MS) % ONE_DAY_MS;
+    int64_t delay = releaseDay + NEWS_HOUR_UTC * ONE_HOUR_MS - startMs;
+    if (delay <= ONE_DAY_MS) {
+        delay = dailySlotMs - startMs;
+    }
+    return delay < 0 ? ONE_HOUR_MS : delay;
+}
+
+void LocalNotificationController::ScheduleNews(int64_t startMs, int64_t dailySlotMs) {
+    const Ref<KTZNewsCatalogItemCollection>& news = CatalogsModel::pKtzNewsCatalogs;
+    if (!news) {
+        return;
+    }
+    const std::string& userName = GameModels::pUser->UserName;
+    // A copy: the catalogue's list is shared and refilled by its next look-up.
+    const KTZNewsCatalogItemCollection::MessageList announced = news->GetFutureNotificationsForActiveUser();
+    for (const Ref<MessagesKTZNewsSystemMessage>& message : announced) {
+        const std::optional<std::string>& title = message->Title;
+        const std::optional<std::string>& text = message->parsedMessage();
+        if (!title || !text || !hasLocaleKey(*title) || !hasLocaleKey(*text)) {
+            continue;
+        }
+        const int64_t delayMs = NewsDelay(message->timestamp().value_or(0), startMs, dailySlotMs);
+        sService->createNotification(NOTIFICATION_NEWS, static_cast<double>(delayMs) * NOTIFICATION_MS_TO_SECONDS,
+                                     localizeWithUsername(*title, userName), localizeWithUsername(*text, userName), "",
+                                     message->Id);
+    }
 }
 
 void LocalNotificationController::UnsuscribeNotifications() {
@@ -127,6 +155,16 @@ void LocalNotificationController::OnNotificationSelected(int32_t id, const std::
     }
 }
 
+void LocalNotificationController::OpenNews(const std::string& newsId) {
+    const Ref<KTZNewsCatalogItemCollection>& news = CatalogsModel::pKtzNewsCatalogs;
+    const Ref<MessagesKTZNewsSystemMessage> message = news ? news->GetValueObject(newsId) : nullptr;
+    if (!message) {
+        return;
+    }
+    MessagesMainPopup::OpenKTZNews(message->toConversation());
+    news->MarkAsReadMessage(*message);
+}
+
 bool LocalNotificationController::PlayerInLobby() {
     const Ref<SFSLobbyConnection> lobby = persistentConnection();
     return lobby && lobby->IsConnectedToServer() && LobbyScene::current();
@@ -137,9 +175,9 @@ void LocalNotificationController::ExecutePendingNotification() {
         return;
     }
     if (sPendingId == NOTIFICATION_NEWS) {
-        NotBuiltYet("the messages popup's news conversation");
+        OpenNews(sPendingData.value_or(""));
     } else if (sPendingId == NOTIFICATION_CRAFTING) {
-        NotBuiltYet("the collectibles popup's craft tab");
+        CollectiblesPopup::OpenCraft();
     }
     sPendingId = NO_NOTIFICATION;
     sPendingData.reset();

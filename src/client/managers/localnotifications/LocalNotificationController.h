@@ -39,6 +39,9 @@ public:
     /// The next daily slot from a device time: 11:00 UTC of the same day, keeping the minutes, seconds and
     /// milliseconds, or 11:00:00.000 UTC of the next day when the local hour is already 11 or later.
     static int64_t DailySlot(int64_t deviceTimeMs, int32_t localHour);
+    /// How long after the start a news message is announced: at 08:00 UTC of its release day, or at the daily slot
+    /// when that is within a day (or past), or in an hour when the slot is past too.
+    static int64_t NewsDelay(int64_t releaseMs, int64_t startMs, int64_t dailySlotMs);
     /// Installs a platform's service; for editions that have one, and tests.
     static void UseService(const Ref<ILocalNotificationsManager>& service) { sService = service; }
     static int32_t pendingId() { return sPendingId; }
@@ -49,6 +52,8 @@ private:
     static void ScheduleParkourLives();
     static void ScheduleNews(int64_t startMs, int64_t dailySlotMs);
     static bool PlayerInLobby();
+    /// Opens a news message in the message centre and marks it read; nothing when the catalogue has no such news.
+    static void OpenNews(const std::string& newsId);
 
     static inline Ref<ILocalNotificationsManager> sService;
     static inline bool sInitialized = false;

@@ -14,7 +14,7 @@ class HalvaneMsgServiceMessage;
 class Value;
 
 /// A conversation of the platform's game messaging between the player and another profile.
-class HalvaneMsgServiceConversation final : public virtual Object {
+class HalvaneMsgServiceConversation : public virtual Object {
 public:
     static constexpr int32_t STATUS_ACTIVE = 1;
 
@@ -22,7 +22,7 @@ public:
     /// nothing more, on a latest activity that is no W3C date-time or a latest message that is no JSON.
     Result<bool> parse(const Value& object);
     /// The first member other than the given profile; none when there is none.
-    std::optional<std::string> getFriendProfileId(const std::string& myProfileId) const;
+    virtual std::optional<std::string> getFriendProfileId(const std::string& myProfileId) const;
 
     void setFriendName(std::string name) { mFriendName = std::move(name); }
     const std::string& getFriendName() const { return mFriendName; }

@@ -1,4 +1,5 @@
 #include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
+#include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
 
 #include <cmath>
 #include <map>
@@ -167,6 +168,10 @@ const Ref<RequirementCollection>& MessagesKTZNewsSystemMessage::Requirements() {
         mRequirements->AddCondition(level);
     }
     return mRequirements;
+}
+
+Ref<MessagesKTZNewsConversation> MessagesKTZNewsSystemMessage::toConversation() {
+    return New<MessagesKTZNewsConversation>(Ref<MessagesKTZNewsSystemMessage>(this));
 }
 
 }  // namespace tl

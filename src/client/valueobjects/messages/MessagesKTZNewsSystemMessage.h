@@ -11,6 +11,7 @@
 
 namespace tl {
 
+class MessagesKTZNewsConversation;
 class RequirementCollection;
 class Value;
 
@@ -30,6 +31,8 @@ public:
 
     /// The filters as requirements, built on first read and kept.
     const Ref<RequirementCollection>& Requirements();
+    /// A new conversation of this message alone, marked read, for the message centre.
+    Ref<MessagesKTZNewsConversation> toConversation();
     /// Reads the season sender's name again.
     void onLocaleChanged() override;
     /// Whether the sender is one of the season's, whose name follows the locale.

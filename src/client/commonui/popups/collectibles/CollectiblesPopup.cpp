@@ -1,0 +1,11 @@
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+
+#include "base/NotBuiltYet.h"
+
+namespace tl {
+
+void CollectiblesPopup::OpenCraft() {
+    NotBuiltYet("the collectibles popup");
+}
+
+}  // namespace tl
