@@ -119,6 +119,9 @@ void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
     robot->chunkVersion = params.getInt("e");
     robot->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
     LobbyCreations::StoreSave(request, *robot);
+    if (id == NEW_CONTENT_ID) {
+        LobbyCreateRateHandlers::Submitted(request, *robot);
+    }
     request.store.UpdateSelectedRobot(request.account.actorId, robot->id);
     WireObject reply;
     reply.putInt("y", robot->id);
@@ -147,6 +150,9 @@ void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
     prefab->chunkVersion = params.getInt("e");
     prefab->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
     LobbyCreations::StoreSave(request, *prefab);
+    if (id == NEW_CONTENT_ID) {
+        LobbyCreateRateHandlers::Submitted(request, *prefab);
+    }
     WireObject reply;
     reply.putInt("lid", prefab->id);
     reply.putInt("lv", prefab->version);

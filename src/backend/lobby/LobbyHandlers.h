@@ -111,6 +111,24 @@ struct LobbyPetAndPhotoHandlers {
     static int32_t PhotosTakenToday(LobbyRequest& request);
 };
 
+/// Create-and-rate: players vote between two submitted creations of others, five comparisons a round, five
+/// rounds a set, one set a day and one more for submitting all four kinds.
+struct LobbyCreateRateHandlers {
+    /// The kinds voted on: robot parts, world prefabs, robots and photos.
+    static constexpr int32_t KINDS[4] = {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB,
+                                         LobbyContentGroup::ROBOT, LobbyContentGroup::PHOTO};
+    /// The stored count of the votes that a creation won.
+    static constexpr const char* VOTES_FIELD = "crv";
+
+    static void GetPair(LobbyRequest& request);
+    static void Vote(LobbyRequest& request);
+    static void StopPlaying(LobbyRequest& request);
+    /// A new creation saved for create-and-rate ("s" true) counts as submitted.
+    static void Submitted(LobbyRequest& request, const CreationRow& creation);
+    /// "crsl", "crrl", "crcl", "crhb" and "crcs" of "gud".
+    static void PutState(LobbyRequest& request, WireObject& reply);
+};
+
 /// Browsing, searching, highlights, likes and comments.
 struct LobbyBrowseHandlers {
     /// The stored count of a prefab's uses, shown as its statistic "Uses".

@@ -102,6 +102,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putInt("hcr", store.CountCreations(account.actorId, LobbyContentGroup::ROBOT_PART));
     reply.putInt("hch", store.CountCreations(account.actorId, LobbyContentGroup::HOME));
     reply.putInt("pa", LobbyPetAndPhotoHandlers::PhotosTakenToday(request));
+    LobbyCreateRateHandlers::PutState(request, reply);
     LobbyQuestHandlers::PutQuestData(request, reply);
     reply.putObject("wh", LobbyWheelHandlers::WheelState(request));
     request.Reply(std::move(reply));

@@ -1,4 +1,5 @@
 #include "LobbyRequestsFixture.h"
+#include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
@@ -202,6 +203,60 @@ TEST_F(ContentRequestsTest, PrefabDetailsCarryTheirVoxelsUsesAreToldAndPaintings
     painting.putText("ln", "Mosaic");
     Reply("nfbp", painting);
     EXPECT_EQ(calls, (std::vector<std::string>{"painting!" + std::to_string(ServerError::ContentNotFound->value)}));
+}
+
+TEST_F(ContentRequestsTest, AVotingPairNeedsBothCreationsAndEveryPairComesInTheSameObject) {
+    auto creation = [](int32_t group, int32_t id) {
+        WireObject entry;
+        entry.putInt("g", group);
+        entry.putInt("id", id);
+        entry.putInt("j", 3);
+        entry.putText("k", "DE");
+        return entry;
+    };
+    auto pair = [](std::optional<WireObject> a, std::optional<WireObject> b) {
+        WireObject reply;
+        if (a) {
+            reply.putObject("a", *a);
+        }
+        if (b) {
+            reply.putObject("b", *b);
+        }
+        return reply;
+    };
+    for (int i = 0; i < 4; ++i) {
+        persistentConnection()->SendExchange(SFSCommand::CREATE_RATE_GET_CONTENT, Keep("pair"), nullptr,
+                                             Value::MakeList({}));
+    }
+    Reply("crgc", pair(creation(4, 1), creation(5, 2)));
+    ASSERT_EQ(values.size(), 1u);
+    Ref<VotingContentResult> first = values[0].asObjectOf<VotingContentResult>();
+    ASSERT_TRUE(first);
+    Ref<UserVehicleValueObject> robot = As<UserVehicleValueObject>(first->ContentA);
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->ChunkDataVersion, 3);
+    EXPECT_EQ(robot->ContentVersion, 3);
+    ASSERT_TRUE(As<UserPhotoValueObject>(first->ContentB));
+    EXPECT_EQ(first->ContentB->ContentSocialRegion, "DE") << "the site as it is stored";
+
+    Reply("crgc", pair(creation(1, 3), creation(3, 4)));
+    EXPECT_EQ(values.back().asObjectOf<VotingContentResult>(), first) << "one object serves every pair";
+    ASSERT_TRUE(As<UserPrefabValueObject>(first->ContentA));
+    EXPECT_FALSE(first->ContentB) << "worlds are not voted on";
+    Reply("crgc", pair(creation(4, 5), std::nullopt));
+    EXPECT_FALSE(first->ContentA);
+    EXPECT_FALSE(first->ContentB);
+
+    Ref<UserContentValueObject> chosen = robot;
+    auto other = New<UserPhotoValueObject>();
+    other->ContentId = 2;
+    persistentConnection()->SendOnly(SFSCommand::CREATE_RATE_VOTE_CONTENT,
+                                     Value::MakeList({Value(chosen), Value(Ref<UserContentValueObject>(other))}));
+    const WireObject vote = SentOf("creg").at(0);
+    EXPECT_EQ(vote.getInt("w"), 1);
+    EXPECT_EQ(vote.getInt("wg"), 4);
+    EXPECT_EQ(vote.getInt("l"), 2);
+    EXPECT_EQ(vote.getInt("lg"), 5);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LiveLobbyFixture.h"
+#include "client/online/domain/VotingContentResult.h"
+#include "client/online/models/content/CreateRateModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/PhotoService.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
@@ -97,6 +99,43 @@ TEST_F(LiveCreationsTest, TheLobbyHighlightsTheLeaderWithTheRobotTheyPlay) {
     const Answer times = Ask([&](auto ok, auto fail) { content->GetParkourTimes(castle, ok, fail); });
     ASSERT_TRUE(times.value.asObjectOf<GameUserRecordDataCollection>());
     EXPECT_TRUE(times.value.asObjectOf<GameUserRecordDataCollection>()->rawList().empty());
+}
+
+TEST_F(LiveCreationsTest, SubmittedCreationsOfOthersComeInVotingPairs) {
+    LogIn("bob", "p-bob", 202);
+    Ref<UserVehicleValueObject> robot = New<UserVehicleValueObject>();
+    robot->ContentName = "Rolly";
+    robot->ChunkData = Bytes{2, 7, 1, 8};
+    robot->ChunkDataVersion = 3;
+    robot->SubmitCreateRate = true;
+    ASSERT_TRUE(
+        Ask([&](auto ok, auto fail) { vehicleService->CreateVehicle(robot, false, ok, fail); }).value.asObject());
+    auto photo = New<UserPhotoValueObject>();
+    photo->ContentName = "Picnic";
+    photo->PhotoRawData = Bytes{1};
+    photo->SubmitCreateRate = true;
+    auto photos = New<PhotoService>();
+    ASSERT_TRUE(Ask([&](auto ok, auto fail) { photos->CreatePhoto(photo, ok, fail); }).value.asObject());
+    LogIn("bob", "p-bob", 202);
+    EXPECT_FALSE(GameModels::pUser->CreateRate->CanSubmitKestrimo()) << "the player's data tells the kinds submitted";
+    EXPECT_FALSE(GameModels::pUser->CreateRate->CanSubmitSnapshot());
+    EXPECT_TRUE(GameModels::pUser->CreateRate->CanSubmitPrefab());
+
+    LogIn("ann", "p-ann", 101);
+    EXPECT_TRUE(GameModels::pUser->CreateRate->CanOpenCreateRate());
+    EXPECT_EQ(GameModels::pUser->CreateRate->GetRoundsLeft(), 5);
+    const Answer pair = Ask([&](auto ok, auto) {
+        persistentConnection()->SendExchange(SFSCommand::CREATE_RATE_GET_CONTENT, ok, nullptr, Value::MakeList({}));
+    });
+    Ref<VotingContentResult> result = pair.value.asObjectOf<VotingContentResult>();
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(result->ContentA && result->ContentB);
+    const bool robotFirst = As<UserVehicleValueObject>(result->ContentA) != nullptr;
+    Ref<UserVehicleValueObject> shownRobot =
+        As<UserVehicleValueObject>(robotFirst ? result->ContentA : result->ContentB);
+    ASSERT_TRUE(shownRobot);
+    EXPECT_EQ(shownRobot->ChunkData, robot->ChunkData);
+    EXPECT_TRUE(As<UserPhotoValueObject>(robotFirst ? result->ContentB : result->ContentA));
 }
 
 }  // namespace

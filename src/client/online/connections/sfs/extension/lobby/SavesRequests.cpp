@@ -223,6 +223,7 @@ Value CreateOrUpdatePhotoExchange::FillSend(WireObject& params, const Value& arg
     SFSObjectHelper::putBytes(params, "ph", photo->PhotoRawData);
     params.putInt("pdv", photo->PhotoDataVersion);
     params.putInt("f", photo->FilterId);
+    params.putBool("s", photo->SubmitCreateRate);
     return Value::MakeList({Value(photo), Value(id)});
 }
 
