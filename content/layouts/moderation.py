@@ -45,12 +45,13 @@ def moderation_warning_popup() -> dict:
         builders.text("message_text", "", theme.SPACE_XL, BAND + theme.SPACE_M, inner, lines=6),
         builders.text("html_message_text", "", theme.SPACE_XL, BAND + theme.SPACE_M, inner, lines=6),
     ]
-    x = (width - 3 * button_width - 2 * theme.SPACE_M) / 2
-    for name, key, role in (("cancel_button", "KT_MODERATION_RULES", "confirm"),
-                            ("confirm_button", "KT_MODERATION_HELP_CENTER", "confirm"),
-                            ("help_button", "KT_MODERATION_HELPLINE", "confirm")):
-        children.append(builders.button(name, key, x, button_y, button_width, role=role, size=theme.SMALL_SIZE + 4))
-        x += button_width + theme.SPACE_M
+    buttons = [builders.button(name, key, 0, 0, button_width, role=role, size=theme.SMALL_SIZE + 4)
+               for name, key, role in (("cancel_button", "KT_MODERATION_RULES", "confirm"),
+                                       ("confirm_button", "KT_MODERATION_HELP_CENTER", "confirm"),
+                                       ("help_button", "KT_MODERATION_HELPLINE", "confirm"))]
+    # The row closes up around the buttons that the sanction shows; the popup centres it.
+    children.append({"type": "list", "name": "buttons_list", "x": theme.SPACE_M, "y": button_y,
+                     "padding": theme.SPACE_M, "children": buttons})
     return {"name": "moderation_warning_popup", "forceWidth": width, "forceHeight": height, "children": children}
 
 

@@ -128,8 +128,12 @@ TEST_F(BackendProgramTest, AnnouncesItsMultiplayerPortAndKeepsItsTokenKeyPrivate
     httplib::Result reply = client.Get("/app/appsettings.json");
     ASSERT_TRUE(reply) << "no reply";
     ASSERT_EQ(reply->status, 200);
-    const int multiplayerPort = nlohmann::json::parse(reply->body)["configs"].value("multiplayer_port", 0);
+    const nlohmann::json settings = nlohmann::json::parse(reply->body);
+    const int multiplayerPort = settings["configs"].value("multiplayer_port", 0);
     EXPECT_GT(multiplayerPort, 0);
+    // The moderation warning's helpline is a page over the web, and only where a country has one.
+    EXPECT_TRUE(settings["configscountry"]["gb"].value("helpline_url", "").starts_with("https://"));
+    EXPECT_FALSE(settings["configscountry"]["mx"].contains("helpline_url"));
     httplib::Client probe("127.0.0.1", multiplayerPort);
     probe.set_connection_timeout(2);
     EXPECT_FALSE(probe.Get("/")) << "the multiplayer port speaks frames, not HTTP";

@@ -27,6 +27,31 @@ constexpr std::array<RegionCountries, 2> REGION_COUNTRIES = {{
     {"us", {"us", "ca", "mx", "br", "au", "nz", "ie", "it", "pt", "at", "ch"}},
 }};
 
+struct HelplinePage {
+    std::string_view country;
+    std::string_view address;
+};
+
+// The helplines for children and young people that the moderation warning's help button opens, by country; a
+// country without one gets no address and the button does nothing there.
+constexpr std::array<HelplinePage, 15> HELPLINE_PAGES = {{
+    {"dk", "https://bornetelefonen.dk"},
+    {"au", "https://kidshelpline.com.au"},
+    {"ca", "https://kidshelpphone.ca"},
+    {"de", "https://www.nummergegenkummer.de"},
+    {"es", "https://www.anar.org"},
+    {"fi", "https://www.mll.fi"},
+    {"fr", "https://www.119.fr"},
+    {"gb", "https://www.childline.org.uk"},
+    {"ie", "https://www.childline.ie"},
+    {"nl", "https://www.kindertelefoon.nl"},
+    {"no", "https://www.alarmtelefonen.no"},
+    {"nz", "https://www.youthline.co.nz"},
+    {"pl", "https://116111.pl"},
+    {"se", "https://www.bris.se"},
+    {"us", "https://www.childhelphotline.org"},
+}};
+
 ordered_json CountrySettings(const BackendContext& context) {
     const std::string& base = context.baseAddress;
     std::string platform = base + std::string(HttpAddresses::PLATFORM_FOLDER);
@@ -75,7 +100,13 @@ HttpReply ConfigHandlers::AppSettings(BackendContext& context, const HttpRequest
     ordered_json perCountry = CountrySettings(context);
     for (const RegionCountries& region : REGION_COUNTRIES) {
         for (std::string_view country : region.countries) {
-            countries[std::string(country)] = perCountry;
+            ordered_json settings = perCountry;
+            for (const HelplinePage& page : HELPLINE_PAGES) {
+                if (page.country == country) {
+                    settings["helpline_url"] = page.address;
+                }
+            }
+            countries[std::string(country)] = std::move(settings);
         }
     }
     ordered_json reply = {{"configs", Configs(context)}, {"configscountry", countries}};

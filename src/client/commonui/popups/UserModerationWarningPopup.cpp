@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "base/Text.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
@@ -27,7 +27,6 @@ constexpr std::array<std::string_view, 19> HELPLINE_COUNTRIES = {
     "dk", "alpha", "beta", "rc", "au", "ca", "de", "es", "fi", "fr",
     "gb", "ie",    "nl",   "no", "nz", "pl", "se", "tr", "us",
 };
-constexpr double BUTTON_GAP = 16;
 
 // Pages open only over the web: an address of another scheme could start a program.
 void OpenWebPage(const std::optional<std::string>& address) {
@@ -103,24 +102,14 @@ void UserModerationWarningPopup::OnEnter() {
     layOutButtons();
 }
 
-// The visible buttons close up, centred in the row.
+// The visible buttons close up, and the row stays centred.
 void UserModerationWarningPopup::layOutButtons() {
-    std::vector<Ref<BaseButton>> visible;
-    for (const Ref<BaseButton>& button : {mRulesButton, mHelpCenterButton, mHelpButton}) {
-        if (button && button->visible()) {
-            visible.push_back(button);
-        }
+    Ref<DisplayObjectList> buttons = GetComponentByName<DisplayObjectList>("buttons_list");
+    if (!buttons) {
+        return;
     }
-    double total = 0;
-    for (const Ref<BaseButton>& button : visible) {
-        total += button->width();
-    }
-    total += BUTTON_GAP * static_cast<double>(std::max<size_t>(visible.size(), 1) - 1);
-    double x = (width() - total) / 2;
-    for (const Ref<BaseButton>& button : visible) {
-        button->setX(x);
-        x += button->width() + BUTTON_GAP;
-    }
+    buttons->PlaceItems();
+    buttons->setX((width() - buttons->width()) / 2);
 }
 
 void UserModerationWarningPopup::OnYesButton(const Ref<BaseButton>&) {
