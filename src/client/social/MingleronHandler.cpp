@@ -170,6 +170,22 @@ Ref<IFriend> MingleronHandler::GetUserFromCache(const std::string& profileId) {
     return mFriendFactory->getOrCreateFriend(profileId);
 }
 
+void MingleronHandler::GetVipStatus(const Callback<void(const std::optional<std::string>&, double)>& onStatus,
+                                    const Callback<void()>& onFailure) {
+    Ref<SocialSession> session = GetSession();
+    mFriendService->getOwnDetails(Callback<void(const Value&)>([session, onStatus](const Value& details) {
+                                      session->parseDetails(details);
+                                      if (onStatus) {
+                                          onStatus(session->getHalvaneVipTier(), session->getHalvaneVipSecondsLeft());
+                                      }
+                                  }),
+                                  RestFailure([onFailure](const Ref<RestError>&) {
+                                      if (onFailure) {
+                                          onFailure();
+                                      }
+                                  }));
+}
+
 void MingleronHandler::LoadVipForUser(const Ref<IFriend>& profile, const ProfileCallback& callback) {
     if (!profile) {
         return;

@@ -80,6 +80,10 @@ public:
 
     Ref<IFriend> GetUserFromCache(const std::string& profileId);
     Ref<FriendFactory> GetFriendsFactory() const { return mFriendFactory; }
+    /// Asks the platform for the player's own VIP membership now: the tier (none without membership) and the
+    /// seconds left. A failed question reaches `onFailure` alone and leaves the session's membership as it was.
+    void GetVipStatus(const Callback<void(const std::optional<std::string>&, double)>& onStatus,
+                      const Callback<void()>& onFailure);
     /// Loads a profile's VIP membership and answers with the profile; one already loaded answers at once.
     void LoadVipForUser(const Ref<IFriend>& profile, const ProfileCallback& callback);
     void GetUsersByProfileIds(const std::vector<std::string>& ids, const Callback<void()>& callback);
