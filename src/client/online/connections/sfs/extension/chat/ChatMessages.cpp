@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/connections/sfs/extension/lobby/LobbyRequestFields.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -83,10 +82,6 @@ Value ChatMessageSend::ProcessResponse(const WireObject& reply) {
 
 void PlayerActivitySend::FillParams(WireObject& params, const Value& args) {
     params.putInt(KEY_ACTIVITY, args.isList() ? args[0].asInt() : args.asInt());
-}
-
-void CraftTemporaryItemExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("crafting in a game room");
 }
 
 void InviteToGameSend::FillParams(WireObject& params, const Value& args) {

@@ -43,16 +43,6 @@ public:
     std::string ToString() const override { return "PlayerActivitySend"; }
 };
 
-/// The request "cit" (waits for its reply).
-class CraftTemporaryItemExchange final : public BaseRequestExchange {
-public:
-    std::optional<std::string> command() const override { return SFSCommand::CRAFT_ITEM; }
-    bool exchange() const override { return true; }
-    bool sendToRoom() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
-    std::string ToString() const override { return "CraftTemporaryItemExchange"; }
-};
-
 /// The request "itg": invites friends into the own room; a new object per send (no reply).
 class InviteToGameSend final : public BaseRequestExchange {
 public:

@@ -7,6 +7,7 @@
 #include "client/online/connections/sfs/extension/join/EnterBattleExchange.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/connections/sfs/extension/join/UserVariablesReceiver.h"
+#include "client/online/connections/sfs/extension/lobby/CraftingRequests.h"
 #include "client/online/connections/sfs/extension/mining/MiningMessages.h"
 #include "client/online/connections/sfs/extension/parkour/ParkourMessages.h"
 #include "client/online/connections/sfs/extension/pets/PetMessages.h"
