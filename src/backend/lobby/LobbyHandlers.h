@@ -170,6 +170,9 @@ struct LobbyPictureHandlers {
 struct LobbyPermissionHandlers {
     static void AcceptTerms(LobbyRequest& request);
     static void SendParentsApproval(LobbyRequest& request);
+    static void UpdateDateOfBirth(LobbyRequest& request);
+    static void GetPermissions(LobbyRequest& request);
+    static void GetDetails(LobbyRequest& request);
     /// The "pm" text of the caller's permissions, as the replies and the push carry it.
     static WireObject Permissions(LobbyRequest& request);
 };
@@ -178,11 +181,44 @@ struct LobbyPermissionHandlers {
 struct LobbyModerationHandlers {
     static void ValidateModerator(LobbyRequest& request);
     static void DeleteContent(LobbyRequest& request);
+    static void GetUserInventory(LobbyRequest& request);
+    static void ResetContentName(LobbyRequest& request);
+    static void DeleteContentSnapshot(LobbyRequest& request);
+    static void DeleteUserSnapshot(LobbyRequest& request);
+    /// Removes what a player shows others: creations (but the home) and pictures; the account stays.
+    static void DeleteUser(LobbyRequest& request);
+    static void GetOffenderSubObject(LobbyRequest& request);
+    static void GetSiftURL(LobbyRequest& request);
+    static void GiveContentToUser(LobbyRequest& request);
+    static void SetContentCategory(LobbyRequest& request);
+    static void GetExtraInformation(LobbyRequest& request);
+    /// Texts judged as the chat is: any player may ask.
+    static void ValidateText(LobbyRequest& request);
+    static void ValidateChatText(LobbyRequest& request);
+    /// A player's report of a creation, kept one a creation.
+    static void SendReport(LobbyRequest& request);
 };
 
 /// Buying at catalogue prices. Balances change only here and reach the client by the user-values push.
 struct LobbyShopHandlers {
+    /// What a cost or a grant names: pairs of "soft", "hard" or a holding's id and an amount.
+    using Amounts = std::vector<std::pair<std::string, int32_t>>;
+
     static void BuyItem(LobbyRequest& request);
+    static void BuyExtraPhotos(LobbyRequest& request);
+    /// The items and pets of granted VIP packages. Nothing is sold for real money here, so no package is ever
+    /// granted and every claim is refused.
+    static void ClaimVipItem(LobbyRequest& request);
+    static void ClaimVipPet(LobbyRequest& request);
+
+    /// Whether the caller holds every amount of a cost.
+    static bool CanAfford(LobbyRequest& request, const Amounts& cost);
+    /// Takes a cost from the balances and holdings.
+    static void Pay(LobbyRequest& request, const Amounts& cost);
+    /// Gives an amount of "soft", "hard" (the balances) or of a holding.
+    static void Grant(LobbyRequest& request, const std::string& id, int32_t amount);
+    /// One element of the "mi" list of granted holdings.
+    static WireValue GrantedEntry(const std::string& id, int32_t amount);
 
     /// The user-values push of the caller's current balances, level and experience.
     static WireObject UserValues(const AccountRow& account);
@@ -217,10 +253,53 @@ struct LobbyWheelHandlers {
     static constexpr int32_t CODE_NO_SPINS_LEFT = 2;
     static constexpr int32_t CODE_NO_SLICES = 3;
 
+    static constexpr int32_t CODE_BOUGHT = 0;
+    static constexpr int32_t CODE_NOTHING_LEFT_TO_BUY = 2;
+    static constexpr int32_t CODE_NOT_AFFORDABLE = 3;
+    static constexpr int32_t CODE_NOT_WITH_DIAMONDS = 4;
+    static constexpr int32_t CODE_CLAIMED = 0;
+    static constexpr int32_t CODE_NO_SUCH_PRIZE = 1;
+    static constexpr int32_t CODE_NOT_ENOUGH_TICKETS = 2;
+    static constexpr int32_t CODE_ALREADY_CLAIMED = 3;
+
     static void Spin(LobbyRequest& request);
+    /// The season's next ticket at the next price of "wheel_of_fortune_ticket_prices" ("bet").
+    static void BuyTicket(LobbyRequest& request);
+    /// One more spin of the normal wheel today, for "wheel_of_fortune_spin_cost_hard_currency" ("bes").
+    static void BuyExtraSpin(LobbyRequest& request);
+    /// A prize of the running season, paid with its tickets ("cai"); a pet prize is claimed with "cap".
+    static void ClaimPrize(LobbyRequest& request);
+    static void ClaimPetPrize(LobbyRequest& request);
+    /// Spins of the normal wheel today that watched adverts gave.
+    static void GrantAdvertSpins(LobbyRequest& request, int32_t spins);
     /// The "wh" object of "gud": the spins left today and the tickets bought.
     static WireObject WheelState(LobbyRequest& request);
 };
+
+/// Crafting: recipes of "craftingRecipes" turn held materials into their reward; collectibles redeem into a
+/// crafting material.
+struct LobbyCraftingHandlers {
+    static void CraftItem(LobbyRequest& request);
+    static void RedeemCollectibles(LobbyRequest& request);
+};
+
+/// Rewards outside the shop: XP gifts between players, collects acquired one by one, and watched video adverts.
+struct LobbyRewardHandlers {
+    static void SendXpGift(LobbyRequest& request);
+    static void AcquireCollect(LobbyRequest& request);
+    static void AcquireVideoAdReward(LobbyRequest& request);
+    /// When the caller last sent an XP gift ("xpt" of "gud"); 0 before the first.
+    static int64_t LastXpGiftTime(LobbyRequest& request);
+    /// Today's uses of the advert placements ("vau" of "gud").
+    static WireObject VideoAdUses(LobbyRequest& request);
+};
+
+/// Adds experience to an account and raises its level by the "Xp" thresholds of "userLevels"; stored at once.
+void LobbyGrantExperience(LobbyRequest& request, AccountRow& account, int64_t xp);
+
+/// A pet that a claim makes for the caller, of a kind of the pets catalogue, with its name and the colour list
+/// bytes of the claim; its id, or 0 when the name is not acceptable.
+int32_t LobbyStoreGrantedPet(LobbyRequest& request, int32_t petUniqueId, const std::string& name, const Bytes& colours);
 
 /// The player's quests: the backend hands them out path by path from the quest catalogue, keeps their progress,
 /// pays a claim once for a complete quest and allows one skip of a daily quest a day.

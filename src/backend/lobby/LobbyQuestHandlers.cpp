@@ -232,13 +232,7 @@ void PayReward(LobbyRequest& request, const QuestRule& rule) {
     account.soft += rule.coins;
     account.hard += rule.diamonds;
     request.store.UpdateBalances(account.actorId, account.soft, account.hard);
-    account.xp += RewardXp(request, rule);
-    const int32_t level = LevelForXp(request.prices, account.xp, account.level);
-    if (level != account.level) {
-        account.previousLevel = account.level;
-        account.level = level;
-    }
-    request.store.UpdateProgress(account.actorId, account.xp, account.level, account.previousLevel);
+    LobbyGrantExperience(request, account, RewardXp(request, rule));
     request.PushToCaller("uvm", LobbyShopHandlers::UserValues(account));
 }
 
@@ -319,6 +313,16 @@ void LobbyQuestHandlers::SkipQuest(LobbyRequest& request) {
     book.Store(*row);
     book.MarkSkippedToday();
     ReplyQuestResult(request, uniqueId, true, nullptr, book.GiveNextQuestOn(rule->path));
+}
+
+void LobbyGrantExperience(LobbyRequest& request, AccountRow& account, int64_t xp) {
+    account.xp += xp;
+    const int32_t level = LevelForXp(request.prices, account.xp, account.level);
+    if (level != account.level) {
+        account.previousLevel = account.level;
+        account.level = level;
+    }
+    request.store.UpdateProgress(account.actorId, account.xp, account.level, account.previousLevel);
 }
 
 }  // namespace tl::backend

@@ -1,5 +1,7 @@
 #include "backend/lobby/LobbyHandlers.h"
 
+#include <cstdlib>
+
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
 
@@ -12,9 +14,26 @@ constexpr int32_t BUY_NOT_FOR_SALE = 1;
 constexpr int32_t BUY_NOT_AFFORDABLE = 2;
 constexpr int32_t BOUGHT_AMOUNT = 1;
 
-bool CanAfford(LobbyRequest& request, const CatalogPrice& price) {
+// The photo allowance counts this holding; the game parameters give its price in hard currency and its size.
+constexpr const char* EXTRA_PHOTOS_ID = "extra_photos";
+constexpr const char* EXTRA_PHOTOS_PRICE = "camera_mode_more_photos_price";
+constexpr const char* EXTRA_PHOTOS_QUANTITY = "camera_mode_more_photos_quantity";
+
+void ReplyBuyCode(LobbyRequest& request, int32_t code) {
+    WireObject reply;
+    reply.putInt("z", code);
+    request.Reply(std::move(reply));
+}
+
+int32_t PositiveParameter(const LobbyRequest& request, const char* name) {
+    return std::max(std::atoi(request.prices.Parameter(name).c_str()), 0);
+}
+
+}  // namespace
+
+bool LobbyShopHandlers::CanAfford(LobbyRequest& request, const Amounts& cost) {
     const AccountRow& account = request.account;
-    for (const auto& [key, amount] : price.cost) {
+    for (const auto& [key, amount] : cost) {
         const int64_t held = key == CatalogPrices::SOFT   ? account.soft
                              : key == CatalogPrices::HARD ? account.hard
                                                           : request.store.InventoryAmount(account.actorId, key);
@@ -25,9 +44,9 @@ bool CanAfford(LobbyRequest& request, const CatalogPrice& price) {
     return true;
 }
 
-void Pay(LobbyRequest& request, const CatalogPrice& price) {
+void LobbyShopHandlers::Pay(LobbyRequest& request, const Amounts& cost) {
     AccountRow& account = request.account;
-    for (const auto& [key, amount] : price.cost) {
+    for (const auto& [key, amount] : cost) {
         if (key == CatalogPrices::SOFT) {
             account.soft -= amount;
         } else if (key == CatalogPrices::HARD) {
@@ -39,13 +58,22 @@ void Pay(LobbyRequest& request, const CatalogPrice& price) {
     request.store.UpdateBalances(account.actorId, account.soft, account.hard);
 }
 
-void ReplyBuyCode(LobbyRequest& request, int32_t code) {
-    WireObject reply;
-    reply.putInt("z", code);
-    request.Reply(std::move(reply));
+void LobbyShopHandlers::Grant(LobbyRequest& request, const std::string& id, int32_t amount) {
+    AccountRow& account = request.account;
+    if (id == CatalogPrices::SOFT || id == CatalogPrices::HARD) {
+        (id == CatalogPrices::SOFT ? account.soft : account.hard) += amount;
+        request.store.UpdateBalances(account.actorId, account.soft, account.hard);
+    } else if (!id.empty()) {
+        request.store.AddInventory(account.actorId, id, amount, request.nowMs);
+    }
 }
 
-}  // namespace
+WireValue LobbyShopHandlers::GrantedEntry(const std::string& id, int32_t amount) {
+    WireObject entry;
+    entry.putText("id", id);
+    entry.putInt("co", amount);
+    return WireValue::FromObject(std::move(entry));
+}
 
 WireObject LobbyShopHandlers::UserValues(const AccountRow& account) {
     WireObject values;
@@ -68,20 +96,52 @@ void LobbyShopHandlers::BuyItem(LobbyRequest& request) {
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
         return;
     }
-    if (!CanAfford(request, *price)) {
+    if (!CanAfford(request, price->cost)) {
         ReplyBuyCode(request, BUY_NOT_AFFORDABLE);
         return;
     }
-    Pay(request, *price);
+    Pay(request, price->cost);
     request.store.AddInventory(request.account.actorId, itemId, BOUGHT_AMOUNT, request.nowMs);
-    WireObject bought;
-    bought.putText("id", itemId);
-    bought.putInt("co", BOUGHT_AMOUNT);
     WireObject reply;
     reply.putInt("z", BUY_OK);
-    reply.putArray("mi", {WireValue::FromObject(std::move(bought))});
+    reply.putArray("mi", {GrantedEntry(itemId, BOUGHT_AMOUNT)});
     request.Reply(std::move(reply));
     request.PushToCaller("uvm", UserValues(request.account));
+}
+
+void LobbyShopHandlers::BuyExtraPhotos(LobbyRequest& request) {
+    const int32_t quantity = PositiveParameter(request, EXTRA_PHOTOS_QUANTITY);
+    const Amounts cost = {{CatalogPrices::HARD, PositiveParameter(request, EXTRA_PHOTOS_PRICE)}};
+    if (quantity == 0) {
+        ReplyBuyCode(request, BUY_NOT_FOR_SALE);
+        return;
+    }
+    if (!CanAfford(request, cost)) {
+        ReplyBuyCode(request, BUY_NOT_AFFORDABLE);
+        return;
+    }
+    Pay(request, cost);
+    Grant(request, EXTRA_PHOTOS_ID, quantity);
+    WireObject reply;
+    reply.putInt("z", BUY_OK);
+    reply.putArray("mi", {GrantedEntry(EXTRA_PHOTOS_ID, quantity)});
+    request.Reply(std::move(reply));
+    request.PushToCaller("uvm", UserValues(request.account));
+}
+
+void LobbyShopHandlers::ClaimVipItem(LobbyRequest& request) {
+    LogInfo("lobby: actor {} claims {} of a VIP package that was never granted", request.account.actorId,
+            request.params.getText("ls"));
+    WireObject reply;
+    reply.putBool("r", false);
+    request.Reply(std::move(reply));
+}
+
+void LobbyShopHandlers::ClaimVipPet(LobbyRequest& request) {
+    LogInfo("lobby: actor {} claims a pet of a VIP package that was never granted", request.account.actorId);
+    WireObject reply;
+    reply.putBool("r", false);
+    request.Reply(std::move(reply));
 }
 
 }  // namespace tl::backend

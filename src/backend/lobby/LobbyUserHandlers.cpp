@@ -72,7 +72,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putInt("pl", account.previousLevel);
     reply.putInt("s", account.soft);
     reply.putInt("h", account.hard);
-    reply.putLong("xpt", 0);
+    reply.putLong("xpt", LobbyRewardHandlers::LastXpGiftTime(request));
     reply.putBytes("usv", SettingsBytes(store.Settings(account.actorId)));
     WireValue::Array steps;
     for (int32_t step : store.TutorialSteps(account.actorId)) {
@@ -105,6 +105,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     LobbyCreateRateHandlers::PutState(request, reply);
     LobbyQuestHandlers::PutQuestData(request, reply);
     reply.putObject("wh", LobbyWheelHandlers::WheelState(request));
+    reply.putObject("vau", LobbyRewardHandlers::VideoAdUses(request));
     request.Reply(std::move(reply));
     // The feature permissions follow the player's data, so that the client knows them from the start.
     request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace tl::backend {
 
 namespace {
@@ -209,6 +211,16 @@ ModerationVerdict TextModeration::ModerateText(std::string_view text) const {
     verdict.safe = !verdict.personalDetails && !verdict.refusedWords;
     verdict.filtered = verdict.safe ? std::string(text) : Censored(text, refused);
     return verdict;
+}
+
+std::string TextModeration::VerdictJson(const std::string& text, const ModerationVerdict& verdict, int64_t nowMs) {
+    // The players are children: the policy is always the one for young players.
+    constexpr int32_t POLICY_UNDER_AGE = 1;
+    return nlohmann::json{
+        {"IsMessageOk", verdict.safe},           {"OriginalText", text}, {"UnrestrictedMessage", verdict.filtered},
+        {"RestrictedMessage", verdict.filtered}, {"Timestamp", nowMs},   {"PolicyGuide", POLICY_UNDER_AGE},
+    }
+        .dump();
 }
 
 }  // namespace tl::backend

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     explicit TextModeration(std::vector<std::string> words);
 
     ModerationVerdict ModerateText(std::string_view text) const;
+    /// A verdict as the clients read it from chat replies: JSON with "IsMessageOk", the original, the censored
+    /// text for both audiences, the server time and the policy for young players.
+    static std::string VerdictJson(const std::string& text, const ModerationVerdict& verdict, int64_t nowMs);
 
 private:
     bool isRefusedWord(std::string_view normalized) const;

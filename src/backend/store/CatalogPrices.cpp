@@ -24,6 +24,7 @@ constexpr const char* GAME_PARAMETERS = "gameParameters";
 constexpr const char* COUNTRY_LIST = "countryList";
 constexpr const char* EVENTS = "events";
 constexpr const char* EVENT_OVERRIDES = "eventOverrides";
+constexpr const char* VIDEO_ADS = "videoAds";
 constexpr const char* VIP_ONLY = "VIP_ONLY";
 constexpr const char* NO_FILTER = "NONE";
 /// An event's "EndDate" names a minute; the event runs until ten seconds past it.
@@ -120,6 +121,26 @@ bool EventRunsFor(const CatalogPrice& event, int64_t nowMs, bool vip) {
 
 }  // namespace
 
+std::string CatalogPrice::text(const std::string& key) const {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+double CatalogPrice::number(const std::string& key) const {
+    const auto found = numbers.find(key);
+    return found == numbers.end() ? 0 : found->second;
+}
+
+std::optional<std::pair<std::string, const CatalogPrice*>> CatalogPrices::FindByUniqueId(const std::string& catalogue,
+                                                                                         int32_t uniqueId) const {
+    for (const auto& [id, item] : Catalogue(catalogue)) {
+        if (item.uniqueId == uniqueId) {
+            return std::make_pair(id, &item);
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<CatalogPrice> CatalogPrices::FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs,
                                                   bool vip) const {
     std::optional<CatalogPrice> price = Find(catalogSpace, itemId);
@@ -188,6 +209,9 @@ bool CatalogPrices::LoadBundle(const Bytes& bundle) {
             }
             if (name == EVENT_OVERRIDES) {
                 mEventOverrides = decoded.value();
+            }
+            if (name == VIDEO_ADS) {
+                mVideoAds = decoded.value();
             }
             if (name == GAME_PARAMETERS && decoded.value().isMap()) {
                 for (const auto& [key, field] : decoded.value().asMap()) {

@@ -24,6 +24,11 @@ struct CatalogPrice {
     /// Every number and flag of the item (quest targets and rewards, level thresholds ...).
     std::map<std::string, double> numbers;
     int32_t uniqueId = 0;
+
+    /// A text field; empty when missing.
+    std::string text(const std::string& key) const;
+    /// A number or flag; 0 when missing.
+    double number(const std::string& key) const;
 };
 
 /// The prices of every item of the catalogue bundle, by catalogue file and item id.
@@ -52,8 +57,13 @@ public:
     size_t itemCount() const;
     /// Every item of a catalogue file by id; empty for a file that the bundle lacks.
     const std::map<std::string, CatalogPrice>& Catalogue(const std::string& catalogue) const;
+    /// The item of a catalogue file with that unique id, and its id; none when missing.
+    std::optional<std::pair<std::string, const CatalogPrice*>> FindByUniqueId(const std::string& catalogue,
+                                                                              int32_t uniqueId) const;
     /// The items for sale of a catalogue file, by id.
     std::vector<std::string> PurchasableIds(const std::string& catalogue) const;
+    /// The video adverts as the bundle carries them: by upper-case country, a list of placements.
+    const Value& VideoAds() const { return mVideoAds; }
     /// A text of the game parameters ("countryList" ...); empty when missing.
     std::string Parameter(const std::string& name) const;
     /// The number of a country in the game parameter "countryList"; -1 for a country that it does not list.
@@ -64,6 +74,7 @@ private:
     std::map<std::string, std::string> mParameters;
     /// The events' patches as the bundle carries them, by event id.
     Value mEventOverrides;
+    Value mVideoAds;
 };
 
 }  // namespace tl::backend

@@ -122,6 +122,13 @@ CREATE TABLE IF NOT EXISTS wheel_days (
     vip_spins INTEGER NOT NULL,
     tickets INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS counters (
+    actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
+    name TEXT NOT NULL,
+    period INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, name)
+);
 )sql";
 
 constexpr const char* ACCOUNT_COLUMNS =
@@ -493,6 +500,41 @@ void LobbyStore::PutWheelDay(int32_t actorId, const WheelDayRow& use) {
     put.run();
 }
 
+CounterRow LobbyStore::Counter(int32_t actorId, const std::string& name) {
+    SqliteStatement query = mDatabase.Prepare("SELECT period, count FROM counters WHERE actor_id = ? AND name = ?");
+    query.bind(1, int64_t{actorId}).bind(2, name);
+    CounterRow counter;
+    if (query.step()) {
+        counter.period = query.columnInt(0);
+        counter.count = Int32Column(query, 1);
+    }
+    return counter;
+}
+
+int32_t LobbyStore::CountIn(int32_t actorId, const std::string& name, int64_t period) {
+    const CounterRow counter = Counter(actorId, name);
+    return counter.period == period ? counter.count : 0;
+}
+
+void LobbyStore::PutCounter(int32_t actorId, const std::string& name, const CounterRow& counter) {
+    SqliteStatement put =
+        mDatabase.Prepare("INSERT OR REPLACE INTO counters (actor_id, name, period, count) VALUES (?, ?, ?, ?)");
+    put.bind(1, int64_t{actorId}).bind(2, name).bind(3, counter.period).bind(4, int64_t{counter.count});
+    put.run();
+}
+
+std::vector<std::pair<std::string, CounterRow>> LobbyStore::CountersNamed(int32_t actorId, const std::string& prefix) {
+    // A comparison of the name's start rather than LIKE, so that no character of the prefix is a pattern.
+    SqliteStatement query = mDatabase.Prepare(
+        "SELECT name, period, count FROM counters WHERE actor_id = ? AND substr(name, 1, ?) = ? ORDER BY name");
+    query.bind(1, int64_t{actorId}).bind(2, static_cast<int64_t>(prefix.size())).bind(3, prefix);
+    std::vector<std::pair<std::string, CounterRow>> counters;
+    while (query.step()) {
+        counters.push_back({query.columnText(0), CounterRow{query.columnInt(1), Int32Column(query, 2)}});
+    }
+    return counters;
+}
+
 std::vector<AccountRow> LobbyStore::AccountsByExperience(int32_t skip, int32_t take, int32_t leftOut) {
     SqliteStatement query = mDatabase.Prepare(
         fmt::format("SELECT {} FROM accounts WHERE actor_id != ? ORDER BY xp DESC, actor_id ASC LIMIT ? OFFSET ?",
@@ -603,6 +645,12 @@ void LobbyStore::PutPicture(const std::string& kind, int32_t ownerId, const std:
         "ON CONFLICT (kind, owner_id) DO UPDATE SET format = excluded.format, bytes = excluded.bytes");
     upsert.bind(1, kind).bind(2, int64_t{ownerId}).bind(3, format).bind(4, bytes);
     upsert.run();
+}
+
+void LobbyStore::DeletePicture(const std::string& kind, int32_t ownerId) {
+    SqliteStatement remove = mDatabase.Prepare("DELETE FROM pictures WHERE kind = ? AND owner_id = ?");
+    remove.bind(1, kind).bind(2, int64_t{ownerId});
+    remove.run();
 }
 
 std::optional<std::pair<std::string, Bytes>> LobbyStore::FindPicture(const std::string& kind, int32_t ownerId) {

@@ -93,6 +93,12 @@ struct WheelDayRow {
     int32_t tickets = 0;
 };
 
+/// A count that a player uses up in a period (a day, a placement's day ...), or the time of the last use.
+struct CounterRow {
+    int64_t period = 0;
+    int32_t count = 0;
+};
+
 /// Which creations a browser page lists, and in which order.
 struct CreationQuery {
     int32_t group = -1;      // -1: every group
@@ -155,6 +161,14 @@ public:
     WheelDayRow WheelDay(int32_t actorId, int64_t day);
     void PutWheelDay(int32_t actorId, const WheelDayRow& use);
 
+    /// A counter of a player by name, as last put; period and count 0 before the first.
+    CounterRow Counter(int32_t actorId, const std::string& name);
+    /// The count of a counter in a period; 0 when the stored period is another.
+    int32_t CountIn(int32_t actorId, const std::string& name, int64_t period);
+    void PutCounter(int32_t actorId, const std::string& name, const CounterRow& counter);
+    /// The counters of a player whose names begin with a prefix, by name.
+    std::vector<std::pair<std::string, CounterRow>> CountersNamed(int32_t actorId, const std::string& prefix);
+
     std::optional<CreationRow> FindCreation(int32_t id);
     /// Stores a new creation and returns its id.
     int32_t InsertCreation(const CreationRow& creation);
@@ -174,6 +188,7 @@ public:
     /// Pictures by kind ("level", "vehicle", "face", "full", "report" ...) and the id of what they show.
     void PutPicture(const std::string& kind, int32_t ownerId, const std::string& format, const Bytes& bytes);
     std::optional<std::pair<std::string, Bytes>> FindPicture(const std::string& kind, int32_t ownerId);
+    void DeletePicture(const std::string& kind, int32_t ownerId);
 
     int32_t InsertComment(const CommentRow& comment);
     std::optional<CommentRow> FindComment(int32_t id);

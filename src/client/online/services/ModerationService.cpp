@@ -2,18 +2,27 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/PetsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/online/services/content/ContentGroup.h"
+#include "client/online/services/moderation/ModerationValidateUserNameServlet.h"
 #include "client/social/FilterTextOutput.h"
 #include "client/social/MingleronHandler.h"
 #include "client/social/RestError.h"
 #include "client/social/msgservice/MsgService.h"
 #include "client/social/service/rest/HalvaneRequest.h"
 #include "client/social/session/Session.h"
+#include "client/social/userbehavior/HalvaneModerationService.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 namespace {
@@ -96,6 +105,126 @@ void ModerationService::DeleteContent(const Ref<UserContentValueObject>& content
         Value::MakeList({Value(content->ContentId),
                          Value(group ? group->value : ContentGroup::CONTENT_GROUP_ANY->value),
                          Value(content->OwnerId)}));
+}
+
+void ModerationService::LoadUsersInventory(int32_t actorId, const Callback<void()>& callback,
+                                           const Callback<void(const Ref<ServerError>&)>& error) {
+    pLastUserLoadedInventory = actorId;
+    ExchangeCallback onLoaded = callback ? ExchangeCallback([callback](const Value&) { callback(); }) : nullptr;
+    persistentConnection()->SendExchange(SFSCommand::MODERATION_GET_USER_INVENTORY, onLoaded, error,
+                                         Value::MakeList({Value(actorId)}));
+}
+
+std::string ModerationService::DefaultNameOf(const Ref<UserContentValueObject>& content) {
+    Ref<ContentGroup> group = ContentGroup::GetByContent(content);
+    if (!group) {
+        return std::string();
+    }
+    if (group == ContentGroup::CONTENT_GROUP_PHOTO) {
+        return localizeWithUsername(group->defaultName, content->OwnerName);
+    }
+    if (group == ContentGroup::CONTENT_GROUP_PETS) {
+        Ref<UserPetValueObject> pet = As<UserPetValueObject>(content);
+        Ref<BaseCatalogItemValueObject> kind =
+            pet ? CatalogsModel::pPetsCatalog->GetByUniqueId(pet->CatalogUniqueId) : nullptr;
+        // The kind's name as the catalogue holds it; a pet of an unknown kind keeps the pets' default name.
+        return kind ? kind->Name : localize(group->defaultName);
+    }
+    return localize(group->defaultName);
+}
+
+void ModerationService::ResetContentName(const Ref<UserContentValueObject>& content) {
+    Ref<ContentGroup> group = content ? ContentGroup::GetByContent(content) : nullptr;
+    if (!group) {
+        return;
+    }
+    persistentConnection()->SendOnly(
+        SFSCommand::MODERATION_RESET_CONTENT_NAME,
+        Value::MakeList({Value(content->ContentId), Value(group->value), Value(DefaultNameOf(content))}));
+}
+
+void ModerationService::DeleteContentSnapshot(const Ref<UserContentValueObject>& content) {
+    Ref<ContentGroup> group = content ? ContentGroup::GetByContent(content) : nullptr;
+    if (!group) {
+        return;
+    }
+    persistentConnection()->SendOnly(SFSCommand::MODERATION_DELETE_CONTENT_SNAPSHOT,
+                                     Value::MakeList({Value(content->ContentId), Value(group->value)}));
+}
+
+void ModerationService::DeleteUserSnapshot(int32_t actorId) {
+    persistentConnection()->SendOnly(SFSCommand::MODERATION_DELETE_USER_SNAPSHOT, Value::MakeList({Value(actorId)}));
+}
+
+void ModerationService::DeleteUser(int32_t actorId) {
+    persistentConnection()->SendOnly(SFSCommand::MODERATION_DELETE_USER, Value::MakeList({Value(actorId)}));
+}
+
+void ModerationService::GetOffenderSubObject(int32_t contentId,
+                                             const Callback<void(const std::optional<PrefabAreaConfig>&)>& callback) {
+    ExchangeCallback onBounds = callback ? ExchangeCallback([callback](const Value& cube) {
+        if (!cube.isMap()) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(PrefabAreaConfig(cube.get("x").asInt(), cube.get("y").asInt(), cube.get("z").asInt(),
+                                  cube.get("size").asInt(), cube.get("floor").asInt()));
+    })
+                                         : nullptr;
+    persistentConnection()->SendExchange(SFSCommand::MODERATION_GET_OFFENDER_SUB_OBJECT, onBounds, nullptr,
+                                         Value::MakeList({Value(contentId)}));
+}
+
+void ModerationService::GetSiftURL(const Callback<void(const std::optional<std::string>&)>& callback) {
+    ExchangeCallback onAddress = callback ? ExchangeCallback([callback](const Value& address) {
+        callback(address.isText() ? std::optional<std::string>(address.asText()) : std::nullopt);
+    })
+                                          : nullptr;
+    persistentConnection()->SendExchangeNoParams(SFSCommand::MODERATION_GET_SIFT_URL, onAddress, nullptr);
+}
+
+void ModerationService::checkUserName(const std::string& name, const std::string& country,
+                                      const Callback<void(bool)>& callback) {
+    New<ModerationValidateUserNameServlet>(name, country, callback);
+}
+
+void ModerationService::halvaneContentReport(const Ref<ModerationReportArguments>& arguments,
+                                             const std::string& reason) {
+    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
+        social->handler()->pHalvaneModerationService()->halvaneContentReport(arguments, reason);
+    }
+}
+
+void ModerationService::halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason) {
+    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
+        social->handler()->pHalvaneModerationService()->halvaneUserReport(arguments, reason);
+    }
+}
+
+void ModerationService::reportToVMRServer(const Ref<ModerationReportArguments>& arguments, int32_t contentType) {
+    if (!arguments) {
+        return;
+    }
+    persistentConnection()->SendOnly(SFSCommand::SEND_REPORT, Value::MakeList({Value(arguments), Value(contentType)}));
+}
+
+void ModerationService::SetModerationContentCategory(int32_t contentId, int32_t contentGroup, int32_t category) {
+    persistentConnection()->SendOnly(SFSCommand::SET_MODERATION_CONTENT_CATEGORY,
+                                     Value::MakeList({Value(contentId), Value(contentGroup), Value(category)}));
+}
+
+void ModerationService::GetModerationExtraInformation(int32_t contentId, int32_t contentGroup,
+                                                      const Callback<void(const std::vector<std::string>&)>& callback) {
+    ExchangeCallback onTexts = callback ? ExchangeCallback([callback](const Value& list) {
+        std::vector<std::string> texts;
+        for (const Value& text : list.asList()) {
+            texts.push_back(text.asText());
+        }
+        callback(texts);
+    })
+                                        : nullptr;
+    persistentConnection()->SendExchange(SFSCommand::GET_MODERATION_EXTRA_INFORMATION, onTexts, nullptr,
+                                         Value::MakeList({Value(contentId), Value(contentGroup)}));
 }
 
 namespace {

@@ -26,6 +26,17 @@ void UserPermissionsService::SeenTermsAndConditions(const Callback<void()>& call
     persistentConnection()->SendExchangeNoParams(SFSCommand::PERMISSION_SEEN_T_C, WithoutArgument(callback), error);
 }
 
+void UserPermissionsService::UpdateDateOfBirth(double date, const Callback<void()>& callback,
+                                               const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::PERMISSION_UPDATE_DATE_OF_BIRTH, WithoutArgument(callback), error,
+                                         Value::MakeList({Value(date)}));
+}
+
+void UserPermissionsService::GetDetailsForUser(const Callback<void(const Value&)>& callback,
+                                               const ErrorCallback& error) {
+    persistentConnection()->SendExchangeNoParams(SFSCommand::PERMISSION_GET_USER_DETAILS, callback, error);
+}
+
 void UserPermissionsService::SendParentsFirstApproval(const std::string& email, const Callback<void()>& callback,
                                                       const ErrorCallback& error) {
     persistentConnection()->SendExchange(SFSCommand::PERMISSION_PARENTS_FIRST_APPROVAL_EMAIL, WithoutArgument(callback),

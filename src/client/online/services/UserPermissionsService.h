@@ -18,6 +18,10 @@ public:
 
     void AcceptTermsAndConditions(const Callback<void()>& callback, const ErrorCallback& error);
     void SeenTermsAndConditions(const Callback<void()>& callback, const ErrorCallback& error);
+    /// The player's date of birth in ms since 1970 ("udb"); the reply replaces the permissions.
+    void UpdateDateOfBirth(double date, const Callback<void()>& callback, const ErrorCallback& error);
+    /// What the server keeps of the player's details ("pgud"): {"dob" when given, "pae"}.
+    void GetDetailsForUser(const Callback<void(const Value&)>& callback, const ErrorCallback& error);
     void SendParentsFirstApproval(const std::string& email, const Callback<void()>& callback,
                                   const ErrorCallback& error);
     /// Answers at once, before returning, with the permission model in its current state.

@@ -6,17 +6,23 @@
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/social/IFriend.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 
 namespace tl {
 namespace {
@@ -143,6 +149,70 @@ void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Cal
     ExchangeCallback onCode =
         callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
     persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, nullptr, Value::MakeList({Value(item)}));
+}
+
+void UserService::BuyExtraPhotos(const Callback<void(int32_t)>& callback) {
+    Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
+    ExchangeCallback onCode =
+        callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
+    persistentConnection()->SendExchangeNoParams(SFSCommand::BUY_EXTRA_PHOTOS, onCode, nullptr);
+}
+
+void UserService::CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& success,
+                            const ErrorCallback& error) {
+    persistentConnection()->SendExchange(SFSCommand::CRAFT_ITEM, WithoutValue(success), error,
+                                         Value::MakeList({Value(recipe), Value(false)}));
+}
+
+void UserService::CraftTemporaryItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe,
+                                     const Callback<void()>& success, const ErrorCallback& error) {
+    if (MiningTutorialScene::current()) {
+        NotBuiltYet("the mining training's own purchases");  // the training crafts against its own simulation
+        return;
+    }
+    activeGameConnection()->SendExchange(SFSCommand::CRAFT_ITEM, WithoutValue(success), error,
+                                         Value::MakeList({Value(recipe), Value(true)}));
+}
+
+void UserService::RedeemCollectibles(const Ref<CollectibleCatalogItemValueObject>& collectible) {
+    if (!collectible) {
+        return;
+    }
+    persistentConnection()->SendOnly(SFSCommand::REDEEM_COLLECTIBLES, Value::MakeList({Value(collectible)}));
+    const Ref<UserModel>& user = GameModels::pUser;
+    Ref<BaseCatalogItemValueObject> material =
+        collectible->RedeemReward ? CatalogsModel::pCraftingMaterialsCatalog->GetValueObject(*collectible->RedeemReward)
+                                  : nullptr;
+    if (!user || !material) {
+        return;
+    }
+    user->Inventory->Consume(collectible->Id, collectible->MinRedeemAmount, InventoryModel::TYPE_PERMANENT);
+    user->Inventory->AddItem(material, 1, InventoryModel::TYPE_PERMANENT);
+}
+
+void UserService::ClaimVipPurchasedItem(const Ref<BaseCatalogItemValueObject>& item,
+                                        const Callback<void(bool)>& callback) {
+    if (!item) {
+        return;
+    }
+    ExchangeCallback onAnswer =
+        callback ? ExchangeCallback([callback](const Value& granted) { callback(granted.asBool()); }) : nullptr;
+    persistentConnection()->SendExchange(SFSCommand::CLAIM_VIP_PURCHASED_ITEM, onAnswer, nullptr,
+                                         Value::MakeList({Value(item)}));
+}
+
+void UserService::ClaimVipPurchasedPet(const Ref<PetsCatalogItemValueObject>& pet, const std::string& petName,
+                                       const std::vector<uint32_t>& petColors,
+                                       const Callback<void(const Value&)>& callback, const ErrorCallback& error) {
+    if (!pet) {
+        return;
+    }
+    Value::List colourList;
+    for (uint32_t colour : petColors) {
+        colourList.emplace_back(static_cast<double>(colour));
+    }
+    persistentConnection()->SendExchange(SFSCommand::CLAIM_VIP_PURCHASED_PET, callback, error,
+                                         Value::MakeList({Value(pet), Value(std::move(colourList)), Value(petName)}));
 }
 
 void UserService::BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) {

@@ -11,7 +11,10 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class BaseScene;
 class CollectValueObject;
+class CollectibleCatalogItemValueObject;
+class CraftingRecipeCatalogItemValueObject;
 class IFriend;
+class PetsCatalogItemValueObject;
 class ServerError;
 
 /// The lobby requests about the player: data, robots, buying, settings, tutorial steps and scene reports, VIP
@@ -49,6 +52,23 @@ public:
     /// Buys a mining upgrade with the round's materials in the mining room ("uit"); the callback gets the code,
     /// 0 for bought. The training buys for itself.
     void BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
+    /// Buys more photos for hard currency ("bep"); the callback receives the code, 0 bought.
+    void BuyExtraPhotos(const Callback<void(int32_t)>& callback);
+    /// Crafts a recipe on the lobby ("cit"); its rewards are permanent.
+    void CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& success,
+                   const ErrorCallback& error);
+    /// Crafts a recipe in the joined room ("cit"); its ingredients and rewards are the session's.
+    void CraftTemporaryItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& success,
+                            const ErrorCallback& error);
+    /// Trades collectibles for a crafting material ("rcl"); the inventory changes at once.
+    void RedeemCollectibles(const Ref<CollectibleCatalogItemValueObject>& collectible);
+    /// Claims an item of a granted VIP package ("cavi"); the callback receives whether it was granted.
+    void ClaimVipPurchasedItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(bool)>& callback);
+    /// Claims the pet of a granted VIP package, named and coloured by the player ("cavp"); the callback receives
+    /// the new pet, or nothing when the server refused.
+    void ClaimVipPurchasedPet(const Ref<PetsCatalogItemValueObject>& pet, const std::string& petName,
+                              const std::vector<uint32_t>& petColors, const Callback<void(const Value&)>& callback,
+                              const ErrorCallback& error);
     /// Adopts a pet of the pets catalogue ("cp") with its purchase sound; the callback receives the new pet.
     void BuyPet(int32_t uniqueId, const std::string& name, const std::vector<uint32_t>& colors,
                 const Callback<void(const Value&)>& callback, const ErrorCallback& error);

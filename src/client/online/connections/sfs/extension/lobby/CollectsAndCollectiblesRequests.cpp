@@ -1,9 +1,11 @@
 #include "client/online/connections/sfs/extension/lobby/CollectsAndCollectiblesRequests.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "protocol/WireValue.h"
 
 namespace tl {
 
@@ -25,12 +27,25 @@ Value GetHasCollectsExchange::ProcessResponse(const WireObject& reply) {
     return Value();
 }
 
-void RedeemCollectiblesExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: collects and collectibles");
+void RedeemCollectiblesExchange::FillParams(WireObject& params, const Value& args) {
+    if (Ref<BaseCatalogItemValueObject> collectible = args[0].asObjectOf<BaseCatalogItemValueObject>()) {
+        params.putInt("u", collectible->UniqueId);
+    }
 }
 
-void AcquireCollectsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: collects and collectibles");
+void AcquireCollectsExchange::FillParams(WireObject& params, const Value& args) {
+    if (Ref<CollectValueObject> collect = args[0].asObjectOf<CollectValueObject>()) {
+        params.putInt("m", collect->CollectType);
+    }
+}
+
+void AcquireCollectsExchange::Apply(const std::string& command, const WireObject& params) {
+    // As for a claim: a refusal is the error alone.
+    if (!params.getBool("r")) {
+        HandleException(nullptr);
+        return;
+    }
+    BaseRequestExchange::Apply(command, params);
 }
 
 void ClaimCollectsV3Exchange::FillParams(WireObject& params, const Value& args) {

@@ -28,7 +28,7 @@ public:
     std::string ToString() const override { return "GetHasCollectsExchange"; }
 };
 
-/// The request "rcl" (no reply).
+/// The request "rcl": trades collectibles for their crafting material, sent with (collectible); no reply.
 class RedeemCollectiblesExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::REDEEM_COLLECTIBLES; }
@@ -36,12 +36,15 @@ public:
     std::string ToString() const override { return "RedeemCollectiblesExchange"; }
 };
 
-/// The request "ua" (waits for its reply).
+/// The request "ua": acquires the collect of one type, sent with (collect). A refusal ("r" false) reaches the
+/// error callback alone, without a server error.
 class AcquireCollectsExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::ACQUIRE_COLLECTS; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    void Apply(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "AcquireCollectsExchange"; }
 };
 

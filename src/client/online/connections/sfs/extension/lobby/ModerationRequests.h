@@ -8,12 +8,14 @@
 
 namespace tl {
 
-/// The request "gmso" (waits for its reply).
+/// The request "gmso": the bounds of the offending part of a world ("ci" content id). The callback receives the
+/// cube from the lower corner that covers the box, as {"x", "y", "z", "size", "floor"}, or nothing without bounds.
 class ModerationGetOffenderSubObjectExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_GET_OFFENDER_SUB_OBJECT; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationGetOffenderSubObjectExchange"; }
 };
 
@@ -25,7 +27,7 @@ public:
     std::string ToString() const override { return "ModerationDeleteContentExchange"; }
 };
 
-/// The request "mdcs" (no reply).
+/// The request "mdcs" (no reply): a moderator removes a creation's picture, "ci" content id, "cg" content group.
 class ModerationDeleteContentSnapshotExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_DELETE_CONTENT_SNAPSHOT; }
@@ -33,7 +35,7 @@ public:
     std::string ToString() const override { return "ModerationDeleteContentSnapshotExchange"; }
 };
 
-/// The request "mdus" (no reply).
+/// The request "mdus" (no reply): a moderator removes a player's face and body pictures, "a" actor id.
 class ModerationDeleteUserSnapshotExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_DELETE_USER_SNAPSHOT; }
@@ -41,7 +43,7 @@ public:
     std::string ToString() const override { return "ModerationDeleteUserSnapshotExchange"; }
 };
 
-/// The request "mrcn" (no reply).
+/// The request "mrcn" (no reply): a moderator gives a creation its default name, "ci", "cg" and "dn" the name.
 class ModerationResetContentNameExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_RESET_CONTENT_NAME; }
@@ -49,7 +51,7 @@ public:
     std::string ToString() const override { return "ModerationResetContentNameExchange"; }
 };
 
-/// The request "mdu" (no reply).
+/// The request "mdu" (no reply): a moderator removes a player, "a" actor id.
 class ModerationDeleteUserExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_DELETE_USER; }
@@ -57,25 +59,29 @@ public:
     std::string ToString() const override { return "ModerationDeleteUserExchange"; }
 };
 
-/// The request "mgsu" (waits for its reply).
+/// The request "mgsu": the address of the external review; the callback receives it, or nothing without "url".
 class ModerationGetSiftURLExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_GET_SIFT_URL; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationGetSiftURLExchange"; }
 };
 
-/// The request "mgui" (waits for its reply).
+/// The request "mgui": another player's holdings ("ai" actor id), added as permanent entries to the moderator's
+/// own inventory model, which is not emptied first; the callback is called without argument.
 class ModerationGetUserInventoryExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_GET_USER_INVENTORY; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationGetUserInventoryExchange"; }
 };
 
-/// The request "mgi" (no reply).
+/// The request "mgi" (no reply): a moderator gives a player a catalogue item, "ai" actor id, "ls" the item's id
+/// and "cs" its catalogue space.
 class ModerationGiveContentToUserSend final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_GIVE_ITEM; }
@@ -94,15 +100,18 @@ public:
     std::string ToString() const override { return "ModerationValidateUserExchange"; }
 };
 
-/// The request "ft" (no reply).
+/// The request "ft": the lobby's judgement of a text ("t"); the callback receives {"r" safe, "t" the text as
+/// moderation left it}.
 class ModerationValidateTextExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_VALIDATE_TEXT; }
+    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationValidateTextExchange"; }
 };
 
-/// The request "smcc" (no reply).
+/// The request "smcc" (no reply): a moderator sets a creation's moderation category, "ci", "cg" and "cc".
 class ModerationSetContentCategoryExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::SET_MODERATION_CONTENT_CATEGORY; }
@@ -110,16 +119,19 @@ public:
     std::string ToString() const override { return "ModerationSetContentCategoryExchange"; }
 };
 
-/// The request "gmei" (waits for its reply).
+/// The request "gmei": the moderation texts of a creation ("ci", "cg"); the callback receives the list of texts,
+/// empty without "r". It leaves the reply routing after each reply.
 class ModerationGetModerationExtraInformationExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_MODERATION_EXTRA_INFORMATION; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "ModerationGetModerationExtraInformationExchange"; }
 };
 
-/// The request "sr" (no reply).
+/// The request "sr" (no reply): a player's report to the game server, sent with (report arguments, content type).
 class SendReportExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::SEND_REPORT; }
@@ -127,12 +139,19 @@ public:
     std::string ToString() const override { return "SendReportExchange"; }
 };
 
-/// The request "121" (waits for its reply).
+/// The request "121": the lobby's judgement of a chat text, sent with (filter input, conversation id). It takes
+/// only the reply that echoes its own text; the callback receives the verdict as the platform's filter gives it.
 class ModerationValidateChatTextExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::MODERATION_VALIDATE_CHAT_TEXT; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
+
+private:
+    std::string mText;
     std::string ToString() const override { return "ModerationValidateChatTextExchange"; }
 };
 

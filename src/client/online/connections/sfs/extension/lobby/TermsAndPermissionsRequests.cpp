@@ -1,8 +1,8 @@
 #include "client/online/connections/sfs/extension/lobby/TermsAndPermissionsRequests.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
+#include "protocol/WireValue.h"
 
 namespace tl {
 
@@ -30,12 +30,18 @@ Value UserGamePermissionsSeenTCExchange::ProcessResponse(const WireObject& reply
     return TakePermissions(reply);
 }
 
-void UserGamePermissionsUpdateDateOfBirthExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+void UserGamePermissionsUpdateDateOfBirthExchange::FillParams(WireObject& params, const Value& args) {
+    params.putDouble("d", args.isList() ? args[0].asNumber() : args.asNumber());
 }
 
-void UserGamePermissionsGetExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+Value UserGamePermissionsUpdateDateOfBirthExchange::ProcessResponse(const WireObject& reply) {
+    return TakePermissions(reply);
+}
+
+void UserGamePermissionsGetExchange::FillParams(WireObject&, const Value&) {}
+
+Value UserGamePermissionsGetExchange::ProcessResponse(const WireObject& reply) {
+    return TakePermissions(reply);
 }
 
 void UserGamePermissionsSendFirstParentsApprovalExchange::FillParams(WireObject& params, const Value& args) {
@@ -46,8 +52,14 @@ Value UserGamePermissionsSendFirstParentsApprovalExchange::ProcessResponse(const
     return TakePermissions(reply);
 }
 
-void UserDetailsGetExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: terms and permissions");
+void UserDetailsGetExchange::FillParams(WireObject&, const Value&) {}
+
+Value UserDetailsGetExchange::ProcessResponse(const WireObject& reply) {
+    Value details = Value::MakeMap({{"pae", reply.getBool("pae")}});
+    if (reply.containsKey("dob")) {
+        details.set("dob", Value(reply.getDouble("dob")));
+    }
+    return details;
 }
 
 }  // namespace tl

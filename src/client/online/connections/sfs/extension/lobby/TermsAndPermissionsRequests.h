@@ -28,20 +28,24 @@ public:
     std::string ToString() const override { return "UserGamePermissionsSeenTCExchange"; }
 };
 
-/// The request "udb" (waits for its reply).
+/// The request "udb": the player's date of birth ("d", ms since 1970); the reply's "pm" replaces the feature
+/// permissions.
 class UserGamePermissionsUpdateDateOfBirthExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_UPDATE_DATE_OF_BIRTH; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserGamePermissionsUpdateDateOfBirthExchange"; }
 };
 
-/// The request "gpfu" (no reply).
+/// The request "gpfu": the feature permissions as the server keeps them; the reply's "pm" replaces the model.
 class UserGamePermissionsGetExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_GET_FOR_USER; }
+    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserGamePermissionsGetExchange"; }
 };
 
@@ -56,12 +60,14 @@ public:
     std::string ToString() const override { return "UserGamePermissionsSendFirstParentsApprovalExchange"; }
 };
 
-/// The request "pgud" (waits for its reply).
+/// The request "pgud": what the server keeps of the player's details for the permissions. The callback receives
+/// {"dob" the date of birth in ms, absent when none was given; "pae" whether a parent's approval was asked}.
 class UserDetailsGetExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::PERMISSION_GET_USER_DETAILS; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "UserDetailsGetExchange"; }
 };
 

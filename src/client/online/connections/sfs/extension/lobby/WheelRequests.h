@@ -5,6 +5,7 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/BaseRequestExchange.h"
+#include "client/online/connections/sfs/requests/QueuedRequestExchange.h"
 
 namespace tl {
 
@@ -30,40 +31,61 @@ public:
     std::string ToString() const override { return "WheelSpinExchange"; }
 };
 
-/// The request "bes" (waits for its reply).
+/// The request "bes": buys an extra spin of the normal wheel for today, sent with (wheel season id, paid with
+/// the hard currency). The callback receives the code, 0 bought; on 0 the spin joins the wheel model and no
+/// further extra spin is offered until the next login's data says so.
 class WheelBuySpinExchange final : public BaseRequestExchange {
 public:
+    static constexpr int32_t CODE_BOUGHT = 0;
+
     std::optional<std::string> command() const override { return SFSCommand::WHEEL_BUY_EXTRA_SPIN; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "WheelBuySpinExchange"; }
 };
 
-/// The request "bet" (waits for its reply).
+/// The request "bet": buys the next wheel ticket of a season at the next price of the ticket list. The callback
+/// receives the code, 0 bought; on 0 the ticket joins the inventory and the wheel counts the purchase.
 class WheelBuyTicketExchange final : public BaseRequestExchange {
 public:
+    static constexpr int32_t CODE_BOUGHT = 0;
+
     std::optional<std::string> command() const override { return SFSCommand::WHEEL_BUY_EXTRA_TICKET; }
     bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "WheelBuyTicketExchange"; }
 };
 
-/// The request "cap" (waits for its reply).
-class WheelClaimPetExchange final : public BaseRequestExchange {
+/// The request "cap": claims a pet prize of the wheel, sent with (prize unique id, pet kind's unique id, colours,
+/// name). Every reply is a success: the new pet reaches the pets model, the tickets are spent, and the callback
+/// receives the pet. Each send keeps its own prize and pet record until its reply.
+class WheelClaimPetExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::WHEEL_CLAIM_A_PET; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "WheelClaimPetExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "cai" (waits for its reply).
-class WheelClaimItemExchange final : public BaseRequestExchange {
+/// The request "cai": claims a prize of the wheel with the season's tickets, sent with (prize unique id). The
+/// callback receives the code, 0 claimed; on 0 the tickets are spent and the granted entries join the inventory.
+/// Each send keeps its own prize until its reply.
+class WheelClaimItemExchange final : public QueuedRequestExchange {
 public:
+    static constexpr int32_t CODE_CLAIMED = 0;
+
     std::optional<std::string> command() const override { return SFSCommand::WHEEL_CLAIM_AN_ITEM; }
     bool exchange() const override { return true; }
-    void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "WheelClaimItemExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 }  // namespace tl

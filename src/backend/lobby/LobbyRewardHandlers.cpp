@@ -1,0 +1,179 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/CatalogPrices.h"
+#include "base/Log.h"
+#include "base/Text.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr int64_t DAY_MS = 86'400'000;
+constexpr int64_t MINUTE_MS = 60'000;
+constexpr const char* XP_GIFTS = "xp_gift";
+constexpr const char* XP_GIFT_ENABLED = "xp_gift_enabled";
+constexpr const char* XP_GIFT_WAIT = "xp_gift_time_restriction_minutes";
+constexpr const char* XP_GIFT_FACTOR = "xp_gift_multiplier_factor";
+constexpr const char* VIP_PRODUCTS = "vipProducts";
+constexpr const char* VIP_GIFT_TIME = "giftTime";
+constexpr int32_t GIFT_NOT_SENT = 0;
+constexpr int32_t GIFT_SENT = 1;
+
+/// The counter of a placement's uses, by UTC day.
+constexpr const char* VIDEO_AD_PREFIX = "video_ad:";
+constexpr size_t MAX_PLACEMENT_BYTES = 64;
+
+constexpr size_t MAX_PET_COLOUR_BYTES = 16 * 1024;
+constexpr int32_t MAX_PET_NAME_UNITS = 64;
+
+int32_t IntParameter(const LobbyRequest& request, const char* name) {
+    return std::atoi(request.prices.Parameter(name).c_str());
+}
+
+// The minutes between two gifts: the game parameter's, or the caller's VIP tier's "giftTime" when it has one.
+int64_t XpGiftWaitMinutes(const LobbyRequest& request) {
+    int64_t minutes = std::max(IntParameter(request, XP_GIFT_WAIT), 0);
+    if (request.claims.vipTier.empty()) {
+        return minutes;
+    }
+    for (const auto& [id, product] : request.prices.Catalogue(VIP_PRODUCTS)) {
+        if (product.text("Tier") != request.claims.vipTier) {
+            continue;
+        }
+        for (const auto& [effect, value] : CatalogPrices::ParseCost(product.text("Effects"))) {
+            if (effect == VIP_GIFT_TIME && value > 0) {
+                return value;
+            }
+        }
+    }
+    return minutes;
+}
+
+void ReplyGiftNotSent(LobbyRequest& request, int64_t lastGift) {
+    WireObject reply;
+    reply.putInt("r", GIFT_NOT_SENT);
+    reply.putLong("t", lastGift);
+    request.Reply(std::move(reply));
+}
+
+std::string UpperCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char character) { return static_cast<char>(std::toupper(character)); });
+    return text;
+}
+
+// The advert of a placement in the caller's country, as the catalogue lists it; null when none is offered.
+const Value* VideoAdOf(const LobbyRequest& request, const std::string& placement) {
+    const Value& ads = request.prices.VideoAds().get(UpperCase(request.account.country));
+    for (const Value& ad : ads.asList()) {
+        if (ad.get("Placement").asText("") == placement && ad.get("Purchasable").asBool()) {
+            return &ad;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t LobbyStoreGrantedPet(LobbyRequest& request, int32_t petUniqueId, const std::string& name,
+                             const Bytes& colours) {
+    if (name.empty() || Text::Utf16Length(name) > MAX_PET_NAME_UNITS || colours.size() > MAX_PET_COLOUR_BYTES) {
+        return 0;
+    }
+    const AccountRow& account = request.account;
+    CreationRow pet;
+    pet.group = LobbyContentGroup::PET;
+    pet.owner = account.actorId;
+    pet.ownerName = account.name;
+    pet.ownerProfileId = account.profileId;
+    pet.region = account.country;
+    pet.name = name;
+    pet.version = 1;
+    pet.createdOn = request.nowMs;
+    pet.modifiedOn = request.service.NextModificationTime(0);
+    pet.fields.putInt("i", petUniqueId);
+    if (!colours.empty()) {
+        pet.fields.putBytes("c", colours);
+    }
+    return request.store.InsertCreation(pet);
+}
+
+int64_t LobbyRewardHandlers::LastXpGiftTime(LobbyRequest& request) {
+    return request.store.Counter(request.account.actorId, XP_GIFTS).period;
+}
+
+void LobbyRewardHandlers::SendXpGift(LobbyRequest& request) {
+    const int64_t lastGift = LastXpGiftTime(request);
+    const std::string& profileId = request.params.getText("pi");
+    std::optional<AccountRow> receiver = request.store.FindAccountByProfile(profileId);
+    const bool waited = lastGift == 0 || request.nowMs - lastGift >= XpGiftWaitMinutes(request) * MINUTE_MS;
+    if (request.prices.Parameter(XP_GIFT_ENABLED) != "true" || !receiver ||
+        receiver->actorId == request.account.actorId || !waited) {
+        ReplyGiftNotSent(request, lastGift);
+        return;
+    }
+    // The gift grows with the giver's level.
+    const int32_t xp = std::max(IntParameter(request, XP_GIFT_FACTOR), 0) * request.account.level;
+    LobbyGrantExperience(request, *receiver, xp);
+    request.store.PutCounter(request.account.actorId, XP_GIFTS, {request.nowMs, 1});
+    WireObject reply;
+    reply.putInt("r", GIFT_SENT);
+    reply.putInt("x", xp);
+    reply.putLong("d", request.nowMs);
+    request.Reply(std::move(reply));
+    request.outcome.pushes.push_back({receiver->actorId, "uvm", LobbyShopHandlers::UserValues(*receiver)});
+}
+
+void LobbyRewardHandlers::AcquireCollect(LobbyRequest& request) {
+    // No collect is ever granted here, so none of any type can be acquired.
+    LogInfo("lobby: actor {} acquires collects of type {}, and none wait", request.account.actorId,
+            request.params.getInt("m"));
+    WireObject reply;
+    reply.putBool("r", false);
+    request.Reply(std::move(reply));
+}
+
+void LobbyRewardHandlers::AcquireVideoAdReward(LobbyRequest& request) {
+    const std::string& placement = request.params.getText("p");
+    const Value* ad = placement.size() <= MAX_PLACEMENT_BYTES ? VideoAdOf(request, placement) : nullptr;
+    if (!ad) {
+        request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const int64_t day = request.nowMs / DAY_MS;
+    const std::string counter = VIDEO_AD_PREFIX + placement;
+    int32_t used = request.store.CountIn(request.account.actorId, counter, day);
+    // Past the day's limit an advert pays nothing; the reply still tells the count.
+    if (used < ad->get("Limit").asInt()) {
+        used += 1;
+        request.store.PutCounter(request.account.actorId, counter, {day, used});
+        LobbyShopHandlers::Grant(request, CatalogPrices::SOFT, std::max(ad->get("SoftCurrency").asInt(), 0));
+        LobbyShopHandlers::Grant(request, CatalogPrices::HARD, std::max(ad->get("HardCurrency").asInt(), 0));
+        LobbyWheelHandlers::GrantAdvertSpins(request, std::max(ad->get("WheelSpin").asInt(), 0));
+        request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
+    }
+    WireObject reply;
+    reply.putText("p", placement);
+    reply.putInt("l", used);
+    request.Reply(std::move(reply));
+}
+
+WireObject LobbyRewardHandlers::VideoAdUses(LobbyRequest& request) {
+    const int64_t day = request.nowMs / DAY_MS;
+    WireValue::Array placements;
+    WireValue::Array counts;
+    for (const auto& [name, counter] : request.store.CountersNamed(request.account.actorId, VIDEO_AD_PREFIX)) {
+        if (counter.period == day) {
+            placements.push_back(WireValue::Text(name.substr(std::string_view(VIDEO_AD_PREFIX).size())));
+            counts.push_back(WireValue::Int(counter.count));
+        }
+    }
+    WireObject uses;
+    uses.putArray("vapl", std::move(placements));
+    uses.putArray("vaul", std::move(counts));
+    return uses;
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,175 @@
+#include <nlohmann/json.hpp>
+
+#include "LobbyTestSupport.h"
+#include "backend/lobby/LobbyHandlers.h"
+
+namespace tl::backend::test {
+namespace {
+
+WireObject Params(std::initializer_list<std::pair<std::string, WireValue>> keys) {
+    WireObject params;
+    for (const auto& [key, value] : keys) {
+        params.put(key, value);
+    }
+    return params;
+}
+
+struct LobbyModerationTest : LobbyFixture {
+    AccessClaims ann;
+    AccessClaims moderator;
+    int32_t worldId = 0;
+
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        ann = SignedUp(101, "p-ann");
+        moderator = SignedUp(900, "p-mod", "Mod");
+        moderator.moderator = true;
+        CreationRow world;
+        world.group = LobbyContentGroup::WORLD;
+        world.owner = 101;
+        world.ownerName = "Ann";
+        world.ownerProfileId = "p-ann";
+        world.region = "de";
+        world.name = "Rude name";
+        world.version = 1;
+        world.createdOn = START_MS;
+        world.modifiedOn = START_MS;
+        worldId = store->InsertCreation(world);
+        store->PutPicture("level", worldId, "jpg", Bytes{1, 2});
+        store->PutPicture("face", 101, "png", Bytes{3});
+    }
+
+    WireObject World() const { return Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(3)}}); }
+};
+
+TEST_F(LobbyModerationTest, OnlyAModeratorActsOnOthersCreationsAndAccounts) {
+    struct Act {
+        const char* command;
+        WireObject params;
+    };
+    const std::vector<Act> acts = {
+        {"mrcn",
+         Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(3)}, {"dn", WireValue::Text("World")}})},
+        {"mdcs", World()},
+        {"mdus", Params({{"a", WireValue::Int(101)}})},
+        {"mdu", Params({{"a", WireValue::Int(101)}})},
+        {"mdcc", Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(3)}, {"ai", WireValue::Int(101)}})},
+        {"smcc", Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(3)}, {"cc", WireValue::Int(2)}})},
+        {"mgi",
+         Params({{"ai", WireValue::Int(101)}, {"ls", WireValue::Text("weapon_flamer")}, {"cs", WireValue::Int(3)}})},
+    };
+    for (const Act& act : acts) {
+        EXPECT_EQ(Send(ann, act.command, act.params).errorCode, 0) << act.command << " answers nobody";
+    }
+    for (const char* asking : {"mgui", "gmso", "mgsu", "gmei"}) {
+        EXPECT_EQ(Send(ann, asking, Params({{"ai", WireValue::Int(101)}})).errorCode,
+                  LobbyService::ERROR_INVALID_PARAMETERS)
+            << asking;
+    }
+    const std::optional<CreationRow> world = store->FindCreation(worldId);
+    EXPECT_EQ(world->name, "Rude name");
+    EXPECT_FALSE(world->deleted);
+    EXPECT_FALSE(world->fields.containsKey("mcc"));
+    EXPECT_TRUE(store->FindPicture("level", worldId));
+    EXPECT_TRUE(store->FindPicture("face", 101));
+    EXPECT_EQ(store->InventoryAmount(101, "weapon_flamer"), 0);
+}
+
+TEST_F(LobbyModerationTest, AModeratorRenamesCategorisesAndClearsACreation) {
+    Send(moderator, "mrcn",
+         Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(3)}, {"dn", WireValue::Text("World")}}));
+    EXPECT_EQ(store->FindCreation(worldId)->name, "World");
+    Send(moderator, "mrcn",
+         Params({{"ci", WireValue::Int(worldId)}, {"cg", WireValue::Int(4)}, {"dn", WireValue::Text("X")}}));
+    EXPECT_EQ(store->FindCreation(worldId)->name, "World") << "the group must be the creation's";
+
+    EXPECT_FALSE(Ask(moderator, "gmei", World()).containsKey("r"));
+    WireObject category = World();
+    category.putInt("cc", 2);
+    Send(moderator, "smcc", category);
+    const WireObject information = Ask(moderator, "gmei", World());
+    ASSERT_EQ(information.getArray("r").size(), 1u);
+    EXPECT_EQ(information.getArray("r")[0].asText(), "category 2");
+
+    Send(moderator, "mdcs", World());
+    EXPECT_FALSE(store->FindPicture("level", worldId));
+    EXPECT_FALSE(Ask(moderator, "gmso", Params({{"ci", WireValue::Int(worldId)}})).containsKey("lbx"));
+    EXPECT_FALSE(Ask(moderator, "mgsu").containsKey("url"));
+}
+
+TEST_F(LobbyModerationTest, AModeratorSeesGivesToAndRemovesAPlayer) {
+    store->AddInventory(101, "block_glass", 4, START_MS);
+    Send(moderator, "mgi",
+         Params({{"ai", WireValue::Int(101)}, {"ls", WireValue::Text("weapon_flamer")}, {"cs", WireValue::Int(3)}}));
+    Send(moderator, "mgi",
+         Params({{"ai", WireValue::Int(101)}, {"ls", WireValue::Text("weapon_none")}, {"cs", WireValue::Int(3)}}));
+    const WireObject inventory = Ask(moderator, "mgui", Params({{"ai", WireValue::Int(101)}}));
+    ASSERT_EQ(inventory.getArray("i").size(), 2u) << "only what the catalogue knows is given";
+    EXPECT_EQ(Send(moderator, "mgui", Params({{"ai", WireValue::Int(555)}})).errorCode,
+              LobbyService::ERROR_USER_NOT_FOUND);
+
+    Send(moderator, "mdus", Params({{"a", WireValue::Int(101)}}));
+    EXPECT_FALSE(store->FindPicture("face", 101));
+    Send(moderator, "mdu", Params({{"a", WireValue::Int(101)}}));
+    EXPECT_TRUE(store->FindCreation(worldId)->deleted);
+    CreationQuery homes;
+    homes.owner = 101;
+    homes.group = LobbyContentGroup::HOME;
+    homes.publicOnly = false;
+    homes.take = 10;
+    ASSERT_EQ(store->FindCreations(homes).size(), 1u);
+    EXPECT_FALSE(store->FindCreations(homes)[0].deleted) << "the home stays for the account";
+    EXPECT_TRUE(store->FindAccount(101));
+}
+
+TEST_F(LobbyModerationTest, TextsAreJudgedAsTheChatIsAndTheChatVerdictEchoesItsText) {
+    const WireObject fine = Ask(ann, "ft", Params({{"t", WireValue::Text("hello there")}}));
+    EXPECT_TRUE(fine.getBool("r"));
+    const WireObject mail = Ask(ann, "ft", Params({{"t", WireValue::Text("write to ann@example.com")}}));
+    EXPECT_FALSE(mail.getBool("r"));
+    EXPECT_EQ(mail.getText("t").find("example"), std::string::npos);
+
+    const WireObject chat =
+        Ask(ann, "121", Params({{"t", WireValue::Text("call 5551234567")}, {"ci", WireValue::Long(5)}}));
+    EXPECT_EQ(chat.getText("t"), "call 5551234567");
+    const nlohmann::json verdict = nlohmann::json::parse(chat.getText("jr"));
+    EXPECT_FALSE(verdict.at("IsMessageOk").get<bool>());
+    EXPECT_EQ(verdict.at("OriginalText").get<std::string>(), "call 5551234567");
+    EXPECT_EQ(Send(ann, "121", Params({{"t", WireValue::Text("")}})).errorCode, LobbyService::ERROR_INVALID_PARAMETERS);
+    EXPECT_EQ(Send(ann, "ft", Params({{"t", WireValue::Text(std::string(600, 'a'))}})).errorCode,
+              LobbyService::ERROR_INVALID_PARAMETERS);
+}
+
+TEST_F(LobbyModerationTest, AReportIsKeptOnceForALiveCreationOfItsGroup) {
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    const WireObject report = Params({{"c", WireValue::Int(3)},
+                                      {"ci", WireValue::Int(worldId)},
+                                      {"ct", WireValue::Int(3)},
+                                      {"cc", WireValue::Text("de")},
+                                      {"rc", WireValue::Text("de")}});
+    EXPECT_FALSE(Send(bob, "sr", report).reply);
+    EXPECT_EQ(store->Counter(202, "report:" + std::to_string(worldId)).count, 3);
+    WireObject wrongGroup = report;
+    wrongGroup.putInt("ci", 9999);
+    Send(bob, "sr", wrongGroup);
+    EXPECT_EQ(store->CountersNamed(202, "report:").size(), 1u);
+}
+
+TEST_F(LobbyModerationTest, TheDateOfBirthIsKeptAndTheDetailsTellWhatWasGiven) {
+    EXPECT_FALSE(Ask(ann, "pgud").containsKey("dob"));
+    const double born = 1'262'304'000'000.0;  // 2010-01-01
+    const WireObject permissions = Ask(ann, "udb", Params({{"d", WireValue::Double(born)}}));
+    EXPECT_TRUE(permissions.containsKey("pm"));
+    EXPECT_EQ(Ask(ann, "pgud").getDouble("dob"), born);
+    EXPECT_FALSE(Ask(ann, "pgud").getBool("pae"));
+    EXPECT_EQ(Send(ann, "udb", Params({{"d", WireValue::Double(START_MS * 2.0)}})).errorCode,
+              LobbyService::ERROR_INVALID_PARAMETERS)
+        << "not born in the future";
+
+    Ask(ann, "pfae", Params({{"e", WireValue::Text("parent@example.com")}}));
+    EXPECT_TRUE(Ask(ann, "pgud").getBool("pae"));
+    EXPECT_EQ(Ask(ann, "gpfu").getText("pm"), Ask(ann, "udb", Params({{"d", WireValue::Double(born)}})).getText("pm"));
+}
+
+}  // namespace
+}  // namespace tl::backend::test
