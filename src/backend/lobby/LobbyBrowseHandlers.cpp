@@ -268,6 +268,10 @@ void LobbyBrowseHandlers::TagHome(LobbyRequest& request) {
     ApplyTag(request, request.params.getInt("hid"), request.params.getInt("tt"), {LobbyContentGroup::HOME});
 }
 
+void LobbyBrowseHandlers::TagBlockPainting(LobbyRequest& request) {
+    ApplyTag(request, request.params.getInt("bp"), request.params.getInt("t"), {LobbyContentGroup::BLOCK_PAINTING});
+}
+
 void LobbyBrowseHandlers::GetComments(LobbyRequest& request) {
     const WireObject& params = request.params;
     const int32_t take = std::clamp(params.getInt("t"), 0, MAX_PAGE);

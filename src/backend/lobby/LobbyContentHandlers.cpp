@@ -14,6 +14,9 @@ namespace {
 constexpr int32_t NO_HOME_ID = -1;
 constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t NEW_CONTENT_ID = LobbyCreations::NEW_CONTENT_ID;
+constexpr const char* SHARING_FEATURE = "sharing";
+// When the owner last shared the creation.
+constexpr const char* SHARED_ON_FIELD = "sho";
 
 void PutIfPresent(WireObject& target, const WireObject& source, const char* key, const char* as = nullptr) {
     if (source.containsKey(key)) {
@@ -430,6 +433,21 @@ void LobbyContentHandlers::UsePrefab(LobbyRequest& request) {
 
 void LobbyContentHandlers::GetBlockPaintingDetails(LobbyRequest& request) {
     request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+}
+
+void LobbyContentHandlers::ShareContent(LobbyRequest& request) {
+    constexpr int32_t FEATURE_ALLOWED = 1;
+    const int32_t id = request.params.getInt("ci");
+    std::optional<CreationRow> creation = LobbyCreations::OwnedCreation(
+        request, id,
+        {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB, LobbyContentGroup::WORLD,
+         LobbyContentGroup::ROBOT, LobbyContentGroup::PHOTO, LobbyContentGroup::PET, LobbyContentGroup::HOME});
+    if (!creation || request.store.PermissionState(request.account.actorId, SHARING_FEATURE) != FEATURE_ALLOWED) {
+        LogInfo("lobby: actor {} may not share creation {}", request.account.actorId, id);
+        return;
+    }
+    creation->fields.putLong(SHARED_ON_FIELD, request.nowMs);
+    request.store.UpdateCreation(*creation);
 }
 
 }  // namespace tl::backend

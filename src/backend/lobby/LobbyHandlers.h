@@ -17,6 +17,17 @@ struct LobbyContentGroup {
     static constexpr int32_t PHOTO = 5;
     static constexpr int32_t PET = 6;
     static constexpr int32_t HOME = 7;
+    static constexpr int32_t BLOCK_PAINTING = 8;
+};
+
+/// A player's wall: the collectibles that the player holds, which anyone may look at.
+struct LobbyWallHandlers {
+    static constexpr const char* COLLECTIBLES_CATALOGUE = "collectibles";
+
+    /// "gch": every collectible held.
+    static void GetCollectibles(LobbyRequest& request);
+    /// "gcht": those that carry a tag.
+    static void GetCollectiblesByTag(LobbyRequest& request);
 };
 
 /// What the creation handlers share: who may see and change a creation, and how a save is stored.
@@ -89,6 +100,8 @@ struct LobbyContentHandlers {
     static void UsePrefab(LobbyRequest& request);
     /// "nfbp": block paintings cannot be stored here, so none is ever found.
     static void GetBlockPaintingDetails(LobbyRequest& request);
+    /// "suc" and "succ": the owner shares a creation, when the sharing feature is open to them.
+    static void ShareContent(LobbyRequest& request);
 
     /// The robot entry of the robot lists ("gmv", "lv" of "gud", "luv" of profiles and highlights).
     static WireObject RobotEntry(const LobbyRequest& request, const CreationRow& robot);
@@ -145,6 +158,7 @@ struct LobbyBrowseHandlers {
     static void TagPrefab(LobbyRequest& request);
     static void TagPhoto(LobbyRequest& request);
     static void TagHome(LobbyRequest& request);
+    static void TagBlockPainting(LobbyRequest& request);
     static void GetComments(LobbyRequest& request);
     static void AddComment(LobbyRequest& request);
     static void RemoveComment(LobbyRequest& request);

@@ -45,6 +45,27 @@ constexpr SpaceCatalogue SPACE_CATALOGUES[] = {
 };
 
 // Items are maps with an "Id" text; the bundle may wrap them in lists or maps of its own.
+std::vector<std::string> TagsOf(const Value& tags) {
+    std::vector<std::string> result;
+    if (tags.isList()) {
+        for (const Value& tag : tags.asList()) {
+            if (tag.isText()) {
+                result.push_back(tag.asText());
+            }
+        }
+    } else if (tags.isText()) {
+        std::string_view text = tags.asText();
+        while (!text.empty()) {
+            const size_t end = text.find(';');
+            if (end != 0) {
+                result.emplace_back(text.substr(0, end));
+            }
+            text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        }
+    }
+    return result;
+}
+
 void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>& items, int depth) {
     constexpr int MAX_DEPTH = 8;
     if (depth > MAX_DEPTH) {
@@ -65,6 +86,7 @@ void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>
         price.purchasable = value.get("Purchasable").asBool();
         price.cost = CatalogPrices::ParseCost(value.get("BuyCost").asText());
         price.uniqueId = value.get("UniqueId").asInt();
+        price.tags = TagsOf(value.get("Tags"));
         for (const auto& [key, field] : value.asMap()) {
             if (field.isText()) {
                 price.texts[key] = field.asText();

@@ -24,6 +24,8 @@ struct CatalogPrice {
     /// Every number and flag of the item (quest targets and rewards, level thresholds ...).
     std::map<std::string, double> numbers;
     int32_t uniqueId = 0;
+    /// The item's "Tags", as a list or as a text of ";"-separated tags.
+    std::vector<std::string> tags;
 
     /// A text field; empty when missing.
     std::string text(const std::string& key) const;

@@ -1,4 +1,8 @@
 #include "LobbyRequestsFixture.h"
+#include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -12,6 +16,7 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/game/CollectiblesHistoryValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -257,6 +262,68 @@ TEST_F(ContentRequestsTest, AVotingPairNeedsBothCreationsAndEveryPairComesInTheS
     EXPECT_EQ(vote.getInt("wg"), 4);
     EXPECT_EQ(vote.getInt("l"), 2);
     EXPECT_EQ(vote.getInt("lg"), 5);
+}
+
+TEST_F(ContentRequestsTest, AWallsCollectiblesComeSortedByTagAndOnlyForTheirOwnTagAndPlayer) {
+    const Ref<CollectiblesCatalogItemCollection>& collectibles = CatalogsModel::pCollectiblesCatalog;
+    collectibles->MarkToRefresh();
+    collectibles->LoadFromObject(Value::MakeMap({{"c5", Value::MakeMap({{"Id", "c5"}, {"UniqueId", 5}})},
+                                                 {"c7", Value::MakeMap({{"Id", "c7"}, {"UniqueId", 7}})},
+                                                 {"c9", Value::MakeMap({{"Id", "c9"}, {"UniqueId", 9}})}}),
+                                 std::nullopt);
+    auto wall = New<BrowserDataProviderParameters>();
+    wall->pActorId = 44;
+    wall->pTag = "seasonal";
+    userService->GetCollectiblesHistoryByTag(0, 10, Keep("seasonal"), "key", Value(wall));
+    wall->pTag = "default";
+    userService->GetCollectiblesHistoryByTag(0, 10, Keep("default"), "key", Value(wall));
+    userService->GetCollectiblesHistory(0, 10, Keep("all"), "key", Value(wall));
+    const std::vector<WireObject> sent = SentOf("gcht");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].getInt("ai"), 44);
+    EXPECT_EQ(sent[0].getText("t"), "seasonal");
+
+    auto history = [](const char* tag, std::initializer_list<int32_t> ids) {
+        WireObject reply;
+        if (tag) {
+            reply.putText("t", tag);
+        }
+        reply.putInt("ai", 44);
+        WireValue::Array held;
+        for (int32_t id : ids) {
+            WireObject entry;
+            entry.putInt("u", id);
+            entry.putInt("a", id * 10);
+            held.push_back(WireValue::FromObject(entry));
+        }
+        reply.putArray("rcl", std::move(held));
+        return reply;
+    };
+    auto ids = [](const Value& page) {
+        std::vector<int32_t> out;
+        for (const Value& entry : page.asObjectOf<ExchangePageRequestResult>()->pList) {
+            out.push_back(entry.asObjectOf<CollectiblesHistoryValueObject>()->uniqueId());
+        }
+        return out;
+    };
+    Reply("gcht", history("default", {9, 5, 3, 7}));
+    Reply("gcht", history("seasonal", {5, 9, 7}));
+    ASSERT_EQ(calls, (std::vector<std::string>{"default", "seasonal"}));
+    EXPECT_EQ(ids(values[0]), (std::vector<int32_t>{5, 7, 9})) << "an unknown collectible is left out";
+    EXPECT_EQ(ids(values[1]), (std::vector<int32_t>{9, 7, 5}));
+    WireObject otherWall = history(nullptr, {5});
+    otherWall.putInt("ai", 45);
+    Reply("gch", otherWall);
+    EXPECT_EQ(calls.size(), 2u) << "another player's wall";
+    Reply("gch", history(nullptr, {7}));
+    EXPECT_EQ(calls.back(), "all");
+    EXPECT_EQ(values.back()
+                  .asObjectOf<ExchangePageRequestResult>()
+                  ->pList.front()
+                  .asObjectOf<CollectiblesHistoryValueObject>()
+                  ->amount(),
+              70);
+    collectibles->MarkToRefresh();
 }
 
 }  // namespace

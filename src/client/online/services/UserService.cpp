@@ -1,6 +1,7 @@
 #include "client/online/services/UserService.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/game/scenes/mining/MiningTutorialScene.h"
 #include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/scene/BaseScene.h"
@@ -238,6 +239,23 @@ void UserService::BuyPet(int32_t uniqueId, const std::string& name, const std::v
     }
     persistentConnection()->SendExchange(SFSCommand::CREATE_PET, callback, error,
                                          Value::MakeList({Value(uniqueId), Value(name), Value(std::move(colourList))}));
+}
+
+void UserService::GetCollectiblesHistory(int32_t, int32_t, const Callback<void(const Value&)>& callback,
+                                         const std::string&, const Value& params) {
+    Ref<BrowserDataProviderParameters> query = params.asObjectOf<BrowserDataProviderParameters>();
+    const int32_t actorId = query ? query->pActorId : BrowserDataProviderParameters::NO_ACTOR;
+    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY, callback, nullptr,
+                                         Value::MakeList({Value(actorId)}));
+}
+
+void UserService::GetCollectiblesHistoryByTag(int32_t, int32_t, const Callback<void(const Value&)>& callback,
+                                              const std::string&, const Value& params) {
+    Ref<BrowserDataProviderParameters> query = params.asObjectOf<BrowserDataProviderParameters>();
+    const int32_t actorId = query ? query->pActorId : BrowserDataProviderParameters::NO_ACTOR;
+    const std::string tag = query ? query->pTag.value_or("") : std::string();
+    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY_BY_TAG, callback, nullptr,
+                                         Value::MakeList({Value(actorId), Value(tag)}));
 }
 
 void UserService::GetTutorialProgress(int32_t gameMode, const Callback<void(int32_t)>& success,

@@ -1,16 +1,21 @@
 #include "client/online/connections/sfs/extension/lobby/BrowsingRequests.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "base/NotBuiltYet.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/BaseCatalogItemCollection.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/game/CollectiblesHistoryValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
@@ -19,12 +24,48 @@
 
 namespace tl {
 
-void GetUserCollectiblesHistoryExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: browsing");
+void GetUserCollectiblesHistoryExchange::FillParams(WireObject& params, const Value& args) {
+    mActorId = args[0].asInt();
+    params.putInt("ai", mActorId);
 }
 
-void GetUserCollectiblesHistoryExchangeByTag::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: browsing");
+bool GetUserCollectiblesHistoryExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) &&
+           (!params.containsKey("ai") || params.getInt("ai") == mActorId);
+}
+
+Value GetUserCollectiblesHistoryExchange::ProcessResponse(const WireObject& reply) {
+    std::vector<Ref<CollectiblesHistoryValueObject>> history;
+    const Ref<CollectiblesCatalogItemCollection>& catalog = CatalogsModel::pCollectiblesCatalog;
+    for (const WireValue& element : reply.getArray("rcl")) {
+        const WireObject& entry = element.asObject();
+        Ref<CollectibleCatalogItemValueObject> item =
+            catalog ? As<CollectibleCatalogItemValueObject>(catalog->GetByUniqueId(entry.getInt("u"))) : nullptr;
+        if (item) {
+            history.push_back(New<CollectiblesHistoryValueObject>(item, entry.getInt("a")));
+        }
+    }
+    const bool downwards = mTag == GetUserCollectiblesHistoryExchangeByTag::SEASONAL_TAG;
+    std::stable_sort(history.begin(), history.end(), [downwards](const auto& a, const auto& b) {
+        return downwards ? a->uniqueId() > b->uniqueId() : a->uniqueId() < b->uniqueId();
+    });
+    auto page = New<ExchangePageRequestResult>();
+    for (const Ref<CollectiblesHistoryValueObject>& entry : history) {
+        page->pList.emplace_back(entry);
+    }
+    page->pHasNextPage = false;
+    return Value(page);
+}
+
+void GetUserCollectiblesHistoryExchangeByTag::FillParams(WireObject& params, const Value& args) {
+    mActorId = args[0].asInt();
+    mTag = args[1].isText() ? args[1].asText() : std::string();
+    params.putInt("ai", mActorId);
+    params.putText("t", mTag);
+}
+
+bool GetUserCollectiblesHistoryExchangeByTag::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && params.getText("t") == mTag;
 }
 
 void GetUserPetsExchange::FillParams(WireObject&, const Value&) {

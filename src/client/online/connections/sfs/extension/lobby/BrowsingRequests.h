@@ -11,21 +11,33 @@ namespace tl {
 class BaseCatalogItemCollection;
 class ContentGroup;
 
-/// The request "gch" (waits for its reply).
-class GetUserCollectiblesHistoryExchange final : public BaseRequestExchange {
+/// The request "gch": every collectible that a player holds, for the player's wall; the callback receives one
+/// page (`ExchangePageRequestResult`) of `CollectiblesHistoryValueObject` by unique id, with no further page.
+/// It takes only the reply of the player it asked for.
+class GetUserCollectiblesHistoryExchange : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_COLLECTIBLES_HISTORY; }
     bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetUserCollectiblesHistoryExchange"; }
+
+protected:
+    int32_t mActorId = -1;
+    std::string mTag;
 };
 
-/// The request "gcht" (waits for its reply).
-class GetUserCollectiblesHistoryExchangeByTag final : public BaseRequestExchange {
+/// The request "gcht": the collectibles of a player's wall that carry a tag, as "gch"; the seasonal ones come by
+/// unique id downwards. It takes only the reply that echoes its tag.
+class GetUserCollectiblesHistoryExchangeByTag final : public GetUserCollectiblesHistoryExchange {
 public:
+    static constexpr std::string_view SEASONAL_TAG = "seasonal";
+
     std::optional<std::string> command() const override { return SFSCommand::GET_COLLECTIBLES_HISTORY_BY_TAG; }
-    bool exchange() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetUserCollectiblesHistoryExchangeByTag"; }
 };
 

@@ -8,7 +8,7 @@
 
 namespace tl {
 
-/// The request "suc" (no reply).
+/// The request "suc" (no reply), sent with (the creation): the player shares one of their creations.
 class ShareContentSend final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::SHARE_CONTENT; }
@@ -16,7 +16,7 @@ public:
     std::string ToString() const override { return "ShareContentSend"; }
 };
 
-/// The request "succ" (no reply).
+/// The request "succ" (no reply), sent with (nothing, the creation): the player shares a creation just stored.
 class ShareContentCreatedSend final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::SHARE_CONTENT_CREATED; }

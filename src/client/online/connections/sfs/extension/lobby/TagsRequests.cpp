@@ -1,7 +1,5 @@
 #include "client/online/connections/sfs/extension/lobby/TagsRequests.h"
 
-#include "base/NotBuiltYet.h"
-
 namespace tl {
 namespace {
 
@@ -38,8 +36,10 @@ void AddRemoveTaggedHomeExchange::FillParams(WireObject& params, const Value& ar
     params.putInt("hid", args[2].asInt());
 }
 
-void AddRemoveTaggedBlockPaintingExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: block painting tags");
+void AddRemoveTaggedBlockPaintingExchange::FillParams(WireObject& params, const Value& args) {
+    params.putInt("a", args[0].asInt());
+    params.putInt("t", args[1].asInt());
+    params.putInt("bp", args[2].asInt());
 }
 
 }  // namespace tl

@@ -48,7 +48,7 @@ public:
     std::string ToString() const override { return "AddRemoveTaggedHomeExchange"; }
 };
 
-/// The request "kvbp" (no reply).
+/// The request "kvbp" (no reply): "a" the action, "t" the tag type, "bp" the block painting's id.
 class AddRemoveTaggedBlockPaintingExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::ADD_REMOVE_TAGGED_BLOCK_PAINTING; }
