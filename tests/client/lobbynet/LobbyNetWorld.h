@@ -96,7 +96,7 @@ struct LobbyNetFixture : ::testing::Test {
 
     void SetUp() override {
         if (!world.hasGpu()) {
-            GTEST_SKIP() << "no off-screen GPU context: " << world.gpuError();
+            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
         }
         std::filesystem::create_directories(dataDir);
         std::string error;

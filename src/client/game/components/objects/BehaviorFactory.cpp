@@ -12,6 +12,11 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
+#include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
+#include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
@@ -38,6 +43,9 @@ using SocialItem = ZozozaVadmCatalogItemValueObject;
 constexpr std::string_view SHADOW = "shadow";
 constexpr std::string_view GAME_MODE_PORTAL = "PortalToGameModeBehavior";
 constexpr std::string_view DEFAULT_SHADOW_VIEW = "shadow_type_01";
+/// The floating motion of a black hole, which spins eight times as fast.
+constexpr std::string_view BLACK_HOLE_FLOATING = "WorldItemFloatingBehavior:fast";
+constexpr double BLACK_HOLE_SPIN = 8;
 
 /// One world-item type: its behaviours in order, and whether a physics body comes last.
 struct WorldItemSet {
@@ -103,7 +111,7 @@ const WorldItemSet WORLD_ITEM_SETS[] = {
     {73, {"WorldItemQuestDropBehavior"}, true},
     {74, {"VipGateWorldItemBehavior"}, true},
     {75, {"GravityGateWorldItemBehavior"}, true},
-    {76, {"WorldItemFloatingBehavior", "BlackHoleWorldItemBehavior", "still shadow"}, true},
+    {76, {BLACK_HOLE_FLOATING, "BlackHoleWorldItemBehavior", "still shadow"}, true},
     {77, {"LobbyRobotRandomUniqueNPCBehavior"}, true},
     {78, {"LobbyContentBillboardWorldItemBehavior"}, true},
     {79, {"LobbyMusicPlayerWorldItemBehavior"}, true},
@@ -166,6 +174,18 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ShadowBehavior>(false, false, false, std::string(DEFAULT_SHADOW_VIEW)));
     } else if (name == GAME_MODE_PORTAL) {
         mesh->AddBehavior(New<PortalToGameModeBehavior>(true, true));
+    } else if (name == "SpawnPointWorldItemBehavior") {
+        mesh->AddBehavior(New<SpawnPointWorldItemBehavior>());
+    } else if (name == "WorldItemSoundBehavior") {
+        mesh->AddBehavior(New<WorldItemSoundBehavior>());
+    } else if (name == "LobbyRobotAnchorBehavior") {
+        mesh->AddBehavior(New<LobbyRobotAnchorBehavior>());
+    } else if (name == "LobbyRobotLazyNPCBehavior") {
+        mesh->AddBehavior(New<LobbyRobotLazyNPCBehavior>());
+    } else if (name == "WorldItemFloatingBehavior") {
+        mesh->AddBehavior(New<WorldItemFloatingBehavior>());
+    } else if (name == BLACK_HOLE_FLOATING) {
+        mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
     } else {
         NotBuiltYet(name);
     }

@@ -181,7 +181,10 @@ struct BehaviorType {
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_TRANSPARENT_VIEW = 852;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_TEASER_PORTAL = 853;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_PARTICLE_EMITTER = 854;
+    /// A scenic sound shares the particle emitter's id; the two never sit on one item.
+    static constexpr int32_t BEHAVIOR_WORLD_ITEM_SCENIC_SOUND = 854;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_QUEST_AREA = 855;
+    static constexpr int32_t BEHAVIOR_WORLD_ITEM_QUEST_DROP = 855;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_QUEST_DROP_AREA = 856;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_CONTENT_BILLBOARD = 857;
     static constexpr int32_t BEHAVIOR_WORLD_ITEM_CLICKABLE_ITEM = 858;

@@ -60,8 +60,6 @@ constexpr double SHAKE_AMOUNT = 0.5;
 constexpr double SHAKE_DURATION = 300;
 constexpr const char* EXPLOSION_PARTICLE = "explosion_effect";
 constexpr const char* EXPLOSION_SMOKE_PARTICLE = "explosion_smoke_effect";
-constexpr const char* VEHICLE_EXPLOSION = "sound.battle.robot_explosion_02";
-constexpr const char* VEHICLE_RESPAWN = "sound.battle.robot_respawn";
 
 int32_t PackedLow(int32_t word) {
     return (word & 0xFFFF) - PACKED_OFFSET;
@@ -87,8 +85,8 @@ bool GlidesInState(int32_t state) {
     return state == STATE_PLAYING || state == STATE_ADDED || state == STATE_READDED;
 }
 
-void PlaySoundAt(const char* id, double x, double y, double z) {
-    Sound3DHandler::GetInstance()->Play(SoundConfig::GetFromId(id), false, x, y, z);
+void PlaySoundAt(const Ref<SoundConfig>& sound, double x, double y, double z) {
+    Sound3DHandler::GetInstance()->Play(sound, false, x, y, z);
 }
 
 }  // namespace
@@ -175,8 +173,7 @@ void GameCommandHandler::OnPlayerLevel(int32_t serverUserId, int32_t level) {
     NotBuiltYet("the level-up toast");
     const Ref<GameScene> owner = scene();
     if (owner && owner->pMainUserRobot == found->second) {
-        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::GetFromId("sound.battle.level_up_in_battle_01"), false,
-                                              found->second);
+        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::LEVEL_UP_IN_BATTLE(), false, found->second);
         NotBuiltYet("the HUD's centre messages");
     }
 }
@@ -330,7 +327,7 @@ void GameCommandHandler::processDeath(const Ref<GameModeUserData>& user, const R
         const Vec3 at = robot->position();
         ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, EXPLOSION_PARTICLE, true);
         ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, EXPLOSION_SMOKE_PARTICLE, true);
-        PlaySoundAt(VEHICLE_EXPLOSION, at.x, at.y, at.z);
+        PlaySoundAt(SoundConfig::VEHICLE_EXPLOSION(), at.x, at.y, at.z);
         robot->CleanWeaponTargets();
         robot->CleanMarkers();
         robot->HideShadow();
@@ -432,7 +429,7 @@ void GameCommandHandler::OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_
     if (owner && robot) {
         owner->Spawn(robot, x, y, z, angle);
     }
-    PlaySoundAt(VEHICLE_RESPAWN, x, y, z);
+    PlaySoundAt(SoundConfig::VEHICLE_RESPAWN(), x, y, z);
 }
 
 void GameCommandHandler::OnPlayerDamageInflicted(int32_t attackerId, int32_t targetId, int32_t damage) {

@@ -107,8 +107,8 @@ void MarkPlacedCells(ChunkManager& chunks, const BaseVoxelMeshValueObject& recor
     chunks.AddTileList(&cells, TILE_PLACED_WITHOUT_COLLISION);
 }
 
-Ref<SoundConfig> ActivatedSoundOr(const ZozozaVadmCatalogItemValueObject& item, const char* fallback) {
-    return item.pActivatedSound ? item.pActivatedSound : SoundConfig::GetFromId(fallback);
+Ref<SoundConfig> ActivatedSoundOr(const ZozozaVadmCatalogItemValueObject& item, const Ref<SoundConfig>& fallback) {
+    return item.pActivatedSound ? item.pActivatedSound : fallback;
 }
 
 void DispatchWithItem(const Ref<GameAction>& action, const Ref<ZozozaVadmCatalogItemValueObject>& item) {
@@ -181,8 +181,8 @@ void GameCommandHandler::OnPlayerEffectUsed(int32_t serverUserId, int32_t unique
         const Ref<GameModeUserData>& record = robot->pGameModeData;
         const bool isNew = !record->HasSessionEffectType(item->Type);
         if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
-            Sound3DHandler::GetInstance()->PlayOn(
-                ActivatedSoundOr(*item, "sound.social_items.social_user_effect_activated"), false, robot);
+            Sound3DHandler::GetInstance()->PlayOn(ActivatedSoundOr(*item, SoundConfig::SOCIAL_USER_EFFECT_ACTIVATED()),
+                                                  false, robot);
         }
         if (isNew) {
             record->AddEffect(uniqueId, sessionEffect, expiration);
@@ -206,8 +206,7 @@ void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uni
         return;
     }
     if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
-        Sound3DHandler::GetInstance()->PlayOn(
-            SoundConfig::GetFromId("sound.social_items.social_user_effect_deactivated"), false, robot);
+        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_USER_EFFECT_DEACTIVATED(), false, robot);
         NotBuiltYet("the player's session effects");
     }
     robot->pGameModeData->RemoveEffect(uniqueId);
@@ -247,9 +246,8 @@ void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxe
                     Value(record->ExtraData->pContentGroup));
             }
         }
-        Sound3DHandler::GetInstance()->PlayOn(
-            ActivatedSoundOr(*item, "sound.social_items.social_item_generic_activated"), false, mesh,
-            PLACED_ITEM_SOUND_RADIUS);
+        Sound3DHandler::GetInstance()->PlayOn(ActivatedSoundOr(*item, SoundConfig::SOCIAL_ITEM_GENERIC_ACTIVATED()),
+                                              false, mesh, PLACED_ITEM_SOUND_RADIUS);
         logSocialItemAction(user, *item);
     }
     DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
@@ -280,7 +278,7 @@ void GameCommandHandler::OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId
         DispatchWithItem(GameAction::USER_ACTIVATED_SOCIAL_ITEM, item);
     }
     if (item->Duration > 0) {
-        const Ref<SoundConfig> sound = ActivatedSoundOr(*item, "sound.social_items.social_room_effect_activated");
+        const Ref<SoundConfig> sound = ActivatedSoundOr(*item, SoundConfig::SOCIAL_ROOM_EFFECT_ACTIVATED());
         if (owner->pMainUserRobot) {
             Sound3DHandler::GetInstance()->PlayOn(sound, false, owner->pMainUserRobot);
         }

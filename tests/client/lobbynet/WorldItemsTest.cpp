@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "base/ByteArray.h"
+#include "base/Numbers.h"
+#include "client/arena/ArenaTestWorld.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
+#include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/online/domain/PositionInfo.h"
+#include "client/playscene/PlaySceneTestWorlds.h"
+#include "client/playscene/PlaySceneWorld.h"
+#include "client/playscene/PlaygroundScene.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+
+namespace tl {
+namespace {
+
+using test::EnterPlayground;
+using test::PlacedItem;
+using test::PlaygroundScene;
+using test::PlaySceneWorld;
+
+constexpr int32_t GROUND = 3;
+constexpr int32_t SPAWN_POINT_UNIQUE_ID = 110;
+constexpr int32_t SOUND_COOLDOWN = 5000;
+
+/// Reads one byte of a room update and keeps it.
+class RecordingItemBehavior final : public WorldItemBehavior {
+public:
+    RecordingItemBehavior() : WorldItemBehavior(BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT) {}
+    void ApplyAction(ByteArray& bytes) override { pRead.push_back(bytes.readByte()); }
+    std::vector<int32_t> pRead;
+};
+
+/// The room's handler of a scene that no room drives, opened up to hand it updates directly.
+class OpenHandler final : public GameCommandHandler {
+public:
+    using GameCommandHandler::GameCommandHandler;
+    using GameCommandHandler::OnWorldItemUpdated;
+};
+
+class WorldItemsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!world.hasGpu()) {
+            GTEST_FAIL() << "no off-screen GPU context: " << world.gpuError();
+        }
+        PlaygroundScene::WITH_PLAYER = true;
+    }
+    void TearDown() override { PlaygroundScene::WITH_PLAYER = false; }
+
+    Ref<PlaygroundScene> Enter(std::vector<Ref<BaseVoxelMeshValueObject>> items) {
+        Ref<UserArenaValueObject> record = test::FlatMeadow(GROUND - 1);
+        record->ParsedMeshesData = std::move(items);
+        return EnterPlayground(world, record);
+    }
+
+    /// Puts the own robot on the ground of a cell and runs a few frames there.
+    void DriveTo(PlaygroundScene& scene, int32_t x, int32_t z, double angle = 0) {
+        const VoxelConfig& config = *scene.pArena->pChunkManager->pVoxelsConfig;
+        const double grid = config.pGridSize;
+        scene.Spawn(scene.pMainUserRobot, x * grid + config.pOffsetTileXInUnits + grid / 2,
+                    GROUND * grid + config.pOffsetTileYInUnits, z * grid + config.pOffsetTileZInUnits + grid / 2,
+                    angle);
+        world.frames(3);
+    }
+
+    template <class T>
+    static Ref<T> BehaviorAt(PlaygroundScene& scene, int32_t x, int32_t y, int32_t z, int32_t type) {
+        const Ref<VoxelMeshObject> item = scene.pArena->GetMeshAt(x, y, z);
+        return item ? As<T>(item->GetBehaviorByType(type)) : nullptr;
+    }
+
+    PlaySceneWorld world;
+};
+
+TEST_F(WorldItemsTest, OnlyTheSpawnPointReachedLastStaysTriggered) {
+    Ref<PlaygroundScene> scene = Enter(
+        {PlacedItem("world_item_spawn_point", 4, GROUND, 4), PlacedItem("world_item_spawn_point", 26, GROUND, 26)});
+    ASSERT_TRUE(scene);
+    const auto a =
+        BehaviorAt<SpawnPointWorldItemBehavior>(*scene, 4, GROUND, 4, BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT);
+    const auto b =
+        BehaviorAt<SpawnPointWorldItemBehavior>(*scene, 26, GROUND, 26, BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->range(), 90) << "no \"range\" in the catalogue";
+    DriveTo(*scene, 15, 15);
+    EXPECT_FALSE(a->triggered());
+    EXPECT_FALSE(SpawnPointWorldItemBehavior::FirstTriggered(*scene->pArena));
+
+    DriveTo(*scene, 4, 5);
+    EXPECT_TRUE(a->triggered());
+    DriveTo(*scene, 15, 15);
+    EXPECT_TRUE(a->triggered()) << "latched: leaving keeps it";
+    DriveTo(*scene, 26, 25);
+    EXPECT_FALSE(a->triggered());
+    EXPECT_TRUE(b->triggered());
+    DriveTo(*scene, 4, 5);
+    EXPECT_TRUE(a->triggered());
+    EXPECT_FALSE(b->triggered());
+    EXPECT_EQ(SpawnPointWorldItemBehavior::FirstTriggered(*scene->pArena), a);
+
+    // From an item beside B, the nearest spawn point is B, whichever came first in the world.
+    EXPECT_EQ(b->getNearest<SpawnPointWorldItemBehavior>(), b);
+    EXPECT_EQ(a->getNearest<SpawnPointWorldItemBehavior>(), a);
+}
+
+TEST_F(WorldItemsTest, AWorldItemUpdateStopsAtAnItemThisWorldLacks) {
+    Ref<PlaygroundScene> scene =
+        Enter({PlacedItem("world_item_jump_pad", 4, GROUND, 4), PlacedItem("world_item_jump_pad", 8, GROUND, 8)});
+    ASSERT_TRUE(scene);
+    auto first = New<RecordingItemBehavior>();
+    auto second = New<RecordingItemBehavior>();
+    for (auto [item, behavior] : {std::pair{scene->pArena->GetMeshAt(4, GROUND, 4), first},
+                                  std::pair{scene->pArena->GetMeshAt(8, GROUND, 8), second}}) {
+        ASSERT_TRUE(item);
+        item->RemoveAllBehaviors(true, false);
+        item->AddBehavior(behavior);
+    }
+    const int32_t jumpPad = scene->pArena->GetMeshAt(4, GROUND, 4)->baseCatalogItem()->UniqueId;
+    auto cell = [](int32_t x, int32_t y, int32_t z) {
+        return x | (y << 11) | (z << 21);
+    };
+    auto handler = New<OpenHandler>(Ref<GameScene>(scene));
+    auto update = [&](std::vector<int32_t> ids, std::vector<int32_t> cells, Bytes bytes) {
+        auto info = New<WorldItemUpdateInfo>();
+        info->pIds = std::move(ids);
+        info->pPositions = std::move(cells);
+        info->pRawActions = std::move(bytes);
+        handler->OnWorldItemUpdated(info);
+    };
+
+    update({jumpPad, jumpPad}, {cell(4, GROUND, 4), cell(8, GROUND, 8)}, {5, 7});
+    EXPECT_EQ(first->pRead, std::vector<int32_t>{5});
+    EXPECT_EQ(second->pRead, std::vector<int32_t>{7}) << "each item reads where the one before stopped";
+
+    // Nothing tells how long the missing item's part is, so the second item does not read from inside it.
+    update({jumpPad, jumpPad}, {cell(5, GROUND, 5), cell(8, GROUND, 8)}, {9, 3});
+    EXPECT_EQ(second->pRead, std::vector<int32_t>{7});
+
+    update({jumpPad, jumpPad}, {cell(4, GROUND, 4), cell(8, GROUND, 8)}, {6});
+    EXPECT_EQ(first->pRead, (std::vector<int32_t>{5, 6}));
+    EXPECT_EQ(second->pRead, std::vector<int32_t>{7}) << "a stream cut short ends the push";
+    handler->Dispose();
+}
+
+TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLastPlay) {
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_sound_emitter", 4, GROUND, 4)});
+    ASSERT_TRUE(scene);
+    const auto sound =
+        BehaviorAt<WorldItemSoundBehavior>(*scene, 4, GROUND, 4, BehaviorType::BEHAVIOR_WORLD_ITEM_SCENIC_SOUND);
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(sound->ShouldShowMesh()) << "a play scene never shows the sound's model";
+    DriveTo(*scene, 20, 20);
+    world.frames(120);
+    DriveTo(*scene, 4, 5);
+    EXPECT_TRUE(sound->triggered());
+    EXPECT_GT(sound->timeSinceTrigger(), 1000) << "3 s after the item was made: too early to play";
+
+    DriveTo(*scene, 20, 20);
+    world.frames(SOUND_COOLDOWN / 16);
+    DriveTo(*scene, 4, 5);
+    EXPECT_LT(sound->timeSinceTrigger(), 100) << "played, and its cooldown starts again";
+}
+
+/// Loads a compiled robot of the pack under its resource id, as the content server hands it over.
+void LoadRobotFile(const std::string& id) {
+    std::ifstream in("build/content/assets/robots/" + id + ".vehicle", std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ResourceManager::GetInstance()->AddDynamicResource(id, std::nullopt, "byte-array")->setContent(Value(bytes));
+}
+
+int32_t Lines(const RobotAvatar& robot) {
+    const auto activity = As<RobotAvatarActivityBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY));
+    return activity && activity->bubble() ? activity->bubble()->messageCount() : -1;
+}
+
+TEST_F(WorldItemsTest, ACharacterStandsOnItsItemAndGreetsAVisitorWhoFacesIt) {
+    LoadRobotFile("vehicle.anchor_character");
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_robot_npc", 10, GROUND, 10, 2)});
+    ASSERT_TRUE(scene);
+    const auto vuz =
+        BehaviorAt<LobbyRobotAnchorBehavior>(*scene, 10, GROUND, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC);
+    ASSERT_TRUE(vuz);
+    ASSERT_TRUE(vuz->robot()) << "the character's robot file is in";
+    EXPECT_EQ(vuz->npcCode(), 4);
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    EXPECT_NEAR(vuz->robot()->position().y, GROUND * config.pGridSize + config.pOffsetTileYInUnits, 0.01)
+        << "on the item's floor";
+    EXPECT_EQ(vuz->robot()->parent(), scene->pKorvaneView);
+    world.frames(5);
+
+    // Walking up with the back turned brings no greeting, nor does turning about inside the range.
+    DriveTo(*scene, 10, 13, 0);
+    EXPECT_TRUE(vuz->triggered());
+    EXPECT_EQ(Lines(*vuz->robot()), 0);
+    DriveTo(*scene, 10, 13, 180);
+    EXPECT_EQ(Lines(*vuz->robot()), 0);
+
+    DriveTo(*scene, 10, 25);
+    EXPECT_FALSE(vuz->triggered());
+    // Greetings of one character come at least ten seconds of frame time apart, the first too.
+    world.frames(ToInt32(LobbyRobotBaseNPCBehavior::GREETING_INTERVAL / PlaySceneWorld::FRAME_MS));
+    DriveTo(*scene, 10, 13, 180);
+    EXPECT_EQ(Lines(*vuz->robot()), 1);
+}
+
+}  // namespace
+}  // namespace tl
