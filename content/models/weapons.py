@@ -13,15 +13,37 @@ FACING_FORWARD = (0, 180, 0)
 SKIN_ACCENTS = {"default": 0xF2F4F8, "blue": 0x4FC3FF, "purple": 0xB388FF}
 DARK = 0x2E2B38
 GLOW = {"blaster": 0x7CF7FF, "cannon": 0xFFB347, "flamer": 0xFF6E40, "rocket": 0xFF5E8A}
-FIRE_FRAMES = 12
-IDLE_FRAMES = 30
+# The clips of each weapon, laid end to end in this order; the animation catalogue gives the same frames. Shooting
+# weapons fire one "fire_N" clip a shot (N counting the clip down), the machine gun its "fire" clip; the hammer
+# swings once and then on in a loop.
+CLIPS = {
+    "blaster": (("idle", 30), ("fire", 12), ("fire_1", 12), ("reloading", 24), ("reloaded", 20)),
+    "cannon": (("idle", 30), ("fire_1", 12), ("fire_2", 12), ("fire_3", 12), ("fire_4", 12), ("reloading", 24),
+               ("reloaded", 20)),
+    "flamer": (("idle", 30), ("fire", 12)),
+    "hammer": (("idle", 30), ("attack_1", 14), ("attack_loop_1", 16)),
+    "rocket": (("idle", 30), ("fire_1", 12), ("fire_2", 12), ("fire_3", 12), ("reloading", 24), ("reloaded", 20)),
+}
 
 
-def _recoiling(model, distance):
+def _clips(model, kind):
+    for name, length in CLIPS[kind]:
+        model.clip(name, length)
+
+
+def _recoiling(model, kind, distance):
+    """A barrel that kicks back on every shot, pulls back while reloading and settles with a shake when reloaded."""
+    _clips(model, kind)
     barrel = model.bone("barrel", "root", (0, 0, 0))
-    barrel.key("fire", 0).key("fire", 2, move=(0, 0, -distance)).key("fire", FIRE_FRAMES - 1)
-    barrel.key("idle", 0).key("idle", IDLE_FRAMES - 1)
-    model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
+    for name, length in CLIPS[kind]:
+        barrel.key(name, 0)
+        if name.startswith("fire"):
+            barrel.key(name, 2, move=(0, 0, -distance))
+        elif name == "reloading":
+            barrel.key(name, length // 2, (-12, 0, 0), (0, 0, -distance * 0.6))
+        elif name == "reloaded":
+            barrel.key(name, length // 3, (4, 0, 0))
+        barrel.key(name, length - 1)
     return barrel
 
 
@@ -33,7 +55,7 @@ def _shot_points(model, parent, *muzzles):
 
 def blaster(skin, accent):
     model = Model(f"weapon.blaster_{skin}")
-    _recoiling(model, 1.2)
+    _recoiling(model, "blaster", 1.2)
     model.add(Part("box", (4, 3.4, 6), (0, 0, -1), "root", paint=1),
               Part("box", (4.4, 0.8, 6.4), (0, 1.9, -1), "root", paint=2),
               Part("cylinder", (1.1, 6), (0, 0, 4), "barrel", color=accent, axis="z"),
@@ -44,7 +66,7 @@ def blaster(skin, accent):
 
 def cannon(skin, accent):
     model = Model(f"weapon.cannon_{skin}")
-    _recoiling(model, 2.0)
+    _recoiling(model, "cannon", 2.0)
     model.add(Part("ball", (3.2,), (0, 0, -1.5), "root", paint=1),
               Part("cylinder", (3.4, 1.2), (0, 0, -1.5), "root", paint=2, axis="x"),
               Part("cylinder", (1.8, 7), (0, 0, 4), "barrel", color=accent, axis="z"),
@@ -55,7 +77,7 @@ def cannon(skin, accent):
 
 def flamer(skin, accent):
     model = Model(f"weapon.flamer_{skin}")
-    _recoiling(model, 0.6)
+    _recoiling(model, "flamer", 0.6)
     model.add(Part("cylinder", (2.2, 6), (0, 0, -1), "root", paint=1, axis="z"),
               Part("ball", (1.6,), (0, 2.2, -2), "root", paint=2),
               Part("wedge", (2.6, 2.6, 4), (0, 0, 4), "barrel", color=accent, turn=FACING_FORWARD),
@@ -66,10 +88,12 @@ def flamer(skin, accent):
 
 def hammer(skin, accent):
     model = Model(f"weapon.hammer_{skin}")
+    _clips(model, "hammer")
     head = model.bone("head", "root", (0, 0, 0))
-    head.key("fire", 0).key("fire", 4, (70, 0, 0)).key("fire", FIRE_FRAMES - 1)
-    head.key("idle", 0).key("idle", IDLE_FRAMES - 1)
-    model.clip("idle", IDLE_FRAMES).clip("fire", FIRE_FRAMES)
+    head.key("idle", 0).key("idle", 29)
+    # One swing down in front of the robot, then swings on, back and forth, until the attack stops.
+    head.key("attack_1", 0).key("attack_1", 5, (70, 0, 0)).key("attack_1", 13, (20, 0, 0))
+    head.key("attack_loop_1", 0, (20, 0, 0)).key("attack_loop_1", 7, (70, 0, 0)).key("attack_loop_1", 15, (20, 0, 0))
     model.add(Part("box", (3, 3, 3), (0, 0, 0), "root", paint=1),
               Part("cylinder", (0.7, 8), (0, 4, 0), "head", color=accent),
               Part("box", (5, 3.6, 3.6), (0, 8.6, 0), "head", paint=2),
@@ -80,7 +104,7 @@ def hammer(skin, accent):
 
 def rocket(skin, accent):
     model = Model(f"weapon.rocket_{skin}")
-    _recoiling(model, 1.6)
+    _recoiling(model, "rocket", 1.6)
     model.add(Part("box", (5, 4, 7), (0, 0, 0), "root", paint=1),
               Part("cylinder", (1.4, 7.4), (-1.3, 0.4, 1), "barrel", color=accent, axis="z"),
               Part("cylinder", (1.4, 7.4), (1.3, 0.4, 1), "barrel", color=accent, axis="z"),

@@ -7,7 +7,9 @@
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/materials/Shader3D.h"
@@ -118,6 +120,19 @@ TEST_F(RobotContactSheetTest, EveryBuiltInRobotStandsOnItsChassis) {
         shots.push_back(Shot(robot, id, 0));
     }
     Sheet("robot_bodies_contact_sheet", shots);
+}
+
+TEST_F(RobotContactSheetTest, EveryWeaponSkinStandsOnTopOfARobotPointingForward) {
+    std::vector<Ref<Bitmap>> shots;
+    for (const auto& item : CatalogsModel::pWeaponSkinsCatalog->valueObjects()) {
+        const auto skin = As<WeaponSkinCatalogItemValueObject>(item);
+        const Ref<RobotAvatar> robot = world.Robot("vehicle.robot.tinker");
+        robot->ChangeWeapon(skin);
+        ASSERT_TRUE(robot->GetWeapon() && robot->GetWeapon()->pIsReady) << skin->Id;
+        shots.push_back(Shot(robot, skin->Id, 0));
+    }
+    ASSERT_FALSE(shots.empty());
+    Sheet("robot_weapons_contact_sheet", shots);
 }
 
 }  // namespace

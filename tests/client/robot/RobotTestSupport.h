@@ -24,8 +24,11 @@
 #include "client/online/catalogs/MeshAnimationCatalogItemCollection.h"
 #include "client/online/catalogs/ParticlesCatalogItemCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/BulletCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/voxel/VoxelTestWorld.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -84,6 +87,10 @@ inline void LoadRobotPartCatalogues() {
     load(CatalogsModel::pVoxelsLayoutsCatalog, "voxelLayouts.json");
     load(CatalogsModel::pMeshAnimationsCatalog, "meshAnimations.json");
     load(CatalogsModel::pParticlesCatalog, "particle.json");
+    // The weapons before their skins, so that each skin finds the weapon it belongs to.
+    load(CatalogsModel::pVehicleWeaponCatalog, "carWeapons.json");
+    load(CatalogsModel::pWeaponSkinsCatalog, "carWeaponSkins.json");
+    load(CatalogsModel::pBulletsCatalog, "bullets.json");
 }
 
 /// An off-screen 3D scene as start-up makes it, with the starter pack's robot catalogues and models registered as
@@ -123,7 +130,7 @@ public:
         ParticleManager::GetInstance()->Clean();
         EnsureCompiledContent();
         LoadRobotPartCatalogues();
-        for (const char* folder : {"body", "skeleton", "mesh/shadows"}) {
+        for (const char* folder : {"body", "skeleton", "mesh/shadows", "weapon"}) {
             RegisterModels(folder);
         }
     }

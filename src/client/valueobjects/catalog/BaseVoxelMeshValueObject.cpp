@@ -136,4 +136,20 @@ Ref<BasePetAccessoryMeshValueObject> BasePetAccessoryMeshValueObject::Clone() co
     return copy;
 }
 
+std::vector<CompositionDataEntry> BaseVoxelMeshValueObject::TileCells() const {
+    std::vector<CompositionDataEntry> cells;
+    if (TileList) {
+        for (const Ref<IntVector>& cell : *TileList) {
+            cells.emplace_back(cell->pX, cell->pY, cell->pZ);
+        }
+    }
+    return cells;
+}
+
+bool BaseVoxelMeshValueObject::TakesCell(int32_t x, int32_t y, int32_t z) const {
+    return TileList && std::any_of(TileList->begin(), TileList->end(), [&](const Ref<IntVector>& cell) {
+               return cell && cell->pX == x && cell->pY == y && cell->pZ == z;
+           });
+}
+
 }  // namespace tl

@@ -8,6 +8,7 @@
 
 #include "base/Bytes.h"
 #include "base/Ref.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
 
 namespace tl {
 
@@ -64,6 +65,10 @@ public:
     bool IsConnectedToOtherObject() const;
     /// A copy that shares the cell objects of the source's cell list.
     Ref<BaseVoxelMeshValueObject> Clone() const;
+    /// The cells of `TileList` as entries without data, as the chunk manager's tile lists take them.
+    std::vector<CompositionDataEntry> TileCells() const;
+    /// Whether `TileList` holds the cell.
+    bool TakesCell(int32_t x, int32_t y, int32_t z) const;
 
     int32_t UniqueId = 0;
     int32_t GridX = 0;

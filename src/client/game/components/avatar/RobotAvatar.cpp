@@ -5,7 +5,10 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
+#include "client/config/VoxelLayoutConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarJetpackMovementBehavior.h"
@@ -15,21 +18,28 @@
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelCompositionPlacement.h"
+#include "client/utils/voxel/VoxelMeshOrientationData.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
@@ -38,6 +48,7 @@
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/skin/SkinModifier.h"
@@ -89,6 +100,15 @@ void releaseRobotSignal(Ref<Signal>& signal) {
         Signal::releaseSignal(signal);
         signal = nullptr;
     }
+}
+
+/// The cells that a composition takes from an anchor cell.
+std::vector<Ref<IntVector>> CellsFrom(int32_t x, int32_t y, int32_t z, const VoxelComposition& composition) {
+    std::vector<Ref<IntVector>> cells;
+    for (const Ref<IntVector>& offset : composition.cells()) {
+        cells.push_back(New<IntVector>(x + offset->pX, y + offset->pY, z + offset->pZ));
+    }
+    return cells;
 }
 
 /// Scratch list shared by all robots within one call.
@@ -407,42 +427,123 @@ void RobotAvatar::Clean() {
     pIsReady = false;
 }
 
-// Weapons: the weapon object arrives with the combat presentation.
+// Weapons.
 
-Ref<WeaponBase> RobotAvatar::AddWeapon(const Ref<BaseVoxelMeshValueObject>& /*record*/) {
-    NotBuiltYet("robot weapons");
-    return nullptr;
+Ref<WeaponBase> RobotAvatar::AddWeapon(const Ref<BaseVoxelMeshValueObject>& record) {
+    if (!record || !pRobotVO || !CatalogsModel::pWeaponSkinsCatalog) {
+        return nullptr;
+    }
+    const auto skin = As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(record->CatalogId.value_or(""), record->MeshSkinId));
+    if (!skin) {
+        return nullptr;
+    }
+    auto weapon = New<WeaponBase>(LAYER_WEAPON);
+    weapon->setMaterialParameters(pMaterialParameters);
+    weapon->WhenReady(Bind(this, &RobotAvatar::paintWeaponWhenReady));
+    if (!pRobotVO->WeaponColors()) {
+        pRobotVO->setWeaponColors(skin->DefaultColors());
+    }
+    weapon->Init(Ref<RobotAvatar>(this), record, As<VehicleWeaponCatalogItemValueObject>(skin->ParentSkinneableItem),
+                 skin);
+    AddGameObject(weapon, pChunkContainer);
+    weapon->InitializeNow();
+    return weapon;
 }
 
 void RobotAvatar::UpdateWeaponData(const WeaponRecords* records) {
     if (!records || records->empty()) {
         return;
     }
-    NotBuiltYet("robot weapons");
-}
-
-Ref<WeaponBase> RobotAvatar::GetWeapon() const {
-    return nullptr;
-}
-
-Ref<WeaponBase> RobotAvatar::GetWeaponAt(int32_t /*x*/, int32_t /*y*/, int32_t /*z*/) const {
-    return nullptr;
-}
-
-void RobotAvatar::RemoveFoundWeapon(const Ref<WeaponBase>& weapon) {
-    if (weapon) {
-        NotBuiltYet("robot weapons");
+    if (!gameObjects().empty()) {
+        for (const Ref<GameObject>& child : gameObjects()) {
+            if (const auto weapon = As<WeaponBase>(child)) {
+                weapon->RefreshPosition();
+            }
+        }
+        return;
+    }
+    for (const Ref<BaseVoxelMeshValueObject>& record : *records) {
+        if (record && !AddWeapon(record)) {
+            // The record stays in the robot's record, and saving the robot keeps it.
+            LogWarn("robot {}: the weapon {} with skin {} cannot be mounted; its record is kept",
+                    pRobotVO ? pRobotVO->ContentId : 0, record->CatalogId.value_or(""), record->MeshSkinId);
+        }
     }
 }
 
-void RobotAvatar::RemoveAllWeapons() {}
-
-RobotAvatar::WeaponRecords RobotAvatar::WeaponRecordsToSave() const {
-    // No weapon is mounted yet, so every record of the robot is one that saving must keep.
-    return pRobotVO && pRobotVO->ParsedWeaponData ? *pRobotVO->ParsedWeaponData : WeaponRecords();
+Ref<WeaponBase> RobotAvatar::GetWeapon() const {
+    for (const Ref<GameObject>& child : gameObjects()) {
+        if (auto weapon = As<WeaponBase>(child)) {
+            return weapon;
+        }
+    }
+    return nullptr;
 }
 
-void RobotAvatar::paintWeaponWhenReady(Ref<GameObject> /*weapon*/) {}
+Ref<WeaponBase> RobotAvatar::GetWeaponAt(int32_t x, int32_t y, int32_t z) const {
+    for (const Ref<GameObject>& child : gameObjects()) {
+        auto weapon = As<WeaponBase>(child);
+        if (weapon && weapon->pVO && weapon->pVO->TakesCell(x, y, z)) {
+            return weapon;
+        }
+    }
+    return nullptr;
+}
+
+void RobotAvatar::freeWeaponCells(const WeaponBase& weapon) {
+    if (pChunkManager && weapon.pVO) {
+        const std::vector<CompositionDataEntry> cells = weapon.pVO->TileCells();
+        pChunkManager->RemoveTileList(&cells);
+    }
+}
+
+void RobotAvatar::RemoveFoundWeapon(const Ref<WeaponBase>& weapon) {
+    if (!weapon) {
+        return;
+    }
+    freeWeaponCells(*weapon);
+    weapon->RemoveAllBehaviors(true);
+    RemoveGameObject(weapon, false);
+}
+
+void RobotAvatar::RemoveAllWeapons() {
+    const std::vector<Ref<GameObject>> children = gameObjects();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (const auto weapon = As<WeaponBase>(*child)) {
+            freeWeaponCells(*weapon);
+            RemoveGameObject(weapon, true);
+        }
+    }
+}
+
+RobotAvatar::WeaponRecords RobotAvatar::WeaponRecordsToSave() const {
+    WeaponRecords records;
+    for (const Ref<GameObject>& child : gameObjects()) {
+        if (const auto weapon = As<WeaponBase>(child); weapon && weapon->pVO) {
+            records.push_back(weapon->pVO);
+        }
+    }
+    // Records that mount nothing (a skin the catalogue lacks) are the player's all the same: saving keeps them.
+    if (pRobotVO && pRobotVO->ParsedWeaponData) {
+        for (const Ref<BaseVoxelMeshValueObject>& record : *pRobotVO->ParsedWeaponData) {
+            if (record && std::find(records.begin(), records.end(), record) == records.end()) {
+                records.push_back(record);
+            }
+        }
+    }
+    return records;
+}
+
+void RobotAvatar::paintWeaponWhenReady(Ref<GameObject> weapon) {
+    const auto mounted = As<WeaponBase>(weapon);
+    if (!mounted || !pRobotVO) {
+        return;
+    }
+    if (const std::optional<std::vector<uint32_t>> colors = pRobotVO->WeaponColors()) {
+        mounted->setColors(colors);
+    }
+}
 
 // Geometry.
 
@@ -451,7 +552,23 @@ double RobotAvatar::GetHighestYBasedOnData() const {
         return 0;
     }
     const int32_t highest = pChunkManager->GetHighestHeightMapTile();
-    return pChassisCatalogItem->Height + (highest + 1) * pVoxelConfig->pGridSize;
+    return pChassisCatalogItem->Height + (highest + 1) * pVoxelConfig->pGridSize +
+           weaponHeightAbove(highest) * pVoxelConfig->pGridSize;
+}
+
+int32_t RobotAvatar::weaponHeightAbove(int32_t highest) const {
+    if (!pRobotVO || !pRobotVO->ParsedWeaponData || pRobotVO->ParsedWeaponData->empty() ||
+        !CatalogsModel::pWeaponSkinsCatalog) {
+        return 0;
+    }
+    const Ref<BaseVoxelMeshValueObject>& record = pRobotVO->ParsedWeaponData->front();
+    if (!record || record->Face != ChunkConstants::FACE_TOP || record->GridY != highest) {
+        return 0;
+    }
+    const auto skin = As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(record->CatalogId.value_or(""), record->MeshSkinId));
+    const Ref<VoxelLayoutConfig> layout = skin ? skin->Layout() : nullptr;
+    return layout ? layout->pHeight : 0;
 }
 
 Vec3& RobotAvatar::GetCenter(Vec3& out) const {
@@ -499,8 +616,13 @@ void RobotAvatar::AddBodyBehaviors() {
 }
 
 void RobotAvatar::AddWeaponsBehaviors() {
-    if (GetWeapon()) {
-        NotBuiltYet("weapon behaviours");
+    const Ref<WeaponBase> weapon = GetWeapon();
+    if (!weapon) {
+        return;
+    }
+    if (Ref<WeaponBehavior> behavior =
+            WeaponBehavior::GetBehaviorByType(weapon->weaponItem(), pRobotVO && pRobotVO->isOwn())) {
+        weapon->AddBehavior(behavior);
     }
 }
 
@@ -567,14 +689,14 @@ void RobotAvatar::TryToEnableAlphaRendering(bool enable) {
 }
 
 void RobotAvatar::CleanWeaponTargets() {
-    if (GetWeapon()) {
-        NotBuiltYet("weapon behaviours");
+    if (const auto behavior = GetBehavior<WeaponBehavior>(true)) {
+        behavior->CleanTarget();
     }
 }
 
 void RobotAvatar::ShowWeaponTargets() {
-    if (GetWeapon()) {
-        NotBuiltYet("weapon behaviours");
+    if (const auto behavior = GetBehavior<WeaponBehavior>(true)) {
+        behavior->ShowTarget();
     }
 }
 
@@ -678,6 +800,9 @@ void RobotAvatar::ChangeWeaponColors(const std::vector<uint32_t>& colors) {
     if (pRobotVO) {
         pRobotVO->setWeaponColors(colors);
     }
+    if (const Ref<WeaponBase> weapon = GetWeapon(); weapon && weapon->pIsReady) {
+        weapon->setColors(colors);
+    }
 }
 
 void RobotAvatar::ChangeChunkDataColors(const std::vector<uint32_t>& colors, Ref<ChunkColorData> groups) {
@@ -707,10 +832,81 @@ void RobotAvatar::ChangeChunkDataColors(const std::vector<uint32_t>& colors, Ref
     }
 }
 
-void RobotAvatar::ChangeWeapon(const Ref<WeaponSkinCatalogItemValueObject>& skin) {
-    if (skin) {
-        NotBuiltYet("robot weapons");
+Ref<BaseVoxelMeshValueObject> RobotAvatar::weaponRecordToMount(const Ref<WeaponSkinCatalogItemValueObject>& skin) {
+    if (pRobotVO->ParsedWeaponData && !pRobotVO->ParsedWeaponData->empty() && pRobotVO->ParsedWeaponData->front()) {
+        return pRobotVO->ParsedWeaponData->front()->Clone();
     }
+    if (const Ref<WeaponBase> weapon = GetWeapon(); weapon && weapon->pVO) {
+        return weapon->pVO->Clone();
+    }
+    // A robot without a weapon gets one on top of its body's highest column.
+    auto record = New<BaseVoxelMeshValueObject>();
+    record->Face = ChunkConstants::FACE_TOP;
+    const Ref<IntVector> top = pChunkManager ? pChunkManager->GetFirstEmptyTile() : New<IntVector>();
+    // The search starts in the empty cell above the top of the highest column, where a weapon on top stands.
+    const Ref<VoxelCompositionPlacement> placement =
+        findWeaponPlacement(skin, ChunkConstants::FACE_TOP, top->pX, top->pY + 1, top->pZ);
+    if (placement && placement->pComposition) {
+        record->GridX = placement->pX;
+        record->GridY = placement->pY;
+        record->GridZ = placement->pZ;
+        record->Rotation = placement->pCompositionIndex;
+    } else if (pChunkManager && pChunkManager->pVoxelsConfig) {
+        const VoxelConfig& grid = *pChunkManager->pVoxelsConfig;
+        record->GridX = ToInt32(grid.pVoxelsPerWidth * 0.5);
+        record->GridY = grid.pVoxelsPerHeight;
+        record->GridZ = ToInt32(grid.pVoxelsPerDepth * 0.5);
+    }
+    return record;
+}
+
+Ref<VoxelCompositionPlacement> RobotAvatar::findWeaponPlacement(const Ref<WeaponSkinCatalogItemValueObject>& skin,
+                                                                int32_t face, int32_t x, int32_t y, int32_t z) {
+    const Ref<VoxelMeshOrientationData> orientations = skin->OrientationData();
+    const Ref<VoxelLayoutConfig> layout = skin->Layout();
+    const auto* compositions = orientations ? orientations->GetCompositionsPerFace(face) : nullptr;
+    if (!pChunkManager || !compositions || !layout) {
+        return nullptr;
+    }
+    return pChunkManager->GetAllowedComposition(x, y, z, *compositions, layout->pBaseWidth, layout->pBaseDepth);
+}
+
+void RobotAvatar::ChangeWeapon(const Ref<WeaponSkinCatalogItemValueObject>& skin) {
+    if (!skin || !pRobotVO) {
+        return;
+    }
+    const Ref<BaseCatalogItemValueObject> weaponItem = skin->ParentSkinneableItem;
+    const Ref<BaseVoxelMeshValueObject> record = weaponRecordToMount(skin);
+    record->MeshSkinId = skin->UniqueId;
+    if (weaponItem) {
+        record->CatalogId = weaponItem->Id;
+        record->UniqueId = weaponItem->UniqueId;
+    }
+    if (pChunkManager) {
+        pChunkManager->RemoveAllVoxels(VOXEL_TYPE_MESH);
+    }
+    RemoveAllWeapons();
+    pRobotVO->setWeaponColors(skin->DefaultColors());
+    AddWeapon(record);
+    const Ref<VoxelCompositionPlacement> placement =
+        findWeaponPlacement(skin, record->Face, record->GridX, record->GridY, record->GridZ);
+    if (placement && placement->pComposition) {
+        pChunkManager->AddComposition(placement->pX, placement->pY, placement->pZ, *placement->pComposition,
+                                      VOXEL_TYPE_MESH);
+        record->TileList = CellsFrom(placement->pX, placement->pY, placement->pZ, *placement->pComposition);
+        record->GridX = placement->pX;
+        record->GridY = placement->pY;
+        record->GridZ = placement->pZ;
+    }
+    if (!pRobotVO->ParsedWeaponData) {
+        pRobotVO->ParsedWeaponData.emplace();
+    }
+    if (pRobotVO->ParsedWeaponData->empty()) {
+        pRobotVO->ParsedWeaponData->push_back(record);
+    } else {
+        pRobotVO->ParsedWeaponData->front() = record;
+    }
+    renewPostRender();
 }
 
 Ref<WeaponBase> RobotAvatar::RemoveWeapon(int32_t x, int32_t y, int32_t z) {
@@ -727,8 +923,55 @@ Ref<WeaponBase> RobotAvatar::RemoveWeapon(int32_t x, int32_t y, int32_t z) {
 }
 
 void RobotAvatar::MirrorX() {
-    if (pChunkManager) {
-        pChunkManager->MirrorX();
+    if (!pChunkManager) {
+        return;
+    }
+    const Ref<WeaponBase> weapon = GetWeapon();
+    if (weapon) {
+        freeWeaponCells(*weapon);
+    }
+    pChunkManager->MirrorX();
+    if (weapon) {
+        mirrorWeapon(*weapon);
+    }
+}
+
+void RobotAvatar::mirrorWeapon(WeaponBase& weapon) {
+    const Ref<BaseVoxelMeshValueObject>& record = weapon.pVO;
+    const Ref<BaseVoxelMeshCatalogItemValueObject>& item = weapon.pVoxelMeshCatalogItem;
+    const Ref<VoxelMeshOrientationData> orientations = item ? item->OrientationData() : nullptr;
+    const Ref<VoxelLayoutConfig> layout = item ? item->Layout() : nullptr;
+    if (!record || !orientations || !layout || !pChunkManager->pVoxelsConfig) {
+        return;
+    }
+    if (record->Face == ChunkConstants::FACE_LEFT) {
+        record->Face = ChunkConstants::FACE_RIGHT;
+    } else if (record->Face == ChunkConstants::FACE_RIGHT) {
+        record->Face = ChunkConstants::FACE_LEFT;
+    }
+    const auto* compositions = orientations->GetCompositionsPerFace(record->Face);
+    if (!compositions || compositions->empty() || !compositions->front()) {
+        return;
+    }
+    const Ref<VoxelComposition> first = compositions->front();
+    const int32_t width = pChunkManager->pVoxelsConfig->pVoxelsPerWidth;
+    if (record->Face == ChunkConstants::FACE_TOP) {
+        record->GridX = ToInt32(width - record->GridX - 2 * first->pOffsetX);
+    } else if (record->Face == ChunkConstants::FACE_LEFT) {
+        record->GridX = ToInt32(width - record->GridX - first->pOffsetX);
+        record->GridY = ToInt32(record->GridY - layout->pBaseWidth + first->pOffsetX);
+    } else if (record->Face == ChunkConstants::FACE_RIGHT) {
+        record->GridX = ToInt32(width - record->GridX + first->pOffsetY);
+        record->GridY = ToInt32(record->GridY + layout->pBaseWidth + first->pOffsetY);
+    }
+    record->TileList = CellsFrom(record->GridX, record->GridY, record->GridZ, *first);
+    const std::vector<CompositionDataEntry> taken = record->TileCells();
+    pChunkManager->AddTileList(&taken, VOXEL_TYPE_MESH);
+    weapon.pComposition = first;
+    weapon.RefreshPosition();
+    weapon.RefreshRotation();
+    if (hasGameObjectsChangedSignal() && !gameObjectsChanged()->isEmpty()) {
+        gameObjectsChanged()->dispatch(Ref<GameObject>(&weapon));
     }
 }
 

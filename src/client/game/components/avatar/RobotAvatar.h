@@ -30,6 +30,7 @@ class MaterialParameters;
 class RobotChunkManager;
 class UserVehicleValueObject;
 class VoxelConfig;
+class VoxelCompositionPlacement;
 class WeaponBase;
 class WeaponSkinCatalogItemValueObject;
 
@@ -196,6 +197,18 @@ private:
     void placeBodyContainer();
     void renewPostRender();
     void paintWeaponWhenReady(Ref<GameObject> weapon);
+    /// Moves a weapon to its place on the mirrored body, on the opposite side face.
+    void mirrorWeapon(WeaponBase& weapon);
+    /// The weapon layout's height, in cells, when the first weapon record stands on top of the highest column.
+    int32_t weaponHeightAbove(int32_t highest) const;
+    /// Gives the weapon's cells of the body back.
+    void freeWeaponCells(const WeaponBase& weapon);
+    /// The record a weapon change mounts: a copy of the first weapon record or of the current weapon's, else a new
+    /// record on top of the body.
+    Ref<BaseVoxelMeshValueObject> weaponRecordToMount(const Ref<WeaponSkinCatalogItemValueObject>& skin);
+    /// The first placement of the skin's compositions for a face near a cell of the body; null without any.
+    Ref<VoxelCompositionPlacement> findWeaponPlacement(const Ref<WeaponSkinCatalogItemValueObject>& skin, int32_t face,
+                                                       int32_t x, int32_t y, int32_t z);
     Ref<BodySkinCatalogItemValueObject> resolveChassis(const UserVehicleValueObject& record);
     Ref<VoxelConfig> layoutGridOf(const UserVehicleValueObject& record) const;
 

@@ -7,6 +7,7 @@
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/particles/ParticleManager.h"
@@ -146,7 +147,10 @@ void BaseRemoteRobotController::addBaseBehaviors(const Ref<RobotAvatar>& robot) 
     const int32_t userId = robot->pGameModeData ? robot->pGameModeData->SmartfoxUserId : -1;
     robot->AddBehavior(New<RobotAvatarActivityBehavior>(userId));
     robot->AddBehavior(New<RobotAvatarBackflipAnimationBehavior>());
-    NotBuiltYet("robots' weapon animations and weapon effects");
+    if (!weaponEnabled()) {
+        robot->AddBehavior(New<RobotAvatarWeaponAnimationBehavior>());
+    }
+    robot->AddBehavior(New<RobotAvatarWeaponEffectsBehavior>());
     if (openProfileAtClick()) {
         NotBuiltYet("tapping a robot to open its player's profile");
     }

@@ -82,24 +82,6 @@ Ref<WorldItemBehavior> WorldItemBehaviorOf(const GameObject& item) {
     return nullptr;
 }
 
-bool HoldsCell(const BaseVoxelMeshValueObject& record, int32_t x, int32_t y, int32_t z) {
-    if (!record.TileList) {
-        return false;
-    }
-    return std::any_of(record.TileList->begin(), record.TileList->end(),
-                       [&](const Ref<IntVector>& cell) { return cell->pX == x && cell->pY == y && cell->pZ == z; });
-}
-
-std::vector<CompositionDataEntry> CellsOf(const BaseVoxelMeshValueObject& record) {
-    std::vector<CompositionDataEntry> cells;
-    if (record.TileList) {
-        for (const Ref<IntVector>& cell : *record.TileList) {
-            cells.emplace_back(cell->pX, cell->pY, cell->pZ);
-        }
-    }
-    return cells;
-}
-
 bool HasBehaviorBelow(const GameObject& root, int32_t type) {
     if (root.GetBehaviorByType(type)) {
         return true;
@@ -292,7 +274,7 @@ void Arena::RemoveGameObject(const Ref<GameObject>& child, bool dispose) {
     const auto placed = As<VoxelMeshObject>(child);
     if (placed && placed->pVO && pChunkManager && placed->pVoxelMeshCatalogItem &&
         placed->pVoxelMeshCatalogItem->RemoveTiles) {
-        const std::vector<CompositionDataEntry> cells = CellsOf(*placed->pVO);
+        const std::vector<CompositionDataEntry> cells = placed->pVO->TileCells();
         pChunkManager->RemoveTileList(&cells);
     }
     if (child) {
@@ -356,7 +338,7 @@ void Arena::CalculateGameModeCompatibilities() {
 Ref<VoxelMeshObject> Arena::GetMeshAt(int32_t x, int32_t y, int32_t z) const {
     for (const Ref<GameObject>& child : gameObjects()) {
         const auto placed = As<VoxelMeshObject>(child);
-        if (placed && placed->pVO && HoldsCell(*placed->pVO, x, y, z)) {
+        if (placed && placed->pVO && placed->pVO->TakesCell(x, y, z)) {
             return placed;
         }
     }
@@ -470,7 +452,7 @@ Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorAt(int32_t uniqueId, int32_t g
 Ref<WorldItemBehavior> Arena::GetWorldItemBehaviorAtTiles(int32_t uniqueId, int32_t x, int32_t y, int32_t z) const {
     for (const Ref<GameObject>& child : gameObjects()) {
         const auto placed = As<VoxelMeshObject>(child);
-        if (!placed || !placed->pVO || !HoldsCell(*placed->pVO, x, y, z)) {
+        if (!placed || !placed->pVO || !placed->pVO->TakesCell(x, y, z)) {
             continue;
         }
         const Ref<WorldItemBehavior> behavior = WorldItemBehaviorOf(*placed);

@@ -16,6 +16,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
@@ -30,6 +31,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
@@ -485,7 +487,12 @@ bool GameScene::IsCameraUnderWater() const {
 }
 
 void GameScene::SetControlsType(int32_t type) {
-    NotBuiltYet("the mobile joystick's aiming and the weapon's aim by control type");
+    NotBuiltYet("the mobile joystick's aiming");
+    if (pMainUserRobot) {
+        if (const auto weapon = pMainUserRobot->GetBehavior<WeaponBehavior>(true)) {
+            weapon->setUseWeaponToAim(type == BattleBaseScene::CROSSHAIR_CONTROLS);
+        }
+    }
     ResetCameraBehaviors();
 }
 

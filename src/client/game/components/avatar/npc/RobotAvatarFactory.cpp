@@ -1,10 +1,10 @@
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
+#include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -84,7 +84,7 @@ Ref<RobotAvatar> RobotAvatarFactory::build(const std::string& resourceId, int32_
 void RobotAvatarFactory::equip(const Ref<RobotAvatar>& robot, bool npcShadow, int32_t ownerId, bool weaponAnimation) {
     robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
     if (weaponAnimation) {
-        NotBuiltYet("the weapon animations of computer-controlled robots");
+        robot->AddBehavior(New<RobotAvatarWeaponAnimationBehavior>());
     }
     robot->AddBehavior(New<ShadowBehavior>(true, true, npcShadow));
     robot->AddBehavior(New<RobotAvatarActivityBehavior>(ownerId));

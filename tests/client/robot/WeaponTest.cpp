@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "RobotTestSupport.h"
+#include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
+#include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/meshes/MeshAnimationNode.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/weapon/WeaponBase.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/utils/Utils.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/utils/voxel/managers/RobotChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/Pivot3D.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t FACE_TOP = 32;
+constexpr int32_t BLASTER_DEFAULT_SKIN = 301;
+constexpr int32_t MESH_CELL = RobotAvatar::VOXEL_TYPE_MESH;
+
+Ref<WeaponSkinCatalogItemValueObject> WeaponSkin(const std::string& weapon, int32_t skin = -1) {
+    return As<WeaponSkinCatalogItemValueObject>(CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(weapon, skin));
+}
+
+Ref<BaseVoxelMeshValueObject> TopWeaponRecord(const std::string& weapon, int32_t skin, int32_t x, int32_t y,
+                                              int32_t z) {
+    auto record = New<BaseVoxelMeshValueObject>();
+    record->CatalogId = weapon;
+    record->MeshSkinId = skin;
+    record->Face = FACE_TOP;
+    record->GridX = x;
+    record->GridY = y;
+    record->GridZ = z;
+    record->TileList = std::vector<Ref<IntVector>>{New<IntVector>(x, y, z)};
+    return record;
+}
+
+/// The sign of the node's own x axis: -1 when it is drawn mirrored.
+double ScaleX(const Pivot3D& node) {
+    Vec3 right;
+    return node.getRight(right).x < 0 ? -1 : 1;
+}
+
+std::vector<std::string> NamesOf(const std::vector<Ref<Pivot3D>>& nodes) {
+    std::vector<std::string> names;
+    for (const Ref<Pivot3D>& node : nodes) {
+        names.push_back(node->name);
+    }
+    return names;
+}
+
+class WeaponTest : public testing::Test {
+protected:
+    /// A built-in robot carrying the given weapon records, loaded at once.
+    Ref<RobotAvatar> ArmedRobot(std::vector<Ref<BaseVoxelMeshValueObject>> weapons) {
+        const Ref<RobotAvatar> source = world.Robot("vehicle.robot.bolt");
+        Ref<UserVehicleValueObject> record = source->pRobotVO;
+        source->removeFromParent();
+        source->Dispose();
+        record->ParsedWeaponData = std::move(weapons);
+        auto robot = New<RobotAvatar>();
+        world.scene()->addChild(robot);
+        robot->Init(record, true);
+        robot->InitializeNow();
+        return robot;
+    }
+
+    test::RobotWorld world;
+};
+
+TEST_F(WeaponTest, AMountedWeaponStandsOnItsCellWithItsSkinItsShotPointsAndTheRobotsColours) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_rocket", -1, 8, 8, 8)});
+    ASSERT_TRUE(robot->pIsReady);
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->pIsReady) << "a model in memory loads inside the mounting";
+    EXPECT_EQ(weapon->pSkinId, WeaponSkin("weapon_rocket")->UniqueId);
+    EXPECT_EQ(weapon->weaponItem()->Id, "weapon_rocket");
+    EXPECT_EQ(weapon->pParentGameObject.lock(), robot);
+    EXPECT_EQ(weapon->parent(), robot->pChunkContainer) << "the weapon moves with the body";
+    EXPECT_EQ(NamesOf(weapon->pShotPoints()), (std::vector<std::string>{"shot_point_01", "shot_point_02"}));
+    EXPECT_EQ(robot->pRobotVO->WeaponColors(), WeaponSkin("weapon_rocket")->DefaultColors())
+        << "a robot without weapon colours takes the skin's";
+    EXPECT_EQ(robot->GetWeaponAt(8, 8, 8), weapon);
+    EXPECT_FALSE(robot->GetWeaponAt(8, 9, 8));
+    EXPECT_DOUBLE_EQ(ScaleX(*weapon), 1) << "a weapon on the top face is not mirrored";
+}
+
+TEST_F(WeaponTest, ShotPointsAreSortedByNameAndAModelWithoutAnyShootsFromItsOwnNode) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_blaster", BLASTER_DEFAULT_SKIN, 8, 8, 8)});
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon && weapon->pIsReady);
+    EXPECT_EQ(NamesOf(weapon->pShotPoints()), (std::vector<std::string>{"shot_point_01"}));
+
+    // The same model seen again without its shot point nodes: the model node is the one shot point.
+    const Ref<Pivot3D> model = weapon->referenceMesh();
+    std::vector<Ref<Pivot3D>> named;
+    Utils::GetKorvaneChildrenByClass(model, nullptr, named);
+    for (const Ref<Pivot3D>& node : named) {
+        if (node->name.find(WeaponBase::SHOT_POINT_PREFIX) != std::string::npos) {
+            node->name = "muzzle";
+        }
+    }
+    weapon->setReferenceMesh(model);
+    ASSERT_EQ(weapon->pShotPoints().size(), 1u);
+    EXPECT_EQ(weapon->pShotPoints()[0], model);
+
+    // Names out of order, and one that only holds the prefix, come sorted.
+    std::vector<Ref<Pivot3D>> renamed;
+    Utils::GetKorvaneChildrenByClass(model, nullptr, renamed);
+    int32_t index = 0;
+    for (const char* name : {"shot_point_02", "shot_point_01", "left_shot_point"}) {
+        renamed[static_cast<size_t>(++index)]->name = name;
+    }
+    weapon->setReferenceMesh(model);
+    EXPECT_EQ(NamesOf(weapon->pShotPoints()),
+              (std::vector<std::string>{"left_shot_point", "shot_point_01", "shot_point_02"}));
+}
+
+TEST_F(WeaponTest, AWeaponOnAMirroredFaceIsDrawnMirroredOnceItsModelIsIn) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_cannon", -1, 8, 8, 8)});
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon && weapon->pComposition);
+    const VoxelComposition& own = *weapon->pComposition;
+    auto mirrored = New<VoxelComposition>(own.pFace, own.pComposition, own.pRotX, own.pRotY, own.pRotZ, own.pOffsetX,
+                                          own.pOffsetY, own.pOffsetZ, own.pRotationOrder);
+    mirrored->pFlippedX = true;
+    weapon->pComposition = mirrored;
+    weapon->setReferenceMesh(weapon->referenceMesh());
+    EXPECT_DOUBLE_EQ(ScaleX(*weapon), -1);
+    weapon->pComposition = nullptr;
+    weapon->setReferenceMesh(weapon->referenceMesh());
+    EXPECT_DOUBLE_EQ(ScaleX(*weapon), 1) << "a weapon without a composition counts as not mirrored";
+}
+
+TEST_F(WeaponTest, EachWeaponTypeGetsItsBehaviourKind) {
+    const struct {
+        int32_t type;
+        int32_t reload;
+        int32_t behavior;
+    } rows[] = {
+        {0, 1200, BehaviorType::BEHAVIOR_WEAPON_MACHINE_GUN}, {1, 1800, BehaviorType::BEHAVIOR_WEAPON_RANGE},
+        {4, 2500, BehaviorType::BEHAVIOR_WEAPON_RANGE},       {5, 1, BehaviorType::BEHAVIOR_WEAPON_RANGE},
+        {6, 1, BehaviorType::BEHAVIOR_WEAPON_RANGE},          {2, 2000, BehaviorType::BEHAVIOR_WEAPON_FLAME_THROWER},
+        {3, 600, BehaviorType::BEHAVIOR_WEAPON_MELEE},        {3, 0, BehaviorType::BEHAVIOR_WEAPON_MELEE_CONTINUOS},
+    };
+    for (const auto& row : rows) {
+        auto item = New<VehicleWeaponCatalogItemValueObject>();
+        item->Type = row.type;
+        item->ReloadTime = row.reload;
+        const Ref<WeaponBehavior> behavior = WeaponBehavior::GetBehaviorByType(item, true);
+        ASSERT_TRUE(behavior) << "type " << row.type;
+        EXPECT_EQ(behavior->pUniqueId, row.behavior) << "type " << row.type << ", reload " << row.reload;
+    }
+    auto unknown = New<VehicleWeaponCatalogItemValueObject>();
+    unknown->Type = 7;
+    EXPECT_FALSE(WeaponBehavior::GetBehaviorByType(unknown, true));
+    EXPECT_FALSE(WeaponBehavior::GetBehaviorByType(nullptr, true));
+}
+
+TEST_F(WeaponTest, TheBehaviourFindsItsWeaponRobotAndBulletAndAimsOnlyWithAnAimedWeapon) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_blaster", BLASTER_DEFAULT_SKIN, 8, 8, 8)});
+    robot->AddWeaponsBehaviors();
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    const auto behavior = As<WeaponBehavior>(weapon->GetBehaviorByType(BehaviorType::BEHAVIOR_WEAPON_MACHINE_GUN));
+    ASSERT_TRUE(behavior) << "the behaviour goes on the weapon, not on the robot";
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_WEAPON_MACHINE_GUN));
+    EXPECT_EQ(behavior->pWeapon, weapon);
+    EXPECT_EQ(behavior->pRobotAvatar.lock(), robot);
+    ASSERT_TRUE(behavior->bulletItem());
+    EXPECT_EQ(behavior->bulletItem()->Id, "bullet_blaster") << "the bullet comes through the skin";
+    EXPECT_FALSE(behavior->pActiveUsers()) << "outside a play scene there is no roster";
+    EXPECT_FALSE(behavior->pInputScheme);
+
+    world.Frames(*robot, 1);
+    EXPECT_DOUBLE_EQ(behavior->lastDelta(), world.time()) << "the first delta is the frame time itself";
+    world.Frames(*robot, 1);
+    EXPECT_DOUBLE_EQ(behavior->lastDelta(), test::RobotWorld::FRAME_MS);
+
+    // Cleaning the target without a crosshair still ends the fire presentation; a melee weapon never aims.
+    robot->CleanWeaponTargets();
+    EXPECT_FALSE(behavior->pLaserCrosshair);
+    auto melee = New<MeleeWeaponBehavior>(true);
+    auto hammer = New<VehicleWeaponCatalogItemValueObject>();
+    hammer->TargetingMode = VehicleWeaponCatalogItemValueObject::TARGETING_MODE_MELEE;
+    melee->pWeaponCatalogItem = hammer;
+    melee->setUseWeaponToAim(true);
+    EXPECT_TRUE(melee->useWeaponToAim());
+    melee->ShowTarget();
+    EXPECT_FALSE(melee->pLaserCrosshair);
+}
+
+TEST_F(WeaponTest, ChangingTheWeaponMountsTheSkinOnTopOfTheBodyAndSavesIt) {
+    const Ref<RobotAvatar> robot = ArmedRobot({});
+    ASSERT_FALSE(robot->GetWeapon());
+    const Ref<IntVector> top = robot->pChunkManager->GetFirstEmptyTile();
+    const Ref<WeaponSkinCatalogItemValueObject> skin = WeaponSkin("weapon_cannon");
+    robot->ChangeWeapon(skin);
+
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    const Ref<BaseVoxelMeshValueObject>& record = weapon->pVO;
+    EXPECT_EQ(record->CatalogId, "weapon_cannon");
+    EXPECT_EQ(record->MeshSkinId, skin->UniqueId);
+    EXPECT_EQ(record->Face, FACE_TOP);
+    EXPECT_EQ(record->GridY, top->pY + 1) << "on top of the highest column";
+    ASSERT_TRUE(record->TileList && !record->TileList->empty());
+    for (const Ref<IntVector>& cell : *record->TileList) {
+        EXPECT_EQ(robot->pChunkManager->GetVoxelInTile(cell->pX, cell->pY, cell->pZ), MESH_CELL);
+    }
+    ASSERT_TRUE(robot->pRobotVO->ParsedWeaponData);
+    EXPECT_EQ(robot->pRobotVO->ParsedWeaponData->front(), record);
+    EXPECT_EQ(robot->pRobotVO->WeaponColors(), skin->DefaultColors());
+
+    robot->GetUpdatedVO();
+    Result<MeshParser::Records> saved =
+        MeshParser::Import(*robot->pRobotVO->TempWeaponData, robot->pRobotVO->WeaponDataVersion);
+    ASSERT_TRUE(saved.ok()) << saved.error();
+    ASSERT_EQ(saved.value().size(), 1u) << "the mounted weapon is saved once";
+    EXPECT_EQ(saved.value()[0]->MeshSkinId, skin->UniqueId);
+
+    const Ref<IntVector> cell = record->TileList->front();
+    EXPECT_EQ(robot->RemoveWeapon(cell->pX, cell->pY, cell->pZ), weapon);
+    EXPECT_FALSE(robot->GetWeapon());
+    EXPECT_EQ(robot->pChunkManager->GetVoxelInTile(cell->pX, cell->pY, cell->pZ), 0) << "its cells are free again";
+    EXPECT_TRUE(robot->pRobotVO->ParsedWeaponData->empty());
+    weapon->Dispose();
+}
+
+TEST_F(WeaponTest, RemovingAllWeaponsDisposesThemAndFreesTheirCells) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_blaster", -1, 8, 8, 8)});
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon);
+    robot->AddWeaponsBehaviors();
+    const std::vector<CompositionDataEntry> cells{{8, 8, 8}};
+    robot->pChunkManager->AddTileList(&cells, MESH_CELL);
+    robot->RemoveAllWeapons();
+    EXPECT_FALSE(robot->GetWeapon());
+    EXPECT_TRUE(weapon->disposed());
+    EXPECT_EQ(robot->pChunkManager->GetVoxelInTile(8, 8, 8), 0);
+}
+
+TEST_F(WeaponTest, WhereWeaponsAreNotLiveTheWeaponPlaysItsIdleClip) {
+    const Ref<RobotAvatar> robot = ArmedRobot({TopWeaponRecord("weapon_cannon", -1, 8, 8, 8)});
+    const Ref<WeaponBase> weapon = robot->GetWeapon();
+    ASSERT_TRUE(weapon && weapon->pAnimationController);
+    weapon->pAnimationController->Stop();
+    robot->AddBehavior(New<RobotAvatarWeaponAnimationBehavior>());
+    robot->AddBehavior(New<RobotAvatarWeaponEffectsBehavior>());
+    world.Frames(*robot, 3);
+    ASSERT_TRUE(weapon->pAnimationController->pMainNode);
+    EXPECT_EQ(weapon->pAnimationController->pMainNode->pMesh->currentLabel(), "idle");
+}
+
+}  // namespace
+}  // namespace tl
