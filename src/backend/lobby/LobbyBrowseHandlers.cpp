@@ -150,7 +150,9 @@ void ApplyTag(LobbyRequest& request, int32_t contentId, int32_t tagType, std::in
     request.store.SetLike(request.account.actorId, contentId, action == ACTION_ADD);
 }
 
-WireObject CommentEntry(const CommentRow& comment) {
+}  // namespace
+
+WireObject LobbyBrowseHandlers::CommentEntry(const CommentRow& comment) {
     WireObject entry;
     entry.putInt("ci", comment.id);
     entry.putText("cm", comment.text);
@@ -161,8 +163,6 @@ WireObject CommentEntry(const CommentRow& comment) {
     entry.putText("spd", comment.profileId);
     return entry;
 }
-
-}  // namespace
 
 WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const CreationRow& creation) {
     WireObject stats;

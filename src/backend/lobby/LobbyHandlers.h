@@ -142,6 +142,24 @@ struct LobbyCreateRateHandlers {
     static void PutState(LobbyRequest& request, WireObject& reply);
 };
 
+/// Comments on the news items of the catalogue "ktzNews", kept beside the comments on creations under the news
+/// item's unique id. Only its author removes a comment, or a moderator.
+struct LobbyNewsHandlers {
+    static constexpr const char* NEWS_CATALOGUE = "ktzNews";
+    /// The comments' group for news items; creations have groups from 1.
+    static constexpr int32_t NEWS_COMMENT_GROUP = -2;
+    static constexpr int32_t MAX_COMMENT_UNITS = 256;
+    static constexpr int32_t MAX_PAGE = 100;
+    /// Counts stop here.
+    static constexpr int32_t MAX_COUNTED = 1000;
+
+    static void GetCommentsCount(LobbyRequest& request);
+    static void GetComments(LobbyRequest& request);
+    static void AddComment(LobbyRequest& request);
+    static void RemoveComment(LobbyRequest& request);
+    static void ModeratorRemoveComment(LobbyRequest& request);
+};
+
 /// Browsing, searching, highlights, likes and comments.
 struct LobbyBrowseHandlers {
     /// The stored count of a prefab's uses, shown as its statistic "Uses".
@@ -164,6 +182,8 @@ struct LobbyBrowseHandlers {
     static void RemoveComment(LobbyRequest& request);
     static void RemoveCommentViolation(LobbyRequest& request);
 
+    /// A comment as the comment lists read it.
+    static WireObject CommentEntry(const CommentRow& comment);
     /// The statistics of a creation as the content records read them.
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
     /// The featured public world, else the most liked one; none while there are no public worlds.

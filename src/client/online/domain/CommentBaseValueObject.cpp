@@ -4,6 +4,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/NewsService.h"
 #include "client/online/services/ServiceManager.h"
 #include "protocol/WireValue.h"
 
@@ -35,6 +36,18 @@ void UserContentCommentValueObject::RemoveComment() {
 void UserContentCommentValueObject::ModerationRemoveComment() {
     if (ServiceManager::pContentService) {
         ServiceManager::pContentService->RemoveCommentViolation(commentId);
+    }
+}
+
+void KTZNewsCommentValueObject::RemoveComment() {
+    if (ServiceManager::pNewsService) {
+        ServiceManager::pNewsService->RemoveComment(commentId);
+    }
+}
+
+void KTZNewsCommentValueObject::ModerationRemoveComment() {
+    if (ServiceManager::pNewsService) {
+        ServiceManager::pNewsService->ModerationDelete(commentId);
     }
 }
 

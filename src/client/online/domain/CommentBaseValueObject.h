@@ -44,4 +44,11 @@ public:
     void ModerationRemoveComment() override;
 };
 
+/// A comment on a news item.
+class KTZNewsCommentValueObject final : public CommentBaseValueObject {
+public:
+    void RemoveComment() override;
+    void ModerationRemoveComment() override;
+};
+
 }  // namespace tl

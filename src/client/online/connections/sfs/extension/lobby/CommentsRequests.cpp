@@ -1,6 +1,5 @@
 #include "client/online/connections/sfs/extension/lobby/CommentsRequests.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 
@@ -25,12 +24,34 @@ Value GetContentCommentsExchange::ProcessReply(const WireObject& reply, const Va
     return Value(page);
 }
 
-void KTZNewsAddCommentExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("news comments");
+Value KTZNewsAddCommentExchange::FillSend(WireObject& params, const Value& args) {
+    params.putText("id", args[0].asText());
+    params.putText("cm", args[1].asText());
+    return Value();
 }
 
-void KTZNewsGetCommentsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("news comments");
+Value KTZNewsAddCommentExchange::ProcessReply(const WireObject& reply, const Value&) {
+    auto comment = New<KTZNewsCommentValueObject>();
+    comment->FillWith(reply);
+    return Value(comment);
+}
+
+Value KTZNewsGetCommentsExchange::FillSend(WireObject& params, const Value& args) {
+    params.putText("id", args[0].asText());
+    params.putInt("s", args[1].asInt());
+    params.putInt("t", args[2].asInt());
+    return Value();
+}
+
+Value KTZNewsGetCommentsExchange::ProcessReply(const WireObject& reply, const Value&) {
+    auto page = New<ExchangePageRequestResult>();
+    for (const WireValue& entry : reply.getArray("c")) {
+        auto comment = New<KTZNewsCommentValueObject>();
+        comment->FillWith(entry.asObject());
+        page->pList.emplace_back(comment);
+    }
+    page->pHasNextPage = reply.getBool("h");
+    return Value(page);
 }
 
 void KTZNewsRemoveCommentsExchange::FillParams(WireObject& params, const Value& args) {

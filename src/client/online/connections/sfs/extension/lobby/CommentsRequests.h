@@ -21,20 +21,29 @@ protected:
     Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "anc" (no reply).
-class KTZNewsAddCommentExchange final : public BaseRequestExchange {
+/// The request "anc": adds a comment to a news item, sent with (news item id, text); the callback receives the
+/// new `KTZNewsCommentValueObject`.
+class KTZNewsAddCommentExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::KTZ_NEWS_ADD_COMMENT; }
-    void FillParams(WireObject& params, const Value& args) override;
+    bool exchange() const override { return true; }
     std::string ToString() const override { return "KTZNewsAddCommentExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
-/// The request "gnc" (no reply).
-class KTZNewsGetCommentsExchange final : public BaseRequestExchange {
+/// The request "gnc": a page of the comments on a news item, newest first, sent with (news item id, skip, take).
+class KTZNewsGetCommentsExchange final : public QueuedRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::KTZ_NEWS_GET_COMMENTS; }
-    void FillParams(WireObject& params, const Value& args) override;
+    bool exchange() const override { return true; }
     std::string ToString() const override { return "KTZNewsGetCommentsExchange"; }
+
+protected:
+    Value FillSend(WireObject& params, const Value& args) override;
+    Value ProcessReply(const WireObject& reply, const Value& state) override;
 };
 
 /// The request "rnc" (no reply).
