@@ -17,12 +17,14 @@
 #include "base/Json.h"
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/VehicleService.h"
+#include "client/online/services/distribution/DistributorService.h"
 #include "client/online/services/host/BackendAddresses.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/online/services/host/config/SFSConfig.h"
@@ -32,6 +34,68 @@
 #include "platform/storage/PrivateFiles.h"
 
 namespace tl::test {
+
+inline std::string FetchFrom(const std::string& address, const std::string& path) {
+    httplib::Client http(address);
+    httplib::Result reply = http.Get(path);
+    EXPECT_TRUE(reply && reply->status == 200) << path;
+    return reply ? reply->body : std::string();
+}
+
+/// What start-up leaves for a login against the backend at `address`: its settings and endpoint file, the request
+/// facades, the platform client pointed at the test's country, the player's models and a private store.
+inline void InstallLoginServices(const std::string& address) {
+    PrivateFiles::OverrideFreeSpace(int64_t{10'000'000'000});
+    LocalStore::ForgetOpened();
+    ConnectionController::ResetInstance();
+    if (!ServiceManager::pConfigService) {
+        ServiceManager::pConfigService = New<ConfigService>();
+    }
+    if (!ServiceManager::pDistributorService) {
+        ServiceManager::pDistributorService = New<DistributorService>();
+    }
+    GameModels::Create();
+    GameModels::Clean();
+    UserContentParser::Initialize();
+    BackendAddresses::SetBackend(address);
+    EXPECT_TRUE(ServiceManager::pConfigService->ApplyConfigData(FetchFrom(address, "/app/appsettings.json")));
+    Result<Value> endpoint = ParseJson(FetchFrom(address, std::string("/endpoint/server_endpoint_") +
+                                                              backend::http::ConfigHandlers::SERVER_VERSION + ".json"));
+    EXPECT_TRUE(endpoint && SFSConfig::LoadFromObject(endpoint.value()));
+    ServiceManager::pUserService = New<UserService>();
+    ServiceManager::pVehicleService = New<VehicleService>();
+    ServiceManager::pModerationService = New<ModerationService>();
+    ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    const Ref<HalvaneSettings>& platform = ServiceManager::pConfigService->GetHalvaneSettings();
+    Ref<MingleronHandler> handler = ServiceManager::pSocialService->handler();
+    handler->InitializeHalvane(platform ? platform->pHalvaneAppKey : "", platform ? platform->pHalvaneGameId : "");
+    handler->Initialize(nullptr, ServiceManager::pModerationService);
+    ServiceManager::pSocialService->SetupServers(std::string("de"));
+}
+
+inline void UninstallLoginServices() {
+    if (ServiceManager::pSocialService) {
+        ServiceManager::pSocialService->Logout();
+    }
+    ConnectionController::ResetInstance();
+    ServiceManager::pSocialService = nullptr;
+    ServiceManager::pModerationService = nullptr;
+    ServiceManager::pVehicleService = nullptr;
+    ServiceManager::pUserService = nullptr;
+    GameModels::pSocialModel = nullptr;
+    GameModels::pTovrinCategorisation = nullptr;
+    GameModels::pPermissions = nullptr;
+    PrivateFiles::OverrideFreeSpace(std::nullopt);
+    LocalStore::ForgetOpened();
+}
+
+/// A login of the service platform, as the new-account form makes it; the player has no game account yet.
+inline void SignUpAt(const std::string& address, const std::string& name, const std::string& password) {
+    httplib::Client http(address);
+    const nlohmann::json body = {{"username", name}, {"password", password}, {"region", "de"}};
+    httplib::Result reply = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
+    ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : std::string("no reply"));
+}
 
 /// The real backend program over a folder of its own, and the client as start-up leaves it for a login: the
 /// settings and endpoint file of that backend, the request facades, the platform client and a private store.
@@ -54,26 +118,8 @@ public:
         bundle.close();
         StartBackend();
         PrivateFiles::SetApplicationRoot(mRoot / "client");
-        PrivateFiles::OverrideFreeSpace(int64_t{10'000'000'000});
-        LocalStore::ForgetOpened();
         mConnections = std::make_unique<ConnectionWorld>();
-        GameModels::Create();
-        GameModels::Clean();
-        UserContentParser::Initialize();
-        BackendAddresses::SetBackend(mAddress);
-        ServiceManager::pConfigService->ApplyConfigData(Fetch("/app/appsettings.json"));
-        Result<Value> endpoint = ParseJson(
-            Fetch(std::string("/endpoint/server_endpoint_") + backend::http::ConfigHandlers::SERVER_VERSION + ".json"));
-        EXPECT_TRUE(endpoint && SFSConfig::LoadFromObject(endpoint.value()));
-        ServiceManager::pUserService = New<UserService>();
-        ServiceManager::pVehicleService = New<VehicleService>();
-        ServiceManager::pModerationService = New<ModerationService>();
-        ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
-        const Ref<HalvaneSettings>& platform = ServiceManager::pConfigService->GetHalvaneSettings();
-        Ref<MingleronHandler> handler = ServiceManager::pSocialService->handler();
-        handler->InitializeHalvane(platform ? platform->pHalvaneAppKey : "", platform ? platform->pHalvaneGameId : "");
-        handler->Initialize(nullptr, ServiceManager::pModerationService);
-        ServiceManager::pSocialService->SetupServers(std::string(COUNTRY));
+        InstallLoginServices(mAddress);
     }
 
     virtual ~LoginBackendWorld() {
@@ -81,15 +127,7 @@ public:
             ServiceManager::pSocialService->Logout();
         }
         mConnections.reset();
-        ServiceManager::pSocialService = nullptr;
-        ServiceManager::pModerationService = nullptr;
-        ServiceManager::pVehicleService = nullptr;
-        ServiceManager::pUserService = nullptr;
-        GameModels::pSocialModel = nullptr;
-        GameModels::pTovrinCategorisation = nullptr;
-        GameModels::pPermissions = nullptr;
-        PrivateFiles::OverrideFreeSpace(std::nullopt);
-        LocalStore::ForgetOpened();
+        UninstallLoginServices();
         mBackend.reset();
         std::error_code ignored;
         std::filesystem::remove_all(mRoot, ignored);
@@ -98,20 +136,7 @@ public:
     LoginBackendWorld(const LoginBackendWorld&) = delete;
     LoginBackendWorld& operator=(const LoginBackendWorld&) = delete;
 
-    /// A login of the service platform, as the new-account form makes it; the player has no game account yet.
-    void SignUp(const std::string& name, const std::string& password) {
-        httplib::Client http(mAddress);
-        const nlohmann::json body = {{"username", name}, {"password", password}, {"region", COUNTRY}};
-        httplib::Result reply = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
-        ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : std::string("no reply"));
-    }
-
-    std::string Fetch(const std::string& path) {
-        httplib::Client http(mAddress);
-        httplib::Result reply = http.Get(path);
-        EXPECT_TRUE(reply && reply->status == 200) << path;
-        return reply ? reply->body : std::string();
-    }
+    void SignUp(const std::string& name, const std::string& password) { SignUpAt(mAddress, name, password); }
 
     /// No clean end, as a server that dies does.
     void KillBackend() {

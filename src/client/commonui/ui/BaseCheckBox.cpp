@@ -21,6 +21,9 @@ void BaseCheckBox::OnComponentsCreated() {
         mButton->triggeredSignal()->add(Bind(this, &BaseCheckBox::onTriggered));
     }
     setSelected(mPendingSelected);
+    if (mPendingLabel) {
+        setLabel(*mPendingLabel);
+    }
 }
 
 const Ref<CustomSignal<>>& BaseCheckBox::onChange() {
@@ -56,6 +59,7 @@ void BaseCheckBox::onTriggered() {
 }
 
 void BaseCheckBox::setLabel(const std::string& key) {
+    mPendingLabel = key;
     if (mLabel) {
         mLabel->setText(localize(key));
     }

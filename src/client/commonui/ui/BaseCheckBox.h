@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/CustomSignal.h"
@@ -22,6 +23,7 @@ public:
     bool selected() const;
     /// Ticks or unticks without telling anyone.
     void setSelected(bool value);
+    /// A label given before the layout has loaded is put in once it has.
     void setLabel(const std::string& key);
     void setHtmlLabel(const std::string& key);
     void setLabelFont(const std::string& font);
@@ -38,6 +40,7 @@ private:
     Ref<TextField> mLabel;
     Ref<CustomSignal<>> mOnChange;
     bool mPendingSelected = false;
+    std::optional<std::string> mPendingLabel;
 };
 
 }  // namespace tl

@@ -1,0 +1,126 @@
+"""The two forms of the login scene, which its HUD holds on the right of the valley: the login form (name,
+password, remember me, the country and the login button) and the new-account form beside the robot editor. Each
+lies in a container named after the form, placed where the form rests; the form slides it out to the side."""
+from compiler.interface import builders, theme
+
+FORM_WIDTH = 380
+FORM_X = 1024 - FORM_WIDTH - theme.SPACE_XL
+FORM_Y = 112
+BAND = 64
+ENTRY_HEIGHT = 48
+LABEL_HEIGHT = 26
+BUBBLE_HEIGHT = 40
+
+
+def _entry(name: str, x: float, y: float, width: float, placeholder_key: str) -> list:
+    """A light field with its text entry; the entry's box is where a tap gives it the focus."""
+    inner = width - 2 * theme.SPACE_S
+    return [
+        builders.panel(f"{name}_background", x, y, width, ENTRY_HEIGHT, theme.SKY_LIGHT),
+        {"type": "input-text", "name": name, "x": x, "y": y,
+         "inputText": {"x": theme.SPACE_S, "y": 8, "width": inner, "height": ENTRY_HEIGHT - 16, "numberOfLines": 1,
+                       "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK)},
+         "defaultText": builders.text(f"{name}_default_text", placeholder_key, theme.SPACE_S, 8, inner,
+                                      colour=theme.INK_SOFT, align="left")},
+    ]
+
+
+def _bubble(prefix: str, x: float, y: float, width: float) -> dict:
+    """The coral bubble that a refused field shows just under itself."""
+    return builders.container(f"{prefix}_error_container", x, y, [
+        builders.panel(f"{prefix}_error_background", 0, 0, width, BUBBLE_HEIGHT, theme.CORAL, "flat_background_19"),
+        builders.text(f"{prefix}_error_message", "", theme.SPACE_S, (BUBBLE_HEIGHT - 26) / 2, width - 2 * theme.SPACE_S,
+                      size=theme.SMALL_SIZE, colour=theme.WHITE, font=theme.BODY_BOLD_FONT, lines=1),
+    ], visible=False)
+
+
+def _frame(prefix: str, title_key: str, height: float, colour: int) -> list:
+    return [
+        builders.shadow(f"{prefix}_shadow", 0, 0, FORM_WIDTH, height),
+        builders.panel(f"{prefix}_background", 0, 0, FORM_WIDTH, height, theme.CREAM),
+        builders.panel(f"{prefix}_title_band", 0, 0, FORM_WIDTH, BAND + theme.SPACE_M, colour, "flat_background_19"),
+        builders.panel(f"{prefix}_body", theme.SPACE_M, BAND, FORM_WIDTH - 2 * theme.SPACE_M,
+                       height - BAND - theme.SPACE_M, theme.PAPER, "flat_background_11"),
+        builders.heading(f"{prefix}_title", title_key, theme.SPACE_L, (BAND - 40) / 2, FORM_WIDTH - 2 * theme.SPACE_L,
+                         theme.HEADING_SIZE),
+    ]
+
+
+def _labelled_entry(name: str, prefix: str, label_key: str, placeholder_key: str, top: float) -> list:
+    inner = FORM_WIDTH - 2 * theme.SPACE_XL
+    return [
+        builders.text(f"{name}_label", label_key, theme.SPACE_XL, top, inner, font=theme.BODY_BOLD_FONT, align="left"),
+        *_entry(name, theme.SPACE_XL, top + LABEL_HEIGHT + theme.SPACE_XS, inner, placeholder_key),
+        _bubble(prefix, theme.SPACE_XL, top + LABEL_HEIGHT + ENTRY_HEIGHT + theme.SPACE_S, inner),
+    ]
+
+
+BACK_WIDTH = 120
+
+
+def _button_pair(prefix: str, back: str, confirm: str, confirm_key: str, y: float) -> list:
+    """The back button and the wider confirm button along the bottom of a form."""
+    confirm_width = FORM_WIDTH - 2 * theme.SPACE_XL - BACK_WIDTH - theme.SPACE_M
+    return [
+        builders.button(back, "KT_BACK", theme.SPACE_XL, y, BACK_WIDTH, role="cancel"),
+        builders.button(confirm, confirm_key, theme.SPACE_XL + BACK_WIDTH + theme.SPACE_M, y, confirm_width,
+                        role="confirm", icon="confirm_icon"),
+    ]
+
+
+def login_panel() -> dict:
+    height = 580
+    inner = FORM_WIDTH - 2 * theme.SPACE_XL
+    name_top = BAND + theme.SPACE_L
+    password_top = name_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
+    remember_top = password_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
+    country_top = remember_top + 44
+    button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
+    children = _frame("login_form", "KT_LOGIN_TITLE", height, theme.SKY) + [
+        *_labelled_entry("login_top_part_user_name_text_input", "login_name", "KT_LOGIN_NAME_LABEL",
+                         "KT_LOGIN_NAME_HINT", name_top),
+        *_labelled_entry("login_top_part_password_text_input", "login_password", "KT_LOGIN_PASSWORD_LABEL",
+                         "KT_LOGIN_PASSWORD_HINT", password_top),
+        {"type": "check-box", "name": "save_password_checkbox", "x": theme.SPACE_XL, "y": remember_top},
+        builders.text("flag_text", "", theme.SPACE_XL, country_top + 10, inner - 132, font=theme.BODY_BOLD_FONT,
+                      align="left"),
+        builders.button("login_account_flag_button", "KT_LOGIN_COUNTRY", FORM_WIDTH - theme.SPACE_XL - 124,
+                        country_top, 124, 44, role="neutral", size=theme.SMALL_SIZE + 2),
+        builders.button("reset_password_button", "KT_LOGIN_FORGOT_PASSWORD", theme.SPACE_XL, remember_top, inner,
+                        36, role="neutral", size=theme.SMALL_SIZE) | {"visible": False},
+        *_button_pair("login", "login_top_part_cancel_button", "login_top_part_login_button", "KT_LOGIN_BUTTON",
+                      button_y),
+    ]
+    return {"name": "login_hud_login_panel", "children": [
+        builders.container("login_container", FORM_X, FORM_Y, children)]}
+
+
+def create_account_panel() -> dict:
+    height = 580
+    inner = FORM_WIDTH - 2 * theme.SPACE_XL
+    rules_top = BAND + theme.SPACE_M
+    name_top = rules_top + 2 * 24 + theme.SPACE_S
+    password_top = name_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
+    remember_top = password_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
+    button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
+    children = _frame("create_account_form", "KT_NEW_ACCOUNT_TITLE", height, theme.GRASS) + [
+        builders.text("create_account_rules_text", "KT_NEW_ACCOUNT_RULES", theme.SPACE_XL, rules_top, inner,
+                      size=theme.SMALL_SIZE, colour=theme.INK_SOFT, lines=2),
+        *_labelled_entry("create_account_user_name_text_input", "create_account_name", "KT_NEW_ACCOUNT_NAME_LABEL",
+                         "KT_LOGIN_NAME_HINT", name_top),
+        *_labelled_entry("create_account_password_text_input", "create_account_password",
+                         "KT_NEW_ACCOUNT_PASSWORD_LABEL", "KT_NEW_ACCOUNT_PASSWORD_HINT", password_top),
+        {"type": "check-box", "name": "create_account_save_password_checkbox", "x": theme.SPACE_XL,
+         "y": remember_top},
+        *_button_pair("create_account", "create_account_cancel_button", "create_account_confirm_button",
+                      "KT_NEW_ACCOUNT_BUTTON", button_y),
+    ]
+    return {"name": "login_hud_create_account_panel", "children": [
+        builders.container("create_account_container", FORM_X, FORM_Y, children)]}
+
+
+def layouts() -> dict:
+    return {
+        "jsonsprite.login.hud.login_hud_login_panel_json_sprite": login_panel(),
+        "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite": create_account_panel(),
+    }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "client/game/scenes/login/processes/LoginChainSteps.h"
+
+namespace tl {
+
+class GameLoginScene;
+class UserVehicleValueObject;
+
+/// Stores the robot on show as a new player's first robot; a refusal fails with its error, so that the player can
+/// try again.
+class ProcessSaveFirstRobot final : public LoginChainStep {
+public:
+    ProcessSaveFirstRobot(const Ref<GameLoginScene>& scene, LoginChainFailure fail);
+    std::string toString() const override { return describe("First Robot Node - "); }
+
+    /// The record the scene's robot on show stands for, or a copy of the first robot template without one.
+    static Ref<UserVehicleValueObject> RobotToSave(const Ref<GameLoginScene>& scene);
+
+protected:
+    void onExecute() override;
+
+private:
+    Weak<GameLoginScene> mScene;
+};
+
+/// Settles the player's initial robot after a typed login: a player with robots goes on at once, a player without
+/// any confirms the robot on show, which is then stored.
+class ProcessConfirmInitialRobot final : public LoginChainStep {
+public:
+    ProcessConfirmInitialRobot(const Ref<GameLoginScene>& scene, LoginChainFailure fail);
+    std::string toString() const override { return describe("Initial Robot Node - "); }
+    void dispose() override;
+
+protected:
+    void onExecute() override;
+
+private:
+    Weak<GameLoginScene> mScene;
+    Ref<ProcessSaveFirstRobot> mSave;
+};
+
+/// Refreshes the content versioning data, so that what the player made elsewhere loads fresh.
+class ProcessLoadContentStorageData final : public BaseEnqueableProcess {
+public:
+    ProcessLoadContentStorageData();
+    std::string toString() const override { return describe("Content Storage Node - "); }
+
+protected:
+    void onExecute() override;
+};
+
+}  // namespace tl

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/managers/resources/IResourceListener.h"
+
+namespace tl {
+
+class BaseButton;
+class DisplayObject;
+class GameLoginScene;
+class LocaleEntry;
+class LoginStateBase;
+class Resource;
+class SmartInputText;
+class TweenBase;
+
+/// The base of the panels of the login states: it owns the country choice, which loads the texts of the chosen
+/// country's language and points the platform clients at that country.
+class LoginBaseDisplayer : public virtual Object, public IResourceListener {
+public:
+    static constexpr double SLIDE_MS = 250;
+    /// The space between a form and the screen's edge when it is slid out, before scaling.
+    static constexpr double HIDDEN_MARGIN = 20;
+
+    LoginBaseDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state);
+
+    /// The state became active or inactive; nothing in the base.
+    virtual void Enter() {}
+    virtual void Exit() {}
+    void Update(double time, double deltaTime);
+    /// The flag buttons' handler: opens the country choice.
+    void OpenCountrySelection(const Ref<BaseButton>& button);
+    /// Applies a country, unless it is the one applied last: its language's texts and its platform addresses.
+    void UpdateLocalizedContent(const std::string& countryCode);
+    /// The country applied last; none before the first.
+    const std::optional<std::string>& appliedCountry() const { return mAppliedCountry; }
+
+    void onResourceLoaded(const Ref<Resource>& resource) override;
+    void onResourceError(const Ref<Resource>& resource) override;
+    virtual void Dispose();
+
+protected:
+    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
+    /// Called while a country is applied, before its texts arrive.
+    virtual void OnUpdateLocalizedContent() {}
+    Ref<GameLoginScene> scene() const;
+    /// Replaces a running slide of the panel.
+    void setSlide(const Ref<TweenBase>& slide);
+    const Ref<TweenBase>& slide() const { return mSlide; }
+
+    /// The form that slides: where it rests, and off to the side by its width. Its inputs follow it.
+    void setForm(const Ref<DisplayObject>& container, std::vector<Ref<SmartInputText>> inputs);
+    /// Shows the form and slides it in; in the scene's first set-up it is placed at once.
+    void slideFormIn();
+    /// Slides the form out and hides it.
+    void slideFormOut();
+    void refreshInputPositions();
+    /// False, with the maintenance or the update screen up, when the country's servers cannot be used now.
+    static bool GameIsAvailable(const std::string& country);
+    double formStartX() const { return mFormStartX; }
+    double formFinalX() const { return mFormFinalX; }
+    bool sliding() const { return mSliding; }
+
+private:
+    void slideFormTo(double x, bool hideAtEnd);
+    void loadLocaleFiles();
+    void onLocaleFileSettled();
+    void releaseLocaleFiles();
+
+    Weak<GameLoginScene> mScene;
+    Weak<LoginStateBase> mState;
+    Ref<TweenBase> mSlide;
+    Ref<DisplayObject> mForm;
+    std::vector<Ref<SmartInputText>> mFormInputs;
+    double mFormStartX = 0;
+    double mFormFinalX = 0;
+    bool mSliding = false;
+    std::optional<std::string> mAppliedCountry;
+    Ref<LocaleEntry> mLocale;
+    Ref<Resource> mLocaleMain;
+    Ref<Resource> mLocaleSecond;
+    int32_t mLocaleSettled = 0;
+};
+
+}  // namespace tl

@@ -1,0 +1,82 @@
+#include "client/game/scenes/login/ui/LoginFormParts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Text.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* FLAG_PREFIX = "flag.small.";
+
+}  // namespace
+
+ErrorBubbleDisplayer::ErrorBubbleDisplayer(Ref<DisplayObject> container, Ref<TextField> message,
+                                           Ref<SmartInputText> input)
+    : mContainer(std::move(container)), mMessage(std::move(message)), mInput(std::move(input)) {
+    if (mInput) {
+        mOnChange = Callback<void()>([weak = Weak<ErrorBubbleDisplayer>(Ref<ErrorBubbleDisplayer>(this))] {
+            if (Ref<ErrorBubbleDisplayer> bubble = weak.lock()) {
+                bubble->Hide();
+            }
+        });
+        mInput->inputTextChangeSignal()->add(mOnChange);
+    }
+    Hide();
+}
+
+void ErrorBubbleDisplayer::ShowError(const std::string& text) {
+    mText = text;
+    mShown = true;
+    if (mMessage) {
+        mMessage->setText(text);
+    }
+    if (mContainer) {
+        mContainer->setVisible(true);
+        mContainer->setAlpha(0);
+    }
+}
+
+void ErrorBubbleDisplayer::Hide() {
+    mShown = false;
+    mText.clear();
+    if (mContainer) {
+        mContainer->setVisible(false);
+    }
+}
+
+void ErrorBubbleDisplayer::Update(double, double deltaTime) {
+    if (mShown && mContainer && mContainer->alpha() < 1) {
+        mContainer->setAlpha(std::min(1.0, mContainer->alpha() + deltaTime / FADE_IN_MS));
+    }
+}
+
+void ErrorBubbleDisplayer::Dispose() {
+    if (mInput && mOnChange) {
+        mInput->inputTextChangeSignal()->remove(mOnChange);
+    }
+    mOnChange = nullptr;
+    mInput = nullptr;
+    mContainer = nullptr;
+    mMessage = nullptr;
+}
+
+FlagDisplayer::FlagDisplayer(Ref<DynamicImage> icon, Ref<TextField> text)
+    : mIcon(std::move(icon)), mText(std::move(text)) {}
+
+void FlagDisplayer::ShowFlag(const std::string& countryCode) {
+    pFlagId = Text::ToLower(countryCode);
+    if (mText) {
+        mText->setText(Text::ToUpper(pFlagId));
+    }
+    if (mIcon) {
+        mIcon->Load(FLAG_PREFIX + pFlagId);
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,292 @@
+#include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
+
+#include <utility>
+
+#include "base/Json.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/processes/LoginFormSteps.h"
+#include "client/game/scenes/login/processes/ProcessLoginAccount.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/RestError.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* CONNECTING = "QT_CONNECTING";
+constexpr const char* EMPTY_NAME = "QT_ACCOUNT_NOUSERNAME";
+constexpr const char* PASSWORD_RULE = "KT_NEW_ACCOUNT_PASSWORD_RULE";
+constexpr const char* ROBOT_NOT_SAVED = "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED";
+constexpr const char* REMEMBER_LABEL = "KT_LOGIN_REMEMBER_ME";
+// The platform's refusals of a login creation, by the "error" of their body.
+constexpr const char* NAME_TAKEN = "USERNAME_TAKEN";
+constexpr const char* NAME_REFUSED = "USERNAME_INVALID";
+constexpr const char* PASSWORD_REFUSED = "PASSWORD_INVALID";
+
+std::string RefusalOf(const Ref<RestError>& error) {
+    if (!error || !error->data.isText()) {
+        return {};
+    }
+    Result<Value> body = ParseJson(error->data.asText());
+    return body && body.value().isMap() ? body.value().get("error").asText() : std::string();
+}
+
+}  // namespace
+
+LoginNewAccountDisplayer::LoginNewAccountDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
+                                                   const Ref<PlovetteJSONSprite>& layout)
+    : LoginBaseDisplayer(scene, state) {
+    findComponents(layout);
+}
+
+void LoginNewAccountDisplayer::OnConstructed() {
+    setForm(mContainer, {mNameInput, mPasswordInput});
+    if (mRememberBox) {
+        mRememberBox->setLabel(REMEMBER_LABEL);
+        mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
+    }
+    if (mContainer) {
+        mContainer->setVisible(false);
+    }
+}
+
+void LoginNewAccountDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layout) {
+    if (!layout) {
+        return;
+    }
+    mContainer = layout->GetComponentByName<DisplayObject>("create_account_container");
+    mBackButton = layout->GetComponentByName<BaseButton>("create_account_cancel_button");
+    mConfirmButton = layout->GetComponentByName<BaseButton>("create_account_confirm_button");
+    mRememberBox = layout->GetComponentByName<BaseCheckBox>("create_account_save_password_checkbox");
+    mNameInput = layout->GetComponentByName<SmartInputText>("create_account_user_name_text_input");
+    mPasswordInput = layout->GetComponentByName<SmartInputText>("create_account_password_text_input");
+    if (mPasswordInput) {
+        mPasswordInput->setDisplayAsPassword(true);
+    }
+    mNameError = New<ErrorBubbleDisplayer>(
+        layout->GetComponentByName<DisplayObject>("create_account_name_error_container"),
+        layout->GetComponentByName<TextField>("create_account_name_error_message"), mNameInput);
+    mPasswordError = New<ErrorBubbleDisplayer>(
+        layout->GetComponentByName<DisplayObject>("create_account_password_error_container"),
+        layout->GetComponentByName<TextField>("create_account_password_error_message"), mPasswordInput);
+}
+
+void LoginNewAccountDisplayer::subscribe(bool on) {
+    const auto toggle = [on](const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler) {
+        if (button && on) {
+            button->triggeredSignal()->add(handler);
+        } else if (button) {
+            button->triggeredSignal()->remove(handler);
+        }
+    };
+    toggle(mBackButton, Bind(this, &LoginNewAccountDisplayer::onBack));
+    toggle(mConfirmButton, Bind(this, &LoginNewAccountDisplayer::onConfirm));
+    const auto action = [on](const Ref<SmartInputText>& input, const Callback<void(Ref<SmartInputText>)>& handler) {
+        if (input && on) {
+            input->inputActionSignal()->add(handler);
+        } else if (input) {
+            input->inputActionSignal()->remove(handler);
+        }
+    };
+    action(mNameInput, Bind(this, &LoginNewAccountDisplayer::onNameAction));
+    action(mPasswordInput, Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
+}
+
+void LoginNewAccountDisplayer::Enter() {
+    subscribe(true);
+    slideFormIn();
+}
+
+void LoginNewAccountDisplayer::Exit() {
+    subscribe(false);
+    slideFormOut();
+}
+
+void LoginNewAccountDisplayer::OnUpdate(double time, double deltaTime) {
+    if (sliding()) {
+        refreshInputPositions();
+    }
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Update(time, deltaTime);
+        }
+    }
+}
+
+void LoginNewAccountDisplayer::onBack(const Ref<BaseButton>&) {
+    if (Ref<GameLoginScene> owner = scene()) {
+        owner->ToPresentation();
+    }
+}
+
+void LoginNewAccountDisplayer::onConfirm(const Ref<BaseButton>&) {
+    Submit();
+}
+
+void LoginNewAccountDisplayer::onNameAction(Ref<SmartInputText>) {
+    if (mPasswordInput) {
+        mPasswordInput->AssignFocus();
+    }
+}
+
+void LoginNewAccountDisplayer::onPasswordAction(Ref<SmartInputText>) {
+    Submit();
+}
+
+void LoginNewAccountDisplayer::Submit() {
+    const std::string country = LoginHelper::pCountryPossibility.value_or("");
+    if (mWaiting || !GameIsAvailable(country)) {
+        return;
+    }
+    const std::string name = mNameInput ? mNameInput->text().value_or("") : std::string();
+    const std::string password = mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
+    if (name.empty()) {
+        mNameError->ShowError(localize(EMPTY_NAME));
+        return;
+    }
+    if (password.size() < MIN_PASSWORD_BYTES) {
+        mPasswordError->ShowError(localize(PASSWORD_RULE));
+        return;
+    }
+    if (mRememberBox) {
+        LoginHelper::pRememberPasswordChecked = mRememberBox->selected();
+    }
+    NativeDialogController::ShowSpinner(CONNECTING);
+    mWaiting = true;
+    if (mCreatedName == name && mCreatedPassword == password) {
+        logIn(name, password);  // the login exists since an earlier try; only what followed it failed
+        return;
+    }
+    const Ref<SocialService>& social = ServiceManager::pSocialService;
+    if (!social) {
+        onLoginFailed(ServerError::Unknown);
+        return;
+    }
+    Weak<LoginNewAccountDisplayer> weak{Ref<LoginNewAccountDisplayer>(this)};
+    social->HalvaneCreateAccount(name, password, country, "", "",
+                                 Callback<void(const Value&)>([weak, name, password](const Value&) {
+                                     if (Ref<LoginNewAccountDisplayer> form = weak.lock()) {
+                                         form->onAccountCreated(name, password);
+                                     }
+                                 }),
+                                 Callback<void(const Ref<RestError>&)>([weak](const Ref<RestError>& error) {
+                                     if (Ref<LoginNewAccountDisplayer> form = weak.lock()) {
+                                         form->onCreationRefused(error);
+                                     }
+                                 }),
+                                 "");
+}
+
+Ref<ServerError> LoginNewAccountDisplayer::CreationErrorOf(const Ref<RestError>& error) {
+    const std::string refusal = RefusalOf(error);
+    if (refusal == NAME_TAKEN) {
+        return ServerError::UserNameTaken;
+    }
+    if (refusal == NAME_REFUSED) {
+        return ServerError::NonAllowedName;
+    }
+    return ServerError::Unknown;
+}
+
+void LoginNewAccountDisplayer::onAccountCreated(const std::string& name, const std::string& password) {
+    if (!mWaiting) {
+        return;
+    }
+    mCreatedName = name;
+    mCreatedPassword = password;
+    logIn(name, password);
+}
+
+void LoginNewAccountDisplayer::onCreationRefused(const Ref<RestError>& error) {
+    if (!mWaiting) {
+        return;
+    }
+    mWaiting = false;
+    NativeDialogController::HideSpinner();
+    if (RefusalOf(error) == PASSWORD_REFUSED) {
+        mPasswordError->ShowError(localize(PASSWORD_RULE));
+        return;
+    }
+    showError(CreationErrorOf(error));
+}
+
+void LoginNewAccountDisplayer::logIn(const std::string& name, const std::string& password) {
+    if (Ref<ProcessQueue> previous = std::exchange(mLoginQueue, nullptr)) {
+        previous->Dispose();
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    // After a robot that was not stored, the player is still signed in: only the save is tried again.
+    const bool signedIn = user && user->IsInitialized && user->UserName == name;
+    mLoginQueue = New<ProcessQueue>();
+    if (!signedIn) {
+        if (user) {
+            user->Clean();
+        }
+        // The lobby login meets a player without a game account with its code 40, makes the account and marks the
+        // session as the first; the chain fetches the new player's data as any other's.
+        mLoginQueue->Register(New<ProcessLoginAccount>(name, password, LoginHelper::pCountryPossibility.value_or(""),
+                                                       "", "", false,
+                                                       Bind(this, &LoginNewAccountDisplayer::onLoginFailed)));
+    }
+    mLoginQueue->Register(New<ProcessSaveFirstRobot>(scene(), Bind(this, &LoginNewAccountDisplayer::onRobotNotSaved)));
+    mLoginQueue->Register(New<ProcessLoadContentStorageData>());
+    mLoginQueue->Start(Bind(this, &LoginNewAccountDisplayer::onLoggedIn));
+}
+
+void LoginNewAccountDisplayer::onLoggedIn() {
+    mLoginQueue = nullptr;
+    mWaiting = false;
+    mCreatedName.reset();
+    mCreatedPassword.clear();
+    NativeDialogController::HideSpinner();
+    LoginHelper::setAutoLogin(true);
+    if (Ref<GameLoginScene> owner = scene()) {
+        owner->ToNewUserIntro();
+    }
+}
+
+void LoginNewAccountDisplayer::onLoginFailed(const Ref<ServerError>& error) {
+    mWaiting = false;
+    NativeDialogController::HideSpinner();
+    showError(error);
+}
+
+void LoginNewAccountDisplayer::onRobotNotSaved(const Ref<ServerError>&) {
+    mWaiting = false;
+    NativeDialogController::HideSpinner();
+    mNameError->ShowError(localize(ROBOT_NOT_SAVED));
+}
+
+void LoginNewAccountDisplayer::showError(const Ref<ServerError>& error) {
+    mNameError->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
+}
+
+void LoginNewAccountDisplayer::Dispose() {
+    subscribe(false);
+    if (Ref<ProcessQueue> queue = std::exchange(mLoginQueue, nullptr)) {
+        queue->Dispose();
+    }
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Dispose();
+        }
+    }
+    mCreatedPassword.clear();
+    LoginBaseDisplayer::Dispose();
+}
+
+}  // namespace tl

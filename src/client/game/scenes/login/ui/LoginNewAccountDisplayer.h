@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
+
+namespace tl {
+
+class BaseButton;
+class BaseCheckBox;
+class DisplayObject;
+class ErrorBubbleDisplayer;
+class PlovetteJSONSprite;
+class ProcessQueue;
+class RestError;
+class ServerError;
+class SmartInputText;
+
+/// The new-account form, beside the robot editor: a player name and a password. Its button makes the platform
+/// login, runs the login chain (whose lobby login makes the game account) and stores the robot on show as the
+/// player's first; whatever is refused is said under the field it concerns, and the form stays usable.
+class LoginNewAccountDisplayer final : public LoginBaseDisplayer {
+public:
+    /// The platform's shortest password.
+    static constexpr size_t MIN_PASSWORD_BYTES = 6;
+
+    LoginNewAccountDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
+                             const Ref<PlovetteJSONSprite>& layout);
+    void OnConstructed() override;
+
+    void Enter() override;
+    void Exit() override;
+    void Dispose() override;
+
+    /// What the confirm button does; the action key of the password field does the same.
+    void Submit();
+    /// The error of a refused platform login creation.
+    static Ref<ServerError> CreationErrorOf(const Ref<RestError>& error);
+
+    const Ref<SmartInputText>& userNameTextfield() const { return mNameInput; }
+    const Ref<SmartInputText>& passwordTextfield() const { return mPasswordInput; }
+    const Ref<ErrorBubbleDisplayer>& nameError() const { return mNameError; }
+    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mPasswordError; }
+
+protected:
+    void OnUpdate(double time, double deltaTime) override;
+
+private:
+    void findComponents(const Ref<PlovetteJSONSprite>& layout);
+    void subscribe(bool on);
+    void onBack(const Ref<BaseButton>& button);
+    void onConfirm(const Ref<BaseButton>& button);
+    void onNameAction(Ref<SmartInputText> input);
+    void onPasswordAction(Ref<SmartInputText> input);
+    void onAccountCreated(const std::string& name, const std::string& password);
+    void onCreationRefused(const Ref<RestError>& error);
+    /// The login chain for the new account, the first robot's save and the content data.
+    void logIn(const std::string& name, const std::string& password);
+    void onLoginFailed(const Ref<ServerError>& error);
+    void onRobotNotSaved(const Ref<ServerError>& error);
+    void onLoggedIn();
+    void showError(const Ref<ServerError>& error);
+
+    Ref<DisplayObject> mContainer;
+    Ref<BaseButton> mBackButton;
+    Ref<BaseButton> mConfirmButton;
+    Ref<BaseCheckBox> mRememberBox;
+    Ref<SmartInputText> mNameInput;
+    Ref<SmartInputText> mPasswordInput;
+    Ref<ErrorBubbleDisplayer> mNameError;
+    Ref<ErrorBubbleDisplayer> mPasswordError;
+    Ref<ProcessQueue> mLoginQueue;
+    /// The platform login made by this form, so that a later try does not make it again.
+    std::optional<std::string> mCreatedName;
+    std::string mCreatedPassword;
+    bool mWaiting = false;
+};
+
+}  // namespace tl

@@ -1,0 +1,265 @@
+#include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
+
+#include <utility>
+
+#include "base/Log.h"
+#include "base/NotBuiltYet.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/processes/LoginFormSteps.h"
+#include "client/game/scenes/login/processes/ProcessLoginAccount.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* CONNECTING = "QT_CONNECTING";
+constexpr const char* EMPTY_NAME = "QT_ACCOUNT_NOUSERNAME";
+constexpr const char* EMPTY_PASSWORD = "KT_ENTER_PASSWORD";
+constexpr const char* REMEMBER_LABEL = "KT_LOGIN_REMEMBER_ME";
+constexpr const char* SPANISH_SITE = "es";
+
+}  // namespace
+
+LoginUserLoginDisplayer::LoginUserLoginDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
+                                                 const Ref<PlovetteJSONSprite>& layout)
+    : LoginBaseDisplayer(scene, state) {
+    findComponents(layout);
+}
+
+void LoginUserLoginDisplayer::OnConstructed() {
+    setForm(mContainer, {mNameInput, mPasswordInput});
+    // The password comes from the keyring, where it is kept only while the choice to remember it was on.
+    if (LoginHelper::pIsValidData) {
+        if (mNameInput) {
+            mNameInput->setText(LoginHelper::pUserName.value_or(""));
+        }
+        if (mPasswordInput) {
+            mPasswordInput->setText(LoginHelper::pUserPassword.value_or(""));
+        }
+    }
+    if (mRememberBox) {
+        mRememberBox->setLabel(REMEMBER_LABEL);
+        mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
+    }
+}
+
+void LoginUserLoginDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layout) {
+    if (!layout) {
+        return;
+    }
+    mContainer = layout->GetComponentByName<DisplayObject>("login_container");
+    mBackButton = layout->GetComponentByName<BaseButton>("login_top_part_cancel_button");
+    mLoginButton = layout->GetComponentByName<BaseButton>("login_top_part_login_button");
+    mResetButton = layout->GetComponentByName<BaseButton>("reset_password_button");
+    mFlagButton = layout->GetComponentByName<BaseButton>("login_account_flag_button");
+    mLogo = layout->GetComponentByName<DynamicImage>("login_with_dlv");
+    mRememberBox = layout->GetComponentByName<BaseCheckBox>("save_password_checkbox");
+    mNameInput = layout->GetComponentByName<SmartInputText>("login_top_part_user_name_text_input");
+    mPasswordInput = layout->GetComponentByName<SmartInputText>("login_top_part_password_text_input");
+    if (mPasswordInput) {
+        mPasswordInput->setDisplayAsPassword(true);
+    }
+    mNameError =
+        New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>("login_name_error_container"),
+                                  layout->GetComponentByName<TextField>("login_name_error_message"), mNameInput);
+    mPasswordError = New<ErrorBubbleDisplayer>(
+        layout->GetComponentByName<DisplayObject>("login_password_error_container"),
+        layout->GetComponentByName<TextField>("login_password_error_message"), mPasswordInput);
+    mFlag = New<FlagDisplayer>(layout->GetComponentByName<DynamicImage>("login_account_flag_icon"),
+                               layout->GetComponentByName<TextField>("flag_text"));
+}
+
+void LoginUserLoginDisplayer::FillInfo(const std::string& userName, const std::string& country,
+                                       const std::string& password) {
+    UpdateLocalizedContent(country);
+    if (mNameInput) {
+        mNameInput->setText(userName);
+    }
+    if (mPasswordInput) {
+        mPasswordInput->setText(password);
+    }
+}
+
+void LoginUserLoginDisplayer::subscribe(bool on) {
+    const auto toggle = [on](const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler) {
+        if (!button) {
+            return;
+        }
+        if (on) {
+            button->triggeredSignal()->add(handler);
+        } else {
+            button->triggeredSignal()->remove(handler);
+        }
+    };
+    toggle(mBackButton, Bind(this, &LoginUserLoginDisplayer::onBack));
+    toggle(mLoginButton, Bind(this, &LoginUserLoginDisplayer::onLoginButton));
+    toggle(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection));
+    const auto action = [on](const Ref<SmartInputText>& input, const Callback<void(Ref<SmartInputText>)>& handler) {
+        if (!input) {
+            return;
+        }
+        if (on) {
+            input->inputActionSignal()->add(handler);
+        } else {
+            input->inputActionSignal()->remove(handler);
+        }
+    };
+    action(mNameInput, Bind(this, &LoginUserLoginDisplayer::onNameAction));
+    action(mPasswordInput, Bind(this, &LoginUserLoginDisplayer::onPasswordAction));
+}
+
+void LoginUserLoginDisplayer::Enter() {
+    subscribe(true);
+    if (mResetButton) {
+        mResetButton->setVisible(CatalogsModel::pGameParameters->pEmailValidationEnabled);
+        mResetButton->triggeredSignal()->add(Bind(this, &LoginUserLoginDisplayer::onResetButton));
+    }
+    OnUpdateLocalizedContent();
+    slideFormIn();
+}
+
+void LoginUserLoginDisplayer::Exit() {
+    subscribe(false);
+    slideFormOut();
+}
+
+void LoginUserLoginDisplayer::OnUpdate(double time, double deltaTime) {
+    if (sliding()) {
+        refreshInputPositions();
+    }
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Update(time, deltaTime);
+        }
+    }
+}
+
+void LoginUserLoginDisplayer::OnUpdateLocalizedContent() {
+    const std::string country = LoginHelper::pCountryPossibility.value_or("");
+    if (mFlag && mFlag->pFlagId != country) {
+        showCountry(country);
+    }
+}
+
+void LoginUserLoginDisplayer::showCountry(const std::string& country) {
+    mFlag->ShowFlag(country);
+    if (mLogo) {
+        mLogo->Load(country == SPANISH_SITE ? LOGO_IMAGE_SPANISH : LOGO_IMAGE);
+    }
+}
+
+void LoginUserLoginDisplayer::onBack(const Ref<BaseButton>&) {
+    if (Ref<GameLoginScene> owner = scene()) {
+        owner->ToPresentation();
+    }
+}
+
+void LoginUserLoginDisplayer::onResetButton(const Ref<BaseButton>&) {
+    NotBuiltYet("the password reset popup");
+}
+
+void LoginUserLoginDisplayer::onNameAction(Ref<SmartInputText>) {
+    if (mPasswordInput) {
+        mPasswordInput->AssignFocus();
+    }
+}
+
+void LoginUserLoginDisplayer::onPasswordAction(Ref<SmartInputText>) {
+    Login();
+}
+
+void LoginUserLoginDisplayer::onLoginButton(const Ref<BaseButton>&) {
+    Login();
+}
+
+void LoginUserLoginDisplayer::Login() {
+    const std::string country = LoginHelper::pCountryPossibility.value_or("");
+    if (!GameIsAvailable(country)) {
+        return;
+    }
+    // Only emptiness is judged here: a name of blanks goes to the server, which decides.
+    const std::string name = mNameInput ? mNameInput->text().value_or("") : std::string();
+    const std::string password = mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
+    if (name.empty()) {
+        mNameError->ShowError(localize(EMPTY_NAME));
+        return;
+    }
+    if (password.empty()) {
+        mPasswordError->ShowError(localize(EMPTY_PASSWORD));
+        return;
+    }
+    if (mRememberBox) {
+        LoginHelper::pRememberPasswordChecked = mRememberBox->selected();
+    }
+    NativeDialogController::ShowSpinner(CONNECTING);
+    if (Ref<ProcessQueue> previous = std::exchange(mLoginQueue, nullptr)) {
+        previous->Dispose();
+    }
+    if (GameModels::pUser) {
+        GameModels::pUser->Clean();
+    }
+    const Ref<GameLoginScene> owner = scene();
+    const LoginChainFailure failed = Bind(this, &LoginUserLoginDisplayer::onLoginFailed);
+    mLoginQueue = New<ProcessQueue>();
+    mLoginQueue->Register(New<ProcessLoginAccount>(name, password, country, "", "", false, failed));
+    mLoginQueue->Register(New<ProcessConfirmInitialRobot>(owner, failed));
+    mLoginQueue->Register(New<ProcessLoadContentStorageData>());
+    mLoginQueue->Start(Bind(this, &LoginUserLoginDisplayer::onLoginSucceeded));
+}
+
+void LoginUserLoginDisplayer::onLoginSucceeded() {
+    mLoginQueue = nullptr;
+    NativeDialogController::HideSpinner();
+    NotBuiltYet("the activity bar's own picture");
+    LoginHelper::setAutoLogin(true);
+    if (Ref<GameLoginScene> owner = scene()) {
+        owner->ToNewUserIntro();
+    }
+}
+
+void LoginUserLoginDisplayer::onLoginFailed(const Ref<ServerError>& error) {
+    NativeDialogController::HideSpinner();
+    if (error == ServerError::ForceNameChangeUnHandled) {
+        SimpleTextPopup::ShowError(error);
+        return;
+    }
+    if (error == ServerError::UserLocked) {
+        return;  // the moderation warning says it already
+    }
+    mNameError->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
+}
+
+void LoginUserLoginDisplayer::Dispose() {
+    subscribe(false);
+    if (mResetButton) {
+        mResetButton->triggeredSignal()->remove(Bind(this, &LoginUserLoginDisplayer::onResetButton));
+    }
+    if (Ref<ProcessQueue> queue = std::exchange(mLoginQueue, nullptr)) {
+        queue->Dispose();
+    }
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Dispose();
+        }
+    }
+    LoginBaseDisplayer::Dispose();
+}
+
+}  // namespace tl

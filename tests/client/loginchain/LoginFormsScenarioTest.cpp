@@ -1,0 +1,270 @@
+// The login forms as a player meets them, against the real backend serving the compiled pack: taps on the fields
+// and buttons found by name, typed text and keys, and a picture of each state in build/screens.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+#include "client/app/DeltaTime.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
+#include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
+#include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
+#include "client/layout/PackFixture.h"
+#include "client/loginchain/LoginBackendWorld.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/catalogs/CatalogService.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/KeyCode.h"
+#include "platform/stage/StageEvent.h"
+#include "platform/textinput/TextEntryFocus.h"
+#include "plovettecustom/display/DisplayObject.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* LOGIN_PANEL = "jsonsprite.login.hud.login_hud_login_panel_json_sprite";
+constexpr const char* NEW_ACCOUNT_PANEL = "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite";
+constexpr const char* PASSWORD = "sesame-77";
+constexpr int32_t LOGIN_FRAMES = 3000;
+constexpr int32_t BUSY_FADE_FRAMES = 40;
+
+/// One of the login panels as the HUD holds it.
+class FormLayout final : public DynamicSprite {
+public:
+    explicit FormLayout(std::string id) : mId(std::move(id)) {}
+    std::optional<std::string> resourceId() const override { return mId; }
+
+private:
+    std::string mId;
+};
+
+class LoginFormsScenario : public PackFixture {
+protected:
+    void SetUp() override {
+        PackFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        TextEntryFocus::Attach(stage, nullptr);
+        LoginHelper::Reset();
+        InstallLoginServices(sBackend->base());
+        // The login states update their panels every frame.
+        mUpdateForms = Callback<void(double)>([this](double elapsed) {
+            for (const Ref<LoginBaseDisplayer>& form : mForms) {
+                form->Update(DeltaTime::pLastTime, elapsed);
+            }
+        });
+        StageController::getInstance()->enterFrame()->add(mUpdateForms);
+        LoginHelper::pCountryPossibility = "de";
+        // The lobby's replies wait for a ready scene, as in the game.
+        ApplicationStateHandler::scene = New<ApplicationStateHandler::SceneState>();
+        SceneManager::ResetInstance();
+        SceneManager::GetInstance()->Init();
+        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+        ASSERT_TRUE(stepUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }));
+        ServiceManager::pCatalogService = New<CatalogService>();
+        bool catalogued = false;
+        ServiceManager::pCatalogService->GetAllCatalogs([&catalogued] { catalogued = true; });
+        ASSERT_TRUE(stepUntil([&] { return catalogued; }));
+    }
+
+    void TearDown() override {
+        StageController::getInstance()->enterFrame()->remove(mUpdateForms);
+        for (const Ref<LoginBaseDisplayer>& form : mForms) {
+            form->Dispose();
+        }
+        if (mLayout) {
+            mLayout->Dispose();
+        }
+        UninstallLoginServices();
+        ServiceManager::pCatalogService = nullptr;
+        if (Ref<BaseScene> scene = BaseScene::current()) {
+            scene->Dispose();
+        }
+        SceneManager::ResetInstance();
+        ApplicationStateHandler::scene = nullptr;
+        TextEntryFocus::Detach();
+        Overlay::GetInstance()->removeAll();
+        LoginHelper::Reset();
+        LoginHelper::CleanAttemp();
+        UserSessionHelper::Reset();
+        PackFixture::TearDown();
+    }
+
+    /// The panel's document and every picture that it and its check box name, loaded before it is shown, as the
+    /// scene's preloading has them.
+    void preloadPanel(const char* id) {
+        preload({id, BaseCheckBox::LAYOUT, "check_box_frame", "check_box_tick"});
+        std::set<std::string> textures;
+        collectNames(ResourceManager::GetInstance()->GetResource(id)->content(), id, textures);
+        preload(textures);
+    }
+
+    void openPanel(const char* id) {
+        preloadPanel(id);
+        mLayout = New<FormLayout>(id);
+        root->pIngameUILayer->addChild(mLayout);
+        ASSERT_TRUE(stepUntil([this] { return mLayout->hasBeenCreated(); }));
+    }
+
+    template <class Form>
+    Ref<Form> openForm(const char* id) {
+        openPanel(id);
+        Ref<Form> form = New<Form>(nullptr, nullptr, mLayout);
+        form->Enter();
+        mForms.push_back(form);
+        frames(30);
+        return form;
+    }
+
+    /// A tap in the middle of a component.
+    void tapOn(const std::string& name) {
+        Ref<DisplayObject> target = mLayout->GetComponentByName<DisplayObject>(name);
+        ASSERT_TRUE(target) << name;
+        const Rectangle bounds = target->getBounds(nullptr);
+        tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    }
+    /// Typing as a keyboard does it: each character's key goes down, the character arrives, the key comes up.
+    void type(const std::string& text) {
+        for (char character : text) {
+            const uint32_t keyCode = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(character)));
+            StageEvent down;
+            down.type = StageEventType::KEY_DOWN;
+            down.keyCode = keyCode;
+            stage->dispatchEvent(down);
+            StageEvent typed;
+            typed.type = StageEventType::TEXT_INPUT;
+            typed.text = std::string(1, character);
+            stage->dispatchEvent(typed);
+            StageEvent up;
+            up.type = StageEventType::KEY_UP;
+            up.keyCode = keyCode;
+            stage->dispatchEvent(up);
+        }
+    }
+    void press(uint32_t keyCode) {
+        for (std::string_view kind : {StageEventType::KEY_DOWN, StageEventType::KEY_UP}) {
+            StageEvent event;
+            event.type = kind;
+            event.keyCode = keyCode;
+            stage->dispatchEvent(event);
+        }
+    }
+    /// Types into a field after tapping it, and ends the input with Enter.
+    void fillIn(const std::string& field, const std::string& text) {
+        tapOn(field);
+        type(text);
+        press(KeyCode::ENTER);
+        frame();
+    }
+
+    bool waitForLogin() {
+        return stepUntil([] { return GameModels::pUser->IsInitialized; }, LOGIN_FRAMES);
+    }
+    /// Waits for a bubble, then lets the busy screen fade away as a player would.
+    template <class Form>
+    bool waitForError(const Ref<Form>& form) {
+        const bool shown =
+            stepUntil([&form] { return form->nameError()->shown() || form->passwordError()->shown(); }, LOGIN_FRAMES);
+        frames(BUSY_FADE_FRAMES);
+        return shown;
+    }
+
+    Ref<FormLayout> mLayout;
+    std::vector<Ref<LoginBaseDisplayer>> mForms;
+    Callback<void(double)> mUpdateForms;
+};
+
+TEST_P(LoginFormsScenario, ANewcomerSignsUpGetsThroughTheChainAndTheFirstRobotIsStored) {
+    Ref<LoginNewAccountDisplayer> form = openForm<LoginNewAccountDisplayer>(NEW_ACCOUNT_PANEL);
+    save("login_new_account_empty");
+    fillIn("create_account_user_name_text_input", "Pebble");
+    fillIn("create_account_password_text_input", PASSWORD);
+    save("login_new_account_filled");
+    tapOn("create_account_confirm_button");
+    ASSERT_TRUE(
+        stepUntil([] { return GameModels::pUser->IsInitialized && !GameModels::pUser->Content->Vehicles->IsEmpty(); },
+                  LOGIN_FRAMES))
+        << form->nameError()->text();
+    // The lobby login met the newcomer with error 40 and made the game account.
+    EXPECT_TRUE(UserSessionHelper::pSession->pIsFirstSession);
+    EXPECT_TRUE(persistentConnection()->IsConnectedToServer());
+    EXPECT_EQ(GameModels::pUser->UserName, "Pebble");
+    EXPECT_TRUE(LoginHelper::autoLogin());
+    // The robot is the server's: a fresh look at the list finds it.
+    GameModels::pUser->Content->Vehicles->Dispose();
+    bool listed = false;
+    ServiceManager::pUserService->GetUserVehicles([&listed] { listed = true; }, nullptr);
+    ASSERT_TRUE(stepUntil([&listed] { return listed; }));
+    EXPECT_EQ(GameModels::pUser->Content->Vehicles->GetTotal(), 1);
+    save("login_new_account_signed_in");
+}
+
+TEST_P(LoginFormsScenario, ATakenOrForbiddenNameIsSaidUnderTheNameAndTheFormStaysUsable) {
+    SignUpAt(sBackend->base(), "Taken Name", PASSWORD);
+    Ref<LoginNewAccountDisplayer> form = openForm<LoginNewAccountDisplayer>(NEW_ACCOUNT_PANEL);
+    fillIn("create_account_user_name_text_input", "Taken Name");
+    fillIn("create_account_password_text_input", PASSWORD);
+    tapOn("create_account_confirm_button");
+    ASSERT_TRUE(waitForError(form));
+    EXPECT_EQ(form->nameError()->text(), localize("QT_ACCOUNT_USERNAMETAKEN"));
+    save("login_new_account_name_taken");
+
+    // A name that moderation refuses.
+    form->userNameTextfield()->setText("");
+    fillIn("create_account_user_name_text_input", "xx shit xx");
+    EXPECT_FALSE(form->nameError()->shown());
+    tapOn("create_account_confirm_button");
+    ASSERT_TRUE(waitForError(form));
+    EXPECT_EQ(form->nameError()->text(), localize("NAME_NOT_ALLOWED"));
+    save("login_new_account_name_forbidden");
+
+    // Still usable: a free name goes through.
+    form->userNameTextfield()->setText("");
+    fillIn("create_account_user_name_text_input", "Fresh Name");
+    tapOn("create_account_confirm_button");
+    EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+}
+
+TEST_P(LoginFormsScenario, AWrongPasswordIsSaidUnderTheNameAndTheFormStaysUsable) {
+    SignUpAt(sBackend->base(), "Bramble", PASSWORD);
+    Ref<LoginUserLoginDisplayer> form = openForm<LoginUserLoginDisplayer>(LOGIN_PANEL);
+    save("login_form_empty");
+    tapOn("login_top_part_login_button");
+    EXPECT_EQ(form->nameError()->text(), localize("QT_ACCOUNT_NOUSERNAME"));
+    fillIn("login_top_part_user_name_text_input", "Bramble");
+    tapOn("login_top_part_login_button");
+    EXPECT_EQ(form->passwordError()->text(), localize("KT_ENTER_PASSWORD"));
+    fillIn("login_top_part_password_text_input", "not-it");
+    ASSERT_TRUE(waitForError(form));
+    EXPECT_EQ(form->nameError()->text(), localize("QT_WRONGUSERNAMEORPASSWORD"));
+    EXPECT_FALSE(persistentConnection()->IsConnectedToServer());
+    save("login_form_wrong_password");
+
+    form->passwordTextfield()->setText("");
+    fillIn("login_top_part_password_text_input", PASSWORD);
+    EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoginFormsScenario, ::testing::Values(PackScreen{1024, 768}));
+
+}  // namespace
+}  // namespace tl::test
