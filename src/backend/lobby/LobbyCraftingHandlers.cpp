@@ -19,7 +19,7 @@ constexpr int32_t INGREDIENT_SLOTS = 4;
 constexpr int32_t CRAFTED_MARK = 1;
 constexpr int32_t REDEEMED_AMOUNT = 1;
 
-// The catalogue that a random reward draws from, by the recipe's content type.
+// The catalogue of each content type that rewards name.
 struct ContentCatalogue {
     const char* contentType;
     const char* catalogue;
@@ -32,15 +32,6 @@ constexpr ContentCatalogue CONTENT_CATALOGUES[] = {
     {"ZozozaVadm", "zozozaVadms"},    {"CraftingMaterial", MATERIALS},
     {"Collectible", COLLECTIBLES},    {"PetAccessory", "petAccessories"},
 };
-
-std::string_view CatalogueOfContentType(const std::string& contentType) {
-    for (const ContentCatalogue& entry : CONTENT_CATALOGUES) {
-        if (contentType == entry.contentType) {
-            return entry.catalogue;
-        }
-    }
-    return {};
-}
 
 LobbyShopHandlers::Amounts IngredientsOf(const CatalogPrice& recipe) {
     LobbyShopHandlers::Amounts ingredients;
@@ -73,7 +64,7 @@ bool MayCraft(const LobbyRequest& request, const CatalogPrice& recipe) {
 // A purchasable item of the content type's catalogue, at random; empty when there is none.
 std::string RandomContentOf(const LobbyRequest& request, const CatalogPrice& recipe) {
     const std::vector<std::string> ids =
-        request.prices.PurchasableIds(std::string(CatalogueOfContentType(recipe.text("ContentType"))));
+        request.prices.PurchasableIds(std::string(LobbyCatalogueOfContentType(recipe.text("ContentType"))));
     if (ids.empty()) {
         return {};
     }
@@ -90,6 +81,15 @@ void ReplyContentReward(LobbyRequest& request, const std::string& id, int32_t am
 }
 
 }  // namespace
+
+std::string_view LobbyCatalogueOfContentType(const std::string& contentType) {
+    for (const ContentCatalogue& entry : CONTENT_CATALOGUES) {
+        if (contentType == entry.contentType) {
+            return entry.catalogue;
+        }
+    }
+    return {};
+}
 
 void LobbyCraftingHandlers::CraftItem(LobbyRequest& request) {
     std::optional<std::pair<std::string, const CatalogPrice*>> found =

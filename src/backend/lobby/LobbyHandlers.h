@@ -326,7 +326,14 @@ struct LobbyRewardHandlers {
     static int64_t LastXpGiftTime(LobbyRequest& request);
     /// Today's uses of the advert placements ("vau" of "gud").
     static WireObject VideoAdUses(LobbyRequest& request);
+    /// A free gift of "gifts", once a player, by its level and VIP filters; no reply.
+    static void ClaimFreeGift(LobbyRequest& request);
+    /// The unique ids of the free gifts claimed ("cg" of "gud").
+    static WireValue::Array ClaimedGifts(LobbyRequest& request);
 };
+
+/// The catalogue file of the items of a catalogue content type ("Block", "ZozozaVadm" ...); empty for another.
+std::string_view LobbyCatalogueOfContentType(const std::string& contentType);
 
 /// Adds experience to an account and raises its level by the "Xp" thresholds of "userLevels"; stored at once.
 void LobbyGrantExperience(LobbyRequest& request, AccountRow& account, int64_t xp);

@@ -25,6 +25,14 @@ constexpr int32_t GIFT_SENT = 1;
 constexpr const char* VIDEO_AD_PREFIX = "video_ad:";
 constexpr size_t MAX_PLACEMENT_BYTES = 64;
 
+/// The counter of a claimed free gift, by its unique id.
+constexpr const char* GIFT_PREFIX = "gift:";
+constexpr const char* GIFTS = "gifts";
+constexpr const char* LEVEL_AT_LEAST = "GREATER_EQUAL";
+constexpr const char* LEVEL_AT_MOST = "LESS_EQUAL";
+constexpr const char* VIP_ONLY = "VIP_ONLY";
+constexpr const char* NON_VIP_ONLY = "NON_VIP_ONLY";
+
 constexpr size_t MAX_PET_COLOUR_BYTES = 16 * 1024;
 constexpr int32_t MAX_PET_NAME_UNITS = 64;
 
@@ -73,6 +81,40 @@ const Value* VideoAdOf(const LobbyRequest& request, const std::string& placement
         }
     }
     return nullptr;
+}
+
+// The gift's audience as the server can judge it: the level and VIP filters (the platform is the client's).
+bool IsGiftFor(const LobbyRequest& request, const CatalogPrice& gift) {
+    const bool vip = !request.claims.vipTier.empty();
+    const std::string vipFilter = gift.text("VipFilter");
+    if ((vipFilter == VIP_ONLY && !vip) || (vipFilter == NON_VIP_ONLY && vip)) {
+        return false;
+    }
+    const std::string levelFilter = gift.text("LevelFilterType");
+    const std::string levelText = gift.text("LevelFilter");
+    const int32_t level =
+        levelText.empty() ? static_cast<int32_t>(gift.number("LevelFilter")) : std::atoi(levelText.c_str());
+    if (levelFilter == LEVEL_AT_LEAST) {
+        return request.account.level >= level;
+    }
+    if (levelFilter == LEVEL_AT_MOST) {
+        return request.account.level <= level;
+    }
+    return true;
+}
+
+// The content of a gift: an item of its content type's catalogue by unique id.
+void GrantGiftContent(LobbyRequest& request, const CatalogPrice& gift) {
+    const std::string_view catalogue = LobbyCatalogueOfContentType(gift.text("ContentType"));
+    const int32_t amount = static_cast<int32_t>(gift.number("Amount"));
+    if (catalogue.empty() || amount <= 0) {
+        return;
+    }
+    std::optional<std::pair<std::string, const CatalogPrice*>> item =
+        request.prices.FindByUniqueId(std::string(catalogue), static_cast<int32_t>(gift.number("ContentId")));
+    if (item) {
+        LobbyShopHandlers::Grant(request, item->first, amount);
+    }
 }
 
 }  // namespace
@@ -158,6 +200,34 @@ void LobbyRewardHandlers::AcquireVideoAdReward(LobbyRequest& request) {
     reply.putText("p", placement);
     reply.putInt("l", used);
     request.Reply(std::move(reply));
+}
+
+void LobbyRewardHandlers::ClaimFreeGift(LobbyRequest& request) {
+    std::optional<std::pair<std::string, const CatalogPrice*>> found =
+        request.prices.FindByUniqueId(GIFTS, request.params.getInt("u"));
+    const std::string counter = GIFT_PREFIX + std::to_string(request.params.getInt("u"));
+    if (!found || found->second->number("Active") == 0 ||
+        request.store.Counter(request.account.actorId, counter).count > 0 || !IsGiftFor(request, *found->second)) {
+        LogInfo("lobby: actor {} may not claim gift {}", request.account.actorId, request.params.getInt("u"));
+        return;
+    }
+    const CatalogPrice& gift = *found->second;
+    request.store.PutCounter(request.account.actorId, counter, {request.nowMs, 1});
+    LobbyShopHandlers::Grant(request, CatalogPrices::SOFT,
+                             std::max(static_cast<int32_t>(gift.number("SoftReward")), 0));
+    LobbyShopHandlers::Grant(request, CatalogPrices::HARD,
+                             std::max(static_cast<int32_t>(gift.number("HardReward")), 0));
+    LobbyGrantExperience(request, request.account, std::max(static_cast<int64_t>(gift.number("XpReward")), int64_t{0}));
+    GrantGiftContent(request, gift);
+    request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
+}
+
+WireValue::Array LobbyRewardHandlers::ClaimedGifts(LobbyRequest& request) {
+    WireValue::Array gifts;
+    for (const auto& [name, counter] : request.store.CountersNamed(request.account.actorId, GIFT_PREFIX)) {
+        gifts.push_back(WireValue::Int(std::atoi(name.substr(std::string_view(GIFT_PREFIX).size()).c_str())));
+    }
+    return gifts;
 }
 
 WireObject LobbyRewardHandlers::VideoAdUses(LobbyRequest& request) {

@@ -91,6 +91,7 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"rcl", &LobbyCraftingHandlers::RedeemCollectibles},
     {"ua", &LobbyRewardHandlers::AcquireCollect},
     {"sxpg", &LobbyRewardHandlers::SendXpGift},
+    {"cg", &LobbyRewardHandlers::ClaimFreeGift},
     {"avar", &LobbyRewardHandlers::AcquireVideoAdReward},
     {"ucs", &LobbyPictureHandlers::UpdateContentSnapshot},
     {"uus", &LobbyPictureHandlers::UpdateUserSnapshot},

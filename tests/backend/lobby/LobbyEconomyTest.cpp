@@ -119,6 +119,21 @@ struct LobbyEconomyTest : LobbyFixture {
                                                                        {"WheelSpin", 1},
                                                                        {"Limit", 1},
                                                                        {"Purchasable", true}})})}})},
+            {"gifts", Value::MakeMap({{"gift_welcome", Item({{"Id", "gift_welcome"},
+                                                             {"UniqueId", 1},
+                                                             {"Active", true},
+                                                             {"SoftReward", 250},
+                                                             {"XpReward", 50},
+                                                             {"ContentType", "ZozozaVadm"},
+                                                             {"ContentId", 1},
+                                                             {"Amount", 3},
+                                                             {"LevelFilterType", "LESS_EQUAL"},
+                                                             {"LevelFilter", 5}})},
+                                      {"gift_vip", Item({{"Id", "gift_vip"},
+                                                         {"UniqueId", 2},
+                                                         {"Active", true},
+                                                         {"HardReward", 10},
+                                                         {"VipFilter", "VIP_ONLY"}})}})},
             {"gameParameters", Value::MakeMap({{"countryList", "de:3"},
                                                {"wheel_of_fortune_enabled", "true"},
                                                {"wheel_of_fortune_daily_spins", "1"},
@@ -355,6 +370,31 @@ TEST_F(LobbyEconomyTest, AdvertsPayUpToTheirDailyLimitAndTheLoginDataCountsThem)
               LobbyService::ERROR_INVALID_PARAMETERS);
     *now += DAY_MS;
     EXPECT_EQ(Ask(ann, "avar", coins).getInt("l"), 1) << "a new day starts the count again";
+}
+
+TEST_F(LobbyEconomyTest, AFreeGiftIsPaidOnceToThePlayersItIsFor) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const WireObject welcome = Params({{"u", WireValue::Int(1)}});
+    const LobbyOutcome claimed = Send(ann, "cg", welcome);
+    EXPECT_FALSE(claimed.reply) << "no reply is awaited";
+    ASSERT_EQ(claimed.pushes.size(), 1u);
+    EXPECT_EQ(Soft(101), LobbyStore::STARTING_SOFT + 250);
+    EXPECT_EQ(store->FindAccount(101)->xp, 50);
+    EXPECT_EQ(Held(101, "social_confetti"), 3) << "the content is named by its unique id";
+    Send(ann, "cg", welcome);
+    EXPECT_EQ(Soft(101), LobbyStore::STARTING_SOFT + 250) << "once";
+
+    Send(ann, "cg", Params({{"u", WireValue::Int(2)}}));
+    EXPECT_EQ(Hard(101), LobbyStore::STARTING_HARD) << "for VIP players only";
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    store->UpdateProgress(202, 5000, 6, 5);
+    Send(bob, "cg", welcome);
+    EXPECT_EQ(Soft(202), LobbyStore::STARTING_SOFT) << "for players up to level 5";
+
+    const WireObject data = Ask(ann, "gud");
+    const WireValue::Array& picked = data.getArray("cg");
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].asInt(), 1);
 }
 
 TEST_F(LobbyEconomyTest, NothingOfAVipPackageOrACollectCanBeClaimedWhenNoneWasGranted) {
