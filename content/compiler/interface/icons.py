@@ -415,3 +415,9 @@ def draw(name: str, factor: int):
             painter(ctx)
             return surface
     raise KeyError(name)
+
+
+# The lobby's icons live in a module of their own; they draw with the helpers above.
+from compiler.interface.lobby_icons import LOBBY_ICONS  # noqa: E402
+
+ICONS += LOBBY_ICONS

@@ -17,6 +17,18 @@ public:
     int32_t pStartIndex = 0;
 };
 
+/// The places to explore: worlds and homes of other players.
+class ChoiceOverlayConfigurationExplore final : public ChoiceOverlayConfiguration {
+public:
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
+};
+
+/// The lobby's menu: quests, collects, messages and settings.
+class ChoiceOverlayConfigurationLobby final : public ChoiceOverlayConfiguration {
+public:
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
+};
+
 /// The game modes to play.
 class ChoiceOverlayConfigurationGameModes final : public ChoiceOverlayConfiguration {
 public:

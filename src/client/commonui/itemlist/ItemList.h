@@ -91,6 +91,8 @@ public:
     void GoToItemPage(const Ref<ItemListItemInfo>& record, bool immediate = false);
     void GoToItem(const Ref<ItemListItemInfo>& record, bool immediate = false);
     const Ref<ItemListScrollProvider>& scrollProvider() const { return mScrollProvider; }
+    /// The sizes of cells that differ in length; null for a list of equal cells.
+    const Ref<ItemListDynamicSizeHelper>& dynamicSizeHelper() const { return mDynamicSizeHelper; }
     int32_t maxScroll() const;
     int32_t currentPage() const;
     int32_t pages() const;

@@ -24,6 +24,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -713,8 +714,7 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSpinner(const Value& /*n
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateChatLog(const Value& /*node*/) {
-    NotBuiltYet("chat log");
-    return nullptr;
+    return New<ChatLogDisplayer>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateZozozaVadmsHud(const Value& /*node*/) {

@@ -16,4 +16,8 @@ void VehicleCreatorScene::OnPreInitialization() {
     NotBuiltYet("the robot editor");
 }
 
+void VehicleCreatorScene::OpenWithRobot(const Ref<UserVehicleValueObject>& /*robot*/, bool /*newRobot*/) {
+    NotBuiltYet("the robot editor");
+}
+
 }  // namespace tl

@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class UserVehicleValueObject;
+
 /// The scene of the robot editor.
 class VehicleCreatorScene final : public BaseScene {
 public:
@@ -14,6 +16,8 @@ public:
 
     /// The running scene as this class, or null.
     static Ref<VehicleCreatorScene> current();
+    /// Opens the editor on one of the player's robots, or on a new one.
+    static void OpenWithRobot(const Ref<UserVehicleValueObject>& robot, bool newRobot);
 
     std::string sceneName() const override { return "VehicleCreatorScene"; }
 

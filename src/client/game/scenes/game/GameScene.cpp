@@ -33,6 +33,8 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
 #include "client/input/InputScheme.h"
@@ -182,8 +184,9 @@ void GameScene::setGpuUsage(bool enabled) {
 
 void GameScene::InitUI() {
     OnInitUI();
-    if (sceneContext()->hud()) {
-        NotBuiltYet("the in-game HUD's chat log, social actions, inventory and health bar");
+    if (const Ref<GameSceneHUD> hud = As<GameSceneHUD>(sceneContext()->hud())) {
+        mChatLog = hud->pChatLogDisplayer;
+        NotBuiltYet("the in-game HUD's social actions, inventory and health bar");
     }
 }
 

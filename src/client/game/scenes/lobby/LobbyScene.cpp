@@ -20,6 +20,11 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
+#include "client/game/scenes/lobby/ui/LobbyHUD.h"
+#include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/input/InputScheme.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
@@ -118,7 +123,7 @@ Ref<LobbyScene> LobbyScene::current() {
 }
 
 Ref<Object> LobbyScene::hudObject() const {
-    return nullptr;
+    return pHud;
 }
 
 void LobbyScene::InitCommandHandlers() {
@@ -129,6 +134,9 @@ void LobbyScene::InitCommandHandlers() {
 
 void LobbyScene::OnPreInitialization() {
     const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    PreloadResources(LobbyHUD::DEPENDENCIES());
+    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT});
     PreloadResource(seasons->GetPortalTextureFile(true));
     PreloadResource(seasons->GetLobbyArenaFile());
     PreloadSound(seasons->GetSceneMusic(GAME_MODE));
@@ -375,12 +383,22 @@ void LobbyScene::SetSpawnPosition(bool resettingPosition) {
 
 // The lobby's game room.
 
-void LobbyScene::logChatSystemLine(const std::string& /*key*/) {
-    NotBuiltYet("the lobby's chat log");
+void LobbyScene::logChatSystemLine(const std::string& key) {
+    if (const Ref<ChatLogDisplayer>& log = chatLog()) {
+        log->LogSystemMessage(key);
+    }
 }
 
-void LobbyScene::setChatEnabled(bool /*enabled*/) {
-    NotBuiltYet("the lobby's chat log");
+void LobbyScene::setChatEnabled(bool enabled) {
+    const Ref<ChatLogDisplayer>& log = chatLog();
+    if (!log) {
+        return;
+    }
+    if (enabled) {
+        log->Enable();
+    } else {
+        log->Disable();
+    }
 }
 
 void LobbyScene::ConnectToChatServer() {
@@ -493,7 +511,8 @@ void LobbyScene::OnIntroDone() {
 // Initialisation, frames and disposal.
 
 void LobbyScene::OnInitUI() {
-    NotBuiltYet("the lobby's HUD");
+    pHud = New<LobbyHUD>(Ref<LobbyScene>(this));
+    pPlovetteView->addChild(pHud);
 }
 
 void LobbyScene::InitScene3D() {
@@ -516,12 +535,19 @@ void LobbyScene::OnInitialized() {
     OnIntroDone();
 }
 
-void LobbyScene::OnUpdate(double /*time*/, double /*deltaTime*/) {}
+void LobbyScene::OnUpdate(double time, double deltaTime) {
+    if (pHud) {
+        pHud->Update(time, deltaTime);
+    }
+}
 
 void LobbyScene::OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
 
 void LobbyScene::OnDisposeUI() {
     GameScene::OnDisposeUI();
+    if (Ref<LobbyHUD> hud = std::move(pHud)) {
+        hud->Dispose();
+    }
 }
 
 void LobbyScene::OnDispose3D() {

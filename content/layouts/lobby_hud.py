@@ -1,0 +1,198 @@
+"""The lobby's HUD and what every play HUD shares (the chat log, the robot-change arrows, the edit-robot and
+clear-effects buttons, the options button and the centre banner), the chat log's panel and line, the name tags over
+players and characters, and the settings popup.
+
+The chat panel hangs from the top-left corner: collapsing slides it up until only its last lines show, so its input
+row sits under the list and travels with it.
+"""
+from compiler.interface import builders, theme
+
+STAGE_WIDTH = 1024
+STAGE_HEIGHT = 768
+
+CHAT_WIDTH = 400
+CHAT_LIST_HEIGHT = 210
+CHAT_LINE_HEIGHT = 24
+CHAT_ROW_HEIGHT = 52
+CHAT_X = 12
+CHAT_Y = 12
+
+MAIN_BUTTON = 84
+MAIN_GAP = 18
+BADGE = 28
+
+TAG_HEIGHT = 34
+TAG_WIDTH = 200
+
+
+def _round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
+    return builders.icon_button(name, icon, x, y, size, role)
+
+
+def chat_log() -> dict:
+    """The panel: a tinted backing, the list of lines, the unread-lines pill and the input row."""
+    row_y = CHAT_LIST_HEIGHT + theme.SPACE_S
+    entry_width = CHAT_WIDTH - 2 * CHAT_ROW_HEIGHT - 3 * theme.SPACE_S
+    entry = {
+        "type": "input-text", "name": "chat_input_text_input", "x": theme.SPACE_S, "y": 6,
+        "inputText": {"x": theme.SPACE_S, "y": 8, "width": entry_width - 2 * theme.SPACE_S,
+                      "height": CHAT_ROW_HEIGHT - 28, "numberOfLines": 1, "fontSize": theme.SMALL_SIZE + 2,
+                      "maxChars": 120, "color": theme.hex_colour(theme.INK)},
+        "defaultText": builders.text("chat_input_default_text", "", theme.SPACE_S, 8, entry_width - 2 * theme.SPACE_S,
+                                     theme.SMALL_SIZE + 2, theme.INK_SOFT, align="left"),
+    }
+    return {
+        "name": "chat_log_layout",
+        "children": [
+            {"type": "quad", "name": "chat_backing", "width": CHAT_WIDTH, "height": CHAT_LIST_HEIGHT,
+             "color": theme.hex_colour(theme.SHADOW), "alpha": 0.35, "touchable": False},
+            builders.item_list("messages_list", theme.SPACE_S, 0, CHAT_WIDTH - 2 * theme.SPACE_S, CHAT_LIST_HEIGHT,
+                               "ChatLogItemRenderer", padding=0),
+            builders.button("pending_message_bubble_button", "KT_CHATLOG_NEW_MESSAGE", (CHAT_WIDTH - 200) / 2,
+                            CHAT_LIST_HEIGHT - 40, 200, 36, role="primary", size=theme.SMALL_SIZE),
+            builders.icon_button("chat_button", "chat_icon", theme.SPACE_S, row_y, CHAT_ROW_HEIGHT, "primary"),
+            builders.container("chat_input_container", 0, row_y, [
+                builders.panel("chat_input_background", 0, 0, entry_width + theme.SPACE_S, CHAT_ROW_HEIGHT,
+                               theme.PAPER, "flat_background_11"),
+                entry,
+                builders.icon_button("send_button", "send_icon", entry_width + 2 * theme.SPACE_S, 0,
+                                     CHAT_ROW_HEIGHT, "confirm"),
+            ]),
+            builders.icon_button("cancel_chat_button", "close_icon", CHAT_WIDTH - CHAT_ROW_HEIGHT, row_y,
+                                 CHAT_ROW_HEIGHT, "cancel"),
+        ],
+    }
+
+
+def chat_log_item() -> dict:
+    """One line: markup wrapped to the list's width, as tall as it needs."""
+    width = CHAT_WIDTH - 2 * theme.SPACE_S
+    line = builders.text("message_text", "", 0, 0, width, theme.SMALL_SIZE, theme.WHITE, align="left")
+    line.update({"height": CHAT_LINE_HEIGHT, "multiline": True, "wordWrap": True, "autoScale": False,
+                 "vAlign": "top", "autoSize": "vertical", "touchable": False})
+    return {"name": "chat_log_item", "forceWidth": width, "children": [line]}
+
+
+def _badge(name: str, x: float, y: float) -> dict:
+    return {"type": "notification-icon", "name": name, "x": x, "y": y, "visible": False}
+
+
+def _shared_play_controls() -> list:
+    """What every play HUD takes by name: the chat, the robot-change arrows, the two timed buttons, the options
+    button and the centre banner."""
+    right = STAGE_WIDTH - theme.SPACE_M
+    side = theme.BUTTON_HEIGHT
+    banner_width = 700
+    return [
+        builders.container("chat_log_container", 0, 0, [
+            {"type": "chat-log", "name": "chat_log_displayer", "x": CHAT_X, "y": CHAT_Y + 52},
+        ]),
+        builders.container("robot_change_container", 0, STAGE_HEIGHT / 2 - side / 2, [
+            _round_button("prev_robot_button", "arrow_left_icon", theme.SPACE_M, 0, side, "primary"),
+            _round_button("next_robot_button", "arrow_right_icon", STAGE_WIDTH - theme.SPACE_M - side, 0, side,
+                          "primary"),
+        ]),
+        _round_button("edit_robot_button", "robot_icon", right - side, 96 + side + theme.SPACE_S, side, "warm"),
+        _badge("edit_robot_notification_icon", right - BADGE / 2, 96 + side + theme.SPACE_S - BADGE / 2),
+        _round_button("remove_user_effects_button", "sparkle_off_icon", right - side,
+                      96 + 2 * (side + theme.SPACE_S), side, "warm"),
+        _round_button("options_button", "options_icon", right - side, 24, side, "primary"),
+        builders.container("messages_container", (STAGE_WIDTH - banner_width) / 2, 220, [
+            builders.heading("super_message_text", "", 0, 0, banner_width, theme.TITLE_SIZE + 12),
+            builders.heading("message_text", "", 0, 64, banner_width, theme.HEADING_SIZE),
+        ]),
+    ]
+
+
+def lobby_hud() -> dict:
+    """The lobby: the five main buttons along the bottom with their badges, the title of the cut-scene, the
+    currency bar and the cinematic bars."""
+    labels = [("explore_button", "explore_icon", "primary", None), ("play_button", "play_icon", "confirm",
+                                                                       "play_notification"),
+              ("edit_button", "build_icon", "warm", "edit_notification"),
+              ("shop_button", "shop_icon", "primary", "shop_notification"),
+              ("menu_button", "menu_icon", "warm", "menu_notification")]
+    total = len(labels) * MAIN_BUTTON + (len(labels) - 1) * MAIN_GAP
+    x = (STAGE_WIDTH - total) / 2
+    main = []
+    for name, icon, role, badge in labels:
+        main.append(_round_button(name, icon, x, 0, MAIN_BUTTON, role))
+        if badge:
+            main.append(_badge(badge, x + MAIN_BUTTON - BADGE / 2, -BADGE / 3))
+        x += MAIN_BUTTON + MAIN_GAP
+    bar_height = 90
+    return {
+        "name": "lobby_hud",
+        "children": [
+            {"type": "quad", "name": "black_bar_top", "width": STAGE_WIDTH, "height": bar_height,
+             "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
+            {"type": "quad", "name": "black_bar_bottom", "y": STAGE_HEIGHT - bar_height, "width": STAGE_WIDTH,
+             "height": bar_height, "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
+            builders.image("nexus_title", "", (STAGE_WIDTH - 520) / 2, 120, 520, 200) | {"visible": False},
+            builders.container("top_bar_container", 0, 0, []),
+            *_shared_play_controls(),
+            builders.container("main_ui_container", 0, STAGE_HEIGHT - MAIN_BUTTON - theme.SPACE_L, main),
+        ],
+    }
+
+
+def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
+    """A rounded pill: a frame and a gradient fill behind the name, the level on its left, and what shows only when
+    the player's robot is near (the name again, brighter); characters carry an icon and a badge."""
+    inner = [
+        {"type": "9-slice-image", "name": "background_frame", "texture": "flat_background_18", "x": -4, "y": -4,
+         "width": TAG_WIDTH + 8, "height": TAG_HEIGHT + 8, "color": theme.hex_colour(0x1F6FB4)},
+        {"type": "9-slice-image", "name": "background_fill", "texture": "flat_background_11", "x": 0, "y": 0,
+         "width": TAG_WIDTH, "height": TAG_HEIGHT, "color": theme.hex_colour(0x359EF8)},
+        builders.image("far_info_hit", "", 0, 0, TAG_WIDTH, TAG_HEIGHT) | {"alpha": 0},
+        builders.text("user_level_text", "", 6, 4, 28, theme.SMALL_SIZE, theme.WHITE, font=theme.BODY_BOLD_FONT,
+                      outline=True) if not with_icon else builders.image("icon", "", 6, 3, 28, 28),
+        builders.text("info_text", "", 40, 3, TAG_WIDTH - 48, theme.SMALL_SIZE + 2, theme.WHITE,
+                      font=theme.BODY_BOLD_FONT, outline=True),
+        builders.container("near_info_container", 0, TAG_HEIGHT + 2, [
+            builders.text("near_info_text", "", 0, 0, TAG_WIDTH, theme.SMALL_SIZE, theme.CREAM, outline=True),
+        ], alpha=0),
+    ]
+    if with_flag:
+        inner.append(builders.image("user_country_flag", "", TAG_WIDTH - 30, 7, 24, 20))
+    if with_icon:
+        inner.append(_badge("notification_icon", TAG_WIDTH, -BADGE / 2))
+    for node in inner:
+        node.setdefault("touchable", False)
+    return {"name": name, "forceWidth": TAG_WIDTH, "forceHeight": TAG_HEIGHT,
+            "children": [builders.container("scale_container", 0, 0, inner)]}
+
+
+def pause_popup() -> dict:
+    """The settings: how the camera follows the robot, and back to play."""
+    width, height = 520, 330
+    row = theme.SPACE_M
+    content = [
+        builders.text("camera_label", "KT_PAUSE_CAMERA", theme.SPACE_M, row, width - 4 * theme.SPACE_M,
+                      align="left", font=theme.BODY_BOLD_FONT),
+        builders.button("third_person_button", "KT_PAUSE_CAMERA_THIRD", theme.SPACE_M, row + 40, 200,
+                        role="primary"),
+        builders.button("first_person_button", "KT_PAUSE_CAMERA_FIRST", width - 2 * theme.SPACE_M - 200 - theme.SPACE_M,
+                        row + 40, 200, role="warm"),
+    ]
+    footer = builders.button_row([("resume_button", "KT_PAUSE_RESUME", "confirm", "play_icon")],
+                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 240)
+    return builders.popup_frame("pause_popup", width, height, "KT_PAUSE_TITLE", content, footer=footer)
+
+
+def layouts() -> dict:
+    return {
+        "jsonsprite.chatlog.chat_log_json_sprite": chat_log(),
+        "jsonsprite.chatlog.chat_log_item_json_sprite": chat_log_item(),
+        "lobby_hud_json_sprite": lobby_hud(),
+        "chat_room_username_json_sprite": _name_tag("chat_room_username", True, False),
+        "chat_room_npc_username_json_sprite": _name_tag("chat_room_npc_username", False, True),
+        "jsonsprite.pause_popup_json_sprite": pause_popup(),
+    }
+
+
+DEPENDENCIES = {
+    "jsonsprite.chatlog.chat_log_json_sprite": ["jsonsprite.chatlog.chat_log_item_json_sprite"],
+    "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"],
+    "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite"],
+}

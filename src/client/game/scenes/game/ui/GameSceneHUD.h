@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/Callback.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+
+namespace tl {
+
+class BaseButton;
+class BattleMessagesDisplayer;
+class ChatLogDisplayer;
+class DisplayObject;
+class GameScene;
+class NotificationIcon;
+class SoundConfig;
+class TimedDisplayer;
+class UnitProgressHealthBar;
+class UserVehicleValueObject;
+
+/// The base of every play scene's HUD: it wires what the play layouts share by name (the chat log, the own health
+/// bar, the robot-change, edit-robot and clear-effects panels that stay for a while when shown, the options button
+/// and the centre banner), and a subclass names its layout and adds its own controls.
+class GameSceneHUD : public DynamicSprite {
+public:
+    static constexpr double CHANGE_ROBOT_UI_DURATION = 5000;
+    static constexpr double EDIT_ROBOT_UI_DURATION = 5000;
+    static constexpr double CLEAR_SOCIAL_UI_DURATION = 5000;
+    /// Between accepted robot-change presses.
+    static constexpr double CHANGE_ROBOT_UI_DELAY = 750;
+    static constexpr double NO_PRESS = -1;
+    static constexpr int32_t PLAYER_EFFECT_TYPE = 1;
+
+    explicit GameSceneHUD(const Ref<GameScene>& scene);
+    void OnConstructed() override;
+
+    void ShowChangeRobotUI();
+    void HideChangeRobotUI();
+    void ToggleChangeRobotUI();
+    void ShowEditRobotUI();
+    void HideEditRobotUI();
+    void ToggleEditRobotUI();
+    void ShowSocialClearUI();
+    void HideSocialClearUI();
+    void ToggleSocialClearUI();
+
+    /// Queues a message on the centre banner; nothing when the layout has none. Texts are localised markup.
+    void EnqueueMessage(const std::optional<std::string>& title = std::nullopt,
+                        const std::optional<std::string>& message = std::nullopt, double time = 750,
+                        double tweenTimeIn = 500, double tweenTimeOut = 500, const Ref<SoundConfig>& sound = nullptr);
+    void ResetMessageQueue();
+    const Ref<BattleMessagesDisplayer>& messagesQueue() const { return mMessages; }
+
+    /// The play controls step aside, or come back over `duration` ms; the base has none.
+    virtual void Hide() {}
+    virtual void Show(double /*duration*/ = 250) {}
+
+    /// Whether a next or previous press at the frame clock's `now` is accepted; refused presses change nothing.
+    bool AcceptRobotChangePress(double now);
+
+    Ref<DisplayObject> pChatLogContainer;
+    Ref<ChatLogDisplayer> pChatLogDisplayer;
+    Ref<UnitProgressHealthBar> pUserHealthBar;
+    Ref<BaseButton> pOptionsButton;
+
+    bool changeRobotShowing() const;
+    bool editRobotShowing() const;
+    bool socialClearShowing() const;
+    const Ref<BaseButton>& nextRobotButton() const { return mNextRobotButton; }
+    const Ref<BaseButton>& prevRobotButton() const { return mPrevRobotButton; }
+    int32_t currentRobotIndex() const { return mCurrentIndex; }
+    void NextRobot();
+    void PrevRobot();
+
+protected:
+    void OnComponentsCreated() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
+
+    Ref<GameScene> scene() const { return mScene.lock(); }
+
+private:
+    void prepareRobotButtons();
+    void changeToRobotAt(int32_t index);
+    void onRobotListChanged();
+    void onNextPressed(const Ref<BaseButton>& button);
+    void onPrevPressed(const Ref<BaseButton>& button);
+    void onEditRobotPressed(const Ref<BaseButton>& button);
+    void onClearEffectsPressed(const Ref<BaseButton>& button);
+    void onOptionsPressed(const Ref<BaseButton>& button);
+    bool ownRobotFlying() const;
+
+    Weak<GameScene> mScene;
+    bool mSkinChangesAllowed = true;
+    double mLastPressTime = NO_PRESS;
+    Ref<DisplayObject> mRobotChangeContainer;
+    Ref<TimedDisplayer> mRobotChangePanel;
+    Ref<BaseButton> mNextRobotButton;
+    Ref<BaseButton> mPrevRobotButton;
+    Ref<TimedDisplayer> mEditRobotPanel;
+    Ref<BaseButton> mEditRobotButton;
+    Ref<NotificationIcon> mEditRobotNotification;
+    Ref<TimedDisplayer> mClearEffectsPanel;
+    Ref<BaseButton> mClearEffectsButton;
+    Ref<BattleMessagesDisplayer> mMessages;
+    int32_t mCurrentIndex = -1;
+    Callback<void()> mOnRobotListChanged;
+};
+
+}  // namespace tl
