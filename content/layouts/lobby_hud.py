@@ -25,6 +25,11 @@ TAG_HEIGHT = 34
 TAG_WIDTH = 200
 
 
+def _picture(name: str, x: float, y: float, width: float, height: float) -> dict:
+    """An image that the code fills (a flag, an icon, a title); empty until then."""
+    return {"type": "image", "name": name, "x": x, "y": y, "forceWidth": width, "forceHeight": height}
+
+
 def _round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
     return builders.icon_button(name, icon, x, y, size, role)
 
@@ -128,7 +133,7 @@ def lobby_hud() -> dict:
              "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
             {"type": "quad", "name": "black_bar_bottom", "y": STAGE_HEIGHT - bar_height, "width": STAGE_WIDTH,
              "height": bar_height, "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
-            builders.image("nexus_title", "", (STAGE_WIDTH - 520) / 2, 120, 520, 200) | {"visible": False},
+            _picture("nexus_title", (STAGE_WIDTH - 520) / 2, 120, 520, 200) | {"visible": False},
             builders.container("top_bar_container", 0, 0, []),
             *_shared_play_controls(),
             builders.container("main_ui_container", 0, STAGE_HEIGHT - MAIN_BUTTON - theme.SPACE_L, main),
@@ -144,9 +149,9 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
          "width": TAG_WIDTH + 8, "height": TAG_HEIGHT + 8, "color": theme.hex_colour(0x1F6FB4)},
         {"type": "9-slice-image", "name": "background_fill", "texture": "flat_background_11", "x": 0, "y": 0,
          "width": TAG_WIDTH, "height": TAG_HEIGHT, "color": theme.hex_colour(0x359EF8)},
-        builders.image("far_info_hit", "", 0, 0, TAG_WIDTH, TAG_HEIGHT) | {"alpha": 0},
+        _picture("far_info_hit", 0, 0, TAG_WIDTH, TAG_HEIGHT) | {"alpha": 0},
         builders.text("user_level_text", "", 6, 4, 28, theme.SMALL_SIZE, theme.WHITE, font=theme.BODY_BOLD_FONT,
-                      outline=True) if not with_icon else builders.image("icon", "", 6, 3, 28, 28),
+                      outline=True) if not with_icon else _picture("icon", 6, 3, 28, 28),
         builders.text("info_text", "", 40, 3, TAG_WIDTH - 48, theme.SMALL_SIZE + 2, theme.WHITE,
                       font=theme.BODY_BOLD_FONT, outline=True),
         builders.container("near_info_container", 0, TAG_HEIGHT + 2, [
@@ -154,7 +159,7 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
         ], alpha=0),
     ]
     if with_flag:
-        inner.append(builders.image("user_country_flag", "", TAG_WIDTH - 30, 7, 24, 20))
+        inner.append(_picture("user_country_flag", TAG_WIDTH - 30, 7, 24, 20))
     if with_icon:
         inner.append(_badge("notification_icon", TAG_WIDTH, -BADGE / 2))
     for node in inner:

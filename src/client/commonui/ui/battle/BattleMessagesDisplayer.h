@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Ref.h"
 #include "client/app/INextFrameListener.h"
 
 namespace tl {

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/Random.h"
-#include "base/Text.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/scroll/ItemListDynamicSizeHelper.h"
@@ -37,13 +36,14 @@
 #include "client/social/userbehavior/PasswordCheck.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/process/BaseTextModerationProcess.h"
+#include "client/utils/string/StringFormatter.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "fingrelcustom/gestures/TapGesture.h"
 #include "platform/stage/KeyCode.h"
-#include "plovettecustom/text/TextField.h"
 #include "platform/textinput/TextEntryFocus.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl {
 namespace {
@@ -107,17 +107,18 @@ bool IsAllowedCharacter(char32_t c) {
     static constexpr char32_t EXTRA_SYMBOLS[] = {0xA3, 0xA4, 0xA7, 0xA8, 0xB4, 0x2018, 0x2019, 0x20AC};
     static constexpr char32_t REFUSED_LATIN1[] = {0xC3, 0xCC, 0xD0, 0xD2, 0xD5, 0xD7, 0xDE,
                                                   0xE3, 0xEC, 0xF0, 0xF2, 0xF5, 0xF7, 0xFE};
-    static constexpr char32_t EXTRA_LETTERS[] = {0x104, 0x105, 0x106, 0x107, 0x118, 0x119, 0x11E, 0x11F,
-                                                 0x130, 0x131, 0x141, 0x142, 0x143, 0x144, 0x152, 0x153,
-                                                 0x15A, 0x15B, 0x15E, 0x15F, 0x160, 0x161, 0x179, 0x17A,
-                                                 0x17B, 0x17C, 0x17D, 0x17E};
+    static constexpr char32_t EXTRA_LETTERS[] = {0x104, 0x105, 0x106, 0x107, 0x118, 0x119, 0x11E, 0x11F, 0x130, 0x131,
+                                                 0x141, 0x142, 0x143, 0x144, 0x152, 0x153, 0x15A, 0x15B, 0x15E, 0x15F,
+                                                 0x160, 0x161, 0x179, 0x17A, 0x17B, 0x17C, 0x17D, 0x17E};
     if (c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r') {
         return true;
     }
     if (c >= 0x21 && c <= 0x7E) {
         return c != '@';
     }
-    auto contains = [c](const auto& list) { return std::find(std::begin(list), std::end(list), c) != std::end(list); };
+    auto contains = [c](const auto& list) {
+        return std::find(std::begin(list), std::end(list), c) != std::end(list);
+    };
     if (contains(EXTRA_SYMBOLS) || contains(EXTRA_LETTERS)) {
         return true;
     }
@@ -234,27 +235,9 @@ std::string ChatLogDisplayer::GetNameColorForActorId(int32_t actorId) {
     return color;
 }
 
-std::string ChatLogDisplayer::EscapeUserText(std::string_view text) {
-    const std::string_view cut = Text::TruncateUtf16(text, MAX_USER_TEXT_UNITS);
-    std::string safe;
-    safe.reserve(cut.size());
-    for (const char c : cut) {
-        switch (c) {
-        case '&':
-            safe += "&amp;";
-            break;
-        case '<':
-            safe += "&lt;";
-            break;
-        case '>':
-            safe += "&gt;";
-            break;
-        default:
-            safe += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? ' ' : c;
-            break;
-        }
-    }
-    return safe;
+std::string ChatLogDisplayer::SafeName(const GameModeUserData& user) {
+    return user.EscapedName.empty() ? StringFormatter::EscapeLine(user.Name().value_or(""), MAX_USER_TEXT_UNITS)
+                                    : user.EscapedName;
 }
 
 bool ChatLogDisplayer::HasOnlyAllowedCharacters(std::string_view text) {
@@ -271,8 +254,7 @@ std::string ChatLogDisplayer::systemLine(const std::string& text, const std::str
 }
 
 std::string ChatLogDisplayer::coloredName(const Ref<GameModeUserData>& user) const {
-    return "<FONT COLOR=\"#" + GetNameColorForActorId(user->ActorId) + "\">" +
-           EscapeUserText(user->Name().value_or("")) + "</FONT>";
+    return "<FONT COLOR=\"#" + GetNameColorForActorId(user->ActorId) + "\">" + SafeName(*user) + "</FONT>";
 }
 
 void ChatLogDisplayer::LogSystemMessage(const std::string& text, bool highlighted) {
@@ -296,8 +278,8 @@ void ChatLogDisplayer::LogUserMessage(const Ref<GameModeUserData>& user, const s
     if (!user) {
         return;
     }
-    const std::string line = "<FONT COLOR=\"#" + GetNameColorForActorId(user->ActorId) + "\">" +
-                             EscapeUserText(user->Name().value_or("")) + ": </FONT>" + message;
+    const std::string line =
+        "<FONT COLOR=\"#" + GetNameColorForActorId(user->ActorId) + "\">" + SafeName(*user) + ": </FONT>" + message;
     addLine(line, user->ProfileId.empty() ? std::nullopt : std::optional<std::string>(user->ProfileId));
 }
 
@@ -497,8 +479,7 @@ int32_t ChatLogDisplayer::RestrictionAt(double now) const {
     if (mLastMessageTime != UNSET_TIME && now - mLastMessageTime < mDelayBetweenMessages) {
         return RESTRICTION_TOO_SOON;
     }
-    if (mWindowStart != UNSET_TIME && now - mWindowStart < mWindowLength &&
-        mWindowCount + 1 > mMaxMessagesPerWindow) {
+    if (mWindowStart != UNSET_TIME && now - mWindowStart < mWindowLength && mWindowCount + 1 > mMaxMessagesPerWindow) {
         return RESTRICTION_TOO_MANY;
     }
     return RESTRICTION_NONE;
@@ -555,7 +536,8 @@ void ChatLogDisplayer::Send(const CanSend& canSend, const Outcome& outcome) {
     mValidating = true;
     Weak<ChatLogDisplayer> weak(Ref<ChatLogDisplayer>(this));
     if (isGameConnectionReady()) {
-        activeGameConnection()->SendExchange(SFSCommand::SEND_CHAT_MESSAGE, ExchangeCallback([weak](const Value& result) {
+        activeGameConnection()->SendExchange(SFSCommand::SEND_CHAT_MESSAGE,
+                                             ExchangeCallback([weak](const Value& result) {
                                                  if (Ref<ChatLogDisplayer> chatLog = weak.lock()) {
                                                      chatLog->onSendSucceeded(result);
                                                  }
@@ -615,10 +597,11 @@ void ChatLogDisplayer::showOwnMessageLocally(const Ref<UserBehaviorResult>& resu
     if (!own || !own->pGameModeData) {
         return;
     }
-    const std::string message = EscapeUserText(result ? result->textToDisplay().value_or("") : std::string());
+    const std::string message =
+        StringFormatter::EscapeLine(result ? result->textToDisplay().value_or("") : std::string(), MAX_USER_TEXT_UNITS);
     LogUserMessage(own->pGameModeData, message);
-    if (const auto activity = As<RobotAvatarActivityBehavior>(
-            own->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))) {
+    if (const auto activity =
+            As<RobotAvatarActivityBehavior>(own->GetBehaviorByType(BehaviorType::BEHAVIOR_ACTIVITY))) {
         activity->ShowMessage(message.empty() ? " " : message);
     }
 }

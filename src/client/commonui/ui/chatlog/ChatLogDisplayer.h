@@ -62,7 +62,7 @@ public:
     void LogSystemMessageColor(const std::string& text, const std::string& color, bool highlighted = false);
     /// A system line whose first "{username}" is the user's coloured name.
     void LogUserSystemMessage(const std::string& text, const Ref<GameModeUserData>& user, bool highlighted = false);
-    /// A player's message; `message` is markup that the caller has made safe (see `EscapeUserText`).
+    /// A player's message; `message` is markup that the caller has made safe (`StringFormatter::EscapeLine`).
     void LogUserMessage(const Ref<GameModeUserData>& user, const std::string& message);
     /// Gives every line back to the pool and empties the list.
     void Reset();
@@ -70,9 +70,8 @@ public:
 
     /// The colour text (six hex digits) that an actor's name keeps for the whole run.
     static std::string GetNameColorForActorId(int32_t actorId);
-    /// A player's text made safe for a line's markup: "&", "<" and ">" as entities, line breaks and other control
-    /// characters as spaces, and no longer than `MAX_USER_TEXT_UNITS`.
-    static std::string EscapeUserText(std::string_view text);
+    /// A player's name made safe for a line's markup, whatever the player chose as a name.
+    static std::string SafeName(const GameModeUserData& user);
     /// Whether every character of a text is one that players may chat with.
     static bool HasOnlyAllowedCharacters(std::string_view text);
     /// The restriction that a send at `now` meets, by the rate rules.

@@ -1,6 +1,7 @@
 #include "client/game/components/rosters/GameRemoteRobotController.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarEnvironmentVoxelBehavior.h"
@@ -24,7 +25,10 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -135,10 +139,24 @@ void GameRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     if (!owner) {
         return;
     }
-    if (useNameTags() && robot->pRobotVO && !robot->pRobotVO->isOwn()) {
-        NotBuiltYet("players' name tags");
+    if (useNameTags() && robot != owner->pMainUserRobot && robot->pGameModeData) {
+        addNameTag(*owner, robot);
     }
     robot->setParent(owner->pKorvaneView);
+}
+
+void GameRemoteRobotController::addNameTag(GameScene& owner, const Ref<RobotAvatar>& robot) {
+    const Ref<GameModeCatalogItemValueObject> mode = CatalogsModel::pGameModeCatalog->GetValueObject(owner.gameMode());
+    const int32_t key = robot->pGameModeData->SmartfoxUserId;
+    if (auto previous = owner.pNameTagsTooltips.find(key); previous != owner.pNameTagsTooltips.end()) {
+        TooltipManager::GetInstance()->RemoveTooltip(previous->second);
+        previous->second->Dispose();
+        owner.pNameTagsTooltips.erase(previous);
+    }
+    auto tag = New<UserNameTagTooltip>(robot->pToolTipPivot, mode && mode->ShowUserFlags);
+    tag->SetData(robot->pGameModeData);
+    owner.pNameTagsTooltips[key] = tag;
+    TooltipManager::GetInstance()->AddTooltip(tag);
 }
 
 void GameRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {

@@ -26,6 +26,8 @@ private:
     void addOwnRobotBehaviors(const Ref<RobotAvatar>& robot);
     void addOtherRobotBehaviors(const Ref<RobotAvatar>& robot);
     void addSharedBehaviors(const Ref<RobotAvatar>& robot);
+    /// The player's name tag over another player's robot, replacing an earlier one of the same user.
+    void addNameTag(GameScene& owner, const Ref<RobotAvatar>& robot);
 
     Weak<GameScene> mScene;
 };

@@ -8,7 +8,10 @@
 #include "base/NotBuiltYet.h"
 #include "base/Random.h"
 #include "client/app/GlobalData.h"
+#include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -21,10 +24,6 @@
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
-#include "client/commonui/popups/BasePausePopup.h"
-#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
-#include "client/commonui/tooltips/UserNameTagTooltip.h"
-#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/input/InputScheme.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
@@ -136,7 +135,7 @@ void LobbyScene::OnPreInitialization() {
     const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(LobbyHUD::DEPENDENCIES());
-    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT});
+    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite"});
     PreloadResource(seasons->GetPortalTextureFile(true));
     PreloadResource(seasons->GetLobbyArenaFile());
     PreloadSound(seasons->GetSceneMusic(GAME_MODE));

@@ -1,0 +1,246 @@
+#include "client/commonui/tooltips/BaseUserNameTagTooltip.h"
+
+#include <utility>
+
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
+#include "client/commonui/ui/DisplayObjectEffects.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/utils/tween/PropertyTweens.h"
+#include "client/utils/tween/TweenTimeline.h"
+#include "engine3d/Pivot3D.h"
+#include "fingrelcustom/core/GestureState.h"
+#include "fingrelcustom/gestures/TapGesture.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr double NAME_PADDING = 10;
+constexpr double LEVEL_ROOM = 20;
+constexpr double FRAME_MARGIN = 15;
+
+}  // namespace
+
+BaseUserNameTagTooltip::BaseUserNameTagTooltip(const Ref<Pivot3D>& anchor) : BaseTooltip(anchor) {
+    pAutoTouchable = false;
+    pMinVisibilityDistance = MIN_VISIBILITY_DISTANCE;
+}
+
+double BaseUserNameTagTooltip::screenScale() const {
+    return layoutScale();
+}
+
+void BaseUserNameTagTooltip::OnComponentsCreated() {
+    mFrame = GetComponentByName<DynamicScale9Image>("background_frame");
+    mFill = GetComponentByName<DynamicScale9Image>("background_fill");
+    mFarHit = GetComponentByName<DisplayObject>("far_info_hit");
+    mNearContainer = GetComponentByName<DisplayObject>("near_info_container");
+    mInfoText = GetComponentByName<TextField>("info_text");
+    mLevelText = GetComponentByName<TextField>("user_level_text");
+    mNearText = GetComponentByName<TextField>("near_info_text");
+    mScaleContainer = GetComponentByName<DisplayObject>("scale_container");
+    for (const Ref<DisplayObject>& faded : {mNearContainer, Ref<DisplayObject>(mNearText)}) {
+        if (faded) {
+            faded->setAlpha(0);
+        }
+    }
+    if (const Ref<TextField>& name = mInfoText ? mInfoText : mNearText) {
+        name->listener = Ref<ITextFieldListener>(this);
+    }
+    // The layout may be generated again: the earlier effects and gesture go first.
+    if (Ref<DisplayObjectEffects> previous = std::exchange(mPressEffects, nullptr)) {
+        previous->Dispose();
+    }
+    if (Ref<TapGesture> previous = std::exchange(mTap, nullptr)) {
+        previous->dispose();
+    }
+    setPivotX(forceWidth() / 2);
+    mTap = New<TapGesture>(Ref<Object>(this));
+    mTap->gesturePossibleSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapStarted));
+    mTap->gestureStateChangeSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapState));
+    mTap->gestureRecognizedSignal()->add(Bind(this, &BaseUserNameTagTooltip::onTapped));
+    if (mScaleContainer) {
+        mPressEffects = New<DisplayObjectEffects>(mScaleContainer);
+        mPressEffects->setShrinkScale(PRESSED_SCALE);
+    }
+    const Ref<GameScene> scene = GameScene::current();
+    mOwnRobot = scene ? Weak<RobotAvatar>(scene->pMainUserRobot) : Weak<RobotAvatar>();
+    if (!mOwnRobot.lock()) {
+        return;
+    }
+    mNear = ownRobotNear();
+    const double alpha = mNear ? 1 : 0;
+    for (const Ref<DisplayObject>& faded : {mNearContainer, Ref<DisplayObject>(mNearText)}) {
+        if (faded) {
+            faded->setAlpha(alpha);
+        }
+    }
+    if (mNearContainer) {
+        mNearContainer->touchable = mNear;
+    }
+    if (!mNear && mFarHit) {
+        moveTapTo(mFarHit);
+    }
+}
+
+bool BaseUserNameTagTooltip::ownRobotNear() const {
+    const Ref<RobotAvatar> own = mOwnRobot.lock();
+    if (!own || !own->parent() || !pPivot) {
+        return false;
+    }
+    Vec3 anchor;
+    pPivot->getPosition(anchor, false);
+    const Vec3 at = own->position();
+    const double dx = at.x - anchor.x;
+    const double dy = at.y - anchor.y;
+    const double dz = at.z - anchor.z;
+    return dx * dx + dy * dy + dz * dz < BUTTON_HIDING_DISTANCE;
+}
+
+void BaseUserNameTagTooltip::OnInnerUpdate(double /*time*/, double /*delta*/) {
+    if (ownRobotNear()) {
+        Trigger();
+    } else {
+        Untrigger();
+    }
+}
+
+void BaseUserNameTagTooltip::moveTapTo(const Ref<DisplayObject>& target) {
+    if (mTap && target) {
+        mTap->setTarget(Ref<Object>(target));
+    }
+}
+
+void BaseUserNameTagTooltip::fadeNearContent(double alpha) {
+    if (Ref<TweenTimeline> running = std::exchange(mFade, nullptr)) {
+        running->Dispose();
+    }
+    mFade = TweenTimeline::Create()->SetPrepare(false);
+    for (const Ref<DisplayObject>& faded : {mNearContainer, Ref<DisplayObject>(mNearText)}) {
+        if (faded) {
+            mFade->Append(
+                Ref<ITweenable>(TweenAlpha::Create()->Tween(Ref<Object>(faded), faded->alpha(), alpha, FADE_MS)));
+        }
+    }
+    mFade->Start();
+}
+
+void BaseUserNameTagTooltip::Trigger() {
+    if (mNear) {
+        return;
+    }
+    moveTapTo(Ref<DisplayObject>(this));
+    if (mNearContainer) {
+        mNearContainer->touchable = true;
+    }
+    mNear = true;
+    fadeNearContent(1);
+    OnTriggered();
+}
+
+void BaseUserNameTagTooltip::Untrigger() {
+    if (!mNear) {
+        return;
+    }
+    if (mFarHit) {
+        moveTapTo(mFarHit);
+    }
+    if (mNearContainer) {
+        mNearContainer->touchable = false;
+    }
+    mNear = false;
+    fadeNearContent(0);
+    OnUntriggered();
+}
+
+// Pressing and tapping.
+
+void BaseUserNameTagTooltip::onTapStarted(const Ref<Gesture>&) {
+    if (mPressEffects) {
+        mPressEffects->Shrink();
+    }
+}
+
+void BaseUserNameTagTooltip::onTapState(const Ref<Gesture>& gesture) {
+    const GestureState* state = &gesture->state();
+    if (state == &GestureState::FAILED || state == &GestureState::CANCELLED || state == &GestureState::ENDED) {
+        resetPress();
+    }
+}
+
+void BaseUserNameTagTooltip::onTapped(const Ref<Gesture>&) {
+    resetPress();
+    OnExecuteShortcut();
+}
+
+void BaseUserNameTagTooltip::resetPress() {
+    if (mPressEffects) {
+        mPressEffects->StopShrink();
+    }
+    if (mScaleContainer) {
+        mScaleContainer->setScale(1);
+        mScaleContainer->setX(0);
+        mScaleContainer->setY(0);
+    }
+}
+
+// The background around the name.
+
+Rectangle BaseUserNameTagTooltip::NameBounds() const {
+    const Ref<TextField>& name = mInfoText ? mInfoText : mNearText;
+    if (!name) {
+        return Rectangle();
+    }
+    const double width = name->realTextWidth();
+    const double left = name->x() + (name->width() - width) / 2;
+    return Rectangle(left, name->y(), width, name->height());
+}
+
+void BaseUserNameTagTooltip::onSizeChange(TextField& /*textField*/, double /*newWidth*/, double /*newHeight*/) {
+    LayoutBackground();
+}
+
+void BaseUserNameTagTooltip::LayoutBackground() {
+    const double s = screenScale();
+    Rectangle bounds = NameBounds();
+    double width = bounds.width + NAME_PADDING * s;
+    if (mFarHit) {
+        mFarHit->setX(bounds.x);
+        mFarHit->setWidth(bounds.width);
+    }
+    if (mLevelText) {
+        width += LEVEL_ROOM * s;
+        bounds.x -= LEVEL_ROOM * s;
+        mLevelText->setX(bounds.x);
+    }
+    for (const Ref<DynamicScale9Image>& part : {mFrame, mFill}) {
+        if (part) {
+            part->setX(bounds.x - FRAME_MARGIN * s);
+            part->setWidth(width + FRAME_MARGIN * s);
+        }
+    }
+    setPivotX(bounds.x + width / 2);
+    if (mPressEffects) {
+        mPressEffects->setForceWidth(width + FRAME_MARGIN * s);
+        mPressEffects->setForceHeight(forceHeight());
+    }
+}
+
+void BaseUserNameTagTooltip::OnDispose() {
+    if (Ref<TapGesture> tap = std::exchange(mTap, nullptr)) {
+        tap->dispose();
+    }
+    if (Ref<TweenTimeline> fade = std::exchange(mFade, nullptr)) {
+        fade->Dispose();
+    }
+    if (Ref<DisplayObjectEffects> effects = std::exchange(mPressEffects, nullptr)) {
+        effects->Dispose();
+    }
+    mOwnRobot = nullptr;
+    BaseTooltip::OnDispose();
+}
+
+}  // namespace tl

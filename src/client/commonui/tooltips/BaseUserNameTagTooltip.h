@@ -1,0 +1,77 @@
+#pragma once
+
+#include "client/managers/tooltips/BaseTooltip.h"
+#include "plovettecustom/geom/Geometry.h"
+#include "plovettecustom/text/ITextFieldListener.h"
+
+namespace tl {
+
+class DisplayObject;
+class DisplayObjectEffects;
+class DynamicImage;
+class DynamicScale9Image;
+class Gesture;
+class RobotAvatar;
+class Sprite;
+class TapGesture;
+class TextField;
+class TweenTimeline;
+
+/// The name over a robot: far from the own robot only the name shows; near it, a second layer fades in and the
+/// tag can be tapped. Subclasses say what a tap does and what the tag shows.
+class BaseUserNameTagTooltip : public BaseTooltip, public ITextFieldListener {
+public:
+    /// Deeper than this in front of the camera, the tag does not show.
+    static constexpr double MIN_VISIBILITY_DISTANCE = 448;
+    /// The squared world distance from the own robot below which a tag is near.
+    static constexpr double BUTTON_HIDING_DISTANCE = 16384;
+    static constexpr double FADE_MS = 250;
+    static constexpr double PRESSED_SCALE = 0.9;
+
+    explicit BaseUserNameTagTooltip(const Ref<Pivot3D>& anchor);
+
+    bool near() const { return mNear; }
+    void onSizeChange(TextField& textField, double newWidth, double newHeight) override;
+
+protected:
+    void OnComponentsCreated() override;
+    void OnInnerUpdate(double time, double delta) override;
+    void OnDispose() override;
+
+    void Trigger();
+    void Untrigger();
+    virtual void OnTriggered() {}
+    virtual void OnUntriggered() {}
+    virtual void OnExecuteShortcut() {}
+    /// Sizes the frame and the fill around the name, keeping the tag centred over its anchor.
+    virtual void LayoutBackground();
+    /// The name's glyphs in the name text's parent.
+    Rectangle NameBounds() const;
+    double screenScale() const;
+
+    Ref<DynamicScale9Image> mFrame;
+    Ref<DynamicScale9Image> mFill;
+    Ref<DisplayObject> mFarHit;
+    Ref<DisplayObject> mNearContainer;
+    Ref<TextField> mInfoText;
+    Ref<TextField> mLevelText;
+    Ref<TextField> mNearText;
+    Ref<DisplayObject> mScaleContainer;
+    Weak<RobotAvatar> mOwnRobot;
+
+private:
+    void fadeNearContent(double alpha);
+    void onTapState(const Ref<Gesture>& gesture);
+    void onTapStarted(const Ref<Gesture>& gesture);
+    void onTapped(const Ref<Gesture>& gesture);
+    void resetPress();
+    void moveTapTo(const Ref<DisplayObject>& target);
+    bool ownRobotNear() const;
+
+    bool mNear = false;
+    Ref<TweenTimeline> mFade;
+    Ref<TapGesture> mTap;
+    Ref<DisplayObjectEffects> mPressEffects;
+};
+
+}  // namespace tl

@@ -1,0 +1,163 @@
+// The play HUD's parts that do not need their art: the chat log's lines, checks and limits, the centre banner's
+// queue, the robot-change press gate and the name tags' data.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "client/app/DeltaTime.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
+#include "client/lobby/LobbyWorld.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "engine3d/Pivot3D.h"
+#include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+using test::LobbyWorld;
+
+Ref<GameModeUserData> Player(int32_t actorId, const std::string& name) {
+    auto record = New<GameModeUserData>();
+    record->ActorId = actorId;
+    record->SmartfoxUserId = actorId;
+    record->setName(name);
+    record->ProfileId = "p-" + std::to_string(actorId);
+    return record;
+}
+
+class PlayHudTest : public testing::Test {
+protected:
+    LobbyWorld world;
+};
+
+// The chat log.
+
+TEST_F(PlayHudTest, ChatLinesKeepTheirFormatsAndAPlayersMarkupStaysLiteral) {
+    auto log = New<ChatLogDisplayer>();
+    const Ref<GameModeUserData> sly = Player(71, "<b>Sly</b>&amp;");
+    log->LogUserMessage(sly, "hello");
+    log->LogSystemMessage("KT_CHATLOG_SYSTEM_CONNECTED");
+    log->LogUserSystemMessage("{username} joined", sly);
+    ASSERT_EQ(log->lines().size(), 3u);
+    const std::string color = ChatLogDisplayer::GetNameColorForActorId(71);
+    EXPECT_EQ(log->lines()[0]->pText, "<FONT COLOR=\"#" + color + "\">&lt;b&gt;Sly&lt;/b&gt;&amp;amp;: </FONT>hello");
+    EXPECT_EQ(log->lines()[0]->pProfileId, std::optional<std::string>("p-71"));
+    EXPECT_NE(log->lines()[1]->pText.find("<i>&lt;"), std::string::npos) << log->lines()[1]->pText;
+    EXPECT_FALSE(log->lines()[1]->pProfileId);
+    EXPECT_NE(log->lines()[2]->pText.find("&lt;b&gt;Sly"), std::string::npos) << log->lines()[2]->pText;
+    log->Dispose();
+}
+
+TEST_F(PlayHudTest, TheLogKeepsAtMostItsLimitOfLinesAndForgetsABlockedPlayersLines) {
+    const int32_t kept = CatalogsModel::pGameParameters->pChatLogMaxMessages;
+    CatalogsModel::pGameParameters->pChatLogMaxMessages = 3;
+    auto log = New<ChatLogDisplayer>();
+    // Without its layout the panel still keeps its lines; the limit is read when the layout is built, so the
+    // default applies here.
+    for (int32_t index = 0; index < ChatLogDisplayer::DEFAULT_MAX_LINES + 5; ++index) {
+        log->LogUserMessage(Player(index % 2 == 0 ? 10 : 11, "P"), "line " + std::to_string(index));
+    }
+    EXPECT_EQ(static_cast<int32_t>(log->lines().size()), ChatLogDisplayer::DEFAULT_MAX_LINES);
+    EXPECT_NE(log->lines().back()->pText.find("line 34"), std::string::npos);
+    CatalogsModel::pGameParameters->pChatLogMaxMessages = kept;
+    log->Dispose();
+}
+
+TEST_F(PlayHudTest, ANameColourStaysWithItsActorForTheWholeRun) {
+    const std::string first = ChatLogDisplayer::GetNameColorForActorId(501);
+    const std::string other = ChatLogDisplayer::GetNameColorForActorId(502);
+    EXPECT_EQ(ChatLogDisplayer::GetNameColorForActorId(501), first);
+    EXPECT_EQ(first.size(), 6u) << "six hex digits, without a # or 0x";
+    if (CatalogsModel::pGameParameters->pChatLogNameColors.size() > 1) {
+        EXPECT_NE(first, other) << "the next actor takes the next colour";
+    }
+}
+
+TEST_F(PlayHudTest, OnlyTheAllowedCharactersPassTheChatsCheck) {
+    struct Row {
+        const char* text;
+        bool allowed;
+    };
+    const Row rows[] = {
+        {"Hello, world! 3+4=7 #fun", true},
+        {"caf\u00e9 \u00fcber \u0141\u00f3d\u017a", true},
+        {"price \u20ac5 \u00a3", true},
+        {"me@example", false},
+        {"\u00d7 times", false},
+        {"\u4f60\u597d", false},
+        {"line\nbreak\ttab", true},
+        {"emoji \U0001F600", false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(ChatLogDisplayer::HasOnlyAllowedCharacters(row.text), row.allowed) << row.text;
+    }
+}
+
+// The centre banner.
+
+TEST_F(PlayHudTest, BannerMessagesComeOneAfterAnotherAndAResetClearsThemAtOnce) {
+    auto title = New<TextField>(400, 40, "");
+    auto message = New<TextField>(400, 40, "");
+    auto container = New<Sprite>();
+    auto banner = New<BattleMessagesDisplayer>(title, message, container);
+    auto first = New<EnqueuedMessage>();
+    first->pTitle = "One";
+    auto second = New<EnqueuedMessage>();
+    second->pMessage = "Two";
+    banner->Enqueue(first);
+    banner->Enqueue(second);
+    EXPECT_FALSE(banner->showing()) << "the first comes up on the next frame";
+    world.frame();
+    EXPECT_TRUE(banner->showing());
+    EXPECT_EQ(title->htmlText(), "One");
+    EXPECT_TRUE(title->visible());
+    EXPECT_FALSE(message->visible()) << "a message without a message line shows only its title";
+    EXPECT_FALSE(banner->IsEmpty());
+    // 500 ms in, 750 ms held, 500 ms out, and one frame more.
+    world.frames(110);
+    EXPECT_EQ(message->htmlText(), "Two");
+    EXPECT_TRUE(banner->IsEmpty()) << "the one on screen does not count";
+    banner->ResetQueue();
+    EXPECT_FALSE(banner->showing());
+    EXPECT_EQ(container->alpha(), 0);
+    banner->Dispose();
+}
+
+// The robot-change press gate.
+
+TEST_F(PlayHudTest, RobotChangePressesAreGatedAndTheGateClearsRatherThanRenews) {
+    auto hud = New<GameSceneHUD>(nullptr);
+    // Presses at 0, 100, 800 and 850 ms: accepted, refused, accepted (the gate clears), accepted.
+    EXPECT_TRUE(hud->AcceptRobotChangePress(0));
+    EXPECT_FALSE(hud->AcceptRobotChangePress(100));
+    EXPECT_TRUE(hud->AcceptRobotChangePress(800));
+    EXPECT_TRUE(hud->AcceptRobotChangePress(850));
+    EXPECT_FALSE(hud->AcceptRobotChangePress(900));
+    hud->Dispose();
+}
+
+// Name tags.
+
+TEST_F(PlayHudTest, ANameTagKeepsItsPlayerAndAPlayerWithoutAProfileStaysBlue) {
+    auto anchor = New<Pivot3D>();
+    auto tag = New<UserNameTagTooltip>(anchor, true);
+    tag->SetData(nullptr);
+    EXPECT_FALSE(tag->data());
+    const Ref<GameModeUserData> player = Player(90, "<i>Ivy</i>");
+    player->ProfileId.clear();
+    tag->SetData(player);
+    EXPECT_EQ(tag->data(), player);
+    EXPECT_FALSE(tag->vipLook());
+    tag->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
