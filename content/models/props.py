@@ -1,6 +1,7 @@
 """Props that the presentation itself shows: blob shadows under robots and pets, the editors' backdrop tube, the
-bobbing arrow that points the player at someone, the exclamation mark of a robot that wants attention, the photo
-camera that a robot holds in photo mode and the round stage that robots and pets stand on for their pictures.
+bobbing arrow that points the player at someone, the exclamation mark of a robot that wants attention, the
+question mark of a display item with nothing to show, the photo camera that a robot holds in photo mode and the
+round stage that robots and pets stand on for their pictures.
 
 Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
 The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
@@ -52,6 +53,21 @@ def _exclamation_mark():
     return model
 
 
+QUESTION_BLUE = 0x3FA9F5
+
+
+def _question_mark():
+    """A chunky blue question mark standing on its dot, over a display item with nothing to show."""
+    model = Model("mesh.question_mark")
+    model.add(Part("box", (5.0, 1.6, 1.6), (0, 9.2, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 3.4, 1.6), (1.8, 7.6, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 1.6, 1.6), (1.0, 5.8, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 2.2, 1.6), (0, 4.4, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 1.6, 1.6), (-1.8, 8.0, 0), color=QUESTION_BLUE),
+              Part("box", (1.8, 1.8, 1.8), (0, 1.2, 0), color=QUESTION_BLUE))
+    return model
+
+
 def _photo_camera():
     """A toy photo camera with a big round lens looking forward (+Z)."""
     model = Model("mesh.props.user_prop_camera")
@@ -91,7 +107,7 @@ def _backdrop_parts():
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
             _shadow("mesh.shadows.shadow_type_01", False), _shadow("mesh.shadows.shadow_type_npc", False),
-            _arrow_marker(), _exclamation_mark(), _photo_camera(), _snapshot_stage()]
+            _arrow_marker(), _exclamation_mark(), _question_mark(), _photo_camera(), _snapshot_stage()]
 
 
 def containers():

@@ -14,8 +14,11 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/online/domain/PositionInfo.h"
@@ -217,6 +220,47 @@ TEST_F(WorldItemsTest, ACharacterStandsOnItsItemAndGreetsAVisitorWhoFacesIt) {
     world.frames(ToInt32(LobbyRobotBaseNPCBehavior::GREETING_INTERVAL / PlaySceneWorld::FRAME_MS));
     DriveTo(*scene, 10, 13, 180);
     EXPECT_EQ(Lines(*vuz->robot()), 1);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(WorldItemsTest, AnAreaOfTheLobbyShowsItsNameWhileTheRobotIsNearItsCornerAndAPressSwellsIt) {
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_builders_yard", 10, GROUND, 10)});
+    ASSERT_TRUE(scene);
+    const auto yard = BehaviorAt<LobbyAreaTriggerWorldItemBehavior>(*scene, 10, GROUND, 10,
+                                                                    BehaviorType::BEHAVIOR_WORLD_ITEM_LOBBY_AREA);
+    ASSERT_TRUE(yard);
+    const Ref<LobbyTriggerTooltip> title = yard->titleTooltip();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), localize("KT_WORLD_ITEM_LOBBY_BUILDERS_YARD"));
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    EXPECT_DOUBLE_EQ(yard->pWorldX, 10 * config.pGridSize + config.pOffsetTileXInUnits) << "the anchor cell's corner";
+
+    DriveTo(*scene, 24, 24);
+    EXPECT_FALSE(yard->triggered());
+    EXPECT_FALSE(title->enabled()) << "closed while the robot is away";
+    DriveTo(*scene, 11, 13);
+    EXPECT_TRUE(yard->triggered());
+    EXPECT_TRUE(title->enabled());
+
+    yard->TapStart();
+    world.frames(20);
+    Vec3 scale;
+    yard->GetMesh()->getScale(scale);
+    EXPECT_NEAR(scale.x, 0.99, 1e-9) << "pressed down";
+    yard->TapSuccess();
+    yard->GetMesh()->getScale(scale);
+    EXPECT_NEAR(scale.x, 1.25, 1e-9) << "released while the robot is near";
+
+    DriveTo(*scene, 24, 24);
+    EXPECT_FALSE(title->enabled());
+    yard->TapEnd();
+    yard->GetMesh()->getScale(scale);
+    EXPECT_NEAR(scale.x, 1, 1e-9) << "released far away";
 }
 
 }  // namespace

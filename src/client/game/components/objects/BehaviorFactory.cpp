@@ -15,6 +15,7 @@
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
@@ -178,6 +179,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<SpawnPointWorldItemBehavior>());
     } else if (name == "WorldItemSoundBehavior") {
         mesh->AddBehavior(New<WorldItemSoundBehavior>());
+    } else if (name == "LobbyAreaTriggerWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyAreaTriggerWorldItemBehavior>());
     } else if (name == "LobbyRobotAnchorBehavior") {
         mesh->AddBehavior(New<LobbyRobotAnchorBehavior>());
     } else if (name == "LobbyRobotLazyNPCBehavior") {
