@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/text/TextRaster.h"
+
 namespace tl {
 namespace {
 
@@ -86,6 +88,47 @@ Result<std::string> MessageStyleUtility::addFontCode(uint32_t color) {
     }
     return std::string(1, CODE_CHAR) + std::string(STYLE_CODE_START) + std::to_string(color) +
            std::string(STYLE_CODE_END) + CODE_CHAR;
+}
+
+void MessageStyleUtility::addFormatedText(TextRaster& field, std::string_view text) {
+    if (!containsFontCode(std::string(text))) {
+        field.setText(text);
+        return;
+    }
+    TextFormat format = field.format();
+    format.color = extractFontCodeParameters(text).valueOr(format.color);
+    if (format.color == FONT_COLOR_SYSTEM) {
+        format.italic = true;
+    }
+    field.setFormat(format);
+    field.setText(removeFontCode(text));
+}
+
+Result<std::string> MessageStyleUtility::getRawTextFromFormattedText(TextRaster& field) {
+    Result<std::string> code = addFontCode(field.format().color);
+    if (!code) {
+        return code;
+    }
+    return field.text() + code.value();
+}
+
+Result<std::string> MessageStyleUtility::getRawTextFromFormattedTextNoCheck(const TextRaster& field) {
+    Result<std::string> code = addFontCode(field.format().color);
+    if (!code) {
+        return code;
+    }
+    return field.source() + code.value();
+}
+
+void MessageStyleUtility::formatTextField(TextRaster& field) {
+    const std::string text = field.text();
+    if (!containsFontCode(text) || extractCodeType(text).valueOr("") != CODE_TYPE_FONTCOLOR) {
+        return;
+    }
+    TextFormat format = field.format();
+    format.color = extractFontCodeParameters(text).valueOr(format.color);
+    field.setFormat(format);
+    field.setText(removeFontCode(text));
 }
 
 }  // namespace tl

@@ -10,6 +10,8 @@
 
 namespace tl {
 
+class TextRaster;
+
 /// Tests on the in-band code characters of chat texts.
 class CodeCharUtilities final {
 public:
@@ -50,6 +52,17 @@ public:
     static Result<std::string> removeAndAddFontCode(std::string_view text, uint32_t color);
     /// The code of one of the ten colours.
     static Result<std::string> addFontCode(uint32_t color);
+
+    // Text fields that show coloured chat texts.
+    /// Shows a text in a field: a text with a code gives the field's format the code's colour (in italics for the
+    /// system colour) and is shown without the code; any other text is shown as it is.
+    static void addFormatedText(TextRaster& field, std::string_view text);
+    /// The field's text followed by the code of its format's colour; fails for a colour outside the ten.
+    static Result<std::string> getRawTextFromFormattedText(TextRaster& field);
+    /// The same, with the field's text read as it was given rather than as laid out.
+    static Result<std::string> getRawTextFromFormattedTextNoCheck(const TextRaster& field);
+    /// A field whose text ends in a colour code takes the code's colour and loses the code.
+    static void formatTextField(TextRaster& field);
 };
 
 }  // namespace tl

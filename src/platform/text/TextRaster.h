@@ -62,6 +62,8 @@ public:
     void setHtmlText(std::string_view markup);
     /// The text shown, markup removed.
     const std::string& text();
+    /// The text or markup as it was given, read without laying anything out.
+    const std::string& source() const { return mSource; }
 
     /// The area in pixels, gutter included.
     void setSize(double width, double height);

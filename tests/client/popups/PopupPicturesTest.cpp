@@ -18,10 +18,12 @@
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/popups/SimpleYesNoWithIconPopup.h"
+#include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
 
 namespace tl::test {
@@ -111,6 +113,13 @@ TEST_P(PopupPicturesTest, EveryPopupEntersAndIsPictured) {
                  Value::MakeMap({{NotOnWebPopup::PARAM_TEXT, "KT_DOWNLOADABLE_ONLY_BLOCKS"},
                                  {NotOnWebPopup::PARAM_IMAGE, "level_lock_icon_medium"}}),
                  PopupManager::TOP_LAYER);
+         }},
+        {"popup_moderation_warning",
+         [] {
+             auto sanction = New<TovrinCategorisationModel>();
+             sanction->popupShowRules = true;
+             sanction->popupShowHelpCenter = true;
+             UserModerationWarningPopup::Show(sanction);
          }},
         {"popup_option_list",
          [] {

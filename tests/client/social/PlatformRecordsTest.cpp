@@ -6,6 +6,7 @@
 #include "base/Json.h"
 #include "client/social/Friend.h"
 #include "client/social/MessageStyleUtility.h"
+#include "platform/text/TextRaster.h"
 #include "client/social/UserBehaviorMessageFormatter.h"
 #include "client/social/UserBehaviorResult.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
@@ -178,6 +179,37 @@ TEST(ChatTextCodes, FontColourCodes) {
               "ab");
     EXPECT_EQ(MessageStyleUtility::extractEntireCode("plain").error(),
               "String plain does not contain any system codes.");
+}
+
+TEST(ChatTextCodes, TextFieldsTakeTheColourOfTheCodeAndGiveItBack) {
+    const std::string code = MessageStyleUtility::addFontCode(MessageStyleUtility::FONT_COLOR_ORANGE).value();
+    auto field = New<TextRaster>();
+    MessageStyleUtility::addFormatedText(*field, "Hello" + code);
+    EXPECT_EQ(field->text(), "Hello");
+    EXPECT_EQ(field->format().color, MessageStyleUtility::FONT_COLOR_ORANGE);
+    EXPECT_FALSE(field->format().italic);
+    EXPECT_EQ(MessageStyleUtility::getRawTextFromFormattedText(*field).value(), "Hello" + code);
+    EXPECT_EQ(MessageStyleUtility::getRawTextFromFormattedTextNoCheck(*field).value(), "Hello" + code);
+
+    MessageStyleUtility::addFormatedText(
+        *field, "Notice" + MessageStyleUtility::addFontCode(MessageStyleUtility::FONT_COLOR_SYSTEM).value());
+    EXPECT_TRUE(field->format().italic) << "the system colour is set in italics";
+    MessageStyleUtility::addFormatedText(*field, "plain");
+    EXPECT_EQ(field->text(), "plain");
+    EXPECT_EQ(field->format().color, MessageStyleUtility::FONT_COLOR_SYSTEM) << "a text without a code keeps the look";
+
+    TextFormat odd = field->format();
+    odd.color = 255;
+    field->setFormat(odd);
+    EXPECT_EQ(MessageStyleUtility::getRawTextFromFormattedText(*field).error(), "String 255 is not a valid color code.");
+
+    field->setText("Hi" + code);
+    MessageStyleUtility::formatTextField(*field);
+    EXPECT_EQ(field->text(), "Hi");
+    EXPECT_EQ(field->format().color, MessageStyleUtility::FONT_COLOR_ORANGE);
+    field->setText("Hi\x1E(other=1)\x1E");
+    MessageStyleUtility::formatTextField(*field);
+    EXPECT_EQ(field->text(), "Hi\x1E(other=1)\x1E") << "a code of another type stays";
 }
 
 TEST(ChatTextCodes, EmbeddedVariantsAndTheTextToShowByPolicy) {
