@@ -55,6 +55,16 @@ std::span<const HttpRoute> HttpRoutes() {
         {"social", "POST", "/halvane/reports/", RouteMatch::Exact, &SocialHandlers::Report},
         {"social", "POST", "/halvane/gamegtokenstore/graphql", RouteMatch::Exact, &SocialHandlers::RecaptchaToken},
         {"social", "GET", "/halvane/presence/getServer", RouteMatch::Exact, &SocialHandlers::PresenceServer},
+        {"social", "POST", "/halvane/loginidentity/v1/redirecttokens", RouteMatch::Exact,
+         &SocialHandlers::RedirectToken},
+        {"social", "GET", "/halvane/profileidentity/v1/profiles/names/validate", RouteMatch::Exact,
+         &SocialHandlers::ValidateName},
+        {"social", "POST", "/halvane/emailvalidation/v1/password/reset", RouteMatch::Exact,
+         &SocialHandlers::ResetPassword},
+        {"social", "GET", "/halvane/geolocation/v1/location", RouteMatch::Exact, &SocialHandlers::GeoLocation},
+        {"social", "GET", "/halvane/profileidentity/v1/memberships", RouteMatch::Exact, &SocialHandlers::Membership},
+        {"social", "GET", "/halvane/profileidentity/v1/snapshots", RouteMatch::Exact, &SocialHandlers::Snapshots},
+        {"social", "GET", "/halvane/edgerelationships/v1/requests", RouteMatch::Exact, &SocialHandlers::RequestPage},
     };
     return table;
 }

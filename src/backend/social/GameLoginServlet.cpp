@@ -32,8 +32,10 @@ HttpReply GameLoginServlet::Login(BackendContext& context, const HttpRequest& re
     if (!body.is_object()) {
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "the body is not a JSON object");
     }
-    const SocialReply tokens =
-        context.social->IssueTokens(PASSWORD_GRANT, BodyText(body, "name"), BodyText(body, "password"), "");
+    SocialService::Grant grant;
+    grant.name = BodyText(body, "name");
+    grant.password = BodyText(body, "password");
+    const SocialReply tokens = context.social->IssueTokens(PASSWORD_GRANT, grant);
     if (tokens.status == SocialReply::STATUS_BAD_REQUEST) {
         return Refused(CODE_WRONG_CREDENTIALS);
     }

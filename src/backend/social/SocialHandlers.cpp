@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "backend/http/ConfigHandlers.h"
 #include "backend/http/HttpAddresses.h"
 #include "backend/social/SocialService.h"
 #include "base/Numbers.h"
@@ -66,8 +69,52 @@ HttpReply SocialHandlers::Token(BackendContext& context, const HttpRequest& requ
     auto field = [&request](std::string_view name) {
         return request.queryValue(name).value_or("");
     };
-    return ToHttp(
-        context.social->IssueTokens(field("grant_type"), field("username"), field("password"), field("refresh_token")));
+    SocialService::Grant grant;
+    grant.name = field("username");
+    grant.password = field("password");
+    grant.refreshToken = field("refresh_token");
+    grant.redirectToken = field("redirect_token");
+    grant.profileId = field("profileId");
+    return ToHttp(context.social->IssueTokens(field("grant_type"), grant));
+}
+
+HttpReply SocialHandlers::RedirectToken(BackendContext& context, const HttpRequest& request) {
+    return SignedIn(context, request, [](SocialService& social, const AccessClaims& caller) {
+        return social.CreateRedirectToken(caller);
+    });
+}
+
+HttpReply SocialHandlers::ValidateName(BackendContext& context, const HttpRequest& request) {
+    return context.social ? ToHttp(context.social->ValidateName(request.queryValue("name").value_or("")))
+                          : NotRunning();
+}
+
+HttpReply SocialHandlers::ResetPassword(BackendContext& context, const HttpRequest& request) {
+    return context.social ? ToHttp(context.social->ResetPassword(request.body)) : NotRunning();
+}
+
+HttpReply SocialHandlers::GeoLocation(BackendContext&, const HttpRequest&) {
+    return HttpReply::Json(nlohmann::json({{"countryCode", http::ConfigHandlers::LOCAL_COUNTRY}}).dump());
+}
+
+HttpReply SocialHandlers::Membership(BackendContext& context, const HttpRequest& request) {
+    return SignedIn(context, request, [&request](SocialService& social, const AccessClaims& caller) {
+        return social.Membership(caller, request.queryValue("profileId").value_or(""));
+    });
+}
+
+HttpReply SocialHandlers::Snapshots(BackendContext& context, const HttpRequest& request) {
+    return SignedIn(context, request, [&request](SocialService& social, const AccessClaims&) {
+        return social.Snapshots(request.queryValue("profileId").value_or(""), request.queryValue("gameId").value_or(""),
+                                http::ConfigHandlers::PLATFORM_GAME_ID);
+    });
+}
+
+HttpReply SocialHandlers::RequestPage(BackendContext& context, const HttpRequest& request) {
+    return SignedIn(context, request, [&request](SocialService& social, const AccessClaims& caller) {
+        return social.RequestPage(caller, request.queryValue("direction").value_or(""), QueryInt(request, "page"),
+                                  QueryInt(request, "pageSize"));
+    });
 }
 
 HttpReply SocialHandlers::NameSuggestions(BackendContext& context, const HttpRequest& request) {

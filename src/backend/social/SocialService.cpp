@@ -250,35 +250,39 @@ SocialReply SocialService::CreateLogin(const std::string& requestJson) {
     });
 }
 
-SocialReply SocialService::IssueTokens(const std::string& grantType, const std::string& name,
-                                       const std::string& password, const std::string& refreshToken) {
+SocialReply SocialService::IssueTokens(const std::string& grantType, const Grant& grant) {
     const SocialReply refused =
         SocialReply::Error(SocialReply::STATUS_BAD_REQUEST, "invalid_grant", "the credentials are refused");
+    if (grantType != "password" && grantType != "refresh_token" && grantType != "redirect_token") {
+        return SocialReply::Error(SocialReply::STATUS_BAD_REQUEST, "unsupported_grant_type",
+                                  "the grant type is not served");
+    }
     std::optional<LoginRow> login;
     {
         std::unique_lock<std::mutex> lock = mStore.lock();
         try {
             if (grantType == "password") {
-                login = mStore.FindLoginByName(name);
+                login = mStore.FindLoginByName(grant.name);
             } else if (grantType == "refresh_token") {
-                if (std::optional<int32_t> actor = mStore.FindRefreshToken(TokenHash(refreshToken), mClock())) {
+                if (std::optional<int32_t> actor = mStore.FindRefreshToken(TokenHash(grant.refreshToken), mClock())) {
                     login = mStore.FindLoginByActor(*actor);
                 }
-            } else {
-                return SocialReply::Error(SocialReply::STATUS_BAD_REQUEST, "unsupported_grant_type",
-                                          "the grant type is not served");
+            } else if (std::optional<int32_t> actor =
+                           mStore.TakeRedirectToken(TokenHash(grant.redirectToken), mClock())) {
+                login = mStore.FindLoginByActor(*actor);
             }
         } catch (const SqliteError& failure) {
             LogError("social: the store failed: {}", failure.what());
             return SocialReply::Error(SocialReply::STATUS_SERVER_ERROR, "STORE_FAILED", "the store failed");
         }
     }
-    if (!login || (grantType == "password" && !PasswordMatches(login->passwordHash, password))) {
+    if (!login || (grantType == "password" && !PasswordMatches(login->passwordHash, grant.password)) ||
+        (grantType == "redirect_token" && login->profileId != grant.profileId)) {
         return refused;
     }
     return InTransaction([&] {
-        std::string refresh = refreshToken;
-        if (grantType == "password") {
+        std::string refresh = grant.refreshToken;
+        if (grantType != "refresh_token") {
             refresh = RandomHex(REFRESH_TOKEN_BYTES);
             mStore.InsertRefreshToken(TokenHash(refresh), login->actorId, mClock() + REFRESH_TOKEN_LIFETIME_MS);
         }
@@ -287,6 +291,46 @@ SocialReply SocialService::IssueTokens(const std::string& grantType, const std::
                    {"token_type", "Bearer"},
                    {"expires_in", ACCESS_TOKEN_LIFETIME_MS / 1000},
                    {"profileId", login->profileId}});
+    });
+}
+
+SocialReply SocialService::CreateRedirectToken(const AccessClaims& caller) {
+    return InTransaction([&] {
+        const std::string token = RandomHex(REFRESH_TOKEN_BYTES);
+        mStore.InsertRedirectToken(TokenHash(token), caller.actorId, mClock() + REDIRECT_TOKEN_LIFETIME_MS);
+        return Ok({{"redirectToken", token}, {"expires_in", REDIRECT_TOKEN_LIFETIME_MS / 1000}});
+    });
+}
+
+SocialReply SocialService::ValidateName(const std::string& name) {
+    if (!IsWellFormedName(name) || !mModeration.ModerateText(name).safe) {
+        return Ok({{"valid", false}, {"reason", "USERNAME_INVALID"}});
+    }
+    return InTransaction([&] {
+        if (mStore.IsNameTaken(name)) {
+            return Ok({{"valid", false}, {"reason", "USERNAME_TAKEN"}});
+        }
+        return Ok({{"valid", true}, {"reason", nullptr}});
+    });
+}
+
+SocialReply SocialService::ResetPassword(const std::string& requestJson) {
+    const std::optional<json> request = ParseObject(requestJson);
+    if (!request) {
+        return BadRequest("the body is not a JSON object");
+    }
+    const std::string name = TextField(*request, "username");
+    const std::string email = TextField(*request, "email");
+    return InTransaction([&] {
+        std::optional<LoginRow> login = mStore.FindLoginByName(name);
+        if (!login || login->email.empty() || Text::ToLower(login->email) != Text::ToLower(email)) {
+            return SocialReply::Error(SocialReply::STATUS_NOT_FOUND, "NO_SUCH_LOGIN",
+                                      "no login of that name has that address");
+        }
+        mStore.InsertPasswordReset(login->actorId, mClock());
+        // This backend sends no mail; the address is not logged.
+        LogInfo("social: a password reset was asked for login {}", login->loginId);
+        return Ok(json::object());
     });
 }
 
@@ -317,6 +361,35 @@ SocialReply SocialService::OwnDetails(const AccessClaims& caller) {
             details["membership"] = {{"currentTier", caller.vipTier}, {"lastTierSecondsLeft", 0}};
         }
         return Ok(details);
+    });
+}
+
+SocialReply SocialService::Membership(const AccessClaims& caller, const std::string& profileId) {
+    return InTransaction([&] {
+        if (!mStore.FindLoginByProfile(profileId)) {
+            return SocialReply::Error(SocialReply::STATUS_NOT_FOUND, "NOT_FOUND", "no such profile");
+        }
+        // Memberships are held by the tokens that name them; this backend keeps none of another's.
+        const bool own = profileId == caller.profileId && !caller.vipTier.empty();
+        return Ok({{"profileId", profileId},
+                   {"currentTier", own ? json(caller.vipTier) : json(nullptr)},
+                   {"lastTierSecondsLeft", 0}});
+    });
+}
+
+SocialReply SocialService::Snapshots(const std::string& profileId, const std::string& gameId,
+                                     const std::string& hostedGameId) {
+    return InTransaction([&] {
+        std::optional<LoginRow> login = mStore.FindLoginByProfile(profileId);
+        if (!login) {
+            return SocialReply::Error(SocialReply::STATUS_NOT_FOUND, "NOT_FOUND", "no such profile");
+        }
+        // The backend hosts one game: another game has no pictures of anyone.
+        if (gameId != hostedGameId) {
+            return Ok({{"profileId", profileId}, {"gameId", gameId}, {"face", nullptr}, {"full", nullptr}});
+        }
+        const json avatar = ProfileJson(*login)["avatar"];
+        return Ok({{"profileId", profileId}, {"gameId", gameId}, {"face", avatar["face"]}, {"full", avatar["full"]}});
     });
 }
 
@@ -400,6 +473,27 @@ SocialReply SocialService::Relationships(const AccessClaims& caller) {
                    {"received", profiles(mStore.RequestsTo(me))},
                    {"blocked", profiles(mStore.BlockedBy(me))},
                    {"blockedBy", mStore.Blockers(me)}});
+    });
+}
+
+SocialReply SocialService::RequestPage(const AccessClaims& caller, const std::string& direction, int32_t page,
+                                       int32_t pageSize) {
+    if (direction != "sent" && direction != "received") {
+        return BadRequest("\"direction\" is \"sent\" or \"received\"");
+    }
+    const int32_t take = std::clamp(pageSize <= 0 ? DEFAULT_PAGE_SIZE : pageSize, 1, MAX_PAGE_SIZE);
+    const int64_t skip = static_cast<int64_t>(std::max(page, 0)) * take;
+    return InTransaction([&] {
+        std::vector<std::string> ids =
+            direction == "sent" ? mStore.RequestsFrom(caller.profileId) : mStore.RequestsTo(caller.profileId);
+        std::reverse(ids.begin(), ids.end());
+        json requests = json::array();
+        for (int64_t index = skip; index < static_cast<int64_t>(ids.size()) && index < skip + take; ++index) {
+            if (std::optional<LoginRow> login = mStore.FindLoginByProfile(ids[static_cast<size_t>(index)])) {
+                requests.push_back(ProfileJson(*login));
+            }
+        }
+        return Ok({{"requests", requests}, {"total", ids.size()}, {"page", std::max(page, 0)}});
     });
 }
 

@@ -60,6 +60,7 @@ public:
     static constexpr size_t MAX_NAME_UTF16 = 20;
     static constexpr size_t MAX_MESSAGE_UTF16 = 512;
     static constexpr int32_t MAX_PAGE_SIZE = 100;
+    static constexpr int64_t REDIRECT_TOKEN_LIFETIME_MS = 300'000;
 
     SocialService(SocialStore& store, const AccessTokens& tokens, const TextModeration& moderation,
                   std::function<int64_t()> clock);
@@ -72,18 +73,39 @@ public:
     std::optional<AccessClaims> Caller(const std::string& authorization) const;
 
     SocialReply CreateLogin(const std::string& requestJson);
-    /// The token endpoint: a form with "grant_type" "password" ("username", "password") or "refresh_token".
-    SocialReply IssueTokens(const std::string& grantType, const std::string& name, const std::string& password,
-                            const std::string& refreshToken);
+    /// What a token request gives besides its grant type: a password grant's name and password, a refresh grant's
+    /// refresh token, or a redirect grant's redirect token and the profile it was made for.
+    struct Grant {
+        std::string name;
+        std::string password;
+        std::string refreshToken;
+        std::string redirectToken;
+        std::string profileId;
+    };
+
+    /// The token endpoint: a form with "grant_type" "password", "refresh_token" or "redirect_token".
+    SocialReply IssueTokens(const std::string& grantType, const Grant& grant);
+    /// A redirect token of the caller's login, for another of the maker's apps; valid once, for a short while.
+    SocialReply CreateRedirectToken(const AccessClaims& caller);
+    /// The platform's verdict on a new login name: well formed, kind and free.
+    SocialReply ValidateName(const std::string& name);
+    /// Takes a request to reset the password of the login of that name and e-mail address.
+    SocialReply ResetPassword(const std::string& requestJson);
     SocialReply NameSuggestions(const std::string& culture);
 
     SocialReply OwnDetails(const AccessClaims& caller);
+    /// A profile's VIP membership; the caller's own comes from its token.
+    SocialReply Membership(const AccessClaims& caller, const std::string& profileId);
+    /// A profile's pictures in one of the maker's games; only the hosted game has any.
+    SocialReply Snapshots(const std::string& profileId, const std::string& gameId, const std::string& hostedGameId);
     SocialReply ProfileDetails(const std::string& requestJson);
     SocialReply SearchProfiles(const AccessClaims& caller, const std::string& prefix);
     SocialReply PersonalDetails(const AccessClaims& caller);
     SocialReply SetEmail(const AccessClaims& caller, const std::string& requestJson);
 
     SocialReply Relationships(const AccessClaims& caller);
+    /// One page of the friend requests the caller sent ("sent") or received ("received"), newest first.
+    SocialReply RequestPage(const AccessClaims& caller, const std::string& direction, int32_t page, int32_t pageSize);
     /// One write on a relationship: "request", "accept", "reject", "withdraw", "unfriend", "block", "unblock".
     SocialReply ChangeRelationship(const AccessClaims& caller, const std::string& change,
                                    const std::string& requestJson);

@@ -21,6 +21,16 @@ CREATE TABLE IF NOT EXISTS refresh_tokens (
     actor_id INTEGER NOT NULL REFERENCES logins(actor_id),
     expires INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS redirect_tokens (
+    token_hash TEXT PRIMARY KEY,
+    actor_id INTEGER NOT NULL REFERENCES logins(actor_id),
+    expires INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS password_resets (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    actor_id INTEGER NOT NULL REFERENCES logins(actor_id),
+    created INTEGER NOT NULL
+);
 CREATE TABLE IF NOT EXISTS friend_requests (
     from_profile TEXT NOT NULL,
     to_profile TEXT NOT NULL,
@@ -190,6 +200,42 @@ std::optional<int32_t> SocialStore::FindRefreshToken(const std::string& tokenHas
         return std::nullopt;
     }
     return static_cast<int32_t>(statement.columnInt(0));
+}
+
+void SocialStore::InsertRedirectToken(const std::string& tokenHash, int32_t actorId, int64_t expires) {
+    mDatabase.Prepare("INSERT INTO redirect_tokens (token_hash, actor_id, expires) VALUES (?, ?, ?)")
+        .bind(1, tokenHash)
+        .bind(2, actorId)
+        .bind(3, expires)
+        .run();
+}
+
+std::optional<int32_t> SocialStore::TakeRedirectToken(const std::string& tokenHash, int64_t now) {
+    SqliteStatement statement = mDatabase.Prepare("SELECT actor_id, expires FROM redirect_tokens WHERE token_hash = ?");
+    statement.bind(1, tokenHash);
+    if (!statement.step()) {
+        return std::nullopt;
+    }
+    const auto actor = static_cast<int32_t>(statement.columnInt(0));
+    const int64_t expires = statement.columnInt(1);
+    mDatabase.Prepare("DELETE FROM redirect_tokens WHERE token_hash = ? OR expires <= ?")
+        .bind(1, tokenHash)
+        .bind(2, now)
+        .run();
+    return expires > now ? std::optional<int32_t>(actor) : std::nullopt;
+}
+
+void SocialStore::InsertPasswordReset(int32_t actorId, int64_t now) {
+    mDatabase.Prepare("INSERT INTO password_resets (actor_id, created) VALUES (?, ?)")
+        .bind(1, actorId)
+        .bind(2, now)
+        .run();
+}
+
+int32_t SocialStore::CountPasswordResets(int32_t actorId) {
+    SqliteStatement statement = mDatabase.Prepare("SELECT COUNT(*) FROM password_resets WHERE actor_id = ?");
+    statement.bind(1, actorId);
+    return statement.step() ? static_cast<int32_t>(statement.columnInt(0)) : 0;
 }
 
 bool SocialStore::HasFriendRequest(const std::string& from, const std::string& to) {

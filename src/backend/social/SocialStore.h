@@ -75,6 +75,13 @@ public:
     /// Refresh tokens are kept as their hashes only.
     void InsertRefreshToken(const std::string& tokenHash, int32_t actorId, int64_t expires);
     std::optional<int32_t> FindRefreshToken(const std::string& tokenHash, int64_t now);
+    /// Redirect tokens hand a login to another of the maker's apps; kept as their hashes, each used once.
+    void InsertRedirectToken(const std::string& tokenHash, int32_t actorId, int64_t expires);
+    /// The actor of a redirect token that has not expired, which is used up; expired ones are swept meanwhile.
+    std::optional<int32_t> TakeRedirectToken(const std::string& tokenHash, int64_t now);
+    /// Requests to reset a login's password, kept for the mail that this backend does not send.
+    void InsertPasswordReset(int32_t actorId, int64_t now);
+    int32_t CountPasswordResets(int32_t actorId);
 
     /// Relationships, by profile id. A friendship is kept once, under the smaller id first.
     bool HasFriendRequest(const std::string& from, const std::string& to);

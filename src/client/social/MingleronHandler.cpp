@@ -1,7 +1,6 @@
 #include "client/social/MingleronHandler.h"
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
@@ -10,6 +9,7 @@
 #include "client/social/RestError.h"
 #include "client/social/actions/HalvaneAccountActions.h"
 #include "client/social/actions/MingleronFriendActions.h"
+#include "client/social/actions/MingleronProfileActions.h"
 #include "client/social/actions/MingleronSessionActions.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/social/msgservice/MessagesHandler.h"
@@ -74,6 +74,7 @@ void MingleronHandler::Initialize(const Ref<Stage>& /*stage*/, const Ref<Moderat
 
 void MingleronHandler::SetHalvaneURLS(const std::string& halvaneBaseUrl, const std::string& halvaneCdnUrl,
                                       const std::string& platform) {
+    mBaseUrl = halvaneBaseUrl;
     if (!mSession) {
         return;
     }
@@ -138,6 +139,21 @@ void MingleronHandler::Login(const std::string& userName, const std::string& pas
                               success, error);
 }
 
+void MingleronHandler::RemoteLogin(const std::string& profileId, const std::string& site, const std::string& token,
+                                   const Callback<void(const Ref<SocialSession>&)>& success,
+                                   const Callback<void(const Ref<ErrorResponse>&)>& error) {
+    if (!mInitialized) {
+        return;
+    }
+    prepareLogin();
+    setLoginData("", "", site);
+    run<MingleronRemoteLoginAction>(profileId, site, token, mCommandsParamsHolder, success, error);
+}
+
+void MingleronHandler::GetRedirectToken(const Callback<void(const std::string&)>& callback) {
+    run<MingleronGetRedirectTokenAction>(callback, callback);
+}
+
 void MingleronHandler::RefreshHalvaneToken(const Callback<void()>& success, const Callback<void()>& error) {
     if (mSession) {
         run<MingleronRefreshAction>(success, error);
@@ -196,7 +212,19 @@ void MingleronHandler::LoadVipForUser(const Ref<IFriend>& profile, const Profile
         }
         return;
     }
-    NotBuiltYet("loading a profile's VIP membership from the platform");
+    run<MingleronLoadMembershipForUserAction>(profile, callback, callback);
+}
+
+void MingleronHandler::LoadSnapshotForUser(const Ref<IFriend>& profile, const std::string& expectedGameId,
+                                           const ProfileCallback& callback) {
+    if (profile) {
+        run<MingleronLoadSnapshotForUserAction>(profile, expectedGameId, callback, callback);
+    }
+}
+
+void MingleronHandler::GetRelationshipRequestS(const Callback<void(const std::optional<FriendList>&)>& callback,
+                                               bool own, int32_t page, int32_t pageSize) {
+    run<MingleronGetRelationshipRequestAction>(own, mProfileId, page, pageSize, callback, callback);
 }
 
 void MingleronHandler::GetUsersByProfileIds(const std::vector<std::string>& ids, const Callback<void()>& callback) {
@@ -288,6 +316,12 @@ void MingleronHandler::HalvaneGetUsernameSuggestions(const std::string& culture,
     run<HalvaneGetUsernameSuggestionsAction>(culture, gameId, success, error);
 }
 
+void MingleronHandler::HalvaneValidateUserame(const std::string& culture, const std::string& gameId,
+                                              const std::string& name, const Callback<void(const Value&)>& success,
+                                              const RestFailure& error) {
+    run<HalvaneUsernameValidateAction>(culture, gameId, name, success, error);
+}
+
 void MingleronHandler::HalvaneCreateAccount(const std::string& userName, const std::string& password,
                                             const std::string& region, const std::string& checksum,
                                             const std::string& recaptchaToken,
@@ -355,6 +389,16 @@ void MingleronHandler::onNewFriendLoaded(const Ref<IFriend>& newFriend) {
     if (newFriend && !pNewFriendSignal->isEmpty()) {
         pNewFriendSignal->dispatch(newFriend);
     }
+}
+
+void MingleronHandler::ResetPassword(const std::string& userName, const std::string& mail, const std::string& country,
+                                     const Callback<void()>& success, const Callback<void()>& error) {
+    run<MingleronResetPasswordAction>(userName, mail, country, success, error);
+}
+
+void MingleronHandler::GetGeoLocation(const Callback<void(const Value&)>& callback) {
+    // Not through `run`: the location may be asked for before the client is set up.
+    New<MingleronGetIPLocation>(mBaseUrl, callback, callback)->Execute(Ref<MingleronHandler>(this));
 }
 
 }  // namespace tl

@@ -73,7 +73,13 @@ public:
                const std::string& profileId, const std::string& refreshToken, const std::string& accessToken,
                int32_t accessTokenExpiration, const Callback<void(const Ref<SocialSession>&)>& success,
                const Callback<void(const Ref<ErrorResponse>&)>& error);
+    /// Signs in with a login handed over by another of the maker's apps: its profile, country and redirect token.
+    void RemoteLogin(const std::string& profileId, const std::string& site, const std::string& token,
+                     const Callback<void(const Ref<SocialSession>&)>& success,
+                     const Callback<void(const Ref<ErrorResponse>&)>& error);
     void RefreshHalvaneToken(const Callback<void()>& success, const Callback<void()>& error);
+    /// A redirect token for opening another of the maker's apps signed in; the empty text when none was given.
+    void GetRedirectToken(const Callback<void(const std::string&)>& callback);
     /// Every logout through the facade counts as asked for by the game.
     void Logout(const Callback<void()>& callback, bool manualDisconnection = true);
     void setLoginData(const std::string& userName, const std::string& password, const std::string& site);
@@ -84,8 +90,15 @@ public:
     /// seconds left. A failed question reaches `onFailure` alone and leaves the session's membership as it was.
     void GetVipStatus(const Callback<void(const std::optional<std::string>&, double)>& onStatus,
                       const Callback<void()>& onFailure);
-    /// Loads a profile's VIP membership and answers with the profile; one already loaded answers at once.
+    /// Loads a profile's VIP membership and answers with the profile, also when the loading fails; one already
+    /// loaded answers at once.
     void LoadVipForUser(const Ref<IFriend>& profile, const ProfileCallback& callback);
+    /// Loads a profile's pictures in one of the maker's games and answers with the profile, also on a failure.
+    void LoadSnapshotForUser(const Ref<IFriend>& profile, const std::string& expectedGameId,
+                             const ProfileCallback& callback);
+    /// One page of the friend requests that the player sent (`own`) or received; a failure hears null.
+    void GetRelationshipRequestS(const Callback<void(const std::optional<FriendList>&)>& callback, bool own,
+                                 int32_t page, int32_t pageSize);
     void GetUsersByProfileIds(const std::vector<std::string>& ids, const Callback<void()>& callback);
     void GetUsersByProfileIdsFailable(const std::vector<std::string>& ids, const Callback<void()>& callback,
                                       const RestFailure& error);
@@ -115,6 +128,9 @@ public:
 
     void HalvaneGetUsernameSuggestions(const std::string& culture, const std::string& gameId,
                                        const Callback<void(const Value&)>& success, const RestFailure& error);
+    /// The platform's verdict on a new user name: {"valid" bool, "reason"}.
+    void HalvaneValidateUserame(const std::string& culture, const std::string& gameId, const std::string& name,
+                                const Callback<void(const Value&)>& success, const RestFailure& error);
     void HalvaneCreateAccount(const std::string& userName, const std::string& password, const std::string& region,
                               const std::string& checksum, const std::string& recaptchaToken,
                               const Callback<void(const Value&)>& success, const RestFailure& error,
@@ -125,6 +141,12 @@ public:
     void SetUserMail(const std::string& mail, bool firstMail, const Callback<void()>& success,
                      const Callback<void()>& error);
     void GetPersonalDetails(const Callback<void(const Value&)>& success, const Callback<void()>& error);
+    /// Asks the platform to mail a way to choose a new password to the login of that name and address.
+    void ResetPassword(const std::string& userName, const std::string& mail, const std::string& country,
+                       const Callback<void()>& success, const Callback<void()>& error);
+    /// Where the platform places the player by address; null when it cannot tell. Works before `Initialize`,
+    /// once the platform's address is known.
+    void GetGeoLocation(const Callback<void(const Value&)>& callback);
 
     /// The friend list's lists; none before the platform client is signed in.
     std::optional<FriendList> rawFriendList;
@@ -182,6 +204,7 @@ private:
     std::string mUserName;
     std::string mUserPassword;
     std::string mSite;
+    std::string mBaseUrl;
     bool mListening = false;
     Ref<CommandsParamsHolder> mCommandsParamsHolder;
     Ref<FriendFactory> mFriendFactory;

@@ -187,6 +187,124 @@ TEST_F(LivePlatformTest, ALoginFillsThePlayerAndRefreshesItsTokenBeforeItEnds) {
     EXPECT_FALSE(session->getHalvaneFullSnapshot()) << "the next player must not inherit the picture";
 }
 
+TEST_F(LivePlatformTest, AHandedOverLoginSignsInOnceAndThePlatformAnswersTheAccountsQuestions) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<MingleronHandler> platform = PlatformClient::handler();
+    const std::string annId = platform->GetSession()->getHalvaneProfileId();
+    const Value bobAccount = mClient->CreateAccount("Bob", BOB_PASSWORD).first;
+    const Ref<IFriend> bob = platform->GetUserFromCache(bobAccount.get("profileId").asText());
+
+    struct NameRow {
+        const char* name;
+        bool valid;
+        const char* reason;
+    };
+    for (const NameRow& row : {NameRow{"ann", false, "USERNAME_TAKEN"}, NameRow{"Cleo", true, ""},
+                               NameRow{"x", false, "USERNAME_INVALID"}}) {
+        std::optional<Value> verdict;
+        platform->HalvaneValidateUserame("de_DE", platform->GetGameId(), row.name,
+                                         Callback<void(const Value&)>([&](const Value& reply) { verdict = reply; }),
+                                         nullptr);
+        ASSERT_TRUE(mClient->until([&] { return verdict.has_value(); })) << row.name;
+        EXPECT_EQ(verdict->get("valid").asBool(), row.valid) << row.name;
+        EXPECT_EQ(verdict->get("reason").asText(), row.reason) << row.name;
+    }
+
+    std::optional<Value> location;
+    platform->GetGeoLocation(Callback<void(const Value&)>([&](const Value& where) { location = where; }));
+    ASSERT_TRUE(mClient->until([&] { return location.has_value(); }));
+    EXPECT_EQ(location->get("countryCode").asText(), "us");
+
+    std::optional<double> secondsLeft;
+    std::optional<std::string> tier = std::string("unset");
+    platform->GetVipStatus(
+        Callback<void(const std::optional<std::string>&, double)>([&](const std::optional<std::string>& t, double s) {
+            tier = t;
+            secondsLeft = s;
+        }),
+        nullptr);
+    ASSERT_TRUE(mClient->until([&] { return secondsLeft.has_value(); }));
+    EXPECT_EQ(tier, std::nullopt) << "nobody has a membership on this backend";
+
+    // Ann asks Bob; the page of her own requests holds him, the page of those she received nothing.
+    bool requested = false;
+    platform->CreateFriendRequest(
+        bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { requested = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return requested; }));
+    for (bool own : {true, false}) {
+        std::optional<std::optional<MingleronHandler::FriendList>> page;
+        platform->GetRelationshipRequestS(
+            Callback<void(const std::optional<MingleronHandler::FriendList>&)>(
+                [&](const std::optional<MingleronHandler::FriendList>& list) { page = list; }),
+            own, 0, 10);
+        ASSERT_TRUE(mClient->until([&] { return page.has_value(); }));
+        ASSERT_TRUE(page->has_value()) << "a page, not a failure";
+        ASSERT_EQ((*page)->size(), own ? 1u : 0u);
+        if (own) {
+            EXPECT_EQ((*page)->front(), bob);
+            EXPECT_TRUE(bob->relationship().isPendingFriendResponse());
+        }
+    }
+
+    int32_t answers = 0;
+    const MingleronHandler::ProfileCallback counted([&](const Ref<IFriend>& profile) {
+        EXPECT_EQ(profile, bob);
+        ++answers;
+    });
+    platform->LoadVipForUser(bob, counted);
+    ASSERT_TRUE(mClient->until([&] { return answers == 1; }));
+    EXPECT_TRUE(bob->membership().isLoaded());
+    EXPECT_FALSE(bob->membership().isVip());
+    platform->LoadVipForUser(nullptr, counted);
+    platform->LoadSnapshotForUser(bob, platform->GetGameId(), counted);
+    ASSERT_TRUE(mClient->until([&] { return answers == 2; }));
+    EXPECT_NE(bob->snapshot().faceSnapshot().value_or("").find("/halvane/cdn/avatars/"), std::string::npos);
+    platform->LoadSnapshotForUser(bob, "another-game", counted);
+    ASSERT_TRUE(mClient->until([&] { return answers == 3; }));
+    EXPECT_EQ(bob->snapshot().faceSnapshot().value_or(""), "") << "no pictures in another game";
+    EXPECT_EQ(bob->snapshot().snapshotGameId(), "another-game");
+
+    // A password reset needs the login's own address.
+    const auto reset = [&](const std::string& mail) {
+        std::optional<bool> accepted;
+        platform->ResetPassword("Ann", mail, PlatformClient::COUNTRY, Callback<void()>([&] { accepted = true; }),
+                                Callback<void()>([&] { accepted = false; }));
+        EXPECT_TRUE(mClient->until([&] { return accepted.has_value(); }));
+        return accepted.value_or(false);
+    };
+    EXPECT_FALSE(reset("ann@example.org")) << "no address given yet";
+    bool mailSet = false;
+    platform->SetUserMail("ann@example.org", true, Callback<void()>([&] { mailSet = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return mailSet; }));
+    EXPECT_TRUE(reset("ANN@example.org"));
+    EXPECT_FALSE(reset("someone@example.org"));
+
+    // A redirect token hands Ann's login over once.
+    std::optional<std::string> token;
+    platform->GetRedirectToken(Callback<void(const std::string&)>([&](const std::string& t) { token = t; }));
+    ASSERT_TRUE(mClient->until([&] { return token.has_value(); }));
+    ASSERT_FALSE(token->empty());
+    for (bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first use" : "second use");
+        PlatformClient::social()->Logout();
+        mClient->frames(20);
+        bool signedIn = false;
+        Ref<ErrorResponse> refused;
+        platform->RemoteLogin(
+            annId, PlatformClient::COUNTRY, *token,
+            Callback<void(const Ref<SocialSession>&)>([&](const Ref<SocialSession>&) { signedIn = true; }),
+            Callback<void(const Ref<ErrorResponse>&)>([&](const Ref<ErrorResponse>& e) { refused = e; }));
+        ASSERT_TRUE(mClient->until([&] { return signedIn || refused; }));
+        EXPECT_EQ(signedIn, first);
+        if (first) {
+            EXPECT_EQ(platform->GetSession()->getHalvaneProfileId(), annId);
+        } else {
+            EXPECT_EQ(refused->type, ErrorResponse::TYPE_LOGIN_INVALID_CREDENTIALS);
+        }
+    }
+    EXPECT_EQ(LogLines().find(*token), std::string::npos) << "the redirect token reached the log";
+}
+
 TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
     mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
     const Ref<MingleronHandler> platform = PlatformClient::handler();

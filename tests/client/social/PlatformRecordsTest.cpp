@@ -6,7 +6,6 @@
 #include "base/Json.h"
 #include "client/social/Friend.h"
 #include "client/social/MessageStyleUtility.h"
-#include "platform/text/TextRaster.h"
 #include "client/social/UserBehaviorMessageFormatter.h"
 #include "client/social/UserBehaviorResult.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
@@ -15,6 +14,7 @@
 #include "client/social/notification/HalvaneNotification.h"
 #include "client/social/session/FriendFactory.h"
 #include "client/social/session/Session.h"
+#include "platform/text/TextRaster.h"
 
 namespace tl {
 namespace {
@@ -201,7 +201,8 @@ TEST(ChatTextCodes, TextFieldsTakeTheColourOfTheCodeAndGiveItBack) {
     TextFormat odd = field->format();
     odd.color = 255;
     field->setFormat(odd);
-    EXPECT_EQ(MessageStyleUtility::getRawTextFromFormattedText(*field).error(), "String 255 is not a valid color code.");
+    EXPECT_EQ(MessageStyleUtility::getRawTextFromFormattedText(*field).error(),
+              "String 255 is not a valid color code.");
 
     field->setText("Hi" + code);
     MessageStyleUtility::formatTextField(*field);

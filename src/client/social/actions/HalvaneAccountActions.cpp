@@ -137,4 +137,30 @@ void HalvaneGetUsernameSuggestionsAction::OnExecute() {
         nullptr, HalvaneRequest::FORM, HalvaneRequest::GET);
 }
 
+HalvaneUsernameValidateAction::HalvaneUsernameValidateAction(std::string culture, std::string gameId, std::string name,
+                                                             Callback<void(const Value&)> success,
+                                                             Callback<void(const Ref<RestError>&)> error)
+    : mCulture(std::move(culture)), mGameId(std::move(gameId)), mName(std::move(name)), mSuccess(std::move(success)),
+      mError(std::move(error)) {}
+
+void HalvaneUsernameValidateAction::OnExecute() {
+    Ref<HalvaneUsernameValidateAction> self(this);
+    HalvaneRequest::sendHalvaneRequest(_handler->GetSession()->getHalvaneProfileURL() + "v1/profiles/names/validate",
+                                       HttpFields{{"name", mName}, {"culture", mCulture}, {"gameId", mGameId}},
+                                       std::nullopt, HalvaneRequest::SuccessCallback([self](const Value& verdict) {
+                                           if (self->mSuccess) {
+                                               self->mSuccess(verdict);
+                                           }
+                                           self->Dispose();
+                                       }),
+                                       HalvaneRequest::POST, std::nullopt,
+                                       HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) {
+                                           if (self->mError) {
+                                               self->mError(error);
+                                           }
+                                           self->Dispose();
+                                       }),
+                                       New<JsonReplyParser>(), HalvaneRequest::FORM, HalvaneRequest::GET);
+}
+
 }  // namespace tl

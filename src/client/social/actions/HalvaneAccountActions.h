@@ -66,4 +66,20 @@ private:
     Callback<void(const Ref<RestError>&)> mError;
 };
 
+/// The platform's verdict on a new user name: {"valid", "reason"}.
+class HalvaneUsernameValidateAction final : public MingleronBaseAction {
+public:
+    HalvaneUsernameValidateAction(std::string culture, std::string gameId, std::string name,
+                                  Callback<void(const Value&)> success, Callback<void(const Ref<RestError>&)> error);
+
+private:
+    void OnExecute() override;
+
+    std::string mCulture;
+    std::string mGameId;
+    std::string mName;
+    Callback<void(const Value&)> mSuccess;
+    Callback<void(const Ref<RestError>&)> mError;
+};
+
 }  // namespace tl

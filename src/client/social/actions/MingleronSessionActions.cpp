@@ -117,6 +117,69 @@ void MingleronLoginAction::OnDispose() {
     _loginSequence = nullptr;
 }
 
+MingleronRemoteLoginAction::MingleronRemoteLoginAction(std::string profileId, std::string site, std::string token,
+                                                       Ref<CommandsParamsHolder> params,
+                                                       Callback<void(const Ref<SocialSession>&)> success,
+                                                       Callback<void(const Ref<ErrorResponse>&)> error)
+    : mProfileId(std::move(profileId)), mSite(std::move(site)), mToken(std::move(token)), mParams(std::move(params)),
+      mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronRemoteLoginAction::OnExecute() {
+    Ref<MingleronRemoteLoginAction> self(this);
+    mTimeMark = mParams->pLoginTimeMark;
+    SessionService::requestRedirectTokens(
+        _handler->GetSession()->getHalvaneConnectURL(), mProfileId, mToken,
+        SessionService::TokensCallback([self](const Value& reply) { self->onTokens(reply); }),
+        SessionService::FailureCallback([self](const Ref<RestError>&) { self->fail(); }));
+    // Used once; nothing keeps it longer than the request.
+    mToken.clear();
+}
+
+void MingleronRemoteLoginAction::onTokens(const Value& reply) {
+    Ref<MingleronRemoteLoginAction> self(this);
+    if (!_handler || mParams->pLoginTimeMark != mTimeMark) {
+        Dispose();
+        return;
+    }
+    // A handed-over login has no name or password here: it goes on with the tokens alone.
+    auto login = New<MingleronLoginAction>("", "", mSite, reply.get("profileId").asText(),
+                                           reply.get("refresh_token").asText(), reply.get("access_token").asText(),
+                                           reply.get("expires_in").asInt(), mSuccess, mError);
+    const Ref<MingleronHandler> handler = _handler;
+    Dispose();
+    login->Execute(handler);
+}
+
+void MingleronRemoteLoginAction::fail() {
+    Ref<MingleronRemoteLoginAction> self(this);
+    const bool stale = !_handler || mParams->pLoginTimeMark != mTimeMark;
+    const Callback<void(const Ref<ErrorResponse>&)> error = mError;
+    Dispose();
+    if (!stale && error) {
+        error(New<ErrorResponse>(0, std::string(ErrorResponse::TYPE_LOGIN_INVALID_CREDENTIALS),
+                                 Value(New<RestError>(RestError::ERROR_UNKNOWN, std::nullopt))));
+    }
+}
+
+MingleronGetRedirectTokenAction::MingleronGetRedirectTokenAction(TokenCallback success, TokenCallback error)
+    : mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronGetRedirectTokenAction::OnExecute() {
+    Ref<MingleronGetRedirectTokenAction> self(this);
+    _handler->sessionService()->createRedirectToken(TokenCallback([self](const std::string& token) {
+                                                        if (self->mSuccess) {
+                                                            self->mSuccess(token);
+                                                        }
+                                                        self->Dispose();
+                                                    }),
+                                                    SessionService::FailureCallback([self](const Ref<RestError>&) {
+                                                        if (self->mError) {
+                                                            self->mError(std::string());
+                                                        }
+                                                        self->Dispose();
+                                                    }));
+}
+
 MingleronRefreshAction::MingleronRefreshAction(Callback<void()> success, Callback<void()> error)
     : mSuccess(std::move(success)), mError(std::move(error)) {}
 

@@ -8,8 +8,10 @@
 
 namespace tl {
 
+class CommandsParamsHolder;
 class ErrorResponse;
 class SocialSession;
+class Value;
 
 /// The platform login sequence: the player's own profile details, the relationships into the friend list, the
 /// messaging client, the session marked signed in and presence started; then "SessionEvent.LOGIN_SUCCESSFUL".
@@ -55,6 +57,44 @@ private:
     Callback<void(const Ref<ErrorResponse>&)> mError;
     Ref<HalvaneLoginSequence> _loginSequence;
     Callback<void()> mOnSuccessEvent;
+};
+
+/// The login handed over by another of the maker's apps: the redirect token that proves it is exchanged for the
+/// platform's tokens, and the login goes on as any other. The redirect token is a credential: it is passed to the
+/// platform alone.
+class MingleronRemoteLoginAction final : public MingleronBaseAction {
+public:
+    MingleronRemoteLoginAction(std::string profileId, std::string site, std::string token,
+                               Ref<CommandsParamsHolder> params, Callback<void(const Ref<SocialSession>&)> success,
+                               Callback<void(const Ref<ErrorResponse>&)> error);
+
+private:
+    void OnExecute() override;
+    void onTokens(const Value& reply);
+    void fail();
+
+    std::string mProfileId;
+    std::string mSite;
+    std::string mToken;
+    Ref<CommandsParamsHolder> mParams;
+    double mTimeMark = 0;
+    Callback<void(const Ref<SocialSession>&)> mSuccess;
+    Callback<void(const Ref<ErrorResponse>&)> mError;
+};
+
+/// A redirect token of the signed-in player for opening another of the maker's apps; a failure hears the empty
+/// text.
+class MingleronGetRedirectTokenAction final : public MingleronBaseAction {
+public:
+    using TokenCallback = Callback<void(const std::string&)>;
+
+    MingleronGetRedirectTokenAction(TokenCallback success, TokenCallback error);
+
+private:
+    void OnExecute() override;
+
+    TokenCallback mSuccess;
+    TokenCallback mError;
 };
 
 /// Renews the access token; when the renewal fails, signs the session's player in again once.

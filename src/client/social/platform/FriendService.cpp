@@ -145,4 +145,61 @@ void FriendService::getOwnDetails(const Callback<void(const Value&)>& onLoaded, 
                                        onFailed, New<JsonReplyParser>(), HalvaneRequest::JSON, HalvaneRequest::GET);
 }
 
+void FriendService::loadRequestPage(bool own, int32_t page, int32_t pageSize,
+                                    const Callback<void(const Profiles&, int32_t)>& onLoaded,
+                                    const FailureCallback& onFailed) {
+    Ref<FriendService> self(this);
+    const int32_t state =
+        own ? FriendRelationshipInfo::PENDING_FRIEND_RESPONSE : FriendRelationshipInfo::PENDING_MY_RESPONSE;
+    HalvaneRequest::sendHalvaneRequest(mSession->getHalvaneRelationsReadingURL() + "v1/requests",
+                                       HttpFields{{"direction", own ? "sent" : "received"},
+                                                  {"page", std::to_string(page)},
+                                                  {"pageSize", std::to_string(pageSize)}},
+                                       mSession->getHalvaneAccessToken(),
+                                       HalvaneRequest::SuccessCallback([self, state, onLoaded](const Value& reply) {
+                                           const Profiles profiles = self->applyProfiles(reply.get("requests"), state);
+                                           if (onLoaded) {
+                                               onLoaded(profiles, reply.get("total").asInt());
+                                           }
+                                       }),
+                                       HalvaneRequest::POST, std::nullopt, onFailed, New<JsonReplyParser>(),
+                                       HalvaneRequest::FORM, HalvaneRequest::GET);
+}
+
+void FriendService::loadMembership(const Ref<IFriend>& profile, const Callback<void()>& onLoaded,
+                                   const FailureCallback& onFailed) {
+    HalvaneRequest::sendHalvaneRequest(
+        mSession->getHalvaneProfileURL() + "v1/memberships", HttpFields{{"profileId", profile->profileId()}},
+        mSession->getHalvaneAccessToken(), HalvaneRequest::SuccessCallback([profile, onLoaded](const Value& reply) {
+            const Value& tier = reply.get("currentTier");
+            profile->membership().initializeWithData(tier.isText() ? std::optional<std::string>(tier.asText())
+                                                                   : std::nullopt);
+            if (onLoaded) {
+                onLoaded();
+            }
+        }),
+        HalvaneRequest::POST, std::nullopt, onFailed, New<JsonReplyParser>(), HalvaneRequest::FORM,
+        HalvaneRequest::GET);
+}
+
+void FriendService::loadSnapshot(const Ref<IFriend>& profile, const std::string& gameId,
+                                 const Callback<void()>& onLoaded, const FailureCallback& onFailed) {
+    Ref<FriendService> self(this);
+    HalvaneRequest::sendHalvaneRequest(
+        mSession->getHalvaneProfileURL() + "v1/snapshots",
+        HttpFields{{"profileId", profile->profileId()}, {"gameId", gameId}}, mSession->getHalvaneAccessToken(),
+        HalvaneRequest::SuccessCallback([self, profile, gameId, onLoaded](const Value& reply) {
+            const std::string& cdn = self->mSession->getHalvaneCdnURL();
+            const std::string& face = reply.get("face").asText();
+            const std::string& full = reply.get("full").asText();
+            profile->snapshot().InitializeWithData(face.empty() ? std::string() : cdn + face,
+                                                   full.empty() ? std::string() : cdn + full, gameId);
+            if (onLoaded) {
+                onLoaded();
+            }
+        }),
+        HalvaneRequest::POST, std::nullopt, onFailed, New<JsonReplyParser>(), HalvaneRequest::FORM,
+        HalvaneRequest::GET);
+}
+
 }  // namespace tl

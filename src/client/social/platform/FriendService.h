@@ -47,6 +47,15 @@ public:
                             const FailureCallback& onFailed);
     /// The player's own profile details, for the session.
     void getOwnDetails(const Callback<void(const Value&)>& onLoaded, const FailureCallback& onFailed);
+    /// One page of the friend requests that the player sent (`own`) or received, into the profile cache with
+    /// their relationship states; the reply's total counts every page.
+    void loadRequestPage(bool own, int32_t page, int32_t pageSize,
+                         const Callback<void(const Profiles&, int32_t)>& onLoaded, const FailureCallback& onFailed);
+    /// A profile's VIP membership into its record.
+    void loadMembership(const Ref<IFriend>& profile, const Callback<void()>& onLoaded, const FailureCallback& onFailed);
+    /// A profile's pictures in one of the maker's games into its record.
+    void loadSnapshot(const Ref<IFriend>& profile, const std::string& gameId, const Callback<void()>& onLoaded,
+                      const FailureCallback& onFailed);
 
 private:
     Profiles applyProfiles(const Value& list, int32_t relationship);

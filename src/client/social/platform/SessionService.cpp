@@ -16,6 +16,27 @@ void SessionService::requestTokens(const std::string& connectUrl, const std::str
                                        failure, New<JsonReplyParser>(), HalvaneRequest::FORM);
 }
 
+void SessionService::requestRedirectTokens(const std::string& connectUrl, const std::string& profileId,
+                                           const std::string& redirectToken, const TokensCallback& success,
+                                           const FailureCallback& failure) {
+    const HttpFields form = {
+        {"grant_type", "redirect_token"}, {"redirect_token", redirectToken}, {"profileId", profileId}};
+    HalvaneRequest::sendHalvaneRequest(connectUrl, form, std::nullopt, success, HalvaneRequest::POST, std::nullopt,
+                                       failure, New<JsonReplyParser>(), HalvaneRequest::FORM);
+}
+
+void SessionService::createRedirectToken(const Callback<void(const std::string&)>& success,
+                                         const FailureCallback& failure) {
+    HalvaneRequest::sendHalvaneRequest(
+        mSession->getHalvaneLoginURL() + "v1/redirecttokens", std::nullopt, mSession->getHalvaneAccessToken(),
+        HalvaneRequest::SuccessCallback([success](const Value& reply) {
+            if (success) {
+                success(reply.get("redirectToken").asText());
+            }
+        }),
+        HalvaneRequest::POST, std::string("{}"), failure, New<JsonReplyParser>(), HalvaneRequest::JSON);
+}
+
 void SessionService::takeTokens(const Value& reply) {
     mSession->setHalvaneAccessToken(reply.get("access_token").asText());
     mSession->setHalvaneAccessTokenExpirationInSeconds(reply.get("expires_in").asInt());

@@ -23,6 +23,14 @@ public:
     static void requestTokens(const std::string& connectUrl, const std::string& userName, const std::string& password,
                               const TokensCallback& success, const FailureCallback& failure);
 
+    /// A redirect grant at the token address: a login handed over by another of the maker's apps, proved by its
+    /// redirect token, which the platform takes once.
+    static void requestRedirectTokens(const std::string& connectUrl, const std::string& profileId,
+                                      const std::string& redirectToken, const TokensCallback& success,
+                                      const FailureCallback& failure);
+    /// A redirect token of the signed-in player, for opening another of the maker's apps.
+    void createRedirectToken(const Callback<void(const std::string&)>& success, const FailureCallback& failure);
+
     /// Renews the access token with the refresh token; after a success the session holds the new token and
     /// its validity in seconds.
     void refreshHalvaneLoginToken(const Callback<void()>& success, const Callback<void()>& failure);

@@ -1,0 +1,114 @@
+#include "client/social/actions/MingleronProfileActions.h"
+
+#include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
+#include "client/social/RestError.h"
+#include "client/social/platform/EmailValidationService.h"
+#include "client/social/platform/FriendService.h"
+#include "client/social/platform/GeoIpService.h"
+
+namespace tl {
+
+MingleronLoadMembershipForUserAction::MingleronLoadMembershipForUserAction(Ref<IFriend> profile,
+                                                                           ProfileCallback success,
+                                                                           ProfileCallback error)
+    : mProfile(std::move(profile)), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronLoadMembershipForUserAction::OnExecute() {
+    Ref<MingleronLoadMembershipForUserAction> self(this);
+    _handler->friendService()->loadMembership(mProfile, Callback<void()>([self] {
+                                                  if (self->mSuccess) {
+                                                      self->mSuccess(self->mProfile);
+                                                  }
+                                                  self->Dispose();
+                                              }),
+                                              FriendService::FailureCallback([self](const Ref<RestError>&) {
+                                                  if (self->mError) {
+                                                      self->mError(self->mProfile);
+                                                  }
+                                                  self->Dispose();
+                                              }));
+}
+
+MingleronLoadSnapshotForUserAction::MingleronLoadSnapshotForUserAction(Ref<IFriend> profile, std::string expectedGameId,
+                                                                       ProfileCallback success, ProfileCallback error)
+    : mProfile(std::move(profile)), mGameId(std::move(expectedGameId)), mSuccess(std::move(success)),
+      mError(std::move(error)) {}
+
+void MingleronLoadSnapshotForUserAction::OnExecute() {
+    Ref<MingleronLoadSnapshotForUserAction> self(this);
+    _handler->friendService()->loadSnapshot(mProfile, mGameId, Callback<void()>([self] {
+                                                if (self->mSuccess) {
+                                                    self->mSuccess(self->mProfile);
+                                                }
+                                                self->Dispose();
+                                            }),
+                                            FriendService::FailureCallback([self](const Ref<RestError>&) {
+                                                if (self->mError) {
+                                                    self->mError(self->mProfile);
+                                                }
+                                                self->Dispose();
+                                            }));
+}
+
+MingleronGetRelationshipRequestAction::MingleronGetRelationshipRequestAction(bool own, std::string profileId,
+                                                                             int32_t page, int32_t pageSize,
+                                                                             Page success, Page error)
+    : mOwn(own), mProfileId(std::move(profileId)), mPage(page), mPageSize(pageSize), mSuccess(std::move(success)),
+      mError(std::move(error)) {}
+
+void MingleronGetRelationshipRequestAction::OnExecute() {
+    Ref<MingleronGetRelationshipRequestAction> self(this);
+    // The platform knows the caller from its token; the profile id only says whose requests the page holds.
+    _handler->friendService()->loadRequestPage(
+        mOwn, mPage, mPageSize,
+        Callback<void(const FriendService::Profiles&, int32_t)>([self](const FriendService::Profiles& page, int32_t) {
+            if (self->mSuccess) {
+                self->mSuccess(page);
+            }
+            self->Dispose();
+        }),
+        FriendService::FailureCallback([self](const Ref<RestError>&) {
+            if (self->mError) {
+                self->mError(std::nullopt);
+            }
+            self->Dispose();
+        }));
+}
+
+MingleronGetIPLocation::MingleronGetIPLocation(std::string platformBaseUrl, Callback<void(const Value&)> success,
+                                               Callback<void(const Value&)> error)
+    : mBaseUrl(std::move(platformBaseUrl)), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronGetIPLocation::OnExecute() {
+    Ref<MingleronGetIPLocation> self(this);
+    New<GeoIpService>(mBaseUrl)->getLocation(Callback<void(const Value&)>([self](const Value& location) {
+        if (self->mSuccess) {
+            self->mSuccess(location);
+        }
+        self->Dispose();
+    }));
+}
+
+MingleronResetPasswordAction::MingleronResetPasswordAction(std::string name, std::string mail, std::string site,
+                                                           Callback<void()> success, Callback<void()> error)
+    : mName(std::move(name)), mMail(std::move(mail)), mSite(std::move(site)), mSuccess(std::move(success)),
+      mError(std::move(error)) {}
+
+void MingleronResetPasswordAction::OnExecute() {
+    Ref<MingleronResetPasswordAction> self(this);
+    _handler->emailValidationService()->ResetPassword(mName, mMail, mSite, Callback<void()>([self] {
+                                                          if (self->mSuccess) {
+                                                              self->mSuccess();
+                                                          }
+                                                          self->Dispose();
+                                                      }),
+                                                      Callback<void()>([self] {
+                                                          if (self->mError) {
+                                                              self->mError();
+                                                          }
+                                                          self->Dispose();
+                                                      }));
+}
+
+}  // namespace tl
