@@ -32,6 +32,7 @@
 #include "client/social/MingleronHandler.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/TestKeyring.h"
 
 namespace tl::test {
 
@@ -105,8 +106,10 @@ public:
     static constexpr int LOGIN_WAIT_MS = 20000;
 
     LoginBackendWorld() {
-        // Nothing here may reach the keyring of whoever runs the tests.
-        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        // Nothing here may reach the keyring of whoever runs the tests; a private bus has a keyring of its own.
+        if (!InPrivateSessionBus()) {
+            ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        }
         mRoot =
             std::filesystem::temp_directory_path() / ("tl-login-" + std::to_string(::getpid()) + "-" +
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
