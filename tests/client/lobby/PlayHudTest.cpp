@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/app/DeltaTime.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
@@ -157,6 +158,21 @@ TEST_F(PlayHudTest, ANameTagKeepsItsPlayerAndAPlayerWithoutAProfileStaysBlue) {
     EXPECT_EQ(tag->data(), player);
     EXPECT_FALSE(tag->vipLook());
     tag->Dispose();
+}
+
+TEST_F(PlayHudTest, ACharactersHiddenNameKeepsItsDigitsAndEachCodeHasItsIcon) {
+    EXPECT_EQ(UserNameNPCTagTooltip::HiddenName("Vuz"), "???");
+    EXPECT_EQ(UserNameNPCTagTooltip::HiddenName("R2 Bot-7"), "?2 ???-7");
+    struct Row {
+        int32_t code;
+        const char* icon;
+    };
+    const Row rows[] = {{0, "tooltip_icon_play"},   {3, "tooltip_icon_build"},   {14, "tooltip_icon_build"},
+                        {4, "tooltip_icon_globe"},  {5, "tooltip_icon_shop"},    {12, "tooltip_icon_vip"},
+                        {11, "tooltip_icon_craft"}, {13, "tooltip_icon_report"}, {10, ""}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(UserNameNPCTagTooltip::IconOf(row.code), row.icon) << row.code;
+    }
 }
 
 }  // namespace

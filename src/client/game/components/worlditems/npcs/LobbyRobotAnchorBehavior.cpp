@@ -1,8 +1,8 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/ui/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
@@ -53,8 +53,8 @@ void LobbyRobotAnchorBehavior::OnStart() {
 void LobbyRobotAnchorBehavior::refreshNotification() {
     const std::vector<int32_t>& paths = LobbyAnchorCharacterExclamationMarkBehavior::PathsOf(npcCode());
     mNotification = !paths.empty() && QuestManager::GetInstance()->HasAnyCompletedQuestInPaths(paths);
-    if (mNameTag) {
-        NotBuiltYet("name tags over characters");
+    if (const auto tag = As<UserNameNPCTagTooltip>(mNameTag)) {
+        tag->setNotification(mNotification);
     }
 }
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -30,6 +30,9 @@
 
 namespace tl {
 namespace {
+
+/// Set, the character's name tag does not react to taps.
+constexpr const char* TOOLTIP_INTERACTION = "tooltipIneraction";
 
 constexpr int32_t FRIGHTENED_CODE = 8;
 constexpr int32_t MUSIC_CODE = 12;
@@ -106,7 +109,16 @@ void LobbyRobotBaseNPCBehavior::setUpRobot() {
 }
 
 void LobbyRobotBaseNPCBehavior::createNameTag() {
-    NotBuiltYet("name tags over characters");
+    if (!mRobot || mNameTag) {
+        return;
+    }
+    auto tag = New<UserNameNPCTagTooltip>(mRobot->pToolTipPivot, Ref<LobbyRobotBaseNPCBehavior>(this));
+    tag->setNotification(false);
+    if (mCatalogItem && mCatalogItem->GetPropertyAsBoolean(TOOLTIP_INTERACTION)) {
+        tag->touchable = false;
+    }
+    mNameTag = tag;
+    TooltipManager::GetInstance()->AddTooltip(tag);
 }
 
 void LobbyRobotBaseNPCBehavior::OnUpdate(double time, double deltaTime) {
