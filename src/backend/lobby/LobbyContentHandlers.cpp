@@ -33,6 +33,40 @@ WireObject WorldDetail(const LobbyRequest& request, const CreationRow& world) {
     return reply;
 }
 
+// A page of a player's pets: "d" the entries, "n" whether a further page exists. Others see only the public ones.
+WireObject PetsPage(LobbyRequest& request, int32_t ownerId, int32_t skip, int32_t take) {
+    constexpr int32_t MAX_PETS_PAGE = 100;
+    constexpr int32_t STARTING_PET_LEVEL = 1;
+    CreationQuery query;
+    query.group = LobbyContentGroup::PET;
+    query.owner = ownerId;
+    query.publicOnly = ownerId != request.account.actorId;
+    query.skip = std::max(skip, 0);
+    const int32_t pageSize = std::clamp(take, 0, MAX_PETS_PAGE);
+    query.take = pageSize + 1;
+    std::vector<CreationRow> pets = request.store.FindCreations(query);
+    WireValue::Array entries;
+    for (size_t index = 0; index < pets.size() && static_cast<int32_t>(index) < pageSize; ++index) {
+        const CreationRow& pet = pets[index];
+        WireObject entry;
+        entry.putInt("lid", pet.id);
+        entry.putInt("lv", pet.version);
+        entry.putText("ln", pet.name);
+        entry.putLong("mo", pet.modifiedOn);
+        PutIfPresent(entry, pet.fields, "c");
+        entry.putInt("i", pet.fields.getInt("i"));
+        entry.putByte("m", static_cast<int8_t>(pet.fields.getInt("m")));
+        entry.putBool("ha", !pet.fields.getArray("a").empty());
+        entry.putInt("l", STARTING_PET_LEVEL);
+        entry.putLong("xp", 0);
+        entries.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    WireObject reply;
+    reply.putArray("d", std::move(entries));
+    reply.putBool("n", static_cast<int32_t>(pets.size()) > pageSize);
+    return reply;
+}
+
 }  // namespace
 
 WireObject LobbyContentHandlers::WorldSummary(const CreationRow& world) {
@@ -184,35 +218,24 @@ void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::GetOwnPets(LobbyRequest& request) {
-    constexpr int32_t MAX_PETS_PAGE = 100;
-    constexpr int32_t STARTING_PET_LEVEL = 1;
-    CreationQuery query;
-    query.group = LobbyContentGroup::PET;
-    query.owner = request.account.actorId;
-    query.publicOnly = false;
-    query.skip = std::max(request.params.getInt("s"), 0);
-    const int32_t take = std::clamp(request.params.getInt("p"), 0, MAX_PETS_PAGE);
-    query.take = take + 1;
-    std::vector<CreationRow> pets = request.store.FindCreations(query);
-    WireValue::Array entries;
-    for (size_t index = 0; index < pets.size() && static_cast<int32_t>(index) < take; ++index) {
-        const CreationRow& pet = pets[index];
-        WireObject entry;
-        entry.putInt("lid", pet.id);
-        entry.putInt("lv", pet.version);
-        entry.putText("ln", pet.name);
-        entry.putLong("mo", pet.modifiedOn);
-        PutIfPresent(entry, pet.fields, "c");
-        entry.putInt("i", pet.fields.getInt("i"));
-        entry.putByte("m", 0);
-        entry.putBool("ha", false);
-        entry.putInt("l", STARTING_PET_LEVEL);
-        entry.putLong("xp", 0);
-        entries.push_back(WireValue::FromObject(std::move(entry)));
+    WireObject reply =
+        PetsPage(request, request.account.actorId, request.params.getInt("s"), request.params.getInt("p"));
+    request.Reply(std::move(reply));
+}
+
+void LobbyContentHandlers::GetPlayersPets(LobbyRequest& request) {
+    const int32_t ownerId = request.params.getInt("ai");
+    std::optional<AccountRow> owner = request.store.FindAccount(ownerId);
+    if (!owner) {
+        request.Fail(LobbyService::ERROR_USER_NOT_FOUND);
+        return;
     }
-    WireObject reply;
-    reply.putArray("d", std::move(entries));
-    reply.putBool("n", static_cast<int32_t>(pets.size()) > take);
+    WireObject reply = PetsPage(request, ownerId, request.params.getInt("s"), request.params.getInt("p"));
+    reply.putInt("ai", owner->actorId);
+    reply.putText("on", owner->name);
+    reply.putText("pd", owner->profileId);
+    reply.putInt("ol", owner->level);
+    reply.putText("g", owner->country);
     request.Reply(std::move(reply));
 }
 

@@ -79,6 +79,8 @@ struct LobbyContentHandlers {
     static void SavePrefab(LobbyRequest& request);
     static void CreatePet(LobbyRequest& request);
     static void GetOwnPets(LobbyRequest& request);
+    /// "gup": a page of another player's public pets, with the owner's fields.
+    static void GetPlayersPets(LobbyRequest& request);
     static void Rename(LobbyRequest& request);
     static void Publish(LobbyRequest& request);
     static void TouchModifiedOn(LobbyRequest& request);

@@ -35,6 +35,7 @@ constexpr LobbyCommand LOBBY_COMMANDS[] = {
     {"sisp", &LobbyContentHandlers::SavePrefab},
     {"cp", &LobbyContentHandlers::CreatePet},
     {"gmp", &LobbyContentHandlers::GetOwnPets},
+    {"gup", &LobbyContentHandlers::GetPlayersPets},
     {"ucn", &LobbyContentHandlers::Rename},
     {"pc", &LobbyContentHandlers::Publish},
     {"ucmo", &LobbyContentHandlers::TouchModifiedOn},

@@ -69,6 +69,15 @@ TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessories
     EXPECT_TRUE(details.getBool("ha"));
     EXPECT_EQ(details.getInt("m"), 2);
     EXPECT_EQ(details.getInt("i"), 7) << "the kind chosen at the adoption stays";
+    WireObject theirs = ById("ai", 101);
+    theirs.putInt("s", 0);
+    theirs.putInt("p", 10);
+    const WireObject page = Ask(bob, "gup", theirs);
+    EXPECT_EQ(page.getText("on"), "Ann");
+    EXPECT_EQ(page.getText("g"), "de");
+    ASSERT_EQ(page.getArray("d").size(), 1u);
+    EXPECT_TRUE(page.getArray("d")[0].asObject().getBool("ha"));
+    EXPECT_FALSE(page.getBool("n"));
 
     BackendContext context;
     context.store = store.get();

@@ -2,6 +2,7 @@
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/GameModels.h"
@@ -17,6 +18,7 @@
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/game/CollectiblesHistoryValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
@@ -324,6 +326,92 @@ TEST_F(ContentRequestsTest, AWallsCollectiblesComeSortedByTagAndOnlyForTheirOwnT
                   ->amount(),
               70);
     collectibles->MarkToRefresh();
+}
+
+TEST_F(ContentRequestsTest, AnotherPlayersPetsCarryTheirOwnersFieldsAndComeOnlyForThatPlayer) {
+    persistentConnection()->SendExchange(SFSCommand::GET_USERS_PETS, Keep("pets"), nullptr,
+                                         Value::MakeList({Value(44), Value(20), Value(10)}));
+    const WireObject sent = SentOf("gup").at(0);
+    EXPECT_EQ(sent.getInt("ai"), 44);
+    EXPECT_EQ(sent.getInt("s"), 20);
+    EXPECT_EQ(sent.getInt("p"), 10);
+    WireObject entry;
+    entry.putInt("lid", 8);
+    entry.putText("ln", "Rex");
+    WireObject page;
+    page.putInt("ai", 45);
+    page.putArray("d", {WireValue::FromObject(entry)});
+    Reply("gup", page);
+    EXPECT_TRUE(calls.empty()) << "another player's pets";
+    page.putInt("ai", 44);
+    page.putText("on", "Dora");
+    page.putText("g", "GB");
+    Reply("gup", page);
+    ASSERT_EQ(calls.size(), 1u);
+    Ref<UserPetValueObject> pet =
+        values[0].asObjectOf<ExchangePageRequestResult>()->pList.at(0).asObjectOf<UserPetValueObject>();
+    ASSERT_TRUE(pet);
+    EXPECT_EQ(pet->OwnerId, 44);
+    EXPECT_EQ(pet->OwnerName, "Dora");
+    EXPECT_EQ(pet->ContentSocialRegion, "gb");
+}
+
+TEST_F(ContentRequestsTest, RepliesOfTheContentRequestsWithKeysOfTheWrongTypeNeverCrash) {
+    const WireValue junk = WireValue::Text("junk");
+    const WireValue garbageBytes = WireValue::FromBytes({0xFF, 0x00, 0x13});
+    auto object = [](std::initializer_list<std::pair<const char*, WireValue>> entries) {
+        WireObject result;
+        for (const auto& [key, value] : entries) {
+            result.put(key, value);
+        }
+        return result;
+    };
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentId = 21;
+    GameModels::pUser->Content->Vehicles->AddOrUpdateVehicle(robot);
+    auto content = New<ContentService>();
+    auto photos = New<PhotoService>();
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = 3;
+    content->GetPetDetails(41, Keep("pd"), RecordError("pd"));
+    photos->GetPhotoDetails(5, Keep("nfph"), RecordError("nfph"));
+    photos->CreatePhoto(Photo("Sunset"), Keep("siph"), RecordError("siph"));
+    New<PetService>()->UpdatePet(pet, Keep("up"), RecordError("up"));
+    New<VehicleService>()->LoadVehicleContentSelector(21, Keep("gvcs"));
+    content->GetHighlightedTopUsers(false, Keep("htu"));
+    content->GetLeaderboardTopUser("k", Keep("glt"));
+    auto castle = New<UserArenaValueObject>();
+    content->GetParkourTimes(castle, Keep("gplr"), RecordError("gplr"));
+    content->GetParkourFriendsTimes(castle, 3, Keep("gpfr"), RecordError("gpfr"));
+    persistentConnection()->SendExchange(SFSCommand::CREATE_RATE_GET_CONTENT, Keep("crgc"), nullptr,
+                                         Value::MakeList({}));
+    auto wall = New<BrowserDataProviderParameters>();
+    wall->pTag = "t";
+    userService->GetCollectiblesHistoryByTag(0, 1, Keep("gcht"), "key", Value(wall));
+    const std::pair<const char*, WireObject> cases[] = {
+        {"pd", object({{"lid", WireValue::Int(41)},
+                       {"c", garbageBytes},
+                       {"ha", junk},
+                       {"xp", WireValue::FromArray({junk})},
+                       {"pa", junk},
+                       {"st", junk},
+                       {"ecd", junk}})},
+        {"nfph", object({{"lid", WireValue::Int(5)}, {"hr", junk}, {"st", WireValue::FromArray({junk})}})},
+        {"siph", object({{"id", junk}, {"mo", WireValue::FromArray({})}})},
+        {"up", object({{"v", junk}, {"mo", garbageBytes}})},
+        {"gvcs", object({{"vid", WireValue::Int(21)}, {"is", WireValue::Text("%%not base64%%")}})},
+        {"htu", object({{"w", WireValue::Bool(false)},
+                        {"c", WireValue::FromArray({junk, WireValue::FromObject(object({{"luv", junk}}))})}})},
+        {"glt", object({{"n", WireValue::Text("k")}, {"luv", garbageBytes}})},
+        {"gplr", object({{"gr", junk}})},
+        {"gpfr", object({{"c", junk}})},
+        {"crgc", object({{"a", junk}, {"b", WireValue::FromObject(object({{"g", junk}}))}})},
+        {"gcht", object({{"t", WireValue::Text("t")}, {"rcl", WireValue::FromArray({junk})}})},
+    };
+    for (const auto& [command, reply] : cases) {
+        EXPECT_NO_THROW(Reply(command, reply)) << command;
+    }
+    EXPECT_EQ(calls.size(), std::size(cases)) << "each request is answered once, with a value or its error";
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/BaseCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/connections/sfs/extension/lobby/PetsRequests.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/GameInstanceAggregate.h"
@@ -66,10 +66,6 @@ void GetUserCollectiblesHistoryExchangeByTag::FillParams(WireObject& params, con
 
 bool GetUserCollectiblesHistoryExchangeByTag::ValidateCommand(const std::string& command, const WireObject& params) {
     return BaseRequestExchange::ValidateCommand(command, params) && params.getText("t") == mTag;
-}
-
-void GetUserPetsExchange::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: browsing");
 }
 
 void GetBrowserContentExchange::KeepQuery(int32_t contentKind, std::string key, const Value& parameters) {
@@ -237,6 +233,32 @@ Value GetBrowserContentExchange::PlayContentPage(const WireObject& reply) const 
         page->pList.emplace_back(world);
     }
     page->pHasNextPage = reply.getBool("h");
+    return Value(page);
+}
+
+void GetUserPetsExchange::FillParams(WireObject& params, const Value& args) {
+    mActorId = args[0].asInt();
+    params.putInt("ai", mActorId);
+    params.putInt("s", args[1].asInt());
+    params.putInt("p", args[2].asInt());
+}
+
+bool GetUserPetsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && params.getInt("ai") == mActorId;
+}
+
+Value GetUserPetsExchange::ProcessResponse(const WireObject& reply) {
+    auto page = New<ExchangePageRequestResult>();
+    for (const WireValue& element : reply.getArray("d")) {
+        Ref<UserPetValueObject> pet = GetPetOwnListExchange::ParsePetEntry(element.asObject());
+        pet->OwnerId = reply.getInt("ai");
+        pet->OwnerName = reply.getText("on");
+        pet->OwnerProfileId = reply.getText("pd");
+        pet->OwnerLevel = reply.getInt("ol");
+        pet->ContentSocialRegion = LowerCaseRegion(reply);
+        page->pList.emplace_back(pet);
+    }
+    page->pHasNextPage = reply.getBool("n");
     return Value(page);
 }
 

@@ -41,12 +41,20 @@ public:
     std::string ToString() const override { return "GetUserCollectiblesHistoryExchangeByTag"; }
 };
 
-/// The request "gup" (no reply).
+/// The request "gup": a page of another player's pets, sent with (actor id, skip, take); the callback receives
+/// an `ExchangePageRequestResult` of pets that carry their owner's fields. It takes only the reply of that player.
 class GetUserPetsExchange final : public BaseRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_USERS_PETS; }
+    bool exchange() const override { return true; }
+    bool autoRemove() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
+    Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetUserPetsExchange"; }
+
+private:
+    int32_t mActorId = -1;
 };
 
 /// The request "gbc": one page of a browser tab, of catalogue items (game content), players' creations (user

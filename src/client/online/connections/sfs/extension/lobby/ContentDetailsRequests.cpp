@@ -392,7 +392,12 @@ bool GetSelectedHomeDetailsExchange::ValidateCommand(const std::string& command,
 }
 
 void GetBlockPaintingDetailsExchange::FillParams(WireObject& params, const Value& args) {
-    params.putInt("lid", args[0].asInt());
+    mPaintingId = args[0].asInt();
+    params.putInt("lid", mPaintingId);
+}
+
+bool GetBlockPaintingDetailsExchange::ValidateCommand(const std::string& command, const WireObject& params) {
+    return BaseRequestExchange::ValidateCommand(command, params) && EchoesId(params, "lid", mPaintingId);
 }
 
 Ref<UserContentValueObject> GetBlockPaintingDetailsExchange::ParseReply(const WireObject& reply) {

@@ -181,16 +181,20 @@ private:
 };
 
 /// The request "nfbp": a block painting's details. Paintings have no blob to complete them, so a reply ends in
-/// the content-not-found error of paintings.
+/// the content-not-found error of paintings. It takes only the reply that echoes its painting id.
 class GetBlockPaintingDetailsExchange final : public BaseUserContentRequestExchange {
 public:
     std::optional<std::string> command() const override { return SFSCommand::GET_BLOCK_PAINTING_DETAILS; }
     void FillParams(WireObject& params, const Value& args) override;
+    bool ValidateCommand(const std::string& command, const WireObject& params) override;
     std::string ToString() const override { return "GetBlockPaintingDetailsExchange"; }
 
 protected:
     Ref<UserContentValueObject> ParseReply(const WireObject& reply) override;
     Ref<ContentGroup> contentGroup() const override;
+
+private:
+    int32_t mPaintingId = -1;
 };
 
 /// The request "nis": a prefab's chunk data; it takes only the reply that echoes its prefab id.

@@ -77,24 +77,28 @@ void GetPetOwnListExchange::FillParams(WireObject& params, const Value& args) {
     params.putInt("p", args[1].asInt());
 }
 
+Ref<UserPetValueObject> GetPetOwnListExchange::ParsePetEntry(const WireObject& entry) {
+    auto pet = New<UserPetValueObject>();
+    pet->ContentId = entry.getInt("lid");
+    pet->ContentVersion = entry.getInt("lv");
+    pet->ContentName = entry.getText("ln");
+    pet->ModifiedOn = entry.getDouble("mo");
+    pet->Colors = PetColoursOf(entry);
+    pet->CatalogUniqueId = entry.getInt("i");
+    pet->MoodId = entry.getInt("m");
+    pet->HasAccessories = entry.getBool("ha");
+    pet->Level = entry.getInt("l");
+    pet->Xp = entry.getDouble("xp");
+    return pet;
+}
+
 Value GetPetOwnListExchange::ProcessResponse(const WireObject& reply) {
     auto page = New<ExchangePageRequestResult>();
     if (!reply.containsKey("d")) {
         return Value(page);
     }
     for (const WireValue& element : reply.getArray("d")) {
-        const WireObject& entry = element.asObject();
-        auto pet = New<UserPetValueObject>();
-        pet->ContentId = entry.getInt("lid");
-        pet->ContentVersion = entry.getInt("lv");
-        pet->ContentName = entry.getText("ln");
-        pet->ModifiedOn = entry.getDouble("mo");
-        pet->Colors = PetColoursOf(entry);
-        pet->CatalogUniqueId = entry.getInt("i");
-        pet->MoodId = entry.getInt("m");
-        pet->HasAccessories = entry.getBool("ha");
-        pet->Level = entry.getInt("l");
-        pet->Xp = entry.getDouble("xp");
+        Ref<UserPetValueObject> pet = ParsePetEntry(element.asObject());
         StampOwnPet(*pet);
         page->pList.emplace_back(pet);
     }

@@ -9,6 +9,8 @@
 
 namespace tl {
 
+class UserPetValueObject;
+
 /// The request "cp": adopts a new pet; the callback receives its record, which the pets model has taken in by
 /// then. Each send keeps the record that it built until its own reply.
 class PetCreateExchange final : public QueuedRequestExchange {
@@ -30,6 +32,9 @@ public:
     void FillParams(WireObject& params, const Value& args) override;
     Value ProcessResponse(const WireObject& reply) override;
     std::string ToString() const override { return "GetPetOwnListExchange"; }
+
+    /// A pet's own fields of a pet page's entry; the owner fields are the caller's to set.
+    static Ref<UserPetValueObject> ParsePetEntry(const WireObject& entry);
 };
 
 }  // namespace tl
