@@ -14,10 +14,13 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/BulletCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/TutorialCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -50,6 +53,9 @@ inline void LoadRobotCatalogues() {
     load(CatalogsModel::pBodySkinsCatalog, "carBodySkins.json");
     load(CatalogsModel::pVehicleWeaponCatalog, "carWeapons.json");
     load(CatalogsModel::pWeaponSkinsCatalog, "carWeaponSkins.json");
+    load(CatalogsModel::pBulletsCatalog, "bullets.json");
+    load(CatalogsModel::pGameModeCatalog, "gameModes.json");
+    load(CatalogsModel::pTutorialCatalog, "tutorial.json");
 }
 
 /// A robot record of the signed-in player on a chassis of the pack.

@@ -14,6 +14,9 @@ public:
     /// The resource ids that the tutorial steps of a scene need.
     std::vector<std::string> GetResourcesForScene(int32_t sceneId);
     void Update(double time, double deltaTime);
+    /// Whether the signed-in player has completed the tutorial step of that catalogue id; a step the catalogue
+    /// does not know is not completed.
+    bool IsStepCompleted(const std::string& stepId) const;
 };
 
 }  // namespace tl

@@ -18,6 +18,7 @@
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
+#include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
@@ -175,6 +176,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ShadowBehavior>(false, false, false, std::string(DEFAULT_SHADOW_VIEW)));
     } else if (name == GAME_MODE_PORTAL) {
         mesh->AddBehavior(New<PortalToGameModeBehavior>(true, true));
+    } else if (name == "LobbyQuickPlayGameModeWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyQuickPlayGameModeWorldItemBehavior>());
     } else if (name == "SpawnPointWorldItemBehavior") {
         mesh->AddBehavior(New<SpawnPointWorldItemBehavior>());
     } else if (name == "WorldItemSoundBehavior") {

@@ -15,6 +15,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarRespawnBehaviors.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
@@ -107,7 +108,11 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
     if (isServerRelated()) {
         robot->AddBehavior(New<OnlinePositionSenderBehavior>());
     }
-    NotBuiltYet("the own robot's respawn at its last valid place or at a checkpoint");
+    if (respawnPolicy() == RESPAWN_CHECKPOINT) {
+        robot->AddBehavior(New<RobotAvatarRespawnCheckPointBehavior>());
+    } else {
+        robot->AddBehavior(New<RobotAvatarRespawnLastPositionBehavior>());
+    }
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
 }
 

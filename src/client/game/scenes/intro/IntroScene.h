@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class RobotAvatar;
+
 /// The scene of the first-session introduction.
 class IntroScene final : public BaseScene {
 public:
@@ -16,6 +18,9 @@ public:
     static Ref<IntroScene> current();
 
     std::string sceneName() const override { return "IntroScene"; }
+
+    /// The guide character who leads the player through the introduction; null while it is not there.
+    Ref<RobotAvatar> pAnchorCharacter;
 
 protected:
     void OnPreInitialization() override;

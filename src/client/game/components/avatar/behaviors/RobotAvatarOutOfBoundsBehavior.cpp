@@ -1,11 +1,11 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarOutOfBoundsBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/game/scenes/mining/MiningTutorialScene.h"
@@ -54,8 +54,8 @@ void RobotAvatarOutOfBoundsBehavior::react() {
         robot->collider->linearVelocity.init(0, 0, 0);
     }
     const Ref<BaseScene> scene = BaseScene::current();
-    if (As<LobbyScene>(scene)) {
-        NotBuiltYet("the lobby's spawn points");
+    if (const auto lobby = As<LobbyScene>(scene)) {
+        lobby->SetSpawnPosition(true);
         return;
     }
     if (As<BattleTutorialScene>(scene) || As<MiningTutorialScene>(scene)) {
@@ -75,16 +75,13 @@ bool RobotAvatarOutOfBoundsBehavior::respawnOnSpawnPoint() {
         return false;
     }
     for (int32_t type : {DIRECTIONAL_SPAWN_POINT, BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT}) {
-        const auto& found = arena->GetBehaviorListByUniqueId(type, true);
-        for (const Ref<Behavior>& spawn : found) {
-            const Ref<GameObject> item = spawn ? spawn->gameObject() : nullptr;
-            if (!item) {
-                continue;
+        const auto& candidates = arena->GetBehaviorListByUniqueId(type, true);
+        for (const Ref<Behavior>& found : candidates) {
+            // The centre of the item's footprint at half its height.
+            if (const auto spawn = As<WorldItemBehavior>(found)) {
+                body->ForceWorldPosition(spawn->pWorldX, spawn->pWorldY, spawn->pWorldZ, 0, true);
+                return true;
             }
-            Vec3 at;
-            item->getPosition(at, false);
-            body->ForceWorldPosition(at.x, at.y, at.z, 0, true);
-            return true;
         }
     }
     return false;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/VoxelConfig.h"
@@ -14,6 +13,7 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/input/InputScheme.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -207,8 +207,8 @@ void BasePortalToBehavior::ReturnUser() {
     if (!scene) {
         return;
     }
-    if (scene->sceneName() == "LobbyScene") {
-        NotBuiltYet("putting the robot back at a lobby spawn point");
+    if (const auto lobby = As<LobbyScene>(scene)) {
+        lobby->SetSpawnPosition(true);
     }
     Ref<RobotAvatar> robot = scene->pMainUserRobot;
     if (scene->pRemoteRobotController && robot && robot->pGameModeData) {

@@ -1,8 +1,10 @@
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/commonui/popups/TrainingPopup.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/game/GameModeQuickPlayFlow.h"
+#include "client/online/game/MiningModeQuickPlayFlow.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "engine3d/Texture3D.h"
 
@@ -19,21 +21,20 @@ void PortalToGameModeBehavior::SetGameMode(const Ref<GameModeCatalogItemValueObj
 }
 
 void PortalToGameModeBehavior::OnEnterPortal() {
-    if (mGameMode && !mGameMode->TrainingId.empty()) {
-        offerTraining();
+    const bool trainingDue =
+        mGameMode && !mGameMode->TrainingId.empty() &&
+        !TutorialManager::GetInstance()->IsStepCompleted(TUTORIAL_STEP_PREFIX + mGameMode->TrainingId);
+    // A mode without training texts shows no offer: the player goes on to the mode rather than waiting inside.
+    if (trainingDue && TrainingPopup::OpenWith(mGameModeId, Bind(this, &PortalToGameModeBehavior::join),
+                                               Bind(this, &PortalToGameModeBehavior::join))) {
+        return;
     }
-    // Whether or not an offer could be shown, the player goes on to the mode: a portal never keeps the robot in.
     join();
-}
-
-void PortalToGameModeBehavior::offerTraining() {
-    NotBuiltYet("the training offer of game modes");
 }
 
 void PortalToGameModeBehavior::join() {
     if (mGameModeId == MINING_GAME_MODE) {
-        NotBuiltYet("the mining mode's quick play");
-        ReturnUser();
+        New<MiningModeQuickPlayFlow>(mGameModeId, true, Bind(this, &PortalToGameModeBehavior::ReturnUser));
         return;
     }
     New<GameModeQuickPlayFlow>(mGameModeId, true, Bind(this, &PortalToGameModeBehavior::ReturnUser));

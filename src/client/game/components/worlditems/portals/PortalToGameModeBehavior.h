@@ -25,7 +25,6 @@ protected:
     void OnEnterPortal() override;
 
 private:
-    void offerTraining();
     void join();
 
     Ref<GameModeCatalogItemValueObject> mGameMode;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+
+namespace tl {
+
+/// Marks where the introduction's guide character stands in a world.
+class AnchorCharacterPositionWorldItemBehavior final : public WorldItemBehavior {
+public:
+    /// The world-item catalogue type of the guide's marks, which is the behaviour's type id.
+    static constexpr int32_t TYPE_ANCHOR_CHARACTER_POSITION = 11;
+
+    AnchorCharacterPositionWorldItemBehavior() : WorldItemBehavior(TYPE_ANCHOR_CHARACTER_POSITION) {}
+};
+
+}  // namespace tl
