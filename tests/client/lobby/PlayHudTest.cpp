@@ -162,8 +162,7 @@ TEST_F(PlayHudTest, ANameTagKeepsItsPlayerAndAPlayerWithoutAProfileStaysBlue) {
 
 TEST_F(PlayHudTest, ACharactersHiddenNameKeepsItsDigitsAndEachCodeHasItsIcon) {
     EXPECT_EQ(UserNameNPCTagTooltip::HiddenName("Vuz"), "???");
-    EXPECT_EQ(UserNameNPCTagTooltip::HiddenName("R2 Bot-7"), "?2 ?"
-                                                             "??-7");
+    EXPECT_EQ(UserNameNPCTagTooltip::HiddenName("R2 Bot-7"), std::string("?2 ") + std::string(3, '?') + "-7");
     struct Row {
         int32_t code;
         const char* icon;
