@@ -10,7 +10,7 @@
 namespace tl::backend {
 namespace {
 
-constexpr int64_t DAY_MS = 86'400'000;
+constexpr int64_t REWARD_DAY_MS = 86'400'000;
 constexpr int64_t MINUTE_MS = 60'000;
 constexpr const char* XP_GIFTS = "xp_gift";
 constexpr const char* XP_GIFT_ENABLED = "xp_gift_enabled";
@@ -184,7 +184,7 @@ void LobbyRewardHandlers::AcquireVideoAdReward(LobbyRequest& request) {
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
-    const int64_t day = request.nowMs / DAY_MS;
+    const int64_t day = request.nowMs / REWARD_DAY_MS;
     const std::string counter = VIDEO_AD_PREFIX + placement;
     int32_t used = request.store.CountIn(request.account.actorId, counter, day);
     // Past the day's limit an advert pays nothing; the reply still tells the count.
@@ -231,7 +231,7 @@ WireValue::Array LobbyRewardHandlers::ClaimedGifts(LobbyRequest& request) {
 }
 
 WireObject LobbyRewardHandlers::VideoAdUses(LobbyRequest& request) {
-    const int64_t day = request.nowMs / DAY_MS;
+    const int64_t day = request.nowMs / REWARD_DAY_MS;
     WireValue::Array placements;
     WireValue::Array counts;
     for (const auto& [name, counter] : request.store.CountersNamed(request.account.actorId, VIDEO_AD_PREFIX)) {
