@@ -6,9 +6,11 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/math/Vec3.h"
+#include "client/commonui/popups/ServerWarningPopups.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/catalogs/BaseCatalogItemCollection.h"
 #include "client/online/catalogs/BaseCatalogService.h"
 #include "client/online/catalogs/CatalogSpace.h"
@@ -169,10 +171,23 @@ void ServerToClientActionReceive::RefreshCatalogue(const std::string& fileName) 
 }
 
 void ServerToClientActionReceive::ShowWarning(const std::string& messageId) {
-    const bool known = messageId == MESSAGE_ID_5_MINUTES_WARNING ||
-                       messageId == MESSAGE_ID_UNDER_MAINTENANCE_KICK_OUT || messageId == MESSAGE_ID_GAME_UPDATED;
-    if (known) {
-        NotBuiltYet("server warning popups");
+    struct Warning {
+        const char* messageId;
+        ClassOf<BasePopup> popup;
+    };
+    const Warning warnings[] = {
+        {MESSAGE_ID_5_MINUTES_WARNING, ClassOf<BasePopup>::Of<ServerRestart5MinutesWarningPopup>()},
+        {MESSAGE_ID_UNDER_MAINTENANCE_KICK_OUT, ClassOf<BasePopup>::Of<ServerUnderMaintenanceWarningPopup>()},
+        {MESSAGE_ID_GAME_UPDATED, ClassOf<BasePopup>::Of<ServerGameUpdatedWarningPopup>()},
+    };
+    for (const Warning& warning : warnings) {
+        if (messageId == warning.messageId) {
+            PopupManager::GetInstance()->EnqueuePopup(
+                warning.popup, ClassOf<BasePopupTransition>(),
+                Value::MakeMap({{BaseInformationPopup::PARAM_POPUP_STYLE, Value(BaseInformationPopup::POPUP_WARNING)}}),
+                PopupManager::TOP_LAYER);
+            return;
+        }
     }
 }
 
