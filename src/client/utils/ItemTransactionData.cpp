@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/popups/NotOnWebPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
@@ -209,7 +209,7 @@ void ItemTransactionData::ShowFeedback() const {
     } else if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_LEVEL) {
         NotEnoughLevelPopup::OpenWithLevelLock(pItem.lock());
     } else if (pType == TYPE_LOCKED && pSubType == SUB_TYPE_LOCKED_BY_PLATFORM) {
-        NotBuiltYet("not-on-web popup");
+        NotOnWebPopup::OpenItem(pItem.lock());
     }
 }
 
