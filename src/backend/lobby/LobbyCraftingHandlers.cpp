@@ -13,7 +13,7 @@ constexpr const char* COLLECTIBLES = "collectibles";
 constexpr const char* REWARD_CONTENT = "Content";
 constexpr const char* REWARD_RANDOM = "Random";
 constexpr const char* REWARD_CURRENCY = "Currency";
-constexpr const char* VIP_ONLY = "VIP_ONLY";
+constexpr const char* RECIPE_FOR_VIP_ONLY = "VIP_ONLY";
 constexpr const char* LEVEL_RULE = "level";
 constexpr int32_t INGREDIENT_SLOTS = 4;
 constexpr int32_t CRAFTED_MARK = 1;
@@ -50,7 +50,7 @@ LobbyShopHandlers::Amounts IngredientsOf(const CatalogPrice& recipe) {
 bool MayCraft(const LobbyRequest& request, const CatalogPrice& recipe) {
     const bool vip = !request.claims.vipTier.empty();
     const std::string filter = recipe.text("VipFilter");
-    if (filter == VIP_ONLY && !vip) {
+    if (filter == RECIPE_FOR_VIP_ONLY && !vip) {
         return false;
     }
     for (const auto& [rule, value] : CatalogPrices::ParseCost(recipe.text("BuyRules"))) {

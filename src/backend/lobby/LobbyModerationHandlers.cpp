@@ -3,12 +3,10 @@
 #include "backend/moderation/TextModeration.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
-#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
 
-constexpr int32_t MAX_NAME_UNITS = 64;
 constexpr size_t MAX_TEXT_BYTES = 512;
 /// The creation field that keeps a moderator's category.
 constexpr const char* CATEGORY_FIELD = "mcc";
@@ -102,7 +100,7 @@ void LobbyModerationHandlers::GetUserInventory(LobbyRequest& request) {
 void LobbyModerationHandlers::ResetContentName(LobbyRequest& request) {
     const std::string& name = request.params.getText("dn");
     std::optional<CreationRow> creation = IsModerator(request, false) ? NamedCreation(request) : std::nullopt;
-    if (!creation || name.empty() || Text::Utf16Length(name) > MAX_NAME_UNITS) {
+    if (!creation || !LobbyCreations::IsAcceptableName(name)) {
         return;
     }
     creation->name = name;

@@ -5,7 +5,6 @@
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
-#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -30,11 +29,10 @@ constexpr const char* GIFT_PREFIX = "gift:";
 constexpr const char* GIFTS = "gifts";
 constexpr const char* LEVEL_AT_LEAST = "GREATER_EQUAL";
 constexpr const char* LEVEL_AT_MOST = "LESS_EQUAL";
-constexpr const char* VIP_ONLY = "VIP_ONLY";
-constexpr const char* NON_VIP_ONLY = "NON_VIP_ONLY";
+constexpr const char* GIFT_FOR_VIP_ONLY = "VIP_ONLY";
+constexpr const char* GIFT_FOR_NON_VIP_ONLY = "NON_VIP_ONLY";
 
 constexpr size_t MAX_PET_COLOUR_BYTES = 16 * 1024;
-constexpr int32_t MAX_PET_NAME_UNITS = 64;
 
 int32_t IntParameter(const LobbyRequest& request, const char* name) {
     return std::atoi(request.prices.Parameter(name).c_str());
@@ -87,7 +85,7 @@ const Value* VideoAdOf(const LobbyRequest& request, const std::string& placement
 bool IsGiftFor(const LobbyRequest& request, const CatalogPrice& gift) {
     const bool vip = !request.claims.vipTier.empty();
     const std::string vipFilter = gift.text("VipFilter");
-    if ((vipFilter == VIP_ONLY && !vip) || (vipFilter == NON_VIP_ONLY && vip)) {
+    if ((vipFilter == GIFT_FOR_VIP_ONLY && !vip) || (vipFilter == GIFT_FOR_NON_VIP_ONLY && vip)) {
         return false;
     }
     const std::string levelFilter = gift.text("LevelFilterType");
@@ -121,25 +119,17 @@ void GrantGiftContent(LobbyRequest& request, const CatalogPrice& gift) {
 
 int32_t LobbyStoreGrantedPet(LobbyRequest& request, int32_t petUniqueId, const std::string& name,
                              const Bytes& colours) {
-    if (name.empty() || Text::Utf16Length(name) > MAX_PET_NAME_UNITS || colours.size() > MAX_PET_COLOUR_BYTES) {
+    if (!LobbyCreations::IsAcceptableName(name) || colours.size() > MAX_PET_COLOUR_BYTES) {
         return 0;
     }
-    const AccountRow& account = request.account;
-    CreationRow pet;
-    pet.group = LobbyContentGroup::PET;
-    pet.owner = account.actorId;
-    pet.ownerName = account.name;
-    pet.ownerProfileId = account.profileId;
-    pet.region = account.country;
-    pet.name = name;
-    pet.version = 1;
-    pet.createdOn = request.nowMs;
-    pet.modifiedOn = request.service.NextModificationTime(0);
-    pet.fields.putInt("i", petUniqueId);
+    std::optional<CreationRow> pet = LobbyCreations::CreationToSave(request, LobbyCreations::NEW_CONTENT_ID,
+                                                                    LobbyContentGroup::PET, {LobbyContentGroup::PET});
+    pet->name = name;
+    pet->fields.putInt("i", petUniqueId);
     if (!colours.empty()) {
-        pet.fields.putBytes("c", colours);
+        pet->fields.putBytes("c", colours);
     }
-    return request.store.InsertCreation(pet);
+    return LobbyCreations::StoreSave(request, *pet);
 }
 
 int64_t LobbyRewardHandlers::LastXpGiftTime(LobbyRequest& request) {

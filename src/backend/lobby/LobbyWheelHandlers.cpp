@@ -102,7 +102,7 @@ std::optional<std::pair<std::string, int32_t>> NextTicketPrice(const LobbyReques
     return prices[static_cast<size_t>(bought)];
 }
 
-void ReplyCode(LobbyRequest& request, const char* key, int32_t code) {
+void ReplyWheelCode(LobbyRequest& request, const char* key, int32_t code) {
     WireObject reply;
     reply.putInt(key, code);
     request.Reply(std::move(reply));
@@ -184,52 +184,52 @@ void LobbyWheelHandlers::GrantAdvertSpins(LobbyRequest& request, int32_t spins) 
 
 void LobbyWheelHandlers::BuyTicket(LobbyRequest& request) {
     if (!WheelEnabled(request) || !SeasonRuns(request, request.params.getInt("i"))) {
-        ReplyCode(request, "c", CODE_NO_SEASON);
+        ReplyWheelCode(request, "c", CODE_NO_SEASON);
         return;
     }
     WheelDayRow use = request.store.WheelDay(request.account.actorId, WheelDayOf(request.nowMs));
     std::optional<std::pair<std::string, int32_t>> price = NextTicketPrice(request, use.tickets);
     if (!price) {
-        ReplyCode(request, "c", CODE_NOTHING_LEFT_TO_BUY);
+        ReplyWheelCode(request, "c", CODE_NOTHING_LEFT_TO_BUY);
         return;
     }
     if (!LobbyShopHandlers::CanAfford(request, {*price})) {
-        ReplyCode(request, "c", CODE_NOT_AFFORDABLE);
+        ReplyWheelCode(request, "c", CODE_NOT_AFFORDABLE);
         return;
     }
     LobbyShopHandlers::Pay(request, {*price});
     LobbyShopHandlers::Grant(request, TicketIdOf(request.params.getInt("i")), 1);
     use.tickets += 1;
     request.store.PutWheelDay(request.account.actorId, use);
-    ReplyCode(request, "c", CODE_BOUGHT);
+    ReplyWheelCode(request, "c", CODE_BOUGHT);
     request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
 }
 
 void LobbyWheelHandlers::BuyExtraSpin(LobbyRequest& request) {
     if (!WheelEnabled(request) || !SeasonRuns(request, request.params.getInt("i"))) {
-        ReplyCode(request, "c", CODE_NO_SEASON);
+        ReplyWheelCode(request, "c", CODE_NO_SEASON);
         return;
     }
     // No advert is shown by this backend, so an extra spin is only ever paid with diamonds.
     if (!request.params.getBool("h")) {
-        ReplyCode(request, "c", CODE_NOT_WITH_DIAMONDS);
+        ReplyWheelCode(request, "c", CODE_NOT_WITH_DIAMONDS);
         return;
     }
     const int64_t day = WheelDayOf(request.nowMs);
     const int32_t bought = ExtraSpinsToday(request);
     if (bought >= EXTRA_SPINS_A_DAY) {
-        ReplyCode(request, "c", CODE_NOTHING_LEFT_TO_BUY);
+        ReplyWheelCode(request, "c", CODE_NOTHING_LEFT_TO_BUY);
         return;
     }
     const LobbyShopHandlers::Amounts cost = {
         {CatalogPrices::HARD, std::max(std::atoi(request.prices.Parameter(EXTRA_SPIN_PRICE).c_str()), 0)}};
     if (!LobbyShopHandlers::CanAfford(request, cost)) {
-        ReplyCode(request, "c", CODE_NOT_AFFORDABLE);
+        ReplyWheelCode(request, "c", CODE_NOT_AFFORDABLE);
         return;
     }
     LobbyShopHandlers::Pay(request, cost);
     request.store.PutCounter(request.account.actorId, EXTRA_SPINS, {day, bought + 1});
-    ReplyCode(request, "c", CODE_BOUGHT);
+    ReplyWheelCode(request, "c", CODE_BOUGHT);
     request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
 }
 
@@ -237,18 +237,18 @@ void LobbyWheelHandlers::ClaimPrize(LobbyRequest& request) {
     std::string id;
     const CatalogPrice* prize = RunningPrize(request, request.params.getInt("id"), id);
     if (!prize || prize->text("ContentType") == PET_PRIZE) {
-        ReplyCode(request, "z", CODE_NO_SUCH_PRIZE);
+        ReplyWheelCode(request, "z", CODE_NO_SUCH_PRIZE);
         return;
     }
     const std::string contentId = prize->text("ContentId");
     const bool isCurrency = contentId == CatalogPrices::SOFT || contentId == CatalogPrices::HARD;
     if (prize->number("Repeatable") == 0 && !isCurrency &&
         request.store.InventoryAmount(request.account.actorId, contentId) > 0) {
-        ReplyCode(request, "z", CODE_ALREADY_CLAIMED);
+        ReplyWheelCode(request, "z", CODE_ALREADY_CLAIMED);
         return;
     }
     if (!LobbyShopHandlers::CanAfford(request, TicketsOf(*prize))) {
-        ReplyCode(request, "z", CODE_NOT_ENOUGH_TICKETS);
+        ReplyWheelCode(request, "z", CODE_NOT_ENOUGH_TICKETS);
         return;
     }
     LobbyShopHandlers::Pay(request, TicketsOf(*prize));
