@@ -356,6 +356,21 @@ TEST_F(ContentRequestsTest, AnotherPlayersPetsCarryTheirOwnersFieldsAndComeOnlyF
     EXPECT_EQ(pet->ContentSocialRegion, "gb");
 }
 
+TEST_F(ContentRequestsTest, TheRoomsPetAndPrefabRequestsSendNothingOutsideARoom) {
+    auto pets = New<PetService>();
+    auto pet = New<UserPetValueObject>();
+    EXPECT_NO_THROW({
+        pets->ChangePet(pet);
+        pets->SetPetMood(1, 2, Keep("mood"));
+        pets->SetPetActivity(1, 3, Keep("activity"));
+        pets->FulfillNeed(1, 4);
+        New<ContentService>()->PetAPet(pet);
+        New<PrefabService>()->CreateTemporaryPrefab(New<UserPrefabValueObject>(), Keep("prefab"), nullptr);
+        New<PrefabService>()->GetTemporaryPrefabChunkData(5, Keep("chunk"));
+    });
+    EXPECT_TRUE(socket->TakeExtensions().empty()) << "the lobby carries none of them";
+}
+
 TEST_F(ContentRequestsTest, RepliesOfTheContentRequestsWithKeysOfTheWrongTypeNeverCrash) {
     const WireValue junk = WireValue::Text("junk");
     const WireValue garbageBytes = WireValue::FromBytes({0xFF, 0x00, 0x13});

@@ -2,6 +2,7 @@
 
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSConnection.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/connections/sfs/extension/lobby/BrowsingRequests.h"
 #include "client/online/controller/ConnectionController.h"
@@ -10,6 +11,7 @@
 #include "client/online/services/content/ContentGroup.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -215,6 +217,12 @@ void ContentService::GetParkourTimes(const Ref<UserArenaValueObject>& world, con
 void ContentService::GetFeaturedArena(const std::string& key, const SuccessCallback& callback) {
     persistentConnection()->SendExchange(SFSCommand::GET_FEATURED_ARENA, callback, nullptr,
                                          Value::MakeList({Value(key)}));
+}
+
+void ContentService::PetAPet(const Ref<UserPetValueObject>& pet) {
+    if (Ref<SFSGameConnection> room = activeGameConnection()) {
+        room->SendOnly(SFSCommand::PET_A_PET, Value::MakeList({Value(pet)}));
+    }
 }
 
 void ContentService::GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error) {

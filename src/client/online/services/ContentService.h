@@ -10,6 +10,7 @@ namespace tl {
 
 class ServerError;
 class UserArenaValueObject;
+class UserPetValueObject;
 class UserContentValueObject;
 
 /// The request facade of likes, comments, renaming, publishing and the details of pets and homes. It keeps no
@@ -72,6 +73,8 @@ public:
     /// A parkour world's best times ("gplr"); the callback receives a `GameUserRecordDataCollection`.
     void GetParkourTimes(const Ref<UserArenaValueObject>& world, const SuccessCallback& callback,
                          const ErrorCallback& error);
+    /// The player pets a pet in the room ("pp", no reply).
+    void PetAPet(const Ref<UserPetValueObject>& pet);
     /// A pet's details ("pd"), with its accessories.
     void GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);

@@ -1,6 +1,7 @@
 #include "client/online/services/PrefabService.h"
 
 #include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -37,6 +38,21 @@ void PrefabService::RemovePrefab(const Ref<UserPrefabValueObject>& prefab) {
 void PrefabService::GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback) {
     persistentConnection()->SendExchange(SFSCommand::GET_PREFAB_CHUNK_DATA, callback, nullptr,
                                          Value::MakeList({Value(prefabId)}));
+}
+
+void PrefabService::CreateTemporaryPrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                                          const ErrorCallback& errorCallback) {
+    if (Ref<SFSGameConnection> room = activeGameConnection()) {
+        room->SendExchange(SFSCommand::CREATE_TEMPORARY_PREFAB, callback, errorCallback,
+                           Value::MakeList({Value(NEW_PREFAB_ID), Value(vo)}));
+    }
+}
+
+void PrefabService::GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback) {
+    if (Ref<SFSGameConnection> room = activeGameConnection()) {
+        room->SendExchange(SFSCommand::GET_TEMPORARY_PREFAB_CHUNK_DATA, callback, nullptr,
+                           Value::MakeList({Value(prefabId)}));
+    }
 }
 
 void PrefabService::GetPrefabDetails(int32_t prefabId, const Ref<ContentGroup>& contentGroup,

@@ -27,6 +27,11 @@ public:
     void RemovePrefab(const Ref<UserPrefabValueObject>& prefab);
     /// A prefab's voxels ("nis"); the callback receives a prefab record with its id and chunk data.
     void GetPrefabChunkData(int32_t prefabId, const SuccessCallback& callback);
+    /// Stores a prefab made inside a game room for that room alone ("sitp" with id 0).
+    void CreateTemporaryPrefab(const Ref<UserPrefabValueObject>& vo, const SuccessCallback& callback,
+                               const ErrorCallback& errorCallback);
+    /// The voxels of a prefab made inside the game room ("tnis"); a refusal reaches no callback.
+    void GetTemporaryPrefabChunkData(int32_t prefabId, const SuccessCallback& callback);
     /// A prefab's details with its voxels ("nfs"); the group is robot part or world prefab.
     void GetPrefabDetails(int32_t prefabId, const Ref<ContentGroup>& contentGroup, const SuccessCallback& callback,
                           const ErrorCallback& error);
