@@ -895,7 +895,7 @@ double Pivot3D::getNumberProperty(std::string_view property) const {
     if (property == "z") {
         return z();
     }
-    if (property == "scale") {
+    if (property == "scale" || property == "scaleX") {
         Vec3 scale;
         return getScale(scale).x;
     }
@@ -911,6 +911,10 @@ bool Pivot3D::setNumberProperty(std::string_view property, double value) {
         setZ(value);
     } else if (property == "scale") {
         setScale(value, value, value);
+    } else if (property == "scaleX") {
+        Vec3 scale;
+        getScale(scale);
+        setScale(value, scale.y, scale.z);
     } else {
         return false;
     }

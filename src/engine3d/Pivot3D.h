@@ -115,7 +115,8 @@ public:
     Vec3& getRotation(Vec3& out) const;
     void setScale(double x, double y, double z);
     Vec3& getScale(Vec3& out, bool local = true) const;
-    /// "x", "y" and "z" (in the parent's space) and "scale" (uniform; read as x's), for tweens.
+    /// "x", "y" and "z" (in the parent's space), "scale" (uniform; read as x's) and "scaleX" (x alone), for
+    /// tweens.
     double getNumberProperty(std::string_view property) const override;
     bool setNumberProperty(std::string_view property, double value) override;
     /// The node's forward (+Z), up (+Y) and right (+X) axes, in its parent's space or in world space, unit length.
