@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/ByteArray.h"
+#include "base/Json.h"
 #include "base/Numbers.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
@@ -17,17 +18,25 @@
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
+#include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/input/InputScheme.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/domain/PositionInfo.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include <sstream>
 
 namespace tl {
 namespace {
@@ -261,6 +270,89 @@ TEST_F(WorldItemsTest, AnAreaOfTheLobbyShowsItsNameWhileTheRobotIsNearItsCornerA
     yard->TapEnd();
     yard->GetMesh()->getScale(scale);
     EXPECT_NEAR(scale.x, 1, 1e-9) << "released far away";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+void LoadGameModes() {
+    static bool loaded = false;
+    if (loaded) {
+        return;
+    }
+    loaded = true;
+    std::ifstream in("content/catalogues/gameModes.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    CatalogsModel::pGameModeCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+}
+
+class PortalToNexusTest : public WorldItemsTest {
+protected:
+    void SetUp() override {
+        WorldItemsTest::SetUp();
+        LoadGameModes();
+        ServiceManager::pUserService = New<UserService>();
+    }
+    void TearDown() override {
+        ServiceManager::pUserService = nullptr;
+        if (mPortalItem) {
+            mPortalItem->SetPropertyAsInt("gamemode", mSavedMode);
+        }
+        WorldItemsTest::TearDown();
+    }
+
+    /// The portal's catalogue entry leading to `mode` for this test.
+    void LeadTo(int32_t mode) {
+        mPortalItem = CatalogsModel::pWorldItemsCatalog->GetBaseValueObject("world_item_portal_to_nexus");
+        ASSERT_TRUE(mPortalItem);
+        mSavedMode = mPortalItem->GetPropertyAsInt("gamemode");
+        mPortalItem->SetPropertyAsInt("gamemode", mode);
+    }
+
+    Ref<PortalToNexusWorldItemBehavior> EnterBesidePortal() {
+        Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_portal_to_nexus", 10, GROUND, 10, 3)});
+        if (!scene) {
+            return nullptr;
+        }
+        DriveTo(*scene, 24, 24);
+        return BehaviorAt<PortalToNexusWorldItemBehavior>(*scene, 10, GROUND, 10,
+                                                          BehaviorType::BEHAVIOR_WORLD_ITEM_INTRO_PORTAL_TO_NEXUS);
+    }
+
+    Ref<BaseCatalogItemValueObject> mPortalItem;
+    int32_t mSavedMode = 0;
+};
+
+TEST_F(PortalToNexusTest, ThePortalTakesTheRobotInAndLeavesForTheLobby) {
+    LeadTo(PortalToNexusWorldItemBehavior::GAME_MODE_LOBBY);
+    const Ref<PortalToNexusWorldItemBehavior> portal = EnterBesidePortal();
+    ASSERT_TRUE(portal);
+    Ref<PlaygroundScene> scene = PlaygroundScene::current();
+    EXPECT_FALSE(portal->leaving());
+    DriveTo(*scene, 10, 11);
+    EXPECT_TRUE(portal->triggered());
+    EXPECT_TRUE(portal->leaving());
+    EXPECT_FALSE(scene->pInputScheme->isActive());
+    EXPECT_EQ(portal->range(), 48);
+    EXPECT_TRUE(scene->pMainUserRobot->behaviors().empty()) << "the robot keeps no behaviour on its way in";
+}
+
+TEST_F(PortalToNexusTest, APortalToAModeThatIsNoLobbyLeavesThePlayerTheirRobotAndControls) {
+    LeadTo(0);
+    const Ref<PortalToNexusWorldItemBehavior> portal = EnterBesidePortal();
+    ASSERT_TRUE(portal);
+    Ref<PlaygroundScene> scene = PlaygroundScene::current();
+    const size_t behaviors = scene->pMainUserRobot->behaviors().size();
+    const bool inputActive = scene->pInputScheme->isActive();
+    DriveTo(*scene, 10, 11);
+    EXPECT_TRUE(portal->triggered());
+    EXPECT_FALSE(portal->leaving());
+    EXPECT_EQ(scene->pInputScheme->isActive(), inputActive);
+    EXPECT_EQ(scene->pMainUserRobot->behaviors().size(), behaviors);
 }
 
 }  // namespace

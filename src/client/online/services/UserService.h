@@ -8,6 +8,8 @@
 
 namespace tl {
 
+class GameModeCatalogItemValueObject;
+
 class BaseCatalogItemValueObject;
 class BaseScene;
 class CollectValueObject;
@@ -74,6 +76,10 @@ public:
                 const Callback<void(const Value&)>& callback, const ErrorCallback& error);
     /// Whether the player may use a VIP-only feature ("vva"); a failed answer is a refusal.
     void ValidateVipAction(const Callback<void(bool)>& callback);
+    /// Whether the player may enter a game mode: false when its buy rules fail; for a VIP rule the lobby is asked
+    /// ("vva") behind the busy spinner, which the caller hides.
+    void ValidateGameModeRules(const Ref<GameModeCatalogItemValueObject>& gameMode,
+                               const Callback<void(bool)>& callback);
     /// Every collectible of a player's wall ("gch", the parameters' actor); a browser's call shape, whose page
     /// window is not sent: the whole history is one page.
     void GetCollectiblesHistory(int32_t skip, int32_t take, const Callback<void(const Value&)>& callback,

@@ -20,6 +20,8 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
+#include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
+#include "client/game/components/worlditems/quests/WorldItemQuestDropBehavior.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
@@ -182,6 +184,10 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<SpawnPointWorldItemBehavior>());
     } else if (name == "WorldItemSoundBehavior") {
         mesh->AddBehavior(New<WorldItemSoundBehavior>());
+    } else if (name == "PortalToNexusWorldItemBehavior") {
+        mesh->AddBehavior(New<PortalToNexusWorldItemBehavior>());
+    } else if (name == "WorldItemQuestDropBehavior") {
+        mesh->AddBehavior(New<WorldItemQuestDropBehavior>());
     } else if (name == "LobbyAreaTriggerWorldItemBehavior") {
         mesh->AddBehavior(New<LobbyAreaTriggerWorldItemBehavior>());
     } else if (name == "LobbyRobotAnchorBehavior") {
