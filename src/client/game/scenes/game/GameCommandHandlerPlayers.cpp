@@ -19,8 +19,10 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/InputSchemeView.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -58,6 +60,7 @@ constexpr int32_t DEBRIS_RISE = 10;
 constexpr int32_t DEBRIS_PARAM = 4;
 constexpr double SHAKE_AMOUNT = 0.5;
 constexpr double SHAKE_DURATION = 300;
+constexpr const char* LEVEL_UP_TITLE = "KT_BATTLE_LEVEL_UP";
 constexpr const char* EXPLOSION_PARTICLE = "explosion_effect";
 constexpr const char* EXPLOSION_SMOKE_PARTICLE = "explosion_smoke_effect";
 
@@ -174,7 +177,10 @@ void GameCommandHandler::OnPlayerLevel(int32_t serverUserId, int32_t level) {
     const Ref<GameScene> owner = scene();
     if (owner && owner->pMainUserRobot == found->second) {
         Sound3DHandler::GetInstance()->PlayOn(SoundConfig::LEVEL_UP_IN_BATTLE(), false, found->second);
-        NotBuiltYet("the HUD's centre messages");
+        if (const Ref<GameSceneHUD> hud =
+                owner->sceneContext() ? As<GameSceneHUD>(owner->sceneContext()->hud()) : nullptr) {
+            hud->EnqueueMessage(localize(LEVEL_UP_TITLE));
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/reporter/ClientLogData.h"
@@ -57,6 +58,9 @@ constexpr int32_t CELL_Y_SHIFT = 11;
 constexpr int32_t CELL_Z_SHIFT = 21;
 constexpr double PLACED_ITEM_SOUND_RADIUS = 64;
 constexpr int32_t TILE_PLACED_WITHOUT_COLLISION = 2;
+/// How a social item's use is explained on the centre banner.
+constexpr double HOW_TO_TIME = 1500;
+constexpr double HOW_TO_TWEEN_TIME = 500;
 
 /// The notice shown instead of a chat line in another language, by the speaker's region.
 struct LanguageNotice {
@@ -322,8 +326,10 @@ void GameCommandHandler::logSocialItemAction(const Ref<GameModeUserData>& user,
     }
     const bool isPlayer = GameModels::pUser && user->ActorId == GameModels::pUser->ActorId;
     const std::string& howTo = isPlayer ? item.HowToYou : item.HowTo;
-    if (!howTo.empty() && owner->sceneContext() && owner->sceneContext()->hud()) {
-        NotBuiltYet("the HUD's centre messages");
+    const Ref<GameSceneHUD> hud = owner->sceneContext() ? As<GameSceneHUD>(owner->sceneContext()->hud()) : nullptr;
+    if (!howTo.empty() && hud) {
+        hud->EnqueueMessage(localize(item.Name), localizeWithUsername(howTo, user->EscapedName), HOW_TO_TIME,
+                            HOW_TO_TWEEN_TIME, HOW_TO_TWEEN_TIME);
     }
 }
 
