@@ -75,6 +75,41 @@ def pet_level_lock_icon_medium(ctx, width, height):
     _outlined(ctx, theme.WHITE, width=3)
 
 
+def _tick(ctx, fill: int):
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    for stroke, colour_value in ((17, theme.INK), (10, fill)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(14, 34)
+        ctx.line_to(27, 47)
+        ctx.line_to(50, 18)
+        ctx.stroke()
+
+
+def icon_ok_mark(ctx, width, height):
+    """A white tick: the terms may be accepted."""
+    ctx.scale(width / 64, height / 64)
+    _tick(ctx, theme.WHITE)
+
+
+def icon_ok_mark_deselected(ctx, width, height):
+    """A pale grey tick: the box is not ticked yet."""
+    ctx.scale(width / 64, height / 64)
+    _tick(ctx, 0xC9D2DE)
+
+
+def icon_lock_background(ctx, width, height):
+    """A padlock on a soft round: a feature that the parents did not allow."""
+    ctx.scale(width / 128, height / 128)
+    ctx.arc(64, 64, 62, 0, 2 * math.pi)
+    drawing.colour(ctx, 0xE6ECFA)
+    ctx.fill()
+    ctx.translate(16, 14)
+    ctx.scale(0.75, 0.75)
+    _padlock(ctx, theme.GRAPE, 0xB9C6D8)
+
+
 def quests_icon(ctx, width, height):
     """A gold star: the quests."""
     ctx.scale(width / 64, height / 64)
@@ -241,6 +276,9 @@ PICTURES = [
     ("level_lock_icon_medium", 128, 128, level_lock_icon_medium),
     ("pet_level_lock_icon_medium", 128, 128, pet_level_lock_icon_medium),
     ("quests_icon", 64, 64, quests_icon),
+    ("icon_ok_mark", 64, 64, icon_ok_mark),
+    ("icon_ok_mark_deselected", 64, 64, icon_ok_mark_deselected),
+    ("big_asset.icon_lock_background", 128, 128, icon_lock_background),
     ("download_icon", 64, 64, download_icon),
     ("chat_mode_icon", 64, 64, chat_mode_icon),
     ("loading_spinner_icon", 64, 64, loading_spinner_icon),

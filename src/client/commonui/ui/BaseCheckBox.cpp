@@ -1,5 +1,6 @@
 #include "client/commonui/ui/BaseCheckBox.h"
 
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/managers/localization/Localize.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
@@ -37,11 +38,20 @@ bool BaseCheckBox::selected() const {
     return mButton ? mButton->selected() : mPendingSelected;
 }
 
+void BaseCheckBox::showTick(bool value) {
+    if (!mTick) {
+        return;
+    }
+    // A tick whose picture is still loading shows itself once it has loaded, unless it is told otherwise.
+    if (Ref<DynamicImage> picture = As<DynamicImage>(mTick)) {
+        picture->set_inner_visibility(value);
+    }
+    mTick->setVisible(value);
+}
+
 void BaseCheckBox::setSelected(bool value) {
     mPendingSelected = value;
-    if (mTick) {
-        mTick->setVisible(value);
-    }
+    showTick(value);
     if (mButton) {
         mButton->setSelected(value);
     }
@@ -53,8 +63,8 @@ void BaseCheckBox::onTriggered() {
     if (mOnChange && !mOnChange->isEmpty()) {
         mOnChange->dispatch();
     }
-    if (mTick && mButton) {
-        mTick->setVisible(mButton->selected());
+    if (mButton) {
+        showTick(mButton->selected());
     }
 }
 

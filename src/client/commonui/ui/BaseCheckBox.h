@@ -34,6 +34,7 @@ protected:
 
 private:
     void onTriggered();
+    void showTick(bool value);
 
     Ref<BaseButton> mButton;
     Ref<DisplayObject> mTick;

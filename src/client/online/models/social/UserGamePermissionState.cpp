@@ -1,6 +1,7 @@
 #include "client/online/models/social/UserGamePermissionState.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/popups/permissions/PermissionTermsPopups.h"
 
 namespace tl {
 
@@ -60,16 +61,58 @@ const Ref<UserGamePermissionState>& UserGamePermissionState::fromInt(int32_t val
     return DISABLED;
 }
 
-void UserGamePermissionState::ShowFeedback(const std::string& /*key*/) const {
-    if (!popupName.empty()) {
-        NotBuiltYet("permission popups");
+namespace {
+
+struct PermissionPopupOpener {
+    std::string_view popupName;
+    void (*open)(const std::string& key);
+    void (*queue)(const std::string& key, const Ref<PopupQueueHandler>& queue);
+};
+
+// The explaining popups by name; the date-of-birth and parents' e-mail popups are not among them yet.
+constexpr PermissionPopupOpener PERMISSION_POPUPS[] = {
+    {"PermissionTermsRegularPopup", &PermissionTermsRegularPopup::OpenWith,
+     &PermissionTermsRegularPopup::OpenWithQueue},
+    {"PermissionTermsAgeBasedPopup", &PermissionTermsAgeBasedPopup::OpenWith,
+     &PermissionTermsAgeBasedPopup::OpenWithQueue},
+    {"PermissionTermsUpdatedPopup", &PermissionTermsUpdatedPopup::OpenWith,
+     &PermissionTermsUpdatedPopup::OpenWithQueue},
+    {"PermissionParentsDeniedPopup", [](const std::string&) { PermissionParentsDeniedPopup::OpenWith(); },
+     [](const std::string&, const Ref<PopupQueueHandler>& queue) {
+         PermissionParentsDeniedPopup::OpenWithQueue(queue);
+     }},
+};
+
+const PermissionPopupOpener* PermissionPopupNamed(std::string_view name) {
+    for (const PermissionPopupOpener& opener : PERMISSION_POPUPS) {
+        if (opener.popupName == name) {
+            return &opener;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UserGamePermissionState::ShowFeedback(const std::string& key) const {
+    if (popupName.empty()) {
+        return;
+    }
+    if (const PermissionPopupOpener* opener = PermissionPopupNamed(popupName)) {
+        opener->open(key);
+    } else {
+        NotBuiltYet("the date-of-birth and parents' e-mail popups");
     }
 }
 
-void UserGamePermissionState::ShowFeedbackWithQueue(const std::string& /*key*/,
-                                                    const Ref<PopupQueueHandler>& /*queue*/) const {
-    if (!popupName.empty()) {
-        NotBuiltYet("permission popups");
+void UserGamePermissionState::ShowFeedbackWithQueue(const std::string& key, const Ref<PopupQueueHandler>& queue) const {
+    if (popupName.empty()) {
+        return;
+    }
+    if (const PermissionPopupOpener* opener = PermissionPopupNamed(popupName)) {
+        opener->queue(key, queue);
+    } else {
+        NotBuiltYet("the date-of-birth and parents' e-mail popups");
     }
 }
 

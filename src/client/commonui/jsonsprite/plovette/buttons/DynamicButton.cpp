@@ -183,6 +183,15 @@ void DynamicButton::onResourceLoaded(const Ref<Resource>& resource) {
         const Rectangle up = upStateDisp()->getBounds(contents().get());
         mEffectsWidth = up.width;
         mEffectsHeight = up.height;
+        // A size given before the picture arrived was measured on the placeholder; the picture takes it now.
+        if (forceWidth() >= 0) {
+            Button::setWidth(forceWidth());
+            mEffectsWidth = forceWidth();
+        }
+        if (forceHeight() >= 0) {
+            Button::setHeight(forceHeight());
+            mEffectsHeight = forceHeight();
+        }
     }
 }
 
