@@ -5,20 +5,26 @@ catalogue's data object as the client reads it. The bundle is one zlib stream of
 UTF-8 name, a float64 update time, an int32 data length and one AMF3 value, all big-endian. The resource manifest and
 its rules, written by the resources stage, travel in it as the records "resources" and "resourcesRules".
 
-A value {"$bytes": "<base64>"} in a source becomes a byte array. A reference from one catalogue to another that names
+A value {"$bytes": "<base64>"} in a source becomes a byte array. A robot template's "bodyRobot" names a built-in robot
+of robots/ whose body becomes the template's chunk data, so that the templates and the robots share their bodies. A reference from one catalogue to another that names
 no row is an error that names the file and the row. The update time of a record is a digest of its data, so it
 changes exactly when the data does and the build stays deterministic.
 """
 import base64
 import hashlib
+import importlib.util
 import json
 import pathlib
 import struct
 import zlib
 
-from compiler.writers import amf3
+from compiler import voxelbuild
+from compiler.writers import amf3, chunkdata
 
 SOURCE_FOLDER = "catalogues"
+TEMPLATES = "vehicleTemplates"
+TEMPLATE_BODY_KEY = "bodyRobot"
+ROBOT_BODIES = "robots/robots.py"
 BUNDLE_FILE = "app/precompiled_catalogs.bin"
 MANIFEST_RECORDS = [("resources", "manifest/resources.json"), ("resourcesRules", "manifest/resourcesRules.json")]
 CURRENCIES = {"soft", "hard"}
@@ -257,8 +263,34 @@ def encode_bundle(records: list) -> bytes:
     return zlib.compress(b"".join(record(name, value) for name, value in records), 9)
 
 
+def _robot_bodies(source: pathlib.Path):
+    spec = importlib.util.spec_from_file_location("tessaloom_template_bodies", source / ROBOT_BODIES)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.BODIES
+
+
+def fill_template_bodies(catalogues: dict, source: pathlib.Path):
+    """Gives every robot template that names a built-in robot that robot's body as its chunk data."""
+    templates = catalogues.get(TEMPLATES, {})
+    if not any(TEMPLATE_BODY_KEY in row for row in templates.values()):
+        return
+    bodies = _robot_bodies(source)
+    blocks = voxelbuild.BlockTable(source)
+    for key, row in templates.items():
+        robot_id = row.pop(TEMPLATE_BODY_KEY, None)
+        if robot_id is None:
+            continue
+        if robot_id not in bodies:
+            raise CatalogueError(f"{TEMPLATES}.json: {key}: no built-in robot {robot_id!r}")
+        body = voxelbuild.VoxelBox.of_chunks(1, 1, 1, blocks)
+        bodies[robot_id](body)
+        row["chunkdata"] = {"$bytes": base64.b64encode(chunkdata.encode(body)).decode("ascii")}
+
+
 def stage(build):
     catalogues = read_sources(build.source)
+    fill_template_bodies(catalogues, build.source)
     check_references(catalogues, frozenset(build.manifest.entries))
     records = []
     for name, relative in MANIFEST_RECORDS:

@@ -165,6 +165,15 @@ def _effects():
             _emitter("smoke", count=24, cycle=0.8, loops=0, life=(0.6, 0.8), area=(3, 3, 3), spread=4,
                      velocity=(0, 6, 0), size=(4, 5), end=(10, 13), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),
         ],
+        "particle.teleport_effect_01": [
+            _emitter("swirl", texture="star", count=36, cycle=0.9, life=(0.45, 0.8), area=(10, 20, 10),
+                     velocity=(0, 46, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0x84FFFF, 0xB388FF),
+                     spin=240, shots=1),
+            _emitter("flash", blend=1, count=4, cycle=0.9, life=(0.2, 0.3), size=(14, 18), end=(30, 36),
+                     colors=(0xFFFFFF, 0x80D8FF), alphas=(0.9, 0), shots=1),
+            _emitter("ring", texture="ring", count=2, cycle=0.9, life=(0.35, 0.45), area=(0, 8, 0), size=(4, 4),
+                     end=(34, 38), colors=(0xE1F5FE, 0x40C4FF), shots=1),
+        ],
         "particle.spawn_effect_01": [
             _emitter("column", texture="star", count=30, cycle=1.0, life=(0.6, 1.0), area=(16, 2, 16),
                      velocity=(0, 40, 0), size=(3, 4), end=(0.5, 1), colors=(0x00E5FF, 0x2979FF, 0x651FFF), shots=1),

@@ -6,7 +6,8 @@ the terrace whose top cell row is y 16 (cells x 2 to 8, z 14 and 15).
 """
 import math
 
-LAYOUT = "world_layout_01"
+# The login's own layout places the valley where the scene's fixed cameras look.
+LAYOUT = "login_layout_01"
 RESOURCE_ID = "arena.login_01"
 
 MEADOW_TOP = 9
@@ -54,7 +55,7 @@ def world(new_world):
     for x in range(0, 12):
         box.set(x, TERRACE_TOP, 19, "block_light_cobble")
 
-    for tx, tz, height, crown in ((24, 30, 5, 2.6), (30, 44, 6, 3.0), (6, 40, 5, 2.4), (20, 52, 4, 2.2),
+    for tx, tz, height, crown in ((24, 30, 5, 2.6), (30, 44, 6, 3.0), (2, 47, 5, 2.4), (20, 52, 4, 2.2),
                                   (38, 24, 6, 3.2), (3, 9, 4, 2.2), (10, 7, 5, 2.4), (48, 40, 5, 2.8)):
         _tree(box, tx, tz, height, crown)
     box.scatter("block_grass", ["block_tall_grass", "block_tall_grass", "block_flower_patch"], every=5)

@@ -28,6 +28,8 @@ struct PlatformDescription {
     int32_t screenResolutionY = 1080;
     /// The user-interface language code, such as "en" or "pt".
     std::string language = "en";
+    /// Whether the runtime can show a web page inside the game's window.
+    bool embeddedWebView = true;
 
     /// The first number of the version, 0 when it cannot be read.
     int32_t runtimeMajorVersion() const;

@@ -2,16 +2,23 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "client/game/scenes/game/GameScene.h"
 
 namespace tl {
 
+class GameLoginSceneHUD;
+class GenericPickerSmall;
+class ITweenable;
+class VehicleSimpleEditorDisplayer;
 struct Vec3;
 
-/// Where a player who is not logged in arrives: the login arena in 3D, the robot on show and the login states,
-/// which fly the camera between their views. Arriving here ends whatever session existed before.
-class GameLoginScene final : public GameScene {
+/// Where a player who is not logged in arrives: the login arena in 3D, the robot on show that the simple robot
+/// editor reshapes, the robots of the accounts known on this device, and the HUD. Six states drive the camera and
+/// the panels. Arriving here ends whatever session existed before: it is also the game's logout.
+class GameLoginScene : public GameScene {
 public:
     static constexpr int32_t STATE_PRESENTATION = 0;
     static constexpr int32_t STATE_LOGIN = 1;
@@ -21,16 +28,29 @@ public:
     static constexpr int32_t STATE_NEW_USER_INTRO = 5;
     /// The length of a camera flight between two state views.
     static constexpr double CAMERA_FLIGHT_TIME = 1000;
+    /// The stage cell of the robot on show, and its heading.
+    static constexpr int32_t ROBOT_CELL_X = 14;
+    static constexpr int32_t ROBOT_CELL_Y = 10;
+    static constexpr int32_t ROBOT_CELL_Z = 35;
+    static constexpr double ROBOT_HEADING = -37;
+    static constexpr double EDITOR_SLIDE_MS = 250;
+    /// How far left of its place the hidden editor waits, times the screen's smaller scale.
+    static constexpr double EDITOR_SLIDE_DISTANCE = 300;
+    /// The sound groups whose volume arrival resets.
+    static constexpr int32_t MUSIC_GROUP = 1;
+    static constexpr int32_t SOUND_GROUP = 0;
 
     explicit GameLoginScene(Value params);
 
-    /// The running scene as this class, or null.
+    /// The running scene as this class (also the first-robot scene derived from it), or null.
     static Ref<GameLoginScene> current();
 
     std::string sceneName() const override { return "GameLoginScene"; }
 
     void ToPresentation();
+    /// The login form, beside the known accounts when the device knows any.
     void ToLogin();
+    /// Account creation, where the edition offers it.
     void ToNewAccount();
     void ToConfirmRobot();
     void ToNewUserIntro();
@@ -39,25 +59,58 @@ public:
     void MoveCameraTo(const Vec3& position, const Vec3& lookAt, bool playSound = true);
     /// Removes a running camera flight.
     void StopCameraMovement();
+    /// Slides the robot editor in from the left, with its colour picker when a row has it open.
+    void ShowEditor();
+    /// Slides the robot editor out and hides it and its colour picker.
+    void HideEditor();
+
+    /// The lower corner of an arena cell in the scene.
+    Vec3 CellCorner(int32_t x, int32_t y, int32_t z) const;
+    /// Where a robot stands on an arena cell: its corner plus half a cell in x and z.
+    Vec3 CellStandPoint(int32_t x, int32_t y, int32_t z) const;
+    double HalfGridCell() const;
 
     /// True while the first state is entered during preparation: moves jump to their end without sound.
     bool pFirstSetup = true;
     /// A new player's first robot waits for confirmation; reconnection runs meanwhile.
     bool pAwaitingConfirmation = false;
+    Ref<GameLoginSceneHUD> pHud;
+    Ref<GenericPickerSmall> pColorPicker;
+    Ref<VehicleSimpleEditorDisplayer> pEditor;
+    /// The name tags of the known accounts, by user name + "_" + country; disposed with the scene.
+    std::unordered_map<std::string, Ref<BaseTooltip>> pAccountNameTags;
 
 protected:
     void OnPreInitialization() override;
+    void OnInitUI() override;
     void OnInitialized() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+    void OnDisposeUI() override;
 
 private:
+    void resetSessionScreens();
+    void preloadResources();
+    void registerPreparation();
     void createArena();
+    void loadArenaAssets();
+    void buildInterface();
     void buildStates();
     void enterFirstState();
     void prepareGeometry();
+    void setUpRobot();
+    void placeRobot();
+    void OnChassisLoaded();
+    void endPreviousSession();
+    void playAmbience();
     /// The id of the state that `ToLogin` opens.
     int32_t loginStateId() const;
     bool hasRememberedLogin() const;
-    void endPreviousSession();
+    bool knowsAccounts() const;
+    void disposeEditorTween();
+
+    double mEditorStartX = 0;
+    Ref<ITweenable> mEditorTween;
 };
 
 }  // namespace tl

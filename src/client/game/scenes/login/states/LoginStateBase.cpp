@@ -1,12 +1,16 @@
 #include "client/game/scenes/login/states/LoginStateBase.h"
 
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
 
 namespace tl {
 
 LoginStateBase::LoginStateBase(const Ref<GameLoginScene>& scene) : mScene(scene) {}
 
 void LoginStateBase::Enter() {
+    if (mPanel) {
+        mPanel->Enter();
+    }
     if (const Ref<GameLoginScene> owner = scene()) {
         owner->MoveCameraTo(mCameraPosition, mCameraLookAt, true);
     }
@@ -14,29 +18,37 @@ void LoginStateBase::Enter() {
 }
 
 void LoginStateBase::Exit() {
+    if (mPanel) {
+        mPanel->Exit();
+    }
     mActive = false;
 }
 
+void LoginStateBase::Update(double time, double deltaTime) {
+    if (mPanel) {
+        mPanel->Update(time, deltaTime);
+    }
+}
+
 void LoginStateBase::Dispose() {
+    if (mPanel) {
+        mPanel->Dispose();
+        mPanel = nullptr;
+    }
     mScene = nullptr;
     OnDispose();
+}
+
+void LoginStateBase::setPanel(const Ref<LoginBaseDisplayer>& panel) {
+    if (mPanel && mPanel != panel) {
+        mPanel->Dispose();
+    }
+    mPanel = panel;
 }
 
 void LoginStateBase::setCameraView(const Vec3& position, const Vec3& lookAt) {
     mCameraPosition = position;
     mCameraLookAt = lookAt;
-}
-
-LoginStatePresentation::LoginStatePresentation(const Ref<GameLoginScene>& scene) : LoginStateBase(scene) {
-    setCameraView(Vec3(268, 212, 790), Vec3(298, 206, 763));
-}
-
-LoginStateLogin::LoginStateLogin(const Ref<GameLoginScene>& scene) : LoginStateBase(scene) {
-    setCameraView(Vec3(175, 299, 398), Vec3(224, 286, 350));
-}
-
-LoginStateLoginWithUsers::LoginStateLoginWithUsers(const Ref<GameLoginScene>& scene) : LoginStateBase(scene) {
-    setCameraView(Vec3(215, 288, 438), Vec3(215, 275, 322));
 }
 
 }  // namespace tl

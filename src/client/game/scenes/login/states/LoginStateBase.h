@@ -6,14 +6,17 @@
 namespace tl {
 
 class GameLoginScene;
+class LoginBaseDisplayer;
 
-/// A state of the login scene: a camera view that the scene flies to when the state is entered.
+/// A state of the login scene: a panel of the 2D interface and a camera view that the scene flies to when the
+/// state is entered. The scene updates every state each frame, current or not.
 class LoginStateBase : public SceneState {
 public:
     explicit LoginStateBase(const Ref<GameLoginScene>& scene);
 
     void Enter() override;
     void Exit() override;
+    void Update(double time, double deltaTime) override;
     /// The state's part after the player chose another country; nothing in the base.
     virtual void UpdateLocalizedContent() {}
     void Dispose() final;
@@ -21,6 +24,9 @@ public:
     bool active() const { return mActive; }
     const Vec3& cameraPosition() const { return mCameraPosition; }
     const Vec3& cameraLookAt() const { return mCameraLookAt; }
+    const Ref<LoginBaseDisplayer>& panel() const { return mPanel; }
+    /// Gives the state its panel; a panel given before is disposed.
+    void setPanel(const Ref<LoginBaseDisplayer>& panel);
 
 protected:
     virtual void OnDispose() {}
@@ -29,27 +35,10 @@ protected:
 
 private:
     Weak<GameLoginScene> mScene;
+    Ref<LoginBaseDisplayer> mPanel;
     Vec3 mCameraPosition;
     Vec3 mCameraLookAt;
     bool mActive = false;
-};
-
-/// The welcome view over the valley, from where the player goes on to log in or to make an account.
-class LoginStatePresentation final : public LoginStateBase {
-public:
-    explicit LoginStatePresentation(const Ref<GameLoginScene>& scene);
-};
-
-/// The login form alone, in front of the terrace.
-class LoginStateLogin final : public LoginStateBase {
-public:
-    explicit LoginStateLogin(const Ref<GameLoginScene>& scene);
-};
-
-/// The login form beside the row of robots of the accounts known on this device.
-class LoginStateLoginWithUsers final : public LoginStateBase {
-public:
-    explicit LoginStateLoginWithUsers(const Ref<GameLoginScene>& scene);
 };
 
 }  // namespace tl

@@ -1,0 +1,180 @@
+"""The login scene's HUD: the title band with the game's logo over the valley (or the confirmation title), the
+welcome panel with its two big choices, the simple robot editor on the left with its colour strip beside it, the
+confirm button of a first robot, the privacy link and the cross-login message. The login forms have layouts of
+their own, which the HUD holds over this one. Parts that stand against the stage use docks, so every container of the HUD
+sits at the screen's origin."""
+from compiler.interface import builders, theme
+
+LAYOUT = "jsonsprite.login.hud.login_hud_json_sprite"
+ANCHOR_TOOLTIP = "jsonsprite.login.anchor_message_tooltip_json_sprite"
+
+BAND_HEIGHT = 178
+LOGO_WIDTH = 330
+LOGO_HEIGHT = 158
+RAYS_WIDTH = 520
+RAYS_HEIGHT = 200
+EDGE = 24
+
+PANEL_WIDTH = 470
+PANEL_HEIGHT = 212
+
+EDITOR_WIDTH = 300
+ROW_HEIGHT = 64
+ARROW_SIZE = 56
+EDITOR_TITLE_HEIGHT = 52
+EDITOR_HEIGHT = EDITOR_TITLE_HEIGHT + 2 * (ROW_HEIGHT + 34) + ROW_HEIGHT + 3 * theme.SPACE_M
+ROWS = (("body", "KT_LOGIN_EDITOR_BODY", "palette_icon"), ("chassis", "KT_LOGIN_EDITOR_CHASSIS", "palette_icon"))
+
+SWATCH = 44
+SWATCHES = 14
+PICKER_GAP = 6
+PICKER_X = EDGE + EDITOR_WIDTH + 52
+
+MESSAGE_WIDTH = 520
+MESSAGE_HEIGHT = 76
+
+CONFIRM_WIDTH = 340
+ANCHOR_WIDTH = 280
+ANCHOR_HEIGHT = 96
+
+
+def _title_band() -> list:
+    return [
+        {"type": "quad", "name": "top_title_background", "color": theme.hex_colour(theme.SKY_DEEP), "width": 1024,
+         "height": BAND_HEIGHT, "percentWidth": 1, "alpha": 0.5},
+        builders.container("welcome_title_container", 0, 6, [
+            builders.image("welcome_title_sunrays", "big_asset.sunrays_asset", (LOGO_WIDTH - RAYS_WIDTH) / 2,
+                           (LOGO_HEIGHT - RAYS_HEIGHT) / 2, RAYS_WIDTH, RAYS_HEIGHT),
+            builders.image("welcome_title_logo", "big_asset.tarnivox_medium_logo", 0, 0, LOGO_WIDTH, LOGO_HEIGHT),
+        ], horizontalCenterDock=0),
+        builders.heading("login_confirm_action_title", "KT_LOGIN_CONFIRM_ROBOT_TITLE", 0, 0, 760, theme.TITLE_SIZE + 6)
+        | {"horizontalCenterDock": 0, "y": (BAND_HEIGHT - 60) / 2},
+    ]
+
+
+def _presentation() -> dict:
+    button_width = (PANEL_WIDTH - 3 * theme.SPACE_M) / 2
+    button_y = PANEL_HEIGHT - theme.BUTTON_HEIGHT - theme.SPACE_L
+    return builders.container("presentation_container", 0, 0, [
+        builders.shadow("presentation_shadow", 0, 0, PANEL_WIDTH, PANEL_HEIGHT),
+        builders.panel("presentation_background", 0, 0, PANEL_WIDTH, PANEL_HEIGHT, theme.CREAM),
+        builders.heading("presentation_title", "KT_LOGIN_PRESENTATION_TITLE", theme.SPACE_M, theme.SPACE_M,
+                         PANEL_WIDTH - 2 * theme.SPACE_M, theme.HEADING_SIZE, colour=theme.SUN),
+        builders.text("presentation_text", "KT_LOGIN_PRESENTATION_TEXT", theme.SPACE_L, 62,
+                      PANEL_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE, lines=2),
+        builders.button("create_account_button", "KT_LOGIN_CREATE_ACCOUNT", theme.SPACE_M, button_y, button_width,
+                        role="confirm", icon="confirm_icon"),
+        builders.button("presentation_login_button", "KT_LOGIN_HAVE_ACCOUNT", 2 * theme.SPACE_M + button_width,
+                        button_y, button_width, role="primary"),
+    ], horizontalCenterDock=0, bottomDock=-40)
+
+
+def _editor_row(part: str, key: str, icon: str, y: float) -> list:
+    middle = EDITOR_WIDTH - 2 * (ARROW_SIZE + theme.SPACE_M + theme.SPACE_S)
+    arrow_y = y + 34 + (ROW_HEIGHT - ARROW_SIZE) / 2
+    return [
+        builders.text(f"editor_action_{part}_label", key, theme.SPACE_M, y, EDITOR_WIDTH - 2 * theme.SPACE_M,
+                      theme.BODY_SIZE, font=theme.BODY_BOLD_FONT),
+        builders.icon_button(f"editor_action_{part}_prev_button", "arrow_left_icon", theme.SPACE_M, arrow_y,
+                             ARROW_SIZE, "neutral"),
+        builders.button(f"editor_action_{part}_button", "KT_LOGIN_EDITOR_COLOURS",
+                        theme.SPACE_M + ARROW_SIZE + theme.SPACE_S, y + 34, middle, ROW_HEIGHT, role="warm",
+                        icon=icon, size=theme.BODY_SIZE + 2),
+        builders.icon_button(f"editor_action_{part}_next_button", "arrow_right_icon",
+                             EDITOR_WIDTH - theme.SPACE_M - ARROW_SIZE, arrow_y, ARROW_SIZE, "neutral"),
+    ]
+
+
+def _editor() -> dict:
+    children = [
+        builders.shadow("editor_action_shadow", 0, 0, EDITOR_WIDTH, EDITOR_HEIGHT),
+        builders.panel("editor_action_background", 0, 0, EDITOR_WIDTH, EDITOR_HEIGHT, theme.CREAM),
+        builders.panel("editor_action_title_band", 0, 0, EDITOR_WIDTH, EDITOR_TITLE_HEIGHT + theme.SPACE_S,
+                       theme.GRAPE, "flat_background_19"),
+        builders.heading("editor_action_title", "KT_LOGIN_EDITOR_TITLE", 0, 8, EDITOR_WIDTH, theme.HEADING_SIZE),
+    ]
+    y = EDITOR_TITLE_HEIGHT + theme.SPACE_M
+    for part, key, icon in ROWS:
+        children += _editor_row(part, key, icon, y)
+        y += ROW_HEIGHT + 34 + theme.SPACE_S
+    children.append(builders.button("editor_action_randomize_button", "KT_LOGIN_EDITOR_RANDOM", theme.SPACE_M,
+                                    y + theme.SPACE_XS, EDITOR_WIDTH - 2 * theme.SPACE_M, role="special",
+                                    icon="dice_icon"))
+    return builders.container("editor_action_container", EDGE, 0, children,
+                              verticalCenterDock=30)
+
+
+def _picker() -> dict:
+    cells = []
+    for index in range(1, SWATCHES + 1):
+        cell = f"small_picker_{index}_"
+        cells.append(builders.container(f"{cell}container", 0, 0, [
+            builders.image(f"{cell}icon", "colorpicker_swatch", 0, 0, SWATCH, SWATCH),
+            builders.image(f"{cell}frame", "colorpicker_swatch_frame", -4, -4, SWATCH + 8, SWATCH + 8)
+            | {"visible": False},
+        ]))
+    width = SWATCH + 2 * theme.SPACE_M
+    return builders.container("small_picker", PICKER_X, 0, [
+        {"type": "9-slice-image", "name": "small_picker_background", "texture": "colorpicker_background_01",
+         "x": -theme.SPACE_M, "y": -theme.SPACE_M, "width": width, "height": 400,
+         "color": theme.hex_colour(theme.PAPER)},
+        {"type": "list", "name": "small_picker_actions_list", "horizontal": False, "padding": PICKER_GAP,
+         "children": cells},
+        builders.icon_button("small_picker_reset_button", "reset_icon", 0, -SWATCH - theme.SPACE_L, SWATCH, "cancel"),
+    ])
+
+
+def _confirm() -> dict:
+    return builders.container("login_confirm_action_container", 0, 0, [
+        builders.button("login_confirm_action_button", "KT_LOGIN_CONFIRM_ROBOT", 0, 0, CONFIRM_WIDTH,
+                        theme.BUTTON_HEIGHT + 8, role="confirm", icon="confirm_icon", size=theme.BUTTON_SIZE + 2),
+    ], horizontalCenterDock=0, bottomDock=-40)
+
+
+def _cross_login_message() -> dict:
+    return builders.container("main_login_message", 0, 0, [
+        builders.shadow("main_login_message_shadow", 0, 0, MESSAGE_WIDTH, MESSAGE_HEIGHT),
+        builders.panel("main_login_message_background", 0, 0, MESSAGE_WIDTH, MESSAGE_HEIGHT, theme.SKY,
+                       "flat_background_19"),
+        builders.heading("main_login_message_text", "KT_LOGIN_CROSS_LOGIN_MESSAGE", theme.SPACE_L, 8,
+                         MESSAGE_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE + 2) | {"height": 60},
+    ], horizontalCenterDock=0, bottomDock=-EDGE)
+
+
+def login_hud() -> dict:
+    children = _title_band()
+    children += [
+        _presentation(),
+        _editor(),
+        _picker(),
+        _confirm(),
+        _cross_login_message(),
+        builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, 200, 44, role="neutral",
+                        size=theme.SMALL_SIZE + 2) | {"leftDock": EDGE, "bottomDock": -EDGE},
+    ]
+    return {"name": "login_hud", "children": children}
+
+
+def anchor_message_tooltip() -> dict:
+    """The guide's greeting over its head: a speech bubble with the country's flag."""
+    flag_width = 48
+    return {"name": "anchor_message_tooltip", "children": [
+        builders.container("anchor_message_container", -ANCHOR_WIDTH / 2, -ANCHOR_HEIGHT - 18, [
+            builders.shadow("anchor_message_shadow", 0, 0, ANCHOR_WIDTH, ANCHOR_HEIGHT),
+            builders.panel("anchor_message_background", 0, 0, ANCHOR_WIDTH, ANCHOR_HEIGHT, theme.PAPER),
+            builders.image("anchor_message_arrow", "speech_bubble_blue_arrow", ANCHOR_WIDTH / 2 - 14,
+                           ANCHOR_HEIGHT - 2, 28, 18),
+            builders.image("anchor_message_flag", "flag.us", theme.SPACE_M, (ANCHOR_HEIGHT - 34) / 2, flag_width,
+                           34),
+            builders.text("anchor_message_text", "KT_LOGIN_ANCHOR_MESSAGE", theme.SPACE_M * 2 + flag_width,
+                          theme.SPACE_S, ANCHOR_WIDTH - 3 * theme.SPACE_M - flag_width, theme.BODY_SIZE - 2,
+                          lines=3, align="left"),
+        ]),
+    ]}
+
+
+def layouts() -> dict:
+    return {
+        LAYOUT: login_hud(),
+        ANCHOR_TOOLTIP: anchor_message_tooltip(),
+    }

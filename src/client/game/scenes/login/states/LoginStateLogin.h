@@ -1,0 +1,40 @@
+#pragma once
+
+#include "client/game/scenes/login/states/LoginStateBase.h"
+
+namespace tl {
+
+class RobotAvatar;
+
+/// The login form alone, in front of the terrace; on a device that knows no account, the guide Vuz stands beside
+/// it to greet the player.
+class LoginStateLogin final : public LoginStateBase {
+public:
+    static inline const Vec3 CAMERA_POSITION{175, 299, 398};
+    static inline const Vec3 CAMERA_LOOK_AT{224, 286, 350};
+    /// The terrace cell where the guide stands.
+    static constexpr int32_t ANCHOR_CELL_X = 5;
+    static constexpr int32_t ANCHOR_CELL_Y = 17;
+    static constexpr int32_t ANCHOR_CELL_Z = 14;
+    /// The robot of the character Vuz, as the factory numbers the characters.
+    static constexpr int32_t VUZ_CHARACTER = 4;
+
+    explicit LoginStateLogin(const Ref<GameLoginScene>& scene);
+
+    void Enter() override;
+    void Update(double time, double deltaTime) override;
+    void LateUpdate(double time, double deltaTime) override;
+
+    /// The guide, or null when the device knows accounts.
+    const Ref<RobotAvatar>& anchorCharacter() const { return mAnchorCharacter; }
+
+protected:
+    void OnDispose() override;
+
+private:
+    void setUpAnchorCharacter(GameLoginScene& owner);
+
+    Ref<RobotAvatar> mAnchorCharacter;
+};
+
+}  // namespace tl
