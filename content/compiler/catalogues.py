@@ -285,7 +285,8 @@ def fill_template_bodies(catalogues: dict, source: pathlib.Path):
             raise CatalogueError(f"{TEMPLATES}.json: {key}: no built-in robot {robot_id!r}")
         body = voxelbuild.VoxelBox.of_chunks(1, 1, 1, blocks)
         bodies[robot_id](body)
-        row["chunkdata"] = {"$bytes": base64.b64encode(chunkdata.encode(body)).decode("ascii")}
+        # The robots are built facing -z and stored turned to face the robot's forward, as robots/ stores them.
+        row["chunkdata"] = {"$bytes": base64.b64encode(chunkdata.encode(body.turn_half())).decode("ascii")}
 
 
 def stage(build):

@@ -63,14 +63,18 @@ def _portal() -> bytes:
     model.add(*_frame())
     # Alpha below one gives the swirl a material of its own, which becomes its textured material below.
     model.add(Part("box", (SWIRL_SIZE, SWIRL_SIZE, SWIRL_DEPTH), bone="portal", alpha=0.99))
-    tree, vertices, frames = modelling.build_tree(model)
+    tree, vertices, frames, images = modelling.build_tree(model)
     source = "intro_portal_swirl.imageC"
-    tree["maps"] = {"map": [{"id": 0, "source": source}]}
+    maps = tree.setdefault("maps", {"map": []})["map"]
+    # A map's id is also its place in the list, which is how a diffuse channel names it.
+    swirl_map = len(maps)
+    maps.append({"id": swirl_map, "source": source})
     for material in tree["materials"]["material"]:
         if material["name"] == modelling.ALPHA_MATERIAL:
-            material.update({"name": "intro_portal_material", "diffuse": {"map": 0}, "opacity": 100,
+            material.update({"name": "intro_portal_material", "diffuse": {"map": swirl_map}, "opacity": 100,
                              "twoSided": True, "shader": {"enableLights": False, "depthWrite": False}})
-    return model3d.encode(tree, vertices, frames, images={source: _swirl()})
+    images[source] = _swirl()
+    return model3d.encode(tree, vertices, frames, images=images)
 
 
 def models():

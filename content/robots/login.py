@@ -26,6 +26,7 @@ def robots(new_body):
     for resource_id, build in (("vehicle.anchor_character", _bodies.guide), ("vehicle.shadow_robot_01", shadow_robot)):
         body = new_body()
         robot = build(body)
-        robot["body"] = body
+        # Built facing -z, as the other robots are; stored facing the robot's forward.
+        robot["body"] = body.turn_half()
         built.append((resource_id, robot))
     return built

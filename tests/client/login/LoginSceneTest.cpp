@@ -6,10 +6,13 @@
 
 #include "base/ByteArray.h"
 #include "base/math/Vec3.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/states/LoginStateNewUserIntro.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -142,6 +145,58 @@ TEST_F(LoginSceneTest, TheSceneBuildsTheLoginWorldAndShowsItFromTheWelcomeView) 
     scene->ToLogin();
     world.frames(70);
     world.save("login_form_view");
+}
+
+TEST_F(LoginSceneTest, AReturningPlayerGoesOnToTheLobbyAtOnceWithoutAPortal) {
+    UserSessionHelper::pSession->pIsFirstSession = false;
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    scene->ToNewUserIntro();
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_NEW_USER_INTRO);
+    auto intro = As<LoginStateNewUserIntro>(scene->pStateManager->GetState(GameLoginScene::STATE_NEW_USER_INTRO));
+    ASSERT_TRUE(intro);
+    EXPECT_FALSE(intro->portal());
+    // The scene manager takes its change a step a frame; the login asked for it at once.
+    for (int32_t frame = 0; frame < 30 && SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_LOGIN;
+         ++frame) {
+        world.frames(1);
+    }
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
+}
+
+TEST_F(LoginSceneTest, AFirstSessionOpensAPortalThatTheRobotDrivesIntoBeforeTheGameGoesOn) {
+    OfferLoginWorld();
+    UserSessionHelper::pSession->pIsFirstSession = true;
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    scene->ToNewUserIntro();
+    auto intro = As<LoginStateNewUserIntro>(scene->pStateManager->GetState(GameLoginScene::STATE_NEW_USER_INTRO));
+    ASSERT_TRUE(intro);
+    const Ref<DynamicMesh> portal = intro->portal();
+    ASSERT_TRUE(portal);
+    const Vec3 portalAt =
+        scene->CellStandPoint(LoginStateNewUserIntro::PORTAL_CELL_X, LoginStateNewUserIntro::PORTAL_CELL_Y,
+                              LoginStateNewUserIntro::PORTAL_CELL_Z);
+    Vec3 scale;
+    world.frames(30);
+    EXPECT_LT(portal->getScale(scale).x, 0.02) << "the portal waits a second";
+    world.frames(70);
+    EXPECT_GT(portal->getScale(scale).x, 0.5);
+
+    // The robot drives to sixteen units in front of the portal and teleports out; then the game goes on.
+    const Ref<RobotAvatar> robot = scene->pMainUserRobot;
+    Vec3 robotAt;
+    bool wentOn = false;
+    for (int32_t frame = 0; frame < 400 && !wentOn; ++frame) {
+        robot->getPosition(robotAt, false);
+        world.frames(1);
+        wentOn = SceneManager::GetInstance()->currentScene() != SceneManager::SCENE_ID_LOGIN;
+    }
+    EXPECT_TRUE(wentOn);
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
+    EXPECT_NEAR(robotAt.x, static_cast<int32_t>(portalAt.x), 0.01);
+    EXPECT_NEAR(robotAt.z, static_cast<int32_t>(portalAt.z + LoginStateNewUserIntro::DRIVE_STOP), 0.01);
+    UserSessionHelper::pSession->pIsFirstSession = false;
 }
 
 /// The cameras and the robots of the login stand on fixed cells of the login arena: the robot on show on the

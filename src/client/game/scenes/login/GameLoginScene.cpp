@@ -283,8 +283,7 @@ void GameLoginScene::setUpRobot() {
             chassis.push_back(skin);
         }
     }
-    const VehicleTemplatesItemCollection::TemplateList bodies =
-        CatalogsModel::pVehicleTemplatesCatalog->valueObjects();
+    const VehicleTemplatesItemCollection::TemplateList bodies = CatalogsModel::pVehicleTemplatesCatalog->valueObjects();
     if (pEditor) {
         pEditor->InitWithData(chassis, bodies);
     }
@@ -296,8 +295,8 @@ void GameLoginScene::setUpRobot() {
     if (!first) {
         return;
     }
-    if (auto skin = As<BodySkinCatalogItemValueObject>(CatalogsModel::pBodySkinsCatalog->GetSkinForItem(
-            first->ChassisCatalogId, first->ChassisSkinUniqueId))) {
+    if (auto skin = As<BodySkinCatalogItemValueObject>(
+            CatalogsModel::pBodySkinsCatalog->GetSkinForItem(first->ChassisCatalogId, first->ChassisSkinUniqueId))) {
         first->setChassisColors(skin->DefaultColors());
     }
     pMainUserRobot->Init(first);
@@ -504,8 +503,8 @@ void GameLoginScene::ShowEditor() {
     }
     disposeEditorTween();
     const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * SmallerScale();
-    std::vector<Ref<ITweenable>> moves = {TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer), hiddenX,
-                                                                  mEditorStartX, EDITOR_SLIDE_MS)};
+    std::vector<Ref<ITweenable>> moves = {
+        TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer), hiddenX, mEditorStartX, EDITOR_SLIDE_MS)};
     if (pColorPicker && pColorPicker->container()) {
         moves.push_back(TweenAlpha::Create()->Tween(Ref<Object>(pColorPicker->container()),
                                                     pColorPicker->container()->alpha(), 1, EDITOR_SLIDE_MS));
@@ -531,8 +530,8 @@ void GameLoginScene::HideEditor() {
     }
     disposeEditorTween();
     const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * SmallerScale();
-    std::vector<Ref<ITweenable>> moves = {TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer),
-                                                                  pEditor->pContainer->x(), hiddenX, EDITOR_SLIDE_MS)};
+    std::vector<Ref<ITweenable>> moves = {
+        TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer), pEditor->pContainer->x(), hiddenX, EDITOR_SLIDE_MS)};
     if (pColorPicker && pColorPicker->container()) {
         moves.push_back(TweenAlpha::Create()->Tween(Ref<Object>(pColorPicker->container()),
                                                     pColorPicker->container()->alpha(), 0, EDITOR_SLIDE_MS));

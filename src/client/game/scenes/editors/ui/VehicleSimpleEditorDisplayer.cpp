@@ -10,7 +10,6 @@
 #include "client/commonui/ui/UIEffectsController.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/game/components/avatar/RobotAvatar.h"
-#include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -18,6 +17,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -38,9 +38,8 @@ VehicleSimpleEditorDisplayer::VehicleSimpleEditorDisplayer(const Ref<PlovetteJSO
     const double stageHeight = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->stageHeight : 0;
     if (mSmallColorPicker) {
         mSmallColorPickerX = mSmallColorPicker->x();
-        mSmallColorPickerCenterY = static_cast<int32_t>(dockColorPickerToCenter
-                                                            ? stageHeight / 2
-                                                            : stageHeight / 2 - mSmallColorPicker->y());
+        mSmallColorPickerCenterY =
+            static_cast<int32_t>(dockColorPickerToCenter ? stageHeight / 2 : stageHeight / 2 - mSmallColorPicker->y());
     }
 }
 
@@ -52,13 +51,18 @@ void VehicleSimpleEditorDisplayer::OnConstructed() {
     if (pContainer) {
         pContainerX = pContainer->x();
     }
-    mPrevChunkDataButton = Hook("editor_action_body_prev_button", Bind(this, &VehicleSimpleEditorDisplayer::OnPrevChunkData));
+    mPrevChunkDataButton =
+        Hook("editor_action_body_prev_button", Bind(this, &VehicleSimpleEditorDisplayer::OnPrevChunkData));
     mChunkDataButton = Hook("editor_action_body_button", Bind(this, &VehicleSimpleEditorDisplayer::OnChunkData));
-    mNextChunkDataButton = Hook("editor_action_body_next_button", Bind(this, &VehicleSimpleEditorDisplayer::OnNextChunkData));
-    mPrevChassisButton = Hook("editor_action_chassis_prev_button", Bind(this, &VehicleSimpleEditorDisplayer::OnPrevChassis));
+    mNextChunkDataButton =
+        Hook("editor_action_body_next_button", Bind(this, &VehicleSimpleEditorDisplayer::OnNextChunkData));
+    mPrevChassisButton =
+        Hook("editor_action_chassis_prev_button", Bind(this, &VehicleSimpleEditorDisplayer::OnPrevChassis));
     mChassisButton = Hook("editor_action_chassis_button", Bind(this, &VehicleSimpleEditorDisplayer::OnChassis));
-    mNextChassisButton = Hook("editor_action_chassis_next_button", Bind(this, &VehicleSimpleEditorDisplayer::OnNextChassis));
-    mRandomizeButton = Hook("editor_action_randomize_button", Bind(this, &VehicleSimpleEditorDisplayer::OnRandomButton));
+    mNextChassisButton =
+        Hook("editor_action_chassis_next_button", Bind(this, &VehicleSimpleEditorDisplayer::OnNextChassis));
+    mRandomizeButton =
+        Hook("editor_action_randomize_button", Bind(this, &VehicleSimpleEditorDisplayer::OnRandomButton));
     mHighlightController = New<UIEffectsController>(SHINE_PASSES);
     Hide();
 }
@@ -318,12 +322,16 @@ void VehicleSimpleEditorDisplayer::fitChassisColors(const BodySkinCatalogItemVal
         mCurrentChassisColors.resize(defaults.size());
     } else {
         for (size_t index = mCurrentChassisColors.size(); index < defaults.size(); ++index) {
-            mCurrentChassisColors.push_back(index < mCurrentSelectedChassisColors.size()
-                                                ? mCurrentSelectedChassisColors[index]
-                                                : defaults[index]);
+            mCurrentChassisColors.push_back(
+                index < mCurrentSelectedChassisColors.size() ? mCurrentSelectedChassisColors[index] : defaults[index]);
         }
     }
-    mCurrentSelectedChassisColors = mCurrentChassisColors;
+    // The result becomes the last chosen colours where it has them; a colour that a smaller chassis had no room
+    // for stays chosen, so it comes back on a chassis with room for it.
+    if (mCurrentSelectedChassisColors.size() < mCurrentChassisColors.size()) {
+        mCurrentSelectedChassisColors.resize(mCurrentChassisColors.size());
+    }
+    std::copy(mCurrentChassisColors.begin(), mCurrentChassisColors.end(), mCurrentSelectedChassisColors.begin());
 }
 
 void VehicleSimpleEditorDisplayer::ChangeChassis(const Ref<BodySkinCatalogItemValueObject>& chassis) {

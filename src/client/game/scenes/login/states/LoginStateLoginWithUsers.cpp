@@ -82,8 +82,8 @@ void LoginStateLoginWithUsers::buildRow(GameLoginScene& owner, std::vector<Ref<C
     const size_t count = std::min(users.size(), MAX_USERS);
     for (size_t index = 0; index < count; ++index) {
         auto robot = New<RobotAvatar>();
-        robot->AddBehavior(New<RobotAvatarLazyLoadingBehavior>(
-            users[index], Bind(this, &LoginStateLoginWithUsers::OnRobotSelected)));
+        robot->AddBehavior(
+            New<RobotAvatarLazyLoadingBehavior>(users[index], Bind(this, &LoginStateLoginWithUsers::OnRobotSelected)));
         NotBuiltYet("the name tags of the known accounts");
         owner.pKorvaneView->addChild(robot);
         mRobots.push_back(robot);

@@ -21,8 +21,8 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessBundle.h"
 #include "client/utils/session/SessionHelpers.h"
-#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
@@ -58,11 +58,11 @@ void LoginStateNewUserIntro::startCutScene(GameLoginScene& owner) {
     mQueue->Register(New<ProcessBundle>()
                          ->Register(New<BaseProcessSpawnMesh>(mPortal))
                          ->Register(New<IntroProcessPlaySound3D>(SoundConfig::PORTAL_LOOP(), portalAt.x, portalAt.y,
-                                                                portalAt.z, true)));
-    mQueue->Register(New<ProcessBundle>()
-                         ->Register(New<BaseProcessPivotLookAtPivot>(robot, mPortal, TURN_MS))
-                         ->Register(New<IntroProcessMoveRobotTo>(robot, portalAt.x, portalAt.y,
-                                                                portalAt.z + DRIVE_STOP, DRIVE_MS)));
+                                                                 portalAt.z, true)));
+    mQueue->Register(
+        New<ProcessBundle>()
+            ->Register(New<BaseProcessPivotLookAtPivot>(robot, mPortal, TURN_MS))
+            ->Register(New<IntroProcessMoveRobotTo>(robot, portalAt.x, portalAt.y, portalAt.z + DRIVE_STOP, DRIVE_MS)));
     mQueue->Register(New<IntroProcessTeleportOutRobot>(robot, true));
     mQueue->Start(Bind(this, &LoginStateNewUserIntro::OnCutSceneDone));
 }

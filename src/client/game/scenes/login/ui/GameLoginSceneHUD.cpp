@@ -145,9 +145,10 @@ void GameLoginSceneHUD::ShowHideCrossLoginMessage(bool value) {
     mCrossLoginMessage->setVisible(true);
     const double from = mCrossLoginMessage->y();
     if (value) {
-        mMessageTween = TweenY::Create()->Tween(Ref<Object>(mCrossLoginMessage), from, mMessageShownY,
-                                                MESSAGE_SLIDE_MS, EasingFunctionQuintic::Out, MESSAGE_WAIT_MS);
-        mMessageTween->OnComplete([self = Ref<GameLoginSceneHUD>(this)](const Value&) { self->mMessageTween = nullptr; });
+        mMessageTween = TweenY::Create()->Tween(Ref<Object>(mCrossLoginMessage), from, mMessageShownY, MESSAGE_SLIDE_MS,
+                                                EasingFunctionQuintic::Out, MESSAGE_WAIT_MS);
+        mMessageTween->OnComplete(
+            [self = Ref<GameLoginSceneHUD>(this)](const Value&) { self->mMessageTween = nullptr; });
     } else {
         mMessageTween = TweenY::Create()->Tween(Ref<Object>(mCrossLoginMessage), from, mMessageHiddenY,
                                                 MESSAGE_SLIDE_MS, EasingFunctionQuintic::Out);

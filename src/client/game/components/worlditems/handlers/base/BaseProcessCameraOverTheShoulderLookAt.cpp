@@ -81,7 +81,9 @@ void BaseProcessCameraOverTheShoulderLookAt::LateUpdate(double time, double /*de
     const double t = mDuration != 0 ? (time - mStartTime) / mDuration : 1;
     if (t < 1) {
         const double s = Utils::SmootherStep(0, 1, t);
-        const auto blend = [s](double from, double to) { return from * (1 - s) + to * s; };
+        const auto blend = [s](double from, double to) {
+            return from * (1 - s) + to * s;
+        };
         mCamera->setPosition(blend(mStartPosition.x, mEndPosition.x), blend(mStartPosition.y, mEndPosition.y),
                              blend(mStartPosition.z, mEndPosition.z), false);
         mCamera->lookAt(blend(mStartLookAt.x, mEndLookAt.x), blend(mStartLookAt.y, mEndLookAt.y),

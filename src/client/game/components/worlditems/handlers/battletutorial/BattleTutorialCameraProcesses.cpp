@@ -28,10 +28,7 @@ void BattleTutorialProcessSetCamera::onExecute() {
 
 BattleTutorialProcessPivotCloseUp::BattleTutorialProcessPivotCloseUp(const Ref<Pivot3D>& node, double duration,
                                                                      double height, double extraDistance)
-    : mCamera(GlobalData::GetInstance()->camera()),
-      mNode(node),
-      mDuration(duration),
-      mHeight(height),
+    : mCamera(GlobalData::GetInstance()->camera()), mNode(node), mDuration(duration), mHeight(height),
       mExtraDistance(extraDistance) {}
 
 void BattleTutorialProcessPivotCloseUp::onExecute() {
@@ -56,7 +53,9 @@ void BattleTutorialProcessPivotCloseUp::Update(double time, double /*deltaTime*/
     }
     const double t = mDuration > 0 ? (time - mStartTime) / mDuration : 1;
     const double s = t >= 1 ? 1 : Utils::SmootherStep(0, 1, t);
-    const auto blend = [s](double from, double to) { return from * (1 - s) + to * s; };
+    const auto blend = [s](double from, double to) {
+        return from * (1 - s) + to * s;
+    };
     mCamera->setPosition(blend(mStartPosition.x, mEndPosition.x), blend(mStartPosition.y, mEndPosition.y),
                          blend(mStartPosition.z, mEndPosition.z), false);
     mCamera->lookAt(blend(mStartLookAt.x, mEndLookAt.x), blend(mStartLookAt.y, mEndLookAt.y),

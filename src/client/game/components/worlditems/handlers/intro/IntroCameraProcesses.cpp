@@ -80,14 +80,8 @@ void IntroProcessCameraLookAt::dispose() {
 IntroProcessCameraSetup::IntroProcessCameraSetup(const Vec3& target, const Vec3& lookAt, double offsetYaw,
                                                  double offsetPitch, double offsetDistance, double cameraYaw,
                                                  double cameraPitch)
-    : mCamera(GlobalData::GetInstance()->camera()),
-      mTarget(&target),
-      mLookAt(&lookAt),
-      mOffsetYaw(offsetYaw),
-      mOffsetPitch(offsetPitch),
-      mOffsetDistance(offsetDistance),
-      mCameraYaw(cameraYaw),
-      mCameraPitch(cameraPitch) {}
+    : mCamera(GlobalData::GetInstance()->camera()), mTarget(&target), mLookAt(&lookAt), mOffsetYaw(offsetYaw),
+      mOffsetPitch(offsetPitch), mOffsetDistance(offsetDistance), mCameraYaw(cameraYaw), mCameraPitch(cameraPitch) {}
 
 void IntroProcessCameraSetup::onExecute() {
     if (mCamera) {

@@ -23,8 +23,7 @@ namespace {
 
 Vec3 ROBOT_AT;
 
-Ref<ITweenable> Glide(const Ref<TweenBase>& tween, const Ref<RobotAvatar>& robot, double from, double to,
-                      double ms) {
+Ref<ITweenable> Glide(const Ref<TweenBase>& tween, const Ref<RobotAvatar>& robot, double from, double to, double ms) {
     return tween->Tween(Ref<Object>(robot), from, to, ms, EasingFunctionLinear::Lerp);
 }
 
@@ -34,11 +33,7 @@ Ref<ITweenable> Glide(const Ref<TweenBase>& tween, const Ref<RobotAvatar>& robot
 
 IntroProcessMoveRobotTo::IntroProcessMoveRobotTo(const Ref<RobotAvatar>& robot, double x, double y, double z,
                                                  int32_t duration, bool setForwardSpeed)
-    : mRobot(robot),
-      mX(ToInt32(x)),
-      mY(ToInt32(y)),
-      mZ(ToInt32(z)),
-      mDuration(duration),
+    : mRobot(robot), mX(ToInt32(x)), mY(ToInt32(y)), mZ(ToInt32(z)), mDuration(duration),
       mSetForwardSpeed(setForwardSpeed) {}
 
 void IntroProcessMoveRobotTo::onExecute() {
