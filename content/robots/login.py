@@ -1,5 +1,4 @@
-"""The robots of the login valley: Vuz, the guide who greets a player at the login form (the guide's body under the
-character file the seasons name), and the shadow robot that stands in for a known account's robot until it loads."""
+"""The shadow robot of the login valley: it stands in for a known account's robot until that robot has loaded."""
 import importlib.util
 import pathlib
 
@@ -23,7 +22,7 @@ def shadow_robot(box):
 
 def robots(new_body):
     built = []
-    for resource_id, build in (("vehicle.anchor_character", _bodies.guide), ("vehicle.shadow_robot_01", shadow_robot)):
+    for resource_id, build in (("vehicle.shadow_robot_01", shadow_robot),):
         body = new_body()
         robot = build(body)
         # Built facing -z, as the other robots are; stored facing the robot's forward.
