@@ -45,6 +45,10 @@ LoginUserLoginDisplayer::LoginUserLoginDisplayer(const Ref<GameLoginScene>& scen
 
 void LoginUserLoginDisplayer::OnConstructed() {
     setForm(mContainer, {mNameInput, mPasswordInput});
+    // The form waits hidden until its state slides it in.
+    if (mContainer) {
+        mContainer->setVisible(false);
+    }
     // The password comes from the keyring, where it is kept only while the choice to remember it was on.
     if (LoginHelper::pIsValidData) {
         if (mNameInput) {
