@@ -66,7 +66,7 @@ def _presentation() -> dict:
                         role="confirm", icon="confirm_icon"),
         builders.button("presentation_login_button", "KT_LOGIN_HAVE_ACCOUNT", 2 * theme.SPACE_M + button_width,
                         button_y, button_width, role="primary"),
-    ], horizontalCenterDock=0, bottomDock=-40)
+    ], leftDock=EDGE, bottomDock=-EDGE - 44 - theme.SPACE_M)
 
 
 def _editor_row(part: str, key: str, icon: str, y: float) -> list:

@@ -1,13 +1,14 @@
 #include "client/game/scenes/login/states/LoginStateLogin.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
+#include "client/game/scenes/login/ui/LoginAnchorMessageTooltip.h"
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
+#include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/storage/LoginHelper.h"
 
 namespace tl {
@@ -38,13 +39,31 @@ void LoginStateLogin::setUpAnchorCharacter(GameLoginScene& owner) {
     // Turned towards the form's camera, in the horizontal plane.
     mAnchorCharacter->lookAt(CAMERA_POSITION.x, at.y, CAMERA_POSITION.z);
     owner.pKorvaneView->addChild(mAnchorCharacter);
-    NotBuiltYet("the guide's greeting over the login form");
+    mAnchorTooltip = New<LoginAnchorMessageTooltip>(mAnchorCharacter->pToolTipPivot);
+    mAnchorTooltip->Disable();
+    TooltipManager::GetInstance()->AddTooltip(mAnchorTooltip);
 }
 
 void LoginStateLogin::Enter() {
     LoginStateBase::Enter();
     if (const Ref<GameLoginScene> owner = scene(); owner && owner->pHud) {
         owner->pHud->HideTitle();
+    }
+    if (mAnchorTooltip) {
+        mAnchorTooltip->Enable();
+    }
+}
+
+void LoginStateLogin::Exit() {
+    LoginStateBase::Exit();
+    if (mAnchorTooltip) {
+        mAnchorTooltip->Disable();
+    }
+}
+
+void LoginStateLogin::UpdateLocalizedContent() {
+    if (mAnchorTooltip) {
+        mAnchorTooltip->RefreshFlag();
     }
 }
 
@@ -62,6 +81,11 @@ void LoginStateLogin::LateUpdate(double time, double deltaTime) {
 }
 
 void LoginStateLogin::OnDispose() {
+    if (mAnchorTooltip) {
+        TooltipManager::GetInstance()->RemoveTooltip(mAnchorTooltip);
+        mAnchorTooltip->Dispose();
+        mAnchorTooltip = nullptr;
+    }
     if (mAnchorCharacter) {
         mAnchorCharacter->Dispose();
         mAnchorCharacter = nullptr;

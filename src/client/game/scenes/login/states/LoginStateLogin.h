@@ -4,6 +4,7 @@
 
 namespace tl {
 
+class LoginAnchorMessageTooltip;
 class RobotAvatar;
 
 /// The login form alone, in front of the terrace; on a device that knows no account, the guide Vuz stands beside
@@ -22,11 +23,15 @@ public:
     explicit LoginStateLogin(const Ref<GameLoginScene>& scene);
 
     void Enter() override;
+    void Exit() override;
     void Update(double time, double deltaTime) override;
     void LateUpdate(double time, double deltaTime) override;
+    /// The guide's greeting shows the flag of the country chosen.
+    void UpdateLocalizedContent() override;
 
     /// The guide, or null when the device knows accounts.
     const Ref<RobotAvatar>& anchorCharacter() const { return mAnchorCharacter; }
+    const Ref<LoginAnchorMessageTooltip>& anchorTooltip() const { return mAnchorTooltip; }
 
 protected:
     void OnDispose() override;
@@ -35,6 +40,7 @@ private:
     void setUpAnchorCharacter(GameLoginScene& owner);
 
     Ref<RobotAvatar> mAnchorCharacter;
+    Ref<LoginAnchorMessageTooltip> mAnchorTooltip;
 };
 
 }  // namespace tl

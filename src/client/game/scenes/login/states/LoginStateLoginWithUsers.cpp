@@ -4,12 +4,12 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Text.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/behaviors/RobotAvatarLoginBehaviors.h"
-#include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
 #include "client/input/KorvaneHolderGestureController.h"

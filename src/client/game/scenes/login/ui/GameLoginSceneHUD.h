@@ -19,7 +19,8 @@ class ITweenable;
 class GameLoginSceneHUD final : public DynamicSprite {
 public:
     static constexpr const char* LAYOUT = "jsonsprite.login.hud.login_hud_json_sprite";
-    static constexpr const char* CREATE_ACCOUNT_PANEL = "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite";
+    static constexpr const char* CREATE_ACCOUNT_PANEL =
+        "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite";
     static constexpr const char* LOGIN_PANEL = "jsonsprite.login.hud.login_hud_login_panel_json_sprite";
     static constexpr std::array<const char*, 3> RESOURCES_DEPENDENCIES = {CREATE_ACCOUNT_PANEL, LOGIN_PANEL, LAYOUT};
     static constexpr double TITLE_FADE_MS = 250;
