@@ -1,5 +1,5 @@
 """The art of the login scene: the game's logo in its large form with the sun's rays behind it, the icons of the
-simple robot editor (arrows, palette, dice, reset), the ring that marks the chosen colour, and the flags of the
+simple robot editor (palette, dice, reset; the arrows are the interface's own), the ring that marks the chosen colour, and the flags of the
 countries a player can log in from. Drawn like the other icons: chunky shapes with a dark outline and a light top.
 
 Flags are drawn from a table of simple designs (stripes, crosses, a canton, an emblem), each a rounded card with an
@@ -73,31 +73,6 @@ def sunrays(ctx, width, height):
 
 
 # The editor's icons.
-
-def _arrow(ctx, pointing_left: bool):
-    ctx.save()
-    if pointing_left:
-        ctx.translate(ICON, 0)
-        ctx.scale(-1, 1)
-    ctx.move_to(22, 12)
-    ctx.line_to(48, 32)
-    ctx.line_to(22, 52)
-    ctx.close_path()
-    _outlined(ctx, theme.WHITE)
-    ctx.restore()
-
-
-def arrow_left_icon(ctx, width, height):
-    """A fat white arrow to the left: the previous part."""
-    ctx.scale(width / ICON, height / ICON)
-    _arrow(ctx, True)
-
-
-def arrow_right_icon(ctx, width, height):
-    """A fat white arrow to the right: the next part."""
-    ctx.scale(width / ICON, height / ICON)
-    _arrow(ctx, False)
-
 
 def palette_icon(ctx, width, height):
     """A painter's palette with four blobs of paint."""
@@ -340,8 +315,6 @@ def _flag_painter(country: str):
 PICTURES = [
     ("big_asset.tarnivox_medium_logo", 460, 220, medium_logo),
     ("big_asset.sunrays_asset", 512, 256, sunrays),
-    ("arrow_left_icon", 64, 64, arrow_left_icon),
-    ("arrow_right_icon", 64, 64, arrow_right_icon),
     ("palette_icon", 64, 64, palette_icon),
     ("dice_icon", 64, 64, dice_icon),
     ("reset_icon", 64, 64, reset_icon),
