@@ -6,6 +6,7 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
+#include "client/input/gamepad/Gamepad.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/tween/TweenManager.h"
 #include "platform/Clock.h"
@@ -47,12 +48,15 @@ public:
         mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
         mLayer->initialize();
         StageController::getInstance()->enterFrameNoClosure()->add(mFrameStep);
+        // Play scenes read the player's input through the gamepad, which start-up sets up before any scene.
+        Gamepad::init(mStage);
         SceneManager::ResetInstance();
         SceneManager::GetInstance()->Init();
     }
 
     ~SceneWorld() {
         SceneManager::ResetInstance();
+        Gamepad::resetForTests();
         mLayer->dispose();
         ApplicationStateHandler::Reset();
         StageController::getInstance()->unbind();

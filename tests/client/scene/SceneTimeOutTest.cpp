@@ -118,7 +118,8 @@ TEST_F(SceneTimeOutTest, AStuckBattleFallsBackToTheLobbyWithTheErrorParked) {
     runFor(1100);
     EXPECT_TRUE(stuck->disposed());
     EXPECT_EQ(UserSessionHelper::pError->pValue, ServerError::SceneCreationTimeOut);
-    for (int frame = 0; frame < 14; ++frame) {
+    // The lobby builds its world a chunk a frame before it is ready.
+    for (int frame = 0; frame < 600 && !manager()->IsSceneReady(); ++frame) {
         mWorld.frame();
     }
     EXPECT_EQ(manager()->currentScene(), SceneManager::SCENE_ID_LOBBY);
