@@ -40,6 +40,8 @@ public:
     double pCameraHorizontal = 0;
 
     bool isActive() const { return mActive; }
+    /// Whether the scheme reads input at all (`Activate`, `Deactivate`).
+    bool enabled() const { return mEnabled; }
     /// The on-screen controls; none in the base and on the desktop.
     virtual Ref<Object> view() const { return nullptr; }
 

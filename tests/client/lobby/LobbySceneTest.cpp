@@ -9,9 +9,13 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/input/InputScheme.h"
 #include "client/lobby/LobbyWorld.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
@@ -160,6 +164,43 @@ TEST_F(LobbySceneTest, TheOwnRobotDrivesAcrossThePlaza) {
     EXPECT_GT(std::hypot(end.x - start.x, end.z - start.z), 2 * GRID);
     EXPECT_NEAR(end.y, start.y, GRID) << "it stays on the plaza's floor";
     world.save("lobby_driving");
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+class LobbyStartUpTest : public testing::Test {
+protected:
+    test::LobbyWorld world;
+};
+
+TEST_F(LobbyStartUpTest, AnErrorParkedBeforeTheLobbyIsShownOnceOnArrivalAndTheRoomIsJoined) {
+    UserSessionHelper::pError->pValue = ServerError::SceneCreationTimeOut;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    world.frames(2);
+    EXPECT_FALSE(UserSessionHelper::pError->pValue);
+    EXPECT_FALSE(PopupManager::GetInstance()->IsAvailable()) << "the parked error's message is up";
+    EXPECT_TRUE(scene->isJoiningRoom()) << "the start-up step ends by joining the lobby's room";
+}
+
+TEST_F(LobbyStartUpTest, AFirstSessionsFirstVisitPlaysTheIntroductionBeforeJoiningTheRoom) {
+    UserSessionHelper::pSession->pIsFirstSession = true;
+    UserSessionHelper::pSession->pFirstTimeInLobby = true;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->introFlow());
+    EXPECT_TRUE(scene->introFlow()->isRunning());
+    EXPECT_FALSE(scene->isJoiningRoom()) << "no room while the cut-scene runs";
+    EXPECT_FALSE(scene->pInputScheme->enabled()) << "the player cannot drive meanwhile";
+    // The title's 2 + 2 + 2 seconds, its fade-out and the return, two greetings and the bars: about 15 s.
+    world.frames(170, 100);
+    EXPECT_FALSE(scene->introFlow());
+    EXPECT_TRUE(scene->isJoiningRoom());
+    EXPECT_TRUE(scene->pInputScheme->enabled());
 }
 
 }  // namespace

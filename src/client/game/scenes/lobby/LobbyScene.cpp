@@ -8,8 +8,12 @@
 #include "base/NotBuiltYet.h"
 #include "base/Random.h"
 #include "client/app/GlobalData.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/StorageHandler.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/config/OSConfig.h"
@@ -22,14 +26,17 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
+#include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/resources/Resource.h"
@@ -39,8 +46,11 @@
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/managers/timebased/events/EventManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/game/GameJoinerFlow.h"
@@ -50,17 +60,22 @@
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/VipModel.h"
+#include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessChunksPrepare.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/SmartSharedObject.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
@@ -79,6 +94,9 @@ constexpr int32_t UNKNOWN_SERVER_USER = -1;
 constexpr int32_t NO_PREVIOUS_SCENE = -1;
 constexpr int32_t NO_LEVEL = -1;
 constexpr const char* HEALTH_STAT = "Health";
+constexpr const char* WANT_TO_BE_CHROMEBOOK = "want_to_be_chromebook";
+constexpr int32_t ANSWER_YES = 0;
+constexpr int32_t ANSWER_NO = 1;
 
 /// The previous scenes that bring a player back near an anchor item, by the anchor's catalogue unique id.
 struct AnchorOfScene {
@@ -501,10 +519,95 @@ void LobbyScene::Reconnect(const Callback<void()>& start, const Callback<void()>
 
 void LobbyScene::OnIntroDone() {
     mIntroFlow = nullptr;
-    NotBuiltYet("the lobby's start-up popups");
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    const bool returning = !session->pIsFirstSession;
+    if (OSConfig::IsChromeBook() && SmartSharedObject::GetObject(WANT_TO_BE_CHROMEBOOK).isNull()) {
+        askDeviceKind();
+    }
+    if (Ref<ServerError> parked = std::exchange(UserSessionHelper::pError->pValue, nullptr)) {
+        SimpleTextPopup::OpenWithQueue(parked->locale, mPopupQueue, parked->title, nullptr,
+                                       BaseInformationPopup::POPUP_WARNING);
+    }
+    LocalNotificationController::ExecutePendingNotification();
+    if (GameModels::pTovrinCategorisation && GameModels::pTovrinCategorisation->HasPendingPrompt()) {
+        UserModerationWarningPopup::AddToPopupQueue(GameModels::pTovrinCategorisation, mPopupQueue);
+    }
+    if (returning) {
+        enqueueReturningPlayerPopups();
+    }
     UserSessionHelper::pEditor->Reset();
+    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
+    if (!session->pFirstTimeInLobby && storage && storage->permissions && storage->permissions->pendingToAsk) {
+        SimpleTextPopup::OpenWithQueue("KT_PERMISSION_WRITE_TEXT", mPopupQueue, "KT_PERMISSION_WRITE_TITLE",
+                                       Bind(this, &LobbyScene::OnPermissionsPrompt), BaseInformationPopup::POPUP_INFO,
+                                       "KT_INTRO_BATTLERS_LOOP_01");
+    }
     mPopupQueue->ShowNext();
     ConnectToChatServer();
+}
+
+void LobbyScene::enqueueReturningPlayerPopups() {
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+    const Ref<UserModel>& user = GameModels::pUser;
+    NotBuiltYet("the remembered browser, the choice overlay to reopen, editor autosaves and the creation preview");
+    if (session->pShouldOpenCreateRate) {
+        session->pShouldOpenCreateRate = false;
+        NotBuiltYet("the create-and-rate popup");
+    }
+    if (user && user->WeeklyWinners) {
+        user->WeeklyWinners->TryToEnqueueWinners(mPopupQueue);
+    }
+    CatalogsModel::pContentPromotionsCatalog->TryToEnqueue(mPopupQueue);
+    if (user && user->Vip) {
+        user->Vip->ShowUnclaimedItemsPopupIn(mPopupQueue);
+    }
+    CatalogsModel::pWheelSeasonsCatalog->TryToEnqueue(mPopupQueue);
+    EventManager::GetInstance()->TryToEnqueueActiveEvents(mPopupQueue);
+    if (user && user->WeeklyWinners) {
+        user->WeeklyWinners->TryToEnqueueReset(mPopupQueue);
+    }
+    if (session->pShouldTryToRate) {
+        session->pShouldTryToRate = false;
+        ApplicationRaterController::StartRateProcess(mPopupQueue);
+    }
+    if (user && user->Halvane) {
+        user->Halvane->TryToEnqueue(mPopupQueue);
+    }
+}
+
+void LobbyScene::askDeviceKind() {
+    const Ref<PopupQueueHandler>& queue = mPopupQueue;
+    if (queue && queue->hasQueue()) {
+        SimpleYesNoPopup::OpenWithQueue("KT_CHROMEBOOK_DETECTED_TEXT", queue, "KT_CHROMEBOOK_DETECTED_TITLE",
+                                        Bind(this, &LobbyScene::OnChromeBookQuestion),
+                                        BaseInformationPopup::POPUP_INFO);
+    } else {
+        SimpleYesNoPopup::OpenWith("KT_CHROMEBOOK_DETECTED_TEXT", "KT_CHROMEBOOK_DETECTED_TITLE",
+                                   Bind(this, &LobbyScene::OnChromeBookQuestion), BaseInformationPopup::POPUP_INFO);
+    }
+}
+
+void LobbyScene::OnChromeBookQuestion(int32_t reply) {
+    switch (reply) {
+    case ANSWER_YES:
+        SmartSharedObject::SetObjectDelayed(WANT_TO_BE_CHROMEBOOK, Value("true"));
+        break;
+    case ANSWER_NO:
+        SmartSharedObject::SetObjectDelayed(WANT_TO_BE_CHROMEBOOK, Value("false"));
+        OSConfig::ForceAndroid();
+        if (mPopupQueue) {
+            mPopupQueue->Dispose();
+        }
+        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+        break;
+    default:
+        askDeviceKind();
+        break;
+    }
+}
+
+void LobbyScene::OnPermissionsPrompt() {
+    NotBuiltYet("asking the platform for the storage permission from the lobby");
 }
 
 // Initialisation, frames and disposal.
@@ -529,7 +632,9 @@ void LobbyScene::OnInitialized() {
     }
     const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
     if (session->pIsFirstSession && session->pFirstTimeInLobby) {
-        NotBuiltYet("the lobby's first-visit introduction");
+        mIntroFlow = New<LobbyIntroFlow>();
+        mIntroFlow->Execute(Bind(this, &LobbyScene::OnIntroDone));
+        return;
     }
     OnIntroDone();
 }
@@ -538,9 +643,16 @@ void LobbyScene::OnUpdate(double time, double deltaTime) {
     if (pHud) {
         pHud->Update(time, deltaTime);
     }
+    if (Ref<LobbyIntroFlow> intro = mIntroFlow) {
+        intro->Update(time, deltaTime);
+    }
 }
 
-void LobbyScene::OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
+void LobbyScene::OnLateUpdate(double time, double deltaTime) {
+    if (Ref<LobbyIntroFlow> intro = mIntroFlow) {
+        intro->LateUpdate(time, deltaTime);
+    }
+}
 
 void LobbyScene::OnDisposeUI() {
     GameScene::OnDisposeUI();
@@ -553,6 +665,9 @@ void LobbyScene::OnDispose3D() {
     GameScene::OnDispose3D();
     if (Ref<GameJoinerFlow> flow = std::move(mJoinerFlow)) {
         flow->Dispose();
+    }
+    if (Ref<LobbyIntroFlow> intro = std::move(mIntroFlow)) {
+        intro->Dispose();
     }
     if (Ref<PopupQueueHandler> queue = std::move(mPopupQueue)) {
         queue->Dispose();

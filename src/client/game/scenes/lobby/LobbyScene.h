@@ -57,6 +57,9 @@ public:
                    const Callback<void()>& fail) override;
     /// The start-up step once the scene is up: the queued popups, then the room.
     void OnIntroDone();
+    /// The device-kind question's answer: 0 yes, 1 no (the lobby is rebuilt as Android's), 2 closed (asked again).
+    void OnChromeBookQuestion(int32_t reply);
+    void OnPermissionsPrompt();
 
     /// The anchor item for a previous scene id, or `NO_ANCHOR`.
     static int32_t AnchorForPreviousScene(int32_t previousScene);
@@ -82,6 +85,8 @@ protected:
 
 private:
     void buildWorld();
+    void enqueueReturningPlayerPopups();
+    void askDeviceKind();
     void createOwnRobot();
     void onRoomJoined();
     void onRoomEntered();
