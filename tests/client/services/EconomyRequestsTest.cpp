@@ -15,6 +15,8 @@
 #include "client/online/models/progress/XpGiftModel.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/services/ModerationService.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/online/services/UserPermissionsService.h"
 #include "client/online/services/WheelOfFortuneService.h"
 #include "client/utils/Utils.h"
@@ -344,6 +346,11 @@ TEST_F(EconomyRequestsTest, AGrantedPackageRefillsTheWheelAndAContentPackOnlyOff
         CatalogsModel::pVipProductsCatalog,
         Value::MakeMap(
             {{"package", Value::MakeMap({{"Id", "package"}, {"ContentId", "vip.package"}, {"Category", "package"}})},
+             {"week", Value::MakeMap({{"Id", "week"},
+                                      {"ContentId", "vip.week"},
+                                      {"Category", "regular_vip"},
+                                      {"Tier", "VIP"},
+                                      {"DurationDays", 7}})},
              {"pack", Value::MakeMap({{"Id", "pack"}, {"ContentId", "vip.pack"}, {"Category", "content_pack"}})}}));
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     const bool wheelEnabled = parameters->pWheelEnabled;
@@ -370,6 +377,18 @@ TEST_F(EconomyRequestsTest, AGrantedPackageRefillsTheWheelAndAContentPackOnlyOff
     EXPECT_EQ(user->Wheel->NormalSpinsLeft, 1);
     EXPECT_EQ(user->Wheel->VipSpinsLeft, 3);
     EXPECT_TRUE(user->Wheel->CanBuyExtraSpin);
+
+    // Without an answer about the membership the player keeps the tier they had, and the grant still shows.
+    user->Vip->Setup(std::string("VIP"), 3600);
+    user->Wheel->VipSpinsLeft = 0;
+    const Ref<SocialService> platform = ServiceManager::pSocialService;
+    ServiceManager::pSocialService = nullptr;
+    grant(user->ActorId, "vip.week");
+    ServiceManager::pSocialService = platform;
+    EXPECT_EQ(user->Vip->Tier, std::optional<std::string>("VIP"));
+    EXPECT_EQ(user->Vip->SecondsLeft, 3600);
+    EXPECT_EQ(purchases, 2);
+    EXPECT_EQ(user->Wheel->VipSpinsLeft, 3);
     user->Vip->PackagePurchased->remove(onPurchase);
     parameters->pWheelEnabled = wheelEnabled;
 }

@@ -102,12 +102,17 @@ void AsyncPurchaseReceive::Apply(const std::string& command, const WireObject& p
         mPendingProductId = productId;
         NativeDialogController::ShowSpinner("KT_VIP_PURCHASE_IN_PROGRESS");
         Ref<AsyncPurchaseReceive> self(this);
-        ServiceManager::pSocialService->handler()->GetVipStatus(
-            Callback<void(const std::optional<std::string>&, double)>(
-                [self](const std::optional<std::string>& tier, double secondsLeft) {
-                    self->onMembershipKnown(tier, secondsLeft);
-                }),
-            Callback<void()>([self] { self->onMembershipUnknown(); }));
+        const Ref<SocialService>& social = ServiceManager::pSocialService;
+        if (!social) {
+            onMembershipUnknown();
+            BaseReceiver::Apply(command, params);
+            return;
+        }
+        social->handler()->GetVipStatus(Callback<void(const std::optional<std::string>&, double)>(
+                                            [self](const std::optional<std::string>& tier, double secondsLeft) {
+                                                self->onMembershipKnown(tier, secondsLeft);
+                                            }),
+                                        Callback<void()>([self] { self->onMembershipUnknown(); }));
     } else if (product->Category == CONTENT_PACK) {
         if (product->GetExtraContent()) {
             auto queue = New<PopupQueueHandler>();
