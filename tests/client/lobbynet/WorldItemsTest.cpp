@@ -9,6 +9,7 @@
 #include "client/arena/ArenaTestWorld.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
@@ -353,6 +354,30 @@ TEST_F(PortalToNexusTest, APortalToAModeThatIsNoLobbyLeavesThePlayerTheirRobotAn
     EXPECT_FALSE(portal->leaving());
     EXPECT_EQ(scene->pInputScheme->isActive(), inputActive);
     EXPECT_EQ(scene->pMainUserRobot->behaviors().size(), behaviors);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(WorldItemsTest, AnItemThatCollidesTakesItsEmptyCellsForAsLongAsItStands) {
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_portal_to_nexus", 10, GROUND, 10, 3),
+                                        PlacedItem("world_item_spawn_point", 4, GROUND, 4)});
+    ASSERT_TRUE(scene);
+    const Ref<WorldChunkManager>& chunks = scene->pArena->pChunkManager;
+    for (int32_t level = 0; level < 3; ++level) {
+        EXPECT_EQ(chunks->GetVoxelInTile(10, GROUND + level, 10), ChunkConstants::VOXEL_TYPE_MESH) << level;
+    }
+    EXPECT_EQ(chunks->GetVoxelInTile(4, GROUND, 4), ChunkConstants::VOXEL_TYPE_NOT_VISIBLE)
+        << "a spawn point does not collide";
+    EXPECT_GE(chunks->GetVoxelInTile(10, GROUND - 1, 10), ChunkConstants::VOXEL_TYPE_NORMAL) << "the ground stays";
+
+    scene->pArena->RemoveGameObject(scene->pArena->GetMeshAt(10, GROUND, 10), true);
+    for (int32_t level = 0; level < 3; ++level) {
+        EXPECT_EQ(chunks->GetVoxelInTile(10, GROUND + level, 10), ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) << level;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/WorldItemPhysicsBehavior.h"
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
@@ -203,8 +204,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
     }
 }
 
-void AddPhysicsBody() {
-    NotBuiltYet("WorldItemPhysicsBehavior");
+void AddPhysicsBody(const Ref<VoxelMeshObject>& mesh) {
+    mesh->AddBehavior(New<WorldItemPhysicsBehavior>());
 }
 
 const WorldItemSet* SetOfType(int32_t type) {
@@ -268,22 +269,22 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
             NotBuiltYet("PortalWorldItemBehavior");
             NotBuiltYet("LazyMeshBatchBehavior");
         }
-        AddPhysicsBody();
+        AddPhysicsBody(mesh);
         return;
     case WorldItem::TYPE_HEALING_TOWER:
         NotBuiltYet(record->UniqueId == HEALING_BOT_UNIQUE_ID ? "HealingBotWorldItemBehavior"
                                                               : "HealingTowerWorldItemBehavior");
-        AddPhysicsBody();
+        AddPhysicsBody(mesh);
         return;
     case 48:
         if (connectedTo && !connectedTo->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_LASER_EMITTER)) {
             NotBuiltYet("LaserEmitterWorldItemBehavior");
         }
-        AddPhysicsBody();
+        AddPhysicsBody(mesh);
         return;
     case 50:
         NotBuiltYet("OneWayPortalBehavior");
-        AddPhysicsBody();
+        AddPhysicsBody(mesh);
         return;
     default:
         break;
@@ -298,7 +299,7 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
         AddNamed(mesh, name);
     }
     if (set->physicsBody) {
-        AddPhysicsBody();
+        AddPhysicsBody(mesh);
     }
 }
 
