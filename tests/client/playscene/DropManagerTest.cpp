@@ -3,7 +3,9 @@
 #include "PlaySceneTestWorlds.h"
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
+#include "base/Json.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/drops/BasePowerUp.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/drops/GameDropFactory.h"
 #include "client/game/components/meshes/EntityMesh.h"
@@ -12,6 +14,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 
 namespace tl {
 namespace {
@@ -145,6 +148,55 @@ TEST_F(DropManagerTest, ClearingEndsDropsMidFarewellAndTakesTheRobotsBoosts) {
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SPEED_BOOST));
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HEALTH_BOOST));
     world.frames(2);
+}
+
+/// A power-up of the catalogue's kind with its properties, as the catalogue fills it.
+Ref<PowerUpCatalogItemValueObject> PowerUp(int32_t type, double modifier, const std::string& json) {
+    auto item = New<PowerUpCatalogItemValueObject>();
+    item->LoadFromObject(ParseJson(json).value());
+    item->Type = type;
+    item->Modifier = modifier;
+    return item;
+}
+
+TEST_F(DropManagerTest, EachPowerUpKindGivesItsBoostForItsDurationAndEveryDropLaysAShadow) {
+    const Ref<PowerUpCatalogItemValueObject> speed = PowerUp(
+        PowerUpCatalogItemValueObject::TYPE_SPEED_POWER_UP, 1.5,
+        R"({"Id": "powerup_speed", "ViewId": "powerup_speed", "Property_1": "duration", "Property_1_Value": 500})");
+    const Ref<PowerUpCatalogItemValueObject> health = PowerUp(
+        PowerUpCatalogItemValueObject::TYPE_HEALTH_REGENERATION_POWER_UP, 1,
+        R"({"Id": "powerup_health", "ViewId": "powerup_health", "Property_1": "duration", "Property_1_Value": 1000,
+            "Property_2": "healthPerSecond", "Property_2_Value": 10})");
+    EXPECT_TRUE(As<SpeedPowerUp>(GameDropFactory::GetDrop(speed, 0, 0, 0)));
+    EXPECT_TRUE(As<HealthPowerUp>(GameDropFactory::GetDrop(health, 0, 0, 0)));
+    EXPECT_TRUE(As<CoinPowerUp>(GameDropFactory::GetDrop(
+        PowerUp(PowerUpCatalogItemValueObject::TYPE_COIN_DROP, 1, R"({"Id": "powerup_coins"})"), 0, 0, 0)));
+    EXPECT_FALSE(GameDropFactory::GetDrop(PowerUp(7, 1, R"({"Id": "powerup_unknown"})"), 0, 0, 0));
+
+    // The boosts go to the player's own robot.
+    test::PlaygroundScene::WITH_PLAYER = true;
+    scene = test::EnterPlayground(world, test::FlatMeadow());
+    test::PlaygroundScene::WITH_PLAYER = false;
+    ASSERT_TRUE(scene);
+    drops = scene->pDropManager;
+    const Ref<RobotAvatar> robot = scene->pMainUserRobot;
+    ASSERT_TRUE(robot && robot->pGameModeData);
+    robot->pGameModeData->MaxHealth = 100;
+    robot->pGameModeData->Health = 50;
+    drops->AddDrop(speed, "fast", 100, 48, 100);
+    drops->AddDrop(health, "heal", 120, 48, 100);
+    EXPECT_TRUE(drops->Getdrop("fast")->GetBehaviorByType(BehaviorType::BEHAVIOR_SHADOW));
+    const double walking = robot->pMovementData.pMovementMultiplier;
+    drops->ConsumeDropBy("fast", robot);
+    drops->ConsumeDropBy("heal", robot);
+    EXPECT_DOUBLE_EQ(robot->pMovementData.pMovementMultiplier, walking * 1.5);
+    ASSERT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HEALTH_BOOST));
+    world.frames(40);
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SPEED_BOOST)) << "500 ms have passed";
+    EXPECT_DOUBLE_EQ(robot->pMovementData.pMovementMultiplier, walking);
+    world.frames(40);
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HEALTH_BOOST));
+    EXPECT_NEAR(robot->pGameModeData->Health, 60, 0.5) << "10 a second for a second";
 }
 
 }  // namespace

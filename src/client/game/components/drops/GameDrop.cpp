@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/PowerUpViewBehavior.h"
 #include "client/game/components/meshes/EntityMesh.h"
 #include "client/game/components/meshes/MeshBatchConfiguration.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
+#include "client/game/components/objects/ShadowBehavior.h"
 #include "client/utils/pools/GlobalPool.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
@@ -30,7 +30,8 @@ void GameDrop::OnConstructed() {
 }
 
 void GameDrop::AddBaseBehaviors() {
-    NotBuiltYet("the shadows of drops");
+    // A drop neither moves nor turns by itself: its shadow is laid once.
+    AddBehavior(New<ShadowBehavior>(false, false, false, ShadowViewId()));
 }
 
 void GameDrop::Apply(const Ref<GameObject>& gameObject) {

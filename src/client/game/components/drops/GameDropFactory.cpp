@@ -1,7 +1,8 @@
 #include "client/game/components/drops/GameDropFactory.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/game/components/drops/BasePowerUp.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 
 namespace tl {
 
@@ -13,8 +14,20 @@ Ref<GameDrop> GameDropFactory::GetDrop(const Ref<BaseCatalogItemValueObject>& ca
     if (As<CollectibleCatalogItemValueObject>(catalogItem)) {
         return New<CollectiblePickUpDrop>(catalogItem, x, y, z);
     }
-    NotBuiltYet("power-up drops and their effects");
-    return nullptr;
+    const auto powerUp = As<PowerUpCatalogItemValueObject>(catalogItem);
+    if (!powerUp) {
+        return nullptr;
+    }
+    switch (powerUp->Type) {
+    case PowerUpCatalogItemValueObject::TYPE_SPEED_POWER_UP:
+        return New<SpeedPowerUp>(catalogItem, x, y, z);
+    case PowerUpCatalogItemValueObject::TYPE_HEALTH_REGENERATION_POWER_UP:
+        return New<HealthPowerUp>(catalogItem, x, y, z);
+    case PowerUpCatalogItemValueObject::TYPE_COIN_DROP:
+        return New<CoinPowerUp>(catalogItem, x, y, z);
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace tl

@@ -16,6 +16,7 @@ public:
     static constexpr int32_t MULTIPLIER_BEAR_TRAP = 3;
     static constexpr int32_t MULTIPLIER_SOCIAL_ITEM = 4;
     static constexpr int32_t MULTIPLIER_PROPULSION = 5;
+    static constexpr int32_t MULTIPLIER_SPEED_POWER_UP = 6;
 
     /// A key never set counts as 1; the multipliers are the products of all keys.
     void SetMovementMultiplier(int32_t key, double value);
