@@ -19,6 +19,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
+#include "client/game/components/avatar/presentation/RobotAvatarCollectibleFullBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarEngineSoundBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
@@ -114,6 +115,7 @@ void GameRemoteRobotController::addOwnRobotBehaviors(const Ref<RobotAvatar>& rob
         robot->AddBehavior(New<RobotAvatarRespawnLastPositionBehavior>());
     }
     robot->AddBehavior(New<RobotAvatarPostRenderBehavior>());
+    robot->AddBehavior(New<RobotAvatarCollectibleFullBehavior>());
 }
 
 void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& robot) {

@@ -32,6 +32,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
@@ -40,10 +41,14 @@
 #include "client/input/InputScheme.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/seasons/SeasonManager.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldMusicCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -57,6 +62,8 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
@@ -579,7 +586,46 @@ void GameScene::HighlightUsers() {
 }
 
 void GameScene::HighlightNPCS() {
-    NotBuiltYet("the guide characters of worlds");
+    if (!pArena) {
+        return;
+    }
+    // A copy: the shared list is refilled by any search that the new behaviours make.
+    const std::vector<Ref<Behavior>> characters = pArena->GetBehaviorList<LobbyRobotBaseNPCBehavior>(true);
+    for (const Ref<Behavior>& behavior : characters) {
+        const auto character = As<LobbyRobotBaseNPCBehavior>(behavior);
+        const int32_t item = character && character->catalogItem() ? character->catalogItem()->UniqueId : -1;
+        if (!character || item == NO_GUIDE_ITEM || item == NO_GUIDE_ITEM_TOO) {
+            continue;
+        }
+        const Ref<RobotAvatar>& robot = character->robot();
+        if (robot && !robot->GetBehaviorByType(BehaviorType::BEHAVIOR_HIGHLIGHT)) {
+            robot->AddBehavior(New<RobotAvatarHighlightBehavior>());
+        }
+    }
+}
+
+// Music.
+
+Ref<SoundConfig> GameScene::GetMusicForScene() const {
+    const int32_t mode = gameMode();
+    if (!CatalogsModel::pGameModeCatalog || !CatalogsModel::pGameModeCatalog->GetValueObject(mode)) {
+        return nullptr;
+    }
+    const bool worldChooses = mode != GAME_MODE_MINING && mode != GAME_MODE_PARKOUR_TRAINING &&
+                              mode != GAME_MODE_VIP_LOBBY && mode != GAME_MODE_LOBBY;
+    const int32_t worldMusic = pArena && pArena->pVo ? pArena->pVo->WorldMusicId : 0;
+    if (worldChooses && worldMusic != 0 && CatalogsModel::pWorldMusicCatalog) {
+        const auto music =
+            As<WorldMusicCatalogItemValueObject>(CatalogsModel::pWorldMusicCatalog->GetByUniqueId(worldMusic));
+        return music ? music->Config : nullptr;
+    }
+    return SeasonManager::GetInstance()->GetSceneMusic(mode);
+}
+
+void GameScene::PreloadSceneMusic() {
+    if (const Ref<SoundConfig> music = GetMusicForScene()) {
+        PreloadResource(music->pPath);
+    }
 }
 
 // Services of later modes.

@@ -26,6 +26,7 @@ class InputScheme;
 class MeshBatchesCollection;
 class RobotAvatar;
 class SceneStateManager;
+class SoundConfig;
 class SmartPhysicsSolver;
 class UserPetValueObject;
 class UserVehicleValueObject;
@@ -35,6 +36,15 @@ class VoxelMeshObject;
 /// and the client physics, run in one fixed order each frame and disposed in one fixed order.
 class GameScene : public BaseScene {
 public:
+    /// Game modes whose music is never the world's own.
+    static constexpr int32_t GAME_MODE_LOBBY = 1;
+    static constexpr int32_t GAME_MODE_VIP_LOBBY = 6;
+    static constexpr int32_t GAME_MODE_PARKOUR_TRAINING = 7;
+    static constexpr int32_t GAME_MODE_MINING = 8;
+    /// Catalogue unique ids of world characters that are not highlighted as guides.
+    static constexpr int32_t NO_GUIDE_ITEM = 39;
+    static constexpr int32_t NO_GUIDE_ITEM_TOO = 51;
+
     static constexpr const char* PARAM_AGGREGATE = "Aggregate";
     static constexpr const char* PARAM_LEVEL_DATA = "UserArenaValueObject";
     /// Between the latest change of the own robot and its snapshot and announcement to the room.
@@ -119,7 +129,11 @@ public:
 
     /// Points the player at the robots of players they could befriend, and at the guide characters.
     void HighlightUsers();
+    /// Highlights the robots of the world's characters, except the two that stand for no guide.
     void HighlightNPCS();
+    /// The music of the scene: the world's own for modes that let worlds choose, else the season's of the mode;
+    /// null for a mode the catalogue lacks.
+    Ref<SoundConfig> GetMusicForScene() const;
 
     /// Hides the on-screen controls for a reason.
     void HideInputSchemeView(int32_t reason);
@@ -146,6 +160,8 @@ public:
     double robotChangeTimeLeft() const { return mRobotChangeTimer; }
 
 protected:
+    /// Adds the scene's music to its preloads, when it has any.
+    void PreloadSceneMusic();
     /// The mode creates its `pCommandHandler` here, during its construction or preparation.
     virtual void InitCommandHandlers() {}
     /// The mode builds its HUD here, before the scene collects the HUD's components.
