@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LiveLobbyFixture.h"
+#include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/content/CreateRateModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/online/services/NewsService.h"
 #include "client/online/services/PhotoService.h"
+#include "client/online/services/ServiceManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/game/GameUserRecordDataCollection.h"
 #include "client/valueobjects/game/LeaderboardUserData.h"
@@ -136,6 +139,36 @@ TEST_F(LiveCreationsTest, SubmittedCreationsOfOthersComeInVotingPairs) {
     ASSERT_TRUE(shownRobot);
     EXPECT_EQ(shownRobot->ChunkData, robot->ChunkData);
     EXPECT_TRUE(As<UserPhotoValueObject>(robotFirst ? result->ContentB : result->ContentA));
+}
+
+TEST_F(LiveCreationsTest, ANewsCommentIsSeenByOthersAndRemovedByItsAuthorAlone) {
+    auto news = New<NewsService>();
+    ServiceManager::pNewsService = news;
+    LogIn("ann", "p-ann", 101);
+    const Answer added = Ask([&](auto ok, auto fail) { news->AddComment("news_welcome", "Welcome, all!", ok, fail); });
+    Ref<KTZNewsCommentValueObject> comment = added.value.asObjectOf<KTZNewsCommentValueObject>();
+    ASSERT_TRUE(comment) << (added.error ? added.error->value : 0);
+    EXPECT_EQ(comment->senderName, "ann");
+    const Answer refused = Ask([&](auto ok, auto fail) { news->AddComment("news_unknown", "Hello", ok, fail); });
+    EXPECT_TRUE(refused.error) << "no such news item";
+
+    LogIn("bob", "p-bob", 202);
+    const Answer page = Ask([&](auto ok, auto) { news->GetComments("news_welcome", 0, 10, ok); });
+    Ref<ExchangePageRequestResult> comments = page.value.asObjectOf<ExchangePageRequestResult>();
+    ASSERT_TRUE(comments);
+    ASSERT_EQ(comments->pList.size(), 1u);
+    Ref<KTZNewsCommentValueObject> seen = comments->pList[0].asObjectOf<KTZNewsCommentValueObject>();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->message, "Welcome, all!");
+    EXPECT_FALSE(seen->CanDelete());
+    seen->RemoveComment();
+    EXPECT_EQ(Ask([&](auto ok, auto fail) { news->GetCommentsCount("news_welcome", ok, fail); }).value.asInt(), 1)
+        << "only its author removes a comment";
+
+    LogIn("ann", "p-ann", 101);
+    comment->RemoveComment();
+    EXPECT_EQ(Ask([&](auto ok, auto fail) { news->GetCommentsCount("news_welcome", ok, fail); }).value.asInt(), 0);
+    ServiceManager::pNewsService = nullptr;
 }
 
 }  // namespace

@@ -93,6 +93,7 @@ struct LiveLobbyFixture : ::testing::Test {
              Value::MakeMap({{"weapon_flamer", backend::test::CatalogueItem("weapon_flamer", "soft:1000")},
                              {"weapon_laser", backend::test::CatalogueItem("weapon_laser", "hard:30")}})},
             {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}})},
+            {"ktzNews", Value::MakeMap({{"news_welcome", Value::MakeMap({{"Id", "news_welcome"}, {"UniqueId", 1}})}})},
         });
     }
 
