@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "LobbyRequestsFixture.h"
 #include "base/ByteArray.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -406,6 +408,57 @@ TEST_F(EconomyRequestsTest, TheDateOfBirthAndTheDetailsGoByTheirOwnRequests) {
     ReplyWith("pgud", {{"pae", WireValue::Bool(true)}});
     EXPECT_TRUE(details.get("pae").asBool());
     EXPECT_FALSE(details.has("dob"));
+}
+
+TEST_F(EconomyRequestsTest, RepliesAndPushesWithWronglyTypedKeysNeverCrash) {
+    // Each request is sent as its caller sends it, then answered with keys of the wrong type or shape.
+    const WireValue junk = WireValue::Text("junk");
+    auto recipe = New<CraftingRecipeCatalogItemValueObject>();
+    recipe->LoadFromObject(Value::MakeMap({{"Id", "recipe_x"}, {"RewardType", "Content"}}));
+    auto kind = New<PetsCatalogItemValueObject>();
+    auto wheel = New<WheelOfFortuneService>();
+    auto moderation = New<ModerationService>();
+    auto permissions = New<UserPermissionsService>();
+    struct Malformed {
+        const char* command;
+        std::function<void()> send;
+        std::vector<std::pair<std::string, WireValue>> reply;
+    };
+    const std::vector<Malformed> cases = {
+        {"cai", [&] { wheel->ClaimItem(1, nullptr); }, {{"z", WireValue::Int(0)}, {"mi", junk}}},
+        {"cap", [&] { wheel->ClaimPet(2, 4, {}, "Tom", nullptr, nullptr); }, {{"id", junk}}},
+        {"bet", [&] { wheel->BuyExtraTicket(7, nullptr); }, {{"c", junk}}},
+        {"bes", [&] { wheel->BuyExtraSpin(7, true, nullptr); }, {{"c", WireValue::FromArray({junk})}}},
+        {"cavp",
+         [&] { userService->ClaimVipPurchasedPet(kind, "Tom", {}, nullptr, nullptr); },
+         {{"r", junk}, {"id", junk}}},
+        {"cavi",
+         [&] { userService->ClaimVipPurchasedItem(kind, nullptr); },
+         {{"r", WireValue::Bool(true)}, {"mi", junk}}},
+        {"bep",
+         [&] { userService->BuyExtraPhotos(nullptr); },
+         {{"z", WireValue::Int(0)}, {"mi", WireValue::FromArray({junk})}}},
+        {"cit",
+         [&] { userService->CraftItem(recipe, nullptr, nullptr); },
+         {{"rci", junk}, {"rca", WireValue::FromArray({junk, junk})}, {"mri", WireValue::Int(3)}}},
+        {"gmso", [&] { moderation->GetOffenderSubObject(1, nullptr); }, {{"lbx", junk}, {"ubz", junk}}},
+        {"gmei", [&] { moderation->GetModerationExtraInformation(1, 3, nullptr); }, {{"r", junk}}},
+        {"mgui", [&] { moderation->LoadUsersInventory(5, nullptr, nullptr); }, {{"i", WireValue::FromArray({junk})}}},
+        {"mgsu", [&] { moderation->GetSiftURL(nullptr); }, {{"url", WireValue::Int(1)}}},
+        {"udb", [&] { permissions->UpdateDateOfBirth(1, nullptr, nullptr); }, {{"pm", WireValue::Int(1)}}},
+        {"pgud", [&] { permissions->GetDetailsForUser(nullptr, nullptr); }, {{"dob", junk}, {"pae", junk}}},
+        {"mubs", [] {}, {{"ACTOR_ID", junk}, {"CATEGORISATION", WireValue::Int(2)}}},
+        {"ppap", [] {}, {{"ACTOR_ID", WireValue::Int(7)}, {"PRODUCT_ID", WireValue::FromArray({})}}},
+    };
+    GameModels::pTovrinCategorisation = New<TovrinCategorisationModel>();
+    for (const Malformed& malformed : cases) {
+        malformed.send();
+        WireObject reply;
+        for (const auto& [key, value] : malformed.reply) {
+            reply.put(key, value);
+        }
+        EXPECT_NO_THROW(Reply(malformed.command, reply)) << malformed.command;
+    }
 }
 
 }  // namespace
