@@ -119,8 +119,55 @@ def create_account_panel() -> dict:
         builders.container("create_account_container", FORM_X, FORM_Y, children)]}
 
 
+TAG_WIDTH = 220
+TAG_HEIGHT = 44
+TAG_FLAG = 28
+TAG_BADGE = 30
+TAG_SNAPSHOT = 56
+
+
+def _tag_variant(prefix: str, container: str, with_flag: bool) -> dict:
+    """One look of a known account's name tag: a gradient pill in a frame, the name and the VIP badge; the small
+    look carries the account's flag, the big one does not."""
+    name_left = theme.SPACE_S + (TAG_FLAG + theme.SPACE_S if with_flag else 0)
+    nodes = [
+        {"type": "9-slice-image", "name": f"{prefix}background_frame", "texture": "flat_background_18", "x": -4,
+         "y": -4, "width": TAG_WIDTH + 8, "height": TAG_HEIGHT + 8, "color": theme.hex_colour(0x1F6FB4)},
+        {"type": "9-slice-image", "name": f"{prefix}background_image", "texture": "flat_background_11", "x": 0,
+         "y": 0, "width": TAG_WIDTH, "height": TAG_HEIGHT, "color": theme.hex_colour(0x359EF8)},
+        builders.text(f"{prefix}item_name", "", name_left, (TAG_HEIGHT - 28) / 2,
+                      TAG_WIDTH - name_left - TAG_BADGE - theme.SPACE_M, theme.BODY_SIZE, theme.WHITE,
+                      font=theme.BODY_BOLD_FONT, outline=True),
+        {"type": "vip-badge", "name": f"{prefix}vip_icon", "x": TAG_WIDTH - TAG_BADGE - theme.SPACE_S,
+         "y": (TAG_HEIGHT - TAG_BADGE) / 2, "fitOn": {"x": 0, "y": 0, "width": TAG_BADGE, "height": TAG_BADGE},
+         "visible": False},
+    ]
+    if with_flag:
+        nodes.append({"type": "image", "name": "flag", "x": theme.SPACE_S, "y": (TAG_HEIGHT - 20) / 2,
+                      "forceWidth": TAG_FLAG, "forceHeight": 20})
+    for node in nodes:
+        node.setdefault("touchable", False)
+    return builders.container(container, 0, 0, nodes)
+
+
+def active_user_name_tooltip() -> dict:
+    """The name tag over a known account's robot; the whole tag is its button."""
+    snapshot = builders.container("snapshot_container", (TAG_WIDTH - TAG_SNAPSHOT) / 2, -TAG_SNAPSHOT - theme.SPACE_XS,
+                                  [{"type": "user-snapshot-displayer", "name": "user_snapshot", "x": 0, "y": 0,
+                                    "width": TAG_SNAPSHOT, "height": TAG_SNAPSHOT, "touchable": False}],
+                                  visible=False)
+    button = {"type": "button", "name": "tooltip_button", "x": 0, "y": 0, "width": TAG_WIDTH, "height": TAG_HEIGHT,
+              "texture": "empty_background", "downTexture": "empty_background"}
+    # The names of the big look's parts: "big_" before the small look's.
+    big = _tag_variant("big_", "big_item_name_container", False)
+    small = _tag_variant("", "small_item_name_container", True)
+    return {"name": "active_user_name_tooltip", "forceWidth": TAG_WIDTH, "forceHeight": TAG_HEIGHT,
+            "children": [big, small, snapshot, button]}
+
+
 def layouts() -> dict:
     return {
         "jsonsprite.login.hud.login_hud_login_panel_json_sprite": login_panel(),
         "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite": create_account_panel(),
+        "jsonsprite.login.active_user_name_tooltip_json_sprite": active_user_name_tooltip(),
     }

@@ -10,6 +10,8 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "client/commonui/popups/DropDownBasePopup.h"
+#include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
@@ -17,11 +19,16 @@
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
 #include "client/layout/PackFixture.h"
 #include "client/loginchain/LoginBackendWorld.h"
+#include "client/managers/crossproduct/CrossProductDataActiveUser.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogService.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -30,12 +37,14 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/StageEvent.h"
 #include "platform/textinput/TextEntryFocus.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -64,6 +73,7 @@ protected:
             return;
         }
         TextEntryFocus::Attach(stage, nullptr);
+        PopupManager::GetInstance()->Init();
         LoginHelper::Reset();
         InstallLoginServices(sBackend->base());
         // The login states update their panels every frame.
@@ -262,6 +272,36 @@ TEST_P(LoginFormsScenario, AWrongPasswordIsSaidUnderTheNameAndTheFormStaysUsable
     form->passwordTextfield()->setText("");
     fillIn("login_top_part_password_text_input", PASSWORD);
     EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+}
+
+TEST_P(LoginFormsScenario, TheFlagButtonOffersTheCountriesAndAChoiceSwitchesTheFormsCountry) {
+    preloadPanel("jsonsprite.drop_down_base_popup_json_sprite");
+    preloadPanel(DropDownBasePopup::ROW_LAYOUT);
+    Ref<LoginUserLoginDisplayer> form = openForm<LoginUserLoginDisplayer>(LOGIN_PANEL);
+    form->UpdateLocalizedContent("de");
+    frames(5);
+    EXPECT_EQ(mLayout->GetComponentByName<TextField>("flag_text")->text(), localize("KT_COUNTRY_DE"));
+    tapOn("login_account_flag_button");
+    ASSERT_TRUE(
+        stepUntil([] { return static_cast<bool>(As<DropDownBasePopup>(PopupManager::GetInstance()->GetCurrent())); }));
+    const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
+    EXPECT_EQ(popup->pParams.get(DropDownBasePopup::PARAM_OPTIONS).asList().size(),
+              CatalogsModel::pGameParameters->pAvailableCountries.size());
+    ASSERT_TRUE(stepUntil([&popup] { return popup->pIsLoaded; }));
+    frames(30);
+    save("login_form_country_choice");
+    // The player picks the United Kingdom's row.
+    const auto pick =
+        PopupCallbackHolder<void(const Value&)>::Unwrap(popup->pParams.get(DropDownBasePopup::PARAM_CALLBACK));
+    ASSERT_TRUE(pick);
+    pick(Value::MakeMap({{"text", localize("KT_COUNTRY_GB")}, {"code", "gb"}}));
+    frames(5);
+    EXPECT_EQ(LoginHelper::pCountryPossibility, "gb");
+    EXPECT_EQ(form->appliedCountry(), "gb");
+    EXPECT_EQ(mLayout->GetComponentByName<TextField>("flag_text")->text(), localize("KT_COUNTRY_GB"));
+    // The same country again changes nothing.
+    form->UpdateLocalizedContent("gb");
+    EXPECT_EQ(form->appliedCountry(), "gb");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoginFormsScenario, ::testing::Values(PackScreen{1024, 768}));

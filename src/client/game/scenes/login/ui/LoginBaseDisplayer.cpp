@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
+#include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/popups/DropDownBasePopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
@@ -14,7 +15,10 @@
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -34,6 +38,8 @@ constexpr const char* PLATFORM_PART_SUFFIX = ".halvane";
 constexpr const char* LOCALE_TYPE = "locale";
 constexpr const char* CHANGING_LANGUAGE = "KT_LOADING_CHANGING_LANGUAGE";
 constexpr int32_t LOCALE_FILE_COUNT = 2;
+constexpr const char* COUNTRY_PREFIX = "KT_COUNTRY_";
+constexpr const char* COUNTRY_TITLE = "KT_LOGIN_COUNTRY";
 
 }  // namespace
 
@@ -127,7 +133,23 @@ bool LoginBaseDisplayer::GameIsAvailable(const std::string& country) {
 }
 
 void LoginBaseDisplayer::OpenCountrySelection(const Ref<BaseButton>&) {
-    NotBuiltYet("the country choice of the login forms");
+    // The countries on offer, by name; the row carries its code to the choice.
+    Value rows = Value::MakeList();
+    for (const std::string& code : CatalogsModel::pGameParameters->pAvailableCountries) {
+        rows.push(Value::MakeMap({{"text", localize(COUNTRY_PREFIX + Text::ToUpper(code))}, {"code", code}}));
+    }
+    Value params = Value::MakeMap();
+    params.set(DropDownBasePopup::PARAM_OPTIONS, rows);
+    params.set(DropDownBasePopup::PARAM_TITLE, COUNTRY_TITLE);
+    params.set(DropDownBasePopup::PARAM_CALLBACK,
+               DropDownBasePopup::WrapCallback(
+                   [weak = Weak<LoginBaseDisplayer>(Ref<LoginBaseDisplayer>(this))](const Value& row) {
+                       if (Ref<LoginBaseDisplayer> form = weak.lock(); form && row.get("code").isText()) {
+                           form->UpdateLocalizedContent(row.get("code").asText());
+                       }
+                   }));
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<DropDownBasePopup>(),
+                                              ClassOf<BasePopupTransition>(), params);
 }
 
 void LoginBaseDisplayer::UpdateLocalizedContent(const std::string& countryCode) {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/managers/localization/Localize.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -13,6 +14,7 @@ namespace tl {
 namespace {
 
 constexpr const char* FLAG_PREFIX = "flag.small.";
+constexpr const char* COUNTRY_PREFIX = "KT_COUNTRY_";
 
 }  // namespace
 
@@ -72,7 +74,7 @@ FlagDisplayer::FlagDisplayer(Ref<DynamicImage> icon, Ref<TextField> text)
 void FlagDisplayer::ShowFlag(const std::string& countryCode) {
     pFlagId = Text::ToLower(countryCode);
     if (mText) {
-        mText->setText(Text::ToUpper(pFlagId));
+        mText->setText(localize(COUNTRY_PREFIX + Text::ToUpper(pFlagId)));
     }
     if (mIcon) {
         mIcon->Load(FLAG_PREFIX + pFlagId);
