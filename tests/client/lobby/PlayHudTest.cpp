@@ -6,6 +6,9 @@
 #include <string>
 
 #include "client/app/DeltaTime.h"
+#include "client/commonui/notifications/GameNotification.h"
+#include "client/commonui/notifications/GameNotificationLevelUp.h"
+#include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
@@ -173,6 +176,32 @@ TEST_F(PlayHudTest, ACharactersHiddenNameKeepsItsDigitsAndEachCodeHasItsIcon) {
     for (const Row& row : rows) {
         EXPECT_EQ(UserNameNPCTagTooltip::IconOf(row.code), row.icon) << row.code;
     }
+}
+
+TEST_F(PlayHudTest, ToastsEnterOnePerSlideAndAFullListQueuesTheRest) {
+    auto layer = New<Sprite>();
+    auto list = New<GameNotificationsDisplayer>(layer, 4);
+    for (int32_t index = 0; index < 5; ++index) {
+        list->Enqueue(GameNotificationLevelUp::CreateMessage(Player(index, "P" + std::to_string(index))));
+    }
+    EXPECT_EQ(list->shownCount(), 1) << "the first shows at once";
+    EXPECT_EQ(list->waitingCount(), 3);
+    EXPECT_EQ(list->queuedCount(), 1) << "the fifth waits for room";
+    double time = 0;
+    for (int32_t frame = 0; frame <= 32; ++frame, time += 16) {
+        list->Update(time, 16);
+    }
+    EXPECT_EQ(list->shownCount(), 2) << "one more entered after a 500 ms slide";
+    // A finished toast lets one queued message through.
+    list->Release(list->shown().front());
+    EXPECT_EQ(list->queuedCount(), 0);
+    EXPECT_EQ(list->shownCount() + list->waitingCount(), 4);
+    list->Enqueue(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
+    EXPECT_EQ(list->queuedCount(), 1) << "a full list queues even what it will drop";
+    list->Clean();
+    EXPECT_EQ(list->shownCount() + list->waitingCount() + list->queuedCount(), 0);
+    list->Enqueue(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
+    EXPECT_EQ(list->shownCount(), 0) << "a type without a toast shows nothing";
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/notifications/GameNotificationLevelUp.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
@@ -173,7 +176,9 @@ void GameCommandHandler::OnPlayerLevel(int32_t serverUserId, int32_t level) {
     const Ref<GameModeUserData> record = found->second->pGameModeData;
     record->Level = level;
     mRemoteRobotController->NotifyGameUserDataChanged(record);
-    NotBuiltYet("the level-up toast");
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->EnqueueSideGameNotification(GameNotificationLevelUp::CreateMessage(record));
+    }
     const Ref<GameScene> owner = scene();
     if (owner && owner->pMainUserRobot == found->second) {
         Sound3DHandler::GetInstance()->PlayOn(SoundConfig::LEVEL_UP_IN_BATTLE(), false, found->second);

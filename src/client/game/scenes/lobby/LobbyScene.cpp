@@ -10,6 +10,7 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
@@ -153,6 +154,7 @@ void LobbyScene::OnPreInitialization() {
     const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(LobbyHUD::DEPENDENCIES());
+    PreloadResources(GameNotification::DEPENDENCIES());
     PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite"});
     PreloadResource(seasons->GetPortalTextureFile(true));
     PreloadResource(seasons->GetLobbyArenaFile());

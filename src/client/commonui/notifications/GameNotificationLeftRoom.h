@@ -1,0 +1,3 @@
+#pragma once
+
+#include "client/commonui/notifications/GameNotificationLevelUp.h"
