@@ -6,6 +6,7 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/LazyMeshBatchBehavior.h"
 #include "client/game/components/objects/RemoveGameObjectBehavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
@@ -162,21 +163,19 @@ const SocialItemSet SOCIAL_ITEM_SETS[] = {
     {SocialItem::TYPE_GENERIC_EFFECT_SOUND, {"ZozozaVadmEffectSoundBehavior"}},
 };
 
-bool IsEditorRunning() {
-    return ArenaCreatorScene::current() || PrefabCreatorScene::current() || VehicleCreatorScene::current() ||
-           PetEditorScene::current();
-}
-
 /// Adds one named behaviour of a set: those this program has are made, the others are reported once.
 void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
     constexpr std::string_view SHADOW_WITH_VIEW = "shadow:";
     if (name == SHADOW) {
-        mesh->AddBehavior(New<ShadowBehavior>(IsEditorRunning(), false, false, std::string(DEFAULT_SHADOW_VIEW)));
-    } else if (name.starts_with(SHADOW_WITH_VIEW)) {
         mesh->AddBehavior(
-            New<ShadowBehavior>(IsEditorRunning(), false, false, std::string(name.substr(SHADOW_WITH_VIEW.size()))));
+            New<ShadowBehavior>(BehaviorFactory::IsEditorRunning(), false, false, std::string(DEFAULT_SHADOW_VIEW)));
+    } else if (name.starts_with(SHADOW_WITH_VIEW)) {
+        mesh->AddBehavior(New<ShadowBehavior>(BehaviorFactory::IsEditorRunning(), false, false,
+                                              std::string(name.substr(SHADOW_WITH_VIEW.size()))));
     } else if (name == "still shadow") {
         mesh->AddBehavior(New<ShadowBehavior>(false, false, false, std::string(DEFAULT_SHADOW_VIEW)));
+    } else if (name == "LazyMeshBatchBehavior") {
+        mesh->AddBehavior(New<LazyMeshBatchBehavior>());
     } else if (name == GAME_MODE_PORTAL) {
         mesh->AddBehavior(New<PortalToGameModeBehavior>(true, true));
     } else if (name == "LobbyQuickPlayGameModeWorldItemBehavior") {
@@ -248,6 +247,11 @@ void BehaviorFactory::AddBehaviorsToArena(const Ref<Arena>& arena) {
     }
 }
 
+bool BehaviorFactory::IsEditorRunning() {
+    return ArenaCreatorScene::current() || PrefabCreatorScene::current() || VehicleCreatorScene::current() ||
+           PetEditorScene::current();
+}
+
 void BehaviorFactory::AddBehaviorToMesh(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo) {
     if (!mesh) {
         return;
@@ -267,7 +271,9 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
     case WorldItem::TYPE_PORTAL:
         if (connectedTo) {
             NotBuiltYet("PortalWorldItemBehavior");
-            NotBuiltYet("LazyMeshBatchBehavior");
+            // Both ends of a pair are drawn by the batch, each once.
+            mesh->AddBehavior(New<LazyMeshBatchBehavior>());
+            connectedTo->AddBehavior(New<LazyMeshBatchBehavior>());
         }
         AddPhysicsBody(mesh);
         return;

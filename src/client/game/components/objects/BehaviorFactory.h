@@ -41,6 +41,8 @@ public:
 
     /// Whether the current scene's game mode is among the item's.
     static bool WorksInCurrentMode(const ZozozaVadmCatalogItemValueObject& catalogItem);
+    /// Whether one of the editors is the running scene.
+    static bool IsEditorRunning();
 
 private:
     static void addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo);

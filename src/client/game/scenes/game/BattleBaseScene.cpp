@@ -1,16 +1,17 @@
 #include "client/game/scenes/game/BattleBaseScene.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/meshes/CustomComicMesh.h"
 #include "client/game/components/meshes/MeshBatchConfiguration.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
+#include "client/game/scenes/game/ui/BattleHUDBase.h"
 #include "client/input/InputScheme.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/SettingsModel.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 
@@ -36,8 +37,8 @@ Ref<CustomComicMesh> BattleBaseScene::ShowComicEffect(const std::string& effect,
 }
 
 void BattleBaseScene::OnInitUI() {
-    if (pHud) {
-        NotBuiltYet("the battle HUD's lobby button");
+    if (pHud && pHud->pLobbyButton) {
+        pHud->pLobbyButton->triggeredSignal()->add(Bind(this, &BattleBaseScene::OnLobbyButton));
     }
 }
 
