@@ -19,6 +19,7 @@
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
@@ -378,6 +379,33 @@ TEST_F(WorldItemsTest, AnItemThatCollidesTakesItsEmptyCellsForAsLongAsItStands) 
     for (int32_t level = 0; level < 3; ++level) {
         EXPECT_EQ(chunks->GetVoxelInTile(10, GROUND + level, 10), ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) << level;
     }
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(WorldItemsTest, ALazyCharacterApproachedBeforeItsRobotFileArrivedAppearsWhenItDoes) {
+    const Ref<Resource> file =
+        ResourceManager::GetInstance()->AddDynamicResource("vehicle.lazy_npc", std::nullopt, "byte-array");
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lazy_npc", 10, GROUND, 10, 2)});
+    ASSERT_TRUE(scene);
+    const auto lazy =
+        BehaviorAt<LobbyRobotLazyNPCBehavior>(*scene, 10, GROUND, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC);
+    ASSERT_TRUE(lazy);
+    world.frames(ToInt32(LobbyRobotBaseNPCBehavior::GREETING_INTERVAL / PlaySceneWorld::FRAME_MS));
+    DriveTo(*scene, 10, 13, 180);
+    EXPECT_TRUE(lazy->triggered());
+    EXPECT_FALSE(lazy->robot()) << "its file is not in yet";
+
+    std::ifstream in("build/content/assets/robots/vehicle.npc.guide.vehicle", std::ios::binary);
+    file->setContent(Value(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+    world.frames(2);
+    ASSERT_TRUE(lazy->robot());
+    EXPECT_EQ(lazy->robot()->parent(), scene->pKorvaneView);
+    EXPECT_LE(lazy->robot()->pRobotVO->OwnerId, LobbyRobotLazyNPCBehavior::FIRST_LAZY_OWNER_ID);
 }
 
 }  // namespace
