@@ -57,13 +57,14 @@ QUESTION_BLUE = 0x3FA9F5
 
 
 def _question_mark():
-    """A chunky blue question mark standing on its dot, over a display item with nothing to show."""
+    """A chunky blue question mark standing on its dot, over a display item with nothing to show. It reads right
+    from its forward side (+Z), which the item keeps turned to the camera."""
     model = Model("mesh.question_mark")
     model.add(Part("box", (5.0, 1.6, 1.6), (0, 9.2, 0), color=QUESTION_BLUE),
-              Part("box", (1.6, 3.4, 1.6), (1.8, 7.6, 0), color=QUESTION_BLUE),
-              Part("box", (1.6, 1.6, 1.6), (1.0, 5.8, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 3.4, 1.6), (-1.8, 7.6, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 1.6, 1.6), (-1.0, 5.8, 0), color=QUESTION_BLUE),
               Part("box", (1.6, 2.2, 1.6), (0, 4.4, 0), color=QUESTION_BLUE),
-              Part("box", (1.6, 1.6, 1.6), (-1.8, 8.0, 0), color=QUESTION_BLUE),
+              Part("box", (1.6, 1.6, 1.6), (1.8, 8.0, 0), color=QUESTION_BLUE),
               Part("box", (1.8, 1.8, 1.8), (0, 1.2, 0), color=QUESTION_BLUE))
     return model
 

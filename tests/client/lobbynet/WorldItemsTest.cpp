@@ -193,6 +193,7 @@ TEST_F(WorldItemsTest, AScenicSoundWaitsForItsCooldownSinceCreationAndSinceItsLa
 
 /// Loads a compiled robot of the pack under its resource id, as the content server hands it over.
 void LoadRobotFile(const std::string& id) {
+    test::LoadRobotCatalogues();
     std::ifstream in("build/content/assets/robots/" + id + ".vehicle", std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ResourceManager::GetInstance()->AddDynamicResource(id, std::nullopt, "byte-array")->setContent(Value(bytes));
@@ -406,6 +407,26 @@ TEST_F(WorldItemsTest, ALazyCharacterApproachedBeforeItsRobotFileArrivedAppearsW
     ASSERT_TRUE(lazy->robot());
     EXPECT_EQ(lazy->robot()->parent(), scene->pKorvaneView);
     EXPECT_LE(lazy->robot()->pRobotVO->OwnerId, LobbyRobotLazyNPCBehavior::FIRST_LAZY_OWNER_ID);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(WorldItemsTest, PictureOfACharacterBesideADisplayItemWithNothingToShow) {
+    LoadRobotFile("vehicle.anchor_character");
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_robot_npc", 12, GROUND, 12, 2),
+                                        PlacedItem("world_item_lobby_builders_yard", 9, GROUND, 12)});
+    ASSERT_TRUE(scene);
+    const auto yard = BehaviorAt<LobbyAreaTriggerWorldItemBehavior>(*scene, 9, GROUND, 12,
+                                                                    BehaviorType::BEHAVIOR_WORLD_ITEM_LOBBY_AREA);
+    ASSERT_TRUE(yard);
+    yard->ShowEmptyContent();
+    DriveTo(*scene, 11, 17, 180);
+    world.frames(90);
+    world.save("lobbynet_character_and_question_mark");
 }
 
 }  // namespace

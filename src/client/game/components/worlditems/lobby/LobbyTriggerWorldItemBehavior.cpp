@@ -1,5 +1,6 @@
 #include "client/game/components/worlditems/lobby/LobbyTriggerWorldItemBehavior.h"
 
+#include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/camera/CustomMouseMeshCollision.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
@@ -14,6 +15,7 @@
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 
 namespace tl {
 namespace {
@@ -109,6 +111,20 @@ void LobbyTriggerWorldItemBehavior::ShowEmptyContent() {
         item->addChild(mQuestionMark);
         mQuestionMark->setPosition(0, QUESTION_MARK_HEIGHT, 0);
     }
+}
+
+void LobbyTriggerWorldItemBehavior::OnUpdate(double, double) {
+    const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
+    const Ref<GameObject> item = gameObject();
+    if (!mQuestionMark || !camera || !item) {
+        return;
+    }
+    // The question mark turns about its upright axis to face the camera, so that it reads from every side.
+    Vec3 eye;
+    camera->getPosition(eye, false);
+    Vec3 local;
+    item->globalToLocal(eye, local);
+    mQuestionMark->lookAt(local.x, mQuestionMark->y(), local.z);
 }
 
 void LobbyTriggerWorldItemBehavior::SetMeshScale(double scale) {

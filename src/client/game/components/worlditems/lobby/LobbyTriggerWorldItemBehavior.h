@@ -50,6 +50,7 @@ public:
 protected:
     void OnInitialize() override;
     void OnReady(const Ref<GameObject>& gameObject) override;
+    void OnUpdate(double time, double deltaTime) override;
     void OnTrigger() override;
     void OnUntriggered() override;
     void OnDispose() override;
