@@ -14,6 +14,7 @@
 #include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/login/ui/LoginActiveUserNameTooltip.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
@@ -37,6 +38,7 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "client/utils/tween/TweenManager.h"
 #include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/frame/StageController.h"
@@ -76,11 +78,12 @@ protected:
         PopupManager::GetInstance()->Init();
         LoginHelper::Reset();
         InstallLoginServices(sBackend->base());
-        // The login states update their panels every frame.
+        // The login states update their panels every frame, and the main update the tweens.
         mUpdateForms = Callback<void(double)>([this](double elapsed) {
             for (const Ref<LoginBaseDisplayer>& form : mForms) {
                 form->Update(DeltaTime::pLastTime, elapsed);
             }
+            TweenManager::GetInstance()->Update(DeltaTime::pLastTime, elapsed);
         });
         StageController::getInstance()->enterFrame()->add(mUpdateForms);
         LoginHelper::pCountryPossibility = "de";
@@ -302,6 +305,65 @@ TEST_P(LoginFormsScenario, TheFlagButtonOffersTheCountriesAndAChoiceSwitchesTheF
     // The same country again changes nothing.
     form->UpdateLocalizedContent("gb");
     EXPECT_EQ(form->appliedCountry(), "gb");
+}
+
+TEST_P(LoginFormsScenario, AKnownAccountsNameTagShowsItsNameInItsTiersColoursAndIgnoresTapsWhenDisabled) {
+    preload({LoginActiveUserNameTooltip::LAYOUT});
+    std::set<std::string> textures;
+    collectNames(ResourceManager::GetInstance()->GetResource(LoginActiveUserNameTooltip::LAYOUT)->content(), "tag",
+                 textures);
+    preload(textures);
+    struct Account {
+        const char* name;
+        const char* tier;
+        const char* lastApp;
+        uint32_t fillTop;
+        uint32_t frame;
+        bool snapshot;
+    };
+    const Account accounts[] = {
+        {"Pebble", "", "tessaloom", LoginActiveUserNameTooltip::FILL_TOP, LoginActiveUserNameTooltip::FRAME, false},
+        {"Goldie", "Star VIP", "dalvoren", LoginActiveUserNameTooltip::VIP_FILL_TOP,
+         LoginActiveUserNameTooltip::VIP_FRAME, true},
+        {"Nemo", "Not a tier", "", LoginActiveUserNameTooltip::FILL_TOP, LoginActiveUserNameTooltip::FRAME, false},
+    };
+    std::vector<Ref<LoginActiveUserNameTooltip>> tags;
+    double y = 150;
+    for (const Account& account : accounts) {
+        auto user = New<CrossProductDataActiveUser>();
+        user->UserName = account.name;
+        user->Country = "de";
+        user->VipTier = account.tier;
+        user->LastApp = account.lastApp;
+        Ref<LoginActiveUserNameTooltip> tag = New<LoginActiveUserNameTooltip>(New<Pivot3D>(), nullptr);
+        tag->SetData(user);
+        root->pIngameTooltipsBottomLayer->addChild(tag);
+        ASSERT_TRUE(stepUntil([&tag] { return tag->hasBeenCreated(); }));
+        tag->setX(512);
+        tag->setY(y);
+        y += 110;
+        EXPECT_EQ(tag->fillTop(), account.fillTop) << account.name;
+        EXPECT_EQ(tag->frameColour(), account.frame) << account.name;
+        EXPECT_EQ(tag->showsSnapshot(), account.snapshot) << account.name;
+        EXPECT_EQ(tag->GetComponentByName<TextField>("big_item_name")->text(), account.name);
+        // Without a state that holds accounts of other countries, the big look without the flag shows.
+        EXPECT_FALSE(tag->showsFlag());
+        tags.push_back(tag);
+    }
+    frames(10);
+    save("login_known_account_name_tags");
+
+    const Ref<LoginActiveUserNameTooltip>& first = tags.front();
+    first->Disable();
+    EXPECT_FALSE(first->touchable);
+    EXPECT_FALSE(first->enabled());
+    frames(30);
+    EXPECT_FALSE(first->visible());
+    first->Enable();
+    EXPECT_TRUE(first->touchable);
+    for (const Ref<LoginActiveUserNameTooltip>& tag : tags) {
+        tag->Dispose();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoginFormsScenario, ::testing::Values(PackScreen{1024, 768}));

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/VehicleTemplatesItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -17,6 +18,7 @@
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 
@@ -63,27 +65,58 @@ void ProcessConfirmInitialRobot::onExecute() {
         Finish();
         return;
     }
-    Ref<GameLoginScene> scene = mScene.lock();
-    if (scene) {
-        scene->ToConfirmRobot();
+    const Ref<GameLoginScene> scene = mScene.lock();
+    mConfirmButton = scene && scene->pHud ? scene->pHud->pConfirmRobotButton : nullptr;
+    if (!mConfirmButton) {
+        // A scene without its confirmation takes the robot on show as confirmed.
+        saveRobot();
+        return;
     }
-    // Until the confirmation state shows its button, the robot on show is taken as confirmed.
-    NotBuiltYet("the confirm button of the robot confirmation");
+    scene->ToConfirmRobot();
+    mConfirmButton->triggeredSignal()->add(Bind(this, &ProcessConfirmInitialRobot::onConfirmed));
+}
+
+void ProcessConfirmInitialRobot::onConfirmed(const Ref<BaseButton>&) {
+    if (mSave) {
+        return;  // a save is under way
+    }
+    saveRobot();
+}
+
+void ProcessConfirmInitialRobot::saveRobot() {
     Weak<ProcessConfirmInitialRobot> weak{Ref<ProcessConfirmInitialRobot>(this)};
-    mSave = New<ProcessSaveFirstRobot>(scene, LoginChainFailure([weak](const Ref<ServerError>& error) {
+    mSave = New<ProcessSaveFirstRobot>(mScene.lock(), LoginChainFailure([weak](const Ref<ServerError>& error) {
                                            if (Ref<ProcessConfirmInitialRobot> step = weak.lock()) {
-                                               step->fail(error);
+                                               step->onSaveFailed(error);
                                            }
                                        }));
     mSave->execute(ProcessFinishCallback([weak](const Ref<IProcess>&) {
         if (Ref<ProcessConfirmInitialRobot> step = weak.lock()) {
             step->mSave = nullptr;
+            step->stopListening();
             step->finishIfLive();
         }
     }));
 }
 
+void ProcessConfirmInitialRobot::onSaveFailed(const Ref<ServerError>& error) {
+    mSave = nullptr;
+    if (!mConfirmButton) {
+        fail(error);
+        return;
+    }
+    // The player is still at the confirmation, which the button can try again.
+    SimpleTextPopup::ShowError(ServerError::ContentSaveFailed);
+}
+
+void ProcessConfirmInitialRobot::stopListening() {
+    if (Ref<BaseButton> button = std::exchange(mConfirmButton, nullptr)) {
+        button->triggeredSignal()->remove(Bind(this, &ProcessConfirmInitialRobot::onConfirmed));
+    }
+}
+
 void ProcessConfirmInitialRobot::dispose() {
+    stopListening();
     if (Ref<ProcessSaveFirstRobot> save = std::exchange(mSave, nullptr)) {
         save->dispose();
     }

@@ -4,6 +4,7 @@
 
 namespace tl {
 
+class BaseButton;
 class GameLoginScene;
 class UserVehicleValueObject;
 
@@ -25,7 +26,8 @@ private:
 };
 
 /// Settles the player's initial robot after a typed login: a player with robots goes on at once, a player without
-/// any confirms the robot on show, which is then stored.
+/// any confirms the robot on show in the scene's robot confirmation, and it is then stored; a save that fails there
+/// says so and waits for the button again.
 class ProcessConfirmInitialRobot final : public LoginChainStep {
 public:
     ProcessConfirmInitialRobot(const Ref<GameLoginScene>& scene, LoginChainFailure fail);
@@ -36,7 +38,13 @@ protected:
     void onExecute() override;
 
 private:
+    void onConfirmed(const Ref<BaseButton>& button);
+    void saveRobot();
+    void onSaveFailed(const Ref<ServerError>& error);
+    void stopListening();
+
     Weak<GameLoginScene> mScene;
+    Ref<BaseButton> mConfirmButton;
     Ref<ProcessSaveFirstRobot> mSave;
 };
 

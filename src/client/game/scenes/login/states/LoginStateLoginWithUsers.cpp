@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -11,11 +10,13 @@
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/behaviors/RobotAvatarLoginBehaviors.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
+#include "client/game/scenes/login/ui/LoginActiveUserNameTooltip.h"
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
+#include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
@@ -84,11 +85,21 @@ void LoginStateLoginWithUsers::buildRow(GameLoginScene& owner, std::vector<Ref<C
         auto robot = New<RobotAvatar>();
         robot->AddBehavior(
             New<RobotAvatarLazyLoadingBehavior>(users[index], Bind(this, &LoginStateLoginWithUsers::OnRobotSelected)));
-        NotBuiltYet("the name tags of the known accounts");
+        addNameTag(owner, robot, users[index]);
         owner.pKorvaneView->addChild(robot);
         mRobots.push_back(robot);
     }
     placeRow(owner);
+}
+
+void LoginStateLoginWithUsers::addNameTag(GameLoginScene& owner, const Ref<RobotAvatar>& robot,
+                                          const Ref<CrossProductDataActiveUser>& user) {
+    auto tag = New<LoginActiveUserNameTooltip>(robot->pToolTipPivot, Ref<LoginStateLoginWithUsers>(this));
+    tag->Disable();
+    tag->SetData(user);
+    mNameTags.push_back(tag);
+    owner.pAccountNameTags[NameTagKey(*user)] = tag;
+    TooltipManager::GetInstance()->AddTooltip(tag);
 }
 
 void LoginStateLoginWithUsers::placeRow(GameLoginScene& owner) {
@@ -141,6 +152,9 @@ Ref<RobotAvatar> LoginStateLoginWithUsers::takeOverLastRobot(const Ref<CrossProd
             Ref<BaseTooltip> moved = tag->second;
             owner->pAccountNameTags.erase(tag);
             owner->pAccountNameTags[NameTagKey(*user)] = moved;
+            if (const auto nameTag = As<LoginActiveUserNameTooltip>(moved)) {
+                nameTag->SetData(user);
+            }
         }
     }
     if (loading) {
@@ -228,6 +242,9 @@ void LoginStateLoginWithUsers::Enter() {
     if (const Ref<SmartInputText> name = mForm ? mForm->userNameTextfield() : nullptr) {
         name->inputTextFocusOut()->add(Bind(this, &LoginStateLoginWithUsers::OnNameFieldLeft));
     }
+    for (const Ref<LoginActiveUserNameTooltip>& tag : mNameTags) {
+        tag->Enable();
+    }
     if (!mDragConnected) {
         KorvaneHolderGestureController::GetInstance()->pTransformGestureThreeFingersByState->Add(
             Bind(this, &LoginStateLoginWithUsers::OnDrag));
@@ -238,6 +255,9 @@ void LoginStateLoginWithUsers::Enter() {
 void LoginStateLoginWithUsers::Exit() {
     LoginStateBase::Exit();
     disconnect();
+    for (const Ref<LoginActiveUserNameTooltip>& tag : mNameTags) {
+        tag->Disable();
+    }
 }
 
 void LoginStateLoginWithUsers::disconnect() {
@@ -266,7 +286,9 @@ void LoginStateLoginWithUsers::OnDrag(const Ref<Gesture>& gesture, const Gesture
 }
 
 void LoginStateLoginWithUsers::UpdateLocalizedContent() {
-    NotBuiltYet("the name tags of the known accounts");
+    for (const Ref<LoginActiveUserNameTooltip>& tag : mNameTags) {
+        tag->UpdateFlag();
+    }
 }
 
 void LoginStateLoginWithUsers::Update(double time, double deltaTime) {
@@ -290,6 +312,7 @@ void LoginStateLoginWithUsers::OnDispose() {
         robot->Dispose();
     }
     mRobots.clear();
+    mNameTags.clear();
 }
 
 }  // namespace tl

@@ -10,6 +10,7 @@ namespace tl {
 
 class CrossProductDataActiveUser;
 class Gesture;
+class LoginActiveUserNameTooltip;
 class LoginUserLoginWithUsersDisplayer;
 class RobotAvatar;
 struct GestureState;
@@ -56,6 +57,8 @@ protected:
 private:
     void buildRow(GameLoginScene& owner, std::vector<Ref<CrossProductDataActiveUser>> users);
     void placeRow(GameLoginScene& owner);
+    /// The account's name tag over its robot, disabled until the state is entered.
+    void addNameTag(GameLoginScene& owner, const Ref<RobotAvatar>& robot, const Ref<CrossProductDataActiveUser>& user);
     /// The selection handler of the robots' lazy loading, also used by the name search.
     void OnRobotSelected(Ref<RobotAvatar> robot);
     /// Fills the form with an account, and with its password when it is the remembered one.
@@ -71,6 +74,8 @@ private:
 
     Ref<LoginUserLoginWithUsersDisplayer> mForm;
     std::vector<Ref<RobotAvatar>> mRobots;
+    /// The robots' name tags, in the row's order; the scene disposes them with its name-tag table.
+    std::vector<Ref<LoginActiveUserNameTooltip>> mNameTags;
     double mLeftBound = 0;
     double mRightBound = 0;
     bool mDragConnected = false;

@@ -12,6 +12,7 @@
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/processes/LoginFormSteps.h"
 #include "client/game/scenes/login/processes/ProcessLoginAccount.h"
+#include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
@@ -264,6 +265,35 @@ void LoginUserLoginDisplayer::Dispose() {
         }
     }
     LoginBaseDisplayer::Dispose();
+}
+
+LoginUserLoginWithUsersDisplayer::LoginUserLoginWithUsersDisplayer(const Ref<GameLoginScene>& scene,
+                                                                   const Ref<LoginStateBase>& state,
+                                                                   const Ref<PlovetteJSONSprite>& layout)
+    : LoginUserLoginDisplayer(scene, state, layout),
+      mMessageLogo(layout ? layout->GetComponentByName<DynamicImage>("main_login_message_dlv") : nullptr) {}
+
+void LoginUserLoginWithUsersDisplayer::Enter() {
+    LoginUserLoginDisplayer::Enter();
+    showCrossLoginMessage(true);
+}
+
+void LoginUserLoginWithUsersDisplayer::Exit() {
+    LoginUserLoginDisplayer::Exit();
+    showCrossLoginMessage(false);
+}
+
+void LoginUserLoginWithUsersDisplayer::showCrossLoginMessage(bool value) {
+    if (const Ref<GameLoginScene> owner = scene(); owner && owner->pHud) {
+        owner->pHud->ShowHideCrossLoginMessage(value);
+    }
+}
+
+void LoginUserLoginWithUsersDisplayer::OnUpdateLocalizedContent() {
+    LoginUserLoginDisplayer::OnUpdateLocalizedContent();
+    if (mMessageLogo) {
+        mMessageLogo->Load(LoginHelper::pCountryPossibility == SPANISH_SITE ? LOGO_IMAGE_SPANISH : LOGO_IMAGE);
+    }
 }
 
 }  // namespace tl

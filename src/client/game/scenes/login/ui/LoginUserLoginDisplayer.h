@@ -77,10 +77,21 @@ private:
     Ref<ProcessQueue> mLoginQueue;
 };
 
-/// The login form of the known-users state, which also slides in the cross-login message.
+/// The login form of the known-users state, which also slides in the cross-login message with its logo.
 class LoginUserLoginWithUsersDisplayer final : public LoginUserLoginDisplayer {
 public:
-    using LoginUserLoginDisplayer::LoginUserLoginDisplayer;
+    LoginUserLoginWithUsersDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
+                                     const Ref<PlovetteJSONSprite>& layout);
+    void Enter() override;
+    void Exit() override;
+
+protected:
+    void OnUpdateLocalizedContent() override;
+
+private:
+    void showCrossLoginMessage(bool value);
+
+    Ref<DynamicImage> mMessageLogo;
 };
 
 }  // namespace tl
