@@ -4,6 +4,7 @@
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/domain/VotingContentResult.h"
 #include "client/online/models/content/CreateRateModel.h"
+#include "client/online/models/content/PhotoUserModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/services/NewsService.h"
 #include "client/online/services/PhotoService.h"
@@ -72,6 +73,9 @@ TEST_F(LiveCreationsTest, ADressedPetAndAPhotoReachAnotherPlayerWholeFromTheirBl
     const Answer refused = Ask([&](auto ok, auto fail) { pets->UpdatePet(seen, ok, fail); });
     ASSERT_TRUE(refused.error) << "only its owner changes a pet";
     EXPECT_EQ(refused.error->value, 18);
+
+    LogIn("ann", "p-ann", 101);
+    EXPECT_EQ(GameModels::pUser->PhotoData->photosTaken(), 1) << "the day's photos count against the allowance";
 }
 
 TEST_F(LiveCreationsTest, TheLobbyHighlightsTheLeaderWithTheRobotTheyPlay) {
