@@ -185,6 +185,52 @@ def pause_popup() -> dict:
     return builders.popup_frame("pause_popup", width, height, "KT_PAUSE_TITLE", content, footer=footer)
 
 
+
+
+def collects_popup() -> dict:
+    """The rewards waiting: a list of rows, or a friendly empty state, and the claim-all button."""
+    width, height = 640, 520
+    inner = width - 2 * theme.SPACE_M
+    list_height = 300
+    content = [
+        builders.container("collects_state", 0, 0, [
+            builders.heading("collects_title", "", theme.SPACE_M, theme.SPACE_S, inner - 2 * theme.SPACE_M,
+                             theme.HEADING_SIZE, theme.INK),
+            builders.item_list("item_list", theme.SPACE_M, 56, inner - 2 * theme.SPACE_M, list_height,
+                               "CollectsItemRenderer"),
+        ]),
+        builders.container("no_collects_state", 0, 0, [
+            builders.text("no_collects_text", "KT_COLLECTS_EMPTY", theme.SPACE_M, 120, inner - 2 * theme.SPACE_M,
+                          lines=2),
+        ]),
+        builders.text("chest_comment_text", "", theme.SPACE_M, list_height + 64, inner - 2 * theme.SPACE_M,
+                      theme.SMALL_SIZE, theme.INK_SOFT),
+    ]
+    footer = builders.button_row([("claim_all_button", "KT_COLLECTS_CLAIM_ALL", "confirm", "confirm_icon")],
+                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 240)
+    return builders.popup_frame("collects_popup", width, height, "KT_COLLECTS_TITLE", content, theme.SUN, footer=footer)
+
+
+def collects_item() -> dict:
+    width, height = 576, 64
+    return {"name": "collects_item", "forceWidth": width, "forceHeight": height, "children": [
+        builders.panel("collect_background", 0, 0, width, height - theme.SPACE_S, theme.CREAM),
+        builders.text("collect_title", "", theme.SPACE_M, 14, 260, align="left", font=theme.BODY_BOLD_FONT),
+        builders.image("xp_icon", "confirm_icon", 290, 12, 32, 32),
+        builders.text("xp_text", "", 326, 14, 70, align="left"),
+        builders.image("soft_icon", "soft_currency_icon", 400, 12, 32, 32),
+        builders.text("soft_text", "", 436, 14, 60, align="left"),
+        builders.image("hard_icon", "hard_currency_icon", 496, 12, 32, 32),
+        builders.text("hard_text", "", 530, 14, 44, align="left"),
+    ]}
+
+
+def collects_sender_item() -> dict:
+    return {"name": "collects_sender_item", "forceWidth": 200, "forceHeight": 40, "children": [
+        builders.text("sender_name", "", 0, 4, 200, theme.SMALL_SIZE, align="left"),
+    ]}
+
+
 def layouts() -> dict:
     return {
         "jsonsprite.chatlog.chat_log_json_sprite": chat_log(),
@@ -193,6 +239,9 @@ def layouts() -> dict:
         "chat_room_username_json_sprite": _name_tag("chat_room_username", True, False),
         "chat_room_npc_username_json_sprite": _name_tag("chat_room_npc_username", False, True),
         "jsonsprite.pause_popup_json_sprite": pause_popup(),
+        "jsonsprite.mainmenu.collects.collects_popup_json_sprite": collects_popup(),
+        "jsonsprite.mainmenu.collects.collects_item_json_sprite": collects_item(),
+        "jsonsprite.mainmenu.collects.collects_sender_item_json_sprite": collects_sender_item(),
     }
 
 
@@ -200,4 +249,5 @@ DEPENDENCIES = {
     "jsonsprite.chatlog.chat_log_json_sprite": ["jsonsprite.chatlog.chat_log_item_json_sprite"],
     "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"],
     "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite"],
+    "jsonsprite.mainmenu.collects.collects_popup_json_sprite": ["jsonsprite.mainmenu.collects.collects_item_json_sprite"],
 }
