@@ -31,6 +31,7 @@
 #include "client/online/game/GameJoinerFlow.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/PhotoUserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
@@ -298,7 +299,11 @@ void BaseSceneContext::AddPet(const Ref<UserPetValueObject>& vo) {
 }
 
 void BaseSceneContext::StartCameraMode() {
-    NotBuiltYet("photo data");  // no photo count is known, so the player is told and may open the camera anyway
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (user && user->PhotoData->HasPhotos()) {
+        OpenCameraMode();
+        return;
+    }
     NotEnoughPhotosAvailablePopup::OpenWith(
         Callback<void(bool)>([weak = Weak<BaseSceneContext>(Ref<BaseSceneContext>(this))](bool open) {
             Ref<BaseSceneContext> context = weak.lock();
