@@ -175,5 +175,30 @@ TEST_F(LiveCreationsTest, ANewsCommentIsSeenByOthersAndRemovedByItsAuthorAlone) 
     ServiceManager::pNewsService = nullptr;
 }
 
+TEST_F(LiveCreationsTest, APrefabCountsTheUsesOfOthersAndItsDetailsCarryItsVoxels) {
+    LogIn("ann", "p-ann", 101);
+    auto arch = New<UserPrefabValueObject>();
+    arch->ContentName = "Arch";
+    arch->ChunkData = Bytes{1, 6, 1, 8, 0};
+    arch->ChunkDataVersion = 3;
+    arch->ActualContentGroup = 2;
+    const Answer saved = Ask([&](auto ok, auto fail) { prefabService->CreatePrefab(arch, ok, fail); });
+    Ref<UserPrefabValueObject> stored = saved.value.asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(stored);
+
+    LogIn("bob", "p-bob", 202);
+    prefabService->UsePrefab(stored);
+    prefabService->UsePrefab(stored);
+    const Answer details = Ask([&](auto ok, auto fail) {
+        prefabService->GetPrefabDetails(stored->ContentId, ContentGroup::CONTENT_GROUP_LEVEL_PREFAB, ok, fail);
+    });
+    Ref<UserPrefabValueObject> seen = details.value.asObjectOf<UserPrefabValueObject>();
+    ASSERT_TRUE(seen) << (details.error ? details.error->value : 0);
+    EXPECT_EQ(seen->ChunkData, arch->ChunkData);
+    EXPECT_EQ(seen->OwnerId, 101);
+    ASSERT_TRUE(seen->Stats);
+    EXPECT_EQ(seen->Stats->GetValue("Uses"), 2);
+}
+
 }  // namespace
 }  // namespace tl
