@@ -4,6 +4,7 @@ lies in a container named after the form, placed where the form rests; the form 
 from compiler.interface import builders, theme
 
 FORM_WIDTH = 380
+# On the reference screen; on any other the form is docked to the right edge.
 FORM_X = 1024 - FORM_WIDTH - theme.SPACE_XL
 FORM_Y = 112
 BAND = 64
@@ -92,7 +93,7 @@ def login_panel() -> dict:
                       button_y),
     ]
     return {"name": "login_hud_login_panel", "children": [
-        builders.container("login_container", FORM_X, FORM_Y, children)]}
+        builders.container("login_container", FORM_X, FORM_Y, children, rightDock=-theme.SPACE_XL)]}
 
 
 def create_account_panel() -> dict:
@@ -116,7 +117,7 @@ def create_account_panel() -> dict:
                       "KT_NEW_ACCOUNT_BUTTON", button_y),
     ]
     return {"name": "login_hud_create_account_panel", "children": [
-        builders.container("create_account_container", FORM_X, FORM_Y, children)]}
+        builders.container("create_account_container", FORM_X, FORM_Y, children, rightDock=-theme.SPACE_XL)]}
 
 
 TAG_WIDTH = 220
