@@ -1,6 +1,8 @@
 #include "client/game/scenes/login/behaviors/RobotAvatarLoginBehaviors.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -8,7 +10,6 @@
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
-#include "client/utils/Utils.h"
 
 namespace tl {
 
@@ -52,49 +53,33 @@ RobotAvatarLoginSelectionBehavior::RobotAvatarLoginSelectionBehavior()
     : Behavior(BehaviorType::BEHAVIOR_LOGIN_SELECTION) {}
 
 void RobotAvatarLoginSelectionBehavior::OnInitialize() {
-    const Ref<GameObject> owner = gameObject();
-    mRestPos = owner->pPosition;
-    mSelectedPos.init(mRestPos.x, mRestPos.y, mRestPos.z + STEP_FORWARD);
+    mRestPos = gameObject()->pPosition;
 }
 
 void RobotAvatarLoginSelectionBehavior::Select(bool immediate) {
     mSelected = true;
-    moveTo(mSelectedPos, immediate);
+    mElapsed = 0;
+    mHopping = !immediate;
 }
 
 void RobotAvatarLoginSelectionBehavior::Unselect() {
     mSelected = false;
-    moveTo(mRestPos, false);
-}
-
-void RobotAvatarLoginSelectionBehavior::moveTo(const Vec3& target, bool immediate) {
-    const Ref<GameObject> owner = gameObject();
-    if (!owner) {
-        return;
-    }
-    mFrom = owner->pPosition;
-    mTo = target;
-    mElapsed = 0;
-    mMoving = !immediate;
-    if (immediate) {
-        owner->pPosition.init(target.x, target.y, target.z);
-        owner->setPosition(target.x, target.y, target.z);
-    }
 }
 
 void RobotAvatarLoginSelectionBehavior::OnUpdate(double /*time*/, double deltaTime) {
-    const Ref<GameObject> owner = gameObject();
-    if (!mMoving || !owner) {
+    if (!mHopping) {
         return;
     }
     mElapsed += deltaTime;
-    const double t = Utils::SmootherStep(0, 1, std::min(1.0, mElapsed / STEP_MS));
-    const double x = mFrom.x + (mTo.x - mFrom.x) * t;
-    const double y = mFrom.y + (mTo.y - mFrom.y) * t;
-    const double z = mFrom.z + (mTo.z - mFrom.z) * t;
-    owner->pPosition.init(x, y, z);
-    owner->setPosition(x, y, z);
-    mMoving = mElapsed < STEP_MS;
+    const double t = std::min(1.0, mElapsed / HOP_MS);
+    placeAt(std::sin(t * std::numbers::pi) * HOP_HEIGHT);
+    mHopping = t < 1;
+}
+
+void RobotAvatarLoginSelectionBehavior::placeAt(double height) {
+    if (const Ref<GameObject> owner = gameObject()) {
+        owner->setPosition(mRestPos.x, mRestPos.y + height, mRestPos.z);
+    }
 }
 
 }  // namespace tl

@@ -36,36 +36,33 @@ private:
     bool mLoaded = false;
 };
 
-/// Shows a robot of the known-accounts row as chosen: it steps forward from the row and turns to the camera, and
-/// steps back when another is chosen.
+/// Shows a robot of the known-accounts row as chosen: it gives a happy hop where it stands, and the camera comes to
+/// stand in front of it. Unselecting lets a hop under way finish.
 class RobotAvatarLoginSelectionBehavior final : public Behavior {
 public:
-    /// How far the chosen robot steps towards the camera.
-    static constexpr double STEP_FORWARD = 10;
-    static constexpr double STEP_MS = 300;
+    static constexpr double HOP_HEIGHT = 6;
+    static constexpr double HOP_MS = 350;
 
     RobotAvatarLoginSelectionBehavior();
 
-    /// With `immediate` the robot is placed at once.
+    /// With `immediate` the robot is shown as chosen at once, without a hop.
     void Select(bool immediate);
     void Unselect();
     bool selected() const { return mSelected; }
-    /// Where the chosen robot stands; the camera goes to its x.
-    const Vec3& selectedPos() const { return mSelectedPos; }
+    bool hopping() const { return mHopping; }
+    /// Where the chosen robot stands: its place in the row; the camera goes to its x.
+    const Vec3& selectedPos() const { return mRestPos; }
 
 protected:
     void OnInitialize() override;
     void OnUpdate(double time, double deltaTime) override;
 
 private:
-    void moveTo(const Vec3& target, bool immediate);
+    void placeAt(double height);
 
     Vec3 mRestPos;
-    Vec3 mSelectedPos;
-    Vec3 mFrom;
-    Vec3 mTo;
     double mElapsed = 0;
-    bool mMoving = false;
+    bool mHopping = false;
     bool mSelected = false;
 };
 
