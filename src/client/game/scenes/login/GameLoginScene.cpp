@@ -62,6 +62,7 @@
 #include "client/utils/Utils.h"
 #include "client/utils/easing/Easing.h"
 #include "client/utils/process/BaseTextModerationProcess.h"
+#include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessChunksPrepare.h"
@@ -81,7 +82,6 @@
 namespace tl {
 namespace {
 
-constexpr const char* VOXELS_LOADING_MESSAGE = "KT_LOADING_STEP_PROCESSING_VOXELS";
 constexpr const char* NEW_ACCOUNT_UNAVAILABLE = "KT_LOGIN_NEW_ACCOUNT_UNAVAILABLE";
 constexpr const char* FALLBACK_LOCALE = "en_US";
 constexpr const char* FLAG_PREFIX = "flag.";
@@ -179,16 +179,17 @@ void GameLoginScene::registerPreparation() {
     }
     pInitializationProcessQueue->Register(New<ProcessLocaleLoadingSplitted>(locale));
     Ref<GameLoginScene> self(this);
-    pInitializationProcessQueue->Register(
-        New<ProcessCallback>(Callback<void()>([self] { self->createArena(); }), VOXELS_LOADING_MESSAGE));
+    pInitializationProcessQueue->Register(New<ProcessCallback>(
+        Callback<void()>([self] { self->createArena(); }), LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS));
     loadArenaAssets();
-    pInitializationProcessQueue->Register(New<ProcessCallback>(Callback<void()>([self] {
-                                                                   self->buildInterface();
-                                                                   self->buildStates();
-                                                                   self->enterFirstState();
-                                                                   self->prepareGeometry();
-                                                               }),
-                                                               VOXELS_LOADING_MESSAGE));
+    pInitializationProcessQueue->Register(
+        New<ProcessCallback>(Callback<void()>([self] {
+                                 self->buildInterface();
+                                 self->buildStates();
+                                 self->enterFirstState();
+                                 self->prepareGeometry();
+                             }),
+                             LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS));
 }
 
 void GameLoginScene::createArena() {
@@ -209,7 +210,8 @@ void GameLoginScene::createArena() {
 
 /// The models of the arena's sky and landscape and of the starting skins, loaded before the geometry is built.
 void GameLoginScene::loadArenaAssets() {
-    Ref<ProcessResourcesBundleLoading> bundle = GetAndRegisterResourcesBundle(VOXELS_LOADING_MESSAGE);
+    Ref<ProcessResourcesBundleLoading> bundle =
+        GetAndRegisterResourcesBundle(LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS);
     for (const std::string& id : CatalogsModel::pGameParameters->pInitialSkinInventory) {
         Ref<BaseCatalogItemValueObject> skin = CatalogsModel::pBodySkinsCatalog->GetValueObject(id);
         if (!skin) {
@@ -256,7 +258,8 @@ void GameLoginScene::enterFirstState() {
 void GameLoginScene::prepareGeometry() {
     // The arena makes its chunk manager when it reads its world, so the geometry node is made after that.
     if (pArena->pChunkManager) {
-        pInitializationProcessQueue->Register(New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE));
+        pInitializationProcessQueue->Register(New<ProcessChunksPrepare>(
+            pArena->pChunkManager, LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS));
     }
 }
 

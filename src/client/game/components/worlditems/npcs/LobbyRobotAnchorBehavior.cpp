@@ -16,15 +16,15 @@
 namespace tl {
 namespace {
 
-constexpr int32_t CODE_VUVE = 0;
-constexpr int32_t CODE_HARVALD = 3;
-constexpr int32_t CODE_VUZ = 4;
-constexpr int32_t CODE_VIRED = 5;
-constexpr int32_t CODE_VIDOR_CRAFTING = 8;
-constexpr int32_t CODE_VIDOR_REDEEM = 9;
-constexpr int32_t CODE_VIDOR_REDEEM_TOO = 11;
-constexpr int32_t CODE_VIVERO = 12;
-constexpr int32_t CODE_ZORIRU = 13;
+constexpr int32_t ANCHOR_CODE_VUVE = 0;
+constexpr int32_t ANCHOR_CODE_HARVALD = 3;
+constexpr int32_t ANCHOR_CODE_VUZ = 4;
+constexpr int32_t ANCHOR_CODE_VIRED = 5;
+constexpr int32_t ANCHOR_CODE_VIDOR_CRAFTING = 8;
+constexpr int32_t ANCHOR_CODE_VIDOR_REDEEM = 9;
+constexpr int32_t ANCHOR_CODE_VIDOR_REDEEM_TOO = 11;
+constexpr int32_t ANCHOR_CODE_VIVERO = 12;
+constexpr int32_t ANCHOR_CODE_ZORIRU = 13;
 constexpr const char* VUZ_PICTURE = "big_asset.tutorial_thumb_vuz";
 constexpr const char* VUZ_TITLE = "KT_QUESTS_VUZ";
 
@@ -67,32 +67,32 @@ void LobbyRobotAnchorBehavior::OnExecuteShortcut() {
         return;
     }
     switch (npcCode()) {
-    case CODE_VUVE:
+    case ANCHOR_CODE_VUVE:
         OpenChoiceOverlay<ChoiceOverlayConfigurationGameModes>();
         break;
-    case CODE_HARVALD:
+    case ANCHOR_CODE_HARVALD:
         OpenChoiceOverlay<ChoiceOverlayConfigurationBuild>();
         break;
-    case CODE_VUZ:
+    case ANCHOR_CODE_VUZ:
         QuestsPopup::OpenWith(QuestsCatalogItemValueObject::PATHS_VUZ, VUZ_PICTURE, VUZ_TITLE,
                               std::vector<std::string>(QuestsCatalogItemValueObject::MESSAGES_VUZ.begin(),
                                                        QuestsCatalogItemValueObject::MESSAGES_VUZ.end()),
                               true);
         break;
-    case CODE_VIRED:
+    case ANCHOR_CODE_VIRED:
         OpenChoiceOverlay<ChoiceOverlayConfigurationShop>();
         break;
-    case CODE_VIDOR_CRAFTING:
+    case ANCHOR_CODE_VIDOR_CRAFTING:
         OpenChoiceOverlay<ChoiceOverlayConfigurationCrafting>();
         break;
-    case CODE_VIDOR_REDEEM:
-    case CODE_VIDOR_REDEEM_TOO:
+    case ANCHOR_CODE_VIDOR_REDEEM:
+    case ANCHOR_CODE_VIDOR_REDEEM_TOO:
         CollectiblesPopup::OpenRedeem();
         break;
-    case CODE_VIVERO:
+    case ANCHOR_CODE_VIVERO:
         OpenChoiceOverlay<ChoiceOverlayConfigurationVip>();
         break;
-    case CODE_ZORIRU:
+    case ANCHOR_CODE_ZORIRU:
         OpenChoiceOverlay<ChoiceOverlayConfigurationSafety>();
         break;
     default:
