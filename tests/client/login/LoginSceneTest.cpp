@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "base/ByteArray.h"
 #include "base/math/Vec3.h"
@@ -12,7 +15,12 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/game/scenes/login/states/LoginStateLoginWithUsers.h"
 #include "client/game/scenes/login/states/LoginStateNewUserIntro.h"
+#include "client/managers/application/NativeApplicationController.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/crossproduct/CrossProductDataActiveUser.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -24,6 +32,7 @@
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "engine3d/CustomCamera3D.h"
+#include "platform/storage/PrivateFiles.h"
 
 namespace tl {
 namespace {
@@ -197,6 +206,92 @@ TEST_F(LoginSceneTest, AFirstSessionOpensAPortalThatTheRobotDrivesIntoBeforeTheG
     EXPECT_NEAR(robotAt.x, static_cast<int32_t>(portalAt.x), 0.01);
     EXPECT_NEAR(robotAt.z, static_cast<int32_t>(portalAt.z + LoginStateNewUserIntro::DRIVE_STOP), 0.01);
     UserSessionHelper::pSession->pIsFirstSession = false;
+}
+
+/// The login scene on a device whose shared app group names accounts of earlier logins.
+class KnownAccountsTest : public LoginSceneTest {
+protected:
+    void SetUp() override {
+        LoginSceneTest::SetUp();
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot / "tessaloom");
+        PrivateFiles::SetApplicationRoot(mRoot / "tessaloom");
+        NativeApplicationController::Init();
+        CrossProductController::pCrossProductDataModel = New<CrossProductDataModel>();
+        OfferLoginWorld();
+    }
+    void TearDown() override {
+        LoginSceneTest::TearDown();
+        CrossProductController::pCrossProductDataModel = nullptr;
+        LoginHelper::pUserName = std::nullopt;
+        LoginHelper::pSite = std::nullopt;
+        NativeApplicationController::Reset();
+        std::filesystem::remove_all(mRoot);
+    }
+
+    /// Accounts "player0" to "player<count - 1>" of that country, newest first.
+    static void KnowAccounts(int32_t count, const std::string& country = "us") {
+        std::string list;
+        for (int32_t index = 0; index < count; ++index) {
+            list += std::string(list.empty() ? "" : ",") + R"({"user_name": "player)" + std::to_string(index) +
+                    R"(", "country": ")" + country + R"(", "last_app": "VMR"})";
+        }
+        NativeApplicationController::SetToAppGroup(CrossProductDataModel::ACTIVE_USERS_KEY, "[" + list + "]");
+    }
+
+    Ref<LoginStateLoginWithUsers> rowOf(const GameLoginScene& scene) const {
+        return As<LoginStateLoginWithUsers>(scene.pStateManager->GetState(GameLoginScene::STATE_LOGIN_WITH_USERS));
+    }
+
+    std::filesystem::path mRoot =
+        std::filesystem::temp_directory_path() / ("tl-login-known-" + std::to_string(getpid()));
+};
+
+TEST_F(KnownAccountsTest, SevenOfTenKnownAccountsStandOnTheTerraceWithTheRememberedOneFirst) {
+    KnowAccounts(10);
+    LoginHelper::pIsValidData = true;
+    LoginHelper::pUserName = "player9";
+    LoginHelper::pSite = "us";
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->pStateManager->pCurrentStateId, GameLoginScene::STATE_LOGIN_WITH_USERS);
+    const Ref<LoginStateLoginWithUsers> row = rowOf(*scene);
+    ASSERT_EQ(row->robots().size(), LoginStateLoginWithUsers::MAX_USERS);
+    // The row runs from cell x 2 to 8, each robot half a cell further along than its cell.
+    const double halfCell = scene->HalfGridCell();
+    for (size_t index = 0; index < row->robots().size(); ++index) {
+        Vec3 at;
+        row->robots()[index]->getPosition(at, false);
+        const Vec3 cell = scene->CellCorner(2 + static_cast<int32_t>(index), 17, 15);
+        EXPECT_NEAR(at.x, cell.x + halfCell + static_cast<double>(index) * halfCell, 0.01) << index;
+        EXPECT_NEAR(at.z, cell.z + halfCell, 0.01) << index;
+    }
+    EXPECT_DOUBLE_EQ(row->leftBound(), row->robots().front()->pPosition.x);
+    EXPECT_DOUBLE_EQ(row->rightBound(), row->robots().back()->pPosition.x);
+    // The remembered account, beyond the first seven, came to the front.
+    row->SelectRobotByData("player9", "us");
+    EXPECT_EQ(row->pSelected, row->robots().front());
+}
+
+TEST_F(KnownAccountsTest, ATypedNameSelectsItsAccountInAnyCaseButOnlyInItsCountry) {
+    KnowAccounts(3);
+    Ref<GameLoginScene> scene = enterLogin();
+    ASSERT_TRUE(scene);
+    const Ref<LoginStateLoginWithUsers> row = rowOf(*scene);
+    ASSERT_EQ(row->robots().size(), 3u);
+    row->SelectRobotByData("PLAYER1", "us");
+    EXPECT_EQ(row->pSelected, row->robots()[1]);
+    world.frames(70);
+    // The camera has glided in front of the chosen robot.
+    EXPECT_NEAR(cameraAt(*scene).x, row->robots()[1]->pPosition.x, 0.01);
+
+    row->SelectRobotByData("player1", "de");
+    EXPECT_FALSE(row->pSelected);
+    LoginHelper::pCountryPossibility = "us";
+    EXPECT_FALSE(row->HasAnyDifferentCountry());
+    LoginHelper::pCountryPossibility = "de";
+    EXPECT_TRUE(row->HasAnyDifferentCountry());
+    EXPECT_EQ(row->cameraPosition().x, LoginStateLoginWithUsers::HOME_CAMERA_POSITION.x);
 }
 
 /// The cameras and the robots of the login stand on fixed cells of the login arena: the robot on show on the
