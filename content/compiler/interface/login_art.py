@@ -13,6 +13,9 @@ OUTLINE = 5.0
 ICON = 64
 FLAG_WIDTH = 64
 FLAG_HEIGHT = 44
+# The flags of name tags and the country choice.
+SMALL_FLAG_WIDTH = 32
+SMALL_FLAG_HEIGHT = 22
 
 RED = 0xE8343B
 WHITE = 0xFFFFFF
@@ -319,7 +322,8 @@ PICTURES = [
     ("dice_icon", 64, 64, dice_icon),
     ("reset_icon", 64, 64, reset_icon),
     ("colorpicker_swatch_frame", 52, 52, colorpicker_swatch_frame),
-] + [(f"flag.{country}", FLAG_WIDTH, FLAG_HEIGHT, _flag_painter(country)) for country in FLAGS]
+] + [(f"flag.{country}", FLAG_WIDTH, FLAG_HEIGHT, _flag_painter(country)) for country in FLAGS] + [
+    (f"flag.small.{country}", SMALL_FLAG_WIDTH, SMALL_FLAG_HEIGHT, _flag_painter(country)) for country in FLAGS]
 
 
 def picture_names() -> list:
