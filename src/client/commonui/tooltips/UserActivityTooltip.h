@@ -8,6 +8,7 @@
 
 namespace tl {
 
+class Quad;
 class Sprite;
 class UserTextBubbleTooltip;
 
@@ -29,7 +30,19 @@ public:
     void Clean();
 
     int32_t messageCount() const { return static_cast<int32_t>(mBubbles.size()); }
+    /// The activity shown now; -1 for none.
     int32_t activity() const { return mActivity; }
+    /// The activity waiting for the bubbles to go; -1 for none.
+    int32_t queuedActivity() const { return mQueuedActivity; }
+    bool typingShown() const;
+
+    static constexpr int32_t ACTIVITY_TYPING = 1;
+    static constexpr int32_t NO_ACTIVITY = -1;
+    static constexpr double TYPING_DISTANCE = 320;
+    static constexpr double BUBBLES_DISTANCE = 320;
+    static constexpr double TYPING_DOT_RISE = 10;
+    static constexpr double TYPING_DOT_STEP_MS = 200;
+    static constexpr double TYPING_DOT_STAGGER_MS = 100;
 
 protected:
     void OnInnerUpdate(double time, double delta) override;
@@ -37,13 +50,21 @@ protected:
 
 private:
     void restack();
+    void setActivity(int32_t code);
+    void buildTypingDots();
+    void updateTypingDots(double delta);
     void releaseBubble(const Ref<UserTextBubbleTooltip>& bubble);
 
     /// Oldest first.
     std::vector<Ref<UserTextBubbleTooltip>> mBubbles;
     Ref<Sprite> mMessages;
     int32_t mOwnerId;
-    int32_t mActivity = -1;
+    int32_t mActivity = NO_ACTIVITY;
+    int32_t mQueuedActivity = NO_ACTIVITY;
+    /// The typing indicator: three dots that bounce in turn, one cycle after another.
+    Ref<Sprite> mTyping;
+    std::vector<Ref<Quad>> mDots;
+    double mTypingCycle = 0;
 };
 
 }  // namespace tl
