@@ -5,20 +5,13 @@
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/GameObject.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/utils/BindWeak.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 
 namespace tl {
-namespace {
-
-constexpr int32_t CODE_VUVE = 0;
-constexpr int32_t CODE_HARVALD = 3;
-constexpr int32_t CODE_VUZ = 4;
-constexpr int32_t CODE_ZUDED = 5;
-
-}  // namespace
 
 LobbyAnchorFrightenBehavior::LobbyAnchorFrightenBehavior(Ref<Pivot3D> target, double squaredDistance)
     : Behavior(BehaviorType::BEHAVIOR_LOOK_AT_BY_DISTANCE), mTarget(target), mSquaredDistance(squaredDistance) {}
@@ -65,13 +58,13 @@ LobbyAnchorCharacterExclamationMarkBehavior::LobbyAnchorCharacterExclamationMark
 const std::vector<int32_t>& LobbyAnchorCharacterExclamationMarkBehavior::PathsOf(int32_t npcCode) {
     static const std::vector<int32_t> none;
     switch (npcCode) {
-    case CODE_VUVE:
+    case LobbyRobotBaseNPCBehavior::CODE_VUVE:
         return QuestsCatalogItemValueObject::PATHS_VUVE;
-    case CODE_HARVALD:
+    case LobbyRobotBaseNPCBehavior::CODE_HARVALD:
         return QuestsCatalogItemValueObject::PATHS_HARVALD;
-    case CODE_VUZ:
+    case LobbyRobotBaseNPCBehavior::CODE_VUZ:
         return QuestsCatalogItemValueObject::PATHS_VUZ;
-    case CODE_ZUDED:
+    case LobbyRobotBaseNPCBehavior::CODE_VIRED:
         return QuestsCatalogItemValueObject::PATHS_ZUDED;
     default:
         return none;

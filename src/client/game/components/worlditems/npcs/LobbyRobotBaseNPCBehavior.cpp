@@ -34,9 +34,6 @@ namespace {
 /// Set, the character's name tag does not react to taps.
 constexpr const char* TOOLTIP_INTERACTION = "tooltipIneraction";
 
-constexpr int32_t FRIGHTENED_CODE = 8;
-constexpr int32_t MUSIC_CODE = 12;
-
 }  // namespace
 
 LobbyRobotBaseNPCBehavior::LobbyRobotBaseNPCBehavior()
@@ -79,13 +76,13 @@ void LobbyRobotBaseNPCBehavior::setUpRobot() {
         robot.setScale(scale, scale, scale);
     }
     if (own) {
-        if (mNpcCode == FRIGHTENED_CODE) {
+        if (mNpcCode == CODE_VIDOR_CRAFTING) {
             robot.AddBehavior(New<LobbyAnchorFrightenBehavior>(own, LOOK_AT_SQUARED_DISTANCE));
         } else {
             robot.AddBehavior(New<LookAtBehaviorByDistance>(own, LOOK_AT_SQUARED_DISTANCE));
         }
     }
-    if (mNpcCode == MUSIC_CODE) {
+    if (mNpcCode == CODE_VIVERO) {
         robot.AddBehavior(New<LobbyMusicObjectBehavior>(mCatalogItem));
     }
     robot.AddBehavior(New<LobbyAnchorCharacterExclamationMarkBehavior>(mNpcCode));

@@ -25,6 +25,17 @@ public:
     /// Names longer than this are cut where a greeting shows them.
     static constexpr int32_t MAX_GREETED_NAME_UNITS = 64;
 
+    // The characters' codes, the catalogue property "behavior", that more than the character itself looks at.
+    static constexpr int32_t CODE_VUVE = 0;
+    static constexpr int32_t CODE_HARVALD = 3;
+    static constexpr int32_t CODE_VUZ = 4;
+    static constexpr int32_t CODE_VIRED = 5;
+    static constexpr int32_t CODE_VIDOR_CRAFTING = 8;
+    static constexpr int32_t CODE_VIDOR_REDEEM = 9;
+    static constexpr int32_t CODE_VIDOR_REDEEM_TOO = 11;
+    static constexpr int32_t CODE_VIVERO = 12;
+    static constexpr int32_t CODE_ZORIRU = 13;
+
     LobbyRobotBaseNPCBehavior();
 
     /// Spawns the character: its robot, when one can be made, and its name tag. A character whose robot could not
