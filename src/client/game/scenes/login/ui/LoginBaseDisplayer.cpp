@@ -11,6 +11,7 @@
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/managers/application/GameUpdatedScreen.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
 #include "client/managers/localization/LocaleEntry.h"
@@ -38,7 +39,6 @@ constexpr const char* PLATFORM_PART_SUFFIX = ".halvane";
 constexpr const char* LOCALE_TYPE = "locale";
 constexpr const char* CHANGING_LANGUAGE = "KT_LOADING_CHANGING_LANGUAGE";
 constexpr int32_t LOCALE_FILE_COUNT = 2;
-constexpr const char* COUNTRY_PREFIX = "KT_COUNTRY_";
 constexpr const char* COUNTRY_TITLE = "KT_LOGIN_COUNTRY";
 
 }  // namespace
@@ -136,7 +136,7 @@ void LoginBaseDisplayer::OpenCountrySelection(const Ref<BaseButton>&) {
     // The countries on offer, by name; the row carries its code to the choice.
     Value rows = Value::MakeList();
     for (const std::string& code : CatalogsModel::pGameParameters->pAvailableCountries) {
-        rows.push(Value::MakeMap({{"text", localize(COUNTRY_PREFIX + Text::ToUpper(code))}, {"code", code}}));
+        rows.push(Value::MakeMap({{"text", FlagDisplayer::CountryName(code)}, {"code", code}}));
     }
     Value params = Value::MakeMap();
     params.set(DropDownBasePopup::PARAM_OPTIONS, rows);

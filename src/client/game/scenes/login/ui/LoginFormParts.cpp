@@ -74,11 +74,15 @@ FlagDisplayer::FlagDisplayer(Ref<DynamicImage> icon, Ref<TextField> text)
 void FlagDisplayer::ShowFlag(const std::string& countryCode) {
     pFlagId = Text::ToLower(countryCode);
     if (mText) {
-        mText->setText(localize(COUNTRY_PREFIX + Text::ToUpper(pFlagId)));
+        mText->setText(CountryName(pFlagId));
     }
     if (mIcon) {
         mIcon->Load(FLAG_PREFIX + pFlagId);
     }
+}
+
+std::string FlagDisplayer::CountryName(const std::string& countryCode) {
+    return localize(COUNTRY_PREFIX + Text::ToUpper(countryCode));
 }
 
 }  // namespace tl

@@ -44,6 +44,9 @@ public:
     /// The code shown; empty before the first.
     std::string pFlagId;
 
+    /// A country's name in the player's language, from its two-letter code in either case.
+    static std::string CountryName(const std::string& countryCode);
+
 private:
     Ref<DynamicImage> mIcon;
     Ref<TextField> mText;
