@@ -43,13 +43,13 @@ def _title_band() -> list:
         # As wide as the stage, whatever its shape.
         {"type": "quad", "name": "top_title_background", "color": theme.hex_colour(theme.SKY_DEEP),
          "height": BAND_HEIGHT, "alpha": 0.5, "stageWidthDiff": 0},
+        # The container stays at the origin and its two pictures are centred on the stage each.
         builders.container("welcome_title_container", 0, 6, [
-            # The rays start at the container's origin, so that docking the container centres the logo.
             builders.image("welcome_title_sunrays", "big_asset.sunrays_asset", 0, (LOGO_HEIGHT - RAYS_HEIGHT) / 2,
-                           RAYS_WIDTH, RAYS_HEIGHT),
-            builders.image("welcome_title_logo", "big_asset.tarnivox_medium_logo", (RAYS_WIDTH - LOGO_WIDTH) / 2, 0,
-                           LOGO_WIDTH, LOGO_HEIGHT),
-        ], horizontalCenterDock=0),
+                           RAYS_WIDTH, RAYS_HEIGHT) | {"horizontalCenterDock": 0},
+            builders.image("welcome_title_logo", "big_asset.tarnivox_medium_logo", 0, 0, LOGO_WIDTH, LOGO_HEIGHT)
+            | {"horizontalCenterDock": 0},
+        ]),
         builders.heading("login_confirm_action_title", "KT_LOGIN_CONFIRM_ROBOT_TITLE", 0, 0, 760, theme.TITLE_SIZE + 6)
         | {"horizontalCenterDock": 0, "y": (BAND_HEIGHT - 60) / 2},
     ]
