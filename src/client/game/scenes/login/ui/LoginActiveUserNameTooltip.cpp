@@ -12,6 +12,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/states/LoginStateLoginWithUsers.h"
+#include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
@@ -22,8 +23,6 @@
 
 namespace tl {
 namespace {
-
-constexpr const char* FLAG_PREFIX = "flag.small.";
 
 void SetVisible(const Ref<DisplayObject>& object, bool value) {
     if (object) {
@@ -71,7 +70,7 @@ void LoginActiveUserNameTooltip::apply() {
         }
     }
     if (const Ref<DynamicImage> flag = GetComponentByName<DynamicImage>("flag"); flag && mUser->Country) {
-        flag->Load(FLAG_PREFIX + *mUser->Country);
+        flag->Load(LoginBaseDisplayer::FLAG_PREFIX + *mUser->Country);
     }
     applyColours(VipTierConstants::IsValid(mUser->VipTier));
     for (const char* name : {"vip_icon", "big_vip_icon"}) {

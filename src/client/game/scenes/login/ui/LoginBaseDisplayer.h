@@ -24,6 +24,13 @@ public:
     static constexpr double SLIDE_MS = 250;
     /// The space between a form and the screen's edge when it is slid out, before scaling.
     static constexpr double HIDDEN_MARGIN = 20;
+    /// The texts the forms share: the busy screen's, an empty name's, the remember box's; and the prefixes of a
+    /// country's name and of its small flag.
+    static constexpr const char* CONNECTING = "QT_CONNECTING";
+    static constexpr const char* EMPTY_NAME = "QT_ACCOUNT_NOUSERNAME";
+    static constexpr const char* REMEMBER_LABEL = "KT_LOGIN_REMEMBER_ME";
+    static constexpr const char* COUNTRY_PREFIX = "KT_COUNTRY_";
+    static constexpr const char* FLAG_PREFIX = "flag.small.";
 
     LoginBaseDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state);
 

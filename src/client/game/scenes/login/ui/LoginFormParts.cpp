@@ -6,18 +6,12 @@
 #include "base/Text.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
-namespace {
-
-constexpr const char* FLAG_PREFIX = "flag.small.";
-constexpr const char* COUNTRY_PREFIX = "KT_COUNTRY_";
-
-}  // namespace
-
 ErrorBubbleDisplayer::ErrorBubbleDisplayer(Ref<DisplayObject> container, Ref<TextField> message,
                                            Ref<SmartInputText> input)
     : mContainer(std::move(container)), mMessage(std::move(message)), mInput(std::move(input)) {
@@ -77,12 +71,12 @@ void FlagDisplayer::ShowFlag(const std::string& countryCode) {
         mText->setText(CountryName(pFlagId));
     }
     if (mIcon) {
-        mIcon->Load(FLAG_PREFIX + pFlagId);
+        mIcon->Load(LoginBaseDisplayer::FLAG_PREFIX + pFlagId);
     }
 }
 
 std::string FlagDisplayer::CountryName(const std::string& countryCode) {
-    return localize(COUNTRY_PREFIX + Text::ToUpper(countryCode));
+    return localize(LoginBaseDisplayer::COUNTRY_PREFIX + Text::ToUpper(countryCode));
 }
 
 }  // namespace tl

@@ -27,11 +27,8 @@
 namespace tl {
 namespace {
 
-constexpr const char* CONNECTING = "QT_CONNECTING";
-constexpr const char* EMPTY_NAME = "QT_ACCOUNT_NOUSERNAME";
 constexpr const char* PASSWORD_RULE = "KT_NEW_ACCOUNT_PASSWORD_RULE";
 constexpr const char* ROBOT_NOT_SAVED = "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED";
-constexpr const char* REMEMBER_LABEL = "KT_LOGIN_REMEMBER_ME";
 // The platform's refusals of a login creation, by the "error" of their body.
 constexpr const char* NAME_TAKEN = "USERNAME_TAKEN";
 constexpr const char* NAME_REFUSED = "USERNAME_INVALID";

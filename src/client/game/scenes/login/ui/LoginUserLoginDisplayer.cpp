@@ -30,10 +30,7 @@
 namespace tl {
 namespace {
 
-constexpr const char* LOGIN_CONNECTING = "QT_CONNECTING";
-constexpr const char* LOGIN_EMPTY_NAME = "QT_ACCOUNT_NOUSERNAME";
 constexpr const char* EMPTY_PASSWORD = "KT_ENTER_PASSWORD";
-constexpr const char* LOGIN_REMEMBER_LABEL = "KT_LOGIN_REMEMBER_ME";
 constexpr const char* SPANISH_SITE = "es";
 
 }  // namespace
@@ -60,7 +57,7 @@ void LoginUserLoginDisplayer::OnConstructed() {
         }
     }
     if (mRememberBox) {
-        mRememberBox->setLabel(LOGIN_REMEMBER_LABEL);
+        mRememberBox->setLabel(REMEMBER_LABEL);
         mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
     }
 }
@@ -203,7 +200,7 @@ void LoginUserLoginDisplayer::Login() {
     const std::string name = mNameInput ? mNameInput->text().value_or("") : std::string();
     const std::string password = mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
     if (name.empty()) {
-        mNameError->ShowError(localize(LOGIN_EMPTY_NAME));
+        mNameError->ShowError(localize(EMPTY_NAME));
         return;
     }
     if (password.empty()) {
@@ -213,7 +210,7 @@ void LoginUserLoginDisplayer::Login() {
     if (mRememberBox) {
         LoginHelper::pRememberPasswordChecked = mRememberBox->selected();
     }
-    NativeDialogController::ShowSpinner(LOGIN_CONNECTING);
+    NativeDialogController::ShowSpinner(CONNECTING);
     if (Ref<ProcessQueue> previous = std::exchange(mLoginQueue, nullptr)) {
         previous->Dispose();
     }
