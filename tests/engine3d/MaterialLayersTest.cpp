@@ -65,6 +65,16 @@ TEST_F(MaterialLayersTest, EveryLayerBuildsAloneAndTogether) {
     EXPECT_EQ(scene->programCache()->size(), static_cast<int32_t>(layers.size()) + 1);
 }
 
+TEST_F(MaterialLayersTest, ASwitchedOffLayerTakesNoPart) {
+    auto material = unlit();
+    auto red = New<ColorFilter>(0xFF0000);
+    red->setEnabled(false);
+    material->addFilter(New<ColorFilter>(0x00FF00));
+    material->addFilter(red);
+    wall(50, 200, material);
+    ExpectColor(draw(), MIDDLE, MIDDLE, 0x00FF00, "the green layer alone");
+}
+
 TEST_F(MaterialLayersTest, TexturesReadWithTheirTopRowUp) {
     auto material = unlit();
     material->addFilter(New<TextureMapFilter>(QuadrantTexture()));

@@ -51,21 +51,27 @@ void Shader3D::collectDefines(std::vector<std::string_view>& out) const {
         out.push_back("LIGHTING");
     }
     for (const Ref<ShaderFilter>& filter : mFilters) {
-        out.push_back(filter->define());
+        if (filter->enabled()) {
+            out.push_back(filter->define());
+        }
     }
 }
 
 void Shader3D::applyConstants(DrawContext& context) {
     ShaderMaterial3D::applyConstants(context);
     for (const Ref<ShaderFilter>& filter : mFilters) {
-        filter->applyConstants(*context.state);
+        if (filter->enabled()) {
+            filter->applyConstants(*context.state);
+        }
     }
 }
 
 void Shader3D::bindTextures(DrawContext& context) {
     ShaderMaterial3D::bindTextures(context);
     for (const Ref<ShaderFilter>& filter : mFilters) {
-        filter->bindTextures(context);
+        if (filter->enabled()) {
+            filter->bindTextures(context);
+        }
     }
 }
 
@@ -82,7 +88,9 @@ Ref<Material3D> Shader3D::clone() const {
     auto copy = New<Shader3D>(name, mLighted);
     copyShaderInto(*copy);
     for (const Ref<ShaderFilter>& filter : mFilters) {
-        copy->mFilters.push_back(filter->clone());
+        Ref<ShaderFilter> layer = filter->clone();
+        layer->setEnabled(filter->enabled());
+        copy->mFilters.push_back(layer);
     }
     copy->configurationChanged();
     return copy;

@@ -22,6 +22,9 @@ public:
     virtual Ref<ShaderFilter> clone() const = 0;
     /// Rises with every change, unique across filters, so that materials know to set their constants again.
     uint64_t version() const { return mVersion; }
+    /// A switched-off layer takes no part in the materials that list it. Set before the filter joins one.
+    bool enabled() const { return mEnabled; }
+    void setEnabled(bool enabled) { mEnabled = enabled; }
 
 protected:
     ShaderFilter();
@@ -29,6 +32,7 @@ protected:
 
 private:
     uint64_t mVersion = 0;
+    bool mEnabled = true;
 };
 
 /// A flat colour (0xRRGGBB) and opacity that the other layers are multiplied with.

@@ -154,7 +154,14 @@ TEST(ContainerNodesTest, ReflectionsFollowTheirTextureKindAndVertexColoursTheirB
         {{"map", Value::MakeList({Value::MakeMap({{"id", 0}, {"source", "sky_cube.imageC"}, {"type", "cube"}}),
                                   Value::MakeMap({{"id", 1}, {"source", "sky_round.imageC"}, {"type", "rgba"}})})}});
     const Value filters = Value::MakeMap(
-        {{"filter", Value::MakeMap({{"id", 3}, {"class", "VertexColorFilter"}, {"blendMode", "overlay"}})}});
+        {{"filter",
+          Value::MakeList(
+              {Value::MakeMap({{"id", 3}, {"class", "VertexColorFilter"}, {"blendMode", "overlay"}, {"enabled", true}}),
+               Value::MakeMap(
+                   {{"id", 4},
+                    {"class", "TextureMapFilter"},
+                    {"sampler",
+                     Value::MakeMap({{"name", "texture"}, {"map", 0}, {"mip", 2}, {"filter", 0}, {"wrap", 1}})}})})}});
     const Value materials = Value::MakeMap(
         {{"material",
           Value::MakeList({
@@ -162,7 +169,8 @@ TEST(ContainerNodesTest, ReflectionsFollowTheirTextureKindAndVertexColoursTheirB
                   {{"id", 1}, {"name", "glass"}, {"reflection", Value::MakeMap({{"map", 0}, {"level", 40}})}}),
               Value::MakeMap(
                   {{"id", 2}, {"name", "chrome"}, {"reflection", Value::MakeMap({{"map", 1}, {"level", 60}})}}),
-              Value::MakeMap({{"id", 3}, {"name", "paint"}, {"shader", Value::MakeMap({{"filters", 3}})}}),
+              Value::MakeMap(
+                  {{"id", 3}, {"name", "paint"}, {"shader", Value::MakeMap({{"filters", Numbers({3, 4})}})}}),
           })}});
     Value::List meshes;
     for (int32_t material = 1; material <= 3; ++material) {
@@ -188,7 +196,17 @@ TEST(ContainerNodesTest, ReflectionsFollowTheirTextureKindAndVertexColoursTheirB
     Ref<SphereReflectionFilter> round = materialOf("mesh2")->filter<SphereReflectionFilter>();
     ASSERT_TRUE(round);
     EXPECT_NEAR(round->amount(), 0.6, 1e-12);
-    EXPECT_EQ(materialOf("mesh3")->filter<VertexColorFilter>()->blend(), VertexColorFilter::Blend::Overlay);
+    const Ref<Shader3D> paint = materialOf("mesh3");
+    EXPECT_EQ(paint->filter<VertexColorFilter>()->blend(), VertexColorFilter::Blend::Overlay);
+    EXPECT_TRUE(paint->filter<VertexColorFilter>()->enabled());
+    const Ref<TextureMapFilter> off = paint->filter<TextureMapFilter>();
+    ASSERT_TRUE(off);
+    EXPECT_FALSE(off->enabled()) << "a filter without \"enabled\" is switched off";
+    EXPECT_FALSE(As<Shader3D>(paint->clone())->filter<TextureMapFilter>()->enabled()) << "and stays so in a copy";
+    // The sampler's settings reach the shared texture, but a cube is never made to repeat.
+    EXPECT_EQ(off->texture->sampling.mip, TextureSampling::Mip::Linear);
+    EXPECT_EQ(off->texture->sampling.filter, TextureSampling::Filter::Nearest);
+    EXPECT_EQ(off->texture->sampling.wrap, TextureSampling::Wrap::Clamp);
 }
 
 TEST(ContainerNodesTest, NodesWithoutWhatTheirKindNeedsAreRefused) {

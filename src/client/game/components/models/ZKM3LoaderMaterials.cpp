@@ -90,6 +90,24 @@ void ApplyFilterParameter(ShaderFilter& filter, std::string_view name, const std
     }
 }
 
+/// A sampler's texture settings, by the engine's codes: mip-mapping (0 none, 1 nearest, 2 linear), filtering (0
+/// nearest, anything finer linear) and wrapping (1 repeat; clamping in one direction clamps both).
+void ApplySamplerSettings(Texture3D& texture, const Value& sampler) {
+    if (sampler.has("mip")) {
+        constexpr TextureSampling::Mip MIPS[] = {TextureSampling::Mip::None, TextureSampling::Mip::Nearest,
+                                                 TextureSampling::Mip::Linear};
+        texture.sampling.mip = MIPS[std::clamp(sampler.get("mip").asInt(), 0, 2)];
+    }
+    if (sampler.has("filter")) {
+        texture.sampling.filter =
+            sampler.get("filter").asInt() == 0 ? TextureSampling::Filter::Nearest : TextureSampling::Filter::Linear;
+    }
+    if (sampler.has("wrap")) {
+        texture.sampling.wrap =
+            sampler.get("wrap").asInt() == 1 ? TextureSampling::Wrap::Repeat : TextureSampling::Wrap::Clamp;
+    }
+}
+
 BlendMode BlendModeOfFactors(std::string_view source, std::string_view destination) {
     if (source == "one" && destination == "zero") {
         return BlendMode::None;
@@ -136,6 +154,8 @@ Ref<ShaderFilter> ZKM3Build::readFilterFromObject(const Value& item) {
     if (!filter) {
         Fail("a shader filter of unknown kind \"" + kind + "\"");
     }
+    // An absent "enabled" leaves the stage switched off.
+    filter->setEnabled(item.get("enabled").asBool());
     for (const Value& param : AsArray(item.get("param"))) {
         ApplyFilterParameter(*filter, param.get("name").asText(), NumbersOf(param.get("value")));
     }
@@ -152,13 +172,12 @@ Ref<ShaderFilter> ZKM3Build::readFilterFromObject(const Value& item) {
             // A sampler the filter does not have ends its settings here.
             break;
         }
-        if (texture && sampler.has("filter")) {
-            texture->sampling.filter =
-                sampler.get("filter").asInt() == 0 ? TextureSampling::Filter::Nearest : TextureSampling::Filter::Linear;
-        }
-        if (texture && sampler.has("wrap")) {
-            texture->sampling.wrap =
-                sampler.get("wrap").asInt() == 1 ? TextureSampling::Wrap::Repeat : TextureSampling::Wrap::Clamp;
+        if (texture) {
+            ApplySamplerSettings(*texture, sampler);
+            // A cube is sampled by direction: its faces never repeat.
+            if (As<CubeTexture3D>(texture)) {
+                texture->sampling.wrap = TextureSampling::Wrap::Clamp;
+            }
         }
     }
     return filter;
@@ -198,6 +217,7 @@ Ref<Material3D> ZKM3Build::readShaderMaterial(const Value& item) {
         if (found == textures.end() || unit >= ShaderMaterial3D::TEXTURE_UNITS) {
             break;
         }
+        ApplySamplerSettings(*found->second, sampler);
         material->setTexture(unit++, found->second);
     }
     return material;
