@@ -15,7 +15,8 @@ RAYS_WIDTH = 520
 RAYS_HEIGHT = 200
 EDGE = 24
 
-PANEL_WIDTH = 540
+# Narrow enough to leave the robot on show, in the middle of the view, in sight.
+PANEL_WIDTH = 430
 PANEL_HEIGHT = 212
 
 EDITOR_WIDTH = 300
@@ -66,7 +67,7 @@ def _presentation() -> dict:
         builders.text("presentation_text", "KT_LOGIN_PRESENTATION_TEXT", theme.SPACE_L, 62,
                       PANEL_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE, lines=2),
         builders.button("create_account_button", "KT_LOGIN_CREATE_ACCOUNT", theme.SPACE_M, button_y, button_width,
-                        role="confirm", icon="confirm_icon"),
+                        role="confirm"),
         builders.button("presentation_login_button", "KT_LOGIN_HAVE_ACCOUNT", 2 * theme.SPACE_M + button_width,
                         button_y, button_width, role="primary"),
     ], leftDock=EDGE, bottomDock=-EDGE - 44 - theme.SPACE_M)
