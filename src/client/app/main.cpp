@@ -13,6 +13,7 @@
 #include "client/config/Version.h"
 #include "client/input/gamepad/Gamepad.h"
 #include "client/online/services/host/BackendAddresses.h"
+#include "engine3d/Input3D.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     tl::DeltaTime::Init();
     tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
     tl::Gamepad::init(window->stage());
+    // The play scenes' input schemes and the chat's Enter read the 3D engine's keyboard state.
+    tl::Input3D::Attach(window->stage());
     tl::TextEntryFocus::Attach(window->stage(), window);
 
     const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
