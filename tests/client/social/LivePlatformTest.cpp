@@ -11,6 +11,7 @@
 
 #include "PlatformClientSupport.h"
 #include "backend/BackendProcess.h"
+#include "base/Json.h"
 #include "base/Log.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/social/Friend.h"
@@ -339,7 +340,8 @@ TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
     PlatformClient::social()->CreateFriendRequest(
         bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { requested = true; }), nullptr);
     ASSERT_TRUE(mClient->until([&] { return requested; }));
-    EXPECT_TRUE(bob->relationship().isPendingFriendResponse());
+    // Bob hears of the request before Ann has her answer: his acceptance may already have come in.
+    EXPECT_TRUE(bob->relationship().isPendingFriendResponse() || bob->relationship().isFriend());
 
     // Bob accepts: Ann hears it, and sees him online in this game.
     ASSERT_TRUE(mClient->until([&] { return bob->relationship().isFriend() && bob->online(); }));
@@ -410,6 +412,30 @@ TEST_F(LivePlatformTest, TwoPlayersBefriendSeeEachOtherTalkAndBlock) {
         EXPECT_EQ(backendLines.str().find(secret), std::string::npos);
         EXPECT_EQ(files.find(secret), std::string::npos);
     }
+}
+
+// The platform tells Bob of Ann's request before it answers Ann: when Bob accepts at once, his acceptance can
+// reach Ann on presence before the answer to her request does.
+TEST_F(LivePlatformTest, AnAcceptanceHeardBeforeTheRequestIsAnsweredKeepsTheFriendship) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<MingleronHandler> platform = PlatformClient::handler();
+    const std::string bobId = mClient->CreateAccount("Bob", BOB_PASSWORD).first.get("profileId").asText();
+    const Ref<IFriend> bob = platform->GetUserFromCache(bobId);
+
+    bool requested = false;
+    platform->CreateFriendRequest(
+        bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { requested = true; }), nullptr);
+    Result<Value> accepted =
+        ParseJson(R"({"eventName": "relationshipCreatedEvent", "eventVersion": 1, "profileId": ")" + bobId + "\"}");
+    ASSERT_TRUE(accepted);
+    platform->friendListController()->onNotificationReceived(
+        HalvaneNotification::generateMyNotification(accepted.value()));
+    ASSERT_TRUE(bob->relationship().isFriend());
+
+    ASSERT_TRUE(mClient->until([&] { return requested; }));
+    EXPECT_TRUE(bob->relationship().isFriend()) << "the late answer took the friendship back to a request";
+    EXPECT_TRUE(platform->friendList()->myRequests.empty());
+    EXPECT_EQ(platform->friendList()->friendList.size(), 1u);
 }
 
 TEST_F(LivePlatformTest, TextsAreJudgedByTheServerRefusedLocallyWhenTheyGiveAPasswordAwayAndAnswersAreKept) {

@@ -1,5 +1,7 @@
 #include "client/social/actions/MingleronFriendActions.h"
 
+#include <algorithm>
+
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/social/RestError.h"
@@ -33,8 +35,15 @@ MingleronCreateFriendRequestAction::MingleronCreateFriendRequestAction(Ref<IFrie
     : MingleronRelationshipAction(FriendService::REQUEST, std::move(profile), std::move(success), std::move(error)) {}
 
 void MingleronCreateFriendRequestAction::applyChange() {
+    // The platform tells the other player before it answers here: an acceptance heard on presence in between is
+    // newer than this answer, and the friendship it made stands.
+    if (mProfile->relationship().isFriend()) {
+        return;
+    }
     mProfile->relationship().setAsPendingFriendResponse();
-    _handler->friendList()->myRequests.push_back(mProfile);
+    if (std::ranges::find(_handler->friendList()->myRequests, mProfile) == _handler->friendList()->myRequests.end()) {
+        _handler->friendList()->myRequests.push_back(mProfile);
+    }
     if (!_handler->pFriendRequestCreated->isEmpty()) {
         _handler->pFriendRequestCreated->dispatch(mProfile->profileId());
     }
