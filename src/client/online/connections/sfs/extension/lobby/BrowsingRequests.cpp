@@ -119,7 +119,7 @@ Value GetBrowserContentExchange::ProcessResponse(const WireObject& reply) {
     case USER_CONTENT:
         return UserContentPage(reply);
     case PLAY_CONTENT:
-        return PlayContentPage(reply);
+        return ParsePlayContent(reply);
     default:
         return Value();
     }
@@ -209,7 +209,7 @@ Value GetBrowserContentExchange::UserContentPage(const WireObject& reply) const 
     return Value(page);
 }
 
-Value GetBrowserContentExchange::PlayContentPage(const WireObject& reply) const {
+Value GetBrowserContentExchange::ParsePlayContent(const WireObject& reply) const {
     auto page = New<ExchangePageRequestResult>();
     for (const WireValue& element : reply.getArray("c")) {
         const WireObject& entry = element.asObject();

@@ -81,7 +81,7 @@ protected:
 private:
     Value GameContentPage(const WireObject& reply) const;
     Value UserContentPage(const WireObject& reply) const;
-    Value PlayContentPage(const WireObject& reply) const;
+    Value ParsePlayContent(const WireObject& reply) const;
 
     int32_t mContentKind = 0;
     std::string mKey;
