@@ -7,12 +7,15 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/online/services/UserService.h"
 #include "client/social/Friend.h"
 #include "client/utils/voxel/IntVector.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "platform/Clock.h"
 #include "protocol/WireValue.h"
@@ -188,6 +191,27 @@ TEST_F(GadgetEffectsTest, TheOwnParticipantSharesTheModelsList) {
     EXPECT_EQ(effects->GetUserEffect(14)->userTotal, 1);
     effects->Clean();
     EXPECT_TRUE(own->Effects->empty());
+}
+
+TEST_F(GadgetEffectsTest, AnEffectOnTheOwnRobotIsTakenFromTheInventoryUnlessItsKindRunsForTheSession) {
+    const auto gadget = As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(13));
+    ASSERT_TRUE(gadget);
+    gadget->Category = ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT;
+    gadget->PermanentStorage = true;
+    world.user->Inventory->AddItem("b", 2);
+    const auto userService = New<UserService>();
+
+    effects->AddUserEffect(12, true, 100);
+    userService->PlaceZozozaVadm(gadget, nullptr);
+    EXPECT_EQ(world.user->Inventory->GetAmount("b"), 2) << "a session effect of the same kind refuses the gadget";
+
+    effects->RemoveSessionEffects();
+    userService->PlaceZozozaVadm(gadget, nullptr);
+    EXPECT_EQ(world.user->Inventory->GetAmount("b"), 1);
+
+    gadget->Category = ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_EFFECT;
+    userService->PlaceZozozaVadm(gadget, nullptr);
+    EXPECT_EQ(world.user->Inventory->GetAmount("b"), 1) << "a room effect is paid by the room, not here";
 }
 
 TEST(Participants, TheRoomRecordUnpacksItsStartAndRoundCounters) {

@@ -214,6 +214,20 @@ TEST(ModerationSanction, ARefusedLoginBuildsALockFromItsSeconds) {
     EXPECT_FALSE(sanction->popupShowHelpline);
 }
 
+TEST(ModerationSanction, EveryKindIsFoundByItsNumberAndItsNameAndAnythingElseIsNone) {
+    using Action = TovrinCategorisationAction;
+    for (const Ref<Action>* kind :
+         {&Action::NONE, &Action::FIRST_WARNING, &Action::HELP_LINE, &Action::MUTE_FOR_MINUTES, &Action::MUTE_FINAL,
+          &Action::LOCK_FOR_MINUTES, &Action::LOCK_PERMANENT, &Action::UNMUTE, &Action::UNLOCK, &Action::LOCK_SOFT}) {
+        EXPECT_EQ(Action::fromInt((*kind)->value), *kind) << (*kind)->stringValue;
+        EXPECT_EQ(Action::fromString((*kind)->stringValue), *kind) << (*kind)->stringValue;
+    }
+    EXPECT_EQ(Action::fromInt(10), Action::NONE);
+    EXPECT_EQ(Action::fromInt(-1), Action::NONE);
+    EXPECT_EQ(Action::fromString("lockpermanent"), Action::NONE) << "names are case-sensitive";
+    EXPECT_EQ(Action::fromString(""), Action::NONE);
+}
+
 TEST(FeaturePermissions, EachFillReplacesEveryStateAndAnnouncesIt) {
     test::PlayerWorld world;
     const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions;

@@ -2,9 +2,12 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/mining/MiningTutorialScene.h"
 #include "client/managers/application/ApplicationRaterController.h"
+#include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -18,15 +21,21 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/services/distribution/ServletInvoke.h"
 #include "client/social/IFriend.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 
 namespace tl {
 namespace {
+
+constexpr std::string_view LATEST_ROBOT_SERVLET = "clusterstat/user/getlatestrobot";
 
 ExchangeCallback WithoutValue(const Callback<void()>& callback) {
     if (!callback) {
@@ -317,6 +326,64 @@ void UserService::ClaimFreeGift(const Ref<BaseCatalogItemValueObject>& gift) {
     if (gift) {
         persistentConnection()->SendOnly(SFSCommand::CLAIM_GIFT, Value::MakeList({Value(gift)}));
     }
+}
+
+void UserService::PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                                  const Ref<BaseVoxelMeshValueObject>& vo) {
+    if (!catalogItem) {
+        return;
+    }
+    GameAction::PLACE_SOCIAL_ITEM->DispatchWithParams(Value(catalogItem));
+    if (MiningTutorialScene::current()) {
+        NotBuiltYet("the mining training's own purchases");  // the training places its gadgets itself
+        return;
+    }
+    const std::string& category = catalogItem->Category;
+    if (category == ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_EFFECT) {
+        activeGameConnection()->SendOnly(SFSCommand::PLACE_ROOM_EFFECT,
+                                         Value::MakeList({Value(catalogItem->UniqueId)}));
+    } else if (category == ZozozaVadmCatalogItemValueObject::CATEGORY_ROOM_ITEM) {
+        activeGameConnection()->SendOnly(SFSCommand::PLACE_ROOM_ITEM, Value::MakeList({Value(vo)}));
+    } else if (category == ZozozaVadmCatalogItemValueObject::CATEGORY_USER_EFFECT) {
+        PlacePlayerEffect(catalogItem);
+    }
+}
+
+void UserService::PlacePlayerEffect(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (user && user->UserEffects->HasSessionEffectType(catalogItem->Type)) {
+        if (const Ref<GameScene> scene = GameScene::current(); scene && scene->sceneContext()) {
+            scene->sceneContext()->HandleZozozaVadmError(BaseSceneContext::SOCIAL_ITEM_RESULT_USER_LIMIT,
+                                                         catalogItem->Category, catalogItem->Name);
+        }
+        return;
+    }
+    if (user) {
+        user->Inventory->Consume(catalogItem->Id, 1, catalogItem->InventoryType());
+    }
+    activeGameConnection()->SendOnly(SFSCommand::PLACE_PLAYER_EFFECT, Value::MakeList({Value(catalogItem->UniqueId)}));
+}
+
+void UserService::InteractWithRoomItem(const Ref<BaseVoxelMeshValueObject>& vo) {
+    if (vo) {
+        activeGameConnection()->SendOnly(SFSCommand::INTERACT_WITH_ITEM, Value::MakeList({Value(vo)}));
+    }
+}
+
+void UserService::ClearPlayerEffect(int32_t uniqueId) {
+    activeGameConnection()->SendOnly(SFSCommand::CLEAR_PLAYER_EFFECT, Value::MakeList({Value(uniqueId)}));
+}
+
+void UserService::GetLatestRobotServlet(const Ref<CrossProductDataActiveUser>& data,
+                                        const Callback<void(const Value&)>& success, const ErrorCallback& fail) {
+    if (!data) {
+        return;
+    }
+    const std::string country = data->Country.value_or("");
+    auto request = New<ServletInvokeBinary>(std::string(LATEST_ROBOT_SERVLET), country);
+    request->AddParameter("country", country);
+    request->AddParameter("profileId", data->ProfileId.value_or(""));
+    request->Execute(success, fail);
 }
 
 }  // namespace tl

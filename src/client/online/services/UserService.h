@@ -12,12 +12,15 @@ class GameModeCatalogItemValueObject;
 
 class BaseCatalogItemValueObject;
 class BaseScene;
+class BaseVoxelMeshValueObject;
 class CollectValueObject;
 class CollectibleCatalogItemValueObject;
 class CraftingRecipeCatalogItemValueObject;
+class CrossProductDataActiveUser;
 class IFriend;
 class PetsCatalogItemValueObject;
 class ServerError;
+class ZozozaVadmCatalogItemValueObject;
 
 /// The lobby requests about the player: data, robots, buying, settings, tutorial steps and scene reports, VIP
 /// checks. It keeps no state: each method sends one request.
@@ -101,11 +104,25 @@ public:
 
     /// Tells the current game room the player's activity code ("pssr").
     void UpdateCurrentActivity(int32_t activity);
+    /// Uses a social item in the joined room by its category: a room effect ("ure"), a placed item ("uri", its
+    /// record `vo`) or an effect on the own robot ("upe"), which is taken from the inventory at once. An effect of a
+    /// kind already running for the session is refused on the spot and nothing is taken or sent.
+    void PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                         const Ref<BaseVoxelMeshValueObject>& vo);
+    /// Uses a placed social item of the joined room ("iwi", its record; no reply).
+    void InteractWithRoomItem(const Ref<BaseVoxelMeshValueObject>& vo);
+    /// Ends an effect of a social item on the own robot in the joined room ("cpe"; no reply).
+    void ClearPlayerEffect(int32_t uniqueId);
+    /// The latest robot of an account recently active on this device, from its country's backend; the success
+    /// callback receives the reply's bytes.
+    void GetLatestRobotServlet(const Ref<CrossProductDataActiveUser>& data, const Callback<void(const Value&)>& success,
+                               const ErrorCallback& fail);
     /// Claims a free gift of the gifts catalogue ("cg"); the gifts model has marked it claimed already.
     void ClaimFreeGift(const Ref<BaseCatalogItemValueObject>& gift);
 
 private:
     void ClaimLocally(const Ref<CollectValueObject>& collect);
+    void PlacePlayerEffect(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
     void SendClaim(const std::vector<int32_t>& types, const ErrorCallback& failCallback);
 };
 

@@ -2,57 +2,42 @@
 
 namespace tl {
 
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::NONE =
-    New<TovrinCategorisationAction>(0, "NoAction", false, false);
+// Defined before the kinds, which enter themselves as they are made.
+std::map<int32_t, Ref<TovrinCategorisationAction>> TovrinCategorisationAction::ACTION_BY_INTEGER_ID;
+std::map<std::string, Ref<TovrinCategorisationAction>, std::less<>> TovrinCategorisationAction::ACTION_BY_STRING_ID;
+
+Ref<TovrinCategorisationAction> TovrinCategorisationAction::Create(int32_t value, std::string_view stringValue,
+                                                                   bool isLockRelated, bool isChatRelated) {
+    auto action = New<TovrinCategorisationAction>(value, stringValue, isLockRelated, isChatRelated);
+    ACTION_BY_INTEGER_ID.emplace(value, action);
+    ACTION_BY_STRING_ID.emplace(std::string(stringValue), action);
+    return action;
+}
+
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::NONE = Create(0, "NoAction", false, false);
 const Ref<TovrinCategorisationAction> TovrinCategorisationAction::FIRST_WARNING =
-    New<TovrinCategorisationAction>(1, "FirstWarning", false, false);
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::HELP_LINE =
-    New<TovrinCategorisationAction>(2, "Helpline", false, false);
+    Create(1, "FirstWarning", false, false);
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::HELP_LINE = Create(2, "Helpline", false, false);
 const Ref<TovrinCategorisationAction> TovrinCategorisationAction::MUTE_FOR_MINUTES =
-    New<TovrinCategorisationAction>(3, "MuteForMinutes", false, true);
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::MUTE_FINAL =
-    New<TovrinCategorisationAction>(4, "MuteFinal", false, true);
+    Create(3, "MuteForMinutes", false, true);
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::MUTE_FINAL = Create(4, "MuteFinal", false, true);
 const Ref<TovrinCategorisationAction> TovrinCategorisationAction::LOCK_FOR_MINUTES =
-    New<TovrinCategorisationAction>(5, "LockForMinutes", true, false);
+    Create(5, "LockForMinutes", true, false);
 const Ref<TovrinCategorisationAction> TovrinCategorisationAction::LOCK_PERMANENT =
-    New<TovrinCategorisationAction>(6, "LockPermanent", true, false);
+    Create(6, "LockPermanent", true, false);
 // Receiving a lifted mute or lock while signed in closes the connections as a lock does.
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::UNMUTE =
-    New<TovrinCategorisationAction>(7, "Unmute", true, false);
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::UNLOCK =
-    New<TovrinCategorisationAction>(8, "Unlock", true, false);
-const Ref<TovrinCategorisationAction> TovrinCategorisationAction::LOCK_SOFT =
-    New<TovrinCategorisationAction>(9, "LockSoft", true, false);
-
-namespace {
-
-// Every kind, in the order of its number; the tables by number and by name are this one list.
-const Ref<TovrinCategorisationAction>* const ALL_ACTIONS[] = {
-    &TovrinCategorisationAction::NONE,           &TovrinCategorisationAction::FIRST_WARNING,
-    &TovrinCategorisationAction::HELP_LINE,      &TovrinCategorisationAction::MUTE_FOR_MINUTES,
-    &TovrinCategorisationAction::MUTE_FINAL,     &TovrinCategorisationAction::LOCK_FOR_MINUTES,
-    &TovrinCategorisationAction::LOCK_PERMANENT, &TovrinCategorisationAction::UNMUTE,
-    &TovrinCategorisationAction::UNLOCK,         &TovrinCategorisationAction::LOCK_SOFT,
-};
-
-}  // namespace
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::UNMUTE = Create(7, "Unmute", true, false);
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::UNLOCK = Create(8, "Unlock", true, false);
+const Ref<TovrinCategorisationAction> TovrinCategorisationAction::LOCK_SOFT = Create(9, "LockSoft", true, false);
 
 const Ref<TovrinCategorisationAction>& TovrinCategorisationAction::fromInt(int32_t value) {
-    for (const Ref<TovrinCategorisationAction>* action : ALL_ACTIONS) {
-        if ((*action)->value == value) {
-            return *action;
-        }
-    }
-    return NONE;
+    const auto found = ACTION_BY_INTEGER_ID.find(value);
+    return found != ACTION_BY_INTEGER_ID.end() ? found->second : NONE;
 }
 
 const Ref<TovrinCategorisationAction>& TovrinCategorisationAction::fromString(std::string_view value) {
-    for (const Ref<TovrinCategorisationAction>* action : ALL_ACTIONS) {
-        if ((*action)->stringValue == value) {
-            return *action;
-        }
-    }
-    return NONE;
+    const auto found = ACTION_BY_STRING_ID.find(value);
+    return found != ACTION_BY_STRING_ID.end() ? found->second : NONE;
 }
 
 }  // namespace tl

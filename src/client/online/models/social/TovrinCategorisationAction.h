@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,14 @@ public:
     const std::string stringValue;
     const bool isLockRelated;
     const bool isChatRelated;
+
+private:
+    /// Makes a kind and enters it in the tables by number and by name.
+    static Ref<TovrinCategorisationAction> Create(int32_t value, std::string_view stringValue, bool isLockRelated,
+                                                  bool isChatRelated);
+
+    static std::map<int32_t, Ref<TovrinCategorisationAction>> ACTION_BY_INTEGER_ID;
+    static std::map<std::string, Ref<TovrinCategorisationAction>, std::less<>> ACTION_BY_STRING_ID;
 };
 
 }  // namespace tl

@@ -20,28 +20,25 @@
 
 namespace tl {
 
-const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_ANY = New<ContentGroup>(0, "ANY", "ANY", "ANY");
+const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_ANY = New<ContentGroup>(ANY, "ANY", "ANY", "ANY");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB =
-    New<ContentGroup>(1, "KT_DEFAULT_NAME_ROBOT_PART", "KT_ROBOT_PARTS_ONE", "KT_ROBOT_PARTS");
+    New<ContentGroup>(VEHICLE_PREFABS, "KT_DEFAULT_NAME_ROBOT_PART", "KT_ROBOT_PARTS_ONE", "KT_ROBOT_PARTS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_LEVEL_PREFAB =
-    New<ContentGroup>(2, "KT_DEFAULT_NAME_PREFAB", "KT_PREFAB", "KT_PREFABS");
+    New<ContentGroup>(LEVEL_PREFABS, "KT_DEFAULT_NAME_PREFAB", "KT_PREFAB", "KT_PREFABS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_LEVEL =
-    New<ContentGroup>(3, "KT_DEFAULT_NAME_WORLD", "KT_WORLD", "KT_ARENAS");
+    New<ContentGroup>(LEVEL, "KT_DEFAULT_NAME_WORLD", "KT_WORLD", "KT_ARENAS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_VEHICLE =
-    New<ContentGroup>(4, "KT_DEFAULT_NAME_ROBOT", "KT_ROBOT", "KT_ROBOTS");
+    New<ContentGroup>(VEHICLE, "KT_DEFAULT_NAME_ROBOT", "KT_ROBOT", "KT_ROBOTS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_PHOTO =
-    New<ContentGroup>(5, "KT_DEFAULT_NAME_PHOTO", "KT_PHOTO", "KT_PHOTOS");
+    New<ContentGroup>(PHOTO, "KT_DEFAULT_NAME_PHOTO", "KT_PHOTO", "KT_PHOTOS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_PETS =
-    New<ContentGroup>(6, "KT_DEFAULT_NAME_PET", "KT_PETS_ONE", "KT_PETS");
+    New<ContentGroup>(PETS, "KT_DEFAULT_NAME_PET", "KT_PETS_ONE", "KT_PETS");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_HOME =
-    New<ContentGroup>(7, "KT_DEFAULT_NAME_HOME", "KT_HOME", "KT_HOMES");
+    New<ContentGroup>(HOME, "KT_DEFAULT_NAME_HOME", "KT_HOME", "KT_HOMES");
 const Ref<ContentGroup> ContentGroup::CONTENT_GROUP_BLOCK_PAINTING =
-    New<ContentGroup>(8, "KT_DEFAULT_NAME_PAINTING", "KT_PAINTING", "KT_PAINTINGS");
+    New<ContentGroup>(BLOCK_PAINTING, "KT_DEFAULT_NAME_PAINTING", "KT_PAINTING", "KT_PAINTINGS");
 
-namespace {
-
-// The search order of the lookups.
-const Ref<ContentGroup>* const CONTENT_GROUP_OPTIONS[] = {
+const Ref<ContentGroup>* const ContentGroup::OPTIONS[] = {
     &ContentGroup::CONTENT_GROUP_ANY,
     &ContentGroup::CONTENT_GROUP_LEVEL,
     &ContentGroup::CONTENT_GROUP_VEHICLE,
@@ -53,10 +50,8 @@ const Ref<ContentGroup>* const CONTENT_GROUP_OPTIONS[] = {
     &ContentGroup::CONTENT_GROUP_BLOCK_PAINTING,
 };
 
-}  // namespace
-
 Ref<ContentGroup> ContentGroup::GetByValue(int32_t value) {
-    for (const Ref<ContentGroup>* group : CONTENT_GROUP_OPTIONS) {
+    for (const Ref<ContentGroup>* group : OPTIONS) {
         if ((*group)->value == value) {
             return *group;
         }
@@ -116,21 +111,21 @@ std::optional<std::string_view> ContentGroup::GetContentTypeByValueObject(const 
         return std::nullopt;
     }
     switch (group->value) {
-    case 1:
-    case 2:
-        return "prefab";
-    case 3:
-        return "level";
-    case 4:
-        return "vehicle";
-    case 5:
-        return "photo";
-    case 6:
-        return "pet";
-    case 7:
-        return "home";
-    case 8:
-        return "blockpainting";
+    case VEHICLE_PREFABS:
+    case LEVEL_PREFABS:
+        return CONTENT_TYPE_PREFAB;
+    case LEVEL:
+        return CONTENT_TYPE_LEVEL;
+    case VEHICLE:
+        return CONTENT_TYPE_VEHICLE;
+    case PHOTO:
+        return CONTENT_TYPE_PHOTO;
+    case PETS:
+        return CONTENT_TYPE_PET;
+    case HOME:
+        return CONTENT_TYPE_HOME;
+    case BLOCK_PAINTING:
+        return CONTENT_TYPE_BLOCK_PAINTING;
     default:
         return std::nullopt;
     }

@@ -54,6 +54,29 @@ public:
     const std::string defaultName;
     const std::string singularName;
     const std::string pluralName;
+
+private:
+    static constexpr int32_t ANY = 0;
+    static constexpr int32_t VEHICLE_PREFABS = 1;
+    static constexpr int32_t LEVEL_PREFABS = 2;
+    static constexpr int32_t LEVEL = 3;
+    static constexpr int32_t VEHICLE = 4;
+    static constexpr int32_t PHOTO = 5;
+    static constexpr int32_t PETS = 6;
+    static constexpr int32_t HOME = 7;
+    static constexpr int32_t BLOCK_PAINTING = 8;
+
+    /// The content types of the comment threads' ids.
+    static constexpr std::string_view CONTENT_TYPE_LEVEL = "level";
+    static constexpr std::string_view CONTENT_TYPE_VEHICLE = "vehicle";
+    static constexpr std::string_view CONTENT_TYPE_PREFAB = "prefab";
+    static constexpr std::string_view CONTENT_TYPE_PET = "pet";
+    static constexpr std::string_view CONTENT_TYPE_PHOTO = "photo";
+    static constexpr std::string_view CONTENT_TYPE_HOME = "home";
+    static constexpr std::string_view CONTENT_TYPE_BLOCK_PAINTING = "blockpainting";
+
+    /// Every group, in the search order of the lookups.
+    static const Ref<ContentGroup>* const OPTIONS[];
 };
 
 }  // namespace tl
