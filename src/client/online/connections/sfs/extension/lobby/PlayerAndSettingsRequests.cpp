@@ -171,7 +171,8 @@ void UpdateCurrentlyPlayingSceneRequest::FillParams(WireObject& params, const Va
 }
 
 void TogglePrivateRoomRequest::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("lobby requests: player and settings");
+    // The home's privacy switch chooses these keys when the home scene is built.
+    NotBuiltYet("the home's privacy request");
 }
 
 }  // namespace tl
