@@ -41,13 +41,21 @@ protected:
             pInitializationProcessQueue->Register(pNeverEnding);
         }
     }
-    void OnInitialized() override { gLog->add(sceneName() + " initialised"); }
-    void OnExit() override { gLog->add(sceneName() + " exit"); }
-    void OnDispose() override { gLog->add(sceneName() + " disposed"); }
+    void OnInitialized() override { log(" initialised"); }
+    void OnExit() override { log(" exit"); }
+    void OnDispose() override { log(" disposed"); }
     void Update(double, double) override { ++pUpdates; }
 
 public:
     int pUpdates = 0;
+
+private:
+    // The world disposes the scene left current after the test's own log is gone.
+    void log(const std::string& what) const {
+        if (gLog) {
+            gLog->add(sceneName() + what);
+        }
+    }
 };
 
 using QuickScene = LoggingScene<false>;

@@ -7,6 +7,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/input/gamepad/Gamepad.h"
+#include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/tween/TweenManager.h"
 #include "platform/Clock.h"
@@ -55,6 +56,10 @@ public:
     }
 
     ~SceneWorld() {
+        // The program never ends a scene without disposing it; neither does a test.
+        if (Ref<BaseScene> scene = BaseScene::current()) {
+            scene->Dispose();
+        }
         SceneManager::ResetInstance();
         Gamepad::resetForTests();
         mLayer->dispose();

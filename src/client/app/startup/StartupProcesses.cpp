@@ -62,8 +62,15 @@ ProcessInitializationGetContext3D::ProcessInitializationGetContext3D(const Ref<S
     : BaseEnqueableProcess("ProcessInitializationGetContext3D"), mStage(stage) {}
 
 void ProcessInitializationGetContext3D::onExecute() {
-    mProbe = New<GetContext3DBundle>(mStage, STARTUP_FIRST_GPU_SLOT,
-                                     Bind(this, &ProcessInitializationGetContext3D::onBundleAnswer));
+    keepWhileAwaited(New<GetContext3DBundle>(mStage, STARTUP_FIRST_GPU_SLOT,
+                                             Bind(this, &ProcessInitializationGetContext3D::onBundleAnswer)));
+}
+
+void ProcessInitializationGetContext3D::keepWhileAwaited(Ref<Object> probe) {
+    // A probe may answer before it is even returned; kept after its answer, it would keep this step alive.
+    if (!mAnswered) {
+        mProbe = std::move(probe);
+    }
 }
 
 void ProcessInitializationGetContext3D::onBundleAnswer(const Context3DProbeAnswer& answer) {
@@ -71,7 +78,8 @@ void ProcessInitializationGetContext3D::onBundleAnswer(const Context3DProbeAnswe
         record(answer);
         return;
     }
-    mProbe = New<GetContext3D>(mStage, STARTUP_FIRST_GPU_SLOT, Bind(this, &ProcessInitializationGetContext3D::record));
+    keepWhileAwaited(
+        New<GetContext3D>(mStage, STARTUP_FIRST_GPU_SLOT, Bind(this, &ProcessInitializationGetContext3D::record)));
 }
 
 void ProcessInitializationGetContext3D::record(const Context3DProbeAnswer& answer) {
@@ -91,6 +99,7 @@ void ProcessInitializationGetContext3D::record(const Context3DProbeAnswer& answe
     } else {
         LogWarn("start-up: no usable GPU context");
     }
+    mAnswered = true;
     mProbe = nullptr;
     Finish();
 }

@@ -26,9 +26,11 @@ protected:
 private:
     void onBundleAnswer(const Context3DProbeAnswer& answer);
     void record(const Context3DProbeAnswer& answer);
+    void keepWhileAwaited(Ref<Object> probe);
 
     Ref<Stage> mStage;
     Ref<Object> mProbe;
+    bool mAnswered = false;
 };
 
 /// Step 2: the set-up that the configuration service needs: the remembered login, the dialogs, the storage checks
