@@ -7,8 +7,8 @@ its rules, written by the resources stage, travel in it as the records "resource
 
 A value {"$bytes": "<base64>"} in a source becomes a byte array. A robot template's "bodyRobot" names a built-in robot
 of robots/ whose body becomes the template's chunk data, so that the templates and the robots share their bodies. A
-reference from one catalogue to another that names no row is an error that names the file and the row. The update time of a record is a digest of its data, so it
-changes exactly when the data does and the build stays deterministic.
+reference from one catalogue to another that names no row is an error that names the file and the row. The update
+time of a record is a digest of its data, so it changes exactly when the data does and the build stays deterministic.
 """
 import base64
 import hashlib
