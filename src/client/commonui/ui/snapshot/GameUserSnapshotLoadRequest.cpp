@@ -2,16 +2,24 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
 
 namespace tl {
 
 void GameUserSnapshotLoadRequest::Load(const Ref<IFriend>& profile, const Answer& callback) {
     mCallback = callback;
-    // Without the platform's profile requests the record stays unfetched, which the displayer shows as no picture.
-    NotBuiltYet("profile pictures from the service platform");
-    answer(profile);
+    const Ref<MingleronHandler> platform = MingleronHandler::Current();
+    if (!platform || !profile) {
+        // Without the platform the record stays unfetched, which the displayer shows as no picture.
+        answer(profile);
+        return;
+    }
+    // The platform answers with the profile also when the request fails; its record then holds no picture.
+    Ref<GameUserSnapshotLoadRequest> self(this);
+    platform->LoadSnapshotForUser(
+        profile, platform->GetGameId(),
+        MingleronHandler::ProfileCallback([self, profile](const Ref<IFriend>&) { self->answer(profile); }));
 }
 
 void GameUserSnapshotLoadRequest::answer(const Ref<IFriend>& profile) {
