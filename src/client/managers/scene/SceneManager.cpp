@@ -398,6 +398,7 @@ void SceneManager::initializeScene() {
     if (mRoot && mRoot->pIngameUILayer && scene->pPlovetteView) {
         mRoot->pIngameUILayer->addChild(scene->pPlovetteView);
     }
+    LogInfo("scene: {} entered", SceneNameOfId(mCurrentSceneId));
     dispatchSceneAction(GameAction::SCENE_ENTERED, scene);
     pEnterSceneSignal->dispatch(mCurrentSceneId);
 }

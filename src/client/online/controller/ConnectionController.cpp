@@ -1,5 +1,6 @@
 #include "client/online/controller/ConnectionController.h"
 
+#include "base/Log.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -297,6 +298,7 @@ void ConnectionController::RunReconnection() {
         StageController::getInstance()->enterFrame()->add(mOnUpdateReconnection);
         mForwardingFrames = true;
     }
+    LogInfo("connection: reconnecting");
     const Callback<void()> started = Bind(this, &ConnectionController::OnReconnectionStarted);
     const Callback<void()> cancelled = Bind(this, &ConnectionController::OnReconnectionCanceled);
     const Callback<void()> failed = Bind(this, &ConnectionController::OnReconnectionFailed);
@@ -371,6 +373,7 @@ void ConnectionController::OnReconnectionFailed() {
     StopReconnection();
     NativeDialogController::HideSpinner();
     mHasStartedReconnection = false;
+    LogInfo("connection: the reconnection failed");
     if (pPersistentConnection->IsConnectedToServer()) {
         const Ref<SceneManager>& scenes = SceneManager::GetInstance();
         if (scenes->currentScene() != SceneManager::SCENE_ID_LOBBY) {
@@ -382,6 +385,7 @@ void ConnectionController::OnReconnectionFailed() {
 }
 
 void ConnectionController::OnReconnectionSuccess() {
+    LogInfo("connection: reconnected");
     UnsubscribeWaits();
     StopReconnection();
     if (mHasStartedReconnection) {

@@ -1,5 +1,6 @@
 #include "client/game/scenes/game/GameCommandHandler.h"
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -286,6 +287,8 @@ Ref<GameModeUserData> GameCommandHandler::OnPlayerJoined(const Ref<GameModeUserD
     if (robot != mRemoteRobotController->pAvatarMap.end()) {
         robot->second->UpdateActivity(user->Activity);
     }
+    LogInfo("room: player {} joined; {} robots in the room", user->SmartfoxUserId,
+            mRemoteRobotController->pAvatarMap.size());
     logUserActivity(known, KEY_PLAYER_JOINED);
     return known;
 }
@@ -297,6 +300,7 @@ Ref<GameModeUserData> GameCommandHandler::OnPlayerLeft(int32_t serverUserId) {
     }
     Ref<GameCommandHandler> self(this);
     mRemoteRobotController->Remove(serverUserId, true);
+    LogInfo("room: player {} left; {} robots in the room", serverUserId, mRemoteRobotController->pAvatarMap.size());
     logUserActivity(user, KEY_PLAYER_LEFT);
     return user;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -488,6 +489,7 @@ void GameCommandHandler::OnOtherChangeVehicleReceived(int32_t serverUserId,
     // The record belongs to the player who sent it, whatever owner it names: a record naming the player's own
     // actor id would otherwise turn another player's robot into the player's own.
     vehicle->OwnerId = robot->pRobotVO->OwnerId;
+    LogInfo("room: player {} changed robot", serverUserId);
     scene()->ApplyVOToRobot(robot, vehicle);
 }
 

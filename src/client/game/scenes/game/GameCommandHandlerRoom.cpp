@@ -144,6 +144,7 @@ void GameCommandHandler::OnChatReceived(int32_t serverUserId, const std::string&
     const bool sameLanguage =
         parameters->GetLocaleEntryByCountry(country) == parameters->GetLocaleEntryByCountry(region);
     std::string shown = SafeChatText(text);
+    LogInfo("room: a chat line from player {}", serverUserId);
     const Ref<GameScene> owner = scene();
     if (!sameLanguage) {
         shown = localize(LanguageNoticeOf(region));

@@ -458,6 +458,7 @@ void LobbyScene::onRoomEntered() {
     }
     setChatEnabled(true);
     logChatSystemLine("KT_CHATLOG_SYSTEM_CONNECTED");
+    LogInfo("lobby: in the room");
     if (pMainUserRobot && pMainUserRobot->pGameModeData && pRemoteRobotController) {
         pRemoteRobotController->Remove(pMainUserRobot->pGameModeData->SmartfoxUserId, false, true);
         pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
