@@ -1,0 +1,187 @@
+#include "support/play/LoggedProgram.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace tl::test {
+namespace {
+
+constexpr int POLL_INTERVAL_MS = 50;
+
+// This process's environment with `extra` set over it.
+std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& extra) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::string name = text.substr(0, text.find('='));
+        if (!extra.contains(name)) {
+            result.push_back(text);
+        }
+    }
+    for (const auto& [name, value] : extra) {
+        result.push_back(name + "=" + value);
+    }
+    return result;
+}
+
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                             const std::map<std::string, std::string>& environment,
+                             const std::filesystem::path& logFile)
+    : mLogFile(logFile) {
+    std::filesystem::create_directories(logFile.parent_path());
+    std::vector<std::string> argvTexts = {program.string()};
+    argvTexts.insert(argvTexts.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> envTexts = EnvironmentWith(environment);
+    std::vector<char*> argv = PointersTo(argvTexts);
+    std::vector<char*> envp = PointersTo(envTexts);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    const int failed = posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        throw std::runtime_error("cannot start " + program.string());
+    }
+}
+
+LoggedProgram::~LoggedProgram() {
+    if (!mExited && mPid > 0) {
+        kill(mPid, SIGKILL);
+        waitpid(mPid, nullptr, 0);
+    }
+}
+
+bool LoggedProgram::WaitForLine(const std::string& wanted, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (true) {
+        readNewLines();
+        for (size_t index = mWaitedUpTo; index < mLines.size(); ++index) {
+            if (mLines[index].find(wanted) != std::string::npos) {
+                mWaitedUpTo = index + 1;
+                return true;
+            }
+        }
+        if (!Running() || std::chrono::steady_clock::now() > deadline) {
+            readNewLines();
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_INTERVAL_MS));
+    }
+}
+
+int LoggedProgram::CountLines(const std::string& text) {
+    readNewLines();
+    int count = 0;
+    for (const std::string& line : mLines) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<std::string> LoggedProgram::Errors() {
+    readNewLines();
+    std::vector<std::string> errors;
+    for (const std::string& line : mLines) {
+        if (line.find(" error ") != std::string::npos || line.find(" critical ") != std::string::npos ||
+            line.find("ERROR: ") != std::string::npos || line.find("runtime error:") != std::string::npos) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+std::string LoggedProgram::Tail(size_t count) {
+    readNewLines();
+    std::string text;
+    for (size_t index = mLines.size() > count ? mLines.size() - count : 0; index < mLines.size(); ++index) {
+        text += mLines[index] + "\n";
+    }
+    return text;
+}
+
+std::string LoggedProgram::Text() {
+    readNewLines();
+    return Tail(mLines.size());
+}
+
+bool LoggedProgram::Running() {
+    return !reap(WNOHANG);
+}
+
+void LoggedProgram::Signal(int signalNumber) {
+    if (!mExited) {
+        kill(mPid, signalNumber);
+    }
+}
+
+int LoggedProgram::Stop(int timeoutMs) {
+    Signal(SIGTERM);
+    if (const std::optional<int> status = WaitForExit(timeoutMs)) {
+        return *status;
+    }
+    Signal(SIGKILL);
+    reap(0);
+    return -1;
+}
+
+std::optional<int> LoggedProgram::WaitForExit(int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!reap(WNOHANG)) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_INTERVAL_MS));
+    }
+    return mExitStatus;
+}
+
+void LoggedProgram::readNewLines() {
+    std::ifstream file(mLogFile, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(mReadOffset));
+    std::string chunk((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    mReadOffset += chunk.size();
+    mPending += chunk;
+    for (size_t end = mPending.find('\n'); end != std::string::npos; end = mPending.find('\n')) {
+        mLines.push_back(mPending.substr(0, end));
+        mPending.erase(0, end + 1);
+    }
+}
+
+// Whether the program has ended; `options` 0 waits for it.
+bool LoggedProgram::reap(int options) {
+    if (mExited) {
+        return true;
+    }
+    int status = 0;
+    if (waitpid(mPid, &status, options) != mPid) {
+        return false;
+    }
+    mExited = true;
+    mExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
+}  // namespace tl::test

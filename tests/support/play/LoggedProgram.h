@@ -1,0 +1,62 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tl::test {
+
+/// A program started with arguments and extra environment variables, its standard output and error written to a
+/// log file that it can never block on, and read back line by line.
+class LoggedProgram final {
+public:
+    LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::map<std::string, std::string>& environment, const std::filesystem::path& logFile);
+    /// Kills the program if it still runs.
+    ~LoggedProgram();
+    LoggedProgram(const LoggedProgram&) = delete;
+    LoggedProgram& operator=(const LoggedProgram&) = delete;
+
+    pid_t pid() const { return mPid; }
+    const std::filesystem::path& logFile() const { return mLogFile; }
+
+    /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the
+    /// program ends without one or after `timeoutMs`.
+    bool WaitForLine(const std::string& wanted, int timeoutMs);
+    /// How many of the lines written so far contain `text`.
+    int CountLines(const std::string& text);
+    /// The lines at error level or worse.
+    std::vector<std::string> Errors();
+    /// The last `count` lines, to explain a failure.
+    std::string Tail(size_t count);
+    /// Everything written so far.
+    std::string Text();
+
+    bool Running();
+    void Signal(int signalNumber);
+    /// Sends SIGTERM and waits for the end; after `timeoutMs` it is killed. The exit status, or -1 when killed.
+    int Stop(int timeoutMs);
+    /// Waits for the program's own end; its exit status (-1 after a signal), or nothing after `timeoutMs`.
+    std::optional<int> WaitForExit(int timeoutMs);
+
+private:
+    /// Takes the lines written since the last read.
+    void readNewLines();
+    bool reap(int options);
+
+    pid_t mPid = -1;
+    bool mExited = false;
+    int mExitStatus = -1;
+    std::filesystem::path mLogFile;
+    std::string mPending;
+    size_t mReadOffset = 0;
+    std::vector<std::string> mLines;
+    /// The lines before this index were seen by an earlier successful wait.
+    size_t mWaitedUpTo = 0;
+};
+
+}  // namespace tl::test

@@ -1,0 +1,70 @@
+#include "support/play/PlayBackend.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace tl::test {
+namespace {
+
+constexpr int LISTENING_TIMEOUT_MS = 60000;
+
+}  // namespace
+
+int FreeLoopbackPort() {
+    const int socketFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    const bool bound = socketFd >= 0 && bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (socketFd >= 0) {
+        close(socketFd);
+    }
+    if (!bound) {
+        throw std::runtime_error("no free loopback port");
+    }
+    return ntohs(address.sin_port);
+}
+
+PlayBackend::PlayBackend(const std::filesystem::path& folder)
+    : mFolder(folder), mPort(FreeLoopbackPort()), mMultiplayerPort(FreeLoopbackPort()),
+      mPresencePort(FreeLoopbackPort()) {
+    mAddress = "http://127.0.0.1:" + std::to_string(mPort);
+    if (!Start()) {
+        throw std::runtime_error("the backend did not start:\n" + mProgram->Tail(20));
+    }
+}
+
+PlayBackend::~PlayBackend() {
+    if (mProgram) {
+        mProgram->Stop(5000);
+    }
+}
+
+void PlayBackend::Kill() {
+    if (mProgram) {
+        mProgram->Signal(SIGKILL);
+        mProgram->WaitForExit(5000);
+    }
+}
+
+bool PlayBackend::Start() {
+    const std::filesystem::path program =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-backend";
+    const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
+    mProgram = std::make_unique<LoggedProgram>(
+        program,
+        std::vector<std::string>{"--data-dir", (mFolder / "data").string(), "--content", content.string(), "--port",
+                                 std::to_string(mPort), "--multiplayer-port", std::to_string(mMultiplayerPort),
+                                 "--presence-port", std::to_string(mPresencePort)},
+        std::map<std::string, std::string>{}, mFolder / ("backend-" + std::to_string(++mStarts) + ".log"));
+    return mProgram->WaitForLine("listening on", LISTENING_TIMEOUT_MS);
+}
+
+}  // namespace tl::test

@@ -1,0 +1,147 @@
+#include "support/play/PlayerWindow.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int WINDOW_TIMEOUT_MS = 120000;
+constexpr int QUIT_TIMEOUT_MS = 30000;
+constexpr int KEY_DELAY_MS = 30;
+constexpr int COLOUR_POLL_MS = 100;
+/// The welcome panel's new-robot button, green once the panel has slid in.
+constexpr uint32_t NEW_ROBOT_GREEN = 0x6ED040;
+/// The new-account form's name field, light blue once the form has slid in.
+constexpr uint32_t FIELD_BLUE = 0xBFE6FF;
+constexpr int COLOUR_TOLERANCE = 48;
+/// The moment between the end of a slide and the first click, so that the click lands on a still form.
+constexpr int SETTLE_MS = 300;
+
+bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const int a = static_cast<int>(actual >> shift & 0xFF);
+        const int b = static_cast<int>(wanted >> shift & 0xFF);
+        if (std::abs(a - b) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+PlayerWindow::PlayerWindow(const std::string& name, const std::filesystem::path& folder, const std::string& backend,
+                           int width, int height)
+    : mName(name), mFolder(folder), mBackend(backend), mWidth(width), mHeight(height),
+      mDisplay(width, height, folder / "display") {}
+
+PlayerWindow::~PlayerWindow() {
+    if (mProgram && mProgram->Running()) {
+        mProgram->Stop(QUIT_TIMEOUT_MS);
+    }
+}
+
+bool PlayerWindow::Start() {
+    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom";
+    // The data folder stands alone in the player's folder: the app group that the maker's apps share lies beside it.
+    mProgram = std::make_unique<LoggedProgram>(
+        program,
+        std::vector<std::string>{"--backend", mBackend, "--data-dir", (mFolder / "data").string(), "--size",
+                                 std::to_string(mWidth) + "x" + std::to_string(mHeight)},
+        std::map<std::string, std::string>{
+            {"DISPLAY", mDisplay.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ALSOFT_DRIVERS", "null"}},
+        mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
+    const std::optional<std::string> found = mDisplay.Xdotool(
+        {"search", "--sync", "--onlyvisible", "--pid", std::to_string(mProgram->pid())}, WINDOW_TIMEOUT_MS);
+    if (!found || found->empty()) {
+        return false;
+    }
+    mWindow = found->substr(0, found->find('\n'));
+    return mDisplay.Xdotool({"windowfocus", "--sync", mWindow}).has_value();
+}
+
+int PlayerWindow::Quit() {
+    return mProgram->Stop(QUIT_TIMEOUT_MS);
+}
+
+void PlayerWindow::Click(int x, int y) {
+    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+void PlayerWindow::Type(const std::string& text) {
+    mDisplay.Xdotool({"type", "--delay", std::to_string(KEY_DELAY_MS), "--", text});
+}
+
+void PlayerWindow::Key(const std::string& key) {
+    mDisplay.Xdotool({"key", "--delay", std::to_string(KEY_DELAY_MS), key});
+}
+
+void PlayerWindow::Hold(const std::string& key, int milliseconds) {
+    mDisplay.Xdotool({"keydown", key});
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    mDisplay.Xdotool({"keyup", key});
+}
+
+void PlayerWindow::Resize(int width, int height) {
+    mDisplay.Xdotool({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
+}
+
+Ref<Bitmap> PlayerWindow::Screen() const {
+    return mDisplay.Capture();
+}
+
+void PlayerWindow::SaveScreen(const std::string& picture) const {
+    tl::test::SaveScreen("play-" + picture, *Screen());
+}
+
+bool PlayerWindow::WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (Near(Screen()->getPixel32(x, y), colour, tolerance)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    return false;
+}
+
+bool PlayerWindow::SignUp(const std::string& password) {
+    const LoginSpots spots = loginSpots();
+    if (!WaitForLine("scene: GameLoginScene entered") ||
+        !WaitForColour(spots.newRobotX, spots.newRobotY, NEW_ROBOT_GREEN, COLOUR_TOLERANCE)) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    Click(spots.newRobotX, spots.newRobotY);
+    if (!WaitForColour(spots.nameX, spots.nameY, FIELD_BLUE, COLOUR_TOLERANCE)) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    Click(spots.nameX, spots.nameY);
+    Type(mName);
+    Click(spots.passwordX, spots.passwordY);
+    Type(password);
+    Key("Return");
+    return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
+}
+
+void PlayerWindow::Say(const std::string& line) {
+    Key("Return");
+    Type(line);
+    Key("Return");
+}
+
+PlayerWindow::LoginSpots PlayerWindow::loginSpots() const {
+    if (mWidth == 1024 && mHeight == 768) {
+        return {210, 620, 925, 298, 925, 428};
+    }
+    throw std::runtime_error("no login spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
+}
+
+}  // namespace tl::test

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Ref.h"
+#include "support/play/LoggedProgram.h"
+#include "support/play/XvfbDisplay.h"
+
+namespace tl {
+class Bitmap;
+}
+
+namespace tl::test {
+
+/// One player at the real game: the client program alone on an X display of the stage's size, driven by real
+/// pointer clicks and keys, whose screen can be read and saved, and whose log tells what happened.
+class PlayerWindow final {
+public:
+    static constexpr int WAIT_MS = 60000;
+
+    /// A display of `width` x `height`; the game's own files stay below `folder` (its data folder, its log), so
+    /// that no two players share them. The game starts with `Start`.
+    PlayerWindow(const std::string& name, const std::filesystem::path& folder, const std::string& backend, int width,
+                 int height);
+    ~PlayerWindow();
+    PlayerWindow(const PlayerWindow&) = delete;
+    PlayerWindow& operator=(const PlayerWindow&) = delete;
+
+    const std::string& name() const { return mName; }
+    LoggedProgram& program() { return *mProgram; }
+    XvfbDisplay& display() { return mDisplay; }
+
+    /// Starts the game (again, after `Quit`, on the same data folder) and waits for its window, which gets the
+    /// keyboard. False when no window came.
+    bool Start();
+    /// Ends the game as the window's close button would (SIGTERM); its exit status.
+    int Quit();
+
+    /// Waits for the next log line that contains `text`.
+    bool WaitForLine(const std::string& text, int timeoutMs = WAIT_MS) {
+        return mProgram->WaitForLine(text, timeoutMs);
+    }
+
+    void Click(int x, int y);
+    /// Types the text as key presses, with Shift where a character needs it.
+    void Type(const std::string& text);
+    /// Presses and releases keys by their X names, such as "Return" or "BackSpace".
+    void Key(const std::string& key);
+    /// Holds a key down for `milliseconds`.
+    void Hold(const std::string& key, int milliseconds);
+    /// Gives the window another size, as a player dragging its corner would.
+    void Resize(int width, int height);
+
+    Ref<Bitmap> Screen() const;
+    /// Saves the screen as build/screens/play-NAME.png, for people to look at.
+    void SaveScreen(const std::string& picture) const;
+    /// Waits until the pixel at (x, y) is within `tolerance` of `colour` (0xRRGGBB) in each channel.
+    bool WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
+
+    /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
+    /// and Enter. True once the lobby's room is entered.
+    bool SignUp(const std::string& password);
+    /// Opens the chat with Enter, types the line and sends it with Enter.
+    void Say(const std::string& line);
+
+private:
+    /// Where the login forms' parts lie on the stage, for the sizes that the scenarios use: spots on each part's
+    /// plain colour, away from its text.
+    struct LoginSpots {
+        int newRobotX, newRobotY;
+        int nameX, nameY;
+        int passwordX, passwordY;
+    };
+    LoginSpots loginSpots() const;
+
+    std::string mName;
+    std::filesystem::path mFolder;
+    std::string mBackend;
+    int mWidth;
+    int mHeight;
+    int mStarts = 0;
+    XvfbDisplay mDisplay;
+    std::unique_ptr<LoggedProgram> mProgram;
+    std::string mWindow;
+};
+
+}  // namespace tl::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "support/play/LoggedProgram.h"
+
+namespace tl {
+class Bitmap;
+}
+
+namespace tl::test {
+
+/// An X server of its own (Xvfb) with one screen, whose picture is kept in a file that can be read at any time, and
+/// real pointer and key events sent to it through the XTEST extension (xdotool).
+class XvfbDisplay final {
+public:
+    /// Starts the server on the first free display number; `folder` keeps its log and its screen file.
+    XvfbDisplay(int width, int height, const std::filesystem::path& folder);
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    /// The display's name for DISPLAY, such as ":201".
+    const std::string& name() const { return mName; }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    /// What the screen shows now, opaque.
+    Ref<Bitmap> Capture() const;
+    /// Runs xdotool with `arguments` on this display and waits for it (at most `timeoutMs`); its output, or nothing
+    /// when it failed.
+    std::optional<std::string> Xdotool(const std::vector<std::string>& arguments, int timeoutMs = 10000) const;
+
+private:
+    std::unique_ptr<LoggedProgram> mServer;
+    std::string mName;
+    std::filesystem::path mScreenFile;
+    int mWidth;
+    int mHeight;
+};
+
+}  // namespace tl::test
