@@ -17,6 +17,7 @@
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
+#include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
@@ -196,6 +197,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<LobbyRobotLazyNPCBehavior>());
     } else if (name == "WorldItemFloatingBehavior") {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>());
+    } else if (name == "WorldItemDoorBehavior") {
+        mesh->AddBehavior(New<WorldItemDoorBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
     } else {
