@@ -191,8 +191,9 @@ struct LobbyNetFixture : ::testing::Test {
         }
     }
 
-    /// The lobby login, the room's scene on a meadow, and the join flow that starts the handler and enters.
-    Ref<RoomTestScene> EnterRoom() {
+    /// The lobby login, the room's scene on a meadow (or the given world), and the join flow that starts the
+    /// handler and enters.
+    Ref<RoomTestScene> EnterRoom(Ref<UserArenaValueObject> level = nullptr) {
         bool connected = false;
         persistentConnection()->ConnectToLobby(
             "Ann", "de", GameModels::pUser->Halvane->AccessToken, "p-ann",
@@ -205,7 +206,7 @@ struct LobbyNetFixture : ::testing::Test {
         const Ref<SceneManager>& manager = SceneManager::GetInstance();
         manager->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "RoomTestScene", &MakeRoomTestScene);
         Value params = Value::MakeMap();
-        params.set(GameScene::PARAM_LEVEL_DATA, Value(Ref<Object>(FlatMeadow())));
+        params.set(GameScene::PARAM_LEVEL_DATA, Value(Ref<Object>(level ? level : FlatMeadow())));
         manager->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY, params);
         frameUntil([&] { return manager->IsSceneReady(); });
         auto room = New<GameInstanceAggregate>();

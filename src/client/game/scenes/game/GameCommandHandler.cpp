@@ -17,6 +17,7 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/projectile/CombatMessages.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/BaseGameInitialReceiveData.h"
 #include "client/online/domain/PositionInfo.h"
@@ -88,9 +89,9 @@ const std::vector<GameCommandHandler::CommandBinding>& GameCommandHandler::Comma
         {SFSCommand::PLACE_ROOM_EFFECT, &H::receiveRoomEffect},
         {SFSCommand::INTERACT_WITH_ITEM, &H::receiveItemInteraction},
         {SFSCommand::CLEAR_PLAYER_EFFECT, &H::receiveEffectCleared},
-        {SFSCommand::PROJECTILE_CREATE, &H::receiveProjectile},
-        {SFSCommand::PROJECTILE_DETONATE, &H::receiveProjectile},
-        {SFSCommand::PROJECTILE_UPDATE, &H::receiveProjectile},
+        {SFSCommand::PROJECTILE_CREATE, &H::receiveProjectileCreate},
+        {SFSCommand::PROJECTILE_DETONATE, &H::receiveProjectileDetonate},
+        {SFSCommand::PROJECTILE_UPDATE, &H::receiveProjectileUpdate},
         {SFSCommand::INTERACT_WITH_WI, &H::receiveDoor},
     };
     return table;
@@ -410,8 +411,22 @@ void GameCommandHandler::receiveEffectCleared(const Value& value) {
     OnPlayerEffectCleared(value[0].asInt(), value[1].asInt());
 }
 
-void GameCommandHandler::receiveProjectile(const Value&) {
-    NotBuiltYet("the projectiles of the room");
+void GameCommandHandler::receiveProjectileCreate(const Value& value) {
+    OnProjectileCreate(value[0].asInt(), value[1].asInt(), value[2].asInt(), value[3].asInt(), value[4].asInt(),
+                       value[5].asNumber(), value[6].asNumber(), value[7].asNumber(), value[8].asNumber(),
+                       value[9].asNumber(), value[10].asNumber());
+}
+
+void GameCommandHandler::receiveProjectileDetonate(const Value& value) {
+    const Ref<DamagedPlayerIds> damaged = value[6].asObjectOf<DamagedPlayerIds>();
+    static const std::vector<int32_t> NOBODY;
+    OnProjectileDetonate(value[0].asInt(), value[1].asNumber(), value[2].asNumber(), value[3].asNumber(),
+                         value[4].asBool(), value[5].asBool(), damaged ? damaged->ids : NOBODY);
+}
+
+void GameCommandHandler::receiveProjectileUpdate(const Value& value) {
+    OnProjectileUpdate(value[0].asInt(), value[1].asNumber(), value[2].asNumber(), value[3].asNumber(),
+                       value[4].asNumber(), value[5].asNumber(), value[6].asNumber());
 }
 
 void GameCommandHandler::receiveDoor(const Value& value) {

@@ -135,7 +135,9 @@ private:
     void receiveRoomEffect(const Value& value);
     void receiveItemInteraction(const Value& value);
     void receiveEffectCleared(const Value& value);
-    void receiveProjectile(const Value& value);
+    void receiveProjectileCreate(const Value& value);
+    void receiveProjectileDetonate(const Value& value);
+    void receiveProjectileUpdate(const Value& value);
     void receiveDoor(const Value& value);
 
     void OnChatReceived(int32_t serverUserId, const std::string& text);
@@ -145,6 +147,13 @@ private:
     void OnRoomItemInteracted(int32_t serverUserId, const std::string& itemServerId, const Value& state,
                               const Value& rewards);
     void OnDoorUpdate(const WorldItemDoorUpdatedInfo& door);
+    void OnProjectileCreate(int32_t shooterId, int32_t targetId, int32_t projectileId, int32_t weaponUniqueId,
+                            int32_t weaponSkinUniqueId, double x, double y, double z, double targetX, double targetY,
+                            double targetZ);
+    void OnProjectileUpdate(int32_t projectileId, double x, double y, double z, double directionX, double directionY,
+                            double directionZ);
+    void OnProjectileDetonate(int32_t projectileId, double x, double y, double z, bool detonated, bool destroyed,
+                              const std::vector<int32_t>& usersDamaged);
 
     // Parts of the operations above.
     void applySnapshotDrops(const BaseGameInitialReceiveData& snapshot);
@@ -154,6 +163,8 @@ private:
     void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);
     void spawnDebris(const RobotAvatar& robot, double healthLost);
+    /// Another player's shot counts against that player's clip.
+    void countRemoteShot(int32_t shooterId);
     void logSocialItemAction(const Ref<GameModeUserData>& user, const ZozozaVadmCatalogItemValueObject& item);
     void logUserActivity(const Ref<GameModeUserData>& user, const char* key);
     /// Whether a drop of that actor is shown to this client: -1 is everyone's.

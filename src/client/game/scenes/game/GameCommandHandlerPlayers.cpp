@@ -8,14 +8,19 @@
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarInvincibleEffectBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/avatar/presentation/RobotAvatarShieldBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarStatusColorEffectBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponCrosshairStatic.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -39,6 +44,7 @@
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -269,8 +275,11 @@ void GameCommandHandler::OnPlayerShield(int32_t serverUserId, int32_t shield) {
     if (isOwnServerId(serverUserId)) {
         NotBuiltYet("the own health bar and damage numbers");
     }
-    if (shield < previous && found->second->GetBehaviorByType(BehaviorType::BEHAVIOR_SHIELD)) {
-        NotBuiltYet("the shield behaviour");
+    if (shield < previous) {
+        if (const auto shieldBehavior =
+                As<RobotAvatarShieldBehavior>(found->second->GetBehaviorByType(BehaviorType::BEHAVIOR_SHIELD))) {
+            shieldBehavior->DoHit();
+        }
     }
 }
 
@@ -380,7 +389,11 @@ void GameCommandHandler::processRespawned(const Ref<GameModeUserData>& user, con
         if (const Ref<Behavior> box = robot->GetBehaviorByType(BehaviorType::BEHAVIOR_CLICKABLE_BOX)) {
             box->Reset();
         }
-        NotBuiltYet("invincibility after a respawn");
+        if (const Ref<Behavior> invincible = robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE)) {
+            invincible->Reset();
+        } else {
+            robot->AddBehavior(New<RobotAvatarInvincibleEffectBehavior>());
+        }
         if (remote) {
             RemoveSessionEffects(robot, true);
         }
@@ -454,7 +467,14 @@ void GameCommandHandler::OnPlayerDamageInflicted(int32_t attackerId, int32_t tar
     if (attacker == robots.end() || !robots.contains(targetId) || !owner || attacker->second != owner->pMainUserRobot) {
         return;
     }
-    NotBuiltYet("the crosshair's hit marker");
+    const Ref<WeaponBehavior> weapon = attacker->second->GetBehavior<WeaponBehavior>(true);
+    if (!weapon || !weapon->pLaserCrosshair || !weapon->pWeaponCatalogItem) {
+        return;
+    }
+    const double fullDamage = weapon->pWeaponCatalogItem->Damage;
+    const double ratio = fullDamage > 0 ? std::clamp(damage / fullDamage, 0.0, 1.0) : 1.0;
+    weapon->pLaserCrosshair->pLastHitTime = DeltaTime::pLastTime;
+    weapon->pLaserCrosshair->pLastHitDamageRatio = ratio;
 }
 
 void GameCommandHandler::OnPlayerActivityReceived(int32_t serverUserId, int32_t activity) {

@@ -1,5 +1,5 @@
 // What players say and do to each other in the room, and the things in its arena: chat lines, social items,
-// drops, world-item updates and doors.
+// drops, world-item updates, doors and projectiles.
 
 #include <algorithm>
 #include <cctype>
@@ -11,13 +11,18 @@
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponFireRateController.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/projectiles/BulletManager.h"
+#include "client/game/components/projectiles/Projectile.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
@@ -29,6 +34,9 @@
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/BulletCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
@@ -45,6 +53,8 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -395,8 +405,71 @@ void GameCommandHandler::OnDoorUpdate(const WorldItemDoorUpdatedInfo& door) {
     if (!owner || !owner->pArena) {
         return;
     }
-    if (owner->pArena->GetMeshAt(door.x, door.y, door.z)) {
-        NotBuiltYet("doors");
+    if (const auto behavior = As<WorldItemDoorBehavior>(owner->pArena->GetWorldItemBehaviorAtTiles(
+            BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR, door.x, door.y, door.z))) {
+        behavior->setState(door.state);
+    }
+}
+
+// Projectiles.
+
+void GameCommandHandler::OnProjectileCreate(int32_t shooterId, int32_t targetId, int32_t projectileId,
+                                            int32_t weaponUniqueId, int32_t weaponSkinUniqueId, double x, double y,
+                                            double z, double targetX, double targetY, double targetZ) {
+    const auto weapon =
+        As<VehicleWeaponCatalogItemValueObject>(CatalogsModel::pVehicleWeaponCatalog->GetByUniqueId(weaponUniqueId));
+    const Ref<GameScene> owner = scene();
+    if (!weapon || !owner || !owner->pBulletManager) {
+        return;
+    }
+    const Ref<Projectile> projectile = Projectile::Get(weapon);
+    if (!projectile) {
+        return;
+    }
+    const auto skin = As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(weapon->Id, weaponSkinUniqueId));
+    const Ref<BulletCatalogItemValueObject> bullet =
+        skin ? CatalogsModel::pBulletsCatalog->GetValueObject(skin->BulletId) : nullptr;
+    if (!bullet) {
+        Projectile::Release(projectile);
+        return;
+    }
+    projectile->Initialize(projectileId, shooterId, targetId, weapon->BulletSpeed, bullet, x, y, z, targetX, targetY,
+                           targetZ);
+    countRemoteShot(shooterId);
+}
+
+void GameCommandHandler::countRemoteShot(int32_t shooterId) {
+    const Ref<GameScene> owner = scene();
+    if (!mRemoteRobotController || !owner) {
+        return;
+    }
+    const auto shooter = mRemoteRobotController->pAvatarMap.find(shooterId);
+    if (shooter == mRemoteRobotController->pAvatarMap.end() || shooter->second == owner->pMainUserRobot) {
+        return;
+    }
+    // The other player's weapon shows the shot against its clip and reloads when it runs out.
+    const Ref<WeaponBehavior> weapon = shooter->second->GetBehavior<WeaponBehavior>(true);
+    if (weapon && weapon->pFireRateController) {
+        weapon->pFireRateController->FakeFire();
+    }
+}
+
+void GameCommandHandler::OnProjectileUpdate(int32_t projectileId, double x, double y, double z, double directionX,
+                                            double directionY, double directionZ) {
+    const Ref<GameScene> owner = scene();
+    if (owner && owner->pBulletManager) {
+        owner->pBulletManager->UpdateProjectile(projectileId, x, y, z, directionX, directionY, directionZ);
+    }
+}
+
+void GameCommandHandler::OnProjectileDetonate(int32_t projectileId, double x, double y, double z, bool detonated,
+                                              bool destroyed, const std::vector<int32_t>& usersDamaged) {
+    const Ref<GameScene> owner = scene();
+    const Ref<Projectile> projectile =
+        owner && owner->pBulletManager ? owner->pBulletManager->GetProjectile(projectileId) : nullptr;
+    if (projectile) {
+        projectile->Detonate(x, y, z, detonated, destroyed, usersDamaged);
     }
 }
 

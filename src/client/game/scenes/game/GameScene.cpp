@@ -29,6 +29,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/particles/VoxelGibMesh.h"
+#include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -112,7 +113,8 @@ void GameScene::OnConstructed() {
     pEmitter = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<VoxelGibMesh>(), DEBRIS_VIEW_ID);
     BaseScene::OnConstructed();
     pDropManager = New<DropManager>(Ref<GameScene>(this));
-    NotBuiltYet("projectiles, floating damage numbers and the pet roster of play scenes");
+    pBulletManager = New<BulletManager>(pKorvaneView);
+    NotBuiltYet("floating damage numbers and the pet roster of play scenes");
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
     level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
@@ -155,6 +157,9 @@ void GameScene::Update(double time, double deltaTime) {
     }
     if (mMeshAlphaRenderBatch) {
         mMeshAlphaRenderBatch->Update(time, deltaTime);
+    }
+    if (pBulletManager) {
+        pBulletManager->Update(time, deltaTime);
     }
     if (pDropManager) {
         pDropManager->Update(time, deltaTime);
@@ -731,6 +736,9 @@ void GameScene::OnDispose() {
     }
     if (Ref<DropManager> drops = std::move(pDropManager)) {
         drops->Dispose();
+    }
+    if (Ref<BulletManager> bullets = std::move(pBulletManager)) {
+        bullets->Dispose();
     }
     mPhysicsSolver = nullptr;
 }

@@ -19,6 +19,7 @@ class ChatLogDisplayer;
 class CustomCamera3D;
 class CustomMouseMeshCollision;
 class CustomPhysics;
+class BulletManager;
 class DropManager;
 class GameCommandHandler;
 class GameObject;
@@ -78,6 +79,7 @@ public:
     /// Voxel debris over a robot that loses health.
     Ref<BaseMeshParticleSpawner> pEmitter;
     Ref<DropManager> pDropManager;
+    Ref<BulletManager> pBulletManager;
     /// The last room state received: -1 limbo, 0 in round, 1 end, 2 post-round.
     int32_t pGameRoomState = 0;
     /// Set by the mode: the roster of robots, the own robot's input and the binding of the room's commands.

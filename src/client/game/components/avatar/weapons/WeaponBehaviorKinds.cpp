@@ -1,6 +1,8 @@
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/weapons/WeaponFireRateController.h"
 #include "client/game/components/objects/BehaviorType.h"
 
 namespace tl {
@@ -10,6 +12,26 @@ RangeWeaponBehavior::RangeWeaponBehavior(bool isUserControlled)
 
 RangeWeaponBehavior::RangeWeaponBehavior(int32_t type, bool isUserControlled)
     : WeaponBehavior(type, isUserControlled) {}
+
+void RangeWeaponBehavior::OnInitialize() {
+    WeaponBehavior::OnInitialize();
+    if (pWeaponCatalogItem) {
+        pFireRateController = New<WeaponFireRateController>(pRobotAvatar.lock(), pWeaponCatalogItem, bulletItem());
+    }
+}
+
+void RangeWeaponBehavior::OnInnerUpdate(double time, double /*deltaTime*/) {
+    if (pFireRateController) {
+        pFireRateController->Update(time);
+    }
+}
+
+void RangeWeaponBehavior::OnDispose() {
+    if (Ref<WeaponFireRateController> controller = std::move(pFireRateController)) {
+        controller->Dispose();
+    }
+    WeaponBehavior::OnDispose();
+}
 
 void RangeWeaponBehavior::ShowFireEffect() {
     NotBuiltYet("the shots of ranged weapons and their presentation");

@@ -14,6 +14,10 @@ public:
 
 protected:
     RangeWeaponBehavior(int32_t type, bool isUserControlled);
+    /// Makes the weapon's fire-rate controller once the weapon and its bullet are known.
+    void OnInitialize() override;
+    void OnInnerUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
 };
 
 /// The machine gun (type 0): it fires while the trigger is held and spins its barrel.

@@ -18,6 +18,11 @@ public:
     void PostUpdate(double time, double deltaTime);
     void Reset(bool instant);
     void Dispose() override {}
+
+    /// The frame time of the own robot's latest confirmed hit, and its damage as a share of the weapon's; the
+    /// hit marker fades from them.
+    double pLastHitTime = 0;
+    double pLastHitDamageRatio = 0;
 };
 
 }  // namespace tl

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "LobbyNetWorld.h"
+#include "base/ByteArray.h"
+#include "client/arena/ArenaTestWorld.h"
+#include "client/game/components/avatar/presentation/RobotAvatarInvincibleEffectBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponFireRateController.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/projectiles/BulletManager.h"
+#include "client/game/components/projectiles/Projectile.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/doors/WorldItemRotatingDoorRenderer.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+
+namespace tl {
+namespace {
+
+using test::BOB_ACTOR_ID;
+using test::LobbyNetFixture;
+using test::PlacedItem;
+using test::RoomTestScene;
+using test::WireTestClient;
+
+constexpr int32_t GROUND = 3;
+constexpr int32_t DOOR_X = 24;
+constexpr int32_t DOOR_Z = 30;
+constexpr int32_t DOOR_HEIGHT = 3;
+constexpr int32_t BLASTER = 1;
+constexpr int32_t BLASTER_SKIN = 301;
+constexpr int32_t HAMMER = 4;
+constexpr int32_t ROCKET = 5;
+constexpr int32_t UNKNOWN_WEAPON = 999;
+
+using RoomItemsTest = LobbyNetFixture;
+
+/// A meadow with a door in front of the own robot, whose model is at hand.
+Ref<UserArenaValueObject> MeadowWithADoor() {
+    test::LoadArenaCatalogues();
+    test::RegisterCompiledModels("world");
+    Ref<UserArenaValueObject> record = test::FlatMeadow(GROUND - 1);
+    record->ParsedMeshesData = {PlacedItem("world_item_door", DOOR_X, GROUND, DOOR_Z, DOOR_HEIGHT)};
+    return record;
+}
+
+Ref<WorldItemDoorBehavior> DoorOf(const RoomTestScene& scene) {
+    const Ref<VoxelMeshObject> item = scene.pArena->GetMeshAt(DOOR_X, GROUND, DOOR_Z);
+    return item ? As<WorldItemDoorBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR)) : nullptr;
+}
+
+WireObject DoorPush(int32_t y, int32_t state) {
+    WireObject door;
+    door.putInt("x", DOOR_X);
+    door.putInt("y", y);
+    door.putInt("z", DOOR_Z);
+    door.putInt("s", state);
+    return door;
+}
+
+int32_t ServerIdOf(const RoomTestScene& scene, int32_t actorId) {
+    const Ref<GameModeUserData> record = scene.pRemoteRobotController->GetGameUserByActorId(actorId);
+    return record ? record->SmartfoxUserId : -1;
+}
+
+TEST_F(RoomItemsTest, ADoorFollowsTheRoomFromItsEntryStateThroughEveryPlayersTaps) {
+    // Bob opens the door before the player comes: the room's entry state carries it.
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    bob->SendExtension("iwwi", DoorPush(GROUND, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
+    Ref<RoomTestScene> scene = EnterRoom(MeadowWithADoor());
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    const Ref<WorldItemDoorBehavior> door = DoorOf(*scene);
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(frameUntil([&] { return door->renderer() != nullptr; })) << "the door's model has its hinge";
+    ASSERT_TRUE(frameUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }));
+    ASSERT_TRUE(frameUntil([&] { return door->renderer()->angle() == WorldItemRotatingDoorRenderer::OPEN_ANGLE; }));
+    world.save("room_door_open");
+
+    // The player's tap only asks; the door turns when the room answers, to the sender too.
+    door->TapSuccess();
+    EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_OPENED) << "nothing moves before the room says so";
+    ASSERT_TRUE(frameUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }));
+    ASSERT_TRUE(frameUntil([&] { return door->renderer()->angle() == 0; }));
+    world.save("room_door_closed");
+
+    // Bob names the door's top cell: any cell of the door turns it; a cell beside it turns nothing.
+    bob->SendExtension("iwwi", DoorPush(GROUND + DOOR_HEIGHT, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
+    bob->SendExtension("iwwi", DoorPush(GROUND + DOOR_HEIGHT - 1, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
+    ASSERT_TRUE(frameUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }));
+}
+
+TEST_F(RoomItemsTest, ADoorPlacedWithoutAKnownStateClosesOnItsFirstTapInTestPlay) {
+    Ref<RoomTestScene> scene = EnterRoom(MeadowWithADoor());
+    ASSERT_TRUE(scene);
+    const Ref<WorldItemDoorBehavior> door = DoorOf(*scene);
+    ASSERT_TRUE(door);
+    ASSERT_TRUE(frameUntil([&] { return door->renderer() != nullptr; }));
+    EXPECT_EQ(door->state(), 0);
+    scene->pArena->setWorldClientTestMode(true);
+    door->TapSuccess();
+    EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_CLOSED) << "no known state: the first tap closes";
+    door->TapSuccess();
+    EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_OPENED);
+    door->setState(7);
+    EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_OPENED) << "an unknown state is ignored";
+}
+
+/// "prc" as the room sends it: a shot from (100, 40, 100) at (300, 40, 100).
+WireObject ShotPush(int32_t shooter, int32_t projectileId, int32_t weapon, int32_t skin = -1) {
+    WireObject shot;
+    shot.putInt("su", shooter);
+    shot.putInt("tu", -1);
+    shot.putInt("pi", projectileId);
+    shot.putInt("wi", weapon);
+    shot.putInt("wsi", skin);
+    shot.putDouble("sx", 100);
+    shot.putDouble("sy", 40);
+    shot.putDouble("sz", 100);
+    shot.putDouble("tx", 300);
+    shot.putDouble("ty", 40);
+    shot.putDouble("tz", 100);
+    return shot;
+}
+
+WireObject DetonationPush(int32_t projectileId, bool detonated, bool destroyed, std::vector<int32_t> damaged) {
+    ByteArray bytes;
+    bytes.writeShort(1);
+    bytes.writeInt(projectileId);
+    bytes.writeByte(detonated ? 1 : 0);
+    bytes.writeByte(destroyed ? 1 : 0);
+    bytes.writeFloat(150);
+    bytes.writeFloat(40);
+    bytes.writeFloat(100);
+    bytes.writeByte(static_cast<int8_t>(damaged.size()));
+    for (const int32_t id : damaged) {
+        bytes.writeInt(id);
+    }
+    WireObject push;
+    push.putBytes("ba", bytes.bytes());
+    return push;
+}
+
+TEST_F(RoomItemsTest, TheRoomsProjectilesFlyChangeCourseAndEndOnTheirDetonation) {
+    test::LoadRobotCatalogues();
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return ServerIdOf(*scene, BOB_ACTOR_ID) >= 0; }));
+    const int32_t bobId = ServerIdOf(*scene, BOB_ACTOR_ID);
+    const Ref<BulletManager>& bullets = scene->pBulletManager;
+    ASSERT_TRUE(bullets);
+
+    Push("prc", ShotPush(bobId, 41, BLASTER, BLASTER_SKIN));
+    const Ref<Projectile> shot = bullets->GetProjectile(41);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->getClass(), "ProjectileLinear") << "an aimed weapon's shot flies straight";
+    EXPECT_EQ(shot->pShooterId, bobId);
+    EXPECT_DOUBLE_EQ(shot->speed(), 900) << "the weapon's bullet speed";
+    EXPECT_NEAR(shot->dirX(), 1, 1e-9);
+    EXPECT_NEAR(shot->pPosX, 100, 1e-9);
+    frames(3);
+    EXPECT_GT(shot->pPosX, 100) << "it flies towards its target";
+    EXPECT_NEAR(shot->pPosZ, 100, 1e-6);
+
+    // The room puts it back on a course: from (120, 40, 100) along +Z.
+    WireObject course;
+    course.putInt("pi", 41);
+    course.putDouble("x", 120);
+    course.putDouble("y", 40);
+    course.putDouble("z", 100);
+    course.putDouble("dx", 0);
+    course.putDouble("dy", 0);
+    course.putDouble("dz", 1);
+    Push("pru", course);
+    EXPECT_NEAR(shot->pPosX, 120, 1e-9);
+    EXPECT_NEAR(shot->dirZ(), 1, 1e-9);
+
+    Push("prd", DetonationPush(41, true, false, {bobId}));
+    EXPECT_EQ(bullets->GetProjectile(41), shot) << "an explosion alone leaves it flying";
+    Push("prd", DetonationPush(41, true, true, {}));
+    EXPECT_FALSE(bullets->GetProjectile(41));
+    EXPECT_FALSE(shot->pInUse) << "back in the pool";
+    Push("prd", DetonationPush(41, true, true, {}));
+    Push("pru", course);
+    EXPECT_FALSE(bullets->GetProjectile(41)) << "a push for an ended projectile changes nothing";
+
+    // Melee weapons have no projectile, unknown weapons none either; a homing weapon's shot steers.
+    Push("prc", ShotPush(bobId, 42, HAMMER));
+    Push("prc", ShotPush(bobId, 43, UNKNOWN_WEAPON));
+    EXPECT_TRUE(bullets->pActiveProjectiles().empty());
+    Push("prc", ShotPush(bobId, 44, ROCKET));
+    const Ref<Projectile> rocket = bullets->GetProjectile(44);
+    ASSERT_TRUE(rocket);
+    EXPECT_EQ(rocket->getClass(), "ProjectileHoming");
+
+    // The scene's end ends the projectiles still flying.
+    bullets->Clean();
+    EXPECT_TRUE(bullets->pActiveProjectiles().empty());
+    EXPECT_FALSE(rocket->pInUse);
+}
+
+TEST_F(RoomItemsTest, AProjectileThatOutlivesItsBulletsTimeoutEndsWithoutAWord) {
+    test::LoadRobotCatalogues();
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    Push("prc", ShotPush(-7, 51, BLASTER, BLASTER_SKIN));
+    const Ref<Projectile> shot = scene->pBulletManager->GetProjectile(51);
+    ASSERT_TRUE(shot);
+    ASSERT_GT(shot->pCatalogItem->Timeout, 0);
+    EXPECT_TRUE(frameUntil([&] { return !scene->pBulletManager->GetProjectile(51); }, 10000));
+    EXPECT_FALSE(shot->pInUse);
+}
+
+TEST(WeaponFireRateControllerTest, AnotherPlayersReportedShotsEmptyTheClipAndTheReloadRefillsIt) {
+    auto weapon = New<VehicleWeaponCatalogItemValueObject>();
+    weapon->ClipSize = 3;
+    weapon->FireRate = 250;
+    weapon->ReloadTime = 1200;
+    auto controller = New<WeaponFireRateController>(nullptr, weapon, nullptr);
+    std::vector<std::pair<int32_t, int32_t>> changes;
+    int32_t shots = 0;
+    controller->pStateChanged->add(Callback<void(int32_t, int32_t)>(
+        [&changes](int32_t now, int32_t before) { changes.emplace_back(now, before); }));
+    controller->pBulletFired->add(Callback<void()>([&shots] { ++shots; }));
+
+    controller->FakeFire();
+    controller->FakeFire();
+    EXPECT_EQ(controller->pUsedAmmo, 2);
+    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_IDLE) << "no timing or state check";
+    controller->FakeFire();
+    EXPECT_EQ(shots, 3);
+    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_RELOADING);
+    EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
+    controller->Update(10'000);
+    controller->Update(10'000 + 1199);
+    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_RELOADING);
+    controller->Update(10'000 + 1200);
+    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_IDLE);
+    EXPECT_EQ(controller->pUsedAmmo, 0);
+
+    // A weapon of no clip reloads after every shot, without counting one.
+    weapon->ClipSize = WeaponFireRateController::UNLIMITED_CLIP;
+    auto single = New<WeaponFireRateController>(nullptr, weapon, nullptr);
+    single->FakeFire();
+    EXPECT_EQ(single->pUsedAmmo, 0);
+    EXPECT_EQ(single->pState, WeaponFireRateController::STATE_RELOADING);
+    controller->Dispose();
+    single->Dispose();
+}
+
+TEST_F(RoomItemsTest, ARespawnedRobotGlowsUntilThePlayerIsPlayingAgain) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return ServerIdOf(*scene, BOB_ACTOR_ID) >= 0; }));
+    const int32_t bobId = ServerIdOf(*scene, BOB_ACTOR_ID);
+    const Ref<RobotAvatar> robot = scene->pRemoteRobotController->pAvatarMap.at(bobId);
+    auto state = [&](int8_t value) {
+        ByteArray bytes;
+        bytes.writeInt(bobId);
+        bytes.writeByte(1);
+        bytes.writeByte(5);
+        bytes.writeByte(value);
+        WireObject push;
+        push.putBytes("ba", bytes.bytes());
+        Push("pls", push);
+    };
+    state(2);
+    state(4);
+    const auto glow =
+        As<RobotAvatarInvincibleEffectBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE));
+    ASSERT_TRUE(glow);
+    ASSERT_TRUE(frameUntil([&] { return glow->glowAlpha() > 0; }));
+    state(2);
+    state(4);
+    EXPECT_EQ(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE), glow) << "a second respawn restarts it";
+    state(1);
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE));
+}
+
+}  // namespace
+}  // namespace tl
