@@ -5,12 +5,18 @@
 #include <cmath>
 #include <cstdint>
 
+#include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/lobby/process/ProcessMoveForwardCamera.h"
+#include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/lobby/LobbyWorld.h"
 #include "client/managers/popups/PopupManager.h"
@@ -21,6 +27,7 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "engine3d/CustomCamera3D.h"
 #include "platform/stage/KeyCode.h"
 
 namespace tl {
@@ -188,6 +195,7 @@ TEST_F(LobbyStartUpTest, AnErrorParkedBeforeTheLobbyIsShownOnceOnArrivalAndTheRo
 }
 
 TEST_F(LobbyStartUpTest, AFirstSessionsFirstVisitPlaysTheIntroductionBeforeJoiningTheRoom) {
+    world.registerHudLayouts();
     UserSessionHelper::pSession->pIsFirstSession = true;
     UserSessionHelper::pSession->pFirstTimeInLobby = true;
     Ref<LobbyScene> scene = world.enterLobby();
@@ -198,9 +206,85 @@ TEST_F(LobbyStartUpTest, AFirstSessionsFirstVisitPlaysTheIntroductionBeforeJoini
     EXPECT_FALSE(scene->pInputScheme->enabled()) << "the player cannot drive meanwhile";
     // The title's 2 + 2 + 2 seconds, its fade-out and the return, two greetings and the bars: about 15 s.
     world.frames(170, 100);
+    EXPECT_EQ(scene->pHud->title()->alpha(), 0) << "the title has faded out";
+    EXPECT_FALSE(scene->pHud->title()->visible());
     EXPECT_FALSE(scene->introFlow());
     EXPECT_TRUE(scene->isJoiningRoom());
     EXPECT_TRUE(scene->pInputScheme->enabled());
+}
+
+TEST_F(LobbyStartUpTest, AReturningPlayerGetsTheRememberedScreensBackOnceAndAFirstSessionKeepsThemForLater) {
+    // A browser opened from an overlay that itself came from a browser of the menu overlay.
+    auto menu = New<ChoiceOverlayConfigurationLobby>(nullptr, 0);
+    auto outerBrowser = New<BrowserConfiguration>();
+    outerBrowser->pParent = menu;
+    auto inner = New<ChoiceOverlayConfigurationBuild>(nullptr, 0);
+    inner->pBrowserParent = outerBrowser;
+    auto browser = New<BrowserConfiguration>();
+    browser->pParent = inner;
+    auto overlay = New<ChoiceOverlayConfigurationShop>(nullptr, 0);
+    const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
+
+    UserSessionHelper::pBrowser->pLast = browser;
+    UserSessionHelper::pChoiceSessionHelper->pLast = overlay;
+    session->pShouldOpenCreateRate = true;
+    session->pIsFirstSession = true;
+    ASSERT_TRUE(world.enterLobby());
+    EXPECT_EQ(UserSessionHelper::pChoiceSessionHelper->pLast, overlay) << "a first session leaves it for later";
+    EXPECT_TRUE(session->pShouldOpenCreateRate);
+    EXPECT_EQ(browser->pParent, inner);
+
+    session->pIsFirstSession = false;
+    ASSERT_TRUE(world.enterLobby());
+    EXPECT_FALSE(UserSessionHelper::pChoiceSessionHelper->pLast) << "opened and forgotten";
+    EXPECT_FALSE(session->pShouldOpenCreateRate);
+    EXPECT_EQ(browser->pParent, menu) << "the browser's close leads to the outermost overlay of its chain";
+    EXPECT_EQ(LobbyScene::OutermostOverlayOf(menu), menu);
+    EXPECT_FALSE(LobbyScene::OutermostOverlayOf(nullptr));
+    UserSessionHelper::pBrowser->pLast = nullptr;
+}
+
+TEST_F(LobbyStartUpTest, TheIntroductionFliesTheCameraFromHighOverTheGuideBackToThePlayersRobot) {
+    world.registerHudLayouts();
+    UserSessionHelper::pSession->pIsFirstSession = true;
+    UserSessionHelper::pSession->pFirstTimeInLobby = true;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene && scene->introFlow());
+    const Ref<LobbyRobotBaseNPCBehavior> guide =
+        As<LobbyRobotBaseNPCBehavior>(scene->pArena->GetWorldItemBehaviorByUniqueId(LobbyIntroFlow::GUIDE_UNIQUE_ID));
+    ASSERT_TRUE(guide && guide->robot()) << "the plaza has its guide";
+    Vec3 guideAt;
+    guide->robot()->getPosition(guideAt, false);
+    auto cameraAt = [&] {
+        Vec3 at;
+        scene->pCamera->getPosition(at, false);
+        return at;
+    };
+    auto distance = [](const Vec3& a, const Vec3& b) {
+        return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+    };
+
+    world.frames(2);
+    ASSERT_TRUE(scene->pHud->mainUIContainer()) << "main";
+    ASSERT_TRUE(scene->pHud->title()) << "title";
+    const Vec3 start = cameraAt();
+    EXPECT_NEAR(distance(start, guideAt), LobbyIntroFlow::ORBIT_DISTANCE, 25) << "it starts in orbit round the guide";
+    EXPECT_GT(start.y, guideAt.y + 400) << "swung up high";
+    EXPECT_TRUE(scene->pMainUserRobot->avoidRendering()) << "the player's robot is teleported in later";
+    world.save("lobby_intro_flight_start");
+
+    world.frames(30, 100);
+    const Vec3 mid = cameraAt();
+    const double flown = distance(mid, start);
+    EXPECT_NEAR(flown, 3000 * ProcessMoveForwardCamera::SPEED_PER_MS, 40) << "straight ahead at a steady speed";
+    EXPECT_LT(distance(mid, guideAt), distance(start, guideAt));
+    EXPECT_GT(scene->pHud->title()->alpha(), 0) << "the title fades in over the flight";
+    world.save("lobby_intro_flight_title");
+
+    world.frames(70, 100);
+    EXPECT_FALSE(scene->pMainUserRobot->avoidRendering()) << "shown again";
+    EXPECT_LT(distance(cameraAt(), scene->pMainUserRobot->position()), 400) << "back behind the player's robot";
+    world.save("lobby_intro_greeting");
 }
 
 }  // namespace

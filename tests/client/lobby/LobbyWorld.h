@@ -8,12 +8,16 @@
 #include <sstream>
 #include <string>
 
+#include "base/Amf3.h"
 #include "base/ByteArray.h"
 #include "base/Json.h"
+#include "base/Zlib.h"
+#include "base/containers/ArrayCollectionProxy.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
@@ -27,6 +31,7 @@
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/ContentStorage.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl::test {
@@ -59,6 +64,37 @@ inline void LoadLobbyCatalogues() {
     load(CatalogsModel::pGameParameters, "gameParameters.json");
 }
 
+/// The seven characters' robots of the season, loaded under their resource ids as the lobby's preload leaves them.
+inline void LoadCharacterRobots() {
+    test::LoadRobotCatalogues();
+    const Ref<SeasonManager>& seasons = SeasonManager::GetInstance();
+    for (const std::string& id :
+         {seasons->GetVuzVehicleFile(), seasons->GetVuveVehicleFile(), seasons->GetZudedVehicleFile(),
+          seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile(), seasons->GetViveroVehicleFile(),
+          seasons->GetZoriruVehicleFile()}) {
+        const std::string path = "build/content/assets/robots/" + id + ".vehicle";
+        ResourceManager::GetInstance()
+            ->AddDynamicResource(id, std::nullopt, "byte-array")
+            ->setContent(Value(ReadWholeFile(path.c_str())));
+    }
+}
+
+/// A compiled layout of the pack under its resource id, loaded, as the content server hands it over. Its pictures
+/// are not registered: images stay empty, so tests see the components but not the art.
+inline void RegisterCompiledLayout(const std::string& id) {
+    if (ResourceManager::GetInstance()->GetResource(id)) {
+        return;
+    }
+    const std::string path = "build/content/assets/ui/jsonspritec/" + id + "_sd.jsonC";
+    Result<Bytes> inflated = ZlibInflate(ReadWholeFile(path.c_str()));
+    ASSERT_TRUE(inflated) << path;
+    Amf3ClassTable classes;
+    ArrayCollectionProxy::RegisterIn(classes);
+    Result<Value> layout = DecodeAmf3(inflated.value(), &classes);
+    ASSERT_TRUE(layout) << path;
+    ResourceManager::GetInstance()->AddDynamicResource(id, std::nullopt, "jsonC")->setContent(layout.value());
+}
+
 /// A signed-in player with one robot, the compiled lobby world under its resource id, loaded, as the content
 /// server hands it over, and a lobby connection that is up through a socket that the test plays. Nobody answers
 /// the room's join unless a test does, so the player drives alone while the join waits.
@@ -66,8 +102,10 @@ class LobbyWorld : public PlaySceneWorld {
 public:
     LobbyWorld() {
         LoadLobbyCatalogues();
+        LoadCharacterRobots();
         ConnectionController::ResetInstance();
         ServiceManager::pConfigService = New<ConfigService>();
+        ContentStorage::Initialize();
         ServiceManager::pDistributorService = New<DistributorService>();
         auto node = New<ServerInfo>();
         node->pHost = "127.0.0.1";
@@ -86,6 +124,15 @@ public:
         connectLobby();
     }
 
+    /// The lobby HUD's layouts, for tests of its components (without their pictures).
+    void registerHudLayouts() {
+        mHudLayouts = true;
+        for (const char* layout : {"lobby_hud_json_sprite", "jsonsprite.chatlog.chat_log_json_sprite",
+                                   "jsonsprite.chatlog.chat_log_item_json_sprite", "notification_icon_json_sprite"}) {
+            RegisterCompiledLayout(layout);
+        }
+    }
+
     /// The lobby connection, logged in as the player.
     void connectLobby() {
         lobby = New<SFSLobbyConnection>(lobbySocket);
@@ -102,11 +149,23 @@ public:
     Ref<ScriptedServerSocket> lobbySocket = New<ScriptedServerSocket>();
     Ref<SFSLobbyConnection> lobby;
 
+private:
+    bool mHudLayouts = false;
+
+public:
     ~LobbyWorld() {
         if (BaseScene::current()) {
             BaseScene::current()->Dispose();
         }
+        // Calls that the HUD left for the next frame run while this world's stage still turns, so that the next
+        // world's stage gets them.
+        frames(2);
         ConnectionController::ResetInstance();
+        ContentStorage::Reset();
+        if (mHudLayouts) {
+            // The other tests of the program build their HUD parts without art.
+            ResourceManager::GetInstance()->Reset();
+        }
         ServiceManager::pConfigService = nullptr;
         ServiceManager::pDistributorService = nullptr;
         UserSessionHelper::pSession->pFirstTimeInLobby = false;

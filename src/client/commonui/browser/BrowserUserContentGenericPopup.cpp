@@ -9,4 +9,9 @@ void BrowserUserContentGenericPopup::OpenWith(const Ref<UserContentValueObject>&
     NotBuiltYet("creation detail popups");
 }
 
+void BrowserUserContentGenericPopup::OpenWithQueue(const Ref<UserContentValueObject>& /*content*/,
+                                                   const Ref<PopupQueueHandler>& /*queue*/) {
+    NotBuiltYet("creation detail popups");
+}
+
 }  // namespace tl

@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class BrowserConfiguration;
+
 /// What the choice overlay offers: the tiles of one theme and what happens when it closes.
 class ChoiceOverlayConfiguration : public virtual Object {
 public:
@@ -15,6 +17,8 @@ public:
 
     Callback<void()> pOnClose;
     int32_t pStartIndex = 0;
+    /// The browser that the overlay was opened from; null for none.
+    Ref<BrowserConfiguration> pBrowserParent;
 };
 
 /// The places to explore: worlds and homes of other players.

@@ -3,27 +3,34 @@
 #include <string>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/worlditems/handlers/base/BaseProcessCameraReturn.h"
+#include "client/game/components/worlditems/handlers/intro/IntroCameraProcesses.h"
+#include "client/game/components/worlditems/handlers/intro/IntroRobotProcesses.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/lobby/process/IntroProcessBlackBars.h"
+#include "client/game/scenes/lobby/process/ProcessMoveForwardCamera.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/managers/localization/Localize.h"
-#include "client/managers/tooltips/BaseTooltip.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
-#include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/process/ProcessDelay.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessAlphaDisplayObject.h"
+#include "client/utils/process/specific/ProcessBundle.h"
 #include "client/utils/process/specific/ProcessCallback.h"
 #include "client/utils/process/specific/ProcessTeleportEffectOnRobot.h"
 #include "client/utils/string/StringFormatter.h"
@@ -67,6 +74,7 @@ void LobbyIntroFlow::takeControlsAway() {
     KorvaneHolderGestureController::GetInstance()->setEnabled(false);
     if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
         root->touchable = false;
+        root->HideActivityBar();
     }
     if (scene && scene->pHud) {
         if (const Ref<DisplayObject>& main = scene->pHud->mainUIContainer()) {
@@ -77,7 +85,30 @@ void LobbyIntroFlow::takeControlsAway() {
             title->setVisible(true);
         }
     }
-    if (mGuide) {
+    if (mRobot) {
+        if (auto camera = As<RobotAvatarDynamicCameraBehavior>(
+                mRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_DYNAMIC))) {
+            camera->RemoveCameraBehavior();
+        }
+    }
+    setGuideActive(false);
+}
+
+void LobbyIntroFlow::setGuideActive(bool active) {
+    if (!mGuide) {
+        return;
+    }
+    const Ref<RobotAvatar>& guide = mGuide->robot();
+    const Ref<Behavior> lookAt = guide ? guide->GetBehaviorByType(BehaviorType::BEHAVIOR_LOOK_AT_BY_DISTANCE) : nullptr;
+    if (active) {
+        if (lookAt) {
+            lookAt->Activate(HIDDEN_BY_INTRO);
+        }
+        mGuide->Activate(HIDDEN_BY_INTRO);
+    } else {
+        if (lookAt) {
+            lookAt->Deactivate(HIDDEN_BY_INTRO);
+        }
         mGuide->Deactivate(HIDDEN_BY_INTRO);
     }
 }
@@ -85,68 +116,53 @@ void LobbyIntroFlow::takeControlsAway() {
 void LobbyIntroFlow::buildSteps() {
     const Ref<LobbyScene> scene = mScene.lock();
     const Ref<LobbyHUD> hud = scene ? scene->pHud : nullptr;
-    Ref<LobbyIntroFlow> self(this);
-    mQueue = New<ProcessQueue>();
-    auto step = [&](Callback<void()> work) {
-        mQueue->Register(New<ProcessCallback>(std::move(work)));
-    };
-    step([] { NotBuiltYet("the lobby intro's camera flight over the plaza"); });
-    step([hud] {
-        if (hud) {
-            hud->ShowBlackBars(0);
-        }
-    });
-    step([self] { self->showOwnRobot(false); });
-    if (hud && hud->title()) {
-        mQueue->Register(New<ProcessAlphaDisplayObject>(hud->title(), 0, 1, TITLE_FADE_IN_MS, TITLE_FADE_IN_DELAY_MS));
-        mQueue->Register(New<ProcessDelay>(CAMERA_FLIGHT_MS - TITLE_FADE_IN_MS - TITLE_FADE_IN_DELAY_MS));
-        mQueue->Register(New<ProcessAlphaDisplayObject>(hud->title(), 1, 0, TITLE_FADE_OUT_MS));
-        mQueue->Register(New<ProcessDelay>(CAMERA_RETURN_MS - TITLE_FADE_OUT_MS));
+    const Ref<RobotAvatar> guide = mGuide ? mGuide->robot() : nullptr;
+    if (guide) {
+        guide->getPosition(mGuidePosition, false);
     }
-    step([] { TooltipManager::GetInstance()->ShowTooltips(); });
-    step([self] { self->showOwnRobot(true); });
+    if (mRobot) {
+        mRobot->getPosition(mOwnPosition, false);
+    }
+    mQueue = New<ProcessQueue>();
+    mQueue->Register(
+        New<IntroProcessCameraSetup>(mGuidePosition, mOwnPosition, ORBIT_YAW, ORBIT_PITCH, ORBIT_DISTANCE, 0, 0));
+    mQueue->Register(New<IntroProcessBlackBars>(true, 0));
+    mQueue->Register(New<IntroProcessRenderAvatar>(mRobot, false));
+    Ref<ProcessBundle> flight = New<ProcessBundle>();
+    flight->Register(New<ProcessMoveForwardCamera>(CAMERA_FLIGHT_MS));
+    Ref<ProcessBundle> back = New<ProcessBundle>();
+    if (hud && hud->title()) {
+        flight->Register(New<ProcessAlphaDisplayObject>(hud->title(), 0, 1, TITLE_FADE_IN_MS, TITLE_FADE_IN_DELAY_MS));
+        back->Register(New<ProcessAlphaDisplayObject>(hud->title(), 1, 0, TITLE_FADE_OUT_MS));
+    }
+    back->Register(New<ProcessCallback>(
+        Callback<void()>([] { Soma::GetInstance()->PlaySound(SoundConfig::INTRO_CAMERA_MOVEMENT_01()); })));
+    back->Register(New<BaseProcessCameraReturn>(CAMERA_RETURN_MS));
+    mQueue->Register(flight);
+    mQueue->Register(back);
+    mQueue->Register(New<ProcessCallback>(Callback<void()>([] { TooltipManager::GetInstance()->ShowTooltips(); })));
+    mQueue->Register(New<IntroProcessRenderAvatar>(mRobot, true));
     if (mRobot) {
         mQueue->Register(New<ProcessTeleportEffectOnRobot>(mRobot));
     }
     const std::string name = GameModels::pUser ? GameModels::pUser->UserName : std::string();
-    step([self, name] { self->say(FirstGreeting(name)); });
-    mQueue->Register(New<ProcessDelay>(GREETING_HOLD_MS + BETWEEN_GREETINGS_MS));
-    step([self] { self->say(localize("KT_LOBBY_INTRO_WELCOME_02")); });
-    mQueue->Register(New<ProcessDelay>(GREETING_HOLD_MS + BETWEEN_GREETINGS_MS));
-    step([hud] {
-        if (hud) {
-            hud->HideBlackBars(BARS_FADE_MS);
-        }
-    });
+    mQueue->Register(New<IntroProcessShowMessage>(guide, FirstGreeting(name)));
+    mQueue->Register(New<ProcessDelay>(BETWEEN_GREETINGS_MS));
+    mQueue->Register(New<IntroProcessShowMessage>(guide, localize("KT_LOBBY_INTRO_WELCOME_02")));
+    mQueue->Register(New<ProcessDelay>(BETWEEN_GREETINGS_MS));
+    mQueue->Register(New<IntroProcessBlackBars>(false, BARS_FADE_MS));
     mQueue->Register(New<ProcessDelay>(BARS_FADE_MS));
     mQueue->Start(Bind(this, &LobbyIntroFlow::onEnded));
-}
-
-void LobbyIntroFlow::say(const std::string& text) {
-    if (mGuide) {
-        mGuide->SayMessage(text);
-    }
-}
-
-void LobbyIntroFlow::showOwnRobot(bool visible) {
-    if (mRobot) {
-        mRobot->SetRenderingState(visible);
-    }
-    const Ref<LobbyScene> scene = mScene.lock();
-    if (scene && mRobot && mRobot->pGameModeData) {
-        if (auto tag = scene->pNameTagsTooltips.find(mRobot->pGameModeData->SmartfoxUserId);
-            tag != scene->pNameTagsTooltips.end()) {
-            tag->second->setVisible(visible);
-        }
-    }
 }
 
 void LobbyIntroFlow::onEnded() {
     Ref<LobbyIntroFlow> self(this);
     mRunning = false;
     mQueue = nullptr;
-    if (mGuide) {
-        mGuide->Activate(HIDDEN_BY_INTRO);
+    setGuideActive(true);
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (root) {
+        root->ShowActivityBar();
     }
     const Ref<LobbyScene> scene = mScene.lock();
     if (scene && scene->pHud) {
@@ -157,8 +173,11 @@ void LobbyIntroFlow::onEnded() {
         scene->pHud->Show(SHOW_HUD_MS);
     }
     KorvaneHolderGestureController::GetInstance()->setEnabled(true);
-    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+    if (root) {
         root->touchable = true;
+    }
+    if (mCamera) {
+        mCamera->setActive(true);
     }
     if (mInputScheme) {
         mInputScheme->Activate();

@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "base/Ref.h"
+#include "base/math/Vec3.h"
 
 namespace tl {
 
@@ -12,8 +13,9 @@ class LobbyScene;
 class ProcessQueue;
 class RobotAvatar;
 
-/// The first lobby visit of a player's first session: the lobby title fades in and out under cinematic bars, the
-/// player's robot is teleported in and the guide greets the player by name. The player cannot move or touch the
+/// The first lobby visit of a player's first session: under cinematic bars the camera flies over the plaza from
+/// high above the guide while the lobby title fades in and out, comes back to the player's robot, which is
+/// teleported in, and the guide greets the player by name. The player cannot move or touch the
 /// interface meanwhile; the completion callback runs at the end.
 class LobbyIntroFlow final : public virtual Object {
 public:
@@ -25,7 +27,10 @@ public:
     static constexpr double CAMERA_FLIGHT_MS = 6000;
     static constexpr double TITLE_FADE_OUT_MS = 750;
     static constexpr double CAMERA_RETURN_MS = 2000;
-    static constexpr double GREETING_HOLD_MS = 500;
+    /// Where the flight starts: this far from the guide, away from the player's robot, swung up and round.
+    static constexpr double ORBIT_DISTANCE = 1250;
+    static constexpr double ORBIT_YAW = 25;
+    static constexpr double ORBIT_PITCH = 30;
     static constexpr double BETWEEN_GREETINGS_MS = 2000;
     static constexpr double BARS_FADE_MS = 750;
     static constexpr double SHOW_HUD_MS = 1000;
@@ -44,8 +49,8 @@ public:
 private:
     void takeControlsAway();
     void buildSteps();
-    void say(const std::string& text);
-    void showOwnRobot(bool visible);
+    /// The guide and its turning towards the player, switched off while the camera flies.
+    void setGuideActive(bool active);
     void onEnded();
 
     Weak<LobbyScene> mScene;
@@ -56,6 +61,9 @@ private:
     Callback<void()> mCallback;
     bool mRunning = false;
     Ref<ProcessQueue> mQueue;
+    /// Read by the camera set-up when it runs.
+    Vec3 mGuidePosition;
+    Vec3 mOwnPosition;
 };
 
 }  // namespace tl

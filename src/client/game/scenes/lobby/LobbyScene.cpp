@@ -10,10 +10,17 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/StorageHandler.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/CreateRateMainPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/UserContentBackupRecoveryWarningPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
@@ -34,20 +41,26 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/managers/application/ApplicationRaterController.h"
+#include "client/managers/application/NativeApplicationController.h"
+#include "client/managers/crossproduct/CrossProductController.h"
+#include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
 #include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
+#include "client/managers/popups/transitions/NonePopupTransition.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/loader/GenericFileLoader.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/managers/timebased/events/EventManager.h"
+#include "client/managers/usercontent/UserContentBackupRecovery.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
@@ -76,7 +89,10 @@
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/storage/LoginHelper.h"
 #include "client/utils/storage/SmartSharedObject.h"
+#include "client/utils/storage/cache/LocalFileCache.h"
 #include "client/utils/voxel/VoxelComposition.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
@@ -552,10 +568,21 @@ void LobbyScene::OnIntroDone() {
 void LobbyScene::enqueueReturningPlayerPopups() {
     const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
     const Ref<UserModel>& user = GameModels::pUser;
-    NotBuiltYet("the remembered browser, the choice overlay to reopen, editor autosaves and the creation preview");
+    reopenLastBrowser();
+    if (Ref<ChoiceOverlayConfiguration> overlay =
+            std::exchange(UserSessionHelper::pChoiceSessionHelper->pLast, nullptr)) {
+        ChoiceOverlayBasePopup::OpenWith(overlay);
+    }
+    if (UserContentBackupRecovery::HasAnyUserContentBackup()) {
+        UserContentBackupRecoveryWarningPopup::OpenWithQueue(mPopupQueue,
+                                                             Bind(this, &LobbyScene::OnLoadPendingContent));
+    }
     if (session->pShouldOpenCreateRate) {
         session->pShouldOpenCreateRate = false;
-        NotBuiltYet("the create-and-rate popup");
+        CreateRateMainPopup::AddToPopupQueue(mPopupQueue);
+    }
+    if (Ref<UserContentValueObject> content = std::exchange(UserSessionHelper::pEditor->pToPreviewContent, nullptr)) {
+        BrowserUserContentGenericPopup::OpenWithQueue(content, mPopupQueue);
     }
     if (user && user->WeeklyWinners) {
         user->WeeklyWinners->TryToEnqueueWinners(mPopupQueue);
@@ -575,6 +602,32 @@ void LobbyScene::enqueueReturningPlayerPopups() {
     }
     if (user && user->Halvane) {
         user->Halvane->TryToEnqueue(mPopupQueue);
+    }
+}
+
+void LobbyScene::reopenLastBrowser() {
+    const Ref<BrowserConfiguration> browser = UserSessionHelper::pBrowser->pLast;
+    if (!browser) {
+        return;
+    }
+    browser->pParent = OutermostOverlayOf(browser->pParent);
+    BrowserBasePopup::OpenWith(browser, BrowserBasePopup::NO_INITIAL_CATEGORY,
+                               ClassOf<BasePopupTransition>::Of<NonePopupTransition>());
+}
+
+Ref<ChoiceOverlayConfiguration> LobbyScene::OutermostOverlayOf(Ref<ChoiceOverlayConfiguration> overlay) {
+    // An overlay opened from a browser leads back to that browser's own overlay, and so on outwards.
+    while (overlay && overlay->pBrowserParent) {
+        overlay = overlay->pBrowserParent->pParent;
+    }
+    return overlay;
+}
+
+void LobbyScene::OnLoadPendingContent(int32_t response) {
+    if (response == UserContentBackupRecoveryWarningPopup::ANSWER_YES) {
+        UserContentBackupRecovery::ProcessBackup();
+    } else {
+        UserContentBackupRecovery::Clean();
     }
 }
 
@@ -610,7 +663,25 @@ void LobbyScene::OnChromeBookQuestion(int32_t reply) {
 }
 
 void LobbyScene::OnPermissionsPrompt() {
-    NotBuiltYet("asking the platform for the storage permission from the lobby");
+    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
+    if (!storage || !storage->permissions) {
+        return;
+    }
+    storage->permissions->CheckAndRequest(Bind(this, &LobbyScene::OnPermissionsChanged));
+}
+
+void LobbyScene::OnPermissionsChanged() {
+    // What the permission allows decides where files are read and kept: every cache and loader starts again.
+    ContentStorage::ClearCaches();
+    LocalFileCache::Init();
+    NativeApplicationController::Init();
+    GenericFileLoader::InitializeLoaderSet();
+    ResourceManager::GetInstance()->RefreshExternalSources();
+    if (const Ref<CrossProductDataModel>& known = CrossProductController::pCrossProductDataModel) {
+        known->FetchData();
+        known->AddOrUpdateActiveUser();
+    }
+    LoginHelper::Save();
 }
 
 // Initialisation, frames and disposal.

@@ -8,6 +8,7 @@
 namespace tl {
 
 class BaseSeasonCatalogItemValueObject;
+class ChoiceOverlayConfiguration;
 class GameJoinerFlow;
 class LobbyHUD;
 class LobbyIntroFlow;
@@ -59,7 +60,15 @@ public:
     void OnIntroDone();
     /// The device-kind question's answer: 0 yes, 1 no (the lobby is rebuilt as Android's), 2 closed (asked again).
     void OnChromeBookQuestion(int32_t reply);
+    /// The storage permission's popup has closed: the platform is asked.
     void OnPermissionsPrompt();
+    /// The platform's answer is in: the file caches, loaders and known accounts start again under it.
+    void OnPermissionsChanged();
+    /// The answer to restoring an autosaved creation: 0 restores it, anything else forgets it.
+    void OnLoadPendingContent(int32_t response);
+    /// The overlay that a browser opened from `overlay` leads back to: through overlays opened from browsers,
+    /// outwards to the first that was not.
+    static Ref<ChoiceOverlayConfiguration> OutermostOverlayOf(Ref<ChoiceOverlayConfiguration> overlay);
 
     /// The anchor item for a previous scene id, or `NO_ANCHOR`.
     static int32_t AnchorForPreviousScene(int32_t previousScene);
@@ -86,6 +95,7 @@ protected:
 private:
     void buildWorld();
     void enqueueReturningPlayerPopups();
+    void reopenLastBrowser();
     void askDeviceKind();
     void createOwnRobot();
     void onRoomJoined();

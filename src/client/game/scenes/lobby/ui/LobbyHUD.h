@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
+#include "client/game/scenes/game/ui/ICinematicHUD.h"
 
 namespace tl {
 
@@ -15,7 +16,7 @@ class TweenAlpha;
 /// The lobby's HUD: besides what every play HUD has, the five main buttons that open the choice overlays, their
 /// badges, the lobby title and cinematic bars of the first visit's cut-scene, and the fade of the main controls
 /// while popups are open.
-class LobbyHUD final : public GameSceneHUD {
+class LobbyHUD final : public GameSceneHUD, public ICinematicHUD {
 public:
     static constexpr const char* LAYOUT = "lobby_hud_json_sprite";
     static constexpr double FADE_MS = 250;
@@ -32,8 +33,8 @@ public:
     void Hide() override;
     /// Shows the main buttons and fades them in over `duration` ms.
     void Show(double duration = FADE_MS) override;
-    void ShowBlackBars(double duration);
-    void HideBlackBars(double duration);
+    void ShowBlackBars(double duration) override;
+    void HideBlackBars(double duration) override;
     /// Works the badges out again from the quests and the collects.
     void RefreshBadges();
 
