@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -171,6 +172,8 @@ struct PresenceServer::Impl {
     void OnMessage(PresenceSession& session, int32_t type, const WireObject& content) {
         if (type == TYPE_AUTHENTICATE) {
             Authenticate(session, content);
+        } else if (type == TYPE_STATUS_QUERY) {
+            AnswerStatuses(session, content);
         } else if (type != TYPE_TOKEN_REFUSED) {
             LogInfo("presence: message type {} is not served", type);
         }
@@ -196,6 +199,25 @@ struct PresenceServer::Impl {
                 session.Send(TYPE_ONLINE_STATUS, StatusContent(friendId, *status));
                 SendTo(friendId, TYPE_ONLINE_STATUS, StatusContent(session.profileId, session.status));
             }
+        }
+    }
+
+    // The statuses of the friends among the profiles asked; nobody learns whether anyone else is online.
+    void AnswerStatuses(PresenceSession& session, const WireObject& content) {
+        const WireValue::Array& asked = content.getArray("pids");
+        if (session.profileId.empty() || asked.size() > MAX_QUERIED_PROFILES) {
+            LogWarn("presence: a status question of {} profiles from a socket {}signed in", asked.size(),
+                    session.profileId.empty() ? "not " : "");
+            return;
+        }
+        const std::vector<std::string> friends = social.FriendsOf(session.profileId);
+        for (const WireValue& id : asked) {
+            const std::string& profileId = id.asText();
+            if (std::ranges::find(friends, profileId) == friends.end()) {
+                continue;
+            }
+            const std::string* status = StatusOf(profileId);
+            session.Send(TYPE_ONLINE_STATUS, StatusContent(profileId, status ? *status : std::string(OFFLINE)));
         }
     }
 

@@ -28,6 +28,9 @@ public:
     static constexpr int32_t TYPE_DISCONNECT = 12;
     static constexpr int32_t TYPE_NOTIFICATION = 20;
     static constexpr int32_t TYPE_ONLINE_STATUS = 21;
+    /// "pids": profile ids whose statuses a signed-in socket asks; only friends are answered.
+    static constexpr int32_t TYPE_STATUS_QUERY = 22;
+    static constexpr size_t MAX_QUERIED_PROFILES = 500;
     static constexpr int32_t TYPE_TOKEN_REFUSED = 44;
     /// Answer codes of a refused authentication: 1 the token does not verify (a new one may), 2 it names
     /// another profile.

@@ -373,7 +373,9 @@ SocialReply SocialService::Membership(const AccessClaims& caller, const std::str
         const bool own = profileId == caller.profileId && !caller.vipTier.empty();
         return Ok({{"profileId", profileId},
                    {"currentTier", own ? json(caller.vipTier) : json(nullptr)},
-                   {"lastTierSecondsLeft", 0}});
+                   {"lastTierSecondsLeft", 0},
+                   {"timeoutDate", nullptr},
+                   {"purchasedDate", nullptr}});
     });
 }
 

@@ -24,10 +24,43 @@ void FriendSnapshotInfo::InitializeWithData(std::string face, std::string full, 
     mLoaded = true;
 }
 
-void FriendSnapshotInfo::Reset() {
+void FriendSnapshotInfo::InitializeWithoutData() {
+    mLoaded = true;
+}
+
+void FriendSnapshotInfo::Clean() {
     mFace.reset();
     mFull.reset();
     mGameId.reset();
+    mLoaded = false;
+}
+
+void FriendMembershipInfo::initializeWithData(const std::optional<std::string>& tier,
+                                              std::optional<int64_t> timeoutDate,
+                                              std::optional<int64_t> purchasedDate) {
+    if (mLoaded) {
+        return;
+    }
+    mTier = tier;
+    mTimeoutDate = timeoutDate;
+    mPurchasedDate = purchasedDate;
+    mLoaded = true;
+}
+
+void FriendMembershipInfo::initializeWithoutData() {
+    if (mLoaded) {
+        return;
+    }
+    mTier.reset();
+    mTimeoutDate.reset();
+    mPurchasedDate.reset();
+    mLoaded = true;
+}
+
+void FriendMembershipInfo::Clean() {
+    mTier.reset();
+    mTimeoutDate.reset();
+    mPurchasedDate.reset();
     mLoaded = false;
 }
 
@@ -43,17 +76,28 @@ void Friend::setSite(const std::optional<std::string>& site) {
     mSite = site ? std::optional<std::string>(Text::ToLower(*site)) : std::nullopt;
 }
 
+void Friend::setApplicationType(const std::string& rawApplicationType) {
+    mRawApplicationType = rawApplicationType;
+    mApplicationType = ApplicationId::GetHumanReadableGameId(rawApplicationType).value_or("");
+}
+
 void Friend::setConnectionStatus(const std::optional<std::string>& status) {
     mWasOnline = mOnline;
     const bool offline = !status || *status == DISCONNECTED_CAPS || *status == DISCONNECTED || *status == OFFLINE;
     mOnline = !offline;
-    if (!offline) {
-        mRawApplicationType = *status;
+    if (offline) {
+        mApplicationType.clear();
+    } else {
+        setApplicationType(*status);
     }
-    mApplicationType = offline ? std::string() : ApplicationId::GetHumanReadableGameId(*status).value_or("");
+    // Pictures and tier are loaded again for the new state; the relationship stays.
     if (mOnline != mWasOnline) {
-        mSnapshot.Reset();
-        mMembership.initializeWithoutData();
+        if (mSnapshot.isLoaded()) {
+            mSnapshot.Clean();
+        }
+        if (mMembership.isLoaded()) {
+            mMembership.Clean();
+        }
     }
 }
 

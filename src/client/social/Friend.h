@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "client/social/IFriend.h"
+#include "client/social/INotification.h"
 
 namespace tl {
 
@@ -24,8 +25,12 @@ public:
 /// A profile's avatar pictures.
 class FriendSnapshotInfo final {
 public:
+    /// Takes the three and marks the pictures loaded, also when they were.
     void InitializeWithData(std::string face, std::string full, std::string gameId);
-    void Reset();
+    /// Marks pictures that were not loaded as loaded, keeping what they hold: the profile has none to give.
+    void InitializeWithoutData();
+    /// Forgets the pictures, so that they are loaded again.
+    void Clean();
     const std::optional<std::string>& faceSnapshot() const { return mFace; }
     const std::optional<std::string>& fullSnapshot() const { return mFull; }
     const std::optional<std::string>& snapshotGameId() const { return mGameId; }
@@ -72,24 +77,28 @@ private:
     bool mLoaded = false;
 };
 
-/// A profile's VIP membership.
+/// A profile's VIP membership. Once loaded it keeps what it holds until it is cleaned: a new tier takes effect
+/// only on a membership cleaned first.
 class FriendMembershipInfo final {
 public:
-    void initializeWithData(std::optional<std::string> tier) {
-        mTier = std::move(tier);
-        mLoaded = true;
-    }
-    /// Clears the tier and marks the membership not loaded.
-    void initializeWithoutData() {
-        mTier.reset();
-        mLoaded = false;
-    }
+    /// Takes the tier and its dates (ms since 1970), unless the membership is loaded already.
+    void initializeWithData(const std::optional<std::string>& tier, std::optional<int64_t> timeoutDate = std::nullopt,
+                            std::optional<int64_t> purchasedDate = std::nullopt);
+    /// Marks a membership that was not loaded as loaded with no tier: the profile has none.
+    void initializeWithoutData();
+    /// Forgets the membership, so that it is loaded again.
+    void Clean();
     const std::optional<std::string>& tier() const { return mTier; }
+    /// When the membership ends and when it was bought, ms since 1970; none when the platform did not say.
+    const std::optional<int64_t>& timeoutDate() const { return mTimeoutDate; }
+    const std::optional<int64_t>& purchasedDate() const { return mPurchasedDate; }
     bool isLoaded() const { return mLoaded; }
     bool isVip() const { return VipTierConstants::IsValid(mTier); }
 
 private:
     std::optional<std::string> mTier;
+    std::optional<int64_t> mTimeoutDate;
+    std::optional<int64_t> mPurchasedDate;
     bool mLoaded = false;
 };
 
@@ -103,7 +112,9 @@ public:
     explicit Friend(std::string profileId) : mProfileId(std::move(profileId)) {}
 
     std::string profileId() const override { return mProfileId; }
+    void setProfileId(const std::string& profileId) override { mProfileId = profileId; }
     const std::optional<std::string>& name() const override { return mName; }
+    bool isFullyLoaded() const override { return mName.has_value(); }
     void setName(const std::optional<std::string>& name) override { mName = name; }
     std::string nameOrFallbackString() const override;
     const std::optional<std::string>& site() const override { return mSite; }
@@ -112,8 +123,10 @@ public:
     bool wasOnline() const override { return mWasOnline; }
     void setConnectionStatus(const std::optional<std::string>& status) override;
     const std::string& applicationType() const override { return mApplicationType; }
-    /// The last status text that put the profile online.
-    const std::string& rawApplicationType() const { return mRawApplicationType; }
+    void setApplicationType(const std::string& rawApplicationType) override;
+    const std::string& rawApplicationType() const override { return mRawApplicationType; }
+    const Ref<INotification>& lastActivity() const override { return mLastActivity; }
+    void setLastActivity(const Ref<INotification>& notification) override { mLastActivity = notification; }
     FriendSnapshotInfo& snapshot() override { return mSnapshot; }
     FriendMembershipInfo& membership() override { return mMembership; }
     FriendRelationshipInfo& relationship() override { return mRelationship; }
@@ -126,6 +139,7 @@ private:
     bool mWasOnline = false;
     std::string mApplicationType;
     std::string mRawApplicationType;
+    Ref<INotification> mLastActivity;
     FriendSnapshotInfo mSnapshot;
     FriendMembershipInfo mMembership;
     FriendRelationshipInfo mRelationship;

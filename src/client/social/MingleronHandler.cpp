@@ -1,5 +1,7 @@
 #include "client/social/MingleronHandler.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "client/online/services/ModerationService.h"
 #include "client/online/services/ServiceManager.h"
@@ -15,6 +17,7 @@
 #include "client/social/msgservice/MessagesHandler.h"
 #include "client/social/msgservice/MsgService.h"
 #include "client/social/notification/HalvaneNotification.h"
+#include "client/social/notification/NotificationChannel.h"
 #include "client/social/platform/EmailValidationService.h"
 #include "client/social/platform/FriendService.h"
 #include "client/social/platform/SessionService.h"
@@ -64,6 +67,7 @@ void MingleronHandler::Initialize(const Ref<Stage>& /*stage*/, const Ref<Moderat
     pFriendList = New<tl::FriendList>(mFriendFactory);
     mFriendListController = New<FriendListController>(mFriendFactory, pFriendList, mFriendService);
     mNotificationBroadcaster = New<NotificationBroadcaster>();
+    mNotificationChannel = New<NotificationChannel>();
     mMsgService = New<MsgService>(mFriendFactory, mSession);
     mConversationCache = New<ConversationCache>(mMsgService);
     // The friend list takes a status before the facade relays it: listeners compare online with was-online.
@@ -94,6 +98,7 @@ void MingleronHandler::prepareLogin() {
     mFriendFactory->resetCache();
     mConversationCache->clear();
     pFriendList->destroy();
+    mNotificationChannel->disconnect(true);
     mCommandsParamsHolder->pLoginTimeMark = Clock::ProcessMs();
     mCommandsParamsHolder->pManualLogout = false;
 }
@@ -107,6 +112,21 @@ void MingleronHandler::preProcessLogin() {
         mListening = true;
     }
     copyLists();
+    followFriends();
+}
+
+void MingleronHandler::followFriends() {
+    std::vector<std::string> friends;
+    for (const Ref<IFriend>& profile : pFriendList->friendList) {
+        friends.push_back(profile->profileId());
+    }
+    for (const std::string& followed : std::vector<std::string>(mNotificationChannel->followedProfiles().begin(),
+                                                                mNotificationChannel->followedProfiles().end())) {
+        if (std::ranges::find(friends, followed) == friends.end()) {
+            mNotificationChannel->disconnectFromProfileFriend(followed);
+        }
+    }
+    mNotificationChannel->connectToProfiles(friends);
 }
 
 void MingleronHandler::copyLists() {
@@ -172,6 +192,7 @@ void MingleronHandler::Logout(const Callback<void()>& /*callback*/, bool /*manua
         pFriendList->stopListeningForNewFriends(Ref<INewFriendListener>(this));
         mListening = false;
     }
+    mNotificationChannel->disconnect(true);
     mCommandsParamsHolder->pManualLogout = true;
     run<MingleronLogoutAction>();
 }
@@ -188,18 +209,7 @@ Ref<IFriend> MingleronHandler::GetUserFromCache(const std::string& profileId) {
 
 void MingleronHandler::GetVipStatus(const Callback<void(const std::optional<std::string>&, double)>& onStatus,
                                     const Callback<void()>& onFailure) {
-    Ref<SocialSession> session = GetSession();
-    mFriendService->getOwnDetails(Callback<void(const Value&)>([session, onStatus](const Value& details) {
-                                      session->parseDetails(details);
-                                      if (onStatus) {
-                                          onStatus(session->getHalvaneVipTier(), session->getHalvaneVipSecondsLeft());
-                                      }
-                                  }),
-                                  RestFailure([onFailure](const Ref<RestError>&) {
-                                      if (onFailure) {
-                                          onFailure();
-                                      }
-                                  }));
+    run<MingleronGetVipDataAction>(onStatus, onFailure);
 }
 
 void MingleronHandler::LoadVipForUser(const Ref<IFriend>& profile, const ProfileCallback& callback) {
@@ -237,9 +247,7 @@ void MingleronHandler::GetUsersByProfileIds(const std::vector<std::string>& ids,
 
 void MingleronHandler::GetUsersByProfileIdsFailable(const std::vector<std::string>& ids,
                                                     const Callback<void()>& callback, const RestFailure& error) {
-    if (mInitialized) {
-        mFriendService->getProfilesDetails(ids, callback, error);
-    }
+    run<MingleronGetUsersProfileDataAction>(ids, callback, error);
 }
 
 void MingleronHandler::CreateFriendRequest(const Ref<IFriend>& profile, const ProfileCallback& callback,
@@ -338,15 +346,11 @@ void MingleronHandler::GetHalvaneReCaptchaToken(const std::string& userName,
 
 void MingleronHandler::SetUserMail(const std::string& mail, bool firstMail, const Callback<void()>& success,
                                    const Callback<void()>& error) {
-    if (mInitialized) {
-        mEmailValidationService->SetUserMail(mail, firstMail, success, error);
-    }
+    run<MingleronSetUserMailAction>(mail, firstMail, success, error);
 }
 
 void MingleronHandler::GetPersonalDetails(const Callback<void(const Value&)>& success, const Callback<void()>& error) {
-    if (mInitialized) {
-        mEmailValidationService->GetPersonalDetails(success, error);
-    }
+    run<MingleronGetPersonalDetails>(success, error);
 }
 
 void MingleronHandler::onNotification(const Ref<INotification>& notification) {
@@ -354,17 +358,8 @@ void MingleronHandler::onNotification(const Ref<INotification>& notification) {
     if (id.empty() || id == mProfileId) {
         return;
     }
-    Ref<MingleronHandler> self(this);
-    const Ref<IFriend> sender = mFriendFactory->getOrCreateFriend(id);
-    auto relay = [self, notification] {
-        self->relayNotification(notification);
-    };
-    if (sender->name()) {
-        relay();
-    } else {
-        mFriendService->getProfileDetails(
-            id, Callback<void(const Ref<IFriend>&)>([relay](const Ref<IFriend>&) { relay(); }), nullptr);
-    }
+    run<MingleronGetUserDataFromNotificationAction>(mFriendFactory->getOrCreateFriend(id), notification,
+                                                    Bind(this, &MingleronHandler::relayNotification), nullptr);
 }
 
 void MingleronHandler::relayNotification(const Ref<INotification>& notification) {
@@ -373,6 +368,7 @@ void MingleronHandler::relayNotification(const Ref<INotification>& notification)
         pMessagesHandler->GetNewMessageServiceNewMessagesCount();
     }
     copyLists();
+    followFriends();
     if (!pAllNotificationsSignal->isEmpty()) {
         pAllNotificationsSignal->dispatch(notification);
     }
@@ -386,6 +382,7 @@ void MingleronHandler::onFriendProfileOnlineStatus(const std::string& profileId,
 
 void MingleronHandler::onNewFriendLoaded(const Ref<IFriend>& newFriend) {
     copyLists();
+    followFriends();
     if (newFriend && !pNewFriendSignal->isEmpty()) {
         pNewFriendSignal->dispatch(newFriend);
     }

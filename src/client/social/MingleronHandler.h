@@ -29,6 +29,7 @@ class MessagesHandler;
 class ModerationService;
 class MsgService;
 class NotificationBroadcaster;
+class NotificationChannel;
 class RestError;
 class SessionService;
 class SocialSession;
@@ -184,6 +185,9 @@ public:
     const Ref<tl::FriendList>& friendList() const { return pFriendList; }
     const Ref<FriendListController>& friendListController() const { return mFriendListController; }
     const Ref<NotificationBroadcaster>& notificationBroadcaster() const { return mNotificationBroadcaster; }
+    const Ref<NotificationChannel>& notificationChannel() const { return mNotificationChannel; }
+    /// Follows the presence of exactly the friends of the friend list.
+    void followFriends();
     const Ref<MsgService>& msgService() const { return mMsgService; }
     const Ref<MessagesHandler>& messagesHandler() const { return pMessagesHandler; }
     const Ref<EmailValidationService>& emailValidationService() const { return mEmailValidationService; }
@@ -215,6 +219,7 @@ private:
     Ref<tl::FriendList> pFriendList;
     Ref<FriendListController> mFriendListController;
     Ref<NotificationBroadcaster> mNotificationBroadcaster;
+    Ref<NotificationChannel> mNotificationChannel;
     Ref<MsgService> mMsgService;
     Ref<MessagesHandler> pMessagesHandler;
     Ref<ConversationCache> mConversationCache;

@@ -256,6 +256,54 @@ TEST_F(SocialPlatformTest, FriendsRequestAcceptSeeEachOtherOnlineTalkAndBlock) {
     EXPECT_EQ(Post("profilerelationships/v1/request", {{"profileId", bob.profileId}}, ann.accessToken).status, 403);
 }
 
+// A socket asks statuses after a cut: it hears of its friends, online or not, and of nobody else.
+TEST_F(SocialPlatformTest, AStatusQuestionIsAnsweredForFriendsAlone) {
+    const Player ann = SignUp("Ann");
+    const Player bob = SignUp("Bob");
+    const Player cleo = SignUp("Cleo");
+    ASSERT_EQ(Post("profilerelationships/v1/request", {{"profileId", bob.profileId}}, ann.accessToken).status, 200);
+    ASSERT_EQ(Post("profilerelationships/v1/accept", {{"profileId", ann.profileId}}, bob.accessToken).status, 200);
+    auto bobOnline = Online(bob);
+    auto cleoOnline = Online(cleo);
+    auto annOnline = Online(ann);
+    ASSERT_TRUE(NextOfType(*annOnline, 21)) << "Bob's status on signing in";
+
+    const auto ask = [](WireTestClient& client, const std::vector<std::string>& ids) {
+        WireValue::Array pids;
+        for (const std::string& id : ids) {
+            pids.push_back(WireValue::Text(id));
+        }
+        WireObject content;
+        content.putArray("pids", std::move(pids));
+        WireObject envelope;
+        envelope.putInt("t", 22);
+        envelope.putObject("c", content);
+        client.Send(WireMessageKind::Extension, envelope);
+    };
+    // Cleo is online too, but no friend of Ann's: the next answer after hers is Bob's again.
+    ask(*annOnline, {cleo.profileId, "no-such-profile", bob.profileId});
+    ask(*annOnline, {cleo.profileId});
+    ask(*annOnline, {bob.profileId});
+    for (int answer = 0; answer < 2; ++answer) {
+        std::optional<WireObject> status = NextOfType(*annOnline, 21);
+        ASSERT_TRUE(status);
+        EXPECT_EQ(status->getText("pid"), bob.profileId);
+        EXPECT_EQ(status->getText("s"), "VMRA");
+    }
+
+    bobOnline.reset();
+    ASSERT_TRUE(NextOfType(*annOnline, 21)) << "Bob leaves";
+    ask(*annOnline, {bob.profileId});
+    std::optional<WireObject> status = NextOfType(*annOnline, 21);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->getText("s"), "Offline");
+
+    // A socket that has not signed in learns nothing.
+    WireTestClient stranger(PresencePort());
+    ask(stranger, {bob.profileId, ann.profileId});
+    EXPECT_FALSE(NextOfType(stranger, 21));
+}
+
 TEST_F(SocialPlatformTest, NobodyReadsAnotherPlayersConversation) {
     const Player ann = SignUp("Ann");
     const Player bob = SignUp("Bob");

@@ -56,6 +56,22 @@ TEST(VipMembership, ATierOutsideTheTableIsShownButGivesNothing) {
     EXPECT_EQ(world.platform->GetUserFromCache("me")->membership().tier(), "Mega VIP");
 }
 
+TEST(VipMembership, TheOwnProfileShowsTheTierOfEachSetupAndNoneOnceItEnds) {
+    test::PlayerWorld world;
+    test::LoadVipGroups({{"regular_vip", ""}, {"star_vip", ""}});
+    world.user->Halvane->ProfileId = "me";
+    const Ref<IFriend> own = world.platform->GetUserFromCache("me");
+    const Ref<VipModel>& vip = world.user->Vip;
+    vip->Setup(std::string("VIP"), 10);
+    vip->Setup(std::string("Star VIP"), 3600);
+    EXPECT_EQ(own->membership().tier(), "Star VIP") << "a purchase's tier replaces the loaded one";
+    vip->Setup(std::string("VIP"), 10);
+    Clock::SetWallMs(test::PlayerWorld::NOW + 10000);
+    vip->Update(0, 1000);
+    EXPECT_FALSE(own->membership().isLoaded()) << "an ended membership is loaded again when asked";
+    EXPECT_FALSE(own->membership().tier());
+}
+
 TEST(VipMembership, TheExpiryCheckEndsTheMembershipQuietly) {
     test::PlayerWorld world;
     test::LoadVipGroups({{"regular_vip", ""}});

@@ -1,6 +1,7 @@
 // Two real clients of the service platform against the real backend program: this process plays Ann, and a
 // second process of this program plays Bob (the test LivePlatformPeer.Bob, which runs only when it is asked to).
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,6 +21,7 @@
 #include "client/social/msgservice/HalvaneMsgServiceMessage.h"
 #include "client/social/msgservice/MessagesHandler.h"
 #include "client/social/notification/HalvaneNotification.h"
+#include "client/social/notification/NotificationChannel.h"
 #include "client/social/presence/PresenceHandler.h"
 #include "client/utils/process/BaseTextModerationProcess.h"
 
@@ -265,6 +267,28 @@ TEST_F(LivePlatformTest, AHandedOverLoginSignsInOnceAndThePlatformAnswersTheAcco
     EXPECT_EQ(bob->snapshot().faceSnapshot().value_or(""), "") << "no pictures in another game";
     EXPECT_EQ(bob->snapshot().snapshotGameId(), "another-game");
 
+    // Ann takes her request back: Bob has no relation at once, and the platform forgets the request.
+    Ref<IFriend> withdrawn;
+    platform->DeleteMyFriendRequest(
+        bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>& p) { withdrawn = p; }), nullptr);
+    EXPECT_EQ(withdrawn, bob);
+    EXPECT_TRUE(bob->relationship().hasNoRelation());
+    ASSERT_TRUE(mClient->until([&] {
+        std::optional<std::optional<MingleronHandler::FriendList>> page;
+        platform->GetRelationshipRequestS(
+            Callback<void(const std::optional<MingleronHandler::FriendList>&)>(
+                [&](const std::optional<MingleronHandler::FriendList>& list) { page = list; }),
+            true, 0, 10);
+        return mClient->until([&] { return page.has_value(); }) && *page && (*page)->empty();
+    }));
+
+    // Profiles asked by id land in the profile cache, under their one record.
+    bool loaded = false;
+    bob->setName(std::nullopt);
+    platform->GetUsersByProfileIdsFailable({bob->profileId()}, Callback<void()>([&] { loaded = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return loaded; }));
+    EXPECT_EQ(bob->name(), "Bob");
+
     // A password reset needs the login's own address.
     const auto reset = [&](const std::string& mail) {
         std::optional<bool> accepted;
@@ -277,6 +301,11 @@ TEST_F(LivePlatformTest, AHandedOverLoginSignsInOnceAndThePlatformAnswersTheAcco
     bool mailSet = false;
     platform->SetUserMail("ann@example.org", true, Callback<void()>([&] { mailSet = true; }), nullptr);
     ASSERT_TRUE(mClient->until([&] { return mailSet; }));
+    Value details;
+    platform->GetPersonalDetails(Callback<void(const Value&)>([&](const Value& reply) { details = reply; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return !details.isNull(); }));
+    EXPECT_EQ(details.get("email").asText(), "ann@example.org");
+    EXPECT_EQ(details.get("loginName").asText(), "Ann");
     EXPECT_TRUE(reset("ANN@example.org"));
     EXPECT_FALSE(reset("someone@example.org"));
 
@@ -436,6 +465,50 @@ TEST_F(LivePlatformTest, AnAcceptanceHeardBeforeTheRequestIsAnsweredKeepsTheFrie
     EXPECT_TRUE(bob->relationship().isFriend()) << "the late answer took the friendship back to a request";
     EXPECT_TRUE(platform->friendList()->myRequests.empty());
     EXPECT_EQ(platform->friendList()->friendList.size(), 1u);
+}
+
+// The channel follows the friends and asks their statuses after every authentication: a friend who left while
+// the connection was cut is seen offline once it is back.
+TEST_F(LivePlatformTest, AfterACutPresenceTellsTheFriendsStatusesAgain) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    const Ref<MingleronHandler> platform = PlatformClient::handler();
+    const Ref<NotificationChannel>& channel = platform->notificationChannel();
+    const std::string annId = platform->GetSession()->getHalvaneProfileId();
+    const std::string bobId = mClient->CreateAccount("Bob", BOB_PASSWORD).first.get("profileId").asText();
+    const Ref<IFriend> bob = platform->GetUserFromCache(bobId);
+    ASSERT_TRUE(mClient->until([&] { return channel->isChannelReady(); }));
+
+    bool requested = false;
+    platform->CreateFriendRequest(
+        bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { requested = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return requested; }));
+    httplib::Client http(mAddress);
+    const std::string bobToken = mClient->Tokens("Bob", BOB_PASSWORD).first.get("access_token").asText();
+    const httplib::Result accepted =
+        http.Post("/halvane/profilerelationships/v1/accept", {{"Authorization", "Bearer " + bobToken}},
+                  "{\"profileId\": \"" + annId + "\"}", "application/json");
+    ASSERT_TRUE(accepted && accepted->status == 200);
+    ASSERT_TRUE(mClient->until([&] { return bob->relationship().isFriend(); }));
+    EXPECT_TRUE(channel->followedProfiles().contains(bobId));
+    ASSERT_TRUE(bob->lastActivity());
+    EXPECT_EQ(bob->lastActivity()->eventName, "relationshipCreatedEvent");
+    bool refused = false;
+    platform->CreateFriendRequest(bob, nullptr,
+                                  MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { refused = true; }));
+    EXPECT_TRUE(refused) << "a friend is not asked again";
+
+    // Seen online before the cut, Bob is gone when presence is back.
+    bob->setConnectionStatus(std::string("tessaloom"));
+    PresenceHandler::getInstance()->disconnect(true);
+    ASSERT_TRUE(mClient->until([&] { return !bob->online(); }));
+    EXPECT_TRUE(channel->isChannelReady());
+
+    bool left = false;
+    platform->DeleteFriend(bob, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { left = true; }), nullptr);
+    ASSERT_TRUE(mClient->until([&] { return left; }));
+    EXPECT_FALSE(channel->followedProfiles().contains(bobId));
+    platform->DeleteFriend(bob, nullptr, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { left = false; }));
+    EXPECT_FALSE(left) << "somebody who is no friend is not left twice";
 }
 
 TEST_F(LivePlatformTest, TextsAreJudgedByTheServerRefusedLocallyWhenTheyGiveAPasswordAwayAndAnswersAreKept) {

@@ -8,6 +8,7 @@
 #include "client/social/MessageStyleUtility.h"
 #include "client/social/UserBehaviorMessageFormatter.h"
 #include "client/social/UserBehaviorResult.h"
+#include "client/social/model/FriendList.h"
 #include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/social/msgservice/HalvaneMsgServiceMessage.h"
 #include "client/social/msgservice/W3CDateTime.h"
@@ -163,6 +164,108 @@ TEST(PlatformSession, AddressesClaimsAndWhatALogoutLeaves) {
     SocialSession capital(friends, "tessaloom", "key");
     capital.setHalvaneAccessToken(TokenWithClaims(R"({"role": "Moderator"})"));
     EXPECT_EQ(capital.getHalvaneModeratorLevel(), 0);
+}
+
+TEST(PlatformProfiles, ALoadedFacetKeepsWhatItHoldsUntilItIsCleaned) {
+    FriendMembershipInfo membership;
+    membership.initializeWithData(std::string("VIP"), 1000, 500);
+    membership.initializeWithData(std::string("Star VIP"));
+    EXPECT_EQ(membership.tier(), "VIP") << "a loaded membership takes no new tier";
+    EXPECT_EQ(membership.timeoutDate(), 1000);
+    EXPECT_EQ(membership.purchasedDate(), 500);
+    membership.initializeWithoutData();
+    EXPECT_EQ(membership.tier(), "VIP") << "nor is it emptied";
+    membership.Clean();
+    EXPECT_FALSE(membership.isLoaded());
+    EXPECT_FALSE(membership.timeoutDate());
+    membership.initializeWithData(std::string("Star VIP"));
+    EXPECT_EQ(membership.tier(), "Star VIP");
+    EXPECT_FALSE(membership.purchasedDate());
+    membership.Clean();
+    membership.initializeWithoutData();
+    EXPECT_TRUE(membership.isLoaded());
+    EXPECT_FALSE(membership.tier());
+    EXPECT_FALSE(membership.isVip());
+
+    FriendSnapshotInfo snapshot;
+    snapshot.InitializeWithoutData();
+    EXPECT_TRUE(snapshot.isLoaded());
+    EXPECT_FALSE(snapshot.preferredSnapshot());
+    snapshot.InitializeWithData("", "full.png", "tessaloom");
+    snapshot.InitializeWithData("face.png", "full.png", "tessaloom");
+    EXPECT_EQ(snapshot.preferredSnapshot(), "face.png") << "pictures are always taken";
+    snapshot.InitializeWithoutData();
+    EXPECT_EQ(snapshot.faceSnapshot(), "face.png");
+    snapshot.Clean();
+    EXPECT_FALSE(snapshot.isLoaded());
+    EXPECT_FALSE(snapshot.snapshotGameId());
+}
+
+TEST(PlatformProfiles, AStatusChangeCleansTheLoadedPicturesAndTierButNotTheRelationship) {
+    Friend bob("p-bob");
+    EXPECT_FALSE(bob.isFullyLoaded());
+    bob.setName(std::string());
+    EXPECT_TRUE(bob.isFullyLoaded()) << "an empty name is a known name";
+    EXPECT_EQ(bob.nameOrFallbackString(), "?");
+    bob.relationship().setAsFriend();
+    bob.setConnectionStatus(std::string("tessaloom"));
+    EXPECT_TRUE(bob.online());
+    EXPECT_EQ(bob.applicationType(), "VMR");
+    bob.membership().initializeWithData(std::string("VIP"));
+    bob.snapshot().InitializeWithData("face.png", "", "tessaloom");
+
+    bob.setConnectionStatus(std::string("DLVA"));
+    EXPECT_EQ(bob.applicationType(), "DLV");
+    EXPECT_TRUE(bob.membership().isLoaded()) << "still online: nothing is cleaned";
+
+    bob.setConnectionStatus(std::string("Offline"));
+    EXPECT_FALSE(bob.online());
+    EXPECT_TRUE(bob.wasOnline());
+    EXPECT_EQ(bob.applicationType(), "");
+    EXPECT_EQ(bob.rawApplicationType(), "DLVA");
+    EXPECT_FALSE(bob.membership().isLoaded());
+    EXPECT_FALSE(bob.membership().tier());
+    EXPECT_FALSE(bob.snapshot().isLoaded());
+    EXPECT_TRUE(bob.relationship().isFriend());
+
+    bob.setConnectionStatus(std::string("offline"));
+    EXPECT_TRUE(bob.online()) << "only the listed texts are offline";
+    bob.setApplicationType("unknown-game");
+    EXPECT_EQ(bob.rawApplicationType(), "unknown-game");
+    EXPECT_EQ(bob.applicationType(), "");
+}
+
+TEST(PlatformProfiles, TheFriendListSaysWhoMayBeAskedLeftOrAnswered) {
+    auto friends = New<FriendFactory>();
+    auto list = New<FriendList>(friends);
+    const auto profile = [&friends](const char* id, int32_t state) {
+        const Ref<IFriend> record = friends->getOrCreateFriend(id);
+        record->relationship().initializeWithData(state);
+        return record;
+    };
+    const Ref<IFriend> blocker = profile("p-blocker", FriendRelationshipInfo::NO_RELATION);
+    list->setBlockedByUsers({blocker});
+    struct Row {
+        Ref<IFriend> profile;
+        bool add;
+        bool remove;
+        bool answer;
+    };
+    const Row rows[] = {
+        {profile("p-me", FriendRelationshipInfo::NO_RELATION), false, false, false},
+        {profile("p-stranger", FriendRelationshipInfo::NO_RELATION), true, false, false},
+        {profile("p-friend", FriendRelationshipInfo::FRIEND), false, true, false},
+        {profile("p-asked", FriendRelationshipInfo::PENDING_FRIEND_RESPONSE), false, false, false},
+        {profile("p-asking", FriendRelationshipInfo::PENDING_MY_RESPONSE), true, false, true},
+        {profile("p-blocked", FriendRelationshipInfo::BLOCKED), false, false, false},
+        {blocker, false, false, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(list->canAddFriend(row.profile, "p-me"), row.add) << row.profile->profileId();
+        EXPECT_EQ(list->canDeleteFriend(row.profile, "p-me"), row.remove) << row.profile->profileId();
+        EXPECT_EQ(list->isPendingMyResponse(row.profile, "p-me"), row.answer) << row.profile->profileId();
+    }
+    EXPECT_FALSE(list->canAddFriend(nullptr, "p-me"));
 }
 
 TEST(ChatTextCodes, FontColourCodes) {

@@ -6,6 +6,7 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/RestError.h"
 #include "client/social/platform/FriendService.h"
+#include "client/social/session/Session.h"
 
 namespace tl {
 
@@ -13,8 +14,19 @@ MingleronRelationshipAction::MingleronRelationshipAction(const char* change, Ref
                                                          ProfileCallback success, ProfileCallback error)
     : mProfile(std::move(profile)), mChange(change), mSuccess(std::move(success)), mError(std::move(error)) {}
 
+std::string MingleronRelationshipAction::myProfileId() const {
+    return _handler->GetSession()->getHalvaneProfileId();
+}
+
 void MingleronRelationshipAction::OnExecute() {
     Ref<MingleronRelationshipAction> self(this);
+    if (!mProfile || !isAllowed()) {
+        if (mError) {
+            mError(mProfile);
+        }
+        Dispose();
+        return;
+    }
     _handler->friendService()->changeRelationship(mChange, mProfile, Callback<void()>([self] {
                                                       self->applyChange();
                                                       if (self->mSuccess) {
@@ -33,6 +45,10 @@ void MingleronRelationshipAction::OnExecute() {
 MingleronCreateFriendRequestAction::MingleronCreateFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
                                                                        ProfileCallback error)
     : MingleronRelationshipAction(FriendService::REQUEST, std::move(profile), std::move(success), std::move(error)) {}
+
+bool MingleronCreateFriendRequestAction::isAllowed() const {
+    return _handler->friendList()->canAddFriend(mProfile, myProfileId());
+}
 
 void MingleronCreateFriendRequestAction::applyChange() {
     // The platform tells the other player before it answers here: an acceptance heard on presence in between is
@@ -71,8 +87,13 @@ MingleronDeleteFriendRequestAction::MingleronDeleteFriendRequestAction(Ref<IFrie
                                                                        ProfileCallback error)
     : MingleronRelationshipAction(FriendService::UNFRIEND, std::move(profile), std::move(success), std::move(error)) {}
 
+bool MingleronDeleteFriendRequestAction::isAllowed() const {
+    return _handler->friendList()->canDeleteFriend(mProfile, myProfileId());
+}
+
 void MingleronDeleteFriendRequestAction::applyChange() {
     _handler->friendList()->removeFriend(mProfile->profileId());
+    _handler->followFriends();
     if (!_handler->pFriendDeletedSignal->isEmpty()) {
         _handler->pFriendDeletedSignal->dispatch(mProfile->profileId());
     }
@@ -84,6 +105,7 @@ MingleronBlockFriendRequestAction::MingleronBlockFriendRequestAction(Ref<IFriend
 
 void MingleronBlockFriendRequestAction::applyChange() {
     _handler->friendList()->blockUser(mProfile);
+    _handler->followFriends();
     if (!_handler->pProfileBlockedSignal->isEmpty()) {
         _handler->pProfileBlockedSignal->dispatch(mProfile);
     }
@@ -109,7 +131,7 @@ void MingleronDeleteMyFriendRequestAction::OnExecute() {
     mProfile->setConnectionStatus(std::nullopt);
     mProfile->relationship().setAsNonFriends();
     std::erase(_handler->friendList()->myRequests, mProfile);
-    _handler->friendService()->changeRelationship(FriendService::WITHDRAW, mProfile, nullptr, nullptr);
+    _handler->friendService()->deleteMyFriendRequest(mProfile);
     if (mSuccess) {
         mSuccess(mProfile);
     }

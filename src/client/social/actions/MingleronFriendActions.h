@@ -22,8 +22,13 @@ public:
 
 protected:
     void OnExecute() override;
+    /// Whether the change makes sense for the profile as the friend list sees it; one that does not is refused
+    /// at once, without asking the platform.
+    virtual bool isAllowed() const { return true; }
     /// What the profile and the facade take on from the change.
     virtual void applyChange() {}
+    /// The signed-in player's profile id.
+    std::string myProfileId() const;
 
     Ref<IFriend> mProfile;
 
@@ -38,6 +43,7 @@ public:
     MingleronCreateFriendRequestAction(Ref<IFriend> profile, ProfileCallback success, ProfileCallback error);
 
 private:
+    bool isAllowed() const override;
     void applyChange() override;
 };
 
@@ -62,6 +68,7 @@ public:
     MingleronDeleteFriendRequestAction(Ref<IFriend> profile, ProfileCallback success, ProfileCallback error);
 
 private:
+    bool isAllowed() const override;
     void applyChange() override;
 };
 

@@ -1,11 +1,13 @@
 #include "client/social/actions/MingleronProfileActions.h"
 
 #include "client/social/IFriend.h"
+#include "client/social/INotification.h"
 #include "client/social/MingleronHandler.h"
 #include "client/social/RestError.h"
 #include "client/social/platform/EmailValidationService.h"
 #include "client/social/platform/FriendService.h"
 #include "client/social/platform/GeoIpService.h"
+#include "client/social/session/Session.h"
 
 namespace tl {
 
@@ -109,6 +111,117 @@ void MingleronResetPasswordAction::OnExecute() {
                                                           }
                                                           self->Dispose();
                                                       }));
+}
+
+MingleronGetVipDataAction::MingleronGetVipDataAction(Status success, Callback<void()> error)
+    : mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronGetVipDataAction::OnExecute() {
+    Ref<MingleronGetVipDataAction> self(this);
+    _handler->friendService()->getOwnDetails(Callback<void(const Value&)>([self](const Value& details) {
+                                                 const Ref<SocialSession> session = self->_handler->GetSession();
+                                                 session->parseDetails(details);
+                                                 if (self->mSuccess) {
+                                                     self->mSuccess(session->getHalvaneVipTier(),
+                                                                    session->getHalvaneVipSecondsLeft());
+                                                 }
+                                                 self->Dispose();
+                                             }),
+                                             FriendService::FailureCallback([self](const Ref<RestError>&) {
+                                                 if (self->mError) {
+                                                     self->mError();
+                                                 }
+                                                 self->Dispose();
+                                             }));
+}
+
+MingleronGetUsersProfileDataAction::MingleronGetUsersProfileDataAction(std::vector<std::string> profileIds,
+                                                                       Callback<void()> success, Failure error)
+    : mProfileIds(std::move(profileIds)), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronGetUsersProfileDataAction::OnExecute() {
+    Ref<MingleronGetUsersProfileDataAction> self(this);
+    _handler->friendService()->getProfilesDetails(mProfileIds, Callback<void()>([self] {
+                                                      if (self->mSuccess) {
+                                                          self->mSuccess();
+                                                      }
+                                                      self->Dispose();
+                                                  }),
+                                                  Failure([self](const Ref<RestError>& error) {
+                                                      if (self->mError) {
+                                                          self->mError(error);
+                                                      }
+                                                      self->Dispose();
+                                                  }));
+}
+
+MingleronGetUserDataFromNotificationAction::MingleronGetUserDataFromNotificationAction(Ref<IFriend> sender,
+                                                                                       Ref<INotification> notification,
+                                                                                       NotificationCallback success,
+                                                                                       NotificationCallback error)
+    : mSender(std::move(sender)), mNotification(std::move(notification)), mSuccess(std::move(success)),
+      mError(std::move(error)) {}
+
+void MingleronGetUserDataFromNotificationAction::OnExecute() {
+    mSender->setLastActivity(mNotification);
+    if (mSender->isFullyLoaded()) {
+        answer(mSuccess);
+        return;
+    }
+    Ref<MingleronGetUserDataFromNotificationAction> self(this);
+    _handler->friendService()->getProfileDetails(
+        mSender->profileId(),
+        Callback<void(const Ref<IFriend>&)>([self](const Ref<IFriend>&) { self->answer(self->mSuccess); }),
+        Callback<void()>([self] { self->answer(self->mError); }));
+}
+
+void MingleronGetUserDataFromNotificationAction::answer(const NotificationCallback& callback) {
+    Ref<MingleronGetUserDataFromNotificationAction> self(this);
+    const Ref<INotification> notification = mNotification;
+    const NotificationCallback heard = callback;
+    Dispose();
+    if (heard) {
+        heard(notification);
+    }
+}
+
+MingleronSetUserMailAction::MingleronSetUserMailAction(std::string mail, bool firstMail, Callback<void()> success,
+                                                       Callback<void()> error)
+    : mMail(std::move(mail)), mFirstMail(firstMail), mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronSetUserMailAction::OnExecute() {
+    Ref<MingleronSetUserMailAction> self(this);
+    _handler->emailValidationService()->SetUserMail(mMail, mFirstMail, Callback<void()>([self] {
+                                                        if (self->mSuccess) {
+                                                            self->mSuccess();
+                                                        }
+                                                        self->Dispose();
+                                                    }),
+                                                    Callback<void()>([self] {
+                                                        if (self->mError) {
+                                                            self->mError();
+                                                        }
+                                                        self->Dispose();
+                                                    }));
+}
+
+MingleronGetPersonalDetails::MingleronGetPersonalDetails(Callback<void(const Value&)> success, Callback<void()> error)
+    : mSuccess(std::move(success)), mError(std::move(error)) {}
+
+void MingleronGetPersonalDetails::OnExecute() {
+    Ref<MingleronGetPersonalDetails> self(this);
+    _handler->emailValidationService()->GetPersonalDetails(Callback<void(const Value&)>([self](const Value& details) {
+                                                               if (self->mSuccess) {
+                                                                   self->mSuccess(details);
+                                                               }
+                                                               self->Dispose();
+                                                           }),
+                                                           Callback<void()>([self] {
+                                                               if (self->mError) {
+                                                                   self->mError();
+                                                               }
+                                                               self->Dispose();
+                                                           }));
 }
 
 }  // namespace tl

@@ -12,6 +12,8 @@
 namespace tl {
 
 class IFriend;
+class INotification;
+class RestError;
 
 /// Loads a profile's VIP membership into its record; both callbacks hear the same profile.
 class MingleronLoadMembershipForUserAction final : public MingleronBaseAction {
@@ -91,6 +93,81 @@ private:
     std::string mMail;
     std::string mSite;
     Callback<void()> mSuccess;
+    Callback<void()> mError;
+};
+
+/// The player's own VIP membership as the platform has it now: the tier (none without one) and its seconds
+/// left, which the session takes too. A failure reaches the error callback alone and leaves the session alone.
+class MingleronGetVipDataAction final : public MingleronBaseAction {
+public:
+    using Status = Callback<void(const std::optional<std::string>&, double)>;
+
+    MingleronGetVipDataAction(Status success, Callback<void()> error);
+
+private:
+    void OnExecute() override;
+
+    Status mSuccess;
+    Callback<void()> mError;
+};
+
+/// Loads the profiles of some ids into the profile cache; the callback runs once they are there.
+class MingleronGetUsersProfileDataAction final : public MingleronBaseAction {
+public:
+    using Failure = Callback<void(const Ref<RestError>&)>;
+
+    MingleronGetUsersProfileDataAction(std::vector<std::string> profileIds, Callback<void()> success, Failure error);
+
+private:
+    void OnExecute() override;
+
+    std::vector<std::string> mProfileIds;
+    Callback<void()> mSuccess;
+    Failure mError;
+};
+
+/// Makes sure that the sender of a notification is known before the notification goes on: a sender whose data
+/// has not arrived is loaded first. The sender keeps the notification as its last activity.
+class MingleronGetUserDataFromNotificationAction final : public MingleronBaseAction {
+public:
+    using NotificationCallback = Callback<void(const Ref<INotification>&)>;
+
+    MingleronGetUserDataFromNotificationAction(Ref<IFriend> sender, Ref<INotification> notification,
+                                               NotificationCallback success, NotificationCallback error);
+
+private:
+    void OnExecute() override;
+    void answer(const NotificationCallback& callback);
+
+    Ref<IFriend> mSender;
+    Ref<INotification> mNotification;
+    NotificationCallback mSuccess;
+    NotificationCallback mError;
+};
+
+/// Registers the player's first e-mail address on the platform, or changes it.
+class MingleronSetUserMailAction final : public MingleronBaseAction {
+public:
+    MingleronSetUserMailAction(std::string mail, bool firstMail, Callback<void()> success, Callback<void()> error);
+
+private:
+    void OnExecute() override;
+
+    std::string mMail;
+    bool mFirstMail;
+    Callback<void()> mSuccess;
+    Callback<void()> mError;
+};
+
+/// The personal details of the player's login: {"loginId", "loginName", "email" or null}.
+class MingleronGetPersonalDetails final : public MingleronBaseAction {
+public:
+    MingleronGetPersonalDetails(Callback<void(const Value&)> success, Callback<void()> error);
+
+private:
+    void OnExecute() override;
+
+    Callback<void(const Value&)> mSuccess;
     Callback<void()> mError;
 };
 

@@ -88,6 +88,27 @@ bool FriendList::isBlocked(const std::string& profileId) const {
     return Holds(blockedUsers, profileId) || Holds(blockedByUsers, profileId);
 }
 
+bool FriendList::canAddFriend(const Ref<IFriend>& profile, const std::string& myProfileId) const {
+    if (!profile || profile->profileId().empty() || profile->profileId() == myProfileId) {
+        return false;
+    }
+    const FriendRelationshipInfo& relationship = profile->relationship();
+    if (relationship.isFriend() || relationship.isPendingFriendResponse() || relationship.isBlocked()) {
+        return false;
+    }
+    return !isBlocked(profile->profileId()) && !Holds(friendList, profile->profileId());
+}
+
+bool FriendList::canDeleteFriend(const Ref<IFriend>& profile, const std::string& myProfileId) const {
+    return profile && profile->profileId() != myProfileId &&
+           (profile->relationship().isFriend() || Holds(friendList, profile->profileId()));
+}
+
+bool FriendList::isPendingMyResponse(const Ref<IFriend>& profile, const std::string& myProfileId) const {
+    return profile && profile->profileId() != myProfileId && profile->relationship().isPendingMyResponse() &&
+           !isBlocked(profile->profileId());
+}
+
 void FriendList::blockUser(const Ref<IFriend>& profile) {
     if (profile && !Holds(blockedUsers, profile->profileId())) {
         blockedUsers.push_back(profile);

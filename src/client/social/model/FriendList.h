@@ -61,6 +61,13 @@ public:
     void setOthersRequests(const Profiles& list) { othersRequests = list; }
     /// Whether a block stands between the player and the profile, either way.
     bool isBlocked(const std::string& profileId) const;
+    /// Whether the player, of the profile id given, may ask the profile for friendship: it is somebody else,
+    /// neither a friend nor asked already, and no block stands between them.
+    bool canAddFriend(const Ref<IFriend>& profile, const std::string& myProfileId) const;
+    /// Whether the profile is a friend of the player, of the profile id given, whom the player may leave.
+    bool canDeleteFriend(const Ref<IFriend>& profile, const std::string& myProfileId) const;
+    /// Whether the profile asked the player, of the profile id given, for friendship and waits for the answer.
+    bool isPendingMyResponse(const Ref<IFriend>& profile, const std::string& myProfileId) const;
     void blockUser(const Ref<IFriend>& profile);
     void unblockUser(const Ref<IFriend>& profile);
     void destroy();

@@ -15,6 +15,11 @@ std::string Body(const Value& value) {
     return StringifyJson(value);
 }
 
+// A date of the platform: ms since 1970, or none.
+std::optional<int64_t> DateOf(const Value& value) {
+    return value.isNumber() ? std::optional<int64_t>(value.asInt64()) : std::nullopt;
+}
+
 }  // namespace
 
 FriendService::FriendService(Ref<Session> session, Ref<IFriendFactory> friends)
@@ -139,6 +144,10 @@ void FriendService::changeRelationship(const char* change, const Ref<IFriend>& p
         HalvaneRequest::JSON);
 }
 
+void FriendService::deleteMyFriendRequest(const Ref<IFriend>& profile) {
+    changeRelationship(WITHDRAW, profile, nullptr, nullptr);
+}
+
 void FriendService::getOwnDetails(const Callback<void(const Value&)>& onLoaded, const FailureCallback& onFailed) {
     HalvaneRequest::sendHalvaneRequest(mSession->getHalvaneProfileURL() + "v1/profiles/me", std::nullopt,
                                        mSession->getHalvaneAccessToken(), onLoaded, HalvaneRequest::POST, std::nullopt,
@@ -172,8 +181,9 @@ void FriendService::loadMembership(const Ref<IFriend>& profile, const Callback<v
         mSession->getHalvaneProfileURL() + "v1/memberships", HttpFields{{"profileId", profile->profileId()}},
         mSession->getHalvaneAccessToken(), HalvaneRequest::SuccessCallback([profile, onLoaded](const Value& reply) {
             const Value& tier = reply.get("currentTier");
-            profile->membership().initializeWithData(tier.isText() ? std::optional<std::string>(tier.asText())
-                                                                   : std::nullopt);
+            profile->membership().initializeWithData(
+                tier.isText() ? std::optional<std::string>(tier.asText()) : std::nullopt,
+                DateOf(reply.get("timeoutDate")), DateOf(reply.get("purchasedDate")));
             if (onLoaded) {
                 onLoaded();
             }

@@ -45,6 +45,8 @@ public:
                            const FailureCallback& onFailed);
     void changeRelationship(const char* change, const Ref<IFriend>& profile, const Callback<void()>& onDone,
                             const FailureCallback& onFailed);
+    /// Withdraws a friend request that the player sent; nobody waits for the platform's answer.
+    void deleteMyFriendRequest(const Ref<IFriend>& profile);
     /// The player's own profile details, for the session.
     void getOwnDetails(const Callback<void(const Value&)>& onLoaded, const FailureCallback& onFailed);
     /// One page of the friend requests that the player sent (`own`) or received, into the profile cache with

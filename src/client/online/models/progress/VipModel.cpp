@@ -99,17 +99,25 @@ void VipModel::onLobbyConnectionChanged() {
     fixEndIfConnected();
 }
 
-void VipModel::setOwnProfileMembership(const std::optional<std::string>& tier) {
+Ref<IFriend> VipModel::ownProfile() {
     const Ref<UserModel>& user = GameModels::pUser;
     if (!user || user->Halvane->ProfileId.empty() || !GameModels::pSocialModel) {
-        return;
+        return nullptr;
     }
-    if (Ref<IFriend> own = GameModels::pSocialModel->GetUserFromCache(user->Halvane->ProfileId)) {
-        if (tier) {
-            own->membership().initializeWithData(*tier);
-        } else {
-            own->membership().initializeWithoutData();
-        }
+    return GameModels::pSocialModel->GetUserFromCache(user->Halvane->ProfileId);
+}
+
+void VipModel::setOwnProfileMembership(const std::optional<std::string>& tier) {
+    if (Ref<IFriend> own = ownProfile()) {
+        // This model holds the player's own membership: a loaded one would keep its old tier after a purchase.
+        own->membership().Clean();
+        own->membership().initializeWithData(tier);
+    }
+}
+
+void VipModel::cleanOwnProfileMembership() {
+    if (Ref<IFriend> own = ownProfile()) {
+        own->membership().Clean();
     }
 }
 
@@ -148,7 +156,7 @@ void VipModel::Update(double /*time*/, double deltaTime) {
         SecondsLeft = 0;
         EndingTimestamp = NOT_FIXED;
         CatalogItem = nullptr;
-        setOwnProfileMembership(std::nullopt);
+        cleanOwnProfileMembership();
         if (CrossProductController::pCrossProductDataModel) {
             CrossProductController::pCrossProductDataModel->AddOrUpdateActiveUser();
         }

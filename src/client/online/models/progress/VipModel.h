@@ -10,6 +10,7 @@
 namespace tl {
 
 class BaseCatalogItemValueObject;
+class IFriend;
 class PopupQueueHandler;
 class VipProductGroup;
 class WireObject;
@@ -58,7 +59,9 @@ public:
 private:
     void onLobbyConnectionChanged();
     bool fixEndIfConnected();
+    static Ref<IFriend> ownProfile();
     void setOwnProfileMembership(const std::optional<std::string>& tier);
+    void cleanOwnProfileMembership();
 
     double mLastUpdateCheck = -1;
     Callback<void()> mOnLobbyConnectionChanged;
