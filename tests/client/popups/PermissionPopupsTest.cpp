@@ -1,6 +1,6 @@
 // The terms and permission popups from the compiled pack, opened as a feature's permission state opens them and
 // answered through real taps: the tick that lets the terms be accepted, the taps outside that close some of them,
-// and the parents' refusal.
+// the parents' refusal, and the confirmations that travel to the lobby and back.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,14 +12,80 @@
 #include "client/commonui/popups/permissions/PermissionTermsPopups.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/layout/PackFixture.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/ConnectionTestSupport.h"
 #include "client/online/models/social/UserGamePermissionState.h"
+#include "client/online/models/social/UserGamePermissionsModel.h"
+#include "client/online/services/UserPermissionsService.h"
 #include "client/utils/tween/TweenManager.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
+
+/// The lobby connection, logged in, over a socket through which the test plays the server; with the player and
+/// the permissions service that the terms popups ask.
+class ScriptedLobby {
+public:
+    ScriptedLobby() {
+        ConnectionController::ResetInstance();
+        ServiceManager::pDistributorService = New<DistributorService>();
+        ServiceManager::pDistributorService->pServerInfo = New<ServerInfo>();
+        ServiceManager::pDistributorService->pServerInfo->pHost = "127.0.0.1";
+        ServiceManager::pUserPermissionsService = New<UserPermissionsService>();
+        GameModels::pUser = New<UserModel>();
+        GameModels::pPermissions = New<UserGamePermissionsModel>();
+        lobby = New<SFSLobbyConnection>(socket);
+        lobby->Initialize(New<SFSCommandMapPersistent>());
+        ConnectionController::GetInstance()->pPersistentConnection = lobby;
+        lobby->ConnectToLobby("ann", "de", "token", "p-ann", Callback<void()>([] {}), nullptr);
+        socket->Accept();
+        WireObject accepted;
+        accepted.putInt("id", 3);
+        socket->Push(WireMessageKind::LoginOk, accepted);
+        WireObject time;
+        time.putLong("t", 1'700'000'000'000);
+        socket->PushExtension("jv", time);
+        socket->TakeExtensions();
+    }
+    ~ScriptedLobby() {
+        ConnectionController::ResetInstance();
+        GameModels::pPermissions = nullptr;
+        GameModels::pUser = nullptr;
+        ServiceManager::pUserPermissionsService = nullptr;
+        ServiceManager::pDistributorService = nullptr;
+    }
+    ScriptedLobby(const ScriptedLobby&) = delete;
+    ScriptedLobby& operator=(const ScriptedLobby&) = delete;
+
+    /// The commands sent since the last call.
+    std::vector<std::string> sent() {
+        std::vector<std::string> commands;
+        for (const WireObject& envelope : socket->TakeExtensions()) {
+            commands.push_back(envelope.getText("c"));
+        }
+        return commands;
+    }
+    /// Answers a confirmation with the feature's new state.
+    void answer(const std::string& command, const std::string& feature, int32_t state) {
+        WireObject reply;
+        reply.putText("pm",
+                      R"({"features": [{"feature": ")" + feature + R"(", "state": )" + std::to_string(state) + "}]}");
+        socket->PushExtension(command, reply);
+    }
+    void refuse(const std::string& command, int32_t code) {
+        WireObject error;
+        error.putInt("cd", code);
+        error.putText("cmd", command);
+        socket->PushExtension("rec", error);
+    }
+
+    Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
+    Ref<SFSLobbyConnection> lobby;
+};
 
 class PermissionPopupsTest : public PackFixture {
 protected:
@@ -30,6 +96,21 @@ protected:
     void TearDown() override {
         PopupManager::GetInstance()->RemoveAll();
         PackFixture::TearDown();
+    }
+    /// A current scene that is ready: the lobby's replies wait for one, as in the game.
+    void readyScene() {
+        ApplicationStateHandler::scene = New<ApplicationStateHandler::SceneState>();
+        SceneManager::ResetInstance();
+        SceneManager::GetInstance()->Init();
+        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY);
+        ASSERT_TRUE(stepUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }));
+    }
+    void endScene() {
+        if (Ref<BaseScene> scene = BaseScene::current()) {
+            scene->Dispose();
+        }
+        SceneManager::ResetInstance();
+        ApplicationStateHandler::scene = nullptr;
     }
     bool runUntil(const std::function<bool()>& done, int32_t limit = PACK_LOAD_FRAMES) {
         return stepUntil(
@@ -123,6 +204,55 @@ TEST_P(PermissionPopupsTest, TheParentsRefusalClosesOnItsButtonAndStatesWithoutA
         settle(10);
         EXPECT_TRUE(PopupManager::GetInstance()->IsAvailable());
     }
+}
+
+TEST_P(PermissionPopupsTest, AcceptedTermsOpenTheFeaturesNextStepAndARefusalLeavesThemForAnotherTry) {
+    ScriptedLobby lobby;
+    readyScene();
+    auto dialogs = New<NativeDialogWeb>();
+    NativeDialogController::SetPresenter(dialogs);
+    Ref<BasePopup> terms = openFor(UserGamePermissionState::TERMS_NON_ACCEPTED);
+    ASSERT_TRUE(As<PermissionTermsRegularPopup>(terms));
+    tapComponent(terms->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_TRUE(lobby.sent().empty()) << "nothing is sent before the box is ticked";
+
+    tapComponent(terms->GetComponentByName<BaseCheckBox>("check_box")->GetComponentByName<DisplayObject>("button"));
+    tapComponent(terms->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_EQ(lobby.sent(), std::vector<std::string>{"atc"});
+    EXPECT_TRUE(NativeDialogController::IsShowingSpinner());
+    lobby.refuse("atc", 1);
+    settle();
+    EXPECT_FALSE(NativeDialogController::IsShowingSpinner());
+    EXPECT_NE(PopupManager::GetInstance()->GetCurrent(), terms) << "the error shows over the terms";
+    save("popup_terms_refused");
+    PopupManager::GetInstance()->RemoveCurrent(true);
+    settle();
+    ASSERT_EQ(PopupManager::GetInstance()->GetCurrent(), terms) << "the terms stay for another try";
+
+    // Taken: the permissions come back from the server, and the feature's next missing step opens at once.
+    tapComponent(terms->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_EQ(lobby.sent(), std::vector<std::string>{"atc"});
+    lobby.answer("atc", "chat", UserGamePermissionState::DENIED_BY_PARENT->value);
+    ASSERT_TRUE(runUntil(
+        [] { return As<PermissionParentsDeniedPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
+    EXPECT_EQ(GameModels::pPermissions->Get("chat"), UserGamePermissionState::DENIED_BY_PARENT);
+    settle();
+    EXPECT_FALSE(NativeDialogController::IsShowingSpinner());
+    EXPECT_FALSE(terms->pIsLoaded && terms->stage()) << "the terms closed";
+    PopupManager::GetInstance()->RemoveAll();
+    settle();
+
+    // The changed terms are confirmed as seen; the feature is allowed then, so the popup only closes.
+    Ref<BasePopup> updated = openFor(UserGamePermissionState::TERMS_EXPIRED);
+    ASSERT_TRUE(As<PermissionTermsUpdatedPopup>(updated));
+    tapComponent(updated->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_EQ(lobby.sent(), std::vector<std::string>{"stc"});
+    lobby.answer("stc", "chat", UserGamePermissionState::ALLOWED->value);
+    ASSERT_TRUE(runUntil([] { return PopupManager::GetInstance()->IsAvailable(); }));
+    EXPECT_EQ(GameModels::pPermissions->Get("chat"), UserGamePermissionState::ALLOWED);
+    dialogs->DismissAllDialogs();
+    NativeDialogController::SetPresenter(nullptr);
+    endScene();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PermissionPopupsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
