@@ -407,6 +407,11 @@ TEST_F(WorldItemsTest, ALazyCharacterApproachedBeforeItsRobotFileArrivedAppearsW
     ASSERT_TRUE(lazy->robot());
     EXPECT_EQ(lazy->robot()->parent(), scene->pKorvaneView);
     EXPECT_LE(lazy->robot()->pRobotVO->OwnerId, LobbyRobotLazyNPCBehavior::FIRST_LAZY_OWNER_ID);
+
+    // Its tag's tap runs the item's link, "highlight_npcs;": the characters of the world are pointed out.
+    EXPECT_FALSE(lazy->robot()->GetBehaviorByType(BehaviorType::BEHAVIOR_HIGHLIGHT));
+    lazy->ExecuteShortcut();
+    EXPECT_TRUE(lazy->robot()->GetBehaviorByType(BehaviorType::BEHAVIOR_HIGHLIGHT));
 }
 
 }  // namespace

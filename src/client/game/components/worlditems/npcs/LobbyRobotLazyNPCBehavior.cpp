@@ -1,11 +1,11 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/seasons/SeasonManager.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -54,7 +54,7 @@ void LobbyRobotLazyNPCBehavior::OnExecuteShortcut() {
     if (separator == std::string::npos || separator == 0) {
         return;
     }
-    NotBuiltYet("shortcut actions");
+    GameShortcut::ExecuteShortcutAction(action.substr(0, separator), action.substr(separator + 1));
 }
 
 void LobbyRobotLazyNPCBehavior::releaseFile() {
