@@ -1,7 +1,8 @@
 """Props that the presentation itself shows: blob shadows under robots and pets, the editors' backdrop tube, the
 bobbing arrow that points the player at someone, the exclamation mark of a robot that wants attention, the
-question mark of a display item with nothing to show, the photo camera that a robot holds in photo mode and the
-round stage that robots and pets stand on for their pictures.
+question mark of a display item with nothing to show, the photo camera that a robot holds in photo mode, the
+round stage that robots and pets stand on for their pictures and the dotted ball that shows an item's range in the
+editors' test play.
 
 Shadows are soft discs and rounded squares of vertex alpha, dark in the middle and fading to nothing at the rim.
 The backdrop is a half tube drawn by the client's backdrop shader, whose two colours the editors choose.
@@ -105,10 +106,26 @@ def _backdrop_parts():
     return parts
 
 
+RANGE_SPHERE_CYAN = 0x4DD0E1
+RANGE_SPHERE_DOTS = 48
+RANGE_SPHERE_DOT = 0.035
+
+
+def _range_sphere():
+    """Three great circles of small cubes round the origin, of radius 1: the game scales it by the item's range."""
+    model = Model("mesh.debug_sphere_wireframe")
+    for index in range(RANGE_SPHERE_DOTS):
+        angle = 2 * math.pi * index / RANGE_SPHERE_DOTS
+        c, s = math.cos(angle), math.sin(angle)
+        for at in ((c, 0, s), (c, s, 0), (0, c, s)):
+            model.add(Part("box", (RANGE_SPHERE_DOT,) * 3, at, color=RANGE_SPHERE_CYAN))
+    return model
+
+
 def models():
     return [_shadow("mesh.shadows.round", False), _shadow("mesh.shadows.square", True),
             _shadow("mesh.shadows.shadow_type_01", False), _shadow("mesh.shadows.shadow_type_npc", False),
-            _arrow_marker(), _exclamation_mark(), _question_mark(), _photo_camera(), _snapshot_stage()]
+            _arrow_marker(), _exclamation_mark(), _question_mark(), _photo_camera(), _snapshot_stage(), _range_sphere()]
 
 
 def containers():

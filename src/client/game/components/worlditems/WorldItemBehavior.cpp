@@ -2,15 +2,17 @@
 
 #include <limits>
 
-#include "base/NotBuiltYet.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/editor/EditorItemNameTooltip.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PetEditorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/tooltips/TooltipManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
@@ -54,13 +56,19 @@ void WorldItemBehavior::OnInitialize() {
         pWorldY = placed->pVO->GridY * grid + mVoxelConfig->pOffsetTileYInUnits + grid * 0.5 * height;
         pWorldZ = placed->pVO->GridZ * grid + mVoxelConfig->pOffsetTileZInUnits + grid * 0.5 * depth;
     }
-    if (InEditorScene() && mCatalogItem && mCatalogItem->HasTooltip) {
-        NotBuiltYet("the editors' item-name tooltips");
+    if (InEditorScene() && mCatalogItem && mCatalogItem->HasTooltip && placed) {
+        mItemNameTooltip = New<EditorItemNameTooltip>(placed, placed);
+        mItemNameTooltip->setText(localize(mCatalogItem->Name));
+        TooltipManager::GetInstance()->AddTooltip(mItemNameTooltip);
     }
     setClientTestMode(arena && arena->WorldClientTestMode());
 }
 
 void WorldItemBehavior::OnDispose() {
+    if (Ref<EditorItemNameTooltip> tooltip = std::move(mItemNameTooltip)) {
+        TooltipManager::GetInstance()->RemoveTooltip(tooltip);
+        tooltip->Dispose();
+    }
     mMesh.reset();
     mArena.reset();
     mKorvaneView.reset();
@@ -79,8 +87,16 @@ void WorldItemBehavior::setClientTestMode(bool value) {
     }
 }
 
-void WorldItemBehavior::setEditMode(bool) {
-    // Only the editors' item-name tooltip follows the edit mode, and the editors do not make it yet.
+void WorldItemBehavior::setEditMode(bool value) {
+    // The name shows while the editor edits, and leaves the picture for try-out and snapshots.
+    if (!mItemNameTooltip) {
+        return;
+    }
+    if (value) {
+        TooltipManager::GetInstance()->AddTooltip(mItemNameTooltip);
+    } else {
+        TooltipManager::GetInstance()->RemoveTooltip(mItemNameTooltip);
+    }
 }
 
 bool WorldItemBehavior::IsMeshValid(const Ref<VoxelMeshObject>& placed, int32_t uniqueId, int32_t gridX, int32_t gridY,

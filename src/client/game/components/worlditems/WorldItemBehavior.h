@@ -8,6 +8,7 @@
 namespace tl {
 
 class Arena;
+class EditorItemNameTooltip;
 class BaseRemoteRobotController;
 class ByteArray;
 class Pivot3D;
@@ -69,6 +70,8 @@ protected:
     Ref<VoxelConfig> mVoxelConfig;
     Weak<Arena> mArena;
     Weak<BaseRemoteRobotController> mRemoteRobotController;
+    /// The item's name over it in the editors; none in play.
+    Ref<EditorItemNameTooltip> mItemNameTooltip;
 
 private:
     /// The behaviour that `find` gives on the placed item nearest to this one, among those where it gives one.

@@ -1,8 +1,11 @@
 #include "client/game/components/worlditems/WorldItemTriggeredBehavior.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/EntityMesh.h"
+#include "client/game/components/meshes/MeshBatchConfiguration.h"
+#include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/utils/pools/GlobalPool.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 
 namespace tl {
@@ -57,13 +60,41 @@ void WorldItemTriggeredBehavior::StartClientTestMode() {
     // Test play can start inside the base initialisation, before the range is read.
     settleRange();
     if (InEditorScene()) {
-        NotBuiltYet("the range sphere of test play in the editors");
+        showRangeSphere();
     }
 }
 
-void WorldItemTriggeredBehavior::StopClientTestMode() {}
+void WorldItemTriggeredBehavior::StopClientTestMode() {
+    hideRangeSphere();
+}
+
+void WorldItemTriggeredBehavior::showRangeSphere() {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || mRangeSphere) {
+        return;
+    }
+    mRangeSphere = As<EntityMesh>(GlobalPool::EntityMesh().instantiate(ClassOf<Object>::Of<EntityMesh>()));
+    mRangeSphere->SetPosition(pWorldX, pWorldY, pWorldZ);
+    mRangeSphere->pPosW = mRange;
+    const Ref<MeshBatchesCollection>& batch = scene->meshAlphaRenderBatch();
+    batch->AddWithViewId(mRangeSphere, RANGE_SPHERE_MESH, MeshBatchConfiguration::Get()->WithDepthWrite(false));
+    mRangeSphereBatch = batch;
+}
+
+void WorldItemTriggeredBehavior::hideRangeSphere() {
+    Ref<EntityMesh> sphere = std::move(mRangeSphere);
+    if (!sphere) {
+        return;
+    }
+    if (const Ref<MeshBatchesCollection> batch = mRangeSphereBatch.lock()) {
+        batch->RemoveEntityMesh(sphere, RANGE_SPHERE_MESH);
+    }
+    mRangeSphereBatch.reset();
+    GlobalPool::EntityMesh().release(sphere, sphere->getClass());
+}
 
 void WorldItemTriggeredBehavior::OnDispose() {
+    hideRangeSphere();
     mMainUserRobot.reset();
     WorldItemBehavior::OnDispose();
 }

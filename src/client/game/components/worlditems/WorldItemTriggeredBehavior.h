@@ -7,6 +7,8 @@
 
 namespace tl {
 
+class EntityMesh;
+class MeshBatchesCollection;
 class RobotAvatar;
 
 /// A world item that triggers once when the own robot comes within its range of the item's centre and untriggers
@@ -15,6 +17,8 @@ class WorldItemTriggeredBehavior : public WorldItemBehavior {
 public:
     /// The range of an item whose catalogue property "range" is missing or not positive.
     static constexpr int32_t DEFAULT_RANGE = 90;
+    /// The wireframe ball of unit radius that shows an item's range in the editors' test play.
+    static constexpr const char* RANGE_SPHERE_MESH = "mesh.debug_sphere_wireframe";
 
     explicit WorldItemTriggeredBehavior(int32_t uniqueId) : WorldItemBehavior(uniqueId) {}
 
@@ -44,6 +48,13 @@ protected:
     bool mTriggered = false;
     /// Latched: the item never untriggers by itself.
     bool mTriggeredOnly = false;
+
+private:
+    void showRangeSphere();
+    void hideRangeSphere();
+
+    Ref<EntityMesh> mRangeSphere;
+    Weak<MeshBatchesCollection> mRangeSphereBatch;
 };
 
 }  // namespace tl
