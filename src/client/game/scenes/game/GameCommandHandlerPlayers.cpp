@@ -11,6 +11,8 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/camera/CameraModePicturePopup.h"
+#include "client/commonui/camera/PictureFilterEffectsPopup.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
@@ -33,9 +35,11 @@
 #include "client/input/InputSchemeView.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/particles/ParticleManager.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/managers/tooltips/BaseTooltip.h"
 #include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
 #include "client/online/domain/PositionInfo.h"
@@ -337,8 +341,11 @@ void GameCommandHandler::processPlaying(const Ref<GameModeUserData>& user, const
             robot->SetRenderingState(true);
         }
     }
-    if (owner && owner->pNameTagsTooltips.contains(user->SmartfoxUserId)) {
-        NotBuiltYet("players' name tags");
+    if (owner) {
+        if (const auto tag = owner->pNameTagsTooltips.find(user->SmartfoxUserId);
+            tag != owner->pNameTagsTooltips.end()) {
+            tag->second->Enable();
+        }
     }
 }
 
@@ -364,15 +371,20 @@ void GameCommandHandler::processDeath(const Ref<GameModeUserData>& user, const R
         if (const Ref<BaseSceneContext> context = owner->sceneContext()) {
             context->HideChangeRobotUI();
         }
-        NotBuiltYet("the photo popups");
+        // A dead robot takes no pictures: the photo camera's popups close with it.
+        PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<PictureFilterEffectsPopup>());
+        PopupManager::GetInstance()->RemoveByClass(ClassOf<BasePopup>::Of<CameraModePicturePopup>());
         owner->CloseSocialItemsHud();
         if (owner->pMainUserRobot) {
             owner->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
         }
         GameAction::PLAYER_DEATH->Dispatch();
     }
-    if (owner && owner->pNameTagsTooltips.contains(user->SmartfoxUserId)) {
-        NotBuiltYet("players' name tags");
+    if (owner) {
+        if (const auto tag = owner->pNameTagsTooltips.find(user->SmartfoxUserId);
+            tag != owner->pNameTagsTooltips.end()) {
+            tag->second->Disable();
+        }
     }
 }
 
