@@ -421,3 +421,8 @@ def draw(name: str, factor: int):
 from compiler.interface.lobby_icons import LOBBY_ICONS  # noqa: E402
 
 ICONS += LOBBY_ICONS
+
+# The toasts' icons and the item previews that toasts show, likewise.
+from compiler.interface.toast_icons import TOAST_ICONS  # noqa: E402
+
+ICONS += TOAST_ICONS

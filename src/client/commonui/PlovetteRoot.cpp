@@ -130,13 +130,13 @@ double PlovetteRoot::GetActivityBarOffset() {
 
 void PlovetteRoot::EnqueueSideGameNotification(const Value& notification) {
     if (mSideNotifications) {
-        mSideNotifications->Enqueue(notification);
+        mSideNotifications->EnqueueNotification(notification);
     }
 }
 
 void PlovetteRoot::EnqueueBottomGameNotification(const Value& notification) {
     if (mBottomNotifications) {
-        mBottomNotifications->Enqueue(notification);
+        mBottomNotifications->EnqueueNotification(notification);
     }
 }
 
@@ -152,8 +152,8 @@ void PlovetteRoot::HideNotifications() {
 
 void PlovetteRoot::CleanAllNotifications() {
     if (mSideNotifications) {
-        mSideNotifications->Clean();
-        mBottomNotifications->Clean();
+        mSideNotifications->CleanAll();
+        mBottomNotifications->CleanAll();
     }
     ShowNotifications();
 }

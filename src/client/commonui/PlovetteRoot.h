@@ -63,6 +63,8 @@ public:
     void ShowNotifications();
     void HideNotifications();
     void CleanAllNotifications();
+    const Ref<GameNotificationsDisplayer>& sideNotifications() const { return mSideNotifications; }
+    const Ref<GameNotificationsDisplayer>& bottomNotifications() const { return mBottomNotifications; }
     /// Hides the photo flash of the full-screen effects.
     void HideCameraSnapshotEffect();
     /// The corner level-up button.

@@ -198,7 +198,7 @@ TEST_F(PlayHudTest, ToastsEnterOnePerSlideAndAFullListQueuesTheRest) {
     auto layer = New<Sprite>();
     auto list = New<GameNotificationsDisplayer>(layer, 4);
     for (int32_t index = 0; index < 5; ++index) {
-        list->Enqueue(GameNotificationLevelUp::CreateMessage(Player(index, "P" + std::to_string(index))));
+        list->EnqueueNotification(GameNotificationLevelUp::CreateMessage(Player(index, "P" + std::to_string(index))));
     }
     EXPECT_EQ(list->shownCount(), 1) << "the first shows at once";
     EXPECT_EQ(list->waitingCount(), 3);
@@ -212,11 +212,11 @@ TEST_F(PlayHudTest, ToastsEnterOnePerSlideAndAFullListQueuesTheRest) {
     list->Release(list->shown().front());
     EXPECT_EQ(list->queuedCount(), 0);
     EXPECT_EQ(list->shownCount() + list->waitingCount(), 4);
-    list->Enqueue(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
+    list->EnqueueNotification(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
     EXPECT_EQ(list->queuedCount(), 1) << "a full list queues even what it will drop";
-    list->Clean();
+    list->CleanAll();
     EXPECT_EQ(list->shownCount() + list->waitingCount() + list->queuedCount(), 0);
-    list->Enqueue(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
+    list->EnqueueNotification(Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, 99}}));
     EXPECT_EQ(list->shownCount(), 0) << "a type without a toast shows nothing";
 }
 

@@ -2,14 +2,13 @@
 
 #include <string>
 
+#include "client/commonui/popups/PopupTexts.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
 namespace {
-
-constexpr uint32_t NAME_COLOR = 0xFFFFFF;
 
 Ref<GameModeUserData> UserOf(const Value& message) {
     return As<GameModeUserData>(message.get(GameNotification::MESSAGE_PARAM_USER).asObject());
@@ -20,12 +19,10 @@ Value MessageOf(int32_t type, const Ref<GameModeUserData>& user) {
                            {GameNotification::MESSAGE_PARAM_USER, Value(Ref<Object>(user))}});
 }
 
-/// Names are shown as plain text, never as markup, in white.
-void ShowName(const Ref<TextField>& field, const std::string& text) {
-    if (field) {
-        field->setColor(NAME_COLOR);
-        field->setText(text);
-    }
+/// The key's text with its first "{0}" replaced by the player's name.
+std::string TextWithName(const char* key, const Value& message) {
+    const Ref<GameModeUserData> user = UserOf(message);
+    return ReplaceFirstPlaceholder(localize(key), "{0}", user ? user->Name().value_or("") : std::string());
 }
 
 }  // namespace
@@ -36,10 +33,8 @@ Value GameNotificationLevelUp::CreateMessage(const Ref<GameModeUserData>& user) 
 
 void GameNotificationLevelUp::OnParseMessage(const Value& message) {
     const Ref<GameModeUserData> user = UserOf(message);
-    ShowName(GetComponentByName<TextField>("user_name"), user ? user->Name().value_or("") : std::string());
-    if (const Ref<TextField> level = GetComponentByName<TextField>("user_level_text")) {
-        level->setText(user ? std::to_string(user->Level) : std::string());
-    }
+    ShowPlayerName(GetComponentByName<TextField>("user_name"), user);
+    SetText("user_level_text", user ? std::to_string(user->Level) : std::string());
 }
 
 Value GameNotificationLeftRoom::CreateMessage(const Ref<GameModeUserData>& user) {
@@ -47,13 +42,15 @@ Value GameNotificationLeftRoom::CreateMessage(const Ref<GameModeUserData>& user)
 }
 
 void GameNotificationLeftRoom::OnParseMessage(const Value& message) {
-    const Ref<GameModeUserData> user = UserOf(message);
-    std::string text = localize("KT_BATTLE_LEFT");
-    const std::string name = user ? user->Name().value_or("") : std::string();
-    if (const size_t at = text.find("{0}"); at != std::string::npos) {
-        text.replace(at, 3, name);
-    }
-    ShowName(GetComponentByName<TextField>("user_name"), text);
+    SetText("user_name", TextWithName(TEXT, message));
+}
+
+Value GameNotificationJoinRoom::CreateMessage(const Ref<GameModeUserData>& user) {
+    return MessageOf(NOTIFICATION_TYPE_JOIN_ROOM, user);
+}
+
+void GameNotificationJoinRoom::OnParseMessage(const Value& message) {
+    SetText("user_name", TextWithName(TEXT, message));
 }
 
 }  // namespace tl

@@ -4,32 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/notifications/BattleNotifications.h"
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/notifications/GameNotificationGeneric.h"
-#include "client/commonui/notifications/GameNotificationLeftRoom.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
+#include "client/commonui/notifications/GameNotificationPickups.h"
+#include "client/commonui/notifications/GameNotificationZozozaVadmPlaced.h"
+#include "client/commonui/notifications/ParkourNotifications.h"
 
 namespace tl {
 namespace {
-
-constexpr int32_t LAST_TYPE = 15;
-
-/// The toasts that are built, by notification type; the others are announced as missing and dropped.
-ClassOf<GameNotification> BuiltClassOf(int32_t type) {
-    switch (type) {
-    case GameNotification::NOTIFICATION_TYPE_LEFT_ROOM:
-        return ClassOf<GameNotification>::Of<GameNotificationLeftRoom>();
-    case GameNotification::NOTIFICATION_TYPE_LEVEL_UP:
-        return ClassOf<GameNotification>::Of<GameNotificationLevelUp>();
-    case GameNotification::NOTIFICATION_TYPE_GENERIC:
-        return ClassOf<GameNotification>::Of<GameNotificationGeneric>();
-    default:
-        return ClassOf<GameNotification>();
-    }
-}
 
 double HeightScale() {
     return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.height : 1;
@@ -44,15 +30,38 @@ double MinScale() {
 GameNotificationsDisplayer::GameNotificationsDisplayer(const Ref<DisplayObjectContainer>& layer, int32_t maxVisible)
     : mLayer(layer), mMaxVisible(maxVisible) {}
 
-ClassOf<GameNotification> GameNotificationsDisplayer::ClassOfType(int32_t type) {
-    const ClassOf<GameNotification> built = BuiltClassOf(type);
-    if (!built && type >= 0 && type <= LAST_TYPE) {
-        NotBuiltYet("the toast of notification type " + std::to_string(type));
-    }
-    return built;
+const std::array<ClassOf<GameNotification>, 16>& GameNotificationsDisplayer::CLASS_PER_TYPE() {
+    using Toast = ClassOf<GameNotification>;
+    static const std::array<Toast, 16> classes = {
+        Toast::Of<BattleNotificationKill>(),
+        Toast::Of<BattleNotificationKillHimself>(),
+        Toast::Of<GameNotificationLeftRoom>(),
+        Toast::Of<GameNotificationJoinRoom>(),
+        Toast::Of<GameNotificationLevelUp>(),
+        Toast::Of<BattleNotificationNemesis>(),
+        Toast::Of<BattleNotificationRevenge>(),
+        Toast::Of<BattleNotificationScoreChanged>(),
+        Toast::Of<GameNotificationCoinsPickup>(),
+        Toast::Of<ParkourNotificationRoundCompleted>(),
+        Toast::Of<ParkourNotificationNewRecord>(),
+        Toast::Of<GameNotificationZozozaVadmPlaced>(),
+        Toast::Of<GameNotificationCollectiblePickup>(),
+        Toast::Of<GameNotificationCollectibleThreshold>(),
+        Toast::Of<GameNotificationGeneric>(),
+        Toast::Of<GameNotificationMaterialPickup>(),
+    };
+    return classes;
 }
 
-void GameNotificationsDisplayer::Enqueue(const Value& notification) {
+ClassOf<GameNotification> GameNotificationsDisplayer::ClassOfType(int32_t type) {
+    const auto& classes = CLASS_PER_TYPE();
+    if (type < 0 || type >= static_cast<int32_t>(classes.size())) {
+        return ClassOf<GameNotification>();
+    }
+    return classes[static_cast<size_t>(type)];
+}
+
+void GameNotificationsDisplayer::EnqueueNotification(const Value& notification) {
     if (shownCount() + waitingCount() >= mMaxVisible) {
         mQueue.push_back(notification);
         return;
@@ -159,11 +168,11 @@ void GameNotificationsDisplayer::Release(const Ref<GameNotification>& toast) {
     if (!mQueue.empty()) {
         const Value next = mQueue.front();
         mQueue.pop_front();
-        Enqueue(next);
+        EnqueueNotification(next);
     }
 }
 
-void GameNotificationsDisplayer::Clean() {
+void GameNotificationsDisplayer::CleanAll() {
     for (const std::vector<Ref<GameNotification>>* list : {&mShown, &mWaiting}) {
         for (const Ref<GameNotification>& toast : *list) {
             giveBack(toast);

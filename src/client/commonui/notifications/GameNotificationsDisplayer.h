@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -24,17 +25,20 @@ public:
 
     GameNotificationsDisplayer(const Ref<DisplayObjectContainer>& layer, int32_t maxVisible = 4);
 
+    /// The toast class of each notification type, by type.
+    static const std::array<ClassOf<GameNotification>, 16>& CLASS_PER_TYPE();
+
     /// Shows a message now or queues it; a type without a toast class is dropped.
-    void Enqueue(const Value& notification);
+    void EnqueueNotification(const Value& notification);
     /// A finished toast leaves the list and lets one queued message through.
     void Release(const Ref<GameNotification>& toast);
     /// Drops the shown, arriving and queued toasts and ends the slide.
-    void Clean();
+    void CleanAll();
     void Update(double time, double deltaTime);
     void Hide();
     void Show();
 
-    /// The toast class of a notification type; empty for a type that has none.
+    /// The toast class of a notification type; empty for a type outside the table.
     static ClassOf<GameNotification> ClassOfType(int32_t type);
 
     int32_t shownCount() const { return static_cast<int32_t>(mShown.size()); }

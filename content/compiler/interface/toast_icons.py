@@ -1,0 +1,294 @@
+"""The pictures of the toasts of play: their own icons (nemesis, revenge, self-blast, stopwatch, trophy) and the
+small previews that toasts show of catalogue items (weapons, collectibles, crafting materials, social items), one
+for each item of the source catalogues, drawn from its kind and its colours."""
+import functools
+import json
+import math
+import pathlib
+
+from compiler.interface import drawing, theme
+from compiler.interface.icons import ICON_SIZE, _gloss, _outlined
+
+CATALOGUES = pathlib.Path(__file__).resolve().parents[2] / "catalogues"
+
+WEAPON_PREVIEW_PREFIX = "weapon.preview."
+COLLECTIBLE_PREVIEW_PREFIX = "collectible.preview."
+MATERIAL_PREVIEW_PREFIX = "material.preview."
+SOCIAL_ITEM_PREVIEW_PREFIX = "social_item.preview."
+SOCIAL_ITEM_SMALL_SUFFIX = "_small"
+
+
+def _catalogue(name: str) -> dict:
+    return json.loads((CATALOGUES / f"{name}.json").read_text())
+
+
+def _star(ctx, cx: float, cy: float, outer: float, inner: float, points: int = 5):
+    for point in range(points * 2):
+        angle = -math.pi / 2 + point * math.pi / points
+        radius = outer if point % 2 == 0 else inner
+        x, y = cx + radius * math.cos(angle), cy + radius * math.sin(angle)
+        ctx.line_to(x, y) if point else ctx.move_to(x, y)
+    ctx.close_path()
+
+
+# ---- The toasts' own icons -----------------------------------------------------------------------------------
+
+def nemesis_icon(ctx):
+    """A cross little robot head with horns: the player who keeps blasting another."""
+    for side in (-1, 1):
+        ctx.move_to(32 + side * 12, 18)
+        ctx.line_to(32 + side * 24, 4)
+        ctx.line_to(32 + side * 22, 22)
+        ctx.close_path()
+        _outlined(ctx, theme.CREAM, width=4)
+    drawing.rounded_rectangle(ctx, 10, 16, 44, 40, 12)
+    _outlined(ctx, theme.CORAL)
+    ctx.set_line_cap(1)
+    for side in (-1, 1):
+        ctx.move_to(32 + side * 6, 30)
+        ctx.line_to(32 + side * 16, 26)
+        drawing.colour(ctx, theme.INK)
+        ctx.set_line_width(4)
+        ctx.stroke()
+        ctx.arc(32 + side * 10, 35, 4, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.WHITE)
+        ctx.fill()
+    ctx.move_to(22, 48)
+    ctx.curve_to(27, 43, 37, 43, 42, 48)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    _gloss(ctx, 16, 19, 14, 6)
+
+
+def revenge_icon(ctx):
+    """A zigzag bolt striking back."""
+    ctx.move_to(36, 4)
+    ctx.line_to(14, 36)
+    ctx.line_to(30, 36)
+    ctx.line_to(24, 60)
+    ctx.line_to(50, 24)
+    ctx.line_to(34, 24)
+    ctx.close_path()
+    _outlined(ctx, theme.SUN)
+    _gloss(ctx, 26, 12, 8, 6)
+
+
+def self_blast_icon(ctx):
+    """A round bomb with a sparking fuse."""
+    ctx.arc(28, 38, 20, 0, 2 * math.pi)
+    _outlined(ctx, theme.INK_SOFT)
+    drawing.rounded_rectangle(ctx, 32, 14, 12, 10, 3)
+    _outlined(ctx, theme.CREAM_DEEP, width=4)
+    ctx.move_to(40, 14)
+    ctx.curve_to(44, 6, 50, 8, 52, 10)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    _star(ctx, 54, 10, 9, 4, 6)
+    _outlined(ctx, theme.SUN, width=3)
+    _gloss(ctx, 16, 26, 12, 8)
+
+
+def stopwatch_icon(ctx):
+    """A stopwatch with its hand at a quarter: a time of the course."""
+    drawing.rounded_rectangle(ctx, 26, 4, 12, 8, 2)
+    _outlined(ctx, theme.INK_SOFT, width=4)
+    ctx.arc(32, 36, 23, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY)
+    ctx.arc(32, 36, 16, 0, 2 * math.pi)
+    _outlined(ctx, theme.WHITE, width=3)
+    ctx.set_line_cap(1)
+    ctx.move_to(32, 36)
+    ctx.line_to(32, 24)
+    ctx.move_to(32, 36)
+    ctx.line_to(41, 36)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+    _gloss(ctx, 18, 18, 14, 6)
+
+
+def trophy_icon(ctx):
+    """A golden cup on a stand: a new record."""
+    for side in (-1, 1):
+        ctx.arc(32 + side * 18, 22, 7, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.INK)
+        ctx.set_line_width(9)
+        ctx.stroke()
+        ctx.arc(32 + side * 18, 22, 7, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.GOLD_DEEP)
+        ctx.set_line_width(4)
+        ctx.stroke()
+    ctx.move_to(16, 10)
+    ctx.line_to(48, 10)
+    ctx.curve_to(48, 32, 40, 40, 32, 40)
+    ctx.curve_to(24, 40, 16, 32, 16, 10)
+    ctx.close_path()
+    _outlined(ctx, theme.GOLD)
+    drawing.rounded_rectangle(ctx, 27, 40, 10, 8, 2)
+    _outlined(ctx, theme.GOLD_DEEP, width=4)
+    drawing.rounded_rectangle(ctx, 18, 48, 28, 10, 3)
+    _outlined(ctx, theme.INK_SOFT, width=4)
+    _star(ctx, 32, 22, 8, 3.5)
+    drawing.colour(ctx, theme.SUN_DEEP)
+    ctx.fill()
+    _gloss(ctx, 20, 13, 10, 6)
+
+
+# ---- Previews of catalogue items -----------------------------------------------------------------------------
+
+def _weapon_body(ctx, kind: str, colour: int, trim: int):
+    """A side view of a robot's weapon, muzzle to the right."""
+    if kind == "hammer":
+        drawing.rounded_rectangle(ctx, 10, 28, 34, 8, 3)
+        _outlined(ctx, trim, width=4)
+        drawing.rounded_rectangle(ctx, 38, 12, 18, 40, 5)
+        _outlined(ctx, colour)
+        return
+    barrel = {"blaster": (16, 24, 36, 14), "cannon": (12, 20, 44, 22), "flamer": (10, 24, 30, 16),
+              "rocket": (8, 22, 40, 18)}[kind]
+    drawing.rounded_rectangle(ctx, 6, 26, 20, 22, 5)
+    _outlined(ctx, trim, width=4)
+    x, y, width, height = barrel
+    drawing.rounded_rectangle(ctx, x, y, width, height, height / 2 - 1)
+    _outlined(ctx, colour)
+    if kind == "flamer":
+        ctx.move_to(40, 26)
+        ctx.curve_to(52, 18, 60, 30, 58, 32)
+        ctx.curve_to(60, 34, 52, 46, 40, 38)
+        ctx.close_path()
+        _outlined(ctx, theme.ORANGE, width=3.5)
+    elif kind == "rocket":
+        ctx.move_to(48, 22)
+        ctx.line_to(60, 31)
+        ctx.line_to(48, 40)
+        ctx.close_path()
+        _outlined(ctx, theme.CORAL, width=3.5)
+    else:
+        ctx.arc(x + width, y + height / 2, height / 2 - 3, 0, 2 * math.pi)
+        _outlined(ctx, theme.INK_SOFT, width=3)
+    _gloss(ctx, x + 6, y + 3, width * 0.4, 4)
+
+
+def weapon_preview(ctx, kind: str, colour: int, trim: int):
+    _weapon_body(ctx, kind, colour, trim)
+
+
+def collectible_preview(ctx, kind: str, colour: int):
+    """A collectible's shape in its base colour."""
+    if kind == "star":
+        _star(ctx, 32, 34, 26, 12)
+    elif kind == "shell":
+        ctx.move_to(32, 56)
+        for step in range(7):
+            angle = math.pi + step * math.pi / 6
+            ctx.line_to(32 + 26 * math.cos(angle), 40 + 30 * math.sin(angle))
+        ctx.close_path()
+    elif kind == "pumpkin":
+        ctx.save()
+        ctx.translate(32, 38)
+        ctx.scale(1.25, 1)
+        ctx.arc(0, 0, 20, 0, 2 * math.pi)
+        ctx.restore()
+    else:
+        ctx.move_to(32, 6)
+        ctx.line_to(50, 26)
+        ctx.line_to(32, 58)
+        ctx.line_to(14, 26)
+        ctx.close_path()
+    _outlined(ctx, colour)
+    if kind == "pumpkin":
+        drawing.rounded_rectangle(ctx, 29, 10, 7, 10, 2)
+        _outlined(ctx, theme.GRASS_DEEP, width=3.5)
+    if kind == "shell":
+        ctx.set_line_width(3)
+        drawing.colour(ctx, drawing.shade(colour, 0.7))
+        for step in (2, 3, 4):
+            angle = math.pi + step * math.pi / 6
+            ctx.move_to(32, 54)
+            ctx.line_to(32 + 22 * math.cos(angle), 40 + 25 * math.sin(angle))
+        ctx.stroke()
+    _gloss(ctx, 22, 18, 12, 7)
+
+
+def material_preview(ctx, colour: int):
+    """A little heap of a crafting material in a cloth bag."""
+    ctx.move_to(14, 28)
+    ctx.curve_to(6, 48, 14, 58, 32, 58)
+    ctx.curve_to(50, 58, 58, 48, 50, 28)
+    ctx.close_path()
+    _outlined(ctx, theme.CREAM_DEEP)
+    ctx.arc(32, 28, 18, math.pi, 2 * math.pi)
+    ctx.close_path()
+    _outlined(ctx, colour)
+    for x, y in ((24, 20), (36, 16), (40, 24)):
+        _star(ctx, x, y, 4, 1.8, 4)
+        drawing.colour(ctx, theme.WHITE, 0.9)
+        ctx.fill()
+    drawing.rounded_rectangle(ctx, 12, 32, 40, 6, 3)
+    _outlined(ctx, theme.INK_SOFT, width=3)
+
+
+_SOCIAL_COLOURS = (theme.SKY, theme.GRASS, theme.SUN, theme.GRAPE, theme.CORAL, theme.ORANGE, theme.PINK)
+
+
+def social_item_preview(ctx, category: str, index: int):
+    """A social item: a gift box for what is placed in the room, a burst for a room's effect, a sparkling robot
+    head for an effect on a player; each item of a kind has its own colour."""
+    colour = _SOCIAL_COLOURS[index % len(_SOCIAL_COLOURS)]
+    if category == "room_effect":
+        _star(ctx, 32, 32, 28, 16, 8)
+        _outlined(ctx, colour)
+        ctx.arc(32, 32, 9, 0, 2 * math.pi)
+        _outlined(ctx, theme.WHITE, width=3)
+    elif category == "user_effect":
+        drawing.rounded_rectangle(ctx, 12, 18, 40, 36, 10)
+        _outlined(ctx, colour)
+        for side in (-1, 1):
+            ctx.arc(32 + side * 9, 34, 4, 0, 2 * math.pi)
+            drawing.colour(ctx, theme.WHITE)
+            ctx.fill()
+        _star(ctx, 50, 14, 10, 4, 4)
+        _outlined(ctx, theme.SUN, width=3)
+    else:
+        drawing.rounded_rectangle(ctx, 10, 26, 44, 30, 4)
+        _outlined(ctx, colour)
+        drawing.rounded_rectangle(ctx, 6, 18, 52, 12, 4)
+        _outlined(ctx, drawing.shade(colour, 1.3))
+        drawing.rounded_rectangle(ctx, 28, 18, 8, 38, 2)
+        _outlined(ctx, theme.GOLD, width=3)
+    _gloss(ctx, 18, 22, 12, 6)
+
+
+def _preview_icons() -> list:
+    icons = []
+    for bundle in _catalogue("carWeaponSkins").values():
+        for skin in bundle:
+            kind = skin["ViewId"].split("_")[0]
+            colour, trim = (skin.get("DefaultColors") or [theme.SUN, theme.INK_SOFT])[:2]
+            icons.append((WEAPON_PREVIEW_PREFIX + skin["ViewId"],
+                          functools.partial(weapon_preview, kind=kind, colour=colour, trim=trim), ICON_SIZE))
+    for item in _catalogue("collectibles").values():
+        kind = item["Id"].split("_")[1]
+        icons.append((COLLECTIBLE_PREVIEW_PREFIX + item["PreviewViewId"],
+                      functools.partial(collectible_preview, kind=kind, colour=item["BaseColor"]), ICON_SIZE))
+    material_colours = (theme.SUN, theme.SKY_LIGHT, theme.ORANGE, theme.SKY, theme.CORAL, theme.GRASS)
+    for index, item in enumerate(_catalogue("craftingMaterials").values()):
+        icons.append((MATERIAL_PREVIEW_PREFIX + item["ViewId"],
+                      functools.partial(material_preview, colour=material_colours[index % len(material_colours)]),
+                      ICON_SIZE))
+    for index, item in enumerate(_catalogue("zozozaVadms").values()):
+        icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX,
+                      functools.partial(social_item_preview, category=item.get("Category", ""), index=index),
+                      ICON_SIZE))
+    return icons
+
+
+TOAST_ICONS = [
+    ("toast_nemesis_icon", nemesis_icon, ICON_SIZE),
+    ("toast_revenge_icon", revenge_icon, ICON_SIZE),
+    ("toast_self_blast_icon", self_blast_icon, ICON_SIZE),
+    ("toast_stopwatch_icon", stopwatch_icon, ICON_SIZE),
+    ("toast_trophy_icon", trophy_icon, ICON_SIZE),
+] + _preview_icons()

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "client/commonui/notifications/GameNotificationLevelUp.h"
