@@ -8,6 +8,11 @@
 #include "base/DecodeError.h"
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/notifications/GameNotificationGeneric.h"
+#include "client/commonui/notifications/GameNotificationPickups.h"
+#include "client/commonui/notifications/GameNotificationZozozaVadmPlaced.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
@@ -48,6 +53,7 @@
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/collections/KeyValue.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
@@ -55,6 +61,7 @@
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -106,6 +113,57 @@ bool IsBlockedEitherWay(const std::string& profileId) {
 
 Ref<ZozozaVadmCatalogItemValueObject> SocialItemOf(int32_t uniqueId) {
     return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
+}
+
+/// Shows a toast at the side that a player, neither blocking nor blocked, used a room item or a room effect.
+void AnnounceSocialItemUse(const Ref<GameModeUserData>& user, const Ref<ZozozaVadmCatalogItemValueObject>& item) {
+    if (!user || IsBlockedEitherWay(user->ProfileId)) {
+        return;
+    }
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->EnqueueSideGameNotification(GameNotificationZozozaVadmPlaced::CreateMessage(user, item));
+    }
+}
+
+/// A collectible reward announces its kind's default item, and the moment its holding first reaches a redeem.
+void AnnounceCollectibleReward(PlovetteRoot& root, const CollectibleCatalogItemValueObject& reward, int32_t amount) {
+    const Ref<CollectibleCatalogItemValueObject> kind =
+        CatalogsModel::pCollectiblesCatalog->GetDefaultOfType(reward.Type);
+    if (!kind) {
+        return;
+    }
+    root.EnqueueBottomGameNotification(GameNotificationCollectiblePickup::CreateMessage(kind, amount));
+    const int32_t held =
+        GameModels::pUser && GameModels::pUser->Inventory ? GameModels::pUser->Inventory->GetAmount(kind->Id) : 0;
+    if (kind->MinRedeemAmount <= 0) {
+        return;
+    }
+    const int32_t before = (held - amount) / kind->MinRedeemAmount;
+    const int32_t after = held / kind->MinRedeemAmount;
+    if (before == 0 && after > 0) {
+        root.EnqueueBottomGameNotification(GameNotificationCollectibleThreshold::CreateMessage(kind, held + amount));
+    }
+}
+
+/// Each reward of an item interaction, already in the inventory, gets its toast at the bottom.
+void AnnounceInteractionRewards(const Value& rewards) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (!root) {
+        return;
+    }
+    for (const Value& entry : rewards.asList()) {
+        const auto reward = As<KeyValueReward>(entry.asObject());
+        if (!reward || !reward->pCatalogItem) {
+            continue;
+        }
+        if (const auto collectible = As<CollectibleCatalogItemValueObject>(reward->pCatalogItem)) {
+            AnnounceCollectibleReward(*root, *collectible, reward->pAmount);
+            continue;
+        }
+        const std::string text = "+" + std::to_string(reward->pAmount) + " " + localize(reward->pCatalogItem->Name);
+        root->EnqueueBottomGameNotification(
+            GameNotificationGeneric::CreateMessage(reward->pCatalogItem->GetPreviewViewId(), text));
+    }
 }
 
 /// The cells of a placed room item are taken, without collision.
@@ -244,9 +302,7 @@ void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxe
     const Ref<Arena> arena = owner ? owner->pArena : nullptr;
     if (arena && arena->pChunkManager && record) {
         const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
-        if (user && !IsBlockedEitherWay(user->ProfileId)) {
-            NotBuiltYet("the placed-item toast");
-        }
+        AnnounceSocialItemUse(user, item);
         const Ref<VoxelMeshObject> mesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES, false);
         mesh->Initialize(record, arena->pChunkManager, item, nullptr);
         MarkPlacedCells(*arena->pChunkManager, *record);
@@ -282,9 +338,7 @@ void GameCommandHandler::OnRoomEffectUsed(int32_t serverUserId, int32_t uniqueId
         return;
     }
     const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
-    if (user && !IsBlockedEitherWay(user->ProfileId)) {
-        NotBuiltYet("the placed-item toast");
-    }
+    AnnounceSocialItemUse(user, item);
     BehaviorFactory::AddSocialRoomEffectsToArena(arena, item, expiration, serverUserId);
     if (isOwnServerId(serverUserId)) {
         if (GameModels::pUser && GameModels::pUser->Inventory) {
@@ -317,8 +371,8 @@ void GameCommandHandler::OnRoomItemInteracted(int32_t serverUserId, const std::s
     if (GetRobotByServerId(serverUserId) && mesh->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_STATE_MODIFIER)) {
         NotBuiltYet("social item behaviours");
     }
-    if (isOwnServerId(serverUserId) && rewards.isList() && !rewards.asList().empty()) {
-        NotBuiltYet("the reward toasts");
+    if (isOwnServerId(serverUserId) && rewards.isList()) {
+        AnnounceInteractionRewards(rewards);
     }
 }
 
