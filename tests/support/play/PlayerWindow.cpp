@@ -50,13 +50,15 @@ PlayerWindow::~PlayerWindow() {
 bool PlayerWindow::Start() {
     const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom";
     // The data folder stands alone in the player's folder: the app group that the maker's apps share lies beside it.
-    mProgram = std::make_unique<LoggedProgram>(
-        program,
-        std::vector<std::string>{"--backend", mBackend, "--data-dir", (mFolder / "data").string(), "--size",
-                                 std::to_string(mWidth) + "x" + std::to_string(mHeight)},
-        std::map<std::string, std::string>{
-            {"DISPLAY", mDisplay.name()}, {"SDL_AUDIODRIVER", "dummy"}, {"ALSOFT_DRIVERS", "null"}},
-        mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
+    std::vector<std::string> arguments = {"--backend",  mBackend,
+                                          "--data-dir", (mFolder / "data").string(),
+                                          "--size",     std::to_string(mWidth) + "x" + std::to_string(mHeight)};
+    arguments.insert(arguments.end(), mLaunchArguments.begin(), mLaunchArguments.end());
+    mProgram = std::make_unique<LoggedProgram>(program, arguments,
+                                               std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()},
+                                                                                  {"SDL_AUDIODRIVER", "dummy"},
+                                                                                  {"ALSOFT_DRIVERS", "null"}},
+                                               mFolder / ("game-" + std::to_string(++mStarts) + ".log"));
     const std::optional<std::string> found = mDisplay.Xdotool(
         {"search", "--sync", "--onlyvisible", "--pid", std::to_string(mProgram->pid())}, WINDOW_TIMEOUT_MS);
     if (!found || found->empty()) {
@@ -127,6 +129,7 @@ bool PlayerWindow::SignUp(const std::string& password) {
     Type(mName);
     Click(spots.passwordX, spots.passwordY);
     Type(password);
+    mSignUpSubmitted = std::chrono::steady_clock::now();
     Key("Return");
     return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Ref.h"
 #include "support/play/LoggedProgram.h"
@@ -31,6 +34,9 @@ public:
     const std::string& name() const { return mName; }
     LoggedProgram& program() { return *mProgram; }
     XvfbDisplay& display() { return mDisplay; }
+
+    /// Options added to the game's command line from the next `Start` on, such as "--timing-log FILE".
+    void setLaunchArguments(std::vector<std::string> arguments) { mLaunchArguments = std::move(arguments); }
 
     /// Starts the game (again, after `Quit`, on the same data folder) and waits for its window, which gets the
     /// keyboard. False when no window came.
@@ -62,6 +68,8 @@ public:
     /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
     /// and Enter. True once the lobby's room is entered.
     bool SignUp(const std::string& password);
+    /// When the latest `SignUp` pressed Enter to send its form; none before.
+    std::optional<std::chrono::steady_clock::time_point> signUpSubmitted() const { return mSignUpSubmitted; }
     /// Opens the chat with Enter, types the line and sends it with Enter.
     void Say(const std::string& line);
 
@@ -84,6 +92,8 @@ private:
     XvfbDisplay mDisplay;
     std::unique_ptr<LoggedProgram> mProgram;
     std::string mWindow;
+    std::vector<std::string> mLaunchArguments;
+    std::optional<std::chrono::steady_clock::time_point> mSignUpSubmitted;
 };
 
 }  // namespace tl::test
