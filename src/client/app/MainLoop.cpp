@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "client/app/TimingLog.h"
 #include "platform/PlatformIo.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/OverlayCompositor.h"
@@ -36,6 +37,9 @@ void MainLoop::run() {
 }
 
 void MainLoop::runOnce() {
+    const bool timed = TimingLog::enabled();
+    const double startMs = timed ? TimingLog::NowMs() : 0;
+    const double startCpuMs = timed ? TimingLog::ThreadCpuMs() : 0;
     deliverEvents();
     if (mWindow->quitRequested()) {
         return;
@@ -49,6 +53,9 @@ void MainLoop::runOnce() {
     drawOverlay();
     mContext->present();
     ++mFramesDrawn;
+    if (timed) {
+        TimingLog::Frame(startMs, TimingLog::ThreadCpuMs() - startCpuMs);
+    }
 }
 
 void MainLoop::deliverEvents() {

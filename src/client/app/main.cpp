@@ -9,6 +9,7 @@
 #include "client/app/MainLoop.h"
 #include "client/app/Preloader.h"
 #include "client/app/Tessaloom.h"
+#include "client/app/TimingLog.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/config/Version.h"
 #include "client/input/gamepad/Gamepad.h"
@@ -47,6 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Folder for the game's own files")->capture_default_str();
     app.add_option("--size", size, "Size of the stage in pixels, WxH; the window may be resized")
         ->capture_default_str();
+    std::string timingLog;
+    app.add_option("--timing-log", timingLog,
+                   "Writes when scenes became ready and how long each frame took to this file");
     app.add_option("parameters", options.launchArguments,
                    "Launch parameters: key=value pairs or an address with a query, such as content_id=12");
     app.set_version_flag("--version", std::string("tessaloom ") + TL_VERSION);
@@ -57,6 +61,11 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return Fail(EXIT_BAD_FLAG, std::string(error.what()) + " (see --help)");
     }
+    std::string error;
+    if (!timingLog.empty() && !tl::TimingLog::Open(timingLog, error)) {
+        return Fail(EXIT_BAD_FLAG, error);
+    }
+    tl::TimingLog::Mark("started");
     const auto stageSize = tl::LaunchOptions::ParseSize(size);
     if (!stageSize) {
         return Fail(EXIT_BAD_FLAG,
@@ -74,7 +83,6 @@ int main(int argc, char** argv) {
     tl::StageWindowOptions windowOptions;
     windowOptions.stageWidth = options.stageWidth;
     windowOptions.stageHeight = options.stageHeight;
-    std::string error;
     tl::Ref<tl::StageWindow> window = tl::StageWindow::Open(windowOptions, error);
     if (!window) {
         return Fail(EXIT_NO_DISPLAY, error);
@@ -113,5 +121,6 @@ int main(int argc, char** argv) {
     overlay->removeAll();
     context->dispose();
     window->dispose();
+    tl::TimingLog::Close();
     return 0;
 }

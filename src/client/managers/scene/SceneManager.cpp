@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
+#include "client/app/TimingLog.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -401,6 +402,7 @@ void SceneManager::initializeScene() {
     LogInfo("scene: {} entered", SceneNameOfId(mCurrentSceneId));
     dispatchSceneAction(GameAction::SCENE_ENTERED, scene);
     pEnterSceneSignal->dispatch(mCurrentSceneId);
+    TimingLog::Mark("scene-ready", scene->sceneName());
 }
 
 void SceneManager::Update(double time, double deltaTime) {

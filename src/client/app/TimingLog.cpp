@@ -1,0 +1,151 @@
+#include "client/app/TimingLog.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+namespace tl {
+
+namespace {
+
+/// Frame lines are flushed about once a second, so that a tool reading the file follows it closely.
+constexpr int FRAMES_PER_FLUSH = 60;
+constexpr double MS_PER_SECOND = 1000.0;
+constexpr double NS_PER_MS = 1e6;
+
+struct TimingLogFile {
+    std::FILE* file = nullptr;
+    double previousFrameStartMs = -1;
+    int framesSinceFlush = 0;
+};
+
+TimingLogFile& OpenTimingLog() {
+    static TimingLogFile log;
+    return log;
+}
+
+double ClockMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * MS_PER_SECOND + static_cast<double>(now.tv_nsec) / NS_PER_MS;
+}
+
+/// One word of a line: spaces and line breaks would cut it.
+std::string TimingWord(std::string_view text) {
+    std::string word(text);
+    for (char& c : word) {
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            c = '_';
+        }
+    }
+    return word;
+}
+
+}  // namespace
+
+bool TimingLog::Open(const std::string& path, std::string& error) {
+    Close();
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        error = "cannot write the timing log " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    OpenTimingLog() = TimingLogFile{file};
+    sEnabled = true;
+    return true;
+}
+
+void TimingLog::Close() {
+    TimingLogFile& log = OpenTimingLog();
+    if (log.file) {
+        std::fclose(log.file);
+    }
+    log = TimingLogFile{};
+    sEnabled = false;
+}
+
+void TimingLog::Mark(std::string_view event, std::string_view detail) {
+    if (!sEnabled) {
+        return;
+    }
+    TimingLogFile& log = OpenTimingLog();
+    const std::string line = detail.empty()
+                                 ? fmt::format("mark {:.3f} {}\n", NowMs(), TimingWord(event))
+                                 : fmt::format("mark {:.3f} {} {}\n", NowMs(), TimingWord(event), TimingWord(detail));
+    std::fputs(line.c_str(), log.file);
+    std::fflush(log.file);
+    log.framesSinceFlush = 0;
+}
+
+void TimingLog::Frame(double startMs, double cpuMs) {
+    if (!sEnabled) {
+        return;
+    }
+    TimingLogFile& log = OpenTimingLog();
+    const double sincePrevious = log.previousFrameStartMs < 0 ? 0 : startMs - log.previousFrameStartMs;
+    log.previousFrameStartMs = startMs;
+    fmt::print(log.file, "frame {:.3f} {:.3f} {:.3f}\n", startMs, sincePrevious, cpuMs);
+    if (++log.framesSinceFlush >= FRAMES_PER_FLUSH) {
+        std::fflush(log.file);
+        log.framesSinceFlush = 0;
+    }
+}
+
+TimingLogRecord TimingLog::Read(const std::string& path) {
+    TimingLogRecord record;
+    std::ifstream file(path);
+    std::string line;
+    // A line without its end may still be being written.
+    while (std::getline(file, line) && !file.eof()) {
+        std::istringstream words(line);
+        std::string kind;
+        words >> kind;
+        if (kind == "mark") {
+            TimingLogRecord::Mark mark;
+            if (words >> mark.atMs >> mark.event) {
+                words >> mark.detail;
+                record.marks.push_back(std::move(mark));
+            }
+        } else if (kind == "frame") {
+            TimingLogRecord::Frame frame;
+            if (words >> frame.startMs >> frame.sincePreviousMs >> frame.cpuMs) {
+                record.frames.push_back(frame);
+            }
+        }
+    }
+    return record;
+}
+
+std::optional<double> TimingLogRecord::markTime(std::string_view event, std::string_view detail, double afterMs) const {
+    for (const Mark& mark : marks) {
+        if (mark.event == event && (detail.empty() || mark.detail == detail) && mark.atMs >= afterMs) {
+            return mark.atMs;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<TimingLogRecord::Frame> TimingLogRecord::framesBetween(double fromMs, double toMs) const {
+    std::vector<Frame> between;
+    for (const Frame& frame : frames) {
+        if (frame.startMs >= fromMs && frame.startMs < toMs) {
+            between.push_back(frame);
+        }
+    }
+    return between;
+}
+
+double TimingLog::NowMs() {
+    return ClockMs(CLOCK_MONOTONIC);
+}
+
+double TimingLog::ThreadCpuMs() {
+    return ClockMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+}  // namespace tl

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tl {
+
+/// A record of how long the client takes, for measuring it from outside: marks of what happened when (the program
+/// started, a scene became ready) and one line per frame with its length and the main thread's processor time.
+/// It is off unless `--timing-log FILE` names a file; while off, every call is one test of a flag.
+///
+/// Each line is words separated by spaces; times are milliseconds of the system's monotonic clock, so that a tool
+/// that started the program can set them against its own:
+///
+///     mark 1234.567 scene-ready LoginScene
+///     frame 1250.100 16.702 1.913
+///
+/// A frame line holds the frame's start, the time since the previous frame's start (none for the first frame:
+/// 0) and the processor time that the main thread spent on the frame, waiting for the next one left out.
+struct TimingLogRecord;
+
+class TimingLog final {
+public:
+    /// Starts writing to a new file at `path`; false with the reason when it cannot be made.
+    static bool Open(const std::string& path, std::string& error);
+    /// Writes what is buffered and closes the file; nothing when none is open.
+    static void Close();
+    static bool enabled() { return sEnabled; }
+
+    /// Notes an event now; `detail` is one word (spaces become underscores). The file is flushed, so that a tool
+    /// that waits for the mark sees it at once.
+    static void Mark(std::string_view event, std::string_view detail = {});
+    /// Notes a frame that started at `startMs` of the monotonic clock and took `cpuMs` of the main thread.
+    static void Frame(double startMs, double cpuMs);
+
+    /// Reads a timing log back; lines that are not whole are left out, as the program may be writing the last one.
+    static TimingLogRecord Read(const std::string& path);
+
+    /// The monotonic clock in milliseconds.
+    static double NowMs();
+    /// The processor time that the calling thread has used, in milliseconds.
+    static double ThreadCpuMs();
+
+private:
+    static inline bool sEnabled = false;
+};
+
+/// A timing log as `TimingLog::Read` found it.
+struct TimingLogRecord {
+    struct Mark {
+        double atMs = 0;
+        std::string event;
+        std::string detail;
+    };
+    struct Frame {
+        double startMs = 0;
+        double sincePreviousMs = 0;
+        double cpuMs = 0;
+    };
+
+    /// When the first mark of `event` (with `detail`, unless empty) at or after `afterMs` was made; none before.
+    std::optional<double> markTime(std::string_view event, std::string_view detail = {}, double afterMs = 0) const;
+    /// The frames that started from `fromMs` and before `toMs`.
+    std::vector<Frame> framesBetween(double fromMs, double toMs) const;
+
+    std::vector<Mark> marks;
+    std::vector<Frame> frames;
+};
+
+}  // namespace tl
