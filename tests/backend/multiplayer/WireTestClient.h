@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "protocol/WireFrame.h"
 
@@ -63,6 +64,19 @@ public:
         }
         return std::nullopt;
     }
+
+    /// Every frame that has arrived by now, without waiting; empty when none has.
+    std::vector<WireMessage> Drain() {
+        while (!mClosed && ReadSome(0)) {
+        }
+        std::vector<WireMessage> arrived;
+        WireMessage message;
+        while (mReader.next(message) == WireFrameReader::Status::Message) {
+            arrived.push_back(std::move(message));
+        }
+        return arrived;
+    }
+    bool closed() const { return mClosed; }
 
     /// Whether the server closes the connection within the time, reading what comes before.
     bool ClosedWithin(int waitMs) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/math/Vec3.h"
+#include "robots/RobotBackend.h"
+
+namespace tl::test {
+class WireTestClient;
+}
+
+namespace tl::robots {
+
+/// Where a player of the room stands and looks, as the room relayed it.
+struct RelayedPlace {
+    int32_t userId = -1;
+    Vec3 position;
+    Vec3 lookAt;
+};
+
+/// One robot in the lobby's room, connected as a player's client is: logged in to the lobby, given the room that
+/// the lobby scene asks for, logged in to that room and entered with a robot. It then sends its position as the
+/// client's position sender does and reads whatever the room sends it.
+class LobbyRobot final {
+public:
+    LobbyRobot(RobotAccount account, uint16_t multiplayerPort);
+    ~LobbyRobot();
+    LobbyRobot(LobbyRobot&&) noexcept;
+    LobbyRobot& operator=(LobbyRobot&&) noexcept;
+
+    /// Logs in to the lobby zone; false with the reason.
+    bool LogInToLobby(std::string& error);
+    /// The ids of the featured robots, asked on the lobby connection; empty when there are none.
+    std::vector<int32_t> FeaturedRobots();
+    /// Asks the lobby for its room, logs in to it and enters with the robot `vehicleId`.
+    bool EnterLobbyRoom(int32_t vehicleId, std::string& error);
+
+    /// Sends the position and look-at point, moving at the given speeds.
+    void SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed);
+    /// Tells both connections that the robot is still there, as the game does every minute.
+    void KeepAlive(int64_t deviceClockMs);
+    /// Reads what has arrived on both connections: the places that the room relayed, arrivals and moves alike.
+    std::vector<RelayedPlace> ReadRoom();
+    /// Whether the server has closed either connection.
+    bool Dropped() const;
+
+    int32_t userId() const { return mUserId; }
+    const std::string& name() const { return mAccount.name; }
+
+private:
+    RobotAccount mAccount;
+    uint16_t mPort = 0;
+    int32_t mUserId = -1;
+    int32_t mRoomId = -1;
+    std::unique_ptr<test::WireTestClient> mLobby;
+    std::unique_ptr<test::WireTestClient> mRoom;
+};
+
+}  // namespace tl::robots
