@@ -1,0 +1,279 @@
+// tessaloom-measure: measures the release build of the game as a player meets it, drawn by software in a 1024x768
+// window, and prints each figure against its target. tools/measure-performance builds and runs it; see
+// docs/performance.md for what each figure means.
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "client/app/TimingLog.h"
+#include "measure/DriverShare.h"
+#include "support/play/LoggedProgram.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace {
+
+using tl::TimingLog;
+using tl::TimingLogRecord;
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr const char* PLAYER_NAME = "Measurer";
+constexpr const char* PLAYER_PASSWORD = "measure-2024";
+constexpr const char* LOGIN_SCENE = "GameLoginScene";
+constexpr const char* LOBBY_SCENE = "LobbyScene";
+constexpr int EXIT_NOT_MEASURED = 1;
+
+constexpr double LAUNCH_TARGET_MS = 1500;
+constexpr double LOGIN_TARGET_MS = 3000;
+constexpr double FRAME_RATE_TARGET = 60;
+/// The game draws at most 60 frames a second: a run within one frame a second of that holds the rate.
+constexpr double FRAME_RATE_TOLERANCE = 1;
+constexpr double CPU_TARGET_MS = 2;
+constexpr double LONGEST_FRAME_TARGET_MS = 33;
+constexpr double MEMORY_TARGET_MB = 300;
+
+constexpr int SCENE_WAIT_MS = 120000;
+constexpr int ROBOTS_WAIT_MS = 300000;
+constexpr int QUIT_WAIT_MS = 30000;
+constexpr int POLL_MS = 20;
+
+/// What one measurement found.
+struct Figures {
+    std::vector<double> launchMs;
+    double loginMs = 0;
+    double framesPerSecond = 0;
+    double longestFrameMs = 0;
+    int framesOver33Ms = 0;
+    double mainThreadCpuMs = 0;
+    std::optional<double> driverShare;
+    std::string driverShareError;
+    double peakMemoryMb = 0;
+    size_t frames = 0;
+    std::string driver;
+};
+
+double NowMs() {
+    return TimingLog::NowMs();
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+std::string MachineDescription() {
+    std::ifstream file("/proc/cpuinfo");
+    std::string model;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("model name", 0) == 0) {
+            model = line.substr(line.find(':') + 2);
+            break;
+        }
+    }
+    return std::to_string(std::thread::hardware_concurrency()) + " cores, " + model;
+}
+
+/// The peak resident memory of a running process, in MB.
+double PeakMemoryMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024;
+        }
+    }
+    return 0;
+}
+
+/// Waits until the timing log holds the mark; its time, or none when the time is up.
+std::optional<double> WaitForMark(const std::filesystem::path& log, const std::string& event, const std::string& detail,
+                                  double afterMs = 0, int timeoutMs = SCENE_WAIT_MS) {
+    const double deadline = NowMs() + timeoutMs;
+    while (NowMs() < deadline) {
+        if (std::optional<double> at = TimingLog::Read(log.string()).markTime(event, detail, afterMs)) {
+            return at;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
+    }
+    return std::nullopt;
+}
+
+/// The GL driver as the game's log names it ("drawing with ...").
+std::string DriverOf(tl::test::LoggedProgram& game) {
+    static const std::regex drawing(R"(drawing with (.*))");
+    std::smatch match;
+    const std::string text = game.Text();
+    return std::regex_search(text, match, drawing) ? match[1].str() : std::string("an unknown driver");
+}
+
+void FillFrameFigures(const std::vector<TimingLogRecord::Frame>& frames, Figures& figures) {
+    figures.frames = frames.size();
+    if (frames.size() < 2) {
+        return;
+    }
+    const double spanSeconds = (frames.back().startMs - frames.front().startMs) / 1000;
+    figures.framesPerSecond = static_cast<double>(frames.size() - 1) / spanSeconds;
+    double cpu = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        cpu += frames[i].cpuMs;
+        if (i > 0) {
+            figures.longestFrameMs = std::max(figures.longestFrameMs, frames[i].sincePreviousMs);
+            figures.framesOver33Ms += frames[i].sincePreviousMs > LONGEST_FRAME_TARGET_MS ? 1 : 0;
+        }
+    }
+    figures.mainThreadCpuMs = cpu / static_cast<double>(frames.size());
+}
+
+const char* Verdict(bool holds) {
+    return holds ? "holds" : "MISSED";
+}
+
+void PrintFigures(const Figures& figures, int robots, double seconds, const std::string& loadBefore) {
+    std::printf("\nRelease build, %s, %dx%d; %s\n", figures.driver.c_str(), STAGE_WIDTH, STAGE_HEIGHT,
+                MachineDescription().c_str());
+    std::printf("load before: %s; after: %s\n\n", loadBefore.c_str(), LoadAverage().c_str());
+    std::printf("%-48s %12s %12s\n", "figure", "measured", "target");
+    const double warm = figures.launchMs.back();
+    std::printf("%-48s %9.0f ms %12s  %s\n", "launch to login screen, warm (second launch)", warm, "< 1500 ms",
+                Verdict(warm < LAUNCH_TARGET_MS));
+    std::printf("%-48s %9.0f ms\n", "  first launch", figures.launchMs.front());
+    std::printf("%-48s %9.0f ms %12s  %s\n", "login to lobby (new account's Enter to lobby)", figures.loginMs,
+                "< 3000 ms", Verdict(figures.loginMs < LOGIN_TARGET_MS));
+    const std::string lobby = "lobby, " + std::to_string(robots + 1) + " robots: frames a second";
+    std::printf("%-48s %12.1f %12s  %s\n", lobby.c_str(), figures.framesPerSecond, "60",
+                Verdict(figures.framesPerSecond >= FRAME_RATE_TARGET - FRAME_RATE_TOLERANCE));
+    if (figures.driverShare) {
+        const double outside = figures.mainThreadCpuMs * (1 - *figures.driverShare);
+        std::printf("%-48s %9.2f ms %12s  %s\n", "  CPU a frame outside the GL driver", outside, "< 2 ms",
+                    Verdict(outside < CPU_TARGET_MS));
+        std::printf("%-48s %9.2f ms   (%.0f%% in the driver)\n", "  CPU a frame, main thread in all",
+                    figures.mainThreadCpuMs, 100 * *figures.driverShare);
+    } else {
+        std::printf("%-48s %9.2f ms %12s  %s  (no profile: %s)\n", "  CPU a frame, main thread in all",
+                    figures.mainThreadCpuMs, "< 2 ms", Verdict(figures.mainThreadCpuMs < CPU_TARGET_MS),
+                    figures.driverShareError.c_str());
+    }
+    std::printf("%-48s %9.1f ms %12s  %s  (%d of %zu frames over 33 ms, in %.0f s)\n", "  longest frame",
+                figures.longestFrameMs, "<= 33 ms", Verdict(figures.longestFrameMs <= LONGEST_FRAME_TARGET_MS),
+                figures.framesOver33Ms, figures.frames, seconds);
+    std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 300 MB",
+                Verdict(figures.peakMemoryMb < MEMORY_TARGET_MB));
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "tessaloom-measure: %s\n", message.c_str());
+    return EXIT_NOT_MEASURED;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int robots = 19;
+    double seconds = 20;
+    double settleSeconds = 8;
+    std::filesystem::path folder = std::filesystem::current_path() / "build" / "measure";
+    CLI::App app{"Measures the game's launch, login, lobby frames and memory against their targets."};
+    app.add_option("--robots", robots, "Other players in the lobby's room")->capture_default_str();
+    app.add_option("--seconds", seconds, "Length of the measured stay in the lobby")->capture_default_str();
+    app.add_option("--settle", settleSeconds, "Seconds in the lobby before the measured stay, while robots load")
+        ->capture_default_str();
+    app.add_option("--folder", folder, "Where the logs and the profile are kept")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    const std::string loadBefore = LoadAverage();
+    std::printf("Measuring on %s; load %s; files in %s\n", MachineDescription().c_str(), loadBefore.c_str(),
+                folder.c_str());
+    std::fflush(stdout);
+    std::filesystem::remove_all(folder);
+    Figures figures;
+    tl::test::PlayBackend backend(folder / "backend");
+    tl::test::PlayerWindow player(PLAYER_NAME, folder / "player", backend.address(), STAGE_WIDTH, STAGE_HEIGHT);
+
+    // The first launch fills the game's caches; the second is the warm one.
+    for (int launch = 1; launch <= 2; ++launch) {
+        const std::filesystem::path timing = folder / ("launch-" + std::to_string(launch) + ".timing");
+        player.setLaunchArguments({"--timing-log", timing.string()});
+        const double started = NowMs();
+        if (!player.Start()) {
+            return Fail("the game's window did not come:\n" + player.program().Tail(20));
+        }
+        const std::optional<double> ready = WaitForMark(timing, "scene-ready", LOGIN_SCENE);
+        if (!ready) {
+            return Fail("the login screen did not come:\n" + player.program().Tail(20));
+        }
+        figures.launchMs.push_back(*ready - started);
+        std::printf("  launch %d: the login screen after %.0f ms\n", launch, figures.launchMs.back());
+        std::fflush(stdout);
+        player.Quit();
+    }
+
+    const std::filesystem::path robotsProgram =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-robots";
+    tl::test::LoggedProgram robotsRunning(
+        robotsProgram, {"--backend", backend.address(), "--count", std::to_string(robots)}, {}, folder / "robots.log");
+    if (!robotsRunning.WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
+        return Fail("the robots did not enter the lobby:\n" + robotsRunning.Tail(10));
+    }
+    std::printf("  %d robots in the lobby's room\n", robots);
+    std::fflush(stdout);
+
+    const std::filesystem::path timing = folder / "play.timing";
+    player.setLaunchArguments({"--timing-log", timing.string()});
+    if (!player.Start()) {
+        return Fail("the game's window did not come:\n" + player.program().Tail(20));
+    }
+    if (!player.SignUp(PLAYER_PASSWORD) || !player.signUpSubmitted()) {
+        return Fail("the new player did not reach the lobby:\n" + player.program().Tail(30));
+    }
+    const double submitted =
+        std::chrono::duration<double, std::milli>(player.signUpSubmitted()->time_since_epoch()).count();
+    const std::optional<double> lobby = WaitForMark(timing, "scene-ready", LOBBY_SCENE, submitted);
+    if (!lobby) {
+        return Fail("the lobby was not marked ready");
+    }
+    figures.loginMs = *lobby - submitted;
+    std::printf("  login to lobby: %.0f ms\n", figures.loginMs);
+    std::fflush(stdout);
+    if (!robotsRunning.WaitForLine("robots follow", SCENE_WAIT_MS)) {
+        return Fail("the robots never heard the player");
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+    // What was measured, for people to look at: build/screens/play-measure-lobby.png.
+    player.SaveScreen("measure-lobby");
+
+    const pid_t game = player.program().pid();
+    const double windowStart = NowMs();
+    const std::filesystem::path profile = folder / "main-thread.perf";
+    const bool profiled = tl::measure::DriverShare::Record(game, seconds, profile, figures.driverShareError);
+    if (!profiled) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    const double windowEnd = NowMs();
+    figures.peakMemoryMb = PeakMemoryMb(game);
+    figures.driver = DriverOf(player.program());
+    player.Quit();
+    robotsRunning.Stop(QUIT_WAIT_MS);
+
+    FillFrameFigures(TimingLog::Read(timing.string()).framesBetween(windowStart, windowEnd), figures);
+    if (figures.frames < 2) {
+        return Fail("no frames were logged in the lobby");
+    }
+    if (profiled) {
+        figures.driverShare = tl::measure::DriverShare::Of(profile, figures.driverShareError);
+    }
+    PrintFigures(figures, robots, seconds, loadBefore);
+    return 0;
+}
