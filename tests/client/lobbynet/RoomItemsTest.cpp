@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "LobbyNetWorld.h"
 #include "base/ByteArray.h"
 #include "client/arena/ArenaTestWorld.h"
@@ -8,11 +11,15 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/projectiles/Projectile.h"
+#include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemRotatingDoorRenderer.h"
+#include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 
 namespace tl {
@@ -33,6 +40,9 @@ constexpr int32_t BLASTER_SKIN = 301;
 constexpr int32_t HAMMER = 4;
 constexpr int32_t ROCKET = 5;
 constexpr int32_t UNKNOWN_WEAPON = 999;
+constexpr int32_t FLYING_DISC = 5;
+constexpr int32_t SPEED_BOOTS = 28;
+constexpr double AN_HOUR = 3'600'000;
 
 using RoomItemsTest = LobbyNetFixture;
 
@@ -280,6 +290,66 @@ TEST_F(RoomItemsTest, ARespawnedRobotGlowsUntilThePlayerIsPlayingAgain) {
     EXPECT_EQ(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE), glow) << "a second respawn restarts it";
     state(1);
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INVENCIBLE));
+}
+
+Ref<ZozozaVadmCatalogItemValueObject> SocialItem(int32_t uniqueId) {
+    static const bool loaded = [] {
+        std::ifstream in("content/catalogues/zozozaVadms.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        CatalogsModel::pZozozaVadmsCatalog->LoadFromObject(ParseJson(text.str()).value(), std::nullopt);
+        return true;
+    }();
+    EXPECT_TRUE(loaded);
+    return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
+}
+
+/// An effect of a social item on a robot, ending at `expiration` of the server clock.
+Ref<ZozozaVadmTimedBehavior> PutEffect(RobotAvatar& robot, int32_t type, int32_t uniqueId, bool session,
+                                       double expiration) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItem(uniqueId);
+    EXPECT_TRUE(item);
+    robot.pGameModeData->AddEffect(uniqueId, session, expiration);
+    auto effect = New<ZozozaVadmTimedBehavior>(type, item, expiration);
+    robot.AddBehavior(effect);
+    return effect;
+}
+
+TEST_F(RoomItemsTest, DeathEndsOnlySessionEffectsAndTheRoomClearsTheOthersOrTheyRunOut) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return ServerIdOf(*scene, BOB_ACTOR_ID) >= 0; }));
+    const int32_t bobId = ServerIdOf(*scene, BOB_ACTOR_ID);
+    const Ref<RobotAvatar> robot = scene->pRemoteRobotController->pAvatarMap.at(bobId);
+    const double now = SFSConnection::GetLocalUtcTime();
+    const auto session = PutEffect(*robot, BehaviorType::BEHAVIOR_SOCIAL_FLYING_DISK, FLYING_DISC, true, now + AN_HOUR);
+    const auto timed = PutEffect(*robot, BehaviorType::BEHAVIOR_SOCIAL_SPEED, SPEED_BOOTS, false, now + AN_HOUR);
+
+    ByteArray dead;
+    dead.writeInt(bobId);
+    dead.writeByte(1);
+    dead.writeByte(5);
+    dead.writeByte(2);
+    WireObject death;
+    death.putBytes("ba", dead.bytes());
+    Push("pls", death);
+    EXPECT_TRUE(session->isDisposed()) << "a session effect lasts until death";
+    EXPECT_FALSE(timed->isDisposed());
+    EXPECT_FALSE(robot->pGameModeData->HasSessionEffectType(SocialItem(FLYING_DISC)->Type));
+
+    WireObject cleared;
+    cleared.putInt("o", bobId);
+    cleared.putInt("u", SPEED_BOOTS);
+    Push("cpe", cleared);
+    EXPECT_TRUE(timed->isDisposed()) << "the room ended it";
+
+    // An effect whose end has come removes itself at its next update.
+    const auto brief = PutEffect(*robot, BehaviorType::BEHAVIOR_SOCIAL_SPEED, SPEED_BOOTS, false, now - 1);
+    frames(2);
+    EXPECT_TRUE(brief->isDisposed());
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_SPEED));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/objects/RemoveGameObjectBehavior.h"
+#include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 
 #include <algorithm>
 #include <ctime>
 #include <limits>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
@@ -486,8 +487,18 @@ Ref<ZozozaVadmsActiveData> Arena::GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVa
     uses->nextExpiration = std::numeric_limits<double>::max();
     uses->roomTotal = 0;
     uses->userTotal = 0;
-    if (own && !behaviors().empty()) {
-        NotBuiltYet("social item behaviours");
+    if (own) {
+        for (const Ref<Behavior>& behavior : behaviors()) {
+            const auto social = As<ZozozaVadmBaseBehavior>(behavior);
+            const Ref<ZozozaVadmCatalogItemValueObject> item = social ? social->catalogItem() : nullptr;
+            if (!item || !zozozaVadm || (item != zozozaVadm && (!checkUniqueTypes || item->Type != zozozaVadm->Type))) {
+                continue;
+            }
+            ++uses->roomTotal;
+            if (const auto timed = As<ZozozaVadmTimedBehavior>(social)) {
+                uses->nextExpiration = std::min(uses->nextExpiration, timed->pExpiration);
+            }
+        }
     }
     if (alsoChildren) {
         const int32_t actorId = GameModels::pUser ? GameModels::pUser->ActorId : 0;
@@ -501,8 +512,9 @@ Ref<ZozozaVadmsActiveData> Arena::GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVa
             if (placed->pVO && placed->pVO->ExtraData->pOwnerId == actorId) {
                 ++uses->userTotal;
             }
-            if (placed->GetBehaviorByType(BehaviorType::BEHAVIOR_REMOVE_GAME_OBJECT)) {
-                NotBuiltYet("timed removal of placed items");
+            if (const auto removal = As<RemoveGameObjectBehavior>(
+                    placed->GetBehaviorByType(BehaviorType::BEHAVIOR_REMOVE_GAME_OBJECT))) {
+                uses->nextExpiration = std::min(uses->nextExpiration, removal->pExpiration);
             }
         }
     }

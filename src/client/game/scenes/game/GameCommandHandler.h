@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,9 @@ private:
     void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);
     void spawnDebris(const RobotAvatar& robot, double healthLost);
+    /// Removes the robot's own social-item behaviours whose item `ends` names, from the last to the first.
+    static void removeSocialItemBehaviors(RobotAvatar& robot,
+                                          const std::function<bool(const ZozozaVadmCatalogItemValueObject*)>& ends);
     /// Another player's shot counts against that player's clip.
     void countRemoteShot(int32_t shooterId);
     void logSocialItemAction(const Ref<GameModeUserData>& user, const ZozozaVadmCatalogItemValueObject& item);

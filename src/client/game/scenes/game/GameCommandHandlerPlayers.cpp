@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
@@ -28,6 +29,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
@@ -46,8 +48,10 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -441,12 +445,28 @@ void GameCommandHandler::RemoveSessionEffects(const Ref<RobotAvatar>& robot, boo
     if (!robot || !robot->pGameModeData) {
         return;
     }
-    if (robot->pGameModeData->Effects && !robot->pGameModeData->Effects->empty()) {
-        NotBuiltYet("social item behaviours");
+    // A copy: the record's list is its own, and the behaviours' removal must not disturb it.
+    const std::vector<Ref<ZozozaVadmCatalogItemValueObject>> ended = robot->pGameModeData->RemoveSessionEffects();
+    removeSocialItemBehaviors(*robot, [&ended](const ZozozaVadmCatalogItemValueObject* item) {
+        return std::find_if(ended.begin(), ended.end(), [item](const auto& one) { return one.get() == item; }) !=
+               ended.end();
+    });
+    if (!remote && GameModels::pUser && GameModels::pUser->UserEffects) {
+        GameModels::pUser->UserEffects->RemoveSessionEffects();
     }
-    if (!remote) {
-        NotBuiltYet("the player's session effects");
+}
+
+void GameCommandHandler::removeSocialItemBehaviors(
+    RobotAvatar& robot, const std::function<bool(const ZozozaVadmCatalogItemValueObject*)>& ends) {
+    SHARED_BEHAVIORS.clear();
+    robot.GetBehaviorList<ZozozaVadmBaseBehavior>(false, &SHARED_BEHAVIORS);
+    for (size_t index = SHARED_BEHAVIORS.size(); index-- > 0;) {
+        const auto behavior = As<ZozozaVadmBaseBehavior>(SHARED_BEHAVIORS[index]);
+        if (behavior && ends(behavior->catalogItem().get())) {
+            behavior->RemoveMe(true);
+        }
     }
+    SHARED_BEHAVIORS.clear();
 }
 
 // Respawns, hits, activities and robot changes.

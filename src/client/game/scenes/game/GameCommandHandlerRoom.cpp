@@ -49,6 +49,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
@@ -280,10 +281,14 @@ void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uni
     }
     if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
         Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_USER_EFFECT_DEACTIVATED(), false, robot);
-        NotBuiltYet("the player's session effects");
+        if (GameModels::pUser && GameModels::pUser->UserEffects) {
+            GameModels::pUser->UserEffects->RemoveUserEffect(uniqueId);
+        }
+        NotBuiltYet("the social items bar's cooldowns");
     }
     robot->pGameModeData->RemoveEffect(uniqueId);
-    NotBuiltYet("social item behaviours");
+    removeSocialItemBehaviors(*robot,
+                              [&item](const ZozozaVadmCatalogItemValueObject* one) { return one == item.get(); });
 }
 
 void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxelMeshValueObject>& record,
