@@ -30,6 +30,7 @@
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/particles/VoxelGibMesh.h"
 #include "client/game/components/projectiles/BulletManager.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -114,6 +115,7 @@ void GameScene::OnConstructed() {
     BaseScene::OnConstructed();
     pDropManager = New<DropManager>(Ref<GameScene>(this));
     pBulletManager = New<BulletManager>(pKorvaneView);
+    pRemotePetController = New<BaseRemotePetController>();
     NotBuiltYet("floating damage numbers and the pet roster of play scenes");
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
@@ -717,6 +719,9 @@ void GameScene::OnDispose() {
     }
     if (Ref<BaseRemoteRobotController> roster = std::move(pRemoteRobotController)) {
         roster->Dispose();
+    }
+    if (Ref<BaseRemotePetController> pets = std::move(pRemotePetController)) {
+        pets->Dispose();
     }
     if (Ref<RobotAvatar> robot = std::move(pMainUserRobot)) {
         if (pPhysics && pPhysics->pRobot.lock() == robot) {

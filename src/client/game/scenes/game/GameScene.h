@@ -12,6 +12,7 @@ namespace tl {
 
 class Arena;
 class BaseMeshParticleSpawner;
+class BaseRemotePetController;
 class BaseRemoteRobotController;
 class BaseTooltip;
 class CameraController;
@@ -84,6 +85,8 @@ public:
     int32_t pGameRoomState = 0;
     /// Set by the mode: the roster of robots, the own robot's input and the binding of the room's commands.
     Ref<BaseRemoteRobotController> pRemoteRobotController;
+    /// The pets in the scene, by their record and by their owner.
+    Ref<BaseRemotePetController> pRemotePetController;
     Ref<InputScheme> pInputScheme;
     Ref<GameCommandHandler> pCommandHandler;
 

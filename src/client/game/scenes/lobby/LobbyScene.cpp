@@ -30,6 +30,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/LobbyRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -461,10 +462,10 @@ void LobbyScene::onRoomJoined() {
     mSeasonWhenJoined = season;
     const std::string name = GameModels::pUser ? GameModels::pUser->UserName : std::string();
     SimpleTextPopup::OpenWith(localizeWithUsername("KT_NEW_SEASON_AFK", name), "KT_NEW_SEASON_AFK_TITLE",
-                              Bind(this, &LobbyScene::onSeasonPromptConfirmation));
+                              Bind(this, &LobbyScene::OnSeasonPromptConfirmation));
 }
 
-void LobbyScene::onSeasonPromptConfirmation() {
+void LobbyScene::OnSeasonPromptConfirmation() {
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
 }
 
@@ -530,7 +531,9 @@ void LobbyScene::Reconnect(const Callback<void()>& start, const Callback<void()>
         pRemoteRobotController->Remove(UNKNOWN_SERVER_USER, false, true);
         pRemoteRobotController->Clean();
     }
-    NotBuiltYet("the pet roster after a lost connection");
+    if (pRemotePetController) {
+        pRemotePetController->Clean();
+    }
     ConnectToChatServer();
 }
 

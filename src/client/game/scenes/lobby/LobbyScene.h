@@ -60,6 +60,8 @@ public:
     void OnIntroDone();
     /// The device-kind question's answer: 0 yes, 1 no (the lobby is rebuilt as Android's), 2 closed (asked again).
     void OnChromeBookQuestion(int32_t reply);
+    /// The new season's news has closed: the lobby is built again in the season's look.
+    void OnSeasonPromptConfirmation();
     /// The storage permission's popup has closed: the platform is asked.
     void OnPermissionsPrompt();
     /// The platform's answer is in: the file caches, loaders and known accounts start again under it.
@@ -101,7 +103,6 @@ private:
     void onRoomJoined();
     void onRoomEntered();
     void onRoomError();
-    void onSeasonPromptConfirmation();
     void clearPendingReconnect();
     void logChatSystemLine(const std::string& key);
     void setChatEnabled(bool enabled);

@@ -14,6 +14,7 @@
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseScene.h"
@@ -23,7 +24,10 @@
 #include "client/online/services/SnapshotService.h"
 #include "client/utils/Utils.h"
 #include "client/utils/process/specific/snapshot/HalvaneSnapshotTaker.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "platform/image/Bitmap.h"
@@ -248,6 +252,15 @@ void ProcessIsolatedAvatarSnapshot::OnProcessSnapshots() {
         }
     }
     taker->Dispose();
+}
+
+Ref<UserContentValueObject> ProcessIsolatedPetSnapshot::ContentRecord() const {
+    const Ref<PetAvatar> pet = As<PetAvatar>(target());
+    return pet ? Ref<UserContentValueObject>(pet->pPetVO) : nullptr;
+}
+
+void ProcessIsolatedPetSnapshot::OnProcessSnapshots() {
+    UserSessionHelper::pEditor->pLastPetSnapshot = Utils::CreateContentGenericScreenshot(alpha());
 }
 
 }  // namespace tl

@@ -71,4 +71,11 @@ private:
     void setSceneBehaviorsActive(bool active);
 };
 
+/// The pet's variant: its content picture on the stage, left in the editor session for its owner to upload.
+class ProcessIsolatedPetSnapshot final : public ProcessIsolatedSnapshot {
+protected:
+    void OnProcessSnapshots() override;
+    Ref<UserContentValueObject> ContentRecord() const override;
+};
+
 }  // namespace tl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "client/commonui/popups/SimpleTextPopup.h"
+
+namespace tl {
+
+/// The news that a new season has begun, greeting the player by name. With `forceLeave` its close loads the running
+/// scene again, in the new season's look.
+class SeasonChangedPopup final : public SimpleTextPopup {
+public:
+    static constexpr const char* TITLE = "KT_NEW_SEASON_AFK_TITLE";
+    static constexpr const char* TEXT = "KT_NEW_SEASON_AFK";
+
+    static void Show(bool forceLeave);
+
+    std::string popupName() const override { return "SeasonChangedPopup"; }
+
+private:
+    static void ReloadRunningScene();
+};
+
+}  // namespace tl
