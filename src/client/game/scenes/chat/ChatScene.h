@@ -10,6 +10,9 @@ namespace tl {
 /// The scene of a chat room.
 class ChatScene final : public BaseScene {
 public:
+    /// Where the chat lines typed in this scene are said to appear, for their moderation.
+    static constexpr const char* MODERATION_LOCATION = "VMR_ChatChatroom";
+
     explicit ChatScene(Value params);
 
     /// The running scene as this class, or null.

@@ -10,6 +10,9 @@ namespace tl {
 /// The scene of the VIP lobby.
 class VipLobbyScene final : public BaseScene {
 public:
+    /// Where the chat lines typed in this scene are said to appear, for their moderation.
+    static constexpr const char* MODERATION_LOCATION = "VMR_ChatVipNexus";
+
     explicit VipLobbyScene(Value params);
 
     /// The running scene as this class, or null.
