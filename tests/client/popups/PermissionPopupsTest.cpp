@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "client/commonui/PlovetteRoot.h"
@@ -20,6 +22,8 @@
 #include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/UserPermissionsService.h"
 #include "client/utils/tween/TweenManager.h"
+#include "platform/stage/StageEvent.h"
+#include "platform/textinput/TextEntryFocus.h"
 #include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -61,11 +65,12 @@ public:
     ScriptedLobby(const ScriptedLobby&) = delete;
     ScriptedLobby& operator=(const ScriptedLobby&) = delete;
 
-    /// The commands sent since the last call.
+    /// The commands sent since the last call; the parameters of each are kept.
     std::vector<std::string> sent() {
         std::vector<std::string> commands;
         for (const WireObject& envelope : socket->TakeExtensions()) {
             commands.push_back(envelope.getText("c"));
+            params[envelope.getText("c")] = envelope.getObject("p");
         }
         return commands;
     }
@@ -85,17 +90,41 @@ public:
 
     Ref<ScriptedServerSocket> socket = New<ScriptedServerSocket>();
     Ref<SFSLobbyConnection> lobby;
+    std::map<std::string, WireObject> params;
 };
 
 class PermissionPopupsTest : public PackFixture {
 protected:
     void SetUp() override {
         PackFixture::SetUp();
+        TextEntryFocus::Attach(stage, nullptr);
         PopupManager::GetInstance()->Init();
     }
     void TearDown() override {
         PopupManager::GetInstance()->RemoveAll();
+        TextEntryFocus::Detach();
         PackFixture::TearDown();
+    }
+    /// Types into a field of the popup after tapping it, as a keyboard does it.
+    void typeInto(const Ref<BasePopup>& popup, const char* field, const std::string& text) {
+        tapComponent(popup->GetComponentByName<DisplayObject>(field));
+        for (char character : text) {
+            const uint32_t keyCode = static_cast<uint32_t>(std::toupper(static_cast<unsigned char>(character)));
+            for (std::string_view kind :
+                 {StageEventType::KEY_DOWN, StageEventType::TEXT_INPUT, StageEventType::KEY_UP}) {
+                StageEvent event;
+                event.type = kind;
+                event.keyCode = keyCode;
+                if (kind == StageEventType::TEXT_INPUT) {
+                    event.text = std::string(1, character);
+                }
+                stage->dispatchEvent(event);
+            }
+        }
+        settle(5);
+    }
+    bool confirmable(const Ref<BasePopup>& popup) {
+        return popup->GetComponentByName<ComposedButton>("confirm_button")->touchable;
     }
     /// A current scene that is ready: the lobby's replies wait for one, as in the game.
     void readyScene() {
@@ -253,6 +282,79 @@ TEST_P(PermissionPopupsTest, AcceptedTermsOpenTheFeaturesNextStepAndARefusalLeav
     dialogs->DismissAllDialogs();
     NativeDialogController::SetPresenter(nullptr);
     endScene();
+}
+
+TEST(PermissionBirthDate, OnlyACalendarDayFrom1900ToTodayIsADate) {
+    constexpr int64_t NOW = 1'700'000'000'000;  // 14 November 2023
+    struct Row {
+        const char* day;
+        const char* month;
+        const char* year;
+        std::optional<double> date;
+    };
+    const Row rows[] = {
+        {"14", "2", "2015", 1'423'872'000'000.0}, {"29", "02", "2012", 1'330'473'600'000.0},
+        {"29", "2", "2013", std::nullopt},        {"31", "4", "2015", std::nullopt},
+        {"1", "1", "1900", -2'208'988'800'000.0}, {"31", "12", "1899", std::nullopt},
+        {"15", "11", "2023", std::nullopt},       {"", "1", "2010", std::nullopt},
+        {"1x", "1", "2010", std::nullopt},        {"1", "13", "2010", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(PermissionUserBirthPopup::DateOf(row.day, row.month, row.year, NOW), row.date)
+            << row.day << "." << row.month << "." << row.year;
+    }
+}
+
+TEST_P(PermissionPopupsTest, ADateOfBirthAndAParentsAddressLeadToTheWaitForTheParents) {
+    ScriptedLobby lobby;
+    readyScene();
+    Ref<BasePopup> birth = openFor(UserGamePermissionState::AWAITING_DATE_OF_BIRTH);
+    ASSERT_TRUE(As<PermissionUserBirthPopup>(birth));
+    EXPECT_FALSE(confirmable(birth));
+    typeInto(birth, "day_input_text", "14");
+    typeInto(birth, "month_input_text", "2");
+    EXPECT_FALSE(confirmable(birth)) << "no year yet";
+    typeInto(birth, "year_input_text", "2015");
+    EXPECT_TRUE(confirmable(birth));
+    save("popup_birth_date");
+    tapComponent(birth->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_EQ(lobby.sent(), std::vector<std::string>{"udb"});
+    EXPECT_EQ(lobby.params["udb"].getDouble("d"), 1'423'872'000'000.0);
+    lobby.answer("udb", "chat", UserGamePermissionState::REQUIRES_PARENTS_EMAIL->value);
+
+    ASSERT_TRUE(runUntil(
+        [] { return As<PermissionParentsEmailRequiredPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
+    settle();
+    Ref<BasePopup> parents = PopupManager::GetInstance()->GetCurrent();
+    typeInto(parents, "parent_email_input_text", "mum@example");
+    EXPECT_FALSE(parents->GetComponentByName<ComposedButton>("confirm_button")->enabled());
+    typeInto(parents, "parent_email_input_text", ".org");
+    EXPECT_TRUE(parents->GetComponentByName<ComposedButton>("confirm_button")->enabled());
+    save("popup_parents_email");
+    tapComponent(parents->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_EQ(lobby.sent(), std::vector<std::string>{"pfae"});
+    EXPECT_EQ(lobby.params["pfae"].getText("e"), "mum@example.org");
+    lobby.answer("pfae", "chat", UserGamePermissionState::AWAITING_FIRST_PARENTAL_APPROVAL->value);
+
+    ASSERT_TRUE(runUntil(
+        [] { return As<PermissionParentsEmailSentPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
+    settle();
+    save("popup_parents_wait");
+    tapComponent(PopupManager::GetInstance()->GetCurrent()->GetComponentByName<DisplayObject>("confirm_button"));
+    EXPECT_TRUE(PopupManager::GetInstance()->IsAvailable());
+    endScene();
+}
+
+TEST_P(PermissionPopupsTest, AFailedMessageToTheParentsOffersTheirAddressAgain) {
+    Ref<BasePopup> failed = openFor(UserGamePermissionState::AWAITING_PARENTAL_APPROVAL_BECAUSE_FAILURE);
+    ASSERT_TRUE(As<PermissionParentsEmailFailedPopup>(failed));
+    save("popup_parents_failed");
+    tapComponent(failed->GetComponentByName<DisplayObject>("confirm_button"));
+    ASSERT_TRUE(runUntil(
+        [] { return As<PermissionParentsEmailRequiredPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
+    settle();
+    tapComponent(PopupManager::GetInstance()->GetCurrent()->GetComponentByName<DisplayObject>("cancel_button"));
+    EXPECT_TRUE(PopupManager::GetInstance()->IsAvailable()) << "the player may leave without an address";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PermissionPopupsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);

@@ -1,6 +1,5 @@
 #include "client/online/models/social/UserGamePermissionState.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/permissions/PermissionTermsPopups.h"
 
 namespace tl {
@@ -69,7 +68,7 @@ struct PermissionPopupOpener {
     void (*queue)(const std::string& key, const Ref<PopupQueueHandler>& queue);
 };
 
-// The explaining popups by name; the date-of-birth and parents' e-mail popups are not among them yet.
+// The explaining popups by name; every name of a state above is here.
 constexpr PermissionPopupOpener PERMISSION_POPUPS[] = {
     {"PermissionTermsRegularPopup", &PermissionTermsRegularPopup::OpenWith,
      &PermissionTermsRegularPopup::OpenWithQueue},
@@ -81,6 +80,15 @@ constexpr PermissionPopupOpener PERMISSION_POPUPS[] = {
      [](const std::string&, const Ref<PopupQueueHandler>& queue) {
          PermissionParentsDeniedPopup::OpenWithQueue(queue);
      }},
+    {"PermissionUserBirthPopup", &PermissionUserBirthPopup::OpenWith, &PermissionUserBirthPopup::OpenWithQueue},
+    {"PermissionParentsEmailRequiredPopup", &PermissionParentsEmailRequiredPopup::OpenWith,
+     &PermissionParentsEmailRequiredPopup::OpenWithQueue},
+    {"PermissionParentsEmailSentPopup", [](const std::string&) { PermissionParentsEmailSentPopup::OpenWith(); },
+     [](const std::string&, const Ref<PopupQueueHandler>& queue) {
+         PermissionParentsEmailSentPopup::OpenWithQueue(queue);
+     }},
+    {"PermissionParentsEmailFailedPopup", &PermissionParentsEmailFailedPopup::OpenWith,
+     &PermissionParentsEmailFailedPopup::OpenWithQueue},
 };
 
 const PermissionPopupOpener* PermissionPopupNamed(std::string_view name) {
@@ -100,8 +108,6 @@ void UserGamePermissionState::ShowFeedback(const std::string& key) const {
     }
     if (const PermissionPopupOpener* opener = PermissionPopupNamed(popupName)) {
         opener->open(key);
-    } else {
-        NotBuiltYet("the date-of-birth and parents' e-mail popups");
     }
 }
 
@@ -111,8 +117,6 @@ void UserGamePermissionState::ShowFeedbackWithQueue(const std::string& key, cons
     }
     if (const PermissionPopupOpener* opener = PermissionPopupNamed(popupName)) {
         opener->queue(key, queue);
-    } else {
-        NotBuiltYet("the date-of-birth and parents' e-mail popups");
     }
 }
 
