@@ -569,6 +569,8 @@ TEST(LivePlatformPeer, Bob) {
     platform->AcceptFriend(ann, MingleronHandler::ProfileCallback([&](const Ref<IFriend>&) { accepted = true; }),
                            nullptr);
     ASSERT_TRUE(client.until([&] { return accepted; }));
+    ASSERT_TRUE(client.until([&] { return ann->online(); })) << "Bob sees Ann online once they are friends";
+    EXPECT_EQ(ann->applicationType(), "VMR");
 
     ASSERT_TRUE(client.until([&] { return message != nullptr; }));
     EXPECT_EQ(ShownText(message), "write to " + std::string(15, '#'));
