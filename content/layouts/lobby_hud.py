@@ -141,6 +141,33 @@ def lobby_hud() -> dict:
     }
 
 
+CURRENCY_WIDTH = 300
+CURRENCY_HEIGHT = 48
+CURRENCY_ICON = 36
+
+
+def lobby_currency_hud() -> dict:
+    """The top bar: the player's coins and diamonds side by side on one rounded strip, hanging from the top edge
+    in the middle of the screen."""
+    half = CURRENCY_WIDTH / 2
+    icon_y = (CURRENCY_HEIGHT - CURRENCY_ICON) / 2 - 2
+    children = [
+        builders.shadow("currency_shadow", 0, 0, CURRENCY_WIDTH, CURRENCY_HEIGHT),
+        builders.panel("currency_background", 0, 0, CURRENCY_WIDTH, CURRENCY_HEIGHT, theme.SKY_DEEP,
+                       "flat_background_19"),
+    ]
+    for index, (prefix, icon) in enumerate((("soft_currency", "soft_currency_icon"),
+                                            ("hard_currency", "hard_currency_icon"))):
+        x = index * half
+        children += [
+            builders.image(f"{prefix}_icon", icon, x + theme.SPACE_S, icon_y, CURRENCY_ICON, CURRENCY_ICON),
+            builders.heading(f"{prefix}_text", "", x + CURRENCY_ICON + theme.SPACE_M, (CURRENCY_HEIGHT - 34) / 2 - 2,
+                             half - CURRENCY_ICON - 2 * theme.SPACE_M, theme.HEADING_SIZE - 6, align="left"),
+        ]
+    return {"name": "lobby_currency_hud", "children": [builders.container("currency_bar", (STAGE_WIDTH - CURRENCY_WIDTH) / 2, theme.SPACE_S,
+                                            children)]}
+
+
 def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
     """A rounded pill: a frame and a gradient fill behind the name, the level on its left, and what shows only when
     the player's robot is near (the name again, brighter); characters carry an icon and a badge."""
@@ -236,6 +263,7 @@ def layouts() -> dict:
         "jsonsprite.chatlog.chat_log_json_sprite": chat_log(),
         "jsonsprite.chatlog.chat_log_item_json_sprite": chat_log_item(),
         "lobby_hud_json_sprite": lobby_hud(),
+        "lobby_currency_hud_json_sprite": lobby_currency_hud(),
         "chat_room_username_json_sprite": _name_tag("chat_room_username", True, False),
         "chat_room_npc_username_json_sprite": _name_tag("chat_room_npc_username", False, True),
         "jsonsprite.pause_popup_json_sprite": pause_popup(),
@@ -247,7 +275,8 @@ def layouts() -> dict:
 
 DEPENDENCIES = {
     "jsonsprite.chatlog.chat_log_json_sprite": ["jsonsprite.chatlog.chat_log_item_json_sprite"],
-    "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"],
+    "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite",
+                              "lobby_currency_hud_json_sprite"],
     "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite"],
     "jsonsprite.mainmenu.collects.collects_popup_json_sprite": ["jsonsprite.mainmenu.collects.collects_item_json_sprite"],
 }

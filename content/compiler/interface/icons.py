@@ -253,6 +253,18 @@ def soft_currency_icon(ctx):
     _gloss(ctx, 20, 14, 14, 6)
 
 
+def xp_icon(ctx):
+    """A five-pointed green star with a gold rim: experience."""
+    for point in range(10):
+        angle = -math.pi / 2 + point * math.pi / 5
+        radius = 26 if point % 2 == 0 else 12
+        x, y = 32 + radius * math.cos(angle), 34 + radius * math.sin(angle)
+        ctx.line_to(x, y) if point else ctx.move_to(x, y)
+    ctx.close_path()
+    _outlined(ctx, theme.GRASS)
+    _gloss(ctx, 24, 20, 10, 5)
+
+
 def hard_currency_icon(ctx):
     """A faceted blue diamond: the hard currency."""
     ctx.move_to(14, 24)
@@ -392,6 +404,7 @@ ICONS = [
     ("big_asset.tutorial_thumb_vuve", tutorial_thumb_vuve, BIG_ICON_SIZE),
     ("soft_currency_icon", soft_currency_icon, ICON_SIZE),
     ("hard_currency_icon", hard_currency_icon, ICON_SIZE),
+    ("xp_icon", xp_icon, ICON_SIZE),
     ("mining_token_icon", mining_token_icon, ICON_SIZE),
     ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
     ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),

@@ -128,7 +128,8 @@ public:
     void registerHudLayouts() {
         mHudLayouts = true;
         for (const char* layout : {"lobby_hud_json_sprite", "jsonsprite.chatlog.chat_log_json_sprite",
-                                   "jsonsprite.chatlog.chat_log_item_json_sprite", "notification_icon_json_sprite"}) {
+                                   "jsonsprite.chatlog.chat_log_item_json_sprite", "notification_icon_json_sprite",
+                                   "lobby_currency_hud_json_sprite"}) {
             RegisterCompiledLayout(layout);
         }
     }

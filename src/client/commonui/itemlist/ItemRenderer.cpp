@@ -145,6 +145,10 @@ void ItemRenderer::setTapEnable(bool value) {
     }
 }
 
+bool ItemRenderer::tapEnable() const {
+    return mItemTapGesture && mItemTapGesture->enabled();
+}
+
 bool ItemRenderer::tapIsNearCell(const Gesture& gesture) {
     PlovetteStage* onStage = stage();
     Rectangle area = getBounds(onStage ? static_cast<DisplayObject*>(onStage) : nullptr);

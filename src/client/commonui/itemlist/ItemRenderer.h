@@ -59,6 +59,8 @@ public:
     virtual void SetUnlock();
     virtual void HandleUnlock(double duration = 3000, double delay = 250);
     virtual void setTapEnable(bool value);
+    /// Whether a tap on the cell reaches it.
+    bool tapEnable() const;
     /// The whole tap handling; with a gesture, the tap counts only near the cell.
     virtual void OnItemTap(Gesture* gesture = nullptr);
     /// Acts on the cell from code: its own tap reaction alone.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
@@ -17,6 +19,7 @@
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
@@ -25,6 +28,10 @@ namespace tl {
 namespace {
 
 constexpr uint32_t CLAIMED_ALPHA_PERCENT = 50;
+/// The keys of the collects' combined rewards.
+constexpr const char* REWARD_XP = "xp";
+constexpr const char* REWARD_SOFT = "soft";
+constexpr const char* REWARD_HARD = "hard";
 
 Ref<CollectsModel> Collects() {
     return GameModels::pUser ? GameModels::pUser->Collects : nullptr;
@@ -194,7 +201,12 @@ void CollectsPopup::onClaimAll(const Ref<BaseButton>&) {
         }
     }
     Soma::GetInstance()->PlaySound(SoundConfig::QUEST_CLAIM());
-    NotBuiltYet("the reward fly-up");
+    if (const Ref<CollectsModel> collects = Collects()) {
+        const Ref<KeyValueCollection> totals = collects->GetCombinedMonetaryTypes();
+        Particle2DManager::GetInstance()->SpawnCurrency(mClaimAll, ToInt32(totals->GetValue(REWARD_XP)),
+                                                        ToInt32(totals->GetValue(REWARD_SOFT)),
+                                                        ToInt32(totals->GetValue(REWARD_HARD)));
+    }
     if (ServiceManager::pUserService) {
         ServiceManager::pUserService->ClaimAllCollects(Bind(this, &CollectsPopup::onClaimFailed));
     }

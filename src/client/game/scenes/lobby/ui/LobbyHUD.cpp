@@ -9,6 +9,7 @@
 #include "client/commonui/ui/battle/CinematicBlackBarsDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/lobby/ui/LobbyCurrencyHud.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/seasons/SeasonManager.h"
 #include "client/online/models/GameModels.h"
@@ -17,6 +18,7 @@
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 
 namespace tl {
 namespace {
@@ -46,7 +48,8 @@ const std::vector<int32_t>& LobbyHUD::HARVALD_PATHS() {
 LobbyHUD::LobbyHUD(const Ref<LobbyScene>& scene) : GameSceneHUD(scene) {}
 
 const std::vector<std::string>& LobbyHUD::DEPENDENCIES() {
-    static const std::vector<std::string> dependencies = {LAYOUT, "notification_icon_json_sprite"};
+    static const std::vector<std::string> dependencies = {LAYOUT, "notification_icon_json_sprite",
+                                                          LobbyCurrencyHud::LAYOUT};
     return dependencies;
 }
 
@@ -58,6 +61,13 @@ void LobbyHUD::OnComponentsCreated() {
     mBars = New<CinematicBlackBarsDisplayer>(Ref<PlovetteJSONSprite>(this));
     mMainContainer = GetComponentByName<DisplayObject>("main_ui_container");
     mTitle = GetComponentByName<DynamicImage>("nexus_title");
+    if (const Ref<DisplayObjectContainer> topBar = GetComponentByName<DisplayObjectContainer>("top_bar_container")) {
+        if (Ref<LobbyCurrencyHud> previous = std::exchange(mCurrencyHud, nullptr)) {
+            previous->Dispose();
+        }
+        mCurrencyHud = New<LobbyCurrencyHud>();
+        topBar->addChild(mCurrencyHud);
+    }
     if (mTitle) {
         mTitle->Load(SeasonManager::GetInstance()->GetNexusTitleTextureFile());
     }
@@ -180,6 +190,9 @@ void LobbyHUD::OnDispose() {
     }
     if (Ref<CinematicBlackBarsDisplayer> bars = std::exchange(mBars, nullptr)) {
         bars->Dispose();
+    }
+    if (Ref<LobbyCurrencyHud> currency = std::exchange(mCurrencyHud, nullptr)) {
+        currency->Dispose();
     }
     if (mOnBadgesChanged) {
         if (GameModels::pUser && GameModels::pUser->Collects) {

@@ -10,6 +10,7 @@ namespace tl {
 
 class CinematicBlackBarsDisplayer;
 class DynamicImage;
+class LobbyCurrencyHud;
 class LobbyScene;
 class TweenAlpha;
 
@@ -40,6 +41,7 @@ public:
 
     const Ref<DisplayObject>& mainUIContainer() const { return mMainContainer; }
     const Ref<DynamicImage>& title() const { return mTitle; }
+    const Ref<LobbyCurrencyHud>& currencyHud() const { return mCurrencyHud; }
     bool badgeVisible(const std::string& name) const;
 
 protected:
@@ -58,6 +60,7 @@ private:
     Ref<DynamicImage> mTitle;
     Ref<TweenAlpha> mFade;
     Ref<CinematicBlackBarsDisplayer> mBars;
+    Ref<LobbyCurrencyHud> mCurrencyHud;
     Callback<void()> mOnBadgesChanged;
 };
 
