@@ -352,5 +352,45 @@ TEST_F(RoomItemsTest, DeathEndsOnlySessionEffectsAndTheRoomClearsTheOthersOrThey
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_SPEED));
 }
 
+/// Keeps who used the item.
+class RecordingModifier final : public ZozozaVadmStateModifierBehavior {
+public:
+    RecordingModifier() : ZozozaVadmStateModifierBehavior(nullptr) {}
+    void ModifiedBy(const Ref<RobotAvatar>& robot) override { pUsers.push_back(robot); }
+    std::vector<Ref<RobotAvatar>> pUsers;
+};
+
+TEST_F(RoomItemsTest, APlacedItemsUseReachesItWithItsNewStateAndItsUsersRobot) {
+    test::LoadArenaCatalogues();
+    Ref<UserArenaValueObject> level = test::FlatMeadow(GROUND - 1);
+    Ref<BaseVoxelMeshValueObject> placed = PlacedItem("world_item_jump_pad", 20, GROUND, 24);
+    placed->ExtraData->pServerGUID = "room-item-1";
+    level->ParsedMeshesData = {placed};
+    Ref<RoomTestScene> scene = EnterRoom(level);
+    ASSERT_TRUE(scene);
+    const Ref<VoxelMeshObject> item = scene->pArena->GetMeshByServerId("room-item-1");
+    ASSERT_TRUE(item);
+    auto modifier = New<RecordingModifier>();
+    item->AddBehavior(modifier);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return ServerIdOf(*scene, BOB_ACTOR_ID) >= 0; }));
+    const int32_t bobId = ServerIdOf(*scene, BOB_ACTOR_ID);
+
+    WireObject use;
+    use.putInt("u", bobId);
+    use.putText("ui", "room-item-1");
+    use.putBytes("b", Bytes{2, 7});
+    Push("iwi", use);
+    ASSERT_EQ(modifier->pUsers.size(), 1u);
+    EXPECT_EQ(modifier->pUsers[0], scene->pRemoteRobotController->pAvatarMap.at(bobId));
+    ASSERT_TRUE(item->pVO->ExtraData->pBinaryData);
+    EXPECT_EQ(*item->pVO->ExtraData->pBinaryData, (Bytes{2, 7}));
+
+    use.putText("ui", "room-item-2");
+    Push("iwi", use);
+    EXPECT_EQ(modifier->pUsers.size(), 1u) << "another item's use";
+}
+
 }  // namespace
 }  // namespace tl

@@ -83,6 +83,10 @@ void ZozozaVadmBaseBehavior::OnMarkItToExpireSoon() {
     GameAction::DEACTIVATED_SOCIAL_ITEM->DispatchWithParams(Value(Ref<Object>(placed->baseCatalogItem())));
 }
 
+ZozozaVadmStateModifierBehavior::ZozozaVadmStateModifierBehavior(
+    const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem)
+    : ZozozaVadmBaseBehavior(BehaviorType::BEHAVIOR_SOCIAL_STATE_MODIFIER, catalogItem) {}
+
 // Timed effects.
 
 ZozozaVadmTimedBehavior::ZozozaVadmTimedBehavior(int32_t uniqueId,

@@ -7,6 +7,7 @@
 namespace tl {
 
 class DynamicMesh;
+class RobotAvatar;
 class VoxelMeshObject;
 class ZozozaVadmCatalogItemValueObject;
 
@@ -33,6 +34,16 @@ protected:
 
     Ref<ZozozaVadmCatalogItemValueObject> mCatalogItem;
     Weak<VoxelMeshObject> mPlacedItem;
+};
+
+/// A placed social item that the players in the room use up together: each use that the room announces is
+/// applied by the item's kind.
+class ZozozaVadmStateModifierBehavior : public ZozozaVadmBaseBehavior {
+public:
+    explicit ZozozaVadmStateModifierBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
+
+    /// One use by that robot; the kinds of item apply it.
+    virtual void ModifiedBy(const Ref<RobotAvatar>& /*robot*/) {}
 };
 
 /// A social item's effect that ends at a time of the server clock: it counts down by the frame time, and at its

@@ -24,6 +24,7 @@
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/projectiles/Projectile.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
@@ -373,8 +374,11 @@ void GameCommandHandler::OnRoomItemInteracted(int32_t serverUserId, const std::s
         item && item->pInteractionSound) {
         Sound3DHandler::GetInstance()->PlayOn(item->pInteractionSound, false, mesh, PLACED_ITEM_SOUND_RADIUS);
     }
-    if (GetRobotByServerId(serverUserId) && mesh->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_STATE_MODIFIER)) {
-        NotBuiltYet("social item behaviours");
+    const Ref<RobotAvatar> user = GetRobotByServerId(serverUserId);
+    if (const auto modifier =
+            As<ZozozaVadmStateModifierBehavior>(mesh->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_STATE_MODIFIER));
+        modifier && user) {
+        modifier->ModifiedBy(user);
     }
     if (isOwnServerId(serverUserId) && rewards.isList()) {
         AnnounceInteractionRewards(rewards);
