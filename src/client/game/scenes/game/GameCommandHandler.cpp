@@ -58,7 +58,7 @@ const std::vector<GameCommandHandler::CommandBinding>& GameCommandHandler::Comma
     using H = GameCommandHandler;
     static const std::vector<CommandBinding> table = {
         {SFSCommand::GAME_INITIAL, &H::receiveSnapshot},
-        {SFSCommand::SERVER_TO_CLIENT_ACTION, &H::receiveServerMessage},
+        {SFSCommand::SERVER_TO_CLIENT_ACTION, &H::OnServerMessage},
         {SFSCommand::PLAYER_PROPERTY, &H::receiveProperty},
         {SFSCommand::RECEIVE_CHAT_MESSAGE, &H::receiveChat},
         {SFSCommand::UPDATE_POSITION, &H::receivePositions},
@@ -321,7 +321,7 @@ void GameCommandHandler::receiveSnapshot(const Value& value) {
     OnGameInitialEvent(value.asObjectOf<BaseGameInitialReceiveData>());
 }
 
-void GameCommandHandler::receiveServerMessage(const Value&) {
+void GameCommandHandler::OnServerMessage(const Value&) {
     // The receiver acts on the server's message itself.
 }
 

@@ -114,7 +114,7 @@ private:
 
     // Receivers' callbacks: each unpacks what its receiver hands and calls the operation.
     void receiveSnapshot(const Value& value);
-    void receiveServerMessage(const Value& value);
+    void OnServerMessage(const Value& value);
     void receiveProperty(const Value& value);
     void receiveChat(const Value& value);
     void receivePositions(const Value& value);
