@@ -5,8 +5,11 @@
 
 #include "LobbyNetWorld.h"
 #include "base/ByteArray.h"
+#include "client/app/DeltaTime.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/game/components/avatar/presentation/RobotAvatarInvincibleEffectBehavior.h"
+#include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
+#include "client/game/components/avatar/weapons/WeaponCrosshairStatic.h"
 #include "client/game/components/avatar/weapons/WeaponFireRateController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/projectiles/BulletManager.h"
@@ -390,6 +393,39 @@ TEST_F(RoomItemsTest, APlacedItemsUseReachesItWithItsNewStateAndItsUsersRobot) {
     use.putText("ui", "room-item-2");
     Push("iwi", use);
     EXPECT_EQ(modifier->pUsers.size(), 1u) << "another item's use";
+}
+
+TEST_F(RoomItemsTest, TheOwnRobotsConfirmedHitsMarkTheCrosshairByTheirShareOfTheWeaponsDamage) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    std::unique_ptr<WireTestClient> bobLobby;
+    std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
+    ASSERT_TRUE(frameUntil([&] { return ServerIdOf(*scene, BOB_ACTOR_ID) >= 0; }));
+    const int32_t bobId = ServerIdOf(*scene, BOB_ACTOR_ID);
+    const int32_t ownId = getGameConnection(test::CHAT_ROOM_MODE)->ownID();
+    ASSERT_TRUE(scene->pRemoteRobotController->pAvatarMap.contains(ownId));
+
+    auto weapon = New<RangeWeaponBehavior>(true);
+    scene->pMainUserRobot->AddBehavior(weapon);
+    weapon->pWeaponCatalogItem = New<VehicleWeaponCatalogItemValueObject>();
+    weapon->pWeaponCatalogItem->Damage = 200;
+    weapon->pLaserCrosshair = New<WeaponCrosshairStatic>(weapon, nullptr, nullptr);
+    auto hit = [&](int32_t attacker, int32_t damage) {
+        WireObject push;
+        push.putInt("a", attacker);
+        push.putInt("t", bobId);
+        push.putInt("d", damage);
+        Push("di", push);
+    };
+    hit(bobId, 50);
+    hit(ownId, 0);
+    EXPECT_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 0) << "another's hit or no damage marks nothing";
+    hit(ownId, 50);
+    EXPECT_DOUBLE_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 0.25);
+    EXPECT_EQ(weapon->pLaserCrosshair->pLastHitTime, DeltaTime::pLastTime);
+    hit(ownId, 900);
+    EXPECT_DOUBLE_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 1) << "at most the whole";
+    weapon->pLaserCrosshair = nullptr;
 }
 
 }  // namespace

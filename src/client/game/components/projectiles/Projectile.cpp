@@ -33,8 +33,9 @@ constexpr double STEERING_ARRIVAL_SQUARED = 1;
 
 /// The scratch node that turns a projectile towards a point; one is shared by all projectiles.
 Pivot3D& ScratchNode() {
-    static const Ref<Pivot3D> node = New<Pivot3D>();
-    return *node;
+    // Made once and kept to the end, so that no projectile's end meets it destroyed.
+    static const auto* node = new Ref<Pivot3D>(New<Pivot3D>());
+    return **node;
 }
 
 /// A number in [0, 1), in steps fine enough for a projectile's size.
