@@ -17,6 +17,7 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/connections/sfs/extension/pets/PetAction.h"
 #include "client/online/connections/sfs/extension/projectile/CombatMessages.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/domain/BaseGameInitialReceiveData.h"
@@ -25,10 +26,12 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/ArcaneCrystalsModel.h"
 #include "client/online/models/room/GameInitialReceiveEntityEffectData.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/string/StringFormatter.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -73,15 +76,15 @@ const std::vector<GameCommandHandler::CommandBinding>& GameCommandHandler::Comma
         {SFSCommand::RESPAWN, &H::receiveRespawn},
         {SFSCommand::DISCONNECT_WITH_REASON, &H::receiveNothing},
         {SFSCommand::PLAYER_ACTIVITY, &H::receiveActivity},
-        {SFSCommand::FETCH_PET, &H::receivePet},
-        {SFSCommand::DISMISS_PET, &H::receivePet},
-        {SFSCommand::PET_ACTIVITY, &H::receivePet},
-        {SFSCommand::MEET_OTHER_PET, &H::receivePet},
-        {SFSCommand::ABORT_PET_ACTIVITY, &H::receivePet},
-        {SFSCommand::CHANGE_PET, &H::receivePet},
-        {SFSCommand::FULFILL_NEED, &H::receivePet},
-        {SFSCommand::PET_MOOD, &H::receivePet},
-        {SFSCommand::UPDATE_PET_XP, &H::receivePet},
+        {SFSCommand::FETCH_PET, &H::receivePetJoined},
+        {SFSCommand::DISMISS_PET, &H::receivePetLeft},
+        {SFSCommand::PET_ACTIVITY, &H::receivePetAction},
+        {SFSCommand::MEET_OTHER_PET, &H::receivePetAction},
+        {SFSCommand::ABORT_PET_ACTIVITY, &H::receivePetAction},
+        {SFSCommand::CHANGE_PET, &H::receivePetChange},
+        {SFSCommand::FULFILL_NEED, &H::receivePetNeedFulfilled},
+        {SFSCommand::PET_MOOD, &H::receivePetMood},
+        {SFSCommand::UPDATE_PET_XP, &H::receivePetXp},
         {SFSCommand::SET_PET_NEED, &H::receiveNothing},
         {SFSCommand::PLACE_PLAYER_EFFECT, &H::receivePlayerEffect},
         {SFSCommand::PLACE_PET_EFFECT, &H::receivePetEffect},
@@ -190,8 +193,9 @@ void GameCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData
     for (const Ref<GameModeUserData>& user : snapshot->pUsers) {
         OnPlayerJoined(user);
     }
-    if (!snapshot->pPets.empty()) {
-        NotBuiltYet("pets in the game room");
+    // Users first: a pet shows only beside a known owner's robot.
+    for (const Ref<GameModePetData>& pet : snapshot->pPets) {
+        OnPetJoined(pet);
     }
     const double now = SFSConnection::GetLocalUtcTime();
     applySnapshotDrops(*snapshot);
@@ -341,11 +345,77 @@ void GameCommandHandler::receivePositions(const Value& value) {
     }
 }
 
-void GameCommandHandler::receivePetPositions(const Value&) {
+void GameCommandHandler::receivePetPositions(const Value& value) {
+    if (const Ref<PetPositionInfo> positions = value.asObjectOf<PetPositionInfo>()) {
+        OnPetPositionUpdated(*positions);
+    }
+}
+
+void GameCommandHandler::receivePetJoined(const Value& value) {
+    OnPetJoined(value.asObjectOf<GameModePetData>());
+}
+
+void GameCommandHandler::receivePetLeft(const Value& value) {
+    OnPetLeft(value.asInt());
+}
+
+void GameCommandHandler::receivePetAction(const Value& value) {
+    OnPetAction(value.asObjectOf<PetAction>());
+}
+
+void GameCommandHandler::receivePetChange(const Value& value) {
+    OnPetChange(value.asObjectOf<UserPetValueObject>());
+}
+
+void GameCommandHandler::receivePetNeedFulfilled(const Value& value) {
+    OnPetNeedFulfilled(value.asInt());
+}
+
+void GameCommandHandler::receivePetMood(const Value& value) {
+    OnPetSetMood(value[0].asInt(), value[1].asInt());
+}
+
+void GameCommandHandler::receivePetXp(const Value& value) {
+    OnPetXpUpdated(value[0].asInt(), value[1].asInt(), value[2].asNumber(), value[3].asBool());
+}
+
+// Pets: the scene's pet roster does not exist yet, so every pet push stops at it.
+
+void GameCommandHandler::OnPetJoined(const Ref<GameModePetData>& pet) {
+    if (pet) {
+        NotBuiltYet("pets in the game room");
+    }
+}
+
+void GameCommandHandler::OnPetLeft(int32_t) {
     NotBuiltYet("pets in the game room");
 }
 
-void GameCommandHandler::receivePet(const Value&) {
+void GameCommandHandler::OnPetAction(const Ref<PetAction>& action, bool) {
+    if (action) {
+        NotBuiltYet("pets in the game room");
+    }
+}
+
+void GameCommandHandler::OnPetChange(const Ref<UserPetValueObject>& pet) {
+    if (pet) {
+        NotBuiltYet("pets in the game room");
+    }
+}
+
+void GameCommandHandler::OnPetNeedFulfilled(int32_t) {
+    NotBuiltYet("pets in the game room");
+}
+
+void GameCommandHandler::OnPetPositionUpdated(const PetPositionInfo&) {
+    NotBuiltYet("pets in the game room");
+}
+
+void GameCommandHandler::OnPetSetMood(int32_t, int32_t) {
+    NotBuiltYet("pets in the game room");
+}
+
+void GameCommandHandler::OnPetXpUpdated(int32_t, int32_t, double, bool) {
     NotBuiltYet("pets in the game room");
 }
 

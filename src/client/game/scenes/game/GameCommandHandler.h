@@ -18,10 +18,14 @@ class BaseMeshParticleSpawner;
 class BaseRemoteRobotController;
 class BaseVoxelMeshValueObject;
 class Behavior;
+class GameModePetData;
 class GameModeUserData;
 class GameScene;
+class PetAction;
+class PetPositionInfo;
 class PositionInfo;
 class RobotAvatar;
+class UserPetValueObject;
 class UserVehicleValueObject;
 class WorldItemDoorUpdatedInfo;
 class WorldItemUpdateInfo;
@@ -46,6 +50,14 @@ public:
     void StopListening();
     /// Stops listening and lets the scene go; the handler is not used afterwards.
     void Dispose();
+
+    // Pets arriving, leaving, acting and changing; positions come with "ps".
+    virtual void OnPetJoined(const Ref<GameModePetData>& pet);
+    virtual void OnPetLeft(int32_t petId);
+    virtual void OnPetAction(const Ref<PetAction>& action, bool force = false);
+    virtual void OnPetChange(const Ref<UserPetValueObject>& pet);
+    virtual void OnPetNeedFulfilled(int32_t petId);
+    virtual void OnPetPositionUpdated(const PetPositionInfo& positions);
 
     /// The text of a chat line as the scene shows it: markup escaped, line breaks and other control characters
     /// flattened to blanks, and no longer than `MAX_CHAT_LINE_UNITS`.
@@ -129,7 +141,13 @@ private:
     void receiveRespawn(const Value& value);
     void receiveNothing(const Value& value);
     void receiveActivity(const Value& value);
-    void receivePet(const Value& value);
+    void receivePetJoined(const Value& value);
+    void receivePetLeft(const Value& value);
+    void receivePetAction(const Value& value);
+    void receivePetChange(const Value& value);
+    void receivePetNeedFulfilled(const Value& value);
+    void receivePetMood(const Value& value);
+    void receivePetXp(const Value& value);
     void receivePlayerEffect(const Value& value);
     void receivePetEffect(const Value& value);
     void receiveRoomItem(const Value& value);
@@ -142,6 +160,8 @@ private:
     void receiveDoor(const Value& value);
 
     void OnChatReceived(int32_t serverUserId, const std::string& text);
+    void OnPetSetMood(int32_t petId, int32_t mood);
+    void OnPetXpUpdated(int32_t petId, int32_t level, double experience, bool levelledUp);
     void OnPlayerPositionUpdated(const PositionInfo& positions);
     void OnOtherChangeVehicleReceived(int32_t serverUserId, const Ref<UserVehicleValueObject>& vehicle);
     void OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId);
