@@ -6,6 +6,9 @@ The chat panel hangs from the top-left corner: collapsing slides it up until onl
 row sits under the list and travels with it.
 """
 from compiler.interface import builders, theme
+from compiler.interface.play_hud import badge as _badge
+from compiler.interface.play_hud import round_button as _round_button
+from compiler.interface.play_hud import shared_play_controls as _shared_play_controls
 
 STAGE_WIDTH = 1024
 STAGE_HEIGHT = 768
@@ -14,8 +17,6 @@ CHAT_WIDTH = 400
 CHAT_LIST_HEIGHT = 210
 CHAT_LINE_HEIGHT = 24
 CHAT_ROW_HEIGHT = 52
-CHAT_X = 12
-CHAT_Y = 12
 
 MAIN_BUTTON = 84
 MAIN_GAP = 18
@@ -28,10 +29,6 @@ TAG_WIDTH = 200
 def _picture(name: str, x: float, y: float, width: float, height: float) -> dict:
     """An image that the code fills (a flag, an icon, a title); empty until then."""
     return {"type": "image", "name": name, "x": x, "y": y, "forceWidth": width, "forceHeight": height}
-
-
-def _round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
-    return builders.icon_button(name, icon, x, y, size, role)
 
 
 def chat_log() -> dict:
@@ -76,37 +73,6 @@ def chat_log_item() -> dict:
     line.update({"height": CHAT_LINE_HEIGHT, "multiline": True, "wordWrap": True, "autoScale": False,
                  "vAlign": "top", "autoSize": "vertical", "touchable": False})
     return {"name": "chat_log_item", "forceWidth": width, "children": [line]}
-
-
-def _badge(name: str, x: float, y: float) -> dict:
-    return {"type": "notification-icon", "name": name, "x": x, "y": y, "visible": False}
-
-
-def _shared_play_controls() -> list:
-    """What every play HUD takes by name: the chat, the robot-change arrows, the two timed buttons, the options
-    button and the centre banner."""
-    right = STAGE_WIDTH - theme.SPACE_M
-    side = theme.BUTTON_HEIGHT
-    banner_width = 700
-    return [
-        builders.container("chat_log_container", 0, 0, [
-            {"type": "chat-log", "name": "chat_log_displayer", "x": CHAT_X, "y": CHAT_Y + 52},
-        ]),
-        builders.container("robot_change_container", 0, STAGE_HEIGHT / 2 - side / 2, [
-            _round_button("prev_robot_button", "arrow_left_icon", theme.SPACE_M, 0, side, "primary"),
-            _round_button("next_robot_button", "arrow_right_icon", STAGE_WIDTH - theme.SPACE_M - side, 0, side,
-                          "primary"),
-        ]),
-        _round_button("edit_robot_button", "robot_icon", right - side, 96 + side + theme.SPACE_S, side, "warm"),
-        _badge("edit_robot_notification_icon", right - BADGE / 2, 96 + side + theme.SPACE_S - BADGE / 2),
-        _round_button("remove_user_effects_button", "sparkle_off_icon", right - side,
-                      96 + 2 * (side + theme.SPACE_S), side, "warm"),
-        _round_button("options_button", "options_icon", right - side, 24, side, "primary"),
-        builders.container("messages_container", (STAGE_WIDTH - banner_width) / 2, 220, [
-            builders.heading("super_message_text", "", 0, 0, banner_width, theme.TITLE_SIZE + 12),
-            builders.heading("message_text", "", 0, 64, banner_width, theme.HEADING_SIZE),
-        ]),
-    ]
 
 
 def lobby_hud() -> dict:

@@ -439,3 +439,8 @@ ICONS += LOBBY_ICONS
 from compiler.interface.toast_icons import TOAST_ICONS  # noqa: E402
 
 ICONS += TOAST_ICONS
+
+# The play scenes' HUD icons, likewise.
+from compiler.interface.hud_icons import HUD_ICONS  # noqa: E402
+
+ICONS += HUD_ICONS

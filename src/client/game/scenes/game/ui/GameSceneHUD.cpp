@@ -5,6 +5,8 @@
 #include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/InviteFriendsPopup.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/TimedDisplayer.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
@@ -12,7 +14,9 @@
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -34,13 +38,20 @@ GameSceneHUD::GameSceneHUD(const Ref<GameScene>& scene) : mScene(scene) {
     mSkinChangesAllowed = !mode || mode->AllowSkinChanges;
 }
 
+Ref<GameScene> GameSceneHUD::scene() const {
+    return mScene.lock();
+}
+
 void GameSceneHUD::OnConstructed() {
     DynamicSprite::OnConstructed();
 }
 
 void GameSceneHUD::OnComponentsCreated() {
-    if (GetComponentByName("change_voxel_ui")) {
-        NotBuiltYet("the editors' change panel");
+    if (GetComponentByName(EditorChangeActionsDisplayer::CONTAINER)) {
+        pChangeDisplayer = New<EditorChangeActionsDisplayer>(Ref<PlovetteJSONSprite>(this));
+        pChangeDisplayer->Hide();
+        // Listed among the components, so that a search by class finds it.
+        mComponents[CHANGE_DISPLAYER_NAME] = pChangeDisplayer;
     }
     pChatLogContainer = GetComponentByName<DisplayObject>("chat_log_container");
     pChatLogDisplayer = GetComponentByName<ChatLogDisplayer>("chat_log_displayer");
@@ -227,23 +238,14 @@ void GameSceneHUD::onPrevPressed(const Ref<BaseButton>&) {
 }
 
 void GameSceneHUD::NextRobot() {
-    if (!AcceptRobotChangePress(DeltaTime::pLastTime)) {
-        return;
-    }
-    const Ref<UserModel>& user = GameModels::pUser;
-    const int32_t count = user && user->Content && user->Content->Vehicles ? user->Content->Vehicles->GetTotal() : 0;
-    if (count == 0) {
-        return;
-    }
-    if (mRobotChangePanel) {
-        mRobotChangePanel->Show();
-    }
-    ShowSocialClearUI();
-    mCurrentIndex = mCurrentIndex + 1 >= count ? 0 : mCurrentIndex + 1;
-    changeToRobotAt(mCurrentIndex);
+    stepRobot(1);
 }
 
 void GameSceneHUD::PrevRobot() {
+    stepRobot(-1);
+}
+
+void GameSceneHUD::stepRobot(int32_t step) {
     if (!AcceptRobotChangePress(DeltaTime::pLastTime)) {
         return;
     }
@@ -256,7 +258,12 @@ void GameSceneHUD::PrevRobot() {
         mRobotChangePanel->Show();
     }
     ShowSocialClearUI();
-    mCurrentIndex = mCurrentIndex - 1 < 0 ? count - 1 : mCurrentIndex - 1;
+    // From no robot (-1), next gives the first and previous the last.
+    if (step > 0) {
+        mCurrentIndex = mCurrentIndex + 1 >= count ? 0 : mCurrentIndex + 1;
+    } else {
+        mCurrentIndex = mCurrentIndex - 1 < 0 ? count - 1 : mCurrentIndex - 1;
+    }
     changeToRobotAt(mCurrentIndex);
 }
 
@@ -326,6 +333,28 @@ void GameSceneHUD::onOptionsPressed(const Ref<BaseButton>&) {
     BasePausePopup::Show(Bind(owner.get(), &GameScene::SetControlsType), Bind(owner.get(), &GameScene::SetCameraType));
 }
 
+// Buttons of the subclasses.
+
+Ref<BaseButton> GameSceneHUD::ConnectButton(std::string_view name, const ButtonHandler& handler) {
+    const Ref<BaseButton> button = GetComponentByName<BaseButton>(name);
+    if (button) {
+        button->triggeredSignal()->add(handler);
+    }
+    return button;
+}
+
+void GameSceneHUD::AskToLeaveForLobby(const char* text, const char* title) {
+    SimpleYesNoPopup::OpenWith(text, title, SimpleYesNoPopup::Answered([](int32_t answer) {
+                                   if (answer == SimpleYesNoPopup::RESPONSE_YES) {
+                                       SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+                                   }
+                               }));
+}
+
+void GameSceneHUD::InviteFriends() {
+    InviteFriendsPopup::OpenWith();
+}
+
 // The centre banner.
 
 void GameSceneHUD::EnqueueMessage(const std::optional<std::string>& title, const std::optional<std::string>& message,
@@ -371,6 +400,10 @@ void GameSceneHUD::OnUpdate(double time, double deltaTime) {
 void GameSceneHUD::OnDispose() {
     if (Ref<BattleMessagesDisplayer> messages = std::move(mMessages)) {
         messages->Dispose();
+    }
+    if (Ref<EditorChangeActionsDisplayer> change = std::move(pChangeDisplayer)) {
+        mComponents.erase(CHANGE_DISPLAYER_NAME);
+        change->Dispose();
     }
     for (Ref<TimedDisplayer>* panel : {&mRobotChangePanel, &mEditRobotPanel, &mClearEffectsPanel}) {
         if (Ref<TimedDisplayer> held = std::move(*panel)) {

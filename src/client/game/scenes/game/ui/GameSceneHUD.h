@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Callback.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
@@ -13,6 +14,7 @@ class BaseButton;
 class BattleMessagesDisplayer;
 class ChatLogDisplayer;
 class DisplayObject;
+class EditorChangeActionsDisplayer;
 class GameScene;
 class NotificationIcon;
 class SoundConfig;
@@ -64,6 +66,9 @@ public:
     Ref<ChatLogDisplayer> pChatLogDisplayer;
     Ref<UnitProgressHealthBar> pUserHealthBar;
     Ref<BaseButton> pOptionsButton;
+    /// The editors' change buttons, when the layout has their row.
+    Ref<EditorChangeActionsDisplayer> pChangeDisplayer;
+    static constexpr const char* CHANGE_DISPLAYER_NAME = "dynamically_created_change_displayer";
 
     bool changeRobotShowing() const;
     bool editRobotShowing() const;
@@ -74,15 +79,28 @@ public:
     void NextRobot();
     void PrevRobot();
 
+    static constexpr const char* LEAVE_TEXT = "KT_EXIT_WITHOUT_SAVING";
+    static constexpr const char* LEAVE_TITLE = "KT_EXIT";
+
 protected:
     void OnComponentsCreated() override;
     void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
 
-    Ref<GameScene> scene() const { return mScene.lock(); }
+    Ref<GameScene> scene() const;
+
+    using ButtonHandler = Callback<void(const Ref<BaseButton>&)>;
+    /// The layout's button of that name with its presses going to the handler; null when the layout has none.
+    Ref<BaseButton> ConnectButton(std::string_view name, const ButtonHandler& handler);
+    /// Asks whether to leave for the lobby, and leaves on yes: the lobby buttons of the social scenes.
+    static void AskToLeaveForLobby(const char* text = LEAVE_TEXT, const char* title = LEAVE_TITLE);
+    /// Opens the invitation of friends into the room.
+    static void InviteFriends();
 
 private:
     void prepareRobotButtons();
+    /// A next (+1) or previous (-1) press: through the gate, then to the neighbouring robot, wrapping round.
+    void stepRobot(int32_t step);
     void changeToRobotAt(int32_t index);
     void onRobotListChanged();
     void onNextPressed(const Ref<BaseButton>& button);

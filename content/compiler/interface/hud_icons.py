@@ -1,0 +1,111 @@
+"""The icons of the play scenes' HUDs beyond the lobby's: the way back to the lobby, inviting friends, the home's
+lock and information, the best times and the crosshair, in the same chunky style as the others."""
+import math
+
+from compiler.interface import drawing, theme
+from compiler.interface.icons import ICON_SIZE, _gloss, _outlined
+
+
+def lobby_door_icon(ctx):
+    """A little house with an arrow going in: back to the lobby."""
+    ctx.move_to(8, 30)
+    ctx.line_to(32, 8)
+    ctx.line_to(56, 30)
+    ctx.close_path()
+    _outlined(ctx, theme.CORAL)
+    drawing.rounded_rectangle(ctx, 14, 28, 36, 28, 3)
+    _outlined(ctx, theme.CREAM)
+    drawing.rounded_rectangle(ctx, 26, 38, 12, 18, 2)
+    _outlined(ctx, theme.SKY_DEEP, width=3.5)
+    _gloss(ctx, 18, 31, 10, 5)
+
+
+def invite_icon(ctx):
+    """A robot's head with a plus: bring a friend."""
+    drawing.rounded_rectangle(ctx, 6, 16, 36, 32, 9)
+    _outlined(ctx, theme.SKY)
+    for side in (-1, 1):
+        ctx.arc(24 + side * 7, 31, 3.5, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.WHITE)
+        ctx.fill()
+    ctx.arc(46, 42, 13, 0, 2 * math.pi)
+    _outlined(ctx, theme.GRASS, width=4)
+    ctx.set_line_cap(1)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.set_line_width(5)
+    ctx.move_to(46, 35)
+    ctx.line_to(46, 49)
+    ctx.move_to(39, 42)
+    ctx.line_to(53, 42)
+    ctx.stroke()
+    _gloss(ctx, 10, 19, 12, 6)
+
+
+def _padlock(ctx, open_shackle: bool):
+    ctx.set_line_cap(1)
+    ctx.new_path()
+    if open_shackle:
+        ctx.arc(22, 24, 11, math.pi, 2 * math.pi)
+        ctx.line_to(33, 20)
+    else:
+        ctx.arc(32, 26, 12, math.pi, 2 * math.pi)
+        ctx.line_to(44, 32)
+        ctx.move_to(20, 26)
+        ctx.line_to(20, 32)
+    for stroke, colour_value in ((11, theme.INK), (5, theme.CREAM_DEEP)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.stroke_preserve()
+    ctx.new_path()
+    drawing.rounded_rectangle(ctx, 14, 30, 36, 26, 6)
+    _outlined(ctx, theme.SUN if open_shackle else theme.GOLD)
+    ctx.arc(32, 41, 4, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.INK)
+    ctx.fill()
+    _gloss(ctx, 18, 33, 12, 5)
+
+
+def lock_icon(ctx):
+    """A closed padlock: close the home to visitors."""
+    _padlock(ctx, False)
+
+
+def unlock_icon(ctx):
+    """An open padlock: let visitors in again."""
+    _padlock(ctx, True)
+
+
+def info_icon(ctx):
+    """A round "i": about this home."""
+    ctx.arc(32, 32, 24, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY)
+    ctx.arc(32, 19, 4.5, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.fill()
+    drawing.rounded_rectangle(ctx, 28, 27, 8, 20, 3)
+    ctx.fill()
+    _gloss(ctx, 18, 14, 14, 6)
+
+
+def crosshair_icon(ctx):
+    """Four short white ticks round a dot: where the weapon aims."""
+    ctx.set_line_cap(1)
+    for x1, y1, x2, y2 in ((32, 10, 32, 22), (32, 42, 32, 54), (10, 32, 22, 32), (42, 32, 54, 32)):
+        for stroke, colour_value in ((8, theme.INK), (4, theme.WHITE)):
+            ctx.set_line_width(stroke)
+            drawing.colour(ctx, colour_value)
+            ctx.move_to(x1, y1)
+            ctx.line_to(x2, y2)
+            ctx.stroke()
+    ctx.arc(32, 32, 4, 0, 2 * math.pi)
+    _outlined(ctx, theme.CORAL, width=3)
+
+
+HUD_ICONS = [
+    ("lobby_door_icon", lobby_door_icon, ICON_SIZE),
+    ("invite_icon", invite_icon, ICON_SIZE),
+    ("lock_icon", lock_icon, ICON_SIZE),
+    ("unlock_icon", unlock_icon, ICON_SIZE),
+    ("info_icon", info_icon, ICON_SIZE),
+    ("crosshair_icon", crosshair_icon, ICON_SIZE),
+]

@@ -1,0 +1,155 @@
+"""The HUDs of the play scenes other than the lobby: the battles, the social rooms, the mine, the parkour and the
+editors. Each takes the shared play controls and adds its own: the way back to the lobby, the invitation of
+friends, the crosshair, the round's clock and what belongs to its mode."""
+from compiler.interface import builders, theme
+from compiler.interface import play_hud as hud
+
+TOP_TEXT_Y = 24
+CLOCK_WIDTH = 180
+PLACE_WIDTH = 260
+
+
+def _clock(name: str, x: float, y: float = TOP_TEXT_Y) -> dict:
+    """A clock on a dark pill."""
+    return builders.container(f"{name}_pill", x, y, [
+        builders.panel(f"{name}_background", 0, 0, CLOCK_WIDTH, hud.SIDE, theme.INK, "flat_background_19"),
+        builders.heading(name, "", 0, (hud.SIDE - 38) / 2 - 2, CLOCK_WIDTH, theme.HEADING_SIZE),
+    ])
+
+
+def _place_row(prefix: str, y: float, colour: int) -> dict:
+    return builders.container(f"{prefix}_container", 0, y, [
+        builders.panel(f"{prefix}_background", 0, 0, PLACE_WIDTH, 40, colour, "flat_background_19"),
+        builders.text(f"{prefix}_text", "", theme.SPACE_M, 4, PLACE_WIDTH - 90, theme.BODY_SIZE, theme.WHITE,
+                      align="left", outline=True),
+        builders.heading(f"{prefix}_score_text", "", PLACE_WIDTH - 80, 2, 64, theme.BODY_SIZE + 4, theme.GOLD,
+                         align="right"),
+    ])
+
+
+def _document(name: str, children: list) -> dict:
+    return {"name": name, "children": children}
+
+
+def battle_hud() -> dict:
+    centre_x = (hud.STAGE_WIDTH - PLACE_WIDTH) / 2
+    return _document("battle_hud", [
+        hud.crosshair_area(),
+        builders.container("left_top_content", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2, 0, [
+            _clock("remain_time_text", 0, TOP_TEXT_Y)]),
+        builders.container("center_top_content", centre_x, TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, [
+            _place_row("first_place", 0, theme.SUN_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
+        builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
+            ("lobby_button", "lobby_door_icon", "cancel"),
+            ("ranking_button", "toast_trophy_icon", "warm"),
+            ("battle_invite_friends_button", "invite_icon", "confirm")])),
+        *hud.shared_play_controls(),
+    ])
+
+
+def battle_tutorial_hud() -> dict:
+    return _document("battle_tutorial_hud", [
+        hud.crosshair_area(), *hud.cinematic_bars(),
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
+    ])
+
+
+def horde_hud() -> dict:
+    return _document("horde_mode_hud", [
+        hud.crosshair_area(), *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]),
+        *hud.shared_play_controls(),
+    ])
+
+
+def social_room_hud(name: str, buttons: list) -> dict:
+    return _document(name, [*hud.corner_buttons(buttons), *hud.shared_play_controls()])
+
+
+def home_hud() -> dict:
+    """The home: beside the way out and the invitation, the owner's lock and the information, in a row that
+    closes up behind the button that does not apply."""
+    size = hud.SIDE
+    actions = {"type": "list", "name": "actions_list", "x": theme.SPACE_M,
+               "y": hud.STAGE_HEIGHT - size - theme.SPACE_L, "padding": theme.SPACE_S, "children": [
+                   hud.round_button("lock_home_button", "lock_icon", 0, 0, size, "warm"),
+                   hud.round_button("unlock_home_button", "unlock_icon", 0, 0, size, "confirm") | {"visible": False},
+                   hud.round_button("preview_button", "info_icon", 0, 0, size, "primary"),
+               ]}
+    return _document("home_hud", [
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
+                             ("invite_friends_button", "invite_icon", "confirm")]),
+        actions, *hud.shared_play_controls(),
+    ])
+
+
+def mining_hud() -> dict:
+    return _document("mining_hud", [
+        _clock("remain_time_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2),
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
+                             ("invite_friends_button", "invite_icon", "confirm")]),
+        *hud.shared_play_controls(),
+    ])
+
+
+def mining_tutorial_hud() -> dict:
+    objective = builders.heading("objective_textfield", "", (hud.STAGE_WIDTH - 640) / 2, 130, 640,
+                                 theme.HEADING_SIZE)
+    return _document("mining_tutorial_hud", [
+        *hud.cinematic_bars(), _clock("remain_time_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2), objective,
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
+    ])
+
+
+def parkour_hud() -> dict:
+    best_width = 240
+    best = builders.container("personal_best_container", (hud.STAGE_WIDTH - best_width) / 2,
+                              TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, [
+                                  builders.panel("personal_best_background", 0, 0, best_width, 40, theme.SUN_DEEP,
+                                                 "flat_background_19"),
+                                  builders.image("personal_best_icon", "toast_trophy_icon", theme.SPACE_S, 4, 32, 32),
+                                  builders.heading("personal_best", "", 48, 2, best_width - 60, theme.BODY_SIZE + 4,
+                                                   align="left"),
+                              ])
+    return _document("parkour_hud", [
+        _clock("timer_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2), best,
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
+                             ("invite_friends_button", "invite_icon", "confirm"),
+                             ("best_times_button", "toast_trophy_icon", "warm"),
+                             ("next_level_button", "arrow_right_icon", "special")]),
+        *hud.shared_play_controls(),
+    ])
+
+
+def editor_hud(name: str) -> dict:
+    """The editors: their own options button and the row of change buttons, hidden until a tool shows it."""
+    size = hud.SIDE
+    change = builders.container("change_voxel_ui", (hud.STAGE_WIDTH - 2 * size - theme.SPACE_S) / 2,
+                                hud.STAGE_HEIGHT - size - theme.SPACE_L, [
+                                    hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
+                                    hud.round_button("change_cancel_button", "close_icon", size + theme.SPACE_S, 0,
+                                                     size, "cancel"),
+                                ], visible=False)
+    return _document(name, [change, *hud.shared_play_controls("editor_options_button", robot_controls=False)])
+
+
+def layouts() -> dict:
+    return {
+        "battle_hud_json_sprite": battle_hud(),
+        "battle_tutorial_hud_json_sprite": battle_tutorial_hud(),
+        "horde_mode_hud_json_sprite": horde_hud(),
+        "vip_lobby_hud_json_sprite": social_room_hud("vip_lobby_hud", [("lobby_button", "lobby_door_icon", "cancel")]),
+        "chat_room_hud_json_sprite": social_room_hud("chat_room_hud", [
+            ("lobby_button", "lobby_door_icon", "cancel"), ("invite_friends_button", "invite_icon", "confirm")]),
+        "home_hud_json_sprite": home_hud(),
+        "mining_hud_json_sprite": mining_hud(),
+        "mining_tutorial_hud_json_sprite": mining_tutorial_hud(),
+        "parkour_hud_json_sprite": parkour_hud(),
+        "editor_base_hud_json_sprite": editor_hud("editor_base_hud"),
+        "arena_creator_hud_json_sprite": editor_hud("arena_creator_hud"),
+        "prefab_creator_hud_json_sprite": editor_hud("prefab_creator_hud"),
+        "vehicle_creator_hud_json_sprite": editor_hud("vehicle_creator_hud"),
+    }
+
+
+DEPENDENCIES = {name: ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"]
+                for name in layouts()}

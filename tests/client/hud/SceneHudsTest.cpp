@@ -1,0 +1,272 @@
+// The HUDs of the play scenes from the compiled pack, on their own (most of their scenes do not run yet): each
+// builds with the shared play controls, steps aside as its mode asks, and puts the round's moments on its banner.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/app/DeltaTime.h"
+#include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
+#include "client/game/scenes/battle/ui/BattleHUD.h"
+#include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
+#include "client/game/scenes/chat/ui/ChatSceneHUD.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
+#include "client/game/scenes/game/ui/CentreMessages.h"
+#include "client/game/scenes/home/ui/HomeSceneHUD.h"
+#include "client/game/scenes/horde/ui/HordeHUD.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/game/scenes/mining/ui/MiningTutorialSceneHUD.h"
+#include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
+#include "client/game/scenes/viplobby/ui/VipLobbySceneHUD.h"
+#include "client/hud/HudFixture.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+
+namespace tl::test {
+namespace {
+
+struct HudKind {
+    const char* name;
+    std::function<Ref<GameSceneHUD>()> create;
+    const char* optionsButton;
+};
+
+const std::vector<HudKind>& HudKinds() {
+    static const std::vector<HudKind> kinds = {
+        {"battle_hud", [] { return Ref<GameSceneHUD>(New<BattleHUD>(nullptr)); }, "options_button"},
+        {"battle_tutorial_hud", [] { return Ref<GameSceneHUD>(New<BattleTutorialHUD>(nullptr)); }, "options_button"},
+        {"horde_mode_hud", [] { return Ref<GameSceneHUD>(New<HordeHUD>(nullptr)); }, "options_button"},
+        {"vip_lobby_hud", [] { return Ref<GameSceneHUD>(New<VipLobbySceneHUD>(nullptr)); }, "options_button"},
+        {"chat_room_hud", [] { return Ref<GameSceneHUD>(New<ChatSceneHUD>(nullptr)); }, "options_button"},
+        {"home_hud", [] { return Ref<GameSceneHUD>(New<HomeSceneHUD>(nullptr)); }, "options_button"},
+        {"mining_hud", [] { return Ref<GameSceneHUD>(New<MiningSceneHUD>(nullptr)); }, "options_button"},
+        {"mining_tutorial_hud", [] { return Ref<GameSceneHUD>(New<MiningTutorialSceneHUD>(nullptr)); },
+         "options_button"},
+        {"parkour_hud", [] { return Ref<GameSceneHUD>(New<ParkourSceneHUD>(nullptr)); }, "options_button"},
+        {"parkour_tutorial_hud", [] { return Ref<GameSceneHUD>(New<ParkourTutorialSceneHUD>(nullptr)); },
+         "options_button"},
+        {"arena_creator_hud", [] { return Ref<GameSceneHUD>(New<ArenaCreatorHUD>(nullptr)); }, "editor_options_button"},
+        {"prefab_creator_hud", [] { return Ref<GameSceneHUD>(New<PrefabCreatorHUD>(nullptr)); },
+         "editor_options_button"},
+        {"vehicle_creator_hud", [] { return Ref<GameSceneHUD>(New<VehicleCreatorHUD>(nullptr)); },
+         "editor_options_button"},
+        {"pet_editor_hud", [] { return Ref<GameSceneHUD>(New<PetEditorHUD>(nullptr)); }, "editor_options_button"},
+    };
+    return kinds;
+}
+
+class SceneHudsTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        std::set<std::string> layouts;
+        for (const HudKind& kind : HudKinds()) {
+            const Ref<GameSceneHUD> probe = kind.create();
+            layouts.insert(*probe->resourceId());
+            probe->Dispose();
+        }
+        preload(layouts);
+    }
+    void TearDown() override {
+        for (const Ref<GameSceneHUD>& hud : mHuds) {
+            hud->Dispose();
+        }
+        mHuds.clear();
+        HudFixture::TearDown();
+    }
+    /// A HUD of the kind, built and on the stage.
+    template <class Hud>
+    Ref<Hud> show(const Ref<Hud>& hud) {
+        EXPECT_TRUE(hud->hasBeenCreated()) << "its layout is preloaded";
+        root->addChild(hud);
+        mHuds.push_back(hud);
+        return hud;
+    }
+    /// Frames of `ms` each, with the HUDs' own updates.
+    void step(int32_t frames, double ms = FRAME_MS) {
+        for (int32_t index = 0; index < frames; ++index) {
+            TweenManager::GetInstance()->Update(sClock, ms);
+            for (const Ref<GameSceneHUD>& hud : mHuds) {
+                hud->Update(sClock, ms);
+            }
+            PollPlatformIo();
+            frame(ms);
+        }
+    }
+    static std::string title(const Ref<GameSceneHUD>& hud) {
+        return hud->GetComponentByName<TextField>("super_message_text")->htmlText();
+    }
+    static std::string message(const Ref<GameSceneHUD>& hud) {
+        return hud->GetComponentByName<TextField>("message_text")->htmlText();
+    }
+    static bool visible(const Ref<GameSceneHUD>& hud, const char* name) {
+        const Ref<DisplayObject> object = hud->GetComponentByName<DisplayObject>(name);
+        return object && object->visible();
+    }
+
+    std::vector<Ref<GameSceneHUD>> mHuds;
+};
+
+TEST_P(SceneHudsTest, EveryHudBuildsWithTheSharedPlayControlsAndItsBanner) {
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = kind.create();
+        ASSERT_TRUE(hud->hasBeenCreated());
+        EXPECT_TRUE(hud->pChatLogDisplayer);
+        EXPECT_TRUE(hud->messagesQueue()) << "a banner to put the round's moments on";
+        ASSERT_TRUE(hud->pOptionsButton);
+        EXPECT_EQ(hud->pOptionsButton->name, kind.optionsButton);
+        const bool editor = std::string(kind.optionsButton) == BaseEditorHUD::EDITOR_OPTIONS_BUTTON;
+        EXPECT_EQ(static_cast<bool>(hud->pChangeDisplayer), editor);
+        if (editor) {
+            EXPECT_EQ(hud->GetComponentByName(GameSceneHUD::CHANGE_DISPLAYER_NAME), Ref<Object>(hud->pChangeDisplayer));
+            EXPECT_FALSE(hud->pChangeDisplayer->visible()) << "hidden until a tool shows it";
+        }
+        hud->Dispose();
+    }
+}
+
+TEST_P(SceneHudsTest, TheBattleHudStepsAsideWithItsCrosshairAndTopGroupsOnly) {
+    const Ref<BattleHUD> battle = show(New<BattleHUD>(nullptr));
+    ASSERT_TRUE(battle->pCrosshairContent && battle->pTopLeftContent && battle->pTopRightContent);
+    battle->Hide();
+    for (const char* group :
+         {"crosshair_container", "left_top_content", "center_top_content", "right_top_corner_container"}) {
+        EXPECT_FALSE(visible(battle, group)) << group;
+    }
+    EXPECT_TRUE(battle->pOptionsButton->visible()) << "the rest of the HUD stays";
+    battle->Show();
+    EXPECT_TRUE(visible(battle, "crosshair_container"));
+    EXPECT_TRUE(visible(battle, "center_top_content"));
+
+    const Ref<BattleTutorialHUD> training = show(New<BattleTutorialHUD>(nullptr));
+    training->ShowBlackBars(250);
+    EXPECT_FALSE(training->pLobbyButton->visible());
+    EXPECT_FALSE(training->pOptionsButton->visible());
+    training->HideBlackBars(250);
+    EXPECT_TRUE(training->pLobbyButton->visible());
+    training->Hide();
+    EXPECT_FALSE(visible(training, "crosshair_container"));
+    step(60);
+    save("hud_battle");
+}
+
+TEST_P(SceneHudsTest, TheHomesLockIsTheOwnersAndTheRowClosesUpBehindIt) {
+    const Ref<HomeSceneHUD> home = show(New<HomeSceneHUD>(nullptr));
+    const double lockX = home->lockButton()->x();
+    home->setIsPublic(false);
+    EXPECT_FALSE(home->lockButton()->visible());
+    EXPECT_TRUE(home->unlockButton()->visible());
+    EXPECT_EQ(home->unlockButton()->x(), lockX) << "the row re-places its visible buttons";
+    home->setHomeAuthor("Someone", "profile-not-mine");
+    EXPECT_FALSE(home->lockButton()->visible()) << "only the owner may lock";
+    home->setIsPublic(true);
+    EXPECT_TRUE(home->lockButton()->visible());
+    step(60);
+    save("hud_home");
+}
+
+TEST_P(SceneHudsTest, TheVipLobbyWelcomesThePlayerInTheChatLog) {
+    const Ref<VipLobbySceneHUD> vip = show(New<VipLobbySceneHUD>(nullptr));
+    ASSERT_FALSE(vip->pChatLogDisplayer->lines().empty());
+    EXPECT_NE(vip->pChatLogDisplayer->lines().back()->pText.find("VIP"), std::string::npos)
+        << vip->pChatLogDisplayer->lines().back()->pText;
+}
+
+TEST_P(SceneHudsTest, TheMineWarnsTwoMinutesAndOneMinuteBeforeTheEndButOnlyOfWhatIsAhead) {
+    const Ref<MiningSceneHUD> mine = show(New<MiningSceneHUD>(nullptr));
+    mine->StartTimer(121000);
+    step(2);
+    EXPECT_EQ(title(mine), "") << "not yet at two minutes";
+    step(70);
+    EXPECT_EQ(title(mine), "2 minutes left!");
+    EXPECT_EQ(message(mine), "Dig up what you can!");
+    step(11, 6000);
+    step(3);
+    EXPECT_EQ(title(mine), "1 minute left!");
+    ASSERT_TRUE(mine->remaining());
+    EXPECT_LT(*mine->remaining(), 60000);
+    save("hud_mining");
+
+    // Joining with 100 s left: no two-minute warning, ever.
+    const Ref<MiningSceneHUD> late = show(New<MiningSceneHUD>(nullptr));
+    late->StartTimer(100000);
+    step(3);
+    EXPECT_EQ(title(late), "");
+    EXPECT_NE(late->GetComponentByName<TextField>("remain_time_text")->text(), "");
+}
+
+TEST_P(SceneHudsTest, TheParkourCountsDownAndItsStartCutsTheCountShort) {
+    const Ref<ParkourSceneHUD> parkour = show(New<ParkourSceneHUD>(nullptr));
+    EXPECT_EQ(parkour->GetComponentByName<TextField>("personal_best")->text(), ParkourSceneHUD::NO_TIME);
+    parkour->setPersonalRecord(61230);
+    EXPECT_EQ(parkour->GetComponentByName<TextField>("personal_best")->text(), "01:01:23");
+    parkour->StartCountDown();
+    step(2);
+    EXPECT_EQ(title(parkour), "Ready...");
+    step(96);
+    EXPECT_EQ(title(parkour), "Set...") << "one step of 250 + 1000 + 250 ms after the other";
+    parkour->StartTimer();
+    step(2);
+    EXPECT_EQ(title(parkour), "Go!");
+    EXPECT_TRUE(parkour->messagesQueue()->IsEmpty());
+    parkour->UpdateTime(12340);
+    EXPECT_EQ(parkour->GetComponentByName<TextField>("timer_text")->text(), "00:12:34");
+    step(60);
+    save("hud_parkour");
+
+    const Ref<ParkourTutorialSceneHUD> training = show(New<ParkourTutorialSceneHUD>(nullptr));
+    EXPECT_FALSE(visible(training, "best_times_button"));
+    EXPECT_FALSE(visible(training, "personal_best_container"));
+    EXPECT_TRUE(visible(training, "lobby_button"));
+}
+
+TEST_P(SceneHudsTest, TheRoundsMomentsComeOnTheBannerInTheirWords) {
+    const Ref<ChatSceneHUD> hud = show(New<ChatSceneHUD>(nullptr));
+    struct Row {
+        std::function<void()> announce;
+        std::string title;
+        std::string message;
+    };
+    using Moment = CentreMessages::BattleMoment;
+    const std::vector<Row> rows = {
+        {[&] { CentreMessages::Announce(*hud, Moment::DOMINATION, "Bo&lt;3"); }, "Domination!", "You blasted Bo&lt;3!"},
+        {[&] { CentreMessages::Announce(*hud, Moment::BLASTED_YOU, "Ann"); }, "", "Ann blasted you!"},
+        {[&] { CentreMessages::Announce(*hud, Moment::SPREE); }, "Blast spree!", ""},
+        {[&] { CentreMessages::Announce(*hud, Moment::BLAST_CHAIN_5); }, "", "Mega blast!"},
+        {[&] { CentreMessages::Countdown(*hud, true); }, "", "Pickaxes ready..."},
+        {[&] { CentreMessages::Objectives(*hud, false); }, "Free for all", "Blast as many robots as you can!"},
+        {[&] { CentreMessages::RoundBegun(*hud, true); }, "Dig!", ""},
+        {[&] { CentreMessages::PetLevelUp(*hud, "Rex"); }, "Rex levelled up!", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.title + "|" + row.message);
+        hud->ResetMessageQueue();
+        row.announce();
+        step(2);
+        EXPECT_EQ(title(hud), row.title);
+        EXPECT_EQ(message(hud), row.message);
+    }
+
+    // The end of a round, then its winner in red, each after the other.
+    hud->ResetMessageQueue();
+    CentreMessages::RoundFinished(*hud, false, std::string("Ann"), false);
+    step(2);
+    EXPECT_EQ(title(hud), "Match over!");
+    step(110);
+    EXPECT_EQ(title(hud), "<font color=\"#ff0000\">Ann</font>");
+    EXPECT_EQ(message(hud), "wins the match!");
+    save("hud_banner");
+    hud->ResetMessageQueue();
+    CentreMessages::RoundFinished(*hud, true, std::nullopt, true);
+    step(112);
+    EXPECT_EQ(message(hud), "You mined the most!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneHudsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
+
+}  // namespace
+}  // namespace tl::test
