@@ -540,6 +540,28 @@ TEST_F(LivePlatformTest, TextsAreJudgedByTheServerRefusedLocallyWhenTheyGiveAPas
     EXPECT_FALSE(judge("see you in the lobby")->isSafe) << "after the cache is cleared the text is asked again";
 }
 
+TEST_F(LivePlatformTest, TheModerationCacheKeepsTheTenLatestAnswers) {
+    mClient->SignUpAndLogIn("Ann", ANN_PASSWORD);
+    BaseTextModerationProcess::ClearCache();
+    auto judge = [this](const std::string& text) {
+        Ref<UserBehaviorResult> result;
+        New<BaseTextModerationProcess>(nullptr, text, "VMR_ChatNexus")
+            ->Execute(Callback<void(const Ref<UserBehaviorResult>&)>(
+                [&result](const Ref<UserBehaviorResult>& answer) { result = answer; }));
+        EXPECT_TRUE(mClient->until([&] { return result != nullptr; })) << text;
+        return result && result->isSafe;
+    };
+    for (size_t line = 0; line <= BaseTextModerationProcess::CACHE_SIZE; ++line) {
+        EXPECT_TRUE(judge("line " + std::to_string(line)));
+    }
+    // Without the server only a kept answer is safe: the eleventh answer pushed the first one out.
+    mBackend->Signal(SIGKILL);
+    mBackend->WaitForExit(START_TIMEOUT_MS);
+    EXPECT_TRUE(judge("line 1"));
+    EXPECT_TRUE(judge("line " + std::to_string(BaseTextModerationProcess::CACHE_SIZE)));
+    EXPECT_FALSE(judge("line 0"));
+}
+
 // Bob's side of the test above, in a process of his own.
 TEST(LivePlatformPeer, Bob) {
     const char* address = std::getenv(PEER_VARIABLE);
