@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/Amf3.h"
 #include "base/ByteArray.h"
@@ -81,7 +82,7 @@ inline void LoadCharacterRobots() {
 
 /// A compiled layout of the pack under its resource id, loaded, as the content server hands it over. Its pictures
 /// are not registered: images stay empty, so tests see the components but not the art.
-inline void RegisterCompiledLayout(const std::string& id) {
+inline void RegisterCompiledLayout(const std::string& id, const std::vector<std::string>& dependencies = {}) {
     if (ResourceManager::GetInstance()->GetResource(id)) {
         return;
     }
@@ -92,7 +93,10 @@ inline void RegisterCompiledLayout(const std::string& id) {
     ArrayCollectionProxy::RegisterIn(classes);
     Result<Value> layout = DecodeAmf3(inflated.value(), &classes);
     ASSERT_TRUE(layout) << path;
-    ResourceManager::GetInstance()->AddDynamicResource(id, std::nullopt, "jsonC")->setContent(layout.value());
+    // The pack's manifest names a layout's dependencies, as the compiler wrote them.
+    const Ref<Resource> resource = ResourceManager::GetInstance()->AddDynamicResource(id, std::nullopt, "jsonC");
+    resource->AppendDependencies(dependencies);
+    resource->setContent(layout.value());
 }
 
 /// A signed-in player with one robot, the compiled lobby world under its resource id, loaded, as the content
@@ -122,6 +126,12 @@ public:
             ResourceManager::GetInstance()->AddDynamicResource(LOBBY_WORLD_ID, std::nullopt, "byte-array");
         resource->setContent(Value(ReadWholeFile(LOBBY_WORLD_FILE)));
         connectLobby();
+    }
+
+    /// A compiled layout, for tests of the components built from it (without their pictures).
+    void registerLayout(const std::string& id, const std::vector<std::string>& dependencies = {}) {
+        mHudLayouts = true;
+        RegisterCompiledLayout(id, dependencies);
     }
 
     /// The lobby HUD's layouts, for tests of its components (without their pictures).

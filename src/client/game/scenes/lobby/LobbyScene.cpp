@@ -34,6 +34,11 @@
 #include "client/game/components/rosters/LobbyRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyFeaturedArenaTitleTooltip.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyGameContentPreviewTooltip.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyInteractionTooltip.h"
+#include "client/game/components/worlditems/lobby/ui/LobbySimpleTitleTooltip.h"
+#include "client/game/components/worlditems/lobby/ui/LobbyUserContentPreviewTooltip.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
@@ -181,7 +186,12 @@ void LobbyScene::OnPreInitialization() {
                       seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile(), seasons->GetViveroVehicleFile(),
                       seasons->GetZoriruVehicleFile()});
     PreloadResources(seasons->GetSeasonSpecific());
-    NotBuiltYet("the lobby's social-actions and inventory panels, trigger tooltips and content previews");
+    PreloadResources({LobbyTriggerTooltip::LAYOUT, LobbySimpleTitleTooltip::LAYOUT,
+                      LobbyGameContentPreviewTooltip::LAYOUT, LobbyGameContentPreviewTooltip::TILE_LAYOUT,
+                      LobbyGameWeaponContentPreviewTooltip::LAYOUT, LobbyGameWeaponContentPreviewTooltip::TILE_LAYOUT,
+                      LobbyUserContentPreviewTooltip::LAYOUT, LobbyUserContentPreviewTooltip::TILE_LAYOUT,
+                      LobbyFeaturedArenaTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT});
+    NotBuiltYet("the lobby's social-actions and inventory panels");
 
     if (const Ref<UserModel>& user = GameModels::pUser; user && user->Country) {
         if (Ref<LocaleEntry> locale = CatalogsModel::pGameParameters->GetLocaleEntryByCountry(*user->Country, true)) {
