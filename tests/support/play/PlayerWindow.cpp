@@ -17,8 +17,10 @@ constexpr int KEY_DELAY_MS = 30;
 constexpr int COLOUR_POLL_MS = 100;
 /// The welcome panel's new-robot button, green once the panel has slid in.
 constexpr uint32_t NEW_ROBOT_GREEN = 0x6ED040;
-/// The new-account form's name field, light blue once the form has slid in.
+/// The new-account and login forms' fields, light blue once the form has slid in.
 constexpr uint32_t FIELD_BLUE = 0xBFE6FF;
+/// The welcome panel's log-in button; the login form's own log-in button is the new-robot green.
+constexpr uint32_t LOG_IN_BLUE = 0x359EF8;
 constexpr int COLOUR_TOLERANCE = 48;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
@@ -129,8 +131,45 @@ bool PlayerWindow::SignUp(const std::string& password) {
     Type(mName);
     Click(spots.passwordX, spots.passwordY);
     Type(password);
-    mSignUpSubmitted = std::chrono::steady_clock::now();
+    mFormSent = std::chrono::steady_clock::now();
     Key("Return");
+    return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
+}
+
+bool PlayerWindow::LogIn(const std::string& password) {
+    const LoginSpots spots = loginSpots();
+    if (!WaitForLine("scene: GameLoginScene entered")) {
+        return false;
+    }
+    // A first start shows the welcome panel; a start after a remembered login opens the form with the name in it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+    bool welcome = false;
+    bool form = false;
+    while (!welcome && !form && std::chrono::steady_clock::now() < deadline) {
+        const Ref<Bitmap> screen = Screen();
+        welcome = Near(screen->getPixel32(spots.logInX, spots.logInY), LOG_IN_BLUE, COLOUR_TOLERANCE);
+        form = Near(screen->getPixel32(spots.loginButtonX, spots.loginButtonY), NEW_ROBOT_GREEN, COLOUR_TOLERANCE) &&
+               Near(screen->getPixel32(spots.loginPasswordX, spots.loginPasswordY), FIELD_BLUE, COLOUR_TOLERANCE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    if (!welcome && !form) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    if (welcome) {
+        Click(spots.logInX, spots.logInY);
+        if (!WaitForColour(spots.loginNameX, spots.loginNameY, FIELD_BLUE, COLOUR_TOLERANCE) ||
+            !WaitForColour(spots.loginButtonX, spots.loginButtonY, NEW_ROBOT_GREEN, COLOUR_TOLERANCE)) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+        Click(spots.loginNameX, spots.loginNameY);
+        Type(mName);
+    }
+    Click(spots.loginPasswordX, spots.loginPasswordY);
+    Type(password);
+    mFormSent = std::chrono::steady_clock::now();
+    Click(spots.loginButtonX, spots.loginButtonY);
     return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
 }
 
@@ -142,7 +181,7 @@ void PlayerWindow::Say(const std::string& line) {
 
 PlayerWindow::LoginSpots PlayerWindow::loginSpots() const {
     if (mWidth == 1024 && mHeight == 768) {
-        return {210, 620, 925, 298, 925, 428};
+        return {210, 620, 925, 298, 925, 428, 425, 625, 925, 265, 925, 395, 925, 650};
     }
     throw std::runtime_error("no login spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }

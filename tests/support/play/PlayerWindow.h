@@ -68,8 +68,12 @@ public:
     /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
     /// and Enter. True once the lobby's room is entered.
     bool SignUp(const std::string& password);
-    /// When the latest `SignUp` pressed Enter to send its form; none before.
-    std::optional<std::chrono::steady_clock::time_point> signUpSubmitted() const { return mSignUpSubmitted; }
+    /// Logs in to the player's account on a later start: from the welcome panel's log-in button, the name and the
+    /// password, or, when the login was remembered and the form opens with the name in it, the password alone; then
+    /// the form's log-in button. True once the lobby's room is entered.
+    bool LogIn(const std::string& password);
+    /// When the latest `SignUp` or `LogIn` sent its form (Enter, or the tap on the log-in button); none before.
+    std::optional<std::chrono::steady_clock::time_point> formSent() const { return mFormSent; }
     /// Opens the chat with Enter, types the line and sends it with Enter.
     void Say(const std::string& line);
 
@@ -80,6 +84,10 @@ private:
         int newRobotX, newRobotY;
         int nameX, nameY;
         int passwordX, passwordY;
+        int logInX, logInY;
+        int loginNameX, loginNameY;
+        int loginPasswordX, loginPasswordY;
+        int loginButtonX, loginButtonY;
     };
     LoginSpots loginSpots() const;
 
@@ -93,7 +101,7 @@ private:
     std::unique_ptr<LoggedProgram> mProgram;
     std::string mWindow;
     std::vector<std::string> mLaunchArguments;
-    std::optional<std::chrono::steady_clock::time_point> mSignUpSubmitted;
+    std::optional<std::chrono::steady_clock::time_point> mFormSent;
 };
 
 }  // namespace tl::test
