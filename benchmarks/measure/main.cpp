@@ -52,6 +52,7 @@ constexpr int POLL_MS = 20;
 /// What one measurement found.
 struct Figures {
     std::vector<double> launchMs;
+    double signUpMs = 0;
     double loginMs = 0;
     double framesPerSecond = 0;
     double longestFrameMs = 0;
@@ -66,6 +67,11 @@ struct Figures {
 
 double NowMs() {
     return TimingLog::NowMs();
+}
+
+/// A time of the steady clock as the timing log writes it: milliseconds of the monotonic clock.
+double MonotonicMs(std::chrono::steady_clock::time_point time) {
+    return std::chrono::duration<double, std::milli>(time.time_since_epoch()).count();
 }
 
 std::string LoadAverage() {
@@ -150,8 +156,10 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
     std::printf("%-48s %9.0f ms %12s  %s\n", "launch to login screen, warm (second launch)", warm, "< 1500 ms",
                 Verdict(warm < LAUNCH_TARGET_MS));
     std::printf("%-48s %9.0f ms\n", "  first launch", figures.launchMs.front());
-    std::printf("%-48s %9.0f ms %12s  %s\n", "login to lobby (new account's Enter to lobby)", figures.loginMs,
+    std::printf("%-48s %9.0f ms %12s  %s\n", "login to lobby (tap on log-in to lobby ready)", figures.loginMs,
                 "< 3000 ms", Verdict(figures.loginMs < LOGIN_TARGET_MS));
+    std::printf("%-48s %9.0f ms   (with the welcome cut scene)\n", "  a new account's sign-up to lobby",
+                figures.signUpMs);
     const std::string lobby = "lobby, " + std::to_string(robots + 1) + " robots: frames a second";
     std::printf("%-48s %12.1f %12s  %s\n", lobby.c_str(), figures.framesPerSecond, "60",
                 Verdict(figures.framesPerSecond >= FRAME_RATE_TARGET - FRAME_RATE_TOLERANCE));
@@ -220,6 +228,25 @@ int main(int argc, char** argv) {
         player.Quit();
     }
 
+    // A new player signs up, which ends in the new player's welcome cut scene; the measured login is the returning
+    // player's, from the tap on the form's log-in button.
+    const std::filesystem::path signUpTiming = folder / "sign-up.timing";
+    player.setLaunchArguments({"--timing-log", signUpTiming.string()});
+    if (!player.Start()) {
+        return Fail("the game's window did not come:\n" + player.program().Tail(20));
+    }
+    if (!player.SignUp(PLAYER_PASSWORD) || !player.formSent()) {
+        return Fail("the new player did not reach the lobby:\n" + player.program().Tail(30));
+    }
+    if (const std::optional<double> lobby =
+            TimingLog::Read(signUpTiming.string())
+                .markTime("scene-ready", LOBBY_SCENE, MonotonicMs(*player.formSent()))) {
+        figures.signUpMs = *lobby - MonotonicMs(*player.formSent());
+    }
+    std::printf("  sign-up to lobby: %.0f ms\n", figures.signUpMs);
+    std::fflush(stdout);
+    player.Quit();
+
     const std::filesystem::path robotsProgram =
         std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-robots";
     tl::test::LoggedProgram robotsRunning(
@@ -235,19 +262,18 @@ int main(int argc, char** argv) {
     if (!player.Start()) {
         return Fail("the game's window did not come:\n" + player.program().Tail(20));
     }
-    if (!player.SignUp(PLAYER_PASSWORD) || !player.signUpSubmitted()) {
-        return Fail("the new player did not reach the lobby:\n" + player.program().Tail(30));
+    if (!player.LogIn(PLAYER_PASSWORD) || !player.formSent()) {
+        return Fail("the player did not log in to the lobby:\n" + player.program().Tail(30));
     }
-    const double submitted =
-        std::chrono::duration<double, std::milli>(player.signUpSubmitted()->time_since_epoch()).count();
-    const std::optional<double> lobby = WaitForMark(timing, "scene-ready", LOBBY_SCENE, submitted);
+    const double tapped = MonotonicMs(*player.formSent());
+    const std::optional<double> lobby = WaitForMark(timing, "scene-ready", LOBBY_SCENE, tapped);
     if (!lobby) {
         return Fail("the lobby was not marked ready");
     }
-    figures.loginMs = *lobby - submitted;
+    figures.loginMs = *lobby - tapped;
     std::printf("  login to lobby: %.0f ms\n", figures.loginMs);
     std::fflush(stdout);
-    if (!robotsRunning.WaitForLine("robots follow", SCENE_WAIT_MS)) {
+    if (robots > 0 && !robotsRunning.WaitForLine("robots follow", SCENE_WAIT_MS)) {
         return Fail("the robots never heard the player");
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
