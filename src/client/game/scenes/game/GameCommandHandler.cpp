@@ -6,6 +6,8 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/objects/BehaviorFactory.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -55,7 +57,8 @@ std::string FillFirstPlaceholder(const std::string& text, const std::string& val
 GameCommandHandler::GameCommandHandler(const Ref<GameScene>& scene)
     : mGameScene(scene), mArena(scene ? scene->pArena : nullptr),
       mRemoteRobotController(scene ? scene->pRemoteRobotController : nullptr),
-      mEmitter(scene ? scene->pEmitter : nullptr) {}
+      mRemotePetController(scene ? scene->pRemotePetController : nullptr), mEmitter(scene ? scene->pEmitter : nullptr) {
+}
 
 const std::vector<GameCommandHandler::CommandBinding>& GameCommandHandler::CommandTable() {
     using H = GameCommandHandler;
@@ -129,6 +132,7 @@ void GameCommandHandler::OnDispose() {
     mGameScene.reset();
     mArena = nullptr;
     mRemoteRobotController = nullptr;
+    mRemotePetController = nullptr;
     mEmitter = nullptr;
 }
 
@@ -177,6 +181,14 @@ Ref<RobotAvatar> GameCommandHandler::GetRobotByServerId(int32_t serverUserId) co
     }
     const auto found = mRemoteRobotController->pAvatarMap.find(serverUserId);
     return found != mRemoteRobotController->pAvatarMap.end() ? found->second : nullptr;
+}
+
+Ref<PetAvatar> GameCommandHandler::GetPetByPetId(int32_t petId) const {
+    if (!mRemotePetController) {
+        return nullptr;
+    }
+    const auto found = mRemotePetController->pPetMap.find(petId);
+    return found != mRemotePetController->pPetMap.end() ? found->second : nullptr;
 }
 
 Ref<GameModeUserData> GameCommandHandler::GetGameUserByServerId(int32_t serverUserId) const {

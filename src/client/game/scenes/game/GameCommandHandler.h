@@ -15,6 +15,7 @@ namespace tl {
 class Arena;
 class BaseGameInitialReceiveData;
 class BaseMeshParticleSpawner;
+class BaseRemotePetController;
 class BaseRemoteRobotController;
 class BaseVoxelMeshValueObject;
 class Behavior;
@@ -22,6 +23,7 @@ class GameModePetData;
 class GameModeUserData;
 class GameScene;
 class PetAction;
+class PetAvatar;
 class PetPositionInfo;
 class PositionInfo;
 class RobotAvatar;
@@ -109,12 +111,15 @@ protected:
 
     Ref<RobotAvatar> GetRobotByServerId(int32_t serverUserId) const;
     Ref<GameModeUserData> GetGameUserByServerId(int32_t serverUserId) const;
+    /// The pet of a pet content id on the scene's pet roster, or null.
+    Ref<PetAvatar> GetPetByPetId(int32_t petId) const;
 
     Ref<GameScene> scene() const;
 
     Weak<GameScene> mGameScene;
     Ref<Arena> mArena;
     Ref<BaseRemoteRobotController> mRemoteRobotController;
+    Ref<BaseRemotePetController> mRemotePetController;
     Ref<BaseMeshParticleSpawner> mEmitter;
 
 private:

@@ -268,8 +268,9 @@ void GameCommandHandler::OnPlayerEffectUsed(int32_t serverUserId, int32_t unique
     DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
 }
 
-void GameCommandHandler::OnPetEffectUsed(int32_t, int32_t uniqueId, bool, double, int32_t result) {
-    if (SocialItemOf(uniqueId) && result == SOCIAL_ITEM_RESULT_OK) {
+void GameCommandHandler::OnPetEffectUsed(int32_t petId, int32_t uniqueId, bool, double, int32_t result) {
+    // Errors of pet effects are not shown; an effect on a pet that is not here changes nothing.
+    if (SocialItemOf(uniqueId) && result == SOCIAL_ITEM_RESULT_OK && GetPetByPetId(petId)) {
         NotBuiltYet("pets in the game room");
     }
 }
