@@ -5,6 +5,9 @@
 #include "PlaySceneTestWorlds.h"
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/effects/FullScreenEffects.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/camera/CameraController.h"
@@ -117,6 +120,34 @@ TEST_F(GameSceneTest, ReconnectionWithNothingToRejoinSucceedsAndAnotherModesRoom
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(successes, 1);
     UserSessionHelper::pGame->pLevel->pAggregate = nullptr;
+}
+
+TEST_F(GameSceneTest, UnderWaterTheScreenTakesTheWatersTintAndLosesItAbove) {
+    auto root = New<PlovetteRoot>();
+    GlobalData::GetInstance()->Setup(world.scene3D(), root);
+    Ref<UserArenaValueObject> record = test::FlatMeadow();
+    record->WaterLevel = 1000;
+    record->WaterFogColor = 0x2060A0;
+    Ref<PlaygroundScene> scene = EnterPlayground(world, record);
+    ASSERT_TRUE(scene);
+    scene->AddCameraBehaviors();
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    scene->pCamera->setPosition((config.pOffsetTileXInUnits + config.pWorldWidthWithOffset) / 2, 10,
+                                (config.pOffsetTileZInUnits + config.pWorldDepthWithOffset) / 2);
+    world.frames(2);
+    ASSERT_TRUE(scene->IsCameraUnderWater());
+    EXPECT_TRUE(root->pColorOverlay->IsVisible());
+    EXPECT_EQ(0x2060A0u, root->pColorOverlay->color().value_or(0));
+    // A new water colour tints the screen at once.
+    scene->pArena->ChangeWaterFogColor(0x103050);
+    EXPECT_EQ(0x103050u, root->pColorOverlay->color().value_or(0));
+    scene->pArena->ChangeWaterLevel(0);
+    world.frames(2);
+    EXPECT_FALSE(scene->IsCameraUnderWater());
+    EXPECT_FALSE(root->pColorOverlay->IsVisible());
+    // Outside the water a colour change leaves the screen alone.
+    scene->pArena->ChangeWaterFogColor(0x405060);
+    EXPECT_FALSE(root->pColorOverlay->IsVisible());
 }
 
 /// The play scene with the player's robot on the meadow.

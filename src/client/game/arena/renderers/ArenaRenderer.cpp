@@ -1,8 +1,9 @@
 #include "client/game/arena/renderers/ArenaRenderer.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/effects/FullScreenEffects.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaBorderRenderer.h"
@@ -225,7 +226,9 @@ void ArenaRenderer::ChangeWaterFogColor(uint32_t color) {
         fog->setIntensity(4);
         fog->ChangeColorsRgb(color);
     }
-    NotBuiltYet("the 2D root's colour overlay");
+    if (const Ref<PlovetteRoot>& root = global->plovetteRoot(); root && root->pColorOverlay) {
+        root->pColorOverlay->Show(color & 0xFFFFFF);
+    }
 }
 
 void ArenaRenderer::TryItem(const Ref<BaseCatalogItemValueObject>& catalogItem) {

@@ -119,9 +119,6 @@ void CameraWaterBehavior::ShowEffect() {
         renderer->pSkyDome->removeFromParent();
     }
     renderer->ChangeWaterFogColor(static_cast<uint32_t>(mArena->pVo->WaterFogColor));
-    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot(); root && root->pColorOverlay) {
-        root->pColorOverlay->Show(static_cast<uint32_t>(mArena->pVo->WaterFogColor) & 0xFFFFFF);
-    }
 }
 
 uint32_t CameraWaterBehavior::SkyFogColor() const {
