@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "client/app/GlobalData.h"
+#include "client/app/startup/StartupProcesses.h"
+#include "client/config/OSConfig.h"
+#include "client/managers/reporter/NativeExceptionsReporter.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/social/MingleronHandler.h"
@@ -28,6 +32,22 @@ TEST(ServiceManager, MakesEveryFacadeAndSetsThePlatformClientUpOnce) {
     const auto handler = ServiceManager::pSocialService->handler();
     ServiceManager::SetupMingleron();
     EXPECT_EQ(ServiceManager::pSocialService->handler(), handler);
+}
+
+TEST(StartupServices, TheContentStepMakesTheSharedParsersOfCreations) {
+    UserContentParser::VehicleParser = nullptr;
+    UserContentParser::ArenaParser = nullptr;
+    UserContentParser::PrefabParser = nullptr;
+    UserContentParser::PhotoParser = nullptr;
+    UserContentParser::StatsParser = nullptr;
+    OSConfig::Initialize();
+    StartupServices::InitializeContentServices();
+    NativeExceptionsReporter::Clean();
+    EXPECT_TRUE(UserContentParser::VehicleParser);
+    EXPECT_TRUE(UserContentParser::ArenaParser);
+    EXPECT_TRUE(UserContentParser::PrefabParser);
+    EXPECT_TRUE(UserContentParser::PhotoParser);
+    EXPECT_TRUE(UserContentParser::StatsParser);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/app/startup/GetContext3D.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -29,6 +28,7 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/BaseCatalogService.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/mouse/MouseCursorHelper.h"
@@ -339,7 +339,7 @@ void StartupServices::RefreshSeasons() {
 
 void StartupServices::InitializeContentServices() {
     SnapshotLoader::Initialize();
-    NotBuiltYet("user content parser");
+    UserContentParser::Initialize();
     NativeExceptionsReporter::Init();
 }
 

@@ -1,7 +1,5 @@
 #include "client/online/services/ServiceManager.h"
 
-#include "client/online/connections/sfs/parser/UserContentParser.h"
-
 #include "client/managers/reporter/ClientLogData.h"
 #include "client/online/catalogs/CatalogService.h"
 #include "client/online/services/ContentService.h"
@@ -41,7 +39,6 @@ void ReportPlatformLine(const std::string& line) {
 }  // namespace
 
 void ServiceManager::Init() {
-    UserContentParser::Initialize();
     pCatalogService = New<CatalogService>();
     pVehicleService = New<VehicleService>();
     pUserService = New<UserService>();
