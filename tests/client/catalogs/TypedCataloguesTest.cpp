@@ -16,6 +16,8 @@
 #include "client/online/catalogs/ParticlesCatalogItemCollection.h"
 #include "client/online/catalogs/PrefabsCatalogItemCollection.h"
 #include "client/online/catalogs/VehicleTemplatesItemCollection.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ColorPickerGroupValueObject.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/MeshAnimationCatalogItemValueObject.h"
@@ -239,6 +241,30 @@ TEST(VehicleTemplatesCatalogTest, WeaponColoursDecodeFromTheirHexadecimalZlibFor
     EXPECT_EQ(robots[0]->WeaponColors()->size(), 2u);
     EXPECT_EQ(robots[0]->ParsedPassiveSkills, robots[1]->ParsedPassiveSkills);
     EXPECT_EQ(*robots[1]->ChassisColors(), std::vector<uint32_t>{0xFFFFFF});
+}
+
+TEST(VehicleTemplatesCatalogTest, WeaponListsDecodeAtTheirVersionAndAListThatDoesNotReadGivesNoWeapons) {
+    auto cannon = New<BaseVoxelMeshValueObject>();
+    cannon->CatalogId = "weapon_cannon";
+    cannon->GridX = 3;
+    const Bytes weapons = MeshParser::ExportRecords({cannon});
+    auto templates = Loaded<VehicleTemplatesItemCollection>(CatalogObject({
+        {"armed", CatalogObject({{"Id", "Armed"}, {"weaponData", Value(weapons)}, {"weaponDataVersion", 2}})},
+        {"broken", CatalogObject({{"Id", "Broken"}, {"weaponData", Value(Bytes{1, 2, 3})}, {"weaponDataVersion", 2}})},
+        {"bare", CatalogObject({{"Id", "Bare"}})},
+    }));
+    const auto& robots = templates->valueObjects();
+    ASSERT_EQ(robots.size(), 3u);
+    for (const auto& robot : robots) {
+        ASSERT_TRUE(robot->ParsedWeaponData) << robot->ContentName;
+        if (robot->ContentName == "Armed") {
+            ASSERT_EQ(robot->ParsedWeaponData->size(), 1u);
+            EXPECT_EQ((*robot->ParsedWeaponData)[0]->CatalogId, "weapon_cannon");
+            EXPECT_EQ((*robot->ParsedWeaponData)[0]->GridX, 3);
+        } else {
+            EXPECT_TRUE(robot->ParsedWeaponData->empty()) << robot->ContentName;
+        }
+    }
 }
 
 }  // namespace

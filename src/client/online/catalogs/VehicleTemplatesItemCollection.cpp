@@ -5,12 +5,12 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/utils/Utils.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -79,9 +79,11 @@ void VehicleTemplatesItemCollection::decodeTemplates() {
     mHasBeenParsed = true;
     for (std::size_t index = 0; index < mValueObjectsList.size(); ++index) {
         UserVehicleValueObject& robot = *mValueObjectsList[index];
-        if (!mRawWeaponData[index].empty()) {
-            NotBuiltYet("placed-item lists of robots");
+        Result<MeshParser::Records> weapons = MeshParser::Import(mRawWeaponData[index], robot.WeaponDataVersion);
+        if (!weapons) {
+            LogWarn("the weapons of the ready-made robot \"{}\" do not read: {}", robot.ContentName, weapons.error());
         }
+        robot.ParsedWeaponData = weapons ? std::move(weapons).value() : MeshParser::Records();
         robot.setWeaponColors(DecodeWeaponColors(mRawWeaponColors[index]));
         robot.ChunkData = mRawChunkData[index];
     }
