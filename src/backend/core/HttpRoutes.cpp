@@ -30,6 +30,8 @@ std::span<const HttpRoute> HttpRoutes() {
         {"lobby", "GET", "/halvane/cdn/avatars/", RouteMatch::Prefix, &UserContentHandlers::Avatar},
         {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
         {"lobby", "POST", "/us/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},
+        {"lobby", "GET", "/eu/clusterstat/user/getlatestrobot", RouteMatch::Exact, &UserContentHandlers::LatestRobot},
+        {"lobby", "GET", "/us/clusterstat/user/getlatestrobot", RouteMatch::Exact, &UserContentHandlers::LatestRobot},
         {"social", "POST", "/eu/clusterstat/user/login", RouteMatch::Exact, &GameLoginServlet::Login},
         {"social", "POST", "/us/clusterstat/user/login", RouteMatch::Exact, &GameLoginServlet::Login},
         {"social", "POST", "/halvane/loginidentity/v2/logins/create", RouteMatch::Exact, &SocialHandlers::CreateLogin},

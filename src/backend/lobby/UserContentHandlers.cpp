@@ -37,6 +37,8 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     return parts;
 }
 
+constexpr size_t MAX_PROFILE_ID_BYTES = 128;
+
 HttpReply NoBlob() {
     return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", "no such creation");
 }
@@ -82,6 +84,20 @@ bool IsPlainCode(std::string_view text) {
         }
     }
     return true;
+}
+
+// The robot that a player saved last, for one who has none selected.
+std::optional<CreationRow> LatestRobotOf(LobbyStore& store, int32_t actorId) {
+    CreationQuery query;
+    query.group = CreationBlobs::GROUP_ROBOT;
+    query.owner = actorId;
+    query.publicOnly = false;
+    query.take = 1;
+    std::vector<CreationRow> robots = store.FindCreations(query);
+    if (robots.empty()) {
+        return std::nullopt;
+    }
+    return robots.front();
 }
 
 }  // namespace
@@ -189,6 +205,32 @@ HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const Http
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "refused", "the account cannot be made");
     }
     return HttpReply::Json(R"({"created": true})");
+}
+
+HttpReply UserContentHandlers::LatestRobot(BackendContext& context, const HttpRequest& request) {
+    const std::string profileId = request.queryValue("profileId").value_or("");
+    if (!context.store || profileId.empty() || profileId.size() > MAX_PROFILE_ID_BYTES) {
+        return NoBlob();
+    }
+    std::unique_lock<std::mutex> lock = context.store->lock();
+    try {
+        std::optional<AccountRow> player = context.store->FindAccountByProfile(profileId);
+        if (!player) {
+            return NoBlob();
+        }
+        std::optional<CreationRow> robot = context.store->FindCreation(player->selectedRobot);
+        if (!robot || robot->deleted || robot->owner != player->actorId || robot->group != CreationBlobs::GROUP_ROBOT) {
+            robot = LatestRobotOf(*context.store, player->actorId);
+        }
+        if (!robot) {
+            return NoBlob();
+        }
+        const Bytes blob = CreationBlobs::Of(*robot);
+        return HttpReply::Bytes(std::string(blob.begin(), blob.end()));
+    } catch (const SqliteError& fault) {
+        LogError("a latest robot cannot be read: {}", fault.what());
+        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the robot cannot be read");
+    }
 }
 
 }  // namespace tl::backend

@@ -5,12 +5,13 @@
 
 namespace tl::backend {
 
-/// The HTTP side of the lobby: the content delivery of players' creations (their blobs) and the servlet that
-/// makes a verified player's game account.
+/// The HTTP side of the lobby: the content delivery of players' creations (their blobs), the servlet that
+/// makes a verified player's game account and the one that shows a known account's robot at the login.
 struct UserContentHandlers {
     static constexpr const char* BLOB_FOLDER = "blob";
     static constexpr const char* SNAPSHOT_FOLDER = "snapshot";
     static constexpr const char* CREATE_ACCOUNT_PATH = "/clusterstat/user/createaccount";
+    static constexpr const char* LATEST_ROBOT_PATH = "/clusterstat/user/getlatestrobot";
 
     /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type.
     static HttpReply Blob(BackendContext& context, const HttpRequest& request);
@@ -22,6 +23,10 @@ struct UserContentHandlers {
     /// fields "site" (the country) and "name", as JSON or a form. The account is the token's actor; what the
     /// fields claim beside that is not believed.
     static HttpReply CreateAccount(BackendContext& context, const HttpRequest& request);
+    /// GET with the query "profileId" (and "country", the account's as the device knew it): the robot blob of that
+    /// player's selected robot, else of the robot saved last. Robots are public, as their blobs are; no token is
+    /// asked, since the device is not signed in yet.
+    static HttpReply LatestRobot(BackendContext& context, const HttpRequest& request);
 };
 
 }  // namespace tl::backend

@@ -1,5 +1,6 @@
 #include "LobbyTestSupport.h"
 #include "backend/lobby/UserContentHandlers.h"
+#include "backend/store/CreationBlobs.h"
 
 namespace tl::backend::test {
 namespace {
@@ -75,6 +76,43 @@ TEST_F(LobbyAccountTest, VipActionsAreJudgedByTheToken) {
     EXPECT_FALSE(Ask(ann, "vva").getBool("r"));
     ann.vipTier = "gold";
     EXPECT_TRUE(Ask(ann, "vva").getBool("r"));
+}
+
+TEST_F(LobbyAccountTest, AKnownAccountsRobotIsServedByItsProfileBeforeAnyoneSignsIn) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    BackendContext context;
+    context.store = store.get();
+    HttpRequest request;
+    request.method = "GET";
+    request.path = "/eu/clusterstat/user/getlatestrobot";
+    request.query = {{"country", "de"}, {"profileId", "p-ann"}};
+    EXPECT_EQ(UserContentHandlers::LatestRobot(context, request).status, HttpReply::STATUS_NOT_FOUND) << "no robot yet";
+
+    auto saveRobot = [&](const char* name) {
+        WireObject robot;
+        robot.putInt("t", 0);
+        robot.putText("n", name);
+        robot.putBytes("d", {1, 2});
+        robot.putText("a", "body_wheels");
+        return Ask(ann, "si", robot).getInt("y");
+    };
+    const int32_t first = saveRobot("Rolly");
+    const int32_t second = saveRobot("Zippy");
+    store->UpdateSelectedRobot(101, first);
+    auto servedIs = [&](int32_t robotId) {
+        const HttpReply reply = UserContentHandlers::LatestRobot(context, request);
+        EXPECT_EQ(reply.status, HttpReply::STATUS_OK);
+        std::optional<CreationRow> stored = store->FindCreation(robotId);
+        return stored && Bytes(reply.body.begin(), reply.body.end()) == CreationBlobs::Of(*stored);
+    };
+    EXPECT_TRUE(servedIs(first)) << "the selected robot";
+    store->UpdateSelectedRobot(101, 0);
+    EXPECT_TRUE(servedIs(second)) << "without one selected, the robot saved last";
+
+    request.query = {{"country", "de"}, {"profileId", "p-nobody"}};
+    EXPECT_EQ(UserContentHandlers::LatestRobot(context, request).status, HttpReply::STATUS_NOT_FOUND);
+    request.query = {{"country", "de"}};
+    EXPECT_EQ(UserContentHandlers::LatestRobot(context, request).status, HttpReply::STATUS_NOT_FOUND);
 }
 
 }  // namespace

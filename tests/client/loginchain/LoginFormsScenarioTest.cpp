@@ -14,6 +14,8 @@
 #include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/scenes/login/behaviors/RobotAvatarLoginBehaviors.h"
 #include "client/game/scenes/login/ui/LoginActiveUserNameTooltip.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
@@ -35,10 +37,12 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/frame/StageController.h"
@@ -229,6 +233,49 @@ TEST_P(LoginFormsScenario, ANewcomerSignsUpGetsThroughTheChainAndTheFirstRobotIs
     ASSERT_TRUE(stepUntil([&listed] { return listed; }));
     EXPECT_EQ(GameModels::pUser->Content->Vehicles->GetTotal(), 1);
     save("login_new_account_signed_in");
+}
+
+TEST_P(LoginFormsScenario, AKnownAccountsRobotInTheRowIsTheRobotThatItsPlayerSaved) {
+    openForm<LoginNewAccountDisplayer>(NEW_ACCOUNT_PANEL);
+    fillIn("create_account_user_name_text_input", "Thistle");
+    fillIn("create_account_password_text_input", PASSWORD);
+    tapOn("create_account_confirm_button");
+    ASSERT_TRUE(
+        stepUntil([] { return GameModels::pUser->IsInitialized && !GameModels::pUser->Content->Vehicles->IsEmpty(); },
+                  LOGIN_FRAMES));
+    const Ref<UserVehicleValueObject> saved =
+        As<UserVehicleValueObject>(GameModels::pUser->Content->Vehicles->list().front());
+    ASSERT_TRUE(saved);
+    auto known = New<CrossProductDataActiveUser>();
+    known->UserName = "Thistle";
+    known->Country = "de";
+    known->ProfileId = GameModels::pUser->Halvane->ProfileId;
+    auto stranger = New<CrossProductDataActiveUser>();
+    stranger->UserName = "Nobody";
+    stranger->Country = "de";
+    stranger->ProfileId = "no-such-profile";
+    preload({RobotAvatarLazyLoadingBehavior::PLACEHOLDER_ROBOT});
+    const Ref<Resource> shadow =
+        ResourceManager::GetInstance()->GetResource(RobotAvatarLazyLoadingBehavior::PLACEHOLDER_ROBOT);
+
+    auto robot = New<RobotAvatar>();
+    auto loading = New<RobotAvatarLazyLoadingBehavior>(known, RobotAvatarLazyLoadingBehavior::SelectionHandler());
+    robot->AddBehavior(loading);
+    loading->LoadData();
+    ASSERT_TRUE(robot->pRobotVO) << "the shadow stands in at once";
+    const auto shadowBody = robot->pRobotVO->ChunkData;
+    ASSERT_NE(shadowBody, saved->ChunkData) << "the fixture needs a robot unlike the shadow";
+    EXPECT_TRUE(stepUntil([&] { return robot->pRobotVO->ChunkData == saved->ChunkData; }));
+    EXPECT_EQ(robot->pRobotVO->ChassisCatalogId, saved->ChassisCatalogId);
+    EXPECT_EQ(robot->pRobotVO->ChassisColors(), saved->ChassisColors());
+    EXPECT_FALSE(robot->GetWeapon()) << "the row's robots come unarmed";
+
+    // The row's robot taken over by an account without a robot of its own shows the shadow for it.
+    loading->setUser(stranger);
+    loading->LoadData();
+    frames(60);
+    EXPECT_EQ(robot->pRobotVO->ChunkData, shadowBody);
+    robot->Dispose();
 }
 
 TEST_P(LoginFormsScenario, ATakenOrForbiddenNameIsSaidUnderTheNameAndTheFormStaysUsable) {

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <numbers>
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
 
 namespace tl {
 
@@ -23,18 +24,50 @@ void RobotAvatarLazyLoadingBehavior::setUser(const Ref<CrossProductDataActiveUse
 
 void RobotAvatarLazyLoadingBehavior::LoadData() {
     const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject());
-    if (!robot || (mLoaded && mLoadedUser == mUser)) {
+    if (!robot || !mUser || (mLoaded && mLoadedUser == mUser) || mRequestedUser == mUser) {
         return;
     }
-    NotBuiltYet("the latest robot of a known account");
+    // The shadow stands in while the account's robot is on its way, and stays when there is none.
     const Ref<Resource> placeholder = ResourceManager::GetInstance()->GetResource(PLACEHOLDER_ROBOT);
     const Value content = placeholder ? placeholder->content() : Value();
-    if (!content.isBytes() || !robot->InitFromBytearray(content.asBytes())) {
+    if (content.isBytes() && robot->InitFromBytearray(content.asBytes()) && !mLoaded) {
+        robot->AddBodyBehaviors();
+        mLoaded = true;
+    }
+    if (!ServiceManager::pUserService) {
         return;
     }
-    robot->AddBodyBehaviors();
-    mLoaded = true;
-    mLoadedUser = mUser;
+    mRequestedUser = mUser;
+    Weak<RobotAvatarLazyLoadingBehavior> weak{Ref<RobotAvatarLazyLoadingBehavior>(this)};
+    const Ref<CrossProductDataActiveUser> asked = mUser;
+    ServiceManager::pUserService->GetLatestRobotServlet(
+        asked, Callback<void(const Value&)>([weak, asked](const Value& reply) {
+            if (Ref<RobotAvatarLazyLoadingBehavior> self = weak.lock()) {
+                self->onRobotFetched(asked, reply);
+            }
+        }),
+        UserService::ErrorCallback([weak, asked](const Ref<ServerError>&) {
+            if (Ref<RobotAvatarLazyLoadingBehavior> self = weak.lock(); self && self->mRequestedUser == asked) {
+                // No robot of its own (or no answer): the shadow keeps standing for the account.
+                self->mRequestedUser = nullptr;
+                self->mLoadedUser = asked;
+            }
+        }));
+}
+
+void RobotAvatarLazyLoadingBehavior::onRobotFetched(const Ref<CrossProductDataActiveUser>& asked, const Value& reply) {
+    if (mRequestedUser != asked || mUser != asked) {
+        // The robot was given to another account meanwhile.
+        return;
+    }
+    mRequestedUser = nullptr;
+    mLoadedUser = asked;
+    const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject());
+    if (!robot || !reply.isBytes() || !robot->InitFromBytearray(reply.asBytes())) {
+        return;
+    }
+    // Weapons stay at home: the row shows the robots as their players built them, unarmed as the login's own.
+    robot->RemoveAllWeapons();
 }
 
 void RobotAvatarLazyLoadingBehavior::ReportSelected() {
@@ -45,6 +78,7 @@ void RobotAvatarLazyLoadingBehavior::ReportSelected() {
 
 void RobotAvatarLazyLoadingBehavior::OnDispose() {
     mOnSelected = nullptr;
+    mRequestedUser = nullptr;
     mUser = nullptr;
     mLoadedUser = nullptr;
 }

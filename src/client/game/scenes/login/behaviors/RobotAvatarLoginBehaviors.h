@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CustomSignal.h"
+#include "base/Value.h"
 #include "base/math/Vec3.h"
 #include "client/game/components/objects/Behavior.h"
 
@@ -9,8 +10,9 @@ namespace tl {
 class CrossProductDataActiveUser;
 class RobotAvatar;
 
-/// Dresses a robot of the known-accounts row as its account's robot, when the row is shown. Until the account's
-/// latest robot can be fetched, every account shows the shadow robot.
+/// Dresses a robot of the known-accounts row as its account's robot, when the row is shown: the shadow robot stands
+/// in at once, and the account's latest robot, asked of the backend by its country and profile, replaces it when it
+/// comes. An account without a robot of its own keeps the shadow.
 class RobotAvatarLazyLoadingBehavior final : public Behavior {
 public:
     using SelectionHandler = Callback<void(Ref<RobotAvatar>)>;
@@ -30,9 +32,12 @@ protected:
     void OnDispose() override;
 
 private:
+    void onRobotFetched(const Ref<CrossProductDataActiveUser>& asked, const Value& reply);
+
     Ref<CrossProductDataActiveUser> mUser;
     SelectionHandler mOnSelected;
-    Ref<CrossProductDataActiveUser> mLoadedUser;
+    Ref<CrossProductDataActiveUser> mLoadedUser;     // whose robot stands, or who has none of their own
+    Ref<CrossProductDataActiveUser> mRequestedUser;  // whose robot is on its way
     bool mLoaded = false;
 };
 
