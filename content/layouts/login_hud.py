@@ -31,8 +31,10 @@ SWATCHES = 14
 PICKER_GAP = 6
 PICKER_X = EDGE + EDITOR_WIDTH + 52
 
+# Beside the login form, above the privacy link: the form stands on the right half of the smallest stage.
 MESSAGE_WIDTH = 520
 MESSAGE_HEIGHT = 76
+PRIVACY_HEIGHT = 44
 
 CONFIRM_WIDTH = 340
 ANCHOR_WIDTH = 280
@@ -142,7 +144,7 @@ def _cross_login_message() -> dict:
                        "flat_background_19"),
         builders.heading("main_login_message_text", "KT_LOGIN_CROSS_LOGIN_MESSAGE", theme.SPACE_L, 8,
                          MESSAGE_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE + 2) | {"height": 60},
-    ], horizontalCenterDock=0, bottomDock=-EDGE)
+    ], leftDock=EDGE, bottomDock=-(EDGE + PRIVACY_HEIGHT + theme.SPACE_M))
 
 
 def login_hud() -> dict:
@@ -153,7 +155,7 @@ def login_hud() -> dict:
         _picker(),
         _confirm(),
         _cross_login_message(),
-        builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, 200, 44, role="neutral",
+        builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, 200, PRIVACY_HEIGHT, role="neutral",
                         size=theme.SMALL_SIZE + 2) | {"leftDock": EDGE, "bottomDock": -EDGE},
     ]
     return {"name": "login_hud", "children": children}

@@ -6,6 +6,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/VehicleTemplatesItemCollection.h"
 #include "client/online/models/GameModels.h"
@@ -72,6 +73,8 @@ void ProcessConfirmInitialRobot::onExecute() {
         saveRobot();
         return;
     }
+    // The player shapes the robot now: the busy screen of the login gives way until the robot is confirmed.
+    NativeDialogController::HideSpinner(true);
     scene->ToConfirmRobot();
     mConfirmButton->triggeredSignal()->add(Bind(this, &ProcessConfirmInitialRobot::onConfirmed));
 }
@@ -80,6 +83,7 @@ void ProcessConfirmInitialRobot::onConfirmed(const Ref<BaseButton>&) {
     if (mSave) {
         return;  // a save is under way
     }
+    NativeDialogController::ShowSpinner(SAVING_MESSAGE);
     saveRobot();
 }
 
@@ -106,6 +110,7 @@ void ProcessConfirmInitialRobot::onSaveFailed(const Ref<ServerError>& error) {
         return;
     }
     // The player is still at the confirmation, which the button can try again.
+    NativeDialogController::HideSpinner();
     SimpleTextPopup::ShowError(ServerError::ContentSaveFailed);
 }
 

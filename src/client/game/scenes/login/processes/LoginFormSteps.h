@@ -30,6 +30,9 @@ private:
 /// says so and waits for the button again.
 class ProcessConfirmInitialRobot final : public LoginChainStep {
 public:
+    /// What the busy screen says while the confirmed robot is saved; the login form takes it down at the end.
+    static constexpr const char* SAVING_MESSAGE = "QT_CONNECTING";
+
     ProcessConfirmInitialRobot(const Ref<GameLoginScene>& scene, LoginChainFailure fail);
     std::string toString() const override { return describe("Initial Robot Node - "); }
     void dispose() override;
