@@ -75,7 +75,9 @@ int PlayerWindow::Quit() {
 }
 
 void PlayerWindow::Click(int x, int y) {
-    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+    // Without --sync: it waits for the pointer to move, so a second click on the same spot would never come. The
+    // server takes the move and the click in order anyway.
+    mDisplay.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
 }
 
 void PlayerWindow::Type(const std::string& text) {
