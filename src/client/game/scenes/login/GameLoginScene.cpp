@@ -431,12 +431,19 @@ void GameLoginScene::OnDisposeUI() {
 
 // State changes.
 
+void GameLoginScene::changeState(int32_t id) {
+    if (pStateManager->pCurrentStateId != id) {
+        LogInfo("login: state {}", id);
+    }
+    pStateManager->ChangeState(id);
+}
+
 void GameLoginScene::ToPresentation() {
-    pStateManager->ChangeState(STATE_PRESENTATION);
+    changeState(STATE_PRESENTATION);
 }
 
 void GameLoginScene::ToLogin() {
-    pStateManager->ChangeState(loginStateId());
+    changeState(loginStateId());
 }
 
 int32_t GameLoginScene::loginStateId() const {
@@ -448,16 +455,16 @@ void GameLoginScene::ToNewAccount() {
         SimpleTextPopup::OpenWith(NEW_ACCOUNT_UNAVAILABLE);
         return;
     }
-    pStateManager->ChangeState(STATE_NEW_ACCOUNT);
+    changeState(STATE_NEW_ACCOUNT);
 }
 
 void GameLoginScene::ToConfirmRobot() {
-    pStateManager->ChangeState(STATE_CONFIRM_ROBOT);
+    changeState(STATE_CONFIRM_ROBOT);
     pAwaitingConfirmation = true;
 }
 
 void GameLoginScene::ToNewUserIntro() {
-    pStateManager->ChangeState(STATE_NEW_USER_INTRO);
+    changeState(STATE_NEW_USER_INTRO);
 }
 
 // The camera.

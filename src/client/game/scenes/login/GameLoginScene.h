@@ -105,6 +105,7 @@ private:
     void playAmbience();
     /// The id of the state that `ToLogin` opens.
     int32_t loginStateId() const;
+    void changeState(int32_t id);
     bool hasRememberedLogin() const;
     bool knowsAccounts() const;
     void disposeEditorTween();

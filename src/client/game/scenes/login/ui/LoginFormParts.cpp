@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
@@ -27,6 +28,7 @@ ErrorBubbleDisplayer::ErrorBubbleDisplayer(Ref<DisplayObject> container, Ref<Tex
 }
 
 void ErrorBubbleDisplayer::ShowError(const std::string& text) {
+    LogInfo("login form: \"{}\"", text);
     mText = text;
     mShown = true;
     if (mMessage) {

@@ -1,0 +1,475 @@
+// The login as a player meets it in the real program: the game and the backend run as their own programs, the
+// game on a display of its own, driven by real clicks and keys; the test waits on the game's log and saves a picture
+// of each state (build/screens/play-login-*.png).
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "backend/store/CreationBlobs.h"
+#include "backend/store/LobbyStore.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/image/Bitmap.h"
+#include "support/TestKeyring.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int32_t WIDTH = 1024;
+constexpr int32_t HEIGHT = 768;
+constexpr int32_t START_MS = 60000;
+constexpr int32_t MAX_ACCOUNTS = 100;
+// A tapped field opens its text entry on the next frames; keys before that are lost.
+constexpr int32_t FIELD_OPEN_MS = 500;
+constexpr int32_t LOGIN_MS = 60000;
+// Panels slide for 250 ms and the camera flies for 1000 ms; a software renderer on a busy machine is slower.
+constexpr int32_t SETTLE_MS = 2000;
+constexpr const char* PASSWORD = "sesame77";
+
+struct Point {
+    int32_t x;
+    int32_t y;
+};
+
+// Where the controls stand on a 1024x768 stage, as the login layouts dock them.
+constexpr Point NEW_ROBOT{135, 604};
+constexpr Point LOG_IN{342, 604};
+constexpr Point BODY_NEXT{280, 355};
+constexpr Point BODY_COLOURS{175, 355};
+constexpr Point RIDE_COLOURS{175, 460};
+constexpr Point NEW_NAME{780, 298};
+constexpr Point NEW_PASSWORD{780, 428};
+constexpr Point START{850, 625};
+constexpr Point LOGIN_NAME{780, 253};
+constexpr Point LOGIN_PASSWORD{780, 380};
+constexpr Point LOGIN_BUTTON{850, 625};
+constexpr Point CONFIRM_ROBOT{505, 675};
+// The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
+constexpr int32_t STRIP_X = 398;
+constexpr int32_t CONFIRM_STRIP_X = 940;
+constexpr int32_t MAX_SWATCH_SHIFT = 10;
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[256];
+        while (std::fgets(chunk, sizeof(chunk), pipe)) {
+            output += chunk;
+        }
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+void Sleep(int32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+/// A text of the starter pack in English, as the game shows it.
+std::string Text(const std::string& key) {
+    for (const auto& entry : std::filesystem::directory_iterator("content/texts")) {
+        std::ifstream file(entry.path());
+        const nlohmann::json texts = nlohmann::json::parse(file, nullptr, false);
+        if (texts.contains("en_US") && texts["en_US"].contains(key)) {
+            return texts["en_US"][key].get<std::string>();
+        }
+    }
+    ADD_FAILURE() << "no text " << key;
+    return key;
+}
+
+/// A swatch of the colour strip: its middle and its colour.
+struct Swatch {
+    int32_t y;
+    uint32_t rgb;
+};
+
+/// The swatches down a column of a picture: long runs of one colour closed in by the swatches' golden frames.
+std::vector<Swatch> SwatchesAt(const Bitmap& picture, int32_t x) {
+    constexpr uint32_t FRAME = 0xFFD23F;
+    constexpr int32_t MIN_SWATCH = 24;
+    constexpr int32_t MAX_EDGE = 6;  // the shading between a frame and the colour inside it
+    struct Run {
+        int32_t start;
+        int32_t end;
+        uint32_t rgb;
+    };
+    std::vector<Run> runs;
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        const uint32_t rgb = picture.getPixel32(x, y) & 0xFFFFFF;
+        if (runs.empty() || runs.back().rgb != rgb) {
+            runs.push_back({y, y + 1, rgb});
+        } else {
+            runs.back().end = y + 1;
+        }
+    }
+    auto frameNear = [&runs](int32_t y) {
+        return std::any_of(runs.begin(), runs.end(), [y](const Run& run) {
+            return run.rgb == FRAME && run.start <= y + MAX_EDGE && run.end >= y - MAX_EDGE;
+        });
+    };
+    std::vector<Swatch> swatches;
+    for (const Run& run : runs) {
+        if (run.rgb != FRAME && run.end - run.start >= MIN_SWATCH && frameNear(run.start) && frameNear(run.end)) {
+            swatches.push_back({(run.start + run.end) / 2, run.rgb});
+        }
+    }
+    return swatches;
+}
+
+bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            if (content.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Near(uint32_t a, uint32_t b) {
+    constexpr int32_t TOLERANCE = 6;
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF)) >
+            TOLERANCE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Describe(const std::optional<std::vector<uint32_t>>& colours) {
+    std::string text;
+    for (uint32_t colour : colours.value_or(std::vector<uint32_t>())) {
+        char hex[16];
+        std::snprintf(hex, sizeof(hex), " %06x", colour);
+        text += hex;
+    }
+    return text;
+}
+
+bool HoldsColour(const std::optional<std::vector<uint32_t>>& colours, uint32_t rgb) {
+    return colours && std::any_of(colours->begin(), colours->end(), [rgb](uint32_t c) { return Near(c, rgb); });
+}
+
+/// The robot that an account has selected, as the backend's store (in its data folder) holds its blob.
+Ref<UserVehicleValueObject> SelectedRobotOf(const std::filesystem::path& backendData, const std::string& name) {
+    backend::LobbyStore store;
+    std::string error;
+    if (!store.Open(backendData, error)) {
+        ADD_FAILURE() << error;
+        return nullptr;
+    }
+    for (const backend::AccountRow& account : store.AccountsByExperience(0, MAX_ACCOUNTS, -1)) {
+        if (account.name != name) {
+            continue;
+        }
+        std::optional<backend::CreationRow> robot = store.FindCreation(account.selectedRobot);
+        if (!robot) {
+            return nullptr;
+        }
+        Result<Ref<UserVehicleValueObject>> read =
+            ContentBlobParserVehicle().Import(backend::CreationBlobs::Of(*robot));
+        return read ? read.value() : nullptr;
+    }
+    return nullptr;
+}
+
+/// One player at the real game against a backend of the test's own.
+class LoginProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mRoot = std::filesystem::current_path() / "build" / "play" /
+                ("login-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(mRoot);
+        mBackend = std::make_unique<PlayBackend>(mRoot / "backend");
+        mPlayer = std::make_unique<PlayerWindow>("Pixelfox", mRoot / "player", mBackend->address(), WIDTH, HEIGHT);
+    }
+    void TearDown() override {
+        mPlayer.reset();
+        mBackend.reset();
+    }
+
+    /// Starts the game (again) on the same data folder and waits for the scene that it opens with.
+    PlayerWindow& StartGame(const std::string& firstScene) {
+        EXPECT_TRUE(mPlayer->Start()) << mPlayer->program().Tail(20);
+        EXPECT_TRUE(mPlayer->WaitForLine("scene: " + firstScene + " entered", START_MS)) << Tail();
+        Sleep(SETTLE_MS);
+        return *mPlayer;
+    }
+    std::string Tail() { return mPlayer->program().Tail(30); }
+    void Picture(const std::string& name) { mPlayer->SaveScreen("login-" + name); }
+
+    /// Taps a field, waits for its text entry to open and types into it.
+    void TypeInto(Point field, const std::string& text) {
+        mPlayer->Click(field.x, field.y);
+        Sleep(FIELD_OPEN_MS);
+        mPlayer->Type(text);
+    }
+    /// Taps a field and takes back what it holds.
+    void Clear(Point field, int32_t characters) {
+        mPlayer->Click(field.x, field.y);
+        Sleep(FIELD_OPEN_MS);
+        mPlayer->Key("End");
+        for (int32_t i = 0; i < characters; ++i) {
+            mPlayer->Key("BackSpace");
+        }
+    }
+
+    /// Taps a cell of the colour strip that the last tap opened (the `index`-th, counted from the end when
+    /// negative), which moves that cell on to the palette's next colour; returns the colour that the cell then shows.
+    uint32_t PickColour(int32_t stripX, int32_t index, const std::string& picture) {
+        Sleep(SETTLE_MS / 2);
+        const std::vector<Swatch> before = SwatchesIn(stripX, picture);
+        if (before.empty()) {
+            return 0;
+        }
+        const size_t at = index >= 0 ? std::min<size_t>(index, before.size() - 1)
+                                     : before.size() - std::min<size_t>(-index, before.size());
+        mPlayer->Click(stripX, before[at].y);
+        Sleep(SETTLE_MS / 2);
+        // Only the cell tapped last keeps its frame.
+        const std::vector<Swatch> after = SwatchesIn(stripX, picture + "_picked");
+        const auto tapped = std::find_if(after.begin(), after.end(), [&](const Swatch& swatch) {
+            return std::abs(swatch.y - before[at].y) <= MAX_SWATCH_SHIFT;
+        });
+        if (tapped == after.end()) {
+            ADD_FAILURE() << "the tapped cell is not framed in " << picture << "_picked";
+            return 0;
+        }
+        EXPECT_NE(tapped->rgb, before[at].rgb) << "the tapped cell kept its colour";
+        return tapped->rgb;
+    }
+    std::vector<Swatch> SwatchesIn(int32_t stripX, const std::string& picture) {
+        Picture(picture);
+        const Ref<Bitmap> shown = mPlayer->Screen();
+        std::vector<Swatch> swatches = shown ? SwatchesAt(*shown, stripX) : std::vector<Swatch>();
+        EXPECT_FALSE(swatches.empty()) << "no colour strip in " << picture;
+        return swatches;
+    }
+
+    /// A login of the service platform alone, as another of the maker's apps makes it: no game account, no robot.
+    void PlatformAccount(const std::string& name, const std::string& password) {
+        const std::string body =
+            "{\"username\": \"" + name + "\", \"password\": \"" + password + "\", \"region\": \"us\"}";
+        const std::string reply = Shell("curl -s -X POST -H 'Content-Type: application/json' -d '" + body + "' " +
+                                        mBackend->address() + "/halvane/loginidentity/v2/logins/create");
+        ASSERT_NE(reply.find("\"created\":true"), std::string::npos) << reply;
+    }
+
+    /// The newcomer's way in: the welcome panel, the new-account state with the editor, another body, a body
+    /// colour and a ride colour. Returns the ride colour picked.
+    uint32_t ShapeARobot() {
+        Picture("welcome");
+        mPlayer->Click(NEW_ROBOT.x, NEW_ROBOT.y);
+        EXPECT_TRUE(mPlayer->WaitForLine("login: state 3", SETTLE_MS)) << Tail();
+        Sleep(SETTLE_MS);
+        Picture("new_account");
+        mPlayer->Click(BODY_NEXT.x, BODY_NEXT.y);
+        Sleep(SETTLE_MS / 2);
+        mPlayer->Click(BODY_COLOURS.x, BODY_COLOURS.y);
+        PickColour(STRIP_X, 1, "body_colours");
+        mPlayer->Click(RIDE_COLOURS.x, RIDE_COLOURS.y);
+        const uint32_t ride = PickColour(STRIP_X, -1, "ride_colours");
+        Sleep(SETTLE_MS / 2);
+        Picture("robot_shaped");
+        return ride;
+    }
+
+    /// What the backend holds, read once it has been stopped.
+    Ref<UserVehicleValueObject> StoredRobotOf(const std::string& name) {
+        mBackend->Kill();
+        return SelectedRobotOf(mRoot / "backend" / "data", name);
+    }
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<PlayBackend> mBackend;
+    std::unique_ptr<PlayerWindow> mPlayer;
+};
+
+constexpr const char* LOGIN_SCENE = "GameLoginScene";
+constexpr const char* LOBBY_ENTERED = "scene: LobbyScene entered";
+
+std::string FormSays(const std::string& key) {
+    return "login form: \"" + Text(key) + "\"";
+}
+
+/// Without a desktop keyring: the session bus that the game would look for it on does not exist.
+class LoginProgramWithoutAKeyring : public LoginProgram {
+protected:
+    void SetUp() override {
+        if (InPrivateSessionBus()) {
+            GTEST_SKIP() << "a private bus has a keyring";
+        }
+        LoginProgram::SetUp();
+        ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (mRoot / "no-bus").string()).c_str(), 1);
+    }
+};
+
+TEST_F(LoginProgramWithoutAKeyring, ANewcomerSignsUpWithTheRobotShapedAndARestartAsksForThePasswordAgain) {
+    ASSERT_NO_FATAL_FAILURE(PlatformAccount("Taken Name", PASSWORD));
+    StartGame(LOGIN_SCENE);
+    const uint32_t ride = ShapeARobot();
+
+    TypeInto(NEW_NAME, "Taken Name");
+    TypeInto(NEW_PASSWORD, PASSWORD);
+    mPlayer->Click(START.x, START.y);
+    EXPECT_TRUE(mPlayer->WaitForLine(FormSays("QT_ACCOUNT_USERNAMETAKEN"), LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("name_taken");
+    Clear(NEW_NAME, 12);
+    TypeInto(NEW_NAME, "xx shit xx");
+    mPlayer->Click(START.x, START.y);
+    EXPECT_TRUE(mPlayer->WaitForLine(FormSays("NAME_NOT_ALLOWED"), LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("name_forbidden");
+    // Still usable: a free name goes through the whole chain, the lobby's error 40 for a newcomer included.
+    Clear(NEW_NAME, 12);
+    TypeInto(NEW_NAME, "Pixelfox");
+    mPlayer->Click(START.x, START.y);
+    ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_newcomer");
+    mPlayer->Quit();
+    EXPECT_FALSE(AnyFileHolds(mRoot / "player", PASSWORD)) << "the password was kept without a keyring";
+
+    // The remembered login has no password, so the valley asks for it, with the name filled in.
+    StartGame(LOGIN_SCENE);
+    Picture("asks_again");
+    TypeInto(LOGIN_PASSWORD, "not-it-77");
+    mPlayer->Key("Return");
+    EXPECT_TRUE(mPlayer->WaitForLine(FormSays("QT_WRONGUSERNAMEORPASSWORD"), LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("wrong_password");
+
+    // The backend dies once the platform has let the player in, before the lobby has.
+    Clear(LOGIN_PASSWORD, 12);
+    TypeInto(LOGIN_PASSWORD, PASSWORD);
+    mPlayer->Key("Return");
+    ASSERT_TRUE(mPlayer->WaitForLine("the password and the refresh token are not remembered", LOGIN_MS)) << Tail();
+    mBackend->Kill();
+    EXPECT_TRUE(mPlayer->WaitForLine(FormSays("KT_GENERAL_ERROR"), LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("backend_died");
+
+    ASSERT_TRUE(mBackend->Start());
+    mPlayer->Click(LOGIN_BUTTON.x, LOGIN_BUTTON.y);
+    EXPECT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_returning");
+    mPlayer->Quit();
+
+    // The backend holds the robot as the newcomer shaped it.
+    const Ref<UserVehicleValueObject> robot = StoredRobotOf("Pixelfox");
+    ASSERT_TRUE(robot) << "no robot stored";
+    EXPECT_TRUE(HoldsColour(robot->ChassisColors(), ride))
+        << std::hex << "the ride's colour " << ride << " among" << Describe(robot->ChassisColors()) << " /"
+        << Describe(robot->WeaponColors());
+}
+
+TEST_F(LoginProgramWithoutAKeyring, AnAccountOfAnotherAppConfirmsItsFirstRobotInTheValley) {
+    ASSERT_NO_FATAL_FAILURE(PlatformAccount("Clover", PASSWORD));
+    StartGame(LOGIN_SCENE);
+    mPlayer->Click(LOG_IN.x, LOG_IN.y);
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 1", SETTLE_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("login_form");
+    TypeInto(LOGIN_NAME, "Clover");
+    TypeInto(LOGIN_PASSWORD, PASSWORD);
+    mPlayer->Key("Return");
+    ASSERT_TRUE(mPlayer->WaitForLine("login: state 4", LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("confirm_robot");
+    mPlayer->Click(RIDE_COLOURS.x, RIDE_COLOURS.y);
+    const uint32_t ride = PickColour(CONFIRM_STRIP_X, 0, "confirm_ride_colours");
+    mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
+    EXPECT_TRUE(mPlayer->WaitForLine("login: state 5", LOGIN_MS)) << Tail();
+    ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_confirmed");
+    mPlayer->Quit();
+
+    const Ref<UserVehicleValueObject> robot = StoredRobotOf("Clover");
+    ASSERT_TRUE(robot) << "no robot stored";
+    EXPECT_TRUE(HoldsColour(robot->ChassisColors(), ride))
+        << std::hex << "the ride's colour " << ride << " among" << Describe(robot->ChassisColors()) << " /"
+        << Describe(robot->WeaponColors());
+}
+
+/// With a desktop keyring of the test's own on a private session bus; runs only in the child that the next test
+/// starts there.
+class LoginProgramOnAKeyring : public LoginProgram {
+protected:
+    void SetUp() override {
+        if (!InPrivateSessionBus()) {
+            GTEST_SKIP() << "runs only inside LoginProgramTest.OnADesktopKeyring";
+        }
+        LoginProgram::SetUp();
+        if (HasFatalFailure() || IsSkipped()) {
+            return;
+        }
+        std::filesystem::create_directories(mRoot / "home");
+        mKeyring = std::make_unique<TestKeyringDaemon>(mRoot / "home");
+        ASSERT_TRUE(mKeyring->WaitUntilReady());
+    }
+    void TearDown() override {
+        const bool ran = mKeyring && !HasFailure();
+        LoginProgram::TearDown();
+        mKeyring.reset();
+        if (ran) {
+            MarkPrivateBusTestRan();
+        }
+    }
+
+    std::unique_ptr<TestKeyringDaemon> mKeyring;
+};
+
+TEST_F(LoginProgramOnAKeyring, ARestartLogsInByItselfWithTheRobot) {
+    StartGame(LOGIN_SCENE);
+    ShapeARobot();
+    TypeInto(NEW_NAME, "Marigold");
+    TypeInto(NEW_PASSWORD, PASSWORD);
+    mPlayer->Click(START.x, START.y);
+    ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_before_restart");
+    mPlayer->Quit();
+    EXPECT_FALSE(AnyFileHolds(mRoot / "player", PASSWORD)) << "the password is for the keyring alone";
+
+    StartGame("AutoLoginScene");
+    EXPECT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("lobby_automatic");
+    EXPECT_EQ(Tail().find("login: state"), std::string::npos) << "the valley was shown";
+}
+
+TEST(LoginProgramTest, OnADesktopKeyring) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "the child runs the keyring case itself";
+    }
+    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
+    }
+    EXPECT_TRUE(RunInPrivateSessionBus("LoginProgramOnAKeyring.*")) << "the keyring case failed (see above)";
+}
+
+}  // namespace
+}  // namespace tl::test
