@@ -1,6 +1,7 @@
 """The two forms of the login scene, which its HUD holds on the right of the valley: the login form (name,
 password, remember me, the country and the login button) and the new-account form beside the robot editor. Each
-lies in a container named after the form, placed where the form rests; the form slides it out to the side."""
+lies in a container named after the form, placed where the form rests; the form slides it out to the side. The
+password reset popup asks for the account's name and e-mail address in the forms' look."""
 from compiler.interface import builders, theme
 
 FORM_WIDTH = 380
@@ -57,6 +58,7 @@ def _labelled_entry(name: str, prefix: str, label_key: str, placeholder_key: str
 
 
 BACK_WIDTH = 120
+RESET_HEIGHT = 32
 
 
 def _button_pair(prefix: str, back: str, confirm: str, confirm_key: str, y: float) -> list:
@@ -87,8 +89,9 @@ def login_panel() -> dict:
                       align="left"),
         builders.button("login_account_flag_button", "KT_LOGIN_COUNTRY", FORM_WIDTH - theme.SPACE_XL - 124,
                         country_top, 124, 44, role="neutral", size=theme.SMALL_SIZE + 2),
-        builders.button("reset_password_button", "KT_LOGIN_FORGOT_PASSWORD", theme.SPACE_XL, remember_top, inner,
-                        36, role="neutral", size=theme.SMALL_SIZE) | {"visible": False},
+        # A small link between the country and the form's buttons.
+        builders.button("reset_password_button", "KT_LOGIN_FORGOT_PASSWORD", theme.SPACE_XL, country_top + 48, inner,
+                        RESET_HEIGHT, role="neutral", size=theme.SMALL_SIZE) | {"visible": False},
         *_button_pair("login", "login_top_part_cancel_button", "login_top_part_login_button", "KT_LOGIN_BUTTON",
                       button_y),
     ]
@@ -118,6 +121,31 @@ def create_account_panel() -> dict:
     ]
     return {"name": "login_hud_create_account_panel", "children": [
         builders.container("create_account_container", FORM_X, FORM_Y, children, rightDock=-theme.SPACE_XL)]}
+
+
+def reset_password_popup() -> dict:
+    height = 470
+    inner = FORM_WIDTH - 2 * theme.SPACE_XL
+    message_top = BAND + theme.SPACE_M
+    name_top = message_top + 3 * 24 + theme.SPACE_S
+    email_top = name_top + LABEL_HEIGHT + ENTRY_HEIGHT + theme.SPACE_M
+    button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
+    children = _frame("reset_password", "KT_RESET_PASSWORD_TITLE", height, theme.SKY) + [
+        builders.text("reset_password_message", "KT_RESET_PASSWORD_MESSAGE", theme.SPACE_XL, message_top, inner,
+                      size=theme.SMALL_SIZE, colour=theme.INK_SOFT, lines=3),
+        builders.text("reset_password_name_label", "KT_LOGIN_NAME_LABEL", theme.SPACE_XL, name_top, inner,
+                      font=theme.BODY_BOLD_FONT, align="left"),
+        *_entry("reset_password_name_input_text", theme.SPACE_XL, name_top + LABEL_HEIGHT + theme.SPACE_XS, inner,
+                "KT_LOGIN_NAME_HINT"),
+        builders.text("reset_password_email_label", "KT_RESET_PASSWORD_EMAIL_LABEL", theme.SPACE_XL, email_top, inner,
+                      font=theme.BODY_BOLD_FONT, align="left"),
+        # The e-mail popups' entry name, which their common base looks for.
+        *_entry("parent_email_input_text", theme.SPACE_XL, email_top + LABEL_HEIGHT + theme.SPACE_XS, inner,
+                "KT_RESET_PASSWORD_EMAIL_HINT"),
+        *_button_pair("reset_password", "reset_password_cancel_button", "confirm_button", "KT_RESET_PASSWORD_BUTTON",
+                      button_y),
+    ]
+    return {"name": "reset_password_popup", "forceWidth": FORM_WIDTH, "forceHeight": height, "children": children}
 
 
 TAG_WIDTH = 220
@@ -171,4 +199,5 @@ def layouts() -> dict:
         "jsonsprite.login.hud.login_hud_login_panel_json_sprite": login_panel(),
         "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite": create_account_panel(),
         "jsonsprite.login.active_user_name_tooltip_json_sprite": active_user_name_tooltip(),
+        "jsonsprite.login.reset_password_popup_json_sprite": reset_password_popup(),
     }

@@ -12,6 +12,7 @@
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/popups/DropDownBasePopup.h"
 #include "client/commonui/popups/PopupCallbackHolder.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -20,6 +21,7 @@
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
 #include "client/game/scenes/login/ui/LoginUserLoginDisplayer.h"
+#include "client/game/scenes/login/ui/ResetPasswordPopup.h"
 #include "client/layout/PackFixture.h"
 #include "client/loginchain/LoginBackendWorld.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
@@ -38,6 +40,7 @@
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/social/MingleronHandler.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/storage/LoginHelper.h"
@@ -152,9 +155,10 @@ protected:
         return form;
     }
 
-    /// A tap in the middle of a component.
-    void tapOn(const std::string& name) {
-        Ref<DisplayObject> target = mLayout->GetComponentByName<DisplayObject>(name);
+    /// A tap in the middle of a component of the form, or of another layout on the screen.
+    void tapOn(const std::string& name, const Ref<DynamicSprite>& layout = nullptr) {
+        Ref<DisplayObject> target =
+            (layout ? layout : Ref<DynamicSprite>(mLayout))->GetComponentByName<DisplayObject>(name);
         ASSERT_TRUE(target) << name;
         const Rectangle bounds = target->getBounds(nullptr);
         tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
@@ -322,6 +326,74 @@ TEST_P(LoginFormsScenario, AWrongPasswordIsSaidUnderTheNameAndTheFormStaysUsable
     form->passwordTextfield()->setText("");
     fillIn("login_top_part_password_text_input", PASSWORD);
     EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+}
+
+TEST_P(LoginFormsScenario, TheForgottenPasswordPopupTakesTheNameAndAddressAndSaysWhetherALinkWasSent) {
+    SignUpAt(sBackend->base(), "Juniper", PASSWORD);
+    preloadPanel(ResetPasswordPopup::LAYOUT);
+    CatalogsModel::pGameParameters->pEmailValidationEnabled = true;
+    Ref<LoginUserLoginDisplayer> form = openForm<LoginUserLoginDisplayer>(LOGIN_PANEL);
+    CatalogsModel::pGameParameters->pEmailValidationEnabled = false;
+    auto topPopup = [] {
+        return PopupManager::GetInstance()->GetCurrent();
+    };
+    auto openReset = [&] {
+        tapOn("reset_password_button");
+        EXPECT_TRUE(stepUntil([&] {
+            const Ref<ResetPasswordPopup> popup = As<ResetPasswordPopup>(topPopup());
+            return popup && popup->pIsLoaded;
+        }));
+        frames(30);
+        return As<ResetPasswordPopup>(topPopup());
+    };
+    auto confirmButton = [](const Ref<ResetPasswordPopup>& popup) {
+        return popup->GetComponentByName<BaseButton>("confirm_button");
+    };
+    auto saysNext = [&](const char* key) {
+        return stepUntil(
+            [&] {
+                const Ref<BasePopup> shown = topPopup();
+                return As<SimpleTextPopup>(shown) &&
+                       shown->pParams.get(SimpleTextPopup::PARAM_MESSAGE).asText() == localize(key);
+            },
+            LOGIN_FRAMES);
+    };
+
+    fillIn("login_top_part_user_name_text_input", "Juniper");
+    Ref<ResetPasswordPopup> popup = openReset();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->GetComponentByName<SmartInputText>("reset_password_name_input_text")->text().value_or(""),
+              "Juniper")
+        << "the form's name comes along";
+    EXPECT_FALSE(confirmButton(popup)->enabled()) << "no address yet";
+    tapOn("parent_email_input_text", popup);
+    type("juniper@example.com");
+    frame();
+    EXPECT_TRUE(confirmButton(popup)->enabled());
+    save("login_reset_password");
+    tapOn("confirm_button", popup);
+    EXPECT_TRUE(saysNext("KT_RESET_PASSWORD_REFUSED")) << "the account has no address yet";
+    EXPECT_TRUE(popup->parent()) << "the popup stays for another try";
+    topPopup()->CloseMe(true);
+    popup->CloseMe(true);
+    frames(30);
+
+    // Once the account has that address, a link goes to it.
+    fillIn("login_top_part_password_text_input", PASSWORD);
+    ASSERT_TRUE(waitForLogin()) << form->nameError()->text();
+    bool mailSet = false;
+    MingleronHandler::Current()->SetUserMail("juniper@example.com", true,
+                                             Callback<void()>([&mailSet] { mailSet = true; }), nullptr);
+    ASSERT_TRUE(stepUntil([&mailSet] { return mailSet; }));
+    popup = openReset();
+    ASSERT_TRUE(popup);
+    tapOn("parent_email_input_text", popup);
+    type("Juniper@Example.com");
+    frame();
+    tapOn("confirm_button", popup);
+    EXPECT_TRUE(saysNext("KT_RESET_PASSWORD_SENT"));
+    EXPECT_TRUE(stepUntil([&popup] { return !popup->parent(); }))
+        << "the reset popup closes once the link is on its way";
 }
 
 TEST_P(LoginFormsScenario, TheFlagButtonOffersTheCountriesAndAChoiceSwitchesTheFormsCountry) {

@@ -31,6 +31,7 @@
 #include "client/game/scenes/login/states/LoginStateNewUserIntro.h"
 #include "client/game/scenes/login/states/LoginStatePresentation.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
+#include "client/game/scenes/login/ui/ResetPasswordPopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/managers/localization/LocaleEntry.h"
@@ -94,6 +95,7 @@ constexpr double FLIGHT_LOOK_AHEAD = 100;
 /// pictures, the robot and effect files and the sounds of its cut-scene. Seasonal files are added in code.
 constexpr const char* PRELOADED[] = {
     "jsonsprite.login.anchor_message_tooltip_json_sprite",
+    ResetPasswordPopup::LAYOUT,
     "big_asset.tarnivox_medium_logo",
     "big_asset.sunrays_asset",
     "vehicle.shadow_robot_01",

@@ -14,6 +14,7 @@
 #include "client/game/scenes/login/processes/ProcessLoginAccount.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
+#include "client/game/scenes/login/ui/ResetPasswordPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -174,7 +175,8 @@ void LoginUserLoginDisplayer::onBack(const Ref<BaseButton>&) {
 }
 
 void LoginUserLoginDisplayer::onResetButton(const Ref<BaseButton>&) {
-    NotBuiltYet("the password reset popup");
+    ResetPasswordPopup::Open(mNameInput ? mNameInput->text().value_or("") : std::string(),
+                             LoginHelper::pCountryPossibility.value_or(""));
 }
 
 void LoginUserLoginDisplayer::onNameAction(Ref<SmartInputText>) {
