@@ -180,7 +180,7 @@ int32_t ContentStorage::GetSize(const std::string& path) {
 }
 
 bool ContentStorage::HasFile(const std::string& path) {
-    return sStorage->HasFile(path);
+    return sStorage && sStorage->HasFile(path);
 }
 
 void ContentStorage::UpdateContent(const std::string& path, Bytes content, const Callback<void()>& callback) {
