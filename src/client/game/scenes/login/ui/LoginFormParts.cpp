@@ -5,10 +5,12 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
 #include "client/managers/localization/Localize.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -79,6 +81,77 @@ void FlagDisplayer::ShowFlag(const std::string& countryCode) {
 
 std::string FlagDisplayer::CountryName(const std::string& countryCode) {
     return localize(LoginBaseDisplayer::COUNTRY_PREFIX + Text::ToUpper(countryCode));
+}
+
+LoginFormFields::LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const std::string& nameInput,
+                                 const std::string& nameBubble, const std::string& passwordInput,
+                                 const std::string& passwordBubble) {
+    if (!layout) {
+        return;
+    }
+    mNameInput = layout->GetComponentByName<SmartInputText>(nameInput);
+    mPasswordInput = layout->GetComponentByName<SmartInputText>(passwordInput);
+    if (mPasswordInput) {
+        mPasswordInput->setDisplayAsPassword(true);
+    }
+    mNameError =
+        New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>(nameBubble + "_error_container"),
+                                  layout->GetComponentByName<TextField>(nameBubble + "_error_message"), mNameInput);
+    mPasswordError = New<ErrorBubbleDisplayer>(
+        layout->GetComponentByName<DisplayObject>(passwordBubble + "_error_container"),
+        layout->GetComponentByName<TextField>(passwordBubble + "_error_message"), mPasswordInput);
+}
+
+std::string LoginFormFields::typedName() const {
+    return mNameInput ? mNameInput->text().value_or("") : std::string();
+}
+
+std::string LoginFormFields::typedPassword() const {
+    return mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
+}
+
+void LoginFormFields::Fill(const std::string& name, const std::string& password) {
+    if (mNameInput) {
+        mNameInput->setText(name);
+    }
+    if (mPasswordInput) {
+        mPasswordInput->setText(password);
+    }
+}
+
+void LoginFormFields::SubscribeActions(bool on, const ActionHandler& nameAction, const ActionHandler& passwordAction) {
+    for (const auto& [input, handler] :
+         {std::pair{mNameInput, nameAction}, std::pair{mPasswordInput, passwordAction}}) {
+        if (input && on) {
+            input->inputActionSignal()->add(handler);
+        } else if (input) {
+            input->inputActionSignal()->remove(handler);
+        }
+    }
+}
+
+void LoginFormFields::Update(double time, double deltaTime) {
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Update(time, deltaTime);
+        }
+    }
+}
+
+void LoginFormFields::Dispose() {
+    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
+        if (bubble) {
+            bubble->Dispose();
+        }
+    }
+}
+
+void SubscribeTaps(const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler, bool on) {
+    if (button && on) {
+        button->triggeredSignal()->add(handler);
+    } else if (button) {
+        button->triggeredSignal()->remove(handler);
+    }
 }
 
 }  // namespace tl

@@ -7,8 +7,10 @@
 
 namespace tl {
 
+class BaseButton;
 class DisplayObject;
 class DynamicImage;
+class PlovetteJSONSprite;
 class SmartInputText;
 class TextField;
 
@@ -51,5 +53,38 @@ private:
     Ref<DynamicImage> mIcon;
     Ref<TextField> mText;
 };
+
+/// The name and password fields of a login form with the bubble under each: the entries are found in the form's
+/// layout by their names, and a bubble by its prefix + "_error_container" and "_error_message". The password entry
+/// shows dots.
+class LoginFormFields final : public virtual Object {
+public:
+    using ActionHandler = Callback<void(Ref<SmartInputText>)>;
+
+    LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const std::string& nameInput, const std::string& nameBubble,
+                    const std::string& passwordInput, const std::string& passwordBubble);
+
+    const Ref<SmartInputText>& nameInput() const { return mNameInput; }
+    const Ref<SmartInputText>& passwordInput() const { return mPasswordInput; }
+    const Ref<ErrorBubbleDisplayer>& nameError() const { return mNameError; }
+    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mPasswordError; }
+    std::string typedName() const;
+    std::string typedPassword() const;
+    void Fill(const std::string& name, const std::string& password);
+
+    /// Connects the entries' action keys to the form's handlers, or disconnects them.
+    void SubscribeActions(bool on, const ActionHandler& nameAction, const ActionHandler& passwordAction);
+    void Update(double time, double deltaTime);
+    void Dispose();
+
+private:
+    Ref<SmartInputText> mNameInput;
+    Ref<SmartInputText> mPasswordInput;
+    Ref<ErrorBubbleDisplayer> mNameError;
+    Ref<ErrorBubbleDisplayer> mPasswordError;
+};
+
+/// Connects a button's taps to a handler, or disconnects them; a missing button is left alone.
+void SubscribeTaps(const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler, bool on);
 
 }  // namespace tl

@@ -46,12 +46,14 @@ std::string RefusalOf(const Ref<RestError>& error) {
 
 LoginNewAccountDisplayer::LoginNewAccountDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
                                                    const Ref<PlovetteJSONSprite>& layout)
-    : LoginBaseDisplayer(scene, state) {
+    : LoginBaseDisplayer(scene, state),
+      mFields(New<LoginFormFields>(layout, "create_account_user_name_text_input", "create_account_name",
+                                   "create_account_password_text_input", "create_account_password")) {
     findComponents(layout);
 }
 
 void LoginNewAccountDisplayer::OnConstructed() {
-    setForm(mContainer, {mNameInput, mPasswordInput});
+    setForm(mContainer, {mFields->nameInput(), mFields->passwordInput()});
     if (mRememberBox) {
         mRememberBox->setLabel(REMEMBER_LABEL);
         mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
@@ -69,38 +71,13 @@ void LoginNewAccountDisplayer::findComponents(const Ref<PlovetteJSONSprite>& lay
     mBackButton = layout->GetComponentByName<BaseButton>("create_account_cancel_button");
     mConfirmButton = layout->GetComponentByName<BaseButton>("create_account_confirm_button");
     mRememberBox = layout->GetComponentByName<BaseCheckBox>("create_account_save_password_checkbox");
-    mNameInput = layout->GetComponentByName<SmartInputText>("create_account_user_name_text_input");
-    mPasswordInput = layout->GetComponentByName<SmartInputText>("create_account_password_text_input");
-    if (mPasswordInput) {
-        mPasswordInput->setDisplayAsPassword(true);
-    }
-    mNameError = New<ErrorBubbleDisplayer>(
-        layout->GetComponentByName<DisplayObject>("create_account_name_error_container"),
-        layout->GetComponentByName<TextField>("create_account_name_error_message"), mNameInput);
-    mPasswordError = New<ErrorBubbleDisplayer>(
-        layout->GetComponentByName<DisplayObject>("create_account_password_error_container"),
-        layout->GetComponentByName<TextField>("create_account_password_error_message"), mPasswordInput);
 }
 
 void LoginNewAccountDisplayer::subscribe(bool on) {
-    const auto toggle = [on](const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler) {
-        if (button && on) {
-            button->triggeredSignal()->add(handler);
-        } else if (button) {
-            button->triggeredSignal()->remove(handler);
-        }
-    };
-    toggle(mBackButton, Bind(this, &LoginNewAccountDisplayer::onBack));
-    toggle(mConfirmButton, Bind(this, &LoginNewAccountDisplayer::onConfirm));
-    const auto action = [on](const Ref<SmartInputText>& input, const Callback<void(Ref<SmartInputText>)>& handler) {
-        if (input && on) {
-            input->inputActionSignal()->add(handler);
-        } else if (input) {
-            input->inputActionSignal()->remove(handler);
-        }
-    };
-    action(mNameInput, Bind(this, &LoginNewAccountDisplayer::onNameAction));
-    action(mPasswordInput, Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
+    SubscribeTaps(mBackButton, Bind(this, &LoginNewAccountDisplayer::onBack), on);
+    SubscribeTaps(mConfirmButton, Bind(this, &LoginNewAccountDisplayer::onConfirm), on);
+    mFields->SubscribeActions(on, Bind(this, &LoginNewAccountDisplayer::onNameAction),
+                              Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
 }
 
 void LoginNewAccountDisplayer::Enter() {
@@ -117,11 +94,7 @@ void LoginNewAccountDisplayer::OnUpdate(double time, double deltaTime) {
     if (sliding()) {
         refreshInputPositions();
     }
-    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
-        if (bubble) {
-            bubble->Update(time, deltaTime);
-        }
-    }
+    mFields->Update(time, deltaTime);
 }
 
 void LoginNewAccountDisplayer::onBack(const Ref<BaseButton>&) {
@@ -135,8 +108,8 @@ void LoginNewAccountDisplayer::onConfirm(const Ref<BaseButton>&) {
 }
 
 void LoginNewAccountDisplayer::onNameAction(Ref<SmartInputText>) {
-    if (mPasswordInput) {
-        mPasswordInput->AssignFocus();
+    if (const Ref<SmartInputText>& password = mFields->passwordInput()) {
+        password->AssignFocus();
     }
 }
 
@@ -149,14 +122,14 @@ void LoginNewAccountDisplayer::Submit() {
     if (mWaiting || !GameIsAvailable(country)) {
         return;
     }
-    const std::string name = mNameInput ? mNameInput->text().value_or("") : std::string();
-    const std::string password = mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
+    const std::string name = mFields->typedName();
+    const std::string password = mFields->typedPassword();
     if (name.empty()) {
-        mNameError->ShowError(localize(EMPTY_NAME));
+        mFields->nameError()->ShowError(localize(EMPTY_NAME));
         return;
     }
     if (password.size() < MIN_PASSWORD_BYTES) {
-        mPasswordError->ShowError(localize(PASSWORD_RULE));
+        mFields->passwordError()->ShowError(localize(PASSWORD_RULE));
         return;
     }
     if (mRememberBox) {
@@ -215,7 +188,7 @@ void LoginNewAccountDisplayer::onCreationRefused(const Ref<RestError>& error) {
     mWaiting = false;
     NativeDialogController::HideSpinner();
     if (RefusalOf(error) == PASSWORD_REFUSED) {
-        mPasswordError->ShowError(localize(PASSWORD_RULE));
+        mFields->passwordError()->ShowError(localize(PASSWORD_RULE));
         return;
     }
     showError(CreationErrorOf(error));
@@ -265,11 +238,11 @@ void LoginNewAccountDisplayer::onLoginFailed(const Ref<ServerError>& error) {
 void LoginNewAccountDisplayer::onRobotNotSaved(const Ref<ServerError>&) {
     mWaiting = false;
     NativeDialogController::HideSpinner();
-    mNameError->ShowError(localize(ROBOT_NOT_SAVED));
+    mFields->nameError()->ShowError(localize(ROBOT_NOT_SAVED));
 }
 
 void LoginNewAccountDisplayer::showError(const Ref<ServerError>& error) {
-    mNameError->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
+    mFields->nameError()->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
 }
 
 void LoginNewAccountDisplayer::Dispose() {
@@ -277,11 +250,7 @@ void LoginNewAccountDisplayer::Dispose() {
     if (Ref<ProcessQueue> queue = std::exchange(mLoginQueue, nullptr)) {
         queue->Dispose();
     }
-    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
-        if (bubble) {
-            bubble->Dispose();
-        }
-    }
+    mFields->Dispose();
     mCreatedPassword.clear();
     LoginBaseDisplayer::Dispose();
 }

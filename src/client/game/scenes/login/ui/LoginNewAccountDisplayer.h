@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
 
 namespace tl {
 
@@ -38,10 +39,10 @@ public:
     /// The error of a refused platform login creation.
     static Ref<ServerError> CreationErrorOf(const Ref<RestError>& error);
 
-    const Ref<SmartInputText>& userNameTextfield() const { return mNameInput; }
-    const Ref<SmartInputText>& passwordTextfield() const { return mPasswordInput; }
-    const Ref<ErrorBubbleDisplayer>& nameError() const { return mNameError; }
-    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mPasswordError; }
+    const Ref<SmartInputText>& userNameTextfield() const { return mFields->nameInput(); }
+    const Ref<SmartInputText>& passwordTextfield() const { return mFields->passwordInput(); }
+    const Ref<ErrorBubbleDisplayer>& nameError() const { return mFields->nameError(); }
+    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mFields->passwordError(); }
 
 protected:
     void OnUpdate(double time, double deltaTime) override;
@@ -66,10 +67,7 @@ private:
     Ref<BaseButton> mBackButton;
     Ref<BaseButton> mConfirmButton;
     Ref<BaseCheckBox> mRememberBox;
-    Ref<SmartInputText> mNameInput;
-    Ref<SmartInputText> mPasswordInput;
-    Ref<ErrorBubbleDisplayer> mNameError;
-    Ref<ErrorBubbleDisplayer> mPasswordError;
+    Ref<LoginFormFields> mFields;
     Ref<ProcessQueue> mLoginQueue;
     /// The platform login made by this form, so that a later try does not make it again.
     std::optional<std::string> mCreatedName;

@@ -38,24 +38,21 @@ constexpr const char* SPANISH_SITE = "es";
 
 LoginUserLoginDisplayer::LoginUserLoginDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
                                                  const Ref<PlovetteJSONSprite>& layout)
-    : LoginBaseDisplayer(scene, state) {
+    : LoginBaseDisplayer(scene, state),
+      mFields(New<LoginFormFields>(layout, "login_top_part_user_name_text_input", "login_name",
+                                   "login_top_part_password_text_input", "login_password")) {
     findComponents(layout);
 }
 
 void LoginUserLoginDisplayer::OnConstructed() {
-    setForm(mContainer, {mNameInput, mPasswordInput});
+    setForm(mContainer, {mFields->nameInput(), mFields->passwordInput()});
     // The form waits hidden until its state slides it in.
     if (mContainer) {
         mContainer->setVisible(false);
     }
     // The password comes from the keyring, where it is kept only while the choice to remember it was on.
     if (LoginHelper::pIsValidData) {
-        if (mNameInput) {
-            mNameInput->setText(LoginHelper::pUserName.value_or(""));
-        }
-        if (mPasswordInput) {
-            mPasswordInput->setText(LoginHelper::pUserPassword.value_or(""));
-        }
+        mFields->Fill(LoginHelper::pUserName.value_or(""), LoginHelper::pUserPassword.value_or(""));
     }
     if (mRememberBox) {
         mRememberBox->setLabel(REMEMBER_LABEL);
@@ -74,17 +71,6 @@ void LoginUserLoginDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layo
     mFlagButton = layout->GetComponentByName<BaseButton>("login_account_flag_button");
     mLogo = layout->GetComponentByName<DynamicImage>("login_with_dlv");
     mRememberBox = layout->GetComponentByName<BaseCheckBox>("save_password_checkbox");
-    mNameInput = layout->GetComponentByName<SmartInputText>("login_top_part_user_name_text_input");
-    mPasswordInput = layout->GetComponentByName<SmartInputText>("login_top_part_password_text_input");
-    if (mPasswordInput) {
-        mPasswordInput->setDisplayAsPassword(true);
-    }
-    mNameError =
-        New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>("login_name_error_container"),
-                                  layout->GetComponentByName<TextField>("login_name_error_message"), mNameInput);
-    mPasswordError = New<ErrorBubbleDisplayer>(
-        layout->GetComponentByName<DisplayObject>("login_password_error_container"),
-        layout->GetComponentByName<TextField>("login_password_error_message"), mPasswordInput);
     mFlag = New<FlagDisplayer>(layout->GetComponentByName<DynamicImage>("login_account_flag_icon"),
                                layout->GetComponentByName<TextField>("flag_text"));
 }
@@ -92,40 +78,15 @@ void LoginUserLoginDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layo
 void LoginUserLoginDisplayer::FillInfo(const std::string& userName, const std::string& country,
                                        const std::string& password) {
     UpdateLocalizedContent(country);
-    if (mNameInput) {
-        mNameInput->setText(userName);
-    }
-    if (mPasswordInput) {
-        mPasswordInput->setText(password);
-    }
+    mFields->Fill(userName, password);
 }
 
 void LoginUserLoginDisplayer::subscribe(bool on) {
-    const auto toggle = [on](const Ref<BaseButton>& button, const Callback<void(const Ref<BaseButton>&)>& handler) {
-        if (!button) {
-            return;
-        }
-        if (on) {
-            button->triggeredSignal()->add(handler);
-        } else {
-            button->triggeredSignal()->remove(handler);
-        }
-    };
-    toggle(mBackButton, Bind(this, &LoginUserLoginDisplayer::onBack));
-    toggle(mLoginButton, Bind(this, &LoginUserLoginDisplayer::onLoginButton));
-    toggle(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection));
-    const auto action = [on](const Ref<SmartInputText>& input, const Callback<void(Ref<SmartInputText>)>& handler) {
-        if (!input) {
-            return;
-        }
-        if (on) {
-            input->inputActionSignal()->add(handler);
-        } else {
-            input->inputActionSignal()->remove(handler);
-        }
-    };
-    action(mNameInput, Bind(this, &LoginUserLoginDisplayer::onNameAction));
-    action(mPasswordInput, Bind(this, &LoginUserLoginDisplayer::onPasswordAction));
+    SubscribeTaps(mBackButton, Bind(this, &LoginUserLoginDisplayer::onBack), on);
+    SubscribeTaps(mLoginButton, Bind(this, &LoginUserLoginDisplayer::onLoginButton), on);
+    SubscribeTaps(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection), on);
+    mFields->SubscribeActions(on, Bind(this, &LoginUserLoginDisplayer::onNameAction),
+                              Bind(this, &LoginUserLoginDisplayer::onPasswordAction));
 }
 
 void LoginUserLoginDisplayer::Enter() {
@@ -147,11 +108,7 @@ void LoginUserLoginDisplayer::OnUpdate(double time, double deltaTime) {
     if (sliding()) {
         refreshInputPositions();
     }
-    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
-        if (bubble) {
-            bubble->Update(time, deltaTime);
-        }
-    }
+    mFields->Update(time, deltaTime);
 }
 
 void LoginUserLoginDisplayer::OnUpdateLocalizedContent() {
@@ -175,13 +132,12 @@ void LoginUserLoginDisplayer::onBack(const Ref<BaseButton>&) {
 }
 
 void LoginUserLoginDisplayer::onResetButton(const Ref<BaseButton>&) {
-    ResetPasswordPopup::Open(mNameInput ? mNameInput->text().value_or("") : std::string(),
-                             LoginHelper::pCountryPossibility.value_or(""));
+    ResetPasswordPopup::Open(mFields->typedName(), LoginHelper::pCountryPossibility.value_or(""));
 }
 
 void LoginUserLoginDisplayer::onNameAction(Ref<SmartInputText>) {
-    if (mPasswordInput) {
-        mPasswordInput->AssignFocus();
+    if (const Ref<SmartInputText>& password = mFields->passwordInput()) {
+        password->AssignFocus();
     }
 }
 
@@ -199,14 +155,14 @@ void LoginUserLoginDisplayer::Login() {
         return;
     }
     // Only emptiness is judged here: a name of blanks goes to the server, which decides.
-    const std::string name = mNameInput ? mNameInput->text().value_or("") : std::string();
-    const std::string password = mPasswordInput ? mPasswordInput->text().value_or("") : std::string();
+    const std::string name = mFields->typedName();
+    const std::string password = mFields->typedPassword();
     if (name.empty()) {
-        mNameError->ShowError(localize(EMPTY_NAME));
+        mFields->nameError()->ShowError(localize(EMPTY_NAME));
         return;
     }
     if (password.empty()) {
-        mPasswordError->ShowError(localize(EMPTY_PASSWORD));
+        mFields->passwordError()->ShowError(localize(EMPTY_PASSWORD));
         return;
     }
     if (mRememberBox) {
@@ -247,7 +203,7 @@ void LoginUserLoginDisplayer::onLoginFailed(const Ref<ServerError>& error) {
     if (error == ServerError::UserLocked) {
         return;  // the moderation warning says it already
     }
-    mNameError->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
+    mFields->nameError()->ShowError(localize(error ? error->locale : ServerError::Unknown->locale));
 }
 
 void LoginUserLoginDisplayer::Dispose() {
@@ -258,11 +214,7 @@ void LoginUserLoginDisplayer::Dispose() {
     if (Ref<ProcessQueue> queue = std::exchange(mLoginQueue, nullptr)) {
         queue->Dispose();
     }
-    for (const Ref<ErrorBubbleDisplayer>& bubble : {mNameError, mPasswordError}) {
-        if (bubble) {
-            bubble->Dispose();
-        }
-    }
+    mFields->Dispose();
     LoginBaseDisplayer::Dispose();
 }
 

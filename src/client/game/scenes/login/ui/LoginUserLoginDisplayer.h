@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/game/scenes/login/ui/LoginBaseDisplayer.h"
+#include "client/game/scenes/login/ui/LoginFormParts.h"
 
 namespace tl {
 
@@ -30,8 +31,8 @@ public:
                             const Ref<PlovetteJSONSprite>& layout);
     void OnConstructed() override;
 
-    const Ref<SmartInputText>& userNameTextfield() const { return mNameInput; }
-    const Ref<SmartInputText>& passwordTextfield() const { return mPasswordInput; }
+    const Ref<SmartInputText>& userNameTextfield() const { return mFields->nameInput(); }
+    const Ref<SmartInputText>& passwordTextfield() const { return mFields->passwordInput(); }
     /// Applies the country, then fills both fields.
     void FillInfo(const std::string& userName, const std::string& country, const std::string& password);
     void Enter() override;
@@ -40,8 +41,8 @@ public:
 
     /// What the login button does; the action key of the password field does the same.
     void Login();
-    const Ref<ErrorBubbleDisplayer>& nameError() const { return mNameError; }
-    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mPasswordError; }
+    const Ref<ErrorBubbleDisplayer>& nameError() const { return mFields->nameError(); }
+    const Ref<ErrorBubbleDisplayer>& passwordError() const { return mFields->passwordError(); }
     /// The queue of the running login, null before the first and after the form's disposal.
     const Ref<ProcessQueue>& loginQueue() const { return mLoginQueue; }
 
@@ -69,10 +70,7 @@ private:
     Ref<BaseButton> mFlagButton;
     Ref<DynamicImage> mLogo;
     Ref<BaseCheckBox> mRememberBox;
-    Ref<SmartInputText> mNameInput;
-    Ref<SmartInputText> mPasswordInput;
-    Ref<ErrorBubbleDisplayer> mNameError;
-    Ref<ErrorBubbleDisplayer> mPasswordError;
+    Ref<LoginFormFields> mFields;
     Ref<FlagDisplayer> mFlag;
     Ref<ProcessQueue> mLoginQueue;
 };
