@@ -183,9 +183,7 @@ TEST_F(LoginSceneTest, AFirstSessionOpensAPortalThatTheRobotDrivesIntoBeforeTheG
     ASSERT_TRUE(intro);
     const Ref<DynamicMesh> portal = intro->portal();
     ASSERT_TRUE(portal);
-    const Vec3 portalAt =
-        scene->CellStandPoint(LoginStateNewUserIntro::PORTAL_CELL_X, LoginStateNewUserIntro::PORTAL_CELL_Y,
-                              LoginStateNewUserIntro::PORTAL_CELL_Z);
+    const Vec3 portalAt = scene->CellStandPoint(LoginStateNewUserIntro::PORTAL_CELL);
     Vec3 scale;
     world.frames(30);
     EXPECT_LT(portal->getScale(scale).x, 0.02) << "the portal waits a second";
@@ -262,7 +260,7 @@ TEST_F(KnownAccountsTest, SevenOfTenKnownAccountsStandOnTheTerraceWithTheRemembe
     for (size_t index = 0; index < row->robots().size(); ++index) {
         Vec3 at;
         row->robots()[index]->getPosition(at, false);
-        const Vec3 cell = scene->CellCorner(2 + static_cast<int32_t>(index), 17, 15);
+        const Vec3 cell = scene->CellCorner({2 + static_cast<int32_t>(index), 17, 15});
         EXPECT_NEAR(at.x, cell.x + halfCell + static_cast<double>(index) * halfCell, 0.01) << index;
         EXPECT_NEAR(at.z, cell.z + halfCell, 0.01) << index;
     }

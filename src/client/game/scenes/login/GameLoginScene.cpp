@@ -319,7 +319,7 @@ void GameLoginScene::setUpRobot() {
 }
 
 void GameLoginScene::placeRobot() {
-    const Vec3 at = CellStandPoint(ROBOT_CELL_X, ROBOT_CELL_Y, ROBOT_CELL_Z);
+    const Vec3 at = CellStandPoint(ROBOT_CELL);
     pMainUserRobot->setPosition(at.x, at.y, at.z);
     pMainUserRobot->setRotation(0, ROBOT_HEADING, 0);
 }
@@ -334,17 +334,17 @@ void GameLoginScene::OnChassisLoaded() {
     pMainUserRobot->RemoveAllWeapons();
 }
 
-Vec3 GameLoginScene::CellCorner(int32_t x, int32_t y, int32_t z) const {
+Vec3 GameLoginScene::CellCorner(const ArenaCell& cell) const {
     if (!pArena->pChunkManager) {
         return Vec3();
     }
     Vec3 corner;
-    pArena->pChunkManager->ToWorldPosition(x, y, z, &corner);
+    pArena->pChunkManager->ToWorldPosition(cell.x, cell.y, cell.z, &corner);
     return corner;
 }
 
-Vec3 GameLoginScene::CellStandPoint(int32_t x, int32_t y, int32_t z) const {
-    const Vec3 corner = CellCorner(x, y, z);
+Vec3 GameLoginScene::CellStandPoint(const ArenaCell& cell) const {
+    const Vec3 corner = CellCorner(cell);
     return Vec3(corner.x + HalfGridCell(), corner.y, corner.z + HalfGridCell());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/login/ArenaCell.h"
 
 namespace tl {
 
@@ -29,9 +30,7 @@ public:
     /// The length of a camera flight between two state views.
     static constexpr double CAMERA_FLIGHT_TIME = 1000;
     /// The stage cell of the robot on show, and its heading.
-    static constexpr int32_t ROBOT_CELL_X = 14;
-    static constexpr int32_t ROBOT_CELL_Y = 10;
-    static constexpr int32_t ROBOT_CELL_Z = 35;
+    static constexpr ArenaCell ROBOT_CELL{14, 10, 35};
     static constexpr double ROBOT_HEADING = -37;
     static constexpr double EDITOR_SLIDE_MS = 250;
     /// How far left of its place the hidden editor waits, times the screen's smaller scale.
@@ -65,9 +64,9 @@ public:
     void HideEditor();
 
     /// The lower corner of an arena cell in the scene.
-    Vec3 CellCorner(int32_t x, int32_t y, int32_t z) const;
+    Vec3 CellCorner(const ArenaCell& cell) const;
     /// Where a robot stands on an arena cell: its corner plus half a cell in x and z.
-    Vec3 CellStandPoint(int32_t x, int32_t y, int32_t z) const;
+    Vec3 CellStandPoint(const ArenaCell& cell) const;
     double HalfGridCell() const;
 
     /// True while the first state is entered during preparation: moves jump to their end without sound.

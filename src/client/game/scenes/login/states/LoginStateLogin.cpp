@@ -33,7 +33,7 @@ void LoginStateLogin::setUpAnchorCharacter(GameLoginScene& owner) {
         return;
     }
     mAnchorCharacter->AddBodyBehaviors();
-    const Vec3 at = owner.CellStandPoint(ANCHOR_CELL_X, ANCHOR_CELL_Y, ANCHOR_CELL_Z);
+    const Vec3 at = owner.CellStandPoint(ANCHOR_CELL);
     mAnchorCharacter->setPosition(at.x, at.y, at.z);
     mAnchorCharacter->pPosition.init(at.x, at.y, at.z);
     // Turned towards the form's camera, in the horizontal plane.

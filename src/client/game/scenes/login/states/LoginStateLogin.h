@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/game/scenes/login/ArenaCell.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
 
 namespace tl {
@@ -14,9 +15,7 @@ public:
     static inline const Vec3 CAMERA_POSITION{175, 299, 398};
     static inline const Vec3 CAMERA_LOOK_AT{224, 286, 350};
     /// The terrace cell where the guide stands.
-    static constexpr int32_t ANCHOR_CELL_X = 5;
-    static constexpr int32_t ANCHOR_CELL_Y = 17;
-    static constexpr int32_t ANCHOR_CELL_Z = 14;
+    static constexpr ArenaCell ANCHOR_CELL{5, 17, 14};
     /// The robot of the character Vuz, as the factory numbers the characters.
     static constexpr int32_t VUZ_CHARACTER = 4;
 

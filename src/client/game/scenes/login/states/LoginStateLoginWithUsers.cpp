@@ -107,7 +107,7 @@ void LoginStateLoginWithUsers::placeRow(GameLoginScene& owner) {
     const double halfCell = owner.HalfGridCell();
     for (size_t index = 0; index < mRobots.size(); ++index) {
         const Ref<RobotAvatar>& robot = mRobots[index];
-        const Vec3 cell = owner.CellCorner(ROW_CELL_X - half + static_cast<int32_t>(index), ROW_CELL_Y, ROW_CELL_Z);
+        const Vec3 cell = owner.CellCorner({ROW_CELL.x - half + static_cast<int32_t>(index), ROW_CELL.y, ROW_CELL.z});
         // Each robot stands half a cell further along than its own cell, so neighbours are a cell and a half apart.
         const double x = cell.x + halfCell + static_cast<double>(index) * halfCell;
         const double z = cell.z + halfCell;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "client/game/scenes/login/ArenaCell.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
 
 namespace tl {
@@ -23,9 +24,7 @@ public:
     static inline const Vec3 HOME_CAMERA_POSITION{215, 288, 438};
     static inline const Vec3 HOME_CAMERA_LOOK_AT{215, 275, 322};
     /// The terrace cell in the middle of the row.
-    static constexpr int32_t ROW_CELL_X = 5;
-    static constexpr int32_t ROW_CELL_Y = 17;
-    static constexpr int32_t ROW_CELL_Z = 15;
+    static constexpr ArenaCell ROW_CELL{5, 17, 15};
     /// How far the camera slides per screen point of drag.
     static constexpr double DRAG_FACTOR = 0.1;
     /// The robots of the row face this far towards the camera side.

@@ -50,7 +50,7 @@ void LoginStateNewUserIntro::startCutScene(GameLoginScene& owner) {
     if (owner.pHud) {
         owner.pHud->ShowWelcomeTitle();
     }
-    const Vec3 portalAt = owner.CellStandPoint(PORTAL_CELL_X, PORTAL_CELL_Y, PORTAL_CELL_Z);
+    const Vec3 portalAt = owner.CellStandPoint(PORTAL_CELL);
     buildPortal(owner, portalAt);
 
     mQueue = New<ProcessQueue>();

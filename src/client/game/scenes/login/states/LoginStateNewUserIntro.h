@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/game/scenes/login/ArenaCell.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
 
 namespace tl {
@@ -20,9 +21,7 @@ public:
     static constexpr const char* PORTAL_MESH = "portal_mesh";
     static constexpr int32_t PORTAL_LAYER = 12;
     /// The portal opens five cells in front of the robot's stage.
-    static constexpr int32_t PORTAL_CELL_X = 14;
-    static constexpr int32_t PORTAL_CELL_Y = 10;
-    static constexpr int32_t PORTAL_CELL_Z = 30;
+    static constexpr ArenaCell PORTAL_CELL{14, 10, 30};
     static constexpr double PORTAL_START_SCALE = 0.01;
     static constexpr double FIRST_WAIT_MS = 1000;
     static constexpr double TURN_MS = 500;
