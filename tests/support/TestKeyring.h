@@ -25,6 +25,9 @@ private:
     std::filesystem::path mControl;
 };
 
+/// Whether any file below `folder` holds `text`: where a secret must not be kept. A missing folder holds nothing.
+bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text);
+
 /// Whether a program can be started by name.
 bool ProgramOnPath(const char* program);
 

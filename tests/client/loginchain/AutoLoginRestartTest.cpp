@@ -34,22 +34,6 @@ namespace {
 constexpr const char* NAME = "Marigold";
 constexpr const char* PASSWORD = "sesame-marigold-5";
 
-bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text) {
-    if (!std::filesystem::exists(folder)) {
-        return false;
-    }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (content.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 Ref<BaseScene> MakeStandIn(const Value& params) {
     return New<TestEmptyScene>(params);
 }
@@ -118,7 +102,7 @@ public:
         return manager->currentScene();
     }
 
-    bool StoredAnywhere(const std::string& secret) const { return AnyFileHolds(world.root(), secret); }
+    bool StoredAnywhere(const std::string& secret) const { return test::AnyFileHolds(world.root(), secret); }
 
     test::LoginBackendWorld world;
 };

@@ -33,19 +33,6 @@
 namespace tl {
 namespace {
 
-bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (content.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 /// A desktop session with its own keyring, private files and a bound stage; runs only in the child process.
 class KeptSecrets : public ::testing::Test {
 protected:
@@ -108,8 +95,8 @@ TEST_F(KeptSecrets, TheDesktopKeepsThePasswordAndTokenOnlyInTheKeyring) {
     describe("Linux");
     LoginHelper::pRememberPasswordChecked = true;
     LoginHelper::SetLoginData("robo", "pass-7f3e", "ca", "profile-1", "token-9c2a");
-    EXPECT_FALSE(AnyFileHolds(mPrivate, "pass-7f3e"));
-    EXPECT_FALSE(AnyFileHolds(mPrivate, "token-9c2a"));
+    EXPECT_FALSE(test::AnyFileHolds(mPrivate, "pass-7f3e"));
+    EXPECT_FALSE(test::AnyFileHolds(mPrivate, "token-9c2a"));
     LocalStore::ForgetOpened();
     LoginHelper::pUserPassword.reset();
     LoginHelper::pRefreshToken.clear();
@@ -135,7 +122,7 @@ TEST_F(KeptSecrets, TheActiveUsersKeepTheirRefreshTokensOnlyInTheKeyring) {
     ASSERT_EQ(model->GetUsers().size(), 1u);
     ASSERT_TRUE(model->GetUserByName("ROBO", "dk"));
     EXPECT_EQ(model->GetUserByName("robo", "dk")->RefreshToken.value_or(""), "token-41ab");
-    EXPECT_FALSE(AnyFileHolds(group, "token-41ab")) << "the shared list or its backup kept the token";
+    EXPECT_FALSE(test::AnyFileHolds(group, "token-41ab")) << "the shared list or its backup kept the token";
     EXPECT_EQ(Keyring::Lookup(CrossProductDataModel::RefreshTokenItem("p-1")).secret, "token-41ab");
 
     // The signed-in player goes to the head; the known one keeps its token from the keyring.
@@ -157,7 +144,7 @@ TEST_F(KeptSecrets, TheActiveUsersKeepTheirRefreshTokensOnlyInTheKeyring) {
     EXPECT_EQ(again->GetUsers()[0]->LastApp, "VMR");
     EXPECT_EQ(again->GetUsers()[0]->RefreshToken.value_or(""), "token-41ab");
     EXPECT_EQ(again->GetUsers()[1]->Country, "se");
-    EXPECT_FALSE(AnyFileHolds(group, "token-41ab"));
+    EXPECT_FALSE(test::AnyFileHolds(group, "token-41ab"));
     Keyring::Erase(CrossProductDataModel::RefreshTokenItem("p-1"));
     NativeApplicationController::Reset();
 }

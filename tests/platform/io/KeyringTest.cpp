@@ -13,19 +13,6 @@
 namespace tl {
 namespace {
 
-bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (content.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 TEST(KeyringTest, WithNoKeyringNothingSecretIsRemembered) {
     // A session bus that does not exist: the test never touches the keyring of whoever runs it.
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tessaloom-test-bus", 1);
@@ -39,10 +26,10 @@ TEST(KeyringTest, WithNoKeyringNothingSecretIsRemembered) {
     EXPECT_TRUE(lookup.secret.empty());
     EXPECT_EQ(Keyring::Erase("login"), KeyringResult::NoKeyring);
 
-    EXPECT_FALSE(AnyFileHolds(folder.path(), secret));
+    EXPECT_FALSE(test::AnyFileHolds(folder.path(), secret));
     const char* home = std::getenv("HOME");
     if (home && std::filesystem::is_directory(std::filesystem::path(home) / ".local/share/tessaloom")) {
-        EXPECT_FALSE(AnyFileHolds(std::filesystem::path(home) / ".local/share/tessaloom", secret));
+        EXPECT_FALSE(test::AnyFileHolds(std::filesystem::path(home) / ".local/share/tessaloom", secret));
     }
 }
 
@@ -69,7 +56,8 @@ TEST(KeyringServiceTest, RemembersFindsAndForgetsASecret) {
     EXPECT_EQ(Keyring::Lookup("login").result, KeyringResult::NotFound);
     EXPECT_EQ(Keyring::Erase("login"), KeyringResult::NotFound);
     EXPECT_EQ(Keyring::Lookup("other").secret, "another secret");
-    EXPECT_FALSE(AnyFileHolds(home.path(), "another secret")) << "the keyring's file holds the secret in the clear";
+    EXPECT_FALSE(test::AnyFileHolds(home.path(), "another secret"))
+        << "the keyring's file holds the secret in the clear";
     test::MarkPrivateBusTestRan();
 }
 
