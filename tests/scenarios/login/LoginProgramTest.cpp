@@ -59,6 +59,9 @@ constexpr Point LOGIN_NAME{780, 253};
 constexpr Point LOGIN_PASSWORD{780, 380};
 constexpr Point LOGIN_BUTTON{850, 625};
 constexpr Point CONFIRM_ROBOT{505, 675};
+constexpr Point DIALOG_OK{512, 490};
+// How often the game looks whether its backend can be reached.
+constexpr int32_t NETWORK_PROBE_MS = 6000;
 // The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
 constexpr int32_t STRIP_X = 398;
 constexpr int32_t CONFIRM_STRIP_X = 940;
@@ -130,19 +133,6 @@ std::vector<Swatch> SwatchesAt(const Bitmap& picture, int32_t x) {
         }
     }
     return swatches;
-}
-
-bool AnyFileHolds(const std::filesystem::path& folder, const std::string& text) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            std::ifstream file(entry.path(), std::ios::binary);
-            const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            if (content.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 bool Near(uint32_t a, uint32_t b) {
@@ -369,8 +359,15 @@ TEST_F(LoginProgramWithoutAKeyring, ANewcomerSignsUpWithTheRobotShapedAndARestar
     EXPECT_TRUE(mPlayer->WaitForLine(FormSays("KT_GENERAL_ERROR"), LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("backend_died");
-
+    // The game's network probe finds the backend gone and says so; the player takes note, the backend comes back,
+    // and the next probe finds it.
+    EXPECT_TRUE(mPlayer->WaitForLine("native_dialog shown: CONNECTION PROBLEM", LOGIN_MS)) << Tail();
+    Sleep(SETTLE_MS);
+    Picture("connection_problem");
     ASSERT_TRUE(mBackend->Start());
+    mPlayer->Click(DIALOG_OK.x, DIALOG_OK.y);
+    Sleep(2 * NETWORK_PROBE_MS);
+
     mPlayer->Click(LOGIN_BUTTON.x, LOGIN_BUTTON.y);
     EXPECT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
