@@ -14,4 +14,8 @@ double ActivityBarRenderer::barOffsetY() {
     return 0;
 }
 
+void ActivityBarRenderer::LoadUserSnapshot(bool /*force*/) {
+    NotBuiltYet("activity bar");
+}
+
 }  // namespace tl

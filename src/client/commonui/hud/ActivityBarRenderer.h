@@ -10,6 +10,9 @@ public:
     void Init();
     /// The vertical space the bar takes: its height while it is visible and active, else 0.
     double barOffsetY();
+    /// Shows the signed-in player's own picture once the player model is initialised; `force` clears the old
+    /// picture first.
+    void LoadUserSnapshot(bool force);
 
 protected:
     bool autoInit() const override { return false; }

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
@@ -187,7 +189,9 @@ void LoginUserLoginDisplayer::Login() {
 void LoginUserLoginDisplayer::onLoginSucceeded() {
     mLoginQueue = nullptr;
     NativeDialogController::HideSpinner();
-    NotBuiltYet("the activity bar's own picture");
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot(); root && root->pActivityBar) {
+        root->pActivityBar->LoadUserSnapshot(false);
+    }
     LoginHelper::setAutoLogin(true);
     if (Ref<GameLoginScene> owner = scene()) {
         owner->ToNewUserIntro();
