@@ -109,3 +109,90 @@ HUD_ICONS = [
     ("info_icon", info_icon, ICON_SIZE),
     ("crosshair_icon", crosshair_icon, ICON_SIZE),
 ]
+
+
+def typing_dot(ctx):
+    """One of the three dots of the typing indicator."""
+    ctx.arc(32, 32, 22, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.fill()
+
+
+def sleeping_icon(ctx):
+    """Two sleepy "z"s, big and small."""
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    for x, y, size in ((10, 26, 26), (38, 8, 16)):
+        for stroke, colour_value in ((9, theme.INK), (4.5, theme.WHITE)):
+            ctx.set_line_width(stroke)
+            drawing.colour(ctx, colour_value)
+            ctx.move_to(x, y)
+            ctx.line_to(x + size, y)
+            ctx.line_to(x, y + size)
+            ctx.line_to(x + size, y + size)
+            ctx.stroke()
+
+
+def browsing_icon(ctx):
+    """A magnifying glass: looking through the game's screens."""
+    ctx.set_line_cap(1)
+    for stroke, colour_value in ((14, theme.INK), (8, theme.CREAM_DEEP)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(38, 38)
+        ctx.line_to(54, 54)
+        ctx.stroke()
+    ctx.arc(27, 27, 17, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY_LIGHT)
+    _gloss(ctx, 17, 16, 12, 6)
+
+
+def messages_icon(ctx):
+    """An envelope: reading messages."""
+    drawing.rounded_rectangle(ctx, 8, 16, 48, 34, 5)
+    _outlined(ctx, theme.CREAM)
+    ctx.move_to(10, 19)
+    ctx.line_to(32, 36)
+    ctx.line_to(54, 19)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(4)
+    ctx.stroke()
+
+
+def voting_icon(ctx):
+    """A star: voting on creations."""
+    for point in range(10):
+        angle = -math.pi / 2 + point * math.pi / 5
+        radius = 24 if point % 2 == 0 else 11
+        x, y = 32 + radius * math.cos(angle), 33 + radius * math.sin(angle)
+        ctx.line_to(x, y) if point else ctx.move_to(x, y)
+    ctx.close_path()
+    _outlined(ctx, theme.SUN)
+    _gloss(ctx, 24, 18, 10, 5)
+
+
+def wheel_icon(ctx):
+    """A prize wheel of four colours."""
+    colours = (theme.CORAL, theme.SUN, theme.GRASS, theme.SKY)
+    for index, colour_value in enumerate(colours):
+        ctx.move_to(32, 32)
+        ctx.arc(32, 32, 24, index * math.pi / 2, (index + 1) * math.pi / 2)
+        ctx.close_path()
+        drawing.colour(ctx, colour_value)
+        ctx.fill()
+    ctx.arc(32, 32, 24, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(5)
+    ctx.stroke()
+    ctx.arc(32, 32, 5, 0, 2 * math.pi)
+    _outlined(ctx, theme.WHITE, width=3)
+
+
+HUD_ICONS += [
+    ("activity_typing_dot", typing_dot, ICON_SIZE),
+    ("activity_sleeping_icon", sleeping_icon, ICON_SIZE),
+    ("activity_browsing_icon", browsing_icon, ICON_SIZE),
+    ("activity_messages_icon", messages_icon, ICON_SIZE),
+    ("activity_voting_icon", voting_icon, ICON_SIZE),
+    ("activity_wheel_icon", wheel_icon, ICON_SIZE),
+]

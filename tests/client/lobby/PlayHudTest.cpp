@@ -1,5 +1,6 @@
 // The play HUD's parts that do not need their art: the chat log's lines, checks and limits, the centre banner's
-// queue, the robot-change press gate and the name tags' data.
+// queue, the robot-change press gate and the name tags' data. The activity indicators over robots are built from
+// their layout, so their tests are with the pack's.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
-#include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
@@ -177,21 +177,6 @@ TEST_F(PlayHudTest, ACharactersHiddenNameKeepsItsDigitsAndEachCodeHasItsIcon) {
     for (const Row& row : rows) {
         EXPECT_EQ(UserNameNPCTagTooltip::IconOf(row.code), row.icon) << row.code;
     }
-}
-
-TEST_F(PlayHudTest, TypingDotsGiveWayToAMessageAndACodeDuringABubbleWaitsForIt) {
-    auto bubble = New<UserActivityTooltip>(New<Pivot3D>(), 5);
-    bubble->ShowActivity(UserActivityTooltip::ACTIVITY_TYPING);
-    EXPECT_TRUE(bubble->typingShown());
-    bubble->ShowMessage("hi");
-    EXPECT_FALSE(bubble->typingShown()) << "a message hides the dots at once";
-    EXPECT_EQ(bubble->activity(), UserActivityTooltip::NO_ACTIVITY);
-    bubble->ShowActivity(UserActivityTooltip::ACTIVITY_TYPING);
-    EXPECT_FALSE(bubble->typingShown()) << "the dots wait for the bubble to go";
-    EXPECT_EQ(bubble->queuedActivity(), UserActivityTooltip::ACTIVITY_TYPING);
-    bubble->ShowMessage("again");
-    EXPECT_EQ(bubble->queuedActivity(), UserActivityTooltip::NO_ACTIVITY) << "a later message drops it";
-    bubble->Dispose();
 }
 
 TEST_F(PlayHudTest, ToastsEnterOnePerSlideAndAFullListQueuesTheRest) {

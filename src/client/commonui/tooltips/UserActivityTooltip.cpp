@@ -1,10 +1,20 @@
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
+#include "client/commonui/tooltips/UserActivityDisplayers.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/VipModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
 #include "client/utils/pools/GlobalPool.h"
-#include "plovettecustom/display/Quad.h"
+#include "engine3d/Pivot3D.h"
 #include "plovettecustom/display/Sprite.h"
 
 namespace tl {
@@ -15,32 +25,121 @@ namespace {
 constexpr int32_t LAST_CHARACTER_ID = -1;
 /// Characters' speech shows at any distance.
 constexpr double CHARACTER_DISTANCE = 2147483647;
-constexpr int32_t TYPING_DOTS = 3;
-constexpr double TYPING_DOT_SIZE = 8;
-constexpr double TYPING_PILL_WIDTH = 56;
-constexpr double TYPING_PILL_HEIGHT = 28;
-constexpr uint32_t TYPING_PILL_COLOR = 0x359EF8;
-constexpr uint32_t TYPING_DOT_COLOR = 0xFFFFFF;
+constexpr double NOTHING_TO_SHOW = 0;
+/// The tooltip's anchor hangs from the robot a few nodes down.
+constexpr int32_t ROBOT_SEARCH_DEPTH = 4;
+/// The browsing kinds, each with a displayer of its own.
+constexpr int32_t BROWSING_KINDS[] = {PlayerActivities::BROWSING, PlayerActivities::READING_MESSAGES,
+                                      PlayerActivities::VOTING, PlayerActivities::WHEEL_OF_FORTUNE};
+
+Ref<RobotAvatar> RobotOf(const Ref<Pivot3D>& anchor) {
+    Ref<Pivot3D> node = anchor;
+    for (int32_t depth = 0; node && depth < ROBOT_SEARCH_DEPTH; ++depth) {
+        if (const auto robot = As<RobotAvatar>(node)) {
+            return robot;
+        }
+        node = node->parent();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
 UserActivityTooltip::UserActivityTooltip(const Ref<Pivot3D>& pivot, int32_t ownerId)
-    : BaseTooltip(pivot), mOwnerId(ownerId) {}
+    : BaseTooltip(pivot), mOwnerId(ownerId), mNonPlayer(ownerId <= LAST_CHARACTER_ID) {}
 
 void UserActivityTooltip::OnConstructed() {
-    BaseTooltip::OnConstructed();
     GlobalPool::TextBubblesPool().precreate(PRECREATED_BUBBLES);
+    // Bubbles have a place before the layout is built; it moves into the layout's container then.
     mMessages = New<Sprite>();
     addChild(mMessages);
+    touchable = false;
+    mCheckLineOfSight = true;
+    pMinVisibilityDistance = NOTHING_TO_SHOW;
+    BaseTooltip::OnConstructed();
 }
 
+void UserActivityTooltip::OnComponentsCreated() {
+    BaseTooltip::OnComponentsCreated();
+    if (const auto container = GetComponentByName<DisplayObjectContainer>("messages_container")) {
+        container->addChild(mMessages);
+    } else {
+        addChild(mMessages);
+    }
+    const Ref<RobotAvatar> robot = RobotOf(pPivot);
+    const Ref<UserModel>& user = GameModels::pUser;
+    const bool own = robot && robot->pGameModeData && user && robot->pGameModeData->ActorId == user->ActorId;
+    if (const Ref<DisplayObject> content = GetComponentByName<DisplayObject>("content")) {
+        content->setY((own ? OWN_CONTENT_Y : OTHERS_CONTENT_Y) * layoutScale());
+    }
+    if (robot) {
+        followMembership(robot);
+    }
+    createDisplayers();
+    if (mActivity != NO_ACTIVITY) {
+        // Shown before the layout was built: now it has its indicator.
+        setActivity(mActivity);
+    }
+}
+
+void UserActivityTooltip::createDisplayers() {
+    const Ref<PlovetteJSONSprite> self(this);
+    mDisplayers[PlayerActivities::TYPING] = New<UserTypingActivityDisplayer>(self);
+    mDisplayers[PlayerActivities::SLEEPING] = New<UserSleepingActivityDisplayer>(self);
+    for (int32_t kind : BROWSING_KINDS) {
+        mDisplayers[kind] = New<UserActivityBrowsingDisplayer>(self);
+    }
+}
+
+// The VIP look.
+
+void UserActivityTooltip::followMembership(const Ref<RobotAvatar>& robot) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<GameModeUserData>& record = robot->pGameModeData;
+    if (record && user && record->ActorId == user->ActorId) {
+        onOwnMembershipChanged();
+        if (user->Vip && user->Vip->Changed) {
+            mOnOwnMembershipChanged = Bind(this, &UserActivityTooltip::onOwnMembershipChanged);
+            user->Vip->Changed->add(mOnOwnMembershipChanged);
+        }
+        return;
+    }
+    const Ref<IFriend> profile = record ? record->profile() : nullptr;
+    const Ref<SocialService>& social = ServiceManager::pSocialService;
+    if (!profile || !social || !social->handler()) {
+        return;
+    }
+    mProfileId = profile->profileId();
+    social->handler()->LoadVipForUser(
+        profile, Callback<void(const Ref<IFriend>&)>(
+                     [weak = Weak<UserActivityTooltip>(Ref<UserActivityTooltip>(this))](const Ref<IFriend>& answered) {
+                         if (Ref<UserActivityTooltip> tooltip = weak.lock()) {
+                             tooltip->onMembershipLoaded(answered);
+                         }
+                     }));
+}
+
+void UserActivityTooltip::onOwnMembershipChanged() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    mVip = user && user->Vip && user->Vip->IsVip();
+}
+
+void UserActivityTooltip::onMembershipLoaded(const Ref<IFriend>& profile) {
+    if (!mDisposed && profile && profile->profileId() == mProfileId) {
+        mVip = profile->membership().isVip();
+    }
+}
+
+// Bubbles.
+
 void UserActivityTooltip::ShowMessage(const std::string& message, bool isSystemMessage) {
+    if (mDisposed) {
+        return;
+    }
     setActivity(NO_ACTIVITY);
-    mQueuedActivity = NO_ACTIVITY;
-    pMinVisibilityDistance = mOwnerId <= LAST_CHARACTER_ID ? CHARACTER_DISTANCE : BUBBLES_DISTANCE;
+    pMinVisibilityDistance = mNonPlayer ? CHARACTER_DISTANCE : BUBBLES_DISTANCE;
     Ref<UserTextBubbleTooltip> bubble = GlobalPool::TextBubblesPool().instantiate();
-    const bool character = mOwnerId <= LAST_CHARACTER_ID;
-    bubble->SetData(false, character, DeltaTime::pLastTime, message.empty() ? " " : message, isSystemMessage);
+    bubble->SetData(mVip, mNonPlayer, DeltaTime::pLastTime, message.empty() ? " " : message, isSystemMessage);
     bubble->setY(0);
     mMessages->addChild(bubble);
     mBubbles.push_back(bubble);
@@ -57,112 +156,9 @@ void UserActivityTooltip::restack() {
     }
 }
 
-void UserActivityTooltip::ShowActivity(int32_t activityId) {
-    if (activityId < 0) {
-        return;
-    }
-    mQueuedActivity = activityId;
-    if (mBubbles.empty()) {
-        setActivity(activityId);
-    }
-}
-
-void UserActivityTooltip::setActivity(int32_t code) {
-    mQueuedActivity = NO_ACTIVITY;
-    if (mTyping) {
-        mTyping->setVisible(false);
-    }
-    mActivity = NO_ACTIVITY;
-    if (code == ACTIVITY_TYPING) {
-        buildTypingDots();
-        mTyping->setVisible(true);
-        mTypingCycle = 0;
-        mActivity = code;
-        pMinVisibilityDistance = TYPING_DISTANCE;
-    } else if (code > 0) {
-        NotBuiltYet("the sleeping and browsing icons over robots");
-    }
-}
-
-bool UserActivityTooltip::typingShown() const {
-    return mTyping && mTyping->visible();
-}
-
-void UserActivityTooltip::buildTypingDots() {
-    if (mTyping) {
-        return;
-    }
-    mTyping = New<Sprite>();
-    auto pill = New<Quad>(TYPING_PILL_WIDTH, TYPING_PILL_HEIGHT, TYPING_PILL_COLOR);
-    pill->setX(-TYPING_PILL_WIDTH / 2);
-    pill->setY(-TYPING_PILL_HEIGHT);
-    mTyping->addChild(pill);
-    for (int32_t index = 0; index < TYPING_DOTS; ++index) {
-        auto dot = New<Quad>(TYPING_DOT_SIZE, TYPING_DOT_SIZE, TYPING_DOT_COLOR);
-        dot->setX(-TYPING_PILL_WIDTH / 2 + TYPING_DOT_SIZE + index * 2 * TYPING_DOT_SIZE);
-        dot->setY(-TYPING_PILL_HEIGHT / 2 - TYPING_DOT_SIZE / 2);
-        mTyping->addChild(dot);
-        mDots.push_back(dot);
-    }
-    mTyping->setVisible(false);
-    addChild(mTyping);
-}
-
-void UserActivityTooltip::updateTypingDots(double delta) {
-    if (!typingShown()) {
-        return;
-    }
-    // One cycle: each dot rises and falls back, the next 100 ms after the one before.
-    const double cycle = 2 * TYPING_DOT_STEP_MS + (TYPING_DOTS - 1) * TYPING_DOT_STAGGER_MS;
-    mTypingCycle += delta;
-    if (mTypingCycle >= cycle) {
-        mTypingCycle = 0;
-    }
-    for (int32_t index = 0; index < static_cast<int32_t>(mDots.size()); ++index) {
-        const double local = mTypingCycle - index * TYPING_DOT_STAGGER_MS;
-        double lift = 0;
-        if (local > 0 && local < TYPING_DOT_STEP_MS) {
-            lift = TYPING_DOT_RISE * local / TYPING_DOT_STEP_MS;
-        } else if (local >= TYPING_DOT_STEP_MS && local < 2 * TYPING_DOT_STEP_MS) {
-            lift = TYPING_DOT_RISE * (2 - local / TYPING_DOT_STEP_MS);
-        }
-        mDots[static_cast<size_t>(index)]->setY(-TYPING_PILL_HEIGHT / 2 - TYPING_DOT_SIZE / 2 - lift);
-    }
-}
-
-void UserActivityTooltip::SetActivityVisible(bool value) {
-    canBeTouchable = value;
-}
-
 void UserActivityTooltip::releaseBubble(const Ref<UserTextBubbleTooltip>& bubble) {
     bubble->removeFromParent();
     GlobalPool::TextBubblesPool().release(bubble);
-}
-
-void UserActivityTooltip::OnInnerUpdate(double time, double delta) {
-    updateTypingDots(delta);
-    if (mBubbles.empty() && mQueuedActivity != NO_ACTIVITY) {
-        setActivity(mQueuedActivity);
-    }
-    bool finished = false;
-    for (const Ref<UserTextBubbleTooltip>& bubble : mBubbles) {
-        bubble->Update(time, delta);
-        finished = finished || bubble->isFinished(time);
-    }
-    if (!finished) {
-        return;
-    }
-    std::erase_if(mBubbles, [&](const Ref<UserTextBubbleTooltip>& bubble) {
-        if (!bubble->isFinished(time)) {
-            return false;
-        }
-        releaseBubble(bubble);
-        return true;
-    });
-    restack();
-    if (mBubbles.empty() && mQueuedActivity != NO_ACTIVITY) {
-        setActivity(mQueuedActivity);
-    }
 }
 
 void UserActivityTooltip::Clean() {
@@ -172,11 +168,81 @@ void UserActivityTooltip::Clean() {
     mBubbles.clear();
 }
 
+// Activities.
+
+void UserActivityTooltip::ShowActivity(int32_t activityId) {
+    if (mDisposed || activityId < 0) {
+        return;
+    }
+    mQueuedActivity = activityId;
+    if (mBubbles.empty()) {
+        setActivity(activityId);
+    }
+}
+
+void UserActivityTooltip::setActivity(int32_t code) {
+    if (mCurrent) {
+        mCurrent->Reset();
+        pMinVisibilityDistance = NOTHING_TO_SHOW;
+    }
+    mCurrent = nullptr;
+    mActivity = NO_ACTIVITY;
+    if (code >= 0) {
+        if (const auto found = mDisplayers.find(PlayerActivities::GetMainActivity(code)); found != mDisplayers.end()) {
+            mCurrent = found->second;
+            mCurrent->Initialize(code, mVip);
+            pMinVisibilityDistance = mCurrent->pMinVisibleDistance;
+        }
+        if (mCurrent || !hasBeenCreated()) {
+            mActivity = code;
+        }
+    }
+    mQueuedActivity = NO_ACTIVITY;
+}
+
+bool UserActivityTooltip::typingShown() const {
+    const auto typing = As<UserTypingActivityDisplayer>(mCurrent);
+    return typing && typing->shown();
+}
+
+void UserActivityTooltip::SetActivityVisible(bool value) {
+    canBeTouchable = value;
+    if (mCurrent) {
+        mCurrent->SetVisible(value);
+    }
+}
+
+void UserActivityTooltip::OnInnerUpdate(double time, double delta) {
+    if (mCurrent) {
+        mCurrent->Update(time, delta);
+    }
+    for (size_t index = mBubbles.size(); index-- > 0;) {
+        const Ref<UserTextBubbleTooltip> bubble = mBubbles[index];
+        bubble->Update(time, delta);
+        if (bubble->isFinished(time)) {
+            releaseBubble(bubble);
+            mBubbles.erase(mBubbles.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+    }
+    if (mQueuedActivity != NO_ACTIVITY && mBubbles.empty()) {
+        setActivity(mQueuedActivity);
+    }
+    canBeTouchable = mCurrent != nullptr;
+}
+
 void UserActivityTooltip::OnDispose() {
+    mDisposed = true;
+    if (mOnOwnMembershipChanged && GameModels::pUser && GameModels::pUser->Vip && GameModels::pUser->Vip->Changed) {
+        GameModels::pUser->Vip->Changed->remove(mOnOwnMembershipChanged);
+    }
+    mOnOwnMembershipChanged = nullptr;
     Clean();
+    for (auto& [kind, displayer] : mDisplayers) {
+        displayer->Dispose();
+    }
+    mDisplayers.clear();
+    mCurrent = nullptr;
     mMessages = nullptr;
-    mDots.clear();
-    mTyping = nullptr;
     BaseTooltip::OnDispose();
 }
 

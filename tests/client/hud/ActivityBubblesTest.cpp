@@ -1,0 +1,148 @@
+// The tooltip over a robot from the compiled pack: chat lines take precedence over the indicator of what the player
+// does, each activity code has its indicator (or none), the dots bounce, and pictures of the indicators.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/tooltips/UserActivityDisplayers.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserTextBubbleTooltip.h"
+#include "client/hud/HudFixture.h"
+#include "client/online/connections/sfs/extension/chat/PlayerActivities.h"
+#include "engine3d/Pivot3D.h"
+
+namespace tl::test {
+namespace {
+
+class ActivityBubblesTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        preload({UserActivityTooltip::LAYOUT, UserTextBubbleTooltip::LAYOUT});
+    }
+    void TearDown() override {
+        for (const Ref<UserActivityTooltip>& bubble : mBubbles) {
+            bubble->Dispose();
+        }
+        mBubbles.clear();
+        HudFixture::TearDown();
+    }
+    Ref<UserActivityTooltip> bubble(int32_t ownerId = 5) {
+        auto made = New<UserActivityTooltip>(New<Pivot3D>(), ownerId);
+        EXPECT_TRUE(made->hasBeenCreated());
+        mBubbles.push_back(made);
+        return made;
+    }
+    bool shown(const Ref<UserActivityTooltip>& tooltip, const char* container) const {
+        const Ref<DisplayObject> object = tooltip->GetComponentByName<DisplayObject>(container);
+        return object && object->visible();
+    }
+
+    std::vector<Ref<UserActivityTooltip>> mBubbles;
+};
+
+TEST_P(ActivityBubblesTest, TypingDotsGiveWayToAMessageAndACodeDuringABubbleWaitsForIt) {
+    const Ref<UserActivityTooltip> tooltip = bubble();
+    EXPECT_EQ(tooltip->pMinVisibilityDistance, 0) << "nothing to show yet";
+    tooltip->ShowActivity(UserActivityTooltip::ACTIVITY_TYPING);
+    EXPECT_TRUE(tooltip->typingShown());
+    EXPECT_EQ(tooltip->pMinVisibilityDistance, UserTypingActivityDisplayer::TYPING_VISIBLE_DISTANCE);
+    tooltip->ShowMessage("hi");
+    EXPECT_FALSE(tooltip->typingShown()) << "a message hides the dots at once";
+    EXPECT_EQ(tooltip->activity(), UserActivityTooltip::NO_ACTIVITY);
+    EXPECT_EQ(tooltip->pMinVisibilityDistance, UserActivityTooltip::BUBBLES_DISTANCE);
+    tooltip->ShowActivity(UserActivityTooltip::ACTIVITY_TYPING);
+    EXPECT_FALSE(tooltip->typingShown()) << "the dots wait for the bubble to go";
+    EXPECT_EQ(tooltip->queuedActivity(), UserActivityTooltip::ACTIVITY_TYPING);
+    tooltip->ShowMessage("again");
+    EXPECT_EQ(tooltip->queuedActivity(), UserActivityTooltip::NO_ACTIVITY) << "a later message drops it";
+}
+
+TEST_P(ActivityBubblesTest, EachCodeShowsTheIndicatorOfItsMainActivityOrNone) {
+    struct Row {
+        int32_t code;
+        const char* container;
+        const char* icon;
+        double distance;
+    };
+    const Row rows[] = {
+        {PlayerActivities::TYPING, "typing_container", nullptr, UserTypingActivityDisplayer::TYPING_VISIBLE_DISTANCE},
+        {PlayerActivities::SLEEPING, "sleeping_container", nullptr, UserActivityDisplayer::DEFAULT_VISIBLE_DISTANCE},
+        {PlayerActivities::READING_MESSAGES, "browsing_container", "activity_messages_icon",
+         UserActivityDisplayer::DEFAULT_VISIBLE_DISTANCE},
+        {PlayerActivities::WHEEL_OF_FORTUNE, "browsing_container", "activity_wheel_icon",
+         UserActivityDisplayer::DEFAULT_VISIBLE_DISTANCE},
+        {317, "browsing_container", "activity_browsing_icon", UserActivityDisplayer::DEFAULT_VISIBLE_DISTANCE},
+        {PlayerActivities::NONE, nullptr, nullptr, 0},
+        {PlayerActivities::CAMERA_PROP_ON, nullptr, nullptr, 0},
+        {PlayerActivities::CAMERA_PROP_OFF, nullptr, nullptr, 0},
+    };
+    const Ref<UserActivityTooltip> tooltip = bubble();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        tooltip->ShowActivity(PlayerActivities::SLEEPING);
+        tooltip->ShowActivity(row.code);
+        EXPECT_EQ(static_cast<bool>(tooltip->currentDisplayer()), row.container != nullptr);
+        for (const char* container : {"typing_container", "sleeping_container", "browsing_container"}) {
+            EXPECT_EQ(shown(tooltip, container), row.container && std::string(container) == row.container) << container;
+        }
+        EXPECT_EQ(tooltip->pMinVisibilityDistance, row.distance);
+        if (row.icon) {
+            EXPECT_EQ(tooltip->GetComponentByName<DynamicImage>("browsing_icon")->currentResourceId(),
+                      std::optional<std::string>(row.icon));
+        }
+    }
+}
+
+TEST_P(ActivityBubblesTest, TheDotsBounceInTurnForAsLongAsTheyShow) {
+    const Ref<UserActivityTooltip> tooltip = bubble();
+    tooltip->ShowActivity(PlayerActivities::TYPING);
+    const Ref<UserActivityDisplayer> typing = tooltip->currentDisplayer();
+    std::vector<Ref<DisplayObject>> dots;
+    for (const char* name : {"activity_typing", "activity_typing_1", "activity_typing_2"}) {
+        dots.push_back(tooltip->GetComponentByName<DisplayObject>(name));
+    }
+    const double base = dots[0]->y();
+    typing->Update(0, 150);
+    EXPECT_GT(dots[0]->y(), dots[1]->y()) << "the first is on its way before the second";
+    EXPECT_DOUBLE_EQ(dots[2]->y(), base) << "the third starts 200 ms in";
+    typing->Update(0, 250);
+    EXPECT_DOUBLE_EQ(dots[0]->y(), base + UserTypingActivityDisplayer::DOT_RISE);
+    // A whole cycle (400 + 400 ms) brings them back, and the next one starts over.
+    typing->Update(0, 390);
+    EXPECT_NEAR(dots[2]->y(), base, 1);
+    typing->Update(0, 20);
+    typing->Update(0, 100);
+    EXPECT_GT(dots[0]->y(), base) << "bouncing on";
+}
+
+TEST_P(ActivityBubblesTest, TheIndicatorsArePictured) {
+    // The pictures in hand before the tooltips are built, since nothing here projects a robot on screen and so
+    // the tooltips never run the updates that would show late pictures.
+    preload({"speech_bubble_blue", "speech_bubble_blue_arrow", "activity_typing_dot", "activity_sleeping_icon",
+             "activity_browsing_icon", "activity_messages_icon", "activity_voting_icon", "activity_wheel_icon"});
+    const int32_t codes[] = {
+        PlayerActivities::TYPING,           PlayerActivities::SLEEPING, 317,
+        PlayerActivities::READING_MESSAGES, PlayerActivities::VOTING,   PlayerActivities::WHEEL_OF_FORTUNE};
+    double x = 120;
+    for (int32_t code : codes) {
+        const Ref<UserActivityTooltip> tooltip = bubble();
+        tooltip->ShowActivity(code);
+        // Placed by hand: nothing here projects a robot on screen.
+        tooltip->setX(x);
+        tooltip->setY(300);
+        root->addChild(tooltip);
+        x += 150;
+    }
+    run(60);
+    frame();
+    save("activity_indicators");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ActivityBubblesTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
+
+}  // namespace
+}  // namespace tl::test
