@@ -22,7 +22,9 @@
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/popups/UserContentBackupRecoveryWarningPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
+#include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
@@ -177,7 +179,8 @@ void LobbyScene::OnPreInitialization() {
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(LobbyHUD::DEPENDENCIES());
     PreloadResources(GameNotification::DEPENDENCIES());
-    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite"});
+    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite",
+                      UserActivityTooltip::LAYOUT, UserTextBubbleTooltip::LAYOUT});
     PreloadResource(seasons->GetPortalTextureFile(true));
     PreloadResource(seasons->GetLobbyArenaFile());
     PreloadSound(seasons->GetSceneMusic(GAME_MODE));
