@@ -3,26 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "base/Log.h"
-#include "client/app/DeltaTime.h"
+#include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
-#include "client/app/MainLoop.h"
-#include "client/app/Preloader.h"
-#include "client/app/Tessaloom.h"
 #include "client/app/TimingLog.h"
-#include "client/app/state/NetworkConnection.h"
 #include "client/config/Version.h"
-#include "client/input/gamepad/Gamepad.h"
-#include "client/online/services/host/BackendAddresses.h"
-#include "engine3d/Input3D.h"
-#include "fingrelcustom/core/Fingrel.h"
-#include "platform/frame/StageController.h"
-#include "platform/gpu/GpuContext.h"
-#include "platform/overlay/Overlay.h"
-#include "platform/overlay/OverlayCompositor.h"
-#include "platform/stage/StageWindow.h"
-#include "platform/storage/PrivateFiles.h"
-#include "platform/textinput/TextEntryFocus.h"
 
 namespace {
 
@@ -61,11 +45,6 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         return Fail(EXIT_BAD_FLAG, std::string(error.what()) + " (see --help)");
     }
-    std::string error;
-    if (!timingLog.empty() && !tl::TimingLog::Open(timingLog, error)) {
-        return Fail(EXIT_BAD_FLAG, error);
-    }
-    tl::TimingLog::Mark("started");
     const auto stageSize = tl::LaunchOptions::ParseSize(size);
     if (!stageSize) {
         return Fail(EXIT_BAD_FLAG,
@@ -73,54 +52,19 @@ int main(int argc, char** argv) {
     }
     options.stageWidth = stageSize->first;
     options.stageHeight = stageSize->second;
-    tl::LaunchOptions::SetCurrent(options);
-    if (!options.backend.empty()) {
-        tl::BackendAddresses::SetBackend(options.backend);
+    std::string error;
+    if (!timingLog.empty() && !tl::TimingLog::Open(timingLog, error)) {
+        return Fail(EXIT_BAD_FLAG, error);
     }
-    tl::NetworkConnectionDefault::pTestFileAddress = tl::BackendAddresses::ConnectivityTestFile();
-    tl::PrivateFiles::SetApplicationRoot(options.dataDir);
-
-    tl::StageWindowOptions windowOptions;
-    windowOptions.stageWidth = options.stageWidth;
-    windowOptions.stageHeight = options.stageHeight;
-    tl::Ref<tl::StageWindow> window = tl::StageWindow::Open(windowOptions, error);
-    if (!window) {
-        return Fail(EXIT_NO_DISPLAY, error);
-    }
-    tl::Ref<tl::GpuContext> context = tl::GpuContext::CreateForWindow(window, error);
-    if (!context) {
-        window->dispose();
-        return Fail(EXIT_NO_GPU, error);
-    }
-    tl::LogInfo("drawing with {} ({} profile, {})", context->driverInfo(), context->profile(), context->renderMode());
-
-    tl::StageController::getInstance()->init(window->stage(), &tl::DeltaTime::GetTime);
-    tl::DeltaTime::Init();
-    tl::Fingrel::setTimeSource(&tl::DeltaTime::GetTime);
-    tl::Gamepad::init(window->stage());
-    // The play scenes' input schemes and the chat's Enter read the 3D engine's keyboard state.
-    tl::Input3D::Attach(window->stage());
-    tl::TextEntryFocus::Attach(window->stage(), window);
-
-    const tl::Ref<tl::Overlay>& overlay = tl::Overlay::GetInstance();
-    overlay->setSize(options.stageWidth, options.stageHeight);
-    tl::Ref<tl::OverlayCompositor> compositor = tl::New<tl::OverlayCompositor>(context, overlay);
+    tl::TimingLog::Mark("started");
     tl::Version::pApplicationDescriptorVersion = TL_VERSION;
-    tl::Ref<tl::Preloader> preloader = tl::New<tl::Preloader>(window->stage());
-
-    tl::MainLoop loop(window, context);
-    loop.setOverlay(compositor);
-    loop.run();
-
-    if (preloader->mainClass()) {
-        preloader->mainClass()->HandleApplicationExit();
+    tl::GameProgram::Failure failure = tl::GameProgram::Failure::None;
+    tl::Ref<tl::GameProgram> program = tl::GameProgram::Open(options, false, failure, error);
+    if (!program) {
+        return Fail(failure == tl::GameProgram::Failure::NoGpu ? EXIT_NO_GPU : EXIT_NO_DISPLAY, error);
     }
-    preloader->Dispose();
-    tl::TextEntryFocus::Detach();
-    compositor->dispose();
-    overlay->removeAll();
-    context->dispose();
-    window->dispose();
+    program->Run();
+    program->Close();
     tl::TimingLog::Close();
     return 0;
 }

@@ -1,0 +1,104 @@
+#include "client/app/GameProgram.h"
+
+#include "base/Log.h"
+#include "client/app/DeltaTime.h"
+#include "client/app/LaunchOptions.h"
+#include "client/app/MainLoop.h"
+#include "client/app/Preloader.h"
+#include "client/app/Tessaloom.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/input/gamepad/Gamepad.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "engine3d/Input3D.h"
+#include "fingrelcustom/core/Fingrel.h"
+#include "platform/frame/StageController.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/overlay/Overlay.h"
+#include "platform/overlay/OverlayCompositor.h"
+#include "platform/stage/StageWindow.h"
+#include "platform/storage/PrivateFiles.h"
+#include "platform/textinput/TextEntryFocus.h"
+
+namespace tl {
+
+namespace {
+
+void ApplyLaunchOptions(const LaunchOptions& options) {
+    LaunchOptions::SetCurrent(options);
+    if (!options.backend.empty()) {
+        BackendAddresses::SetBackend(options.backend);
+    }
+    NetworkConnectionDefault::pTestFileAddress = BackendAddresses::ConnectivityTestFile();
+    PrivateFiles::SetApplicationRoot(options.dataDir);
+}
+
+}  // namespace
+
+Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Failure& failure, std::string& error) {
+    ApplyLaunchOptions(options);
+    StageWindowOptions windowOptions;
+    windowOptions.stageWidth = options.stageWidth;
+    windowOptions.stageHeight = options.stageHeight;
+    windowOptions.hidden = hidden;
+    Ref<StageWindow> window = StageWindow::Open(windowOptions, error);
+    if (!window) {
+        failure = Failure::NoDisplay;
+        return nullptr;
+    }
+    Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
+    if (!context) {
+        window->dispose();
+        failure = Failure::NoGpu;
+        return nullptr;
+    }
+    failure = Failure::None;
+    return New<GameProgram>(window, context);
+}
+
+GameProgram::GameProgram(const Ref<StageWindow>& window, const Ref<GpuContext>& context)
+    : mWindow(window), mContext(context) {
+    LogInfo("drawing with {} ({} profile, {})", context->driverInfo(), context->profile(), context->renderMode());
+    StageController::getInstance()->init(window->stage(), &DeltaTime::GetTime);
+    DeltaTime::Init();
+    Fingrel::setTimeSource(&DeltaTime::GetTime);
+    Gamepad::init(window->stage());
+    // The play scenes' input schemes and the chat's Enter read the 3D engine's keyboard state.
+    Input3D::Attach(window->stage());
+    TextEntryFocus::Attach(window->stage(), window);
+
+    const Ref<Overlay>& overlay = Overlay::GetInstance();
+    overlay->setSize(window->stage()->stageWidth(), window->stage()->stageHeight());
+    mCompositor = New<OverlayCompositor>(context, overlay);
+    mPreloader = New<Preloader>(window->stage());
+
+    mLoop = std::make_unique<MainLoop>(window, context);
+    mLoop->setOverlay(mCompositor);
+}
+
+GameProgram::~GameProgram() = default;
+
+void GameProgram::Run() {
+    mLoop->run();
+}
+
+void GameProgram::RunOnce() {
+    mLoop->runOnce();
+}
+
+void GameProgram::Close() {
+    if (mClosed) {
+        return;
+    }
+    mClosed = true;
+    if (mPreloader->mainClass()) {
+        mPreloader->mainClass()->HandleApplicationExit();
+    }
+    mPreloader->Dispose();
+    TextEntryFocus::Detach();
+    mCompositor->dispose();
+    Overlay::GetInstance()->removeAll();
+    mContext->dispose();
+    mWindow->dispose();
+}
+
+}  // namespace tl
