@@ -322,6 +322,7 @@ Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int32_t numVertices, int32_t
     bindArrayBuffer(name);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(numVertices) * valuesPerVertex * GPU_BYTES_PER_VALUE, nullptr,
                  GL_DYNAMIC_DRAW);
+    ++mLiveObjects.buffers;
     return New<GpuVertexBuffer>(Ref<GpuContext>(this), name, numVertices, valuesPerVertex);
 }
 
@@ -334,6 +335,7 @@ Ref<GpuIndexBuffer> GpuContext::createIndexBuffer(int32_t numIndices) {
     bindIndexBuffer(name);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(numIndices) * sizeof(uint16_t), nullptr,
                  GL_DYNAMIC_DRAW);
+    ++mLiveObjects.buffers;
     return New<GpuIndexBuffer>(Ref<GpuContext>(this), name, numIndices);
 }
 
@@ -353,6 +355,7 @@ Ref<GpuTexture> GpuContext::createTexture(int32_t width, int32_t height) {
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     bindTexture(drawn);
+    ++mLiveObjects.textures;
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, false);
 }
 
@@ -370,6 +373,7 @@ Ref<GpuTexture> GpuContext::createRectangleTexture(int32_t width, int32_t height
     bindTexture(name);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
     bindTexture(drawn);
+    ++mLiveObjects.textures;
     return New<GpuTexture>(Ref<GpuContext>(this), name, width, height, true);
 }
 
@@ -416,6 +420,7 @@ Ref<GpuProgram> GpuContext::createProgramFromSource(std::string_view name, std::
     auto uniforms = ReadUniforms(program);
     BindSamplerUnits(program, uniforms);
     glUseProgram(mProgram && mProgram->isValid() ? mProgram->mHandle : 0);
+    ++mLiveObjects.programs;
     return New<GpuProgram>(Ref<GpuContext>(this), program, std::move(uniforms));
 }
 
@@ -628,6 +633,7 @@ void GpuContext::setRenderToTexture(const Ref<GpuTexture>& texture, bool enableD
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         texture->mFramebuffer = framebuffer;
+        ++mLiveObjects.framebuffers;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->mHandle, 0);
     }
@@ -734,6 +740,7 @@ void GpuContext::forceLoss() {
         return;
     }
     mLost = true;
+    mLiveObjects = {};
     forgetBindings();
     mProgram = nullptr;
     mRenderTexture = nullptr;
@@ -827,6 +834,10 @@ void GpuContext::forgetTexture(uint32_t name) {
             bound = 0;
         }
     }
+}
+
+void GpuContext::countReleased(int32_t GpuObjectCounts::*kind) {
+    --(mLiveObjects.*kind);
 }
 
 void GpuContext::forgetBindings() {

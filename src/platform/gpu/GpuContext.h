@@ -27,6 +27,19 @@ public:
     virtual void onGpuContextRestored(const Ref<GpuContext>& context) = 0;
 };
 
+/// The GPU objects of one life of a context that were made and not given back yet, by kind. Objects of an earlier
+/// life went with it and are not counted.
+struct GpuObjectCounts {
+    int32_t buffers = 0;
+    int32_t textures = 0;
+    int32_t programs = 0;
+    /// The framebuffers of render textures; the back buffer's own is not counted.
+    int32_t framebuffers = 0;
+
+    int32_t total() const { return buffers + textures + programs + framebuffers; }
+    bool operator==(const GpuObjectCounts&) const = default;
+};
+
 /// The OpenGL ES 3 context shared by the 3D scene and the 2D layer, drawing into a back buffer of the stage's size.
 ///
 /// The game sees clip depth 0..w and images with v = 0 at the top; shaders call `tl_ToClip` on their output
@@ -123,6 +136,9 @@ public:
     /// The same as a premultiplied bitmap; null while the context is lost.
     Ref<Bitmap> drawToBitmap();
 
+    /// What lives on the GPU now, so that a test can show that a scene gives back all it made.
+    const GpuObjectCounts& liveObjects() const { return mLiveObjects; }
+
     // Loss.
     bool isLost() const { return mLost; }
     /// Which life of the context this is; it rises with every restoration.
@@ -142,6 +158,7 @@ private:
     friend class GpuVertexBuffer;
     friend class GpuIndexBuffer;
     friend class GpuTexture;
+    friend class GpuProgram;
 
     // Binding through these skips a call that would change nothing; a deleted name is forgotten, since the GPU may
     // hand it out again.
@@ -155,6 +172,8 @@ private:
     void forgetBuffer(uint32_t name);
     void forgetTexture(uint32_t name);
     void forgetBindings();
+    /// Counts a GPU object of this life as given back.
+    void countReleased(int32_t GpuObjectCounts::*kind);
 
     bool start(std::string& error);
     void readFacts();
@@ -195,6 +214,7 @@ private:
     uint32_t mBoundIndexBuffer = 0;
     int32_t mActiveTextureUnit = 0;
     std::array<uint32_t, MAX_SAMPLERS> mBoundTextures = {};
+    GpuObjectCounts mLiveObjects;
     bool mLost = false;
     bool mDisposed = false;
     uint32_t mGeneration = 1;

@@ -48,6 +48,11 @@ GpuVertexBuffer::GpuVertexBuffer(const Ref<GpuContext>& context, uint32_t handle
                                  int32_t valuesPerVertex)
     : GpuResource(context, handle), mNumVertices(numVertices), mValuesPerVertex(valuesPerVertex) {}
 
+// An object dropped while its context lives gives its GPU memory back rather than keeping it until the context ends.
+GpuVertexBuffer::~GpuVertexBuffer() {
+    dispose();
+}
+
 void GpuVertexBuffer::uploadFromFloats(std::span<const float> values, int32_t startVertex, int32_t count) {
     uploadBytes(values.data(), values.size(), startVertex, count);
 }
@@ -78,11 +83,16 @@ void GpuVertexBuffer::destroyHandle() {
     glDeleteBuffers(1, &name);
     if (Ref<GpuContext> context = mContext.lock()) {
         context->forgetBuffer(name);
+        context->countReleased(&GpuObjectCounts::buffers);
     }
 }
 
 GpuIndexBuffer::GpuIndexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numIndices)
     : GpuResource(context, handle), mNumIndices(numIndices) {}
+
+GpuIndexBuffer::~GpuIndexBuffer() {
+    dispose();
+}
 
 void GpuIndexBuffer::uploadFromIndices(std::span<const uint16_t> indices, int32_t startOffset, int32_t count) {
     if (!checkUsable("upload")) {
@@ -102,11 +112,16 @@ void GpuIndexBuffer::destroyHandle() {
     glDeleteBuffers(1, &name);
     if (Ref<GpuContext> context = mContext.lock()) {
         context->forgetBuffer(name);
+        context->countReleased(&GpuObjectCounts::buffers);
     }
 }
 
 GpuTexture::GpuTexture(const Ref<GpuContext>& context, uint32_t handle, int32_t width, int32_t height, bool rectangle)
     : GpuResource(context, handle), mWidth(width), mHeight(height), mRectangle(rectangle) {}
+
+GpuTexture::~GpuTexture() {
+    dispose();
+}
 
 void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel) {
     if (!checkUsable("upload")) {
@@ -165,13 +180,18 @@ void GpuTexture::generateMipmaps() {
 void GpuTexture::destroyHandle() {
     GLuint name = mHandle;
     glDeleteTextures(1, &name);
-    if (Ref<GpuContext> context = mContext.lock()) {
+    Ref<GpuContext> context = mContext.lock();
+    if (context) {
         context->forgetTexture(name);
+        context->countReleased(&GpuObjectCounts::textures);
     }
     if (mFramebuffer != 0) {
         GLuint framebuffer = mFramebuffer;
         glDeleteFramebuffers(1, &framebuffer);
         mFramebuffer = 0;
+        if (context) {
+            context->countReleased(&GpuObjectCounts::framebuffers);
+        }
     }
     if (mDepthStencil != 0) {
         GLuint renderbuffer = mDepthStencil;
@@ -182,6 +202,10 @@ void GpuTexture::destroyHandle() {
 
 GpuProgram::GpuProgram(const Ref<GpuContext>& context, uint32_t handle, std::vector<Uniform> uniforms)
     : GpuResource(context, handle), mUniforms(std::move(uniforms)) {}
+
+GpuProgram::~GpuProgram() {
+    dispose();
+}
 
 const GpuProgram::Uniform* GpuProgram::uniform(std::string_view name) const {
     for (const Uniform& uniform : mUniforms) {
@@ -194,6 +218,9 @@ const GpuProgram::Uniform* GpuProgram::uniform(std::string_view name) const {
 
 void GpuProgram::destroyHandle() {
     glDeleteProgram(mHandle);
+    if (Ref<GpuContext> context = mContext.lock()) {
+        context->countReleased(&GpuObjectCounts::programs);
+    }
 }
 
 }  // namespace tl

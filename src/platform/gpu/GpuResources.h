@@ -15,7 +15,8 @@ namespace tl {
 class Bitmap;
 class GpuContext;
 
-/// Something that lives on the GPU: it belongs to one life of its context and is invalid after a loss.
+/// Something that lives on the GPU: it belongs to one life of its context and is invalid after a loss. Dropping the
+/// last reference gives its GPU memory back, as `dispose` does.
 ///
 /// After a loss its owner makes a new one when the context tells it that it is restored; the old one does nothing.
 class GpuResource : public virtual Object {
@@ -44,6 +45,7 @@ private:
 class GpuVertexBuffer final : public GpuResource {
 public:
     GpuVertexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numVertices, int32_t valuesPerVertex);
+    ~GpuVertexBuffer() override;
 
     /// Writes `count` vertices from `values` starting at vertex `startVertex`.
     void uploadFromFloats(std::span<const float> values, int32_t startVertex, int32_t count);
@@ -65,6 +67,7 @@ private:
 class GpuIndexBuffer final : public GpuResource {
 public:
     GpuIndexBuffer(const Ref<GpuContext>& context, uint32_t handle, int32_t numIndices);
+    ~GpuIndexBuffer() override;
 
     void uploadFromIndices(std::span<const uint16_t> indices, int32_t startOffset, int32_t count);
     int32_t numIndices() const { return mNumIndices; }
@@ -79,6 +82,7 @@ private:
 class GpuTexture final : public GpuResource {
 public:
     GpuTexture(const Ref<GpuContext>& context, uint32_t handle, int32_t width, int32_t height, bool rectangle);
+    ~GpuTexture() override;
 
     /// Uploads a whole level, rows from the top. A power-of-two texture's level n is (width >> n) by (height >> n).
     void uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel = 0);
@@ -114,6 +118,7 @@ public:
     };
 
     GpuProgram(const Ref<GpuContext>& context, uint32_t handle, std::vector<Uniform> uniforms);
+    ~GpuProgram() override;
 
     /// The uniform of that name (array uniforms without "[0]"), or null.
     const Uniform* uniform(std::string_view name) const;

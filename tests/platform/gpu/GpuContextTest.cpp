@@ -374,5 +374,46 @@ TEST_F(GpuContextTest, PixelsAreTheSameAfterAForcedLossOnceOwnersRestore) {
     context->removeListener(listener);
 }
 
+TEST(GpuObjectCounting, CountsWhatLivesOnTheGpuUntilItIsGivenBackOrItsLifeEnds) {
+    std::string error;
+    Ref<GpuContext> context = GpuContext::CreateOffscreen(error);
+    ASSERT_TRUE(context) << error;
+    context->configureBackBuffer(TARGET_SIZE, TARGET_SIZE);
+    const GpuObjectCounts start = context->liveObjects();
+
+    Ref<GpuVertexBuffer> vertices = context->createVertexBuffer(4, 2);
+    Ref<GpuIndexBuffer> indices = context->createIndexBuffer(6);
+    Ref<GpuTexture> picture = context->createTexture(4, 4);
+    Ref<GpuTexture> target = context->createRectangleTexture(8, 6);
+    Ref<GpuProgram> program = context->createProgramFromSource("depth", DEPTH_TEST_SHADER, {});
+    context->setRenderToTexture(target);
+    context->setRenderToTexture(target);  // the same texture keeps its one framebuffer
+    context->setRenderToBackBuffer();
+    GpuObjectCounts made = context->liveObjects();
+    EXPECT_EQ(made.buffers - start.buffers, 2);
+    EXPECT_EQ(made.textures - start.textures, 2);
+    EXPECT_EQ(made.programs - start.programs, 1);
+    EXPECT_EQ(made.framebuffers - start.framebuffers, 1);
+
+    target->dispose();
+    target->dispose();  // idempotent: counted once
+    vertices->dispose();
+    program->dispose();
+    made = context->liveObjects();
+    EXPECT_EQ(made.buffers - start.buffers, 1);
+    EXPECT_EQ(made.textures - start.textures, 1);
+    EXPECT_EQ(made.programs - start.programs, 0);
+    EXPECT_EQ(made.framebuffers - start.framebuffers, 0);
+
+    // A loss takes everything with it; what its owners dispose afterwards is not counted again.
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    EXPECT_EQ(context->liveObjects(), GpuObjectCounts{});
+    indices->dispose();
+    picture->dispose();
+    EXPECT_EQ(context->liveObjects(), GpuObjectCounts{});
+    context->dispose();
+}
+
 }  // namespace
 }  // namespace tl
