@@ -4,6 +4,7 @@
 
 #include "LayoutFixture.h"
 #include "base/Json.h"
+#include "base/Object.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
@@ -233,6 +234,25 @@ TEST_F(SmartInputTextTest, DisposalLeavesNothingSubscribedAndGivesTheFocusUp) {
     EXPECT_EQ(input->text(), std::nullopt);
     EXPECT_FALSE(input->isEnabled());
     EXPECT_TRUE(Overlay::GetInstance()->root()->children().empty());
+}
+
+TEST_F(SmartInputTextTest, DisposalLetsGoOfItsPlaceholderAndItsCopy) {
+    // The text fields listen to the language: left registered, every form that closed would stay in memory.
+    const int64_t fieldsBefore = LiveObjects::Count("DynamicTextfield");
+    mReader = New<PlovetteJSONSprite>();
+    root->pIngameUILayer->addChild(mReader);
+    mReader->Generate(InputLayout(R"({"children": [{"type": "input-text", "name": "search",
+        "inputText": {"width": 200, "height": 30},
+        "defaultText": {"text": "Search", "width": 200, "height": 30, "x": 6, "y": 3}}]})"));
+    {
+        Ref<SmartInputText> input = mReader->GetComponentByName<SmartInputText>("search");
+        ASSERT_TRUE(input && input->defaultText() && input->fakeInputText());
+    }
+    EXPECT_GE(LiveObjects::Count("DynamicTextfield"), fieldsBefore + 2);
+    mReader->Dispose();
+    mReader = nullptr;
+    frames(2);
+    EXPECT_EQ(LiveObjects::Count("DynamicTextfield"), fieldsBefore);
 }
 
 }  // namespace

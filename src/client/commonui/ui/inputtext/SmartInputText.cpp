@@ -1,5 +1,7 @@
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 
+#include <utility>
+
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/KeyboardState.h"
@@ -431,9 +433,13 @@ void SmartInputText::Dispose() {
         mHitArea = nullptr;
     }
     for (Ref<TextField>* field : {&mDefaultText, &mFakeText}) {
-        if (*field) {
-            (*field)->removeFromParent(true);
-            *field = nullptr;
+        if (Ref<TextField> text = std::exchange(*field, nullptr)) {
+            // A layout's text field listens to the language; only its own disposal lets go of that.
+            if (const auto disposable = As<IDisposable>(text)) {
+                disposable->Dispose();
+            } else {
+                text->removeFromParent(true);
+            }
         }
     }
     if (mInputText) {
