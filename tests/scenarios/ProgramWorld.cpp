@@ -1,0 +1,376 @@
+#include "scenarios/ProgramWorld.h"
+
+#include <SDL.h>
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "backend/BackendProcess.h"
+#include "client/app/GameProgram.h"
+#include "client/app/LaunchOptions.h"
+#include "client/app/MainLoop.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/config/Version.h"
+#include "client/managers/scene/SceneManager.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "platform/Clock.h"
+#include "platform/stage/Letterbox.h"
+#include "platform/stage/StageWindow.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
+#include "plovettecustom/display/PlovetteStage.h"
+
+namespace tl::test {
+
+namespace {
+
+constexpr int BACKEND_START_MS = 20000;
+constexpr int BACKEND_STOP_MS = 5000;
+constexpr const char* SCENARIO_VERSION = "0.0.0";
+constexpr useconds_t TURN_PAUSE_US = 1000;
+
+/// A loopback port that nobody listens on now.
+uint16_t FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    socklen_t length = sizeof(address);
+    const bool bound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    ::close(probe);
+    return bound ? ntohs(address.sin_port) : 0;
+}
+
+bool ShownAllTheWayUp(DisplayObject& object) {
+    for (DisplayObject* at = &object; at; at = at->parent()) {
+        if (!at->visible() || at->alpha() <= 0 || !at->touchable) {
+            return false;
+        }
+    }
+    return object.stage() != nullptr;
+}
+
+Ref<DisplayObject> FindShownBelow(const Ref<DisplayObject>& object, const std::string& name) {
+    if (!object) {
+        return nullptr;
+    }
+    if (object->name == name && ShownAllTheWayUp(*object)) {
+        return object;
+    }
+    const auto container = As<DisplayObjectContainer>(object);
+    if (!container) {
+        return nullptr;
+    }
+    // The topmost child first, as a tap finds it.
+    for (int32_t index = container->pNumChildren - 1; index >= 0; --index) {
+        if (Ref<DisplayObject> found = FindShownBelow(container->getChildAt(index), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void CollectShownButtons(const Ref<DisplayObject>& object, std::vector<Ref<DisplayObject>>& buttons) {
+    if (!object || !object->visible() || object->alpha() <= 0 || !object->touchable) {
+        return;
+    }
+    if (As<BaseButton>(object)) {
+        buttons.push_back(object);
+        return;
+    }
+    if (const auto container = As<DisplayObjectContainer>(object)) {
+        for (int32_t index = container->pNumChildren - 1; index >= 0; --index) {
+            CollectShownButtons(container->getChildAt(index), buttons);
+        }
+    }
+}
+
+}  // namespace
+
+// The backend.
+
+ScenarioBackend::ScenarioBackend(const std::filesystem::path& root)
+    : mRoot(root), mPort(FreePort()), mMultiplayerPort(FreePort()), mPresencePort(FreePort()) {
+    Start();
+}
+
+ScenarioBackend::~ScenarioBackend() {
+    if (mProcess) {
+        mProcess->Signal(SIGTERM);
+        mProcess->WaitForExit(BACKEND_STOP_MS);
+    }
+}
+
+void ScenarioBackend::Start() {
+    const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
+    mProcess = std::make_unique<BackendProcess>(
+        std::vector<std::string>{"--data-dir", (mRoot / "backend").string(), "--content", content.string(), "--port",
+                                 std::to_string(mPort), "--multiplayer-port", std::to_string(mMultiplayerPort),
+                                 "--presence-port", std::to_string(mPresencePort)},
+        mRoot / "backend.log");
+    const std::string prefix = "listening on ";
+    for (std::optional<std::string> line = mProcess->ReadLine(BACKEND_START_MS); line;
+         line = mProcess->ReadLine(BACKEND_START_MS)) {
+        if (line->rfind(prefix, 0) == 0) {
+            mAddress = line->substr(prefix.size());
+            return;
+        }
+    }
+    ADD_FAILURE() << "the backend did not say where it listens; see " << (mRoot / "backend.log");
+}
+
+void ScenarioBackend::Kill() {
+    if (mProcess) {
+        mProcess->Signal(SIGKILL);
+        mProcess->WaitForExit(BACKEND_STOP_MS);
+        mProcess.reset();
+    }
+}
+
+void ScenarioBackend::SignUp(const std::string& name, const std::string& password) {
+    httplib::Client http(mAddress);
+    const nlohmann::json body = {{"username", name}, {"password", password}, {"region", "de"}};
+    httplib::Result reply = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
+    ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : std::string("no reply"));
+}
+
+// The program.
+
+ProgramWorld::ProgramWorld() {
+    // The desktop keyring of whoever runs the tests stays out of it: without one the game remembers no secret.
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    mRoot = std::filesystem::temp_directory_path() / ("tl-scenario-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(mRoot);
+    std::filesystem::create_directories(mRoot / "client");
+    mBackend = std::make_unique<ScenarioBackend>(mRoot);
+    if (!std::getenv("DISPLAY")) {
+        mOpenError = "needs a display (./test runs one)";
+        return;
+    }
+    Clock::SetProcessMs(FRAME_MS);
+    LaunchOptions options;
+    options.backend = mBackend->address();
+    options.dataDir = (mRoot / "client").string();
+    options.stageWidth = STAGE_WIDTH;
+    options.stageHeight = STAGE_HEIGHT;
+    Version::pApplicationDescriptorVersion = SCENARIO_VERSION;
+    GameProgram::Failure failure = GameProgram::Failure::None;
+    mProgram = GameProgram::Open(options, true, failure, mOpenError);
+}
+
+ProgramWorld::~ProgramWorld() {
+    if (mProgram) {
+        mProgram->Close();
+        mProgram = nullptr;
+    }
+    mBackend.reset();
+    Clock::UseRealClocks();
+    std::error_code ignored;
+    std::filesystem::remove_all(mRoot, ignored);
+}
+
+void ProgramWorld::Turn() {
+    Clock::AdvanceProcessMs(FRAME_MS);
+    mProgram->RunOnce();
+    // The backend and the platform's transfers run beside the game: leave them a moment, as a paced frame does.
+    ::usleep(TURN_PAUSE_US);
+}
+
+void ProgramWorld::Turns(int32_t count) {
+    for (int32_t index = 0; index < count; ++index) {
+        Turn();
+    }
+}
+
+bool ProgramWorld::TurnUntil(const std::function<bool()>& done, int32_t maxTurns) {
+    for (int32_t index = 0; index < maxTurns && !done(); ++index) {
+        Turn();
+    }
+    return done();
+}
+
+const Ref<GpuContext>& ProgramWorld::context() const {
+    return mProgram->context();
+}
+
+int64_t ProgramWorld::ExceptionsCaught() const {
+    return mProgram->loop().exceptionsCaught();
+}
+
+int32_t ProgramWorld::SceneId() const {
+    return SceneManager::GetInstance()->currentScene();
+}
+
+bool ProgramWorld::SceneReady() const {
+    return SceneManager::GetInstance()->IsSceneReady();
+}
+
+// Input.
+
+void ProgramWorld::WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const {
+    int32_t width = 0;
+    int32_t height = 0;
+    mProgram->window()->windowSize(width, height);
+    const Letterbox box = Letterbox::Fit(STAGE_WIDTH, STAGE_HEIGHT, width, height);
+    x = box.offsetX + static_cast<int32_t>(stageX * box.scale);
+    y = box.offsetY + static_cast<int32_t>(stageY * box.scale);
+}
+
+void ProgramWorld::PushMouseButton(double x, double y, bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    WindowPosition(x, y, event.button.x, event.button.y);
+    SDL_PushEvent(&event);
+    mButtonDown = down;
+}
+
+void ProgramWorld::MouseDown(double x, double y) {
+    MouseMove(x, y, mButtonDown);
+    PushMouseButton(x, y, true);
+}
+
+void ProgramWorld::MouseUp(double x, double y) {
+    MouseMove(x, y, mButtonDown);
+    PushMouseButton(x, y, false);
+}
+
+void ProgramWorld::MouseMove(double x, double y, bool buttonDown) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.motion.state = buttonDown ? SDL_BUTTON_LMASK : 0;
+    WindowPosition(x, y, event.motion.x, event.motion.y);
+    SDL_PushEvent(&event);
+}
+
+void ProgramWorld::Tap(double x, double y) {
+    MouseDown(x, y);
+    Turn();
+    MouseUp(x, y);
+    Turns(2);
+}
+
+void ProgramWorld::KeyDown(int32_t key, uint16_t modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+void ProgramWorld::KeyUp(int32_t key, uint16_t modifiers) {
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.key.state = SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+void ProgramWorld::PressKey(int32_t key) {
+    KeyDown(key);
+    Turn();
+    KeyUp(key);
+    Turn();
+}
+
+void ProgramWorld::Type(const std::string& text) {
+    // A character an event, as a keyboard types them; a multi-byte character goes whole. A fast typist's
+    // characters arrive within one frame.
+    for (size_t at = 0; at < text.size();) {
+        size_t length = 1;
+        while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80) {
+            ++length;
+        }
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        event.text.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+        text.copy(event.text.text, std::min(length, sizeof(event.text.text) - 1), at);
+        SDL_PushEvent(&event);
+        at += length;
+    }
+    Turn();
+}
+
+void ProgramWorld::Wheel(int32_t notches) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.wheel.y = notches;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+}
+
+void ProgramWorld::ResizeWindow(int32_t width, int32_t height) {
+    mProgram->window()->resizeWindow(width, height);
+    // A hidden window under a display without a window manager may not hear of its own new size.
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
+}
+
+// Finding what is on screen.
+
+Ref<DisplayObject> ProgramWorld::FindShown(const std::string& name) const {
+    const Ref<Plovette>& layer = Plovette::current();
+    return layer ? FindShownBelow(layer->stage(), name) : nullptr;
+}
+
+std::vector<Ref<DisplayObject>> ProgramWorld::ShownButtons() const {
+    std::vector<Ref<DisplayObject>> buttons;
+    if (const Ref<Plovette>& layer = Plovette::current()) {
+        CollectShownButtons(layer->stage(), buttons);
+    }
+    return buttons;
+}
+
+bool ProgramWorld::TapOn(const std::string& name) {
+    const Ref<DisplayObject> target = FindShown(name);
+    if (!target) {
+        return false;
+    }
+    TapOn(target);
+    return true;
+}
+
+void ProgramWorld::TapOn(const Ref<DisplayObject>& target) {
+    const Rectangle bounds = target->getBounds(nullptr);
+    Tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+}
+
+bool ProgramWorld::FillIn(const std::string& name, const std::string& text) {
+    const auto field = As<SmartInputText>(FindShown(name));
+    if (!field) {
+        return false;
+    }
+    field->setText("");
+    TapOn(name);
+    Type(text);
+    return true;
+}
+
+}  // namespace tl::test

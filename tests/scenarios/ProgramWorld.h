@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Ref.h"
+#include "platform/gpu/GpuContext.h"
+
+namespace tl {
+class DisplayObject;
+class GameProgram;
+}  // namespace tl
+
+namespace tl::test {
+
+class BackendProcess;
+
+/// The real backend program, over a folder of its own and the compiled pack, on ports that it keeps across a restart.
+class ScenarioBackend final {
+public:
+    explicit ScenarioBackend(const std::filesystem::path& root);
+    ~ScenarioBackend();
+    ScenarioBackend(const ScenarioBackend&) = delete;
+    ScenarioBackend& operator=(const ScenarioBackend&) = delete;
+
+    const std::string& address() const { return mAddress; }
+    /// A login of the service platform, as the new-account form would make it.
+    void SignUp(const std::string& name, const std::string& password);
+    /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
+    void Kill();
+    /// Starts it again on the same ports over the same state.
+    void Start();
+    bool running() const { return static_cast<bool>(mProcess); }
+
+private:
+    std::filesystem::path mRoot;
+    uint16_t mPort = 0;
+    uint16_t mMultiplayerPort = 0;
+    uint16_t mPresencePort = 0;
+    std::unique_ptr<BackendProcess> mProcess;
+    std::string mAddress;
+};
+
+/// The whole client in this process, as `main` runs it, against the real backend: a hidden window under the test's
+/// virtual display, the main loop turned one turn at a time on a stepped frame clock, and input that goes in as the
+/// window system's events, so that it meets the window's own translation and letterboxing.
+///
+/// One per process: the client's singletons live on after it.
+class ProgramWorld final {
+public:
+    static constexpr int32_t STAGE_WIDTH = 1024;
+    static constexpr int32_t STAGE_HEIGHT = 768;
+    static constexpr double FRAME_MS = 1000.0 / 60.0;
+    static constexpr int32_t PROGRAM_START_TURNS = 3000;
+
+    ProgramWorld();
+    ~ProgramWorld();
+    ProgramWorld(const ProgramWorld&) = delete;
+    ProgramWorld& operator=(const ProgramWorld&) = delete;
+
+    /// Whether the program opened; the reason otherwise.
+    bool opened() const { return static_cast<bool>(mProgram); }
+    const std::string& openError() const { return mOpenError; }
+
+    /// One turn of the main loop: the window's events, the platform's input and output, the frame.
+    void Turn();
+    void Turns(int32_t count);
+    /// Turns until `done` holds, at most `maxTurns`; whether it holds.
+    bool TurnUntil(const std::function<bool()>& done, int32_t maxTurns);
+
+    // What a player does, in stage pixels.
+    void MouseDown(double x, double y);
+    void MouseUp(double x, double y);
+    void MouseMove(double x, double y, bool buttonDown);
+    void Tap(double x, double y);
+    /// Presses and releases a key (an SDL key code); `modifiers` are SDL's.
+    void KeyDown(int32_t key, uint16_t modifiers = 0);
+    void KeyUp(int32_t key, uint16_t modifiers = 0);
+    void PressKey(int32_t key);
+    void Type(const std::string& text);
+    void Wheel(int32_t notches);
+    void ResizeWindow(int32_t width, int32_t height);
+
+    /// The display object of that name that a player sees: on the stage, visible all the way up and touchable.
+    Ref<DisplayObject> FindShown(const std::string& name) const;
+    /// Every button that a player sees now, topmost first.
+    std::vector<Ref<DisplayObject>> ShownButtons() const;
+    /// Taps the middle of the shown object of that name; false when none is shown.
+    bool TapOn(const std::string& name);
+    void TapOn(const Ref<DisplayObject>& target);
+    /// Empties the shown text field of that name, taps it and types `text`; false when none is shown.
+    bool FillIn(const std::string& name, const std::string& text);
+
+    /// The id of the scene that the scene manager is in or changing to.
+    int32_t SceneId() const;
+    bool SceneReady() const;
+
+    GameProgram& program() const { return *mProgram; }
+    const Ref<GpuContext>& context() const;
+    ScenarioBackend& backend() { return *mBackend; }
+    /// Exceptions that the main loop caught and logged.
+    int64_t ExceptionsCaught() const;
+    const std::filesystem::path& root() const { return mRoot; }
+
+private:
+    void PushMouseButton(double x, double y, bool down);
+    void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<ScenarioBackend> mBackend;
+    Ref<GameProgram> mProgram;
+    std::string mOpenError;
+    bool mButtonDown = false;
+};
+
+}  // namespace tl::test

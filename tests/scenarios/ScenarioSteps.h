@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "scenarios/ProgramWorld.h"
+
+namespace tl::test {
+
+/// What a player does on the way in and out, in the real program: the login form, the robot's confirmation of a
+/// first session, the way to the lobby, and the logout's question.
+struct ScenarioSteps {
+    static constexpr int32_t SCENE_TURNS = 6000;
+    static constexpr int32_t SETTLE_TURNS = 60;
+    static constexpr const char* NAME_FIELD = "login_top_part_user_name_text_input";
+    static constexpr const char* PASSWORD_FIELD = "login_top_part_password_text_input";
+    static constexpr const char* LOGIN_BUTTON = "login_top_part_login_button";
+    static constexpr const char* WELCOME_LOGIN_BUTTON = "presentation_login_button";
+    static constexpr const char* CONFIRM_ROBOT_BUTTON = "login_confirm_action_button";
+    static constexpr const char* YES_BUTTON = "confirm_button";
+
+    /// Waits for the login scene and its form, opening the form from the welcome panel when that shows.
+    static bool ReachLoginForm(ProgramWorld& world);
+    /// Fills in the form, logs in and follows the game to the lobby, confirming a first robot on the way.
+    static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password);
+    /// Asks for the logout, answers yes and waits for the login scene.
+    static bool LogOut(ProgramWorld& world);
+};
+
+}  // namespace tl::test

@@ -1,0 +1,222 @@
+// Seeded random input across the login scene, the lobby, its chat and whatever popups open: taps, drags, taps on
+// the buttons on show, keys, text, the wheel and window resizes, with the GPU context lost now and then and the
+// backend killed and started again under the game. Nothing may throw, and nothing may log an error. The seed is
+// printed: TL_SOAK_SEED=N replays a run's choices, and TL_SOAK_SECONDS sets its length (600 for the long run; the
+// default is the short run of CI).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "client/managers/scene/SceneManager.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int32_t DEFAULT_SECONDS = 30;
+constexpr const char* PLAYER = "Scramble";
+constexpr const char* PASSWORD = "all-thumbs-42";
+// A player left at the login scene for this many actions logs in again, so that every scene gets its share.
+constexpr int32_t ACTIONS_BEFORE_LOGIN_AGAIN = 40;
+constexpr int32_t MAX_TURNS_BETWEEN_ACTIONS = 4;
+constexpr int32_t MAX_HOLD_TURNS = 20;
+constexpr int32_t MAX_DRAG_STEPS = 8;
+constexpr int32_t MAX_BACKEND_DOWN_TURNS = 400;
+
+const std::array<int32_t, 24> KEYS = {SDLK_UP,        SDLK_DOWN,   SDLK_LEFT,  SDLK_RIGHT,  SDLK_w,      SDLK_a,
+                                      SDLK_s,         SDLK_d,      SDLK_SPACE, SDLK_RETURN, SDLK_ESCAPE, SDLK_TAB,
+                                      SDLK_BACKSPACE, SDLK_DELETE, SDLK_HOME,  SDLK_END,    SDLK_1,      SDLK_2,
+                                      SDLK_e,         SDLK_q,      SDLK_c,     SDLK_v,      SDLK_LSHIFT, SDLK_F11};
+
+// Text as players type it, and as a hostile one does: markup, entities, line breaks, other scripts, a long line.
+const std::array<const char*, 10> TEXTS = {"hello",
+                                           "hi there!",
+                                           "<b>bold</b> <font color='#ff0000'>red</font>",
+                                           "&amp; &lt;&gt; &#10;",
+                                           "Grüße, ça va?",
+                                           "こんにちは",
+                                           "😀🚀",
+                                           "line\nbreak\ttab",
+                                           "%s %d {0} \\x00",
+                                           "1234567890"};
+
+const std::array<std::pair<int32_t, int32_t>, 6> WINDOW_SIZES = {
+    {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 720}, {640, 480}, {1600, 900}}};
+
+uint32_t SeedToUse() {
+    if (const char* text = std::getenv("TL_SOAK_SEED")) {
+        return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
+    }
+    return std::random_device{}();
+}
+
+int32_t SecondsToRun() {
+    const char* text = std::getenv("TL_SOAK_SECONDS");
+    return text ? std::max(1, std::atoi(text)) : DEFAULT_SECONDS;
+}
+
+/// One run of random input: the choices come from the seed alone.
+class RandomPlayer {
+public:
+    RandomPlayer(ProgramWorld& world, uint32_t seed) : mWorld(world), mRandom(seed) {}
+
+    /// One action, then a few turns.
+    void Act() {
+        const int32_t roll = Between(0, 999);
+        if (roll < 300) {
+            mWorld.Tap(Between(0, ProgramWorld::STAGE_WIDTH - 1), Between(0, ProgramWorld::STAGE_HEIGHT - 1));
+        } else if (roll < 500) {
+            TapAShownButton();
+        } else if (roll < 620) {
+            Drag();
+        } else if (roll < 800) {
+            HoldAKey();
+        } else if (roll < 880) {
+            mWorld.Type(TEXTS[Pick(TEXTS.size())]);
+        } else if (roll < 910) {
+            mWorld.Wheel(Between(-3, 3));
+        } else if (roll < 940) {
+            const auto [width, height] = WINDOW_SIZES[Pick(WINDOW_SIZES.size())];
+            mWorld.ResizeWindow(width, height);
+        } else if (roll < 960) {
+            LoginHelper::ShowLogOutPrompt();
+        } else if (roll < 985) {
+            LoseTheGpuContext();
+        } else if (roll < 992) {
+            RestartTheBackend();
+        } else {
+            LongText();
+        }
+        mWorld.Turns(Between(1, MAX_TURNS_BETWEEN_ACTIONS));
+    }
+
+    void LoseTheGpuContext() {
+        ++mContextLosses;
+        mWorld.context()->forceLoss();
+    }
+
+    void RestartTheBackend() {
+        ++mBackendRestarts;
+        mWorld.backend().Kill();
+        mWorld.Turns(Between(1, MAX_BACKEND_DOWN_TURNS));
+        mWorld.backend().Start();
+    }
+
+    int32_t contextLosses() const { return mContextLosses; }
+    int32_t backendRestarts() const { return mBackendRestarts; }
+
+private:
+    /// An index into a list of `size` entries.
+    size_t Pick(size_t size) { return static_cast<size_t>(Between(0, static_cast<int32_t>(size) - 1)); }
+    int32_t Between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(mRandom); }
+
+    void TapAShownButton() {
+        const std::vector<Ref<DisplayObject>> buttons = mWorld.ShownButtons();
+        if (!buttons.empty()) {
+            mWorld.TapOn(buttons[Pick(buttons.size())]);
+        }
+    }
+
+    void Drag() {
+        double x = Between(0, ProgramWorld::STAGE_WIDTH - 1);
+        double y = Between(0, ProgramWorld::STAGE_HEIGHT - 1);
+        mWorld.MouseDown(x, y);
+        const int32_t steps = Between(1, MAX_DRAG_STEPS);
+        for (int32_t step = 0; step < steps; ++step) {
+            x += Between(-80, 80);
+            y += Between(-80, 80);
+            mWorld.MouseMove(x, y, true);
+            mWorld.Turn();
+        }
+        mWorld.MouseUp(x, y);
+    }
+
+    void HoldAKey() {
+        const int32_t key = KEYS[Pick(KEYS.size())];
+        mWorld.KeyDown(key);
+        mWorld.Turns(Between(1, MAX_HOLD_TURNS));
+        mWorld.KeyUp(key);
+    }
+
+    void LongText() {
+        std::string text;
+        const int32_t length = Between(200, 700);
+        for (int32_t index = 0; index < length; ++index) {
+            text.push_back(static_cast<char>(Between('!', '~')));
+        }
+        mWorld.Type(text);
+    }
+
+    ProgramWorld& mWorld;
+    std::mt19937 mRandom;
+    int32_t mContextLosses = 0;
+    int32_t mBackendRestarts = 0;
+};
+
+TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextLossesThrowsNothing) {
+    const uint32_t seed = SeedToUse();
+    const int32_t seconds = SecondsToRun();
+    std::printf("random input for %d s with seed %u (TL_SOAK_SEED=%u replays its choices)\n", seconds, seed, seed);
+    std::fflush(stdout);
+    RecordProperty("seed", std::to_string(seed));
+
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "seed " << seed;
+
+    RandomPlayer player(world, seed);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(seconds);
+    // Every run meets a context loss and a backend restart at least once, however its dice fall.
+    const auto lossAt = start + std::chrono::seconds(seconds) / 4;
+    const auto restartAt = start + std::chrono::seconds(seconds) / 2;
+    int32_t actionsAtLogin = 0;
+    int64_t actions = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        player.Act();
+        ++actions;
+        if (player.contextLosses() == 0 && std::chrono::steady_clock::now() >= lossAt) {
+            player.LoseTheGpuContext();
+        }
+        if (player.backendRestarts() == 0 && std::chrono::steady_clock::now() >= restartAt) {
+            player.RestartTheBackend();
+        }
+        actionsAtLogin = world.SceneId() == SceneManager::SCENE_ID_LOGIN ? actionsAtLogin + 1 : 0;
+        if (actionsAtLogin >= ACTIONS_BEFORE_LOGIN_AGAIN) {
+            // Whether it gets through depends on where the dice left the form; the next actions go on either way.
+            ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD);
+            actionsAtLogin = 0;
+        }
+        ASSERT_EQ(world.ExceptionsCaught(), 0) << "seed " << seed << ", action " << actions;
+    }
+    std::fflush(stdout);
+    SaveScreen("random_input_end", *world.context()->drawToBitmap());
+    std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n",
+                static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed);
+
+    // The game still answers: whatever the input left, the way out and back in works.
+    world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+    if (world.SceneId() == SceneManager::SCENE_ID_LOBBY) {
+        ScenarioSteps::LogOut(world);
+    }
+    const bool backInTheLobby = ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD);
+    if (!backInTheLobby) {
+        SaveScreen("random_input_no_way_back", *world.context()->drawToBitmap());
+    }
+    EXPECT_TRUE(backInTheLobby) << "seed " << seed << ", scene " << world.SceneId();
+    EXPECT_EQ(world.ExceptionsCaught(), 0) << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace tl::test
