@@ -189,22 +189,15 @@ void QuestManager::UpdateQuest(const Ref<UserQuestValueObject>& quest) {
 }
 
 void QuestManager::ClaimQuest(const Ref<UserQuestValueObject>& quest) {
-    if (quest->pBeingProcessed) {
-        return;
-    }
-    const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    if (!lobby) {
-        return;
-    }
-    quest->pBeingProcessed = true;
-    Ref<QuestManager> self(this);
-    lobby->SendExchange(
-        SFSCommand::CLAIM_QUEST, [self, quest](const Value& reply) { self->OnClaimReply(quest, reply); },
-        [self, quest](const Ref<ServerError>&) { self->OnRequestFailed(quest); },
-        Value::MakeList({Value(quest->pUniqueId)}));
+    sendQuestCommand(SFSCommand::CLAIM_QUEST, quest, &QuestManager::OnClaimReply);
 }
 
 void QuestManager::SkipQuest(const Ref<UserQuestValueObject>& quest) {
+    sendQuestCommand(SFSCommand::SKIP_QUEST, quest, &QuestManager::OnSkipReply);
+}
+
+void QuestManager::sendQuestCommand(const std::string& command, const Ref<UserQuestValueObject>& quest,
+                                    QuestReply onReply) {
     if (quest->pBeingProcessed) {
         return;
     }
@@ -215,7 +208,7 @@ void QuestManager::SkipQuest(const Ref<UserQuestValueObject>& quest) {
     quest->pBeingProcessed = true;
     Ref<QuestManager> self(this);
     lobby->SendExchange(
-        SFSCommand::SKIP_QUEST, [self, quest](const Value& reply) { self->OnSkipReply(quest, reply); },
+        command, [self, quest, onReply](const Value& reply) { ((*self).*onReply)(quest, reply); },
         [self, quest](const Ref<ServerError>&) { self->OnRequestFailed(quest); },
         Value::MakeList({Value(quest->pUniqueId)}));
 }

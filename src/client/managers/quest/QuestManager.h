@@ -90,6 +90,9 @@ private:
     void Subscribe();
     void Unsubscribe();
     void OnUpdateReply(const Value& stored);
+    using QuestReply = void (QuestManager::*)(const Ref<UserQuestValueObject>&, const Value&);
+    /// Sends a command about one quest, once at a time: the quest is busy until the reply or the failure.
+    void sendQuestCommand(const std::string& command, const Ref<UserQuestValueObject>& quest, QuestReply onReply);
     void OnClaimReply(const Ref<UserQuestValueObject>& quest, const Value& reply);
     void OnSkipReply(const Ref<UserQuestValueObject>& quest, const Value& reply);
     void OnRequestFailed(const Ref<UserQuestValueObject>& quest);
