@@ -1,6 +1,7 @@
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
@@ -26,45 +27,6 @@ constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t NO_SKIN = -1;
 // A summary's texts are ids; anything longer is not a summary.
 constexpr int32_t MAX_SUMMARY_TEXT_BYTES = 1024;
-
-std::string LowerCased(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
-// A key of a region: lower-cased when present, else the empty text.
-std::string RegionOf(const WireObject& data, const char* key) {
-    return data.containsKey(key) ? LowerCased(data.getText(key)) : std::string();
-}
-
-std::optional<std::vector<uint32_t>> ColoursOf(const WireObject& data, const char* key) {
-    std::optional<Bytes> bytes = SFSObjectHelper::getBytes(data, key);
-    if (!bytes || bytes->empty()) {
-        return std::nullopt;
-    }
-    ByteArray input(std::move(*bytes));
-    try {
-        return Utils::ColorFromBytearray(&input);
-    } catch (const DecodeError& fault) {
-        LogWarn("a colour list under \"{}\" does not read: {}", key, fault.what());
-        return std::nullopt;
-    }
-}
-
-// A placed-item list of a version; a list that does not read is an empty list.
-std::vector<Ref<BaseVoxelMeshValueObject>> PlacedItemsOf(const std::optional<Bytes>& bytes, int32_t version) {
-    if (!bytes || bytes->empty()) {
-        return {};
-    }
-    Result<MeshParser::Records> records = MeshParser::Import(*bytes, version);
-    if (!records) {
-        LogWarn("a robot's weapon list does not read: {}", records.error());
-        return {};
-    }
-    return std::move(records).value();
-}
 
 size_t PassiveSkillSlots() {
     const Ref<UserLevelsCatalogItemCollection>& levels = CatalogsModel::pUserLevelsCatalog;
@@ -101,6 +63,44 @@ void ContentStatsParser::ParseEntry(const WireObject& data, const Ref<UserConten
     }
 }
 
+std::string UserContentParser::RegionOf(const WireObject& data, const char* key) {
+    if (!data.containsKey(key)) {
+        return std::string();
+    }
+    std::string region = data.getText(key);
+    for (char& c : region) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return region;
+}
+
+std::optional<std::vector<uint32_t>> UserContentParser::ColoursOf(const WireObject& data, const char* key) {
+    std::optional<Bytes> bytes = SFSObjectHelper::getBytes(data, key);
+    if (!bytes || bytes->empty()) {
+        return std::nullopt;
+    }
+    ByteArray input(std::move(*bytes));
+    try {
+        return Utils::ColorFromBytearray(&input);
+    } catch (const DecodeError& fault) {
+        LogWarn("a colour list under \"{}\" does not read: {}", key, fault.what());
+        return std::nullopt;
+    }
+}
+
+std::vector<Ref<BaseVoxelMeshValueObject>> UserContentParser::PlacedItemsOf(const std::optional<Bytes>& bytes,
+                                                                            int32_t version) {
+    if (!bytes || bytes->empty()) {
+        return {};
+    }
+    Result<MeshParser::Records> records = MeshParser::Import(*bytes, version);
+    if (!records) {
+        LogWarn("a robot's weapon list does not read: {}", records.error());
+        return {};
+    }
+    return std::move(records).value();
+}
+
 void UserContentParser::Initialize() {
     VehicleParser = New<VehicleListParser>();
     ArenaParser = New<LevelListParser>();
@@ -135,7 +135,7 @@ Ref<UserArenaValueObject> LevelListParser::ParseEntry(const WireObject& data) co
     world->CreatedOn = data.getDouble("co");
     world->OwnerProfileId = data.getText("pd");
     world->ContentVersion = data.getInt("lv");
-    world->ContentSocialRegion = RegionOf(data, "sr");
+    world->ContentSocialRegion = UserContentParser::RegionOf(data, "sr");
     if (UserContentParser::StatsParser) {
         UserContentParser::StatsParser->ParseEntry(data, world);
     }
@@ -176,7 +176,7 @@ Ref<UserVehicleValueObject> VehicleListParser::ParseEntry(const WireObject& data
     robot->ContentId = data.getInt("f");
     robot->OwnerId = data.getInt("a");
     robot->OwnerProfileId = data.getText("pd");
-    robot->ContentSocialRegion = RegionOf(data, "k");
+    robot->ContentSocialRegion = UserContentParser::RegionOf(data, "k");
     robot->ChassisCatalogId = data.getText("r");
     robot->ChassisSkinUniqueId = data.containsKey("rsi") ? data.getInt("rsi") : NO_SKIN;
     robot->ChunkData = SFSObjectHelper::getBytes(data, "h");
@@ -185,9 +185,9 @@ Ref<UserVehicleValueObject> VehicleListParser::ParseEntry(const WireObject& data
     robot->ContentVersion = data.getInt("vv");
     robot->WeaponDataVersion = data.containsKey("wdv") ? data.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION;
     robot->TempWeaponData = SFSObjectHelper::getBytes(data, "m");
-    robot->ParsedWeaponData = PlacedItemsOf(robot->TempWeaponData, robot->WeaponDataVersion);
-    robot->setChassisColors(ColoursOf(data, "bc"));
-    robot->setWeaponColors(ColoursOf(data, "wc"));
+    robot->ParsedWeaponData = UserContentParser::PlacedItemsOf(robot->TempWeaponData, robot->WeaponDataVersion);
+    robot->setChassisColors(UserContentParser::ColoursOf(data, "bc"));
+    robot->setWeaponColors(UserContentParser::ColoursOf(data, "wc"));
     robot->ParsedPassiveSkills = ParsePassiveSkills(data, "ps");
     robot->LayoutId = data.getText("laid");
     robot->ModifiedOn = data.getDouble("mo");
@@ -196,7 +196,7 @@ Ref<UserVehicleValueObject> VehicleListParser::ParseEntry(const WireObject& data
         robot->ItemSelectorData = SFSObjectHelper::getBytes(data, "is").value_or(Bytes());
     }
     if (data.containsKey("ebc")) {
-        robot->setEditorBackgroundColors(ColoursOf(data, "ebc"));
+        robot->setEditorBackgroundColors(UserContentParser::ColoursOf(data, "ebc"));
     }
     if (data.containsKey("ecd")) {
         robot->setCameraData(SFSObjectHelper::getBytes(data, "ecd").value_or(Bytes()));
@@ -221,9 +221,9 @@ Ref<UserContentValueObject> VehicleListParser::ParseSpecificObjectData(const Wir
     auto robot = New<UserVehicleValueObject>();
     robot->WeaponDataVersion = data.containsKey("wdv") ? data.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION;
     robot->TempWeaponData = SFSObjectHelper::getBytes(data, "m");
-    robot->ParsedWeaponData = PlacedItemsOf(robot->TempWeaponData, robot->WeaponDataVersion);
-    robot->setChassisColors(ColoursOf(data, "bc"));
-    robot->setWeaponColors(ColoursOf(data, "wc"));
+    robot->ParsedWeaponData = UserContentParser::PlacedItemsOf(robot->TempWeaponData, robot->WeaponDataVersion);
+    robot->setChassisColors(UserContentParser::ColoursOf(data, "bc"));
+    robot->setWeaponColors(UserContentParser::ColoursOf(data, "wc"));
     robot->ChassisCatalogId = data.getText("r");
     robot->ChunkData = SFSObjectHelper::getBytes(data, "h");
     robot->ChunkDataVersion = data.getInt("j");
@@ -278,7 +278,7 @@ Ref<UserPhotoValueObject> PhotoListParser::ParserEntry(const WireObject& data) c
     auto photo = New<UserPhotoValueObject>();
     photo->ContentId = data.getInt("p");
     photo->OwnerId = data.getInt("a");
-    photo->ContentSocialRegion = RegionOf(data, "k");
+    photo->ContentSocialRegion = UserContentParser::RegionOf(data, "k");
     photo->ContentName = data.getText("n");
     photo->ModifiedOn = data.getDouble("mo");
     photo->CreatedOn = data.getDouble("co");
@@ -307,7 +307,7 @@ Ref<UserPrefabValueObject> PrefabListParser::ParserEntry(const WireObject& data)
     prefab->CreatedOn = data.getDouble("co");
     prefab->OwnerProfileId = data.getText("pd");
     prefab->ContentVersion = data.getInt("lv");
-    prefab->ContentSocialRegion = RegionOf(data, "sr");
+    prefab->ContentSocialRegion = UserContentParser::RegionOf(data, "sr");
     prefab->ActualContentGroup = data.getInt("g");
     prefab->LayoutId = data.getText("pl");
     if (data.containsKey("d")) {

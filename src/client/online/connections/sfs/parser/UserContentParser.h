@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -10,6 +12,7 @@
 
 namespace tl {
 
+class BaseVoxelMeshValueObject;
 class LevelListParser;
 class PhotoListParser;
 class PrefabListParser;
@@ -42,6 +45,14 @@ public:
     static inline Ref<ContentStatsParser> StatsParser;
 
     static void Initialize();
+
+    // The readers of the keys that list entries and detail replies write alike.
+    /// A region key, lower-cased; empty when missing.
+    static std::string RegionOf(const WireObject& data, const char* key);
+    /// A colour list; none when missing, empty or unreadable.
+    static std::optional<std::vector<uint32_t>> ColoursOf(const WireObject& data, const char* key);
+    /// A robot's weapon list of a version; a list that does not read is an empty list.
+    static std::vector<Ref<BaseVoxelMeshValueObject>> PlacedItemsOf(const std::optional<Bytes>& bytes, int32_t version);
 
     /// A record from a message with the generic keys: the kind's own keys first, then the generic ones, then
     /// the statistics.

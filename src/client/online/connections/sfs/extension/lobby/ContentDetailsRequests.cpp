@@ -1,9 +1,5 @@
 #include "client/online/connections/sfs/extension/lobby/ContentDetailsRequests.h"
 
-#include <cctype>
-
-#include "base/ByteArray.h"
-#include "base/DecodeError.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
@@ -13,10 +9,8 @@
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/SFSObjectHelper.h"
-#include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
-#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
@@ -30,13 +24,6 @@ constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t SELECTED_HOME_ANY = -1;
 constexpr const char* PET_ACTIONS_STAT = "PetActions";
 
-std::string LowerCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
-
 // The country of a region number of the game parameter "countryList"; empty for a number that it lacks.
 std::string CountryOfRegionNumber(int32_t number) {
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
@@ -44,19 +31,6 @@ std::string CountryOfRegionNumber(int32_t number) {
         return std::string();
     }
     return parameters->pCountryList->GetKeyBasedOnValue(number).value_or("");
-}
-
-std::optional<std::vector<uint32_t>> ColoursUnder(const WireObject& reply, const char* key) {
-    std::optional<Bytes> bytes = SFSObjectHelper::getBytes(reply, key);
-    if (!bytes || bytes->empty()) {
-        return std::nullopt;
-    }
-    ByteArray input(std::move(*bytes));
-    try {
-        return Utils::ColorFromBytearray(&input);
-    } catch (const DecodeError&) {
-        return std::nullopt;
-    }
 }
 
 bool EchoesId(const WireObject& reply, const char* key, int32_t id) {
@@ -139,7 +113,7 @@ Value GetVehicleExchange::ProcessResponse(const WireObject& reply) {
         return Value();
     }
     Ref<UserVehicleValueObject> robot = UserContentParser::VehicleParser->ParseEntry(reply);
-    robot->ContentSocialRegion = reply.containsKey("c") ? LowerCase(reply.getText("c")) : std::string();
+    robot->ContentSocialRegion = UserContentParser::RegionOf(reply, "c");
     if (Ref<ExchangeResultFunction> result = std::exchange(mResult, nullptr); result && result->function) {
         result->function(Value(robot));
     }
@@ -170,7 +144,7 @@ Ref<UserContentValueObject> GetPrefabDetailsExchange::ParseReply(const WireObjec
     prefab->ContentVersion = reply.getInt("lv");
     prefab->ModifiedOn = reply.getDouble("mo");
     prefab->CreatedOn = reply.getDouble("co");
-    prefab->ContentSocialRegion = reply.containsKey("sr") ? LowerCase(reply.getText("sr")) : std::string();
+    prefab->ContentSocialRegion = UserContentParser::RegionOf(reply, "sr");
     prefab->Deleted = reply.getBool("del");
     if (reply.containsKey("cp")) {
         prefab->Public = reply.getBool("cp");
@@ -208,20 +182,15 @@ Ref<UserContentValueObject> GetVehicleDetailsExchange::ParseReply(const WireObje
     }
     robot->ChunkData = SFSObjectHelper::getBytes(reply, "cnd");
     robot->ChunkDataVersion = reply.getInt("j");
-    robot->setChassisColors(ColoursUnder(reply, "bc"));
-    robot->setWeaponColors(ColoursUnder(reply, "wc"));
+    robot->setChassisColors(UserContentParser::ColoursOf(reply, "bc"));
+    robot->setWeaponColors(UserContentParser::ColoursOf(reply, "wc"));
     if (reply.containsKey("ebc")) {
-        robot->setEditorBackgroundColors(ColoursUnder(reply, "ebc"));
+        robot->setEditorBackgroundColors(UserContentParser::ColoursOf(reply, "ebc"));
     }
     robot->ContentVersion = reply.getInt("vv");
     robot->WeaponDataVersion = reply.containsKey("wdv") ? reply.getInt("wdv") : DEFAULT_WEAPON_DATA_VERSION;
     robot->TempWeaponData = SFSObjectHelper::getBytes(reply, "wd");
-    if (robot->TempWeaponData && !robot->TempWeaponData->empty()) {
-        Result<MeshParser::Records> weapons = MeshParser::Import(*robot->TempWeaponData, robot->WeaponDataVersion);
-        robot->ParsedWeaponData = weapons ? std::move(weapons).value() : MeshParser::Records();
-    } else {
-        robot->ParsedWeaponData = MeshParser::Records();
-    }
+    robot->ParsedWeaponData = UserContentParser::PlacedItemsOf(robot->TempWeaponData, robot->WeaponDataVersion);
     robot->ParsedPassiveSkills = VehicleListParser::ParsePassiveSkills(reply, "ps");
     robot->OwnerId = reply.getInt("oid");
     robot->OwnerName = reply.getText("on");
@@ -265,7 +234,7 @@ void GetLevelDetailsExchange::ParseArenaBase(const WireObject& reply, UserArenaV
     world.CreatedOn = reply.getDouble("co");
     world.OwnerProfileId = reply.getText("pd");
     world.ContentVersion = reply.getInt("lv");
-    world.ContentSocialRegion = reply.containsKey("sr") ? LowerCase(reply.getText("sr")) : std::string();
+    world.ContentSocialRegion = UserContentParser::RegionOf(reply, "sr");
     world.Deleted = reply.getBool("del");
     if (reply.containsKey("cp")) {
         world.Public = reply.getBool("cp");
@@ -308,7 +277,7 @@ Ref<UserContentValueObject> GetPetDetailsExchange::ParseReply(const WireObject& 
     pet->ContentVersion = reply.getInt("lv");
     pet->ContentSocialRegion = CountryOfRegionNumber(reply.getInt("hr"));
     pet->OwnerLevel = reply.getInt("cl");
-    pet->Colors = ColoursUnder(reply, "c");
+    pet->Colors = UserContentParser::ColoursOf(reply, "c");
     pet->CatalogUniqueId = reply.getInt("i");
     pet->Level = reply.getInt("l");
     pet->Xp = reply.getDouble("xp");
