@@ -114,22 +114,14 @@ WireObject LobbyContentHandlers::RobotEntry(const LobbyRequest& request, const C
 
 void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
     const WireObject& params = request.params;
-    const int32_t id = params.getInt("t");
-    std::optional<CreationRow> world = LobbyCreations::CreationToSave(
-        request, id, LobbyContentGroup::WORLD, {LobbyContentGroup::WORLD, LobbyContentGroup::HOME});
-    if (!world || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
-        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+    // The world's start-up entry ("se") stays as it was: a save does not send it.
+    std::optional<CreationRow> world = LobbyCreations::VoxelSave(request, LobbyContentGroup::WORLD,
+                                                                 {LobbyContentGroup::WORLD, LobbyContentGroup::HOME},
+                                                                 {"t", "d", "e", "n", "pb"}, {"se"});
+    if (!world) {
         return;
     }
-    world->name = params.getText("n");
-    world->chunk = params.getBytes("d");
-    world->chunkVersion = params.getInt("e");
     world->isPublic = params.containsKey("pb") ? params.getBool("pb") : world->isPublic;
-    WireObject fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n", "pb"});
-    if (world->fields.containsKey("se")) {
-        fields.put("se", world->fields.get("se"));
-    }
-    world->fields = std::move(fields);
     LobbyCreations::StoreSave(request, *world);
     WireObject reply;
     reply.putInt("y", world->id);
@@ -143,22 +135,12 @@ void LobbyContentHandlers::SaveWorld(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
-    const WireObject& params = request.params;
-    const int32_t id = params.getInt("t");
     std::optional<CreationRow> robot =
-        LobbyCreations::CreationToSave(request, id, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT});
-    if (!robot || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
-        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        LobbyCreations::VoxelSave(request, LobbyContentGroup::ROBOT, {LobbyContentGroup::ROBOT}, {"t", "d", "e", "n"});
+    if (!robot) {
         return;
     }
-    robot->name = params.getText("n");
-    robot->chunk = params.getBytes("d");
-    robot->chunkVersion = params.getInt("e");
-    robot->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
-    LobbyCreations::StoreSave(request, *robot);
-    if (id == NEW_CONTENT_ID) {
-        LobbyCreateRateHandlers::Submitted(request, *robot);
-    }
+    LobbyCreations::StoreSubmittedSave(request, *robot, request.params.getInt("t") == NEW_CONTENT_ID);
     request.store.UpdateSelectedRobot(request.account.actorId, robot->id);
     WireObject reply;
     reply.putInt("y", robot->id);
@@ -173,23 +155,14 @@ void LobbyContentHandlers::SaveRobot(LobbyRequest& request) {
 
 void LobbyContentHandlers::SavePrefab(LobbyRequest& request) {
     const WireObject& params = request.params;
-    const int32_t id = params.getInt("t");
     const int32_t group = params.getInt("g") == LobbyContentGroup::WORLD_PREFAB ? LobbyContentGroup::WORLD_PREFAB
                                                                                 : LobbyContentGroup::ROBOT_PART;
-    std::optional<CreationRow> prefab = LobbyCreations::CreationToSave(
-        request, id, group, {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB});
-    if (!prefab || !LobbyCreations::IsAcceptableName(params.getText("n"))) {
-        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+    std::optional<CreationRow> prefab = LobbyCreations::VoxelSave(
+        request, group, {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB}, {"t", "d", "e", "n"});
+    if (!prefab) {
         return;
     }
-    prefab->name = params.getText("n");
-    prefab->chunk = params.getBytes("d");
-    prefab->chunkVersion = params.getInt("e");
-    prefab->fields = LobbyCreations::SavedFields(params, {"t", "d", "e", "n"});
-    LobbyCreations::StoreSave(request, *prefab);
-    if (id == NEW_CONTENT_ID) {
-        LobbyCreateRateHandlers::Submitted(request, *prefab);
-    }
+    LobbyCreations::StoreSubmittedSave(request, *prefab, params.getInt("t") == NEW_CONTENT_ID);
     WireObject reply;
     reply.putInt("lid", prefab->id);
     reply.putInt("lv", prefab->version);

@@ -73,6 +73,36 @@ std::optional<CreationRow> LobbyCreations::CreationToSave(LobbyRequest& request,
     return creation;
 }
 
+std::optional<CreationRow> LobbyCreations::VoxelSave(LobbyRequest& request, int32_t newGroup,
+                                                     std::initializer_list<int32_t> groups,
+                                                     std::initializer_list<const char*> columnKeys,
+                                                     std::initializer_list<const char*> keptKeys) {
+    const WireObject& params = request.params;
+    std::optional<CreationRow> creation = CreationToSave(request, params.getInt("t"), newGroup, groups);
+    if (!creation || !IsAcceptableName(params.getText("n"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return std::nullopt;
+    }
+    creation->name = params.getText("n");
+    creation->chunk = params.getBytes("d");
+    creation->chunkVersion = params.getInt("e");
+    WireObject fields = SavedFields(params, columnKeys);
+    for (const char* key : keptKeys) {
+        if (creation->fields.containsKey(key)) {
+            fields.put(key, creation->fields.get(key));
+        }
+    }
+    creation->fields = std::move(fields);
+    return creation;
+}
+
+void LobbyCreations::StoreSubmittedSave(LobbyRequest& request, CreationRow& creation, bool isNew) {
+    StoreSave(request, creation);
+    if (isNew) {
+        LobbyCreateRateHandlers::Submitted(request, creation);
+    }
+}
+
 int32_t LobbyCreations::StoreSave(LobbyRequest& request, CreationRow& creation) {
     creation.version += 1;
     creation.modifiedOn = request.service.NextModificationTime(creation.modifiedOn);

@@ -48,8 +48,17 @@ struct LobbyCreations {
     /// A new creation of the caller (id 0), or the caller's creation of that id; none for someone else's.
     static std::optional<CreationRow> CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
                                                      std::initializer_list<int32_t> groups);
+    /// The creation that a save of voxels writes (`CreationToSave` of the id "t"), with its name "n", its voxels "d"
+    /// of version "e" and the other keys but `columnKeys` as fields, keeping the stored fields of `keptKeys` that a
+    /// save does not send; none, with the request failed, when there is no such creation or the name is refused.
+    static std::optional<CreationRow> VoxelSave(LobbyRequest& request, int32_t newGroup,
+                                                std::initializer_list<int32_t> groups,
+                                                std::initializer_list<const char*> columnKeys,
+                                                std::initializer_list<const char*> keptKeys = {});
     /// Stores a save: a new version with a modification time that rises strictly. Returns the id.
     static int32_t StoreSave(LobbyRequest& request, CreationRow& creation);
+    /// Stores a save that create-and-rate takes: a new creation (`isNew`) is submitted to it as well.
+    static void StoreSubmittedSave(LobbyRequest& request, CreationRow& creation, bool isNew);
     /// Marks the caller's creation deleted; ignored for anyone else's.
     static void DeleteOwned(LobbyRequest& request, int32_t id, std::initializer_list<int32_t> groups);
 };

@@ -99,10 +99,7 @@ void LobbyPetAndPhotoHandlers::SavePhoto(LobbyRequest& request) {
     }
     photo->name = params.getText("n");
     photo->fields = LobbyCreations::SavedFields(params, {"t", "n"});
-    LobbyCreations::StoreSave(request, *photo);
-    if (params.getInt("t") == LobbyCreations::NEW_CONTENT_ID) {
-        LobbyCreateRateHandlers::Submitted(request, *photo);
-    }
+    LobbyCreations::StoreSubmittedSave(request, *photo, params.getInt("t") == LobbyCreations::NEW_CONTENT_ID);
     WireObject reply;
     reply.putInt("id", photo->id);
     reply.putInt("v", photo->version);
