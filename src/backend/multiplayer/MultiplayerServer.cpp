@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "backend/core/TcpListening.h"
 #include "backend/multiplayer/MultiplayerPeer.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
 #include "base/Log.h"
@@ -237,28 +238,10 @@ MultiplayerServer::~MultiplayerServer() {
 }
 
 bool MultiplayerServer::Open(std::string& error) {
-    asio::error_code failure;
-    const asio::ip::address address = asio::ip::make_address(mImpl->settings.listenAddress, failure);
-    if (failure) {
-        error = "the multiplayer listen address is not an address: " + mImpl->settings.listenAddress;
+    if (!ListenOn(mImpl->acceptor, mImpl->settings.listenAddress, mImpl->settings.port, "multiplayer", error)) {
         return false;
     }
-    const asio::ip::tcp::endpoint endpoint(address, mImpl->settings.port);
-    asio::ip::tcp::acceptor& acceptor = mImpl->acceptor;
-    acceptor.open(endpoint.protocol(), failure);
-    if (!failure) {
-        acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), failure);
-        acceptor.bind(endpoint, failure);
-    }
-    if (!failure) {
-        acceptor.listen(asio::socket_base::max_listen_connections, failure);
-    }
-    if (failure) {
-        error =
-            "cannot listen for multiplayer on port " + std::to_string(mImpl->settings.port) + ": " + failure.message();
-        return false;
-    }
-    mImpl->port = acceptor.local_endpoint().port();
+    mImpl->port = mImpl->acceptor.local_endpoint().port();
     return true;
 }
 
