@@ -4,6 +4,7 @@
 
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/storage/LoginHelper.h"
+#include "support/SaveScreen.h"
 
 namespace tl::test {
 
@@ -15,6 +16,7 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
         },
         SCENE_TURNS);
     if (!shown) {
+        SaveScreen("scenario_no_login_form", *world.context()->drawToBitmap());
         return false;
     }
     if (!world.FindShown(NAME_FIELD)) {
@@ -33,7 +35,7 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
         return false;
     }
     world.PressKey(SDLK_RETURN);
-    return world.TurnUntil(
+    const bool inLobby = world.TurnUntil(
         [&world] {
             if (world.FindShown(CONFIRM_ROBOT_BUTTON)) {
                 world.TapOn(CONFIRM_ROBOT_BUTTON);
@@ -41,6 +43,10 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
             return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady();
         },
         SCENE_TURNS);
+    if (!inLobby) {
+        SaveScreen("scenario_no_lobby", *world.context()->drawToBitmap());
+    }
+    return inLobby;
 }
 
 bool ScenarioSteps::LogOut(ProgramWorld& world) {
@@ -48,6 +54,7 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     const bool asked =
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(YES_BUTTON)); }, SETTLE_TURNS * 5);
     if (!asked) {
+        SaveScreen("scenario_no_logout_question", *world.context()->drawToBitmap());
         return false;
     }
     world.Turns(SETTLE_TURNS / 2);

@@ -7,9 +7,10 @@
 namespace tl::test {
 
 /// What a player does on the way in and out, in the real program: the login form, the robot's confirmation of a
-/// first session, the way to the lobby, and the logout's question.
+/// first session, the way to the lobby, and the logout's question. A step that does not get through leaves a
+/// picture of the screen in build/screens.
 struct ScenarioSteps {
-    static constexpr int32_t SCENE_TURNS = 6000;
+    static constexpr int32_t SCENE_TURNS = 3600;
     static constexpr int32_t SETTLE_TURNS = 60;
     static constexpr const char* NAME_FIELD = "login_top_part_user_name_text_input";
     static constexpr const char* PASSWORD_FIELD = "login_top_part_password_text_input";

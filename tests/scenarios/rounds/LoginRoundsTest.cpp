@@ -25,6 +25,8 @@ constexpr int64_t OBJECT_SLACK = 40;
 // Of each kind of GPU object, the picture that a round may leave on its way out: a texture and its framebuffer.
 constexpr int32_t GPU_SLACK = 1;
 constexpr int32_t SETTLE_TURNS = 60;
+// Before a measure, the login scene's own comings and goings (its tweens, a tip's picture) settle as well.
+constexpr int32_t MEASURE_SETTLE_TURNS = 600;
 constexpr const char* PLAYER = "Roundabout";
 constexpr const char* PASSWORD = "round-and-round-7";
 
@@ -89,6 +91,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         ASSERT_TRUE(ScenarioSteps::LogOut(world)) << "round " << round << ": no login scene after the logout";
         world.Turns(SETTLE_TURNS);
         if (round == MEASURED_ROUND) {
+            world.Turns(MEASURE_SETTLE_TURNS);
             measured = LiveCounts::Now(world);
         }
         const GpuObjectCounts gpu = world.context()->liveObjects();
@@ -98,6 +101,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
             gpu.framebuffers);
         std::fflush(stdout);
     }
+    world.Turns(MEASURE_SETTLE_TURNS);
     SaveScreen("rounds_login_again", *world.context()->drawToBitmap());
     const LiveCounts last = LiveCounts::Now(world);
     EXPECT_LE(last.total() - measured.total(), OBJECT_SLACK)

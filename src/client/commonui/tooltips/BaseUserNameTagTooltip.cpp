@@ -196,7 +196,7 @@ Rectangle BaseUserNameTagTooltip::NameBounds() const {
     }
     const double width = name->realTextWidth();
     const double left = name->x() + (name->width() - width) / 2;
-    return Rectangle(left, name->y(), width, name->height());
+    return Rectangle{left, name->y(), width, name->height()};
 }
 
 void BaseUserNameTagTooltip::onSizeChange(TextField& /*textField*/, double /*newWidth*/, double /*newHeight*/) {
