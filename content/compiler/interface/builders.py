@@ -65,6 +65,12 @@ def image(name: str, texture: str, x: float, y: float, width: float, height: flo
             "forceHeight": height}
 
 
+def creation_picture(name: str, x: float, y: float, width: float, height: float) -> dict:
+    """The picture of a player's creation, loaded from its address and fitted into its box."""
+    return {"type": "image", "name": name, "userContent": True, "x": x, "y": y, "forceWidth": width,
+            "forceHeight": height}
+
+
 def button(name: str, key: str, x: float, y: float, width: float = theme.BUTTON_MIN_WIDTH,
            height: float = theme.BUTTON_HEIGHT, role: str = "confirm", style: str = "a_4", icon: str = None,
            size: int = theme.BUTTON_SIZE) -> dict:

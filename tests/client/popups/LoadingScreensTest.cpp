@@ -9,9 +9,12 @@
 #include "client/app/DeltaTime.h"
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
+#include "client/commonui/loading/LoadingScreenGameModesDisplayer.h"
 #include "client/commonui/loading/LoadingScreenSimple.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
@@ -106,6 +109,29 @@ TEST_F(LoadingScreensTest, AShowAnnouncesItselfFillsItsAreaAndAHideResetsIt) {
     EXPECT_FALSE(shown(*screen, "logo_container"));
     EXPECT_FALSE(shown(*screen, "editor_container"));
     screen->Dispose();
+}
+
+TEST_F(LoadingScreensTest, TheGameModeAreaShowsTheWorldsPictureAndForgetsItOnReset) {
+    auto layout = New<PlovetteJSONSprite>();
+    layout->Generate(ParseJson(R"({"children": [{"type": "container", "name": "game_mode", "children": [
+        {"type": "image", "name": "item_image", "userContent": true, "forceWidth": 300, "forceHeight": 190},
+        {"type": "textfield", "name": "arena_name", "width": 300, "height": 30}]}]})")
+                         .value());
+    root->addChild(layout);
+    auto area = New<LoadingScreenGameModesDisplayer>(*layout);
+    ASSERT_TRUE(area->itemImage());
+    auto world = New<UserArenaValueObject>();
+    world->ContentId = 4242;
+    world->ContentName = "Sky Garden";
+    world->ContentSocialRegion = "eu";
+    ASSERT_FALSE(world->SnapshotURL().empty());
+    area->Show(world, 1);
+    EXPECT_EQ(area->itemImage()->currentUrl(), world->SnapshotURL());
+    EXPECT_EQ(layout->GetComponentByName<TextField>("arena_name")->text(), "Sky Garden");
+    area->Reset();
+    EXPECT_TRUE(area->itemImage()->currentUrl().empty());
+    EXPECT_FALSE(layout->GetComponentByName<DisplayObject>("game_mode")->visible());
+    layout->Dispose();
 }
 
 TEST_F(LoadingScreensTest, HintsComeFromTheWholeListAndChangeEvery3700Ms) {

@@ -25,6 +25,7 @@
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl::test {
 namespace {
@@ -150,6 +151,14 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     loading->ShowForScene(15);
     runUntil([] { return false; }, 30);
     save("loading_screen_mine");
+    loading->Hide();
+    runUntil([] { return false; }, 5);
+    // A world without a picture to fetch: the area keeps its place and shows the name.
+    auto world = New<UserArenaValueObject>();
+    world->ContentName = "Sky Garden";
+    loading->ShowGameMode(world, 1);
+    runUntil([] { return false; }, 30);
+    save("loading_screen_world");
     loading->Hide();
     runUntil([] { return false; }, 5);
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/loading/GameClearRateDisplayer.h"
 #include "client/commonui/loading/LoadingScreenGameModeDisplayer.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
@@ -36,7 +36,7 @@ constexpr GameModeInformationPart GAME_MODE_INFORMATION_PARTS[] = {
 LoadingScreenGameModesDisplayer::LoadingScreenGameModesDisplayer(const PlovetteJSONSprite& layout)
     : mContainer(layout.GetComponentByName<DisplayObject>("game_mode")),
       mTitle(layout.GetComponentByName<TextField>("game_mode_title")),
-      mItemImage(layout.GetComponentByName<DisplayObject>("item_image")),
+      mItemImage(layout.GetComponentByName<LazyUserContentImage>("item_image")),
       mArenaName(layout.GetComponentByName<TextField>("arena_name")),
       mExtraDataBackground(layout.GetComponentByName<DisplayObject>("extra_data_background")),
       mClearRate(New<GameClearRateDisplayer>(layout)) {
@@ -57,8 +57,9 @@ void LoadingScreenGameModesDisplayer::Show(const Ref<UserArenaValueObject>& aren
                                   : localize(mode->Name));
     }
     if (arena) {
-        // The world's picture loads with the lazily loaded content images.
-        NotBuiltYet("lazily loaded content pictures");
+        if (mItemImage) {
+            mItemImage->LoadContent(arena);
+        }
         if (mArenaName) {
             mArenaName->setText(arena->ContentName);
         }
@@ -80,6 +81,9 @@ void LoadingScreenGameModesDisplayer::Show(const Ref<UserArenaValueObject>& aren
 void LoadingScreenGameModesDisplayer::Reset() {
     if (mContainer) {
         mContainer->setVisible(false);
+    }
+    if (mItemImage) {
+        mItemImage->Clean();
     }
     for (const auto& [mode, part] : mInformation) {
         part->Hide();

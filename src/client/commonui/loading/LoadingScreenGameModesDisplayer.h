@@ -9,6 +9,7 @@ namespace tl {
 
 class DisplayObject;
 class GameClearRateDisplayer;
+class LazyUserContentImage;
 class LoadingScreenGameModeDisplayer;
 class PlovetteJSONSprite;
 class TextField;
@@ -24,11 +25,13 @@ public:
     void Show(const Ref<UserArenaValueObject>& arena, int32_t gameMode);
     void Reset();
     void Update(double time, double deltaTime);
+    /// The world's picture; null when the layout has none.
+    const Ref<LazyUserContentImage>& itemImage() const { return mItemImage; }
 
 private:
     Ref<DisplayObject> mContainer;
     Ref<TextField> mTitle;
-    Ref<DisplayObject> mItemImage;
+    Ref<LazyUserContentImage> mItemImage;
     Ref<TextField> mArenaName;
     Ref<DisplayObject> mExtraDataBackground;
     Ref<GameClearRateDisplayer> mClearRate;
