@@ -1,5 +1,5 @@
-// The timing log that tools/measure-performance reads: its lines as the class writes them, and as the real client
-// program writes them from its start to its first scene.
+// What tools/measure-performance relies on: the timing log, its lines as the class writes them and as the real
+// game writes them from its start to its first scene, and the robots that it puts into the lobby's room.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/app/TimingLog.h"
+#include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
+constexpr int ROBOTS_WAIT_MS = 60000;
 
 /// A timing log's lines, each split into its words.
 std::vector<std::vector<std::string>> ReadTimingLines(const std::filesystem::path& path) {
@@ -170,6 +172,19 @@ TEST(TimingLogProgramTest, TheGameMarksItsStartAndItsFirstSceneAndLogsEveryFrame
     }
     // The frames after the login scene was ready are there too.
     EXPECT_FALSE(record.framesBetween(*ready, record.frames.back().startMs + 1).empty());
+}
+
+/// The load that the measurement puts on the lobby: robots that sign up on the real backend and enter the lobby's
+/// room over the wire, then stay for the time asked and end cleanly.
+TEST(LobbyRobotsProgramTest, RobotsSignUpEnterTheLobbysRoomAndLeaveWhenTheirTimeIsUp) {
+    const std::filesystem::path folder = std::filesystem::current_path() / "build" / "play" / "robots";
+    std::filesystem::remove_all(folder);
+    PlayBackend backend(folder / "backend");
+    LoggedProgram robots(std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-robots",
+                         {"--backend", backend.address(), "--count", "3", "--seconds", "2"}, {}, folder / "robots.log");
+    ASSERT_TRUE(robots.WaitForLine("robots ready 3", ROBOTS_WAIT_MS)) << robots.Tail(10);
+    EXPECT_EQ(robots.WaitForExit(ROBOTS_WAIT_MS), 0) << robots.Tail(10);
+    EXPECT_EQ(backend.program().CountLines("lobby: account of actor"), 3) << backend.program().Tail(20);
 }
 
 }  // namespace
