@@ -220,6 +220,39 @@ def loading_screen_logo(ctx, width, height):
     ctx.fill()
 
 
+def lobby_title(ctx, width, height):
+    """The plaza's name for the first visit's welcome: chunky outlined letters on a ribbon of coloured voxels."""
+    ctx.scale(width / 520, height / 200)
+    for index, colour_value in enumerate((theme.CORAL, theme.SUN, theme.GRASS, theme.SKY, theme.GRAPE, theme.PINK)):
+        _cube(ctx, 122 + index * 46, 138 + (12 if index % 2 else 0), 40, colour_value)
+    ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    word = "The Plaza"
+    size = 92
+    ctx.set_font_size(size)
+    extents = ctx.text_extents(word)
+    while extents.width > 520 - 40 and size > 20:
+        size -= 2
+        ctx.set_font_size(size)
+        extents = ctx.text_extents(word)
+    x = (520 - extents.width) / 2 - extents.x_bearing
+    baseline = 118
+    ctx.move_to(x, baseline + 6)
+    ctx.text_path(word)
+    drawing.colour(ctx, theme.SHADOW, 0.35)
+    ctx.fill()
+    ctx.move_to(x, baseline)
+    ctx.text_path(word)
+    ctx.set_line_join(1)
+    ctx.set_line_width(12)
+    drawing.colour(ctx, theme.INK)
+    ctx.stroke_preserve()
+    gradient = cairo.LinearGradient(0, baseline - 70, 0, baseline)
+    gradient.add_color_stop_rgb(0, *theme.channels(theme.SKY_LIGHT))
+    gradient.add_color_stop_rgb(1, *theme.channels(theme.SKY))
+    ctx.set_source(gradient)
+    ctx.fill()
+
+
 def loading_screen_cloud(ctx, width, height):
     """A fluffy cloud with a soft shadowed belly."""
     ctx.scale(width / 240, height / 120)
@@ -284,6 +317,7 @@ PICTURES = [
     ("loading_spinner_icon", 64, 64, loading_spinner_icon),
     ("spinner", 64, 64, loading_spinner_icon),
     ("big_asset.loading_screen_logo", 460, 220, loading_screen_logo),
+    ("big_asset.titles.nexus_text", 520, 200, lobby_title),
     ("big_asset.loading_screen_cloud", 240, 120, loading_screen_cloud),
     ("big_asset.loading_screen_mine", 300, 180, loading_screen_mine),
 ]
