@@ -82,6 +82,7 @@ void LobbyIntroFlow::takeControlsAway() {
         }
         if (const Ref<DynamicImage>& title = scene->pHud->title()) {
             title->setAlpha(0);
+            title->set_inner_visibility(true);
             title->setVisible(true);
         }
     }
@@ -166,6 +167,9 @@ void LobbyIntroFlow::onEnded() {
     }
     const Ref<LobbyScene> scene = mScene.lock();
     if (scene && scene->pHud) {
+        if (const Ref<DynamicImage>& title = scene->pHud->title()) {
+            title->set_inner_visibility(false);
+        }
         if (const Ref<DisplayObject>& main = scene->pHud->mainUIContainer()) {
             main->setVisible(true);
             main->setAlpha(0);

@@ -69,6 +69,8 @@ void LobbyHUD::OnComponentsCreated() {
         topBar->addChild(mCurrencyHud);
     }
     if (mTitle) {
+        // The title shows only while the first visit's welcome fades it in and out.
+        mTitle->set_inner_visibility(false);
         mTitle->Load(SeasonManager::GetInstance()->GetNexusTitleTextureFile());
     }
     const std::pair<const char*, void (LobbyHUD::*)(const Ref<BaseButton>&)> buttons[] = {
