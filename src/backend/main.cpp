@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", dataDir, "Folder of the backend's state (created when missing)")->required();
     app.add_option("--content", contentDir, "Folder of the compiled content to serve")->required();
     app.add_option("--listen", settings.listenAddress, "Address to listen on")->capture_default_str();
+    app.add_option("--public-host", settings.publicHost,
+                   "Host that the addresses given to clients name (default: the listen address)");
     app.add_option("--port", settings.port, "Port to listen on; 0 picks a free one")->capture_default_str();
     uint16_t multiplayerPort = 0;
     app.add_option("--multiplayer-port", multiplayerPort, "Port of the multiplayer server; 0 picks a free one")
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
     tl::backend::MultiplayerSettings multiplayerSettings;
     multiplayerSettings.lobby = &lobby;
     multiplayerSettings.listenAddress = settings.listenAddress;
+    multiplayerSettings.publicHost = settings.publicHost;
     multiplayerSettings.port = multiplayerPort;
     tl::backend::MultiplayerServer multiplayer(multiplayerSettings, tokens);
     if (!multiplayer.Open(error)) {

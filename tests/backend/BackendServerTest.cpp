@@ -120,5 +120,30 @@ TEST_F(BackendServerTest, TurnsAFailingHandlerIntoAServerErrorAndALoggedError) {
     EXPECT_EQ(errors.count(), 1);
 }
 
+// A backend for players on other machines listens on every interface and names a host that they can reach in the
+// addresses it hands out; the settings' own listen address would be useless to them.
+TEST(BackendServerAddressTest, AnnouncesThePublicHostWhileListeningOnEveryInterface) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tl-backend-public-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "content");
+    BackendSettings settings;
+    settings.dataDir = root / "data";
+    settings.contentDir = root / "content";
+    settings.listenAddress = "0.0.0.0";
+    settings.publicHost = "192.0.2.7";
+    BackendServer server(settings, TEST_ROUTES);
+    std::string error;
+    ASSERT_TRUE(server.Open(error)) << error;
+    EXPECT_EQ(server.baseAddress(), "http://192.0.2.7:" + std::to_string(server.port()));
+    std::thread serving([&server] { server.Serve(); });
+    httplib::Client loopback("127.0.0.1", server.port());
+    httplib::Result got = loopback.Get("/echo?name=lan");
+    server.Stop();
+    serving.join();
+    std::filesystem::remove_all(root);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(nlohmann::json::parse(got->body)["name"], "lan");
+}
+
 }  // namespace
 }  // namespace tl::backend

@@ -102,9 +102,10 @@ bool BackendServer::Open(std::string& error) {
         return false;
     }
     mImpl->port = static_cast<uint16_t>(bound);
+    const std::string& announced = settings.publicHost.empty() ? settings.listenAddress : settings.publicHost;
     // An IPv6 literal goes in brackets in an address, so that its colons are not read as the port's.
-    bool isIpv6 = settings.listenAddress.find(':') != std::string::npos;
-    std::string host = isIpv6 ? "[" + settings.listenAddress + "]" : settings.listenAddress;
+    bool isIpv6 = announced.find(':') != std::string::npos;
+    std::string host = isIpv6 ? "[" + announced + "]" : announced;
     mImpl->context.baseAddress = fmt::format("http://{}:{}", host, mImpl->port);
     return true;
 }

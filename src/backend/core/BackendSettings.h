@@ -18,6 +18,9 @@ struct BackendSettings {
     std::filesystem::path dataDir;     // state that survives a restart; created when missing
     std::filesystem::path contentDir;  // the compiled content that it serves
     std::string listenAddress = DEFAULT_LISTEN_ADDRESS;
+    // The host named in the addresses announced to clients, so that players on other machines can reach a backend
+    // that listens on all interfaces; the listen address when empty.
+    std::string publicHost;
     uint16_t port = 0;  // 0 picks a free port
 };
 
