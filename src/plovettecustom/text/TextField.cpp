@@ -19,6 +19,7 @@
 #include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/utils/Align.h"
+#include "plovettecustom/utils/RectangleUtil.h"
 #include "plovettecustom/utils/VertexData.h"
 
 namespace tl {
@@ -619,21 +620,7 @@ void TextField::onFlatten() {
 
 Rectangle TextField::getBounds(DisplayObject* targetSpace) {
     redraw();
-    const Matrix matrix = getTransformationMatrix(targetSpace);
-    const Point corners[] = {matrix.transformPoint(0, 0), matrix.transformPoint(mHitArea.width, 0),
-                             matrix.transformPoint(0, mHitArea.height),
-                             matrix.transformPoint(mHitArea.width, mHitArea.height)};
-    double minX = corners[0].x;
-    double maxX = corners[0].x;
-    double minY = corners[0].y;
-    double maxY = corners[0].y;
-    for (const Point& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return RectangleUtil::getBounds(mHitArea, getTransformationMatrix(targetSpace));
 }
 
 Ref<DisplayObject> TextField::hitTest(const Point& localPoint, bool forTouch) {
