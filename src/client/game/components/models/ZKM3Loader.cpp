@@ -75,7 +75,9 @@ std::vector<float> FloatsOf(const ByteArray& payload) {
     return floats;
 }
 
-Mat44 FrameOf(const float* numbers) {
+/// A transform from its twelve numbers, column by column of the upper three rows.
+template <class Number>
+Mat44 FrameOf(const Number* numbers) {
     Mat44 m;
     m.e00 = numbers[0];
     m.e10 = numbers[1];
@@ -236,20 +238,7 @@ Mat44 ZKM3Build::TransformOf(const Value& value) {
     if (numbers.size() != FLOATS_PER_FRAME) {
         Fail("a transform of " + std::to_string(numbers.size()) + " numbers");
     }
-    Mat44 m;
-    m.e00 = numbers[0];
-    m.e10 = numbers[1];
-    m.e20 = numbers[2];
-    m.e01 = numbers[3];
-    m.e11 = numbers[4];
-    m.e21 = numbers[5];
-    m.e02 = numbers[6];
-    m.e12 = numbers[7];
-    m.e22 = numbers[8];
-    m.e03 = numbers[9];
-    m.e13 = numbers[10];
-    m.e23 = numbers[11];
-    return m;
+    return FrameOf(numbers.data());
 }
 
 uint32_t ZKM3Build::ColorOf(const Value& rgb) {
