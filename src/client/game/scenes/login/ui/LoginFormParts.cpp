@@ -83,23 +83,20 @@ std::string FlagDisplayer::CountryName(const std::string& countryCode) {
     return localize(LoginBaseDisplayer::COUNTRY_PREFIX + Text::ToUpper(countryCode));
 }
 
-LoginFormFields::LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const std::string& nameInput,
-                                 const std::string& nameBubble, const std::string& passwordInput,
-                                 const std::string& passwordBubble) {
+LoginFormFields::LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const FieldNames& name,
+                                 const FieldNames& password) {
     if (!layout) {
         return;
     }
-    mNameInput = layout->GetComponentByName<SmartInputText>(nameInput);
-    mPasswordInput = layout->GetComponentByName<SmartInputText>(passwordInput);
+    mNameInput = layout->GetComponentByName<SmartInputText>(name.input);
+    mPasswordInput = layout->GetComponentByName<SmartInputText>(password.input);
     if (mPasswordInput) {
         mPasswordInput->setDisplayAsPassword(true);
     }
-    mNameError =
-        New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>(nameBubble + "_error_container"),
-                                  layout->GetComponentByName<TextField>(nameBubble + "_error_message"), mNameInput);
-    mPasswordError = New<ErrorBubbleDisplayer>(
-        layout->GetComponentByName<DisplayObject>(passwordBubble + "_error_container"),
-        layout->GetComponentByName<TextField>(passwordBubble + "_error_message"), mPasswordInput);
+    mNameError = New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>(name.bubble),
+                                           layout->GetComponentByName<TextField>(name.message), mNameInput);
+    mPasswordError = New<ErrorBubbleDisplayer>(layout->GetComponentByName<DisplayObject>(password.bubble),
+                                               layout->GetComponentByName<TextField>(password.message), mPasswordInput);
 }
 
 std::string LoginFormFields::typedName() const {

@@ -54,15 +54,19 @@ private:
     Ref<TextField> mText;
 };
 
-/// The name and password fields of a login form with the bubble under each: the entries are found in the form's
-/// layout by their names, and a bubble by its prefix + "_error_container" and "_error_message". The password entry
-/// shows dots.
+/// The name and password fields of a login form with the bubble under each, found in the form's layout by their
+/// names. The password entry shows dots.
 class LoginFormFields final : public virtual Object {
 public:
     using ActionHandler = Callback<void(Ref<SmartInputText>)>;
+    /// A field's components: the entry, and the container and message of its bubble.
+    struct FieldNames {
+        const char* input;
+        const char* bubble;
+        const char* message;
+    };
 
-    LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const std::string& nameInput, const std::string& nameBubble,
-                    const std::string& passwordInput, const std::string& passwordBubble);
+    LoginFormFields(const Ref<PlovetteJSONSprite>& layout, const FieldNames& name, const FieldNames& password);
 
     const Ref<SmartInputText>& nameInput() const { return mNameInput; }
     const Ref<SmartInputText>& passwordInput() const { return mPasswordInput; }

@@ -47,8 +47,12 @@ std::string RefusalOf(const Ref<RestError>& error) {
 LoginNewAccountDisplayer::LoginNewAccountDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
                                                    const Ref<PlovetteJSONSprite>& layout)
     : LoginBaseDisplayer(scene, state),
-      mFields(New<LoginFormFields>(layout, "create_account_user_name_text_input", "create_account_name",
-                                   "create_account_password_text_input", "create_account_password")) {
+      mFields(New<LoginFormFields>(
+          layout,
+          LoginFormFields::FieldNames{"create_account_user_name_text_input", "create_account_name_error_container",
+                                      "create_account_name_error_message"},
+          LoginFormFields::FieldNames{"create_account_password_text_input", "create_account_password_error_container",
+                                      "create_account_password_error_message"})) {
     findComponents(layout);
 }
 

@@ -41,8 +41,12 @@ constexpr const char* SPANISH_SITE = "es";
 LoginUserLoginDisplayer::LoginUserLoginDisplayer(const Ref<GameLoginScene>& scene, const Ref<LoginStateBase>& state,
                                                  const Ref<PlovetteJSONSprite>& layout)
     : LoginBaseDisplayer(scene, state),
-      mFields(New<LoginFormFields>(layout, "login_top_part_user_name_text_input", "login_name",
-                                   "login_top_part_password_text_input", "login_password")) {
+      mFields(New<LoginFormFields>(
+          layout,
+          LoginFormFields::FieldNames{"login_top_part_user_name_text_input", "login_name_error_container",
+                                      "login_name_error_message"},
+          LoginFormFields::FieldNames{"login_top_part_password_text_input", "login_password_error_container",
+                                      "login_password_error_message"})) {
     findComponents(layout);
 }
 
