@@ -13,7 +13,7 @@
 namespace tl {
 namespace {
 
-constexpr std::string_view STATUS_COLOR = "status_color";
+constexpr std::string_view INVINCIBLE_STATUS_COLOR = "status_color";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void RobotAvatarInvincibleEffectBehavior::OnDispose() {
 
 void RobotAvatarInvincibleEffectBehavior::write() {
     if (mMaterial) {
-        mMaterial->setParam(STATUS_COLOR, std::span<const float>(mStatusColorParam));
+        mMaterial->setParam(INVINCIBLE_STATUS_COLOR, std::span<const float>(mStatusColorParam));
     }
 }
 
