@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -521,9 +522,11 @@ void ChatLogDisplayer::Send(const CanSend& canSend, const Outcome& outcome) {
     }
     switch (RestrictionAt(DeltaTime::pLastTime)) {
     case RESTRICTION_TOO_SOON:
+        LogInfo("chat: a line sent too soon after the last one is held back");
         LogSystemMessage("KT_CHATLOG_SYSTEM_MESSAGE_RULE_1");
         return;
     case RESTRICTION_TOO_MANY:
+        LogInfo("chat: a line over the limit of lines a minute is held back");
         LogSystemMessage("KT_CHATLOG_SYSTEM_MESSAGE_RULE_2");
         return;
     default:

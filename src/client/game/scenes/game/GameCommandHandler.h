@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -201,10 +202,14 @@ private:
     /// Whether the handler's scene is the one running and still has its roster.
     bool hasLiveScene() const;
     bool isOwnServerId(int32_t serverUserId) const;
+    /// Logs, at debug level, when another player's robot starts or stops driving and when it jumps.
+    void logRemoteMotion(int32_t serverUserId, bool driving, bool jumping);
 
     /// The social-item behaviours of one robot, refilled by each collection so that it allocates nothing.
     static inline std::vector<Ref<Behavior>> SHARED_BEHAVIORS;
     bool mListening = false;
+    /// The other players whose robots drove at their latest position.
+    std::unordered_set<int32_t> mDrivingUsers;
 };
 
 }  // namespace tl

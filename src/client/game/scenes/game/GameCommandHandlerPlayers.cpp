@@ -148,6 +148,7 @@ void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) 
         }
         const double forward = SignFirstTenths(speeds);
         const double rotation = SignFirstTenths(speeds >> ROTATION_SHIFT);
+        logRemoteMotion(positions.pIds[i], forward != 0, jump > 0);
         const int32_t state = robot.pGameModeData ? robot.pGameModeData->State : 0;
         if (GlidesInState(state)) {
             interpolator->UpdateTarget(PackedLow(xz), PackedLow(y), PackedHigh(xz), PackedLow(lookXZ), PackedHigh(y),
@@ -157,6 +158,21 @@ void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) 
                                             PackedHigh(y), PackedHigh(lookXZ), forward, rotation);
         }
     }
+}
+
+void GameCommandHandler::logRemoteMotion(int32_t serverUserId, bool driving, bool jumping) {
+    if (jumping) {
+        LogDebug("room: player {} jumps", serverUserId);
+    }
+    if (driving == mDrivingUsers.contains(serverUserId)) {
+        return;
+    }
+    if (driving) {
+        mDrivingUsers.insert(serverUserId);
+    } else {
+        mDrivingUsers.erase(serverUserId);
+    }
+    LogDebug("room: player {} {} driving", serverUserId, driving ? "starts" : "stops");
 }
 
 // Properties ("pls").

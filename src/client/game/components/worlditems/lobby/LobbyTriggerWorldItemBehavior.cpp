@@ -1,5 +1,6 @@
 #include "client/game/components/worlditems/lobby/LobbyTriggerWorldItemBehavior.h"
 
+#include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/camera/CustomMouseMeshCollision.h"
@@ -82,6 +83,7 @@ void LobbyTriggerWorldItemBehavior::OnRegisterMeshCollision(const Ref<Object>&) 
 }
 
 void LobbyTriggerWorldItemBehavior::OnTrigger() {
+    LogInfo("lobby: the player reached the area of item {}", pUniqueId);
     if (mBaseTitleTooltip && !mBaseTooltipAlwaysVisible) {
         mBaseTitleTooltip->Enable();
     }

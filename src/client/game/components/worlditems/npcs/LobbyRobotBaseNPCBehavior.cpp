@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
@@ -165,6 +166,7 @@ void LobbyRobotBaseNPCBehavior::OnTrigger() {
     const std::string name =
         StringFormatter::EscapeLine(GameModels::pUser ? GameModels::pUser->UserName : "", MAX_GREETED_NAME_UNITS);
     const std::string text = localizeWithUsername(SeasonManager::GetInstance()->GetSeasonText(greetingKey()), name);
+    LogInfo("lobby: character {} greets the player", mNpcCode);
     const std::optional<std::string> voice =
         mCatalogItem ? mCatalogItem->GetPropertyAsString("voice") : std::optional<std::string>();
     activity->ShowMessage(text, EXPRESSION_TALK, false, voice);
