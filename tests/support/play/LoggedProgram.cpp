@@ -45,6 +45,11 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
 
 }  // namespace
 
+const std::filesystem::path& ProgramFolder() {
+    static const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe").parent_path();
+    return folder;
+}
+
 LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                              const std::map<std::string, std::string>& environment,
                              const std::filesystem::path& logFile)
@@ -90,6 +95,11 @@ bool LoggedProgram::WaitForLine(const std::string& wanted, int timeoutMs) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(POLL_INTERVAL_MS));
     }
+}
+
+void LoggedProgram::SkipWrittenLines() {
+    readNewLines();
+    mWaitedUpTo = mLines.size();
 }
 
 int LoggedProgram::CountLines(const std::string& text) {

@@ -10,6 +10,10 @@
 
 namespace tl::test {
 
+/// The folder of the programs that were built beside the running test program (build/<preset>/bin), found once, so
+/// that a test program rebuilt while it runs still finds them.
+const std::filesystem::path& ProgramFolder();
+
 /// A program started with arguments and extra environment variables, its standard output and error written to a
 /// log file that it can never block on, and read back line by line.
 class LoggedProgram final {
@@ -27,6 +31,8 @@ public:
     /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the
     /// program ends without one or after `timeoutMs`.
     bool WaitForLine(const std::string& wanted, int timeoutMs);
+    /// Lets the next `WaitForLine` look only at lines written from now on.
+    void SkipWrittenLines();
     /// How many of the lines written so far contain `text`.
     int CountLines(const std::string& text);
     /// The lines at error level or worse.

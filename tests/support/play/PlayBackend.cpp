@@ -55,8 +55,7 @@ void PlayBackend::Kill() {
 }
 
 bool PlayBackend::Start() {
-    const std::filesystem::path program =
-        std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-backend";
+    const std::filesystem::path program = ProgramFolder() / "tessaloom-backend";
     const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
     mProgram = std::make_unique<LoggedProgram>(
         program,

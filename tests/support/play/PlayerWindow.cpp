@@ -22,6 +22,14 @@ constexpr uint32_t FIELD_BLUE = 0xBFE6FF;
 /// The welcome panel's log-in button; the login form's own log-in button is the new-robot green.
 constexpr uint32_t LOG_IN_BLUE = 0x359EF8;
 constexpr int COLOUR_TOLERANCE = 48;
+/// The chat's field, white once it has opened.
+constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr int WHITE_TOLERANCE = 4;
+constexpr int CHAT_OPEN_TIMEOUT_MS = 5000;
+/// Around a spot on a text field: its outline and caret show there once it has the keys.
+constexpr int FIELD_HALF_WIDTH = 40;
+constexpr int FIELD_HALF_HEIGHT = 24;
+constexpr int FOCUS_TIMEOUT_MS = 20000;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
 
@@ -38,6 +46,21 @@ bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
 
 }  // namespace
 
+double PictureDifference(const Bitmap& before, const Bitmap& after, const PixelRect& area) {
+    constexpr int CHANNEL_TOLERANCE = 24;
+    const PixelRect inside = area.intersection(before.rect()).intersection(after.rect());
+    if (inside.isEmpty()) {
+        return 0;
+    }
+    int64_t differing = 0;
+    for (int32_t y = inside.y; y < inside.y + inside.height; ++y) {
+        for (int32_t x = inside.x; x < inside.x + inside.width; ++x) {
+            differing += Near(before.getPixel32(x, y), after.getPixel32(x, y), CHANNEL_TOLERANCE) ? 0 : 1;
+        }
+    }
+    return static_cast<double>(differing) / (static_cast<double>(inside.width) * inside.height);
+}
+
 PlayerWindow::PlayerWindow(const std::string& name, const std::filesystem::path& folder, const std::string& backend,
                            int width, int height)
     : mName(name), mFolder(folder), mBackend(backend), mWidth(width), mHeight(height),
@@ -50,7 +73,7 @@ PlayerWindow::~PlayerWindow() {
 }
 
 bool PlayerWindow::Start() {
-    const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom";
+    const std::filesystem::path program = ProgramFolder() / "tessaloom";
     // The data folder stands alone in the player's folder: the app group that the maker's apps share lies beside it.
     std::vector<std::string> arguments = {"--backend",  mBackend,
                                           "--data-dir", (mFolder / "data").string(),
@@ -88,6 +111,11 @@ void PlayerWindow::Key(const std::string& key) {
     mDisplay.Xdotool({"key", "--delay", std::to_string(KEY_DELAY_MS), key});
 }
 
+void PlayerWindow::Nudge() {
+    mDisplay.Xdotool({"mousemove_relative", "--sync", "--", "3", "0"});
+    mDisplay.Xdotool({"mousemove_relative", "--sync", "--", "-3", "0"});
+}
+
 void PlayerWindow::Hold(const std::string& key, int milliseconds) {
     mDisplay.Xdotool({"keydown", key});
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -121,21 +149,36 @@ bool PlayerWindow::SignUp(const std::string& password) {
     const LoginSpots spots = loginSpots();
     if (!WaitForLine("scene: GameLoginScene entered") ||
         !WaitForColour(spots.newRobotX, spots.newRobotY, NEW_ROBOT_GREEN, COLOUR_TOLERANCE)) {
+        SaveScreen(mName + "-no-welcome-panel");
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
     Click(spots.newRobotX, spots.newRobotY);
     if (!WaitForColour(spots.nameX, spots.nameY, FIELD_BLUE, COLOUR_TOLERANCE)) {
+        SaveScreen(mName + "-no-new-account-form");
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
-    Click(spots.nameX, spots.nameY);
+    if (!FocusField(spots.nameX, spots.nameY)) {
+        SaveScreen(mName + "-name-not-focused");
+        return false;
+    }
     Type(mName);
-    Click(spots.passwordX, spots.passwordY);
+    if (!FocusField(spots.passwordX, spots.passwordY)) {
+        SaveScreen(mName + "-password-not-focused");
+        return false;
+    }
     Type(password);
+    SaveScreen(mName + "-signing-up");
     mFormSent = std::chrono::steady_clock::now();
     Key("Return");
-    return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
+    if (!WaitForLine("scene: LobbyScene entered") || !WaitForLine("lobby: in the room")) {
+        SaveScreen(mName + "-not-in-the-lobby");
+        return false;
+    }
+    // The player's hand goes back to the mouse, over the plaza.
+    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(mWidth / 2), std::to_string(mHeight / 3)});
+    return true;
 }
 
 bool PlayerWindow::LogIn(const std::string& password) {
@@ -175,15 +218,79 @@ bool PlayerWindow::LogIn(const std::string& password) {
     return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
 }
 
-void PlayerWindow::Say(const std::string& line) {
-    Key("Return");
+bool PlayerWindow::FocusField(int x, int y) {
+    const PixelRect around{x - FIELD_HALF_WIDTH, y - FIELD_HALF_HEIGHT, 2 * FIELD_HALF_WIDTH, 2 * FIELD_HALF_HEIGHT};
+    const Ref<Bitmap> before = Screen();
+    Click(x, y);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FOCUS_TIMEOUT_MS);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (PictureDifference(*before, *Screen(), around) > 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    return false;
+}
+
+bool PlayerWindow::ChatIsOpen() const {
+    const HudSpots spots = hudSpots();
+    return Near(Screen()->getPixel32(spots.chatFieldX, spots.chatFieldY), WHITE, WHITE_TOLERANCE);
+}
+
+bool PlayerWindow::OpenChat() {
+    const HudSpots spots = hudSpots();
+    // A held-back line keeps the field open, and it keeps the keys.
+    if (!ChatIsOpen()) {
+        Key("Return");
+    }
+    const bool open = WaitForColour(spots.chatFieldX, spots.chatFieldY, WHITE, WHITE_TOLERANCE, CHAT_OPEN_TIMEOUT_MS);
+    // Keys typed within the frame that opens the field are not its yet; a player looks before typing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    return open;
+}
+
+bool PlayerWindow::Say(const std::string& line) {
+    const bool leftOpen = ChatIsOpen();
+    if (!OpenChat()) {
+        return false;
+    }
+    if (leftOpen) {
+        // Whatever an earlier, held-back line left in the field goes first.
+        Key("ctrl+a");
+        Key("BackSpace");
+    }
     Type(line);
     Key("Return");
+    // An accepted line closes the field; a held-back one leaves it open.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CHAT_OPEN_TIMEOUT_MS);
+    while (ChatIsOpen() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    return true;
+}
+
+void PlayerWindow::Dismiss() {
+    const HudSpots spots = hudSpots();
+    Click(spots.alertButtonX, spots.alertButtonY);
+}
+
+PlayerWindow::HudSpots PlayerWindow::hudSpots() const {
+    if (mWidth == 1024 && mHeight == 768) {
+        return {270, 150, 512, 490};
+    }
+    if (mWidth == 1920 && mHeight == 1080) {
+        return {350, 222, 960, 692};
+    }
+    throw std::runtime_error("no HUD spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }
 
 PlayerWindow::LoginSpots PlayerWindow::loginSpots() const {
     if (mWidth == 1024 && mHeight == 768) {
         return {210, 620, 925, 298, 925, 428, 425, 625, 925, 265, 925, 395, 925, 650};
+    }
+    if (mWidth == 1920 && mHeight == 1080) {
+        // The log-in form's spots are the smaller stage's, scaled by the height against the panels' edges.
+        return {250, 880, 1760, 419, 1760, 603, 598, 879, 1760, 373, 1760, 555, 1760, 914};
     }
     throw std::runtime_error("no login spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }

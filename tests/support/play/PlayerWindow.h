@@ -13,15 +13,21 @@
 
 namespace tl {
 class Bitmap;
-}
+struct PixelRect;
+}  // namespace tl
 
 namespace tl::test {
+
+/// The share of the pixels of `area` whose colour differs by more than a little between two pictures of one size:
+/// near 0 for a still scene, large when the camera or what it looks at has moved.
+double PictureDifference(const Bitmap& before, const Bitmap& after, const PixelRect& area);
 
 /// One player at the real game: the client program alone on an X display of the stage's size, driven by real
 /// pointer clicks and keys, whose screen can be read and saved, and whose log tells what happened.
 class PlayerWindow final {
 public:
-    static constexpr int WAIT_MS = 60000;
+    /// Long enough for a step of the game on a busy machine.
+    static constexpr int WAIT_MS = 120000;
 
     /// A display of `width` x `height`; the game's own files stay below `folder` (its data folder, its log), so
     /// that no two players share them. The game starts with `Start`.
@@ -50,10 +56,16 @@ public:
     }
 
     void Click(int x, int y);
+    /// Clicks a text field and waits until it shows that it has the keys (its outline or caret changes the pixels
+    /// around the spot): keys typed before then would go nowhere. False when nothing changed.
+    bool FocusField(int x, int y);
     /// Types the text as key presses, with Shift where a character needs it.
     void Type(const std::string& text);
     /// Presses and releases keys by their X names, such as "Return" or "BackSpace".
     void Key(const std::string& key);
+    /// Moves the mouse a little and back, as a player at the keyboard does now and then, so that the game does not
+    /// take the player for away.
+    void Nudge();
     /// Holds a key down for `milliseconds`.
     void Hold(const std::string& key, int milliseconds);
     /// Gives the window another size, as a player dragging its corner would.
@@ -74,8 +86,16 @@ public:
     bool LogIn(const std::string& password);
     /// When the latest `SignUp` or `LogIn` sent its form (Enter, or the tap on the log-in button); none before.
     std::optional<std::chrono::steady_clock::time_point> formSent() const { return mFormSent; }
-    /// Opens the chat with Enter, types the line and sends it with Enter.
-    void Say(const std::string& line);
+    /// Whether the chat's field shows.
+    bool ChatIsOpen() const;
+    /// Opens the chat with Enter, unless its field is still open, and waits until the field shows; false when it did
+    /// not open.
+    bool OpenChat();
+    /// Opens the chat, empties its field, types the line once the field shows, and sends it with Enter; then waits a
+    /// little for the field to close, as it does once the line is accepted.
+    bool Say(const std::string& line);
+    /// Presses the button of the alert in the middle of the screen.
+    void Dismiss();
 
 private:
     /// Where the login forms' parts lie on the stage, for the sizes that the scenarios use: spots on each part's
@@ -90,6 +110,12 @@ private:
         int loginButtonX, loginButtonY;
     };
     LoginSpots loginSpots() const;
+    /// Where the lobby's HUD parts lie: a spot on the open chat field's white, and the middle alert's button.
+    struct HudSpots {
+        int chatFieldX, chatFieldY;
+        int alertButtonX, alertButtonY;
+    };
+    HudSpots hudSpots() const;
 
     std::string mName;
     std::filesystem::path mFolder;

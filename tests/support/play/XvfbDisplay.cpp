@@ -62,7 +62,7 @@ XvfbDisplay::XvfbDisplay(int width, int height, const std::filesystem::path& fol
         auto server = std::make_unique<LoggedProgram>(
             "Xvfb",
             std::vector<std::string>{name, "-screen", "0", screen, "-fbdir", screenFolder.string(), "-nolisten", "tcp",
-                                     "-noreset"},
+                                     "-br", "-noreset"},
             std::map<std::string, std::string>{}, folder / ("xvfb" + std::to_string(number) + ".log"));
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(SERVER_READY_TIMEOUT_MS);
         mName = name;

@@ -1,0 +1,115 @@
+// A new player's first evening with the real game, at the two reference screen sizes: a clean start, the sign-up,
+// the lobby, a drive, a chat with a second player, a resized window, the quit, and the next start that logs in by
+// itself from the desktop keyring. Every screen is saved as build/screens/play-playthrough-*.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/TestKeyring.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr char PASSWORD[] = "evening-42";
+constexpr int DRIVE_MS = 1500;
+/// The second player plays at the smaller reference size.
+constexpr int FRIEND_WIDTH = 1024;
+constexpr int FRIEND_HEIGHT = 768;
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+std::string SizeName(const ScreenSize& size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+/// The play-through; it runs only in the child process on a private session bus with a keyring of its own.
+class PlayThroughOnAKeyring : public testing::TestWithParam<ScreenSize> {
+protected:
+    void SetUp() override {
+        if (!InPrivateSessionBus()) {
+            GTEST_SKIP() << "runs only inside PlayThroughTest.OnADesktopKeyring";
+        }
+        mRoot = std::filesystem::current_path() / "build" / "play" / ("playthrough-" + SizeName(GetParam()));
+        std::filesystem::remove_all(mRoot);
+        mDaemon = std::make_unique<TestKeyringDaemon>(mRoot / "home");
+        ASSERT_TRUE(mDaemon->WaitUntilReady());
+    }
+    void TearDown() override {
+        if (mDaemon && !HasFailure()) {
+            MarkPrivateBusTestRan();
+        }
+    }
+
+    std::string Picture(const std::string& step) const { return "playthrough-" + SizeName(GetParam()) + "-" + step; }
+
+    std::filesystem::path mRoot;
+    std::unique_ptr<TestKeyringDaemon> mDaemon;
+};
+
+TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) {
+    const ScreenSize size = GetParam();
+    PlayBackend backend(mRoot / "backend");
+    PlayerWindow player(size.width == FRIEND_WIDTH ? "Dana" : "Dora", mRoot / "player", backend.address(), size.width,
+                        size.height);
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    ASSERT_TRUE(player.SignUp(PASSWORD)) << player.program().Tail(30);
+    player.SaveScreen(Picture("1-lobby"));
+
+    player.Hold("w", DRIVE_MS);
+    player.SaveScreen(Picture("2-drove"));
+
+    PlayerWindow friendly("Emil", mRoot / "friend", backend.address(), FRIEND_WIDTH, FRIEND_HEIGHT);
+    ASSERT_TRUE(friendly.Start()) << friendly.program().Tail(20);
+    ASSERT_TRUE(friendly.SignUp(PASSWORD)) << friendly.program().Tail(30);
+    EXPECT_TRUE(player.WaitForLine("joined; 2 robots in the room")) << player.program().Tail(20);
+    ASSERT_TRUE(player.Say("Hi Emil! Want to race?"));
+    EXPECT_TRUE(friendly.WaitForLine("room: a chat line from player")) << friendly.program().Tail(20);
+    ASSERT_TRUE(friendly.Say("Yes! To the lake!"));
+    EXPECT_TRUE(player.WaitForLine("room: a chat line from player")) << player.program().Tail(20);
+    player.SaveScreen(Picture("3-chat"));
+    friendly.SaveScreen(Picture("3-chat-friend"));
+
+    // A smaller window shows the whole stage scaled, between bars; the full size shows it as before.
+    player.Resize(size.width * 3 / 4, size.height / 2);
+    ASSERT_TRUE(player.WaitForColour(size.width - 1, size.height - 1, 0x000000, 8));
+    player.SaveScreen(Picture("4-small-window"));
+    player.Resize(size.width, size.height);
+    player.Nudge();
+    player.SaveScreen(Picture("5-full-window"));
+
+    EXPECT_EQ(player.Quit(), 0);
+    EXPECT_TRUE(friendly.WaitForLine("left; 1 robots in the room")) << friendly.program().Tail(20);
+
+    // The next start logs in by itself with the remembered login and goes straight to the lobby.
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    EXPECT_TRUE(player.WaitForLine("scene: LobbyScene entered")) << player.program().Tail(30);
+    EXPECT_TRUE(player.WaitForLine("lobby: in the room")) << player.program().Tail(30);
+    EXPECT_EQ(player.program().CountLines("scene: GameLoginScene entered"), 0);
+    EXPECT_TRUE(friendly.WaitForLine("joined; 2 robots in the room")) << friendly.program().Tail(20);
+    player.Nudge();
+    player.SaveScreen(Picture("6-logged-in-again"));
+    friendly.SaveScreen(Picture("6-logged-in-again-friend"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughOnAKeyring, testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) { return "s" + SizeName(info.param); });
+
+TEST(PlayThroughTest, OnADesktopKeyring) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "the child runs the play-through itself";
+    }
+    if (!ProgramOnPath("dbus-run-session") || !ProgramOnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon (tools/debian-packages.txt)";
+    }
+    EXPECT_TRUE(RunInPrivateSessionBus("Sizes/PlayThroughOnAKeyring.*")) << "the play-through failed (see above)";
+}
+
+}  // namespace
+}  // namespace tl::test
