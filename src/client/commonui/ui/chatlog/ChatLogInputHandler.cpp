@@ -150,6 +150,12 @@ void ChatLogInputHandler::onOutcome(const Ref<UserBehaviorResult>& outcome) {
     }
     if (outcome && outcome->isSafe) {
         Hide();
+        return;
+    }
+    // The row stays open for another try: the field had to let go of the keys while the line was checked, and takes
+    // them back, so that what the player types next goes into it.
+    if (pInputText && pInputText->pVisible) {
+        pInputText->AssignFocus();
     }
 }
 
