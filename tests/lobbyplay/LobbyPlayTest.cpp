@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -113,18 +112,26 @@ TEST_F(LobbyPlayTest, EnterOpensTheChatAndStopsTheRobot) {
 }
 
 TEST_F(LobbyPlayTest, ALineSentTooSoonAfterTheLastIsHeldBack) {
-    // A quick typist: a line, Enter, Enter again and the next line, in one go. The pause gives the game a frame or
-    // two to open the field; a busy machine needs a longer one.
+    // A quick typist: a line, Enter, Enter again and the next line at once. The pause gives the game a frame or two
+    // to open the field; a busy machine needs a longer one.
     std::this_thread::sleep_for(std::chrono::milliseconds(RATE_LIMIT_MS));
     bool heldBack = false;
-    for (const char* pause : {"0.4", "0.8", "1.2"}) {
-        // A line held back before stays in the open field, which still has the keys.
-        std::vector<std::string> keys = sBruno->ChatIsOpen()
-                                            ? std::vector<std::string>{"key", "ctrl+a", "BackSpace"}
-                                            : std::vector<std::string>{"key", "Return", "sleep", pause};
-        keys.insert(keys.end(), {"type", "ready", "key", "Return", "sleep", pause, "key", "Return", "sleep", pause,
-                                 "type", "set", "key", "Return"});
-        sBruno->display().Xdotool(keys);
+    for (const int pause : {300, 600, 900}) {
+        if (sBruno->ChatIsOpen()) {
+            // A line held back before stays in the open field, which still has the keys.
+            sBruno->Key("ctrl+a");
+            sBruno->Key("BackSpace");
+        } else {
+            sBruno->Key("Return");
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        }
+        sBruno->Type("ready");
+        sBruno->Key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        sBruno->Key("Return");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+        sBruno->Type("set");
+        sBruno->Key("Return");
         heldBack = sBruno->WaitForLine("chat: a line sent too soon", QUIET_MS);
         if (heldBack) {
             break;

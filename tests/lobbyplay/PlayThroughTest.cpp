@@ -14,8 +14,8 @@
 namespace tl::test {
 namespace {
 
-constexpr char PASSWORD[] = "evening-42";
-constexpr int DRIVE_MS = 1500;
+constexpr char EVENING_PASSWORD[] = "evening-42";
+constexpr int EVENING_DRIVE_MS = 1500;
 /// The second player plays at the smaller reference size.
 constexpr int FRIEND_WIDTH = 1024;
 constexpr int FRIEND_HEIGHT = 768;
@@ -59,15 +59,15 @@ TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) 
     PlayerWindow player(size.width == FRIEND_WIDTH ? "Dana" : "Dora", mRoot / "player", backend.address(), size.width,
                         size.height);
     ASSERT_TRUE(player.Start()) << player.program().Tail(20);
-    ASSERT_TRUE(player.SignUp(PASSWORD)) << player.program().Tail(30);
+    ASSERT_TRUE(player.SignUp(EVENING_PASSWORD)) << player.program().Tail(30);
     player.SaveScreen(Picture("1-lobby"));
 
-    player.Hold("w", DRIVE_MS);
+    player.Hold("w", EVENING_DRIVE_MS);
     player.SaveScreen(Picture("2-drove"));
 
     PlayerWindow friendly("Emil", mRoot / "friend", backend.address(), FRIEND_WIDTH, FRIEND_HEIGHT);
     ASSERT_TRUE(friendly.Start()) << friendly.program().Tail(20);
-    ASSERT_TRUE(friendly.SignUp(PASSWORD)) << friendly.program().Tail(30);
+    ASSERT_TRUE(friendly.SignUp(EVENING_PASSWORD)) << friendly.program().Tail(30);
     EXPECT_TRUE(player.WaitForLine("joined; 2 robots in the room")) << player.program().Tail(20);
     ASSERT_TRUE(player.Say("Hi Emil! Want to race?"));
     EXPECT_TRUE(friendly.WaitForLine("room: a chat line from player")) << friendly.program().Tail(20);
