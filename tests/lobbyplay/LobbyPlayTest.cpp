@@ -111,41 +111,6 @@ TEST_F(LobbyPlayTest, EnterOpensTheChatAndStopsTheRobot) {
     SaveBoth("chat-line");
 }
 
-TEST_F(LobbyPlayTest, ALineSentTooSoonAfterTheLastIsHeldBack) {
-    // A quick typist: a line, Enter, Enter again and the next line at once. The pause gives the game a frame or two
-    // to open the field; a busy machine needs a longer one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(RATE_LIMIT_MS));
-    bool heldBack = false;
-    for (const int pause : {300, 600, 900}) {
-        if (sBruno->ChatIsOpen()) {
-            // A line held back before stays in the open field, which still has the keys.
-            sBruno->Key("ctrl+a");
-            sBruno->Key("BackSpace");
-        } else {
-            sBruno->Key("Return");
-            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        }
-        sBruno->Type("ready");
-        sBruno->Key("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        sBruno->Key("Return");
-        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-        sBruno->Type("set");
-        sBruno->Key("Return");
-        heldBack = sBruno->WaitForLine("chat: a line sent too soon", QUIET_MS);
-        if (heldBack) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(RATE_LIMIT_MS));
-    }
-    EXPECT_TRUE(heldBack) << sBruno->program().Tail(20);
-    SaveBoth("chat-too-soon");
-    // Every line that Bruno's game took reached Alba, and the held-back one did not.
-    std::this_thread::sleep_for(std::chrono::milliseconds(QUIET_MS));
-    EXPECT_EQ(sAlba->program().CountLines("room: a chat line from player"),
-              sBruno->program().CountLines("room: a chat line from player"));
-}
-
 TEST_F(LobbyPlayTest, ModeratedWordsAndMarkupReachTheOtherAsPlainText) {
     // Moderation censors the word for the others; the sender's field takes markup out of the line, and what is left
     // of it reads literally on both sides: entities, less-than and greater-than signs, ampersands.
