@@ -7,7 +7,7 @@
 namespace tl {
 namespace {
 
-Value MessageOf(int32_t type, const char* itemKey, const Ref<Object>& item, int32_t amount) {
+Value PickupMessageOf(int32_t type, const char* itemKey, const Ref<Object>& item, int32_t amount) {
     return Value::MakeMap({{GameNotification::MESSAGE_PARAM_TYPE, type},
                            {itemKey, Value(item)},
                            {GameNotification::MESSAGE_PARAM_VALUE, amount}});
@@ -37,7 +37,7 @@ void GameNotificationCoinsPickup::OnParseMessage(const Value& message) {
 
 Value GameNotificationCollectiblePickup::CreateMessage(const Ref<CollectibleCatalogItemValueObject>& collectible,
                                                        int32_t amount) {
-    return MessageOf(NOTIFICATION_TYPE_COLLECTIBLE_PICKUP, MESSAGE_PARAM_COLLECTIBLE_TYPE, collectible, amount);
+    return PickupMessageOf(NOTIFICATION_TYPE_COLLECTIBLE_PICKUP, MESSAGE_PARAM_COLLECTIBLE_TYPE, collectible, amount);
 }
 
 void GameNotificationCollectiblePickup::OnParseMessage(const Value& message) {
@@ -49,7 +49,7 @@ void GameNotificationCollectiblePickup::OnParseMessage(const Value& message) {
 
 Value GameNotificationCollectibleThreshold::CreateMessage(const Ref<CollectibleCatalogItemValueObject>& collectible,
                                                           int32_t count) {
-    return MessageOf(NOTIFICATION_TYPE_COLLECTIBLE_THRESHOLD, MESSAGE_PARAM_COLLECTIBLE_TYPE, collectible, count);
+    return PickupMessageOf(NOTIFICATION_TYPE_COLLECTIBLE_THRESHOLD, MESSAGE_PARAM_COLLECTIBLE_TYPE, collectible, count);
 }
 
 void GameNotificationCollectibleThreshold::OnParseMessage(const Value& message) {
@@ -62,7 +62,7 @@ void GameNotificationCollectibleThreshold::OnParseMessage(const Value& message) 
 
 Value GameNotificationMaterialPickup::CreateMessage(const Ref<CraftingMaterialCatalogItemValueObject>& material,
                                                     int32_t amount) {
-    return MessageOf(NOTIFICATION_TYPE_MATERIAL_PICKUP, MESSAGE_PARAM_COLLECTIBLE_TYPE, material, amount);
+    return PickupMessageOf(NOTIFICATION_TYPE_MATERIAL_PICKUP, MESSAGE_PARAM_COLLECTIBLE_TYPE, material, amount);
 }
 
 void GameNotificationMaterialPickup::OnParseMessage(const Value& message) {

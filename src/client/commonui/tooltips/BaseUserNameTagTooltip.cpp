@@ -7,6 +7,7 @@
 #include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/managers/tooltips/TooltipDistanceConstants.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/utils/tween/TweenTimeline.h"
 #include "engine3d/Pivot3D.h"
@@ -97,7 +98,7 @@ bool BaseUserNameTagTooltip::ownRobotNear() const {
     const double dx = at.x - anchor.x;
     const double dy = at.y - anchor.y;
     const double dz = at.z - anchor.z;
-    return dx * dx + dy * dy + dz * dz < BUTTON_HIDING_DISTANCE;
+    return dx * dx + dy * dy + dz * dz < TooltipDistanceConstants::BUTTON_HIDING_DISTANCE;
 }
 
 void BaseUserNameTagTooltip::OnInnerUpdate(double /*time*/, double /*delta*/) {

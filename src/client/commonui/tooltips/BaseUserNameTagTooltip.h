@@ -23,8 +23,6 @@ class BaseUserNameTagTooltip : public BaseTooltip, public ITextFieldListener {
 public:
     /// Deeper than this in front of the camera, the tag does not show.
     static constexpr double MIN_VISIBILITY_DISTANCE = 448;
-    /// The squared world distance from the own robot below which a tag is near.
-    static constexpr double BUTTON_HIDING_DISTANCE = 16384;
     static constexpr double FADE_MS = 250;
     static constexpr double PRESSED_SCALE = 0.9;
 
@@ -36,6 +34,8 @@ public:
 protected:
     void OnComponentsCreated() override;
     void OnInnerUpdate(double time, double delta) override;
+    /// Whether the own robot, in the scene, is within the near distance of the anchor.
+    bool ownRobotNear() const;
     void OnDispose() override;
 
     void Trigger();
@@ -66,7 +66,6 @@ private:
     void onTapped(const Ref<Gesture>& gesture);
     void resetPress();
     void moveTapTo(const Ref<DisplayObject>& target);
-    bool ownRobotNear() const;
 
     bool mNear = false;
     Ref<TweenTimeline> mFade;

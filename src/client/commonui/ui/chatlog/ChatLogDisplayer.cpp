@@ -497,7 +497,7 @@ void ChatLogDisplayer::countAcceptedMessage() {
     mLastMessageTime = now;
 }
 
-void ChatLogDisplayer::Send(const CanSend& canSend, const Outcome& outcome) {
+void ChatLogDisplayer::Send(const CanSend& canSendCallback, const Outcome& outcome) {
     mOutcome = outcome;
     mValidating = false;
     const Ref<SmartInputText> input = mInputHandler ? mInputHandler->pInputText : nullptr;
@@ -532,8 +532,8 @@ void ChatLogDisplayer::Send(const CanSend& canSend, const Outcome& outcome) {
     default:
         break;
     }
-    if (canSend) {
-        Callback<void()> held = canSend;
+    if (canSendCallback) {
+        Callback<void()> held = canSendCallback;
         held();
     }
     mValidating = true;

@@ -53,9 +53,9 @@ public:
     /// Chatting is not possible for now; a send still waiting for its answer fails, so the row is usable again.
     void Disable();
     bool enabled() const { return mEnabled; }
-    /// Sends the input's text; `canSend` runs when it passed every check and goes out, `outcome` hears the
+    /// Sends the input's text; `canSendCallback` runs when it passed every check and goes out, `outcome` hears the
     /// moderation's verdict, or null after a failure.
-    void Send(const CanSend& canSend, const Outcome& outcome);
+    void Send(const CanSend& canSendCallback, const Outcome& outcome);
     bool isLocked() const { return mValidating; }
 
     void LogSystemMessage(const std::string& text, bool highlighted = false);

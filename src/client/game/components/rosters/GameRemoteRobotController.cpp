@@ -1,6 +1,7 @@
 #include "client/game/components/rosters/GameRemoteRobotController.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/tooltips/MiningUserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
@@ -160,7 +161,12 @@ void GameRemoteRobotController::addNameTag(GameScene& owner, const Ref<RobotAvat
         previous->second->Dispose();
         owner.pNameTagsTooltips.erase(previous);
     }
-    auto tag = New<UserNameTagTooltip>(robot->pToolTipPivot, mode && mode->ShowUserFlags);
+    const bool flags = mode && mode->ShowUserFlags;
+    // In the mine a tag deep in the rock keeps to its far state.
+    const Ref<UserNameTagTooltip> tag =
+        owner.gameMode() == GameScene::GAME_MODE_MINING
+            ? Ref<UserNameTagTooltip>(New<MiningUserNameTagTooltip>(robot->pToolTipPivot, flags))
+            : New<UserNameTagTooltip>(robot->pToolTipPivot, flags);
     tag->SetData(robot->pGameModeData);
     owner.pNameTagsTooltips[key] = tag;
     TooltipManager::GetInstance()->AddTooltip(tag);
