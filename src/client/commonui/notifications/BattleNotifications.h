@@ -80,7 +80,7 @@ protected:
 };
 
 /// The bottom toast of the points that the own player just scored, and why.
-class BattleNotificationScoreChanged final : public GameNotificationResizable {
+class BattleNotificationScoreChanged final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT =
         "jsonsprite.battle.notifications.battle_notification_score_changed_json_sprite";
@@ -103,8 +103,6 @@ public:
 
 protected:
     void OnParseMessage(const Value& message) override;
-    void OnShow() override { GrowIn(); }
-    bool bottom() const override { return true; }
 };
 
 }  // namespace tl

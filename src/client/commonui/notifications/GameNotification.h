@@ -144,4 +144,11 @@ private:
     void onEnded();
 };
 
+/// The base of the toasts of the bottom list: they grow from the middle of the screen's bottom.
+class GameNotificationBottom : public GameNotificationResizable {
+protected:
+    void OnShow() override { GrowIn(); }
+    bool bottom() const override { return true; }
+};
+
 }  // namespace tl

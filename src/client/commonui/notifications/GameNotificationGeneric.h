@@ -12,7 +12,7 @@ class DynamicImage;
 class TextField;
 
 /// The bottom toast of a picture and a text, such as an item won.
-class GameNotificationGeneric final : public GameNotificationResizable {
+class GameNotificationGeneric final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT = "jsonsprite.battle.notifications.battle_notification_generic_json_sprite";
 
@@ -22,8 +22,6 @@ public:
 
 protected:
     void OnParseMessage(const Value& message) override;
-    void OnShow() override { GrowIn(); }
-    bool bottom() const override { return true; }
 };
 
 }  // namespace tl

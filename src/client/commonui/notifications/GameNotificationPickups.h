@@ -12,15 +12,8 @@ namespace tl {
 class CollectibleCatalogItemValueObject;
 class CraftingMaterialCatalogItemValueObject;
 
-/// The bottom toasts of what the own player just picked up: they grow from the middle of the screen's bottom.
-class GameNotificationPickup : public GameNotificationResizable {
-protected:
-    void OnShow() override { GrowIn(); }
-    bool bottom() const override { return true; }
-};
-
 /// Coins won, such as from the mine's chests; the coin shows in the layout.
-class GameNotificationCoinsPickup final : public GameNotificationPickup {
+class GameNotificationCoinsPickup final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT =
         "jsonsprite.battle.notifications.battle_notification_coins_pickup_json_sprite";
@@ -34,7 +27,7 @@ protected:
 };
 
 /// Collectibles picked up: the item's picture, its name and the amount.
-class GameNotificationCollectiblePickup final : public GameNotificationPickup {
+class GameNotificationCollectiblePickup final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT =
         "jsonsprite.battle.notifications.battle_notification_collectible_pickup_json_sprite";
@@ -47,7 +40,7 @@ protected:
 };
 
 /// A kind of collectible of which the player now holds enough to redeem: its picture and the count held.
-class GameNotificationCollectibleThreshold final : public GameNotificationPickup {
+class GameNotificationCollectibleThreshold final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT =
         "jsonsprite.battle.notifications.battle_notification_collectible_threshold_json_sprite";
@@ -61,7 +54,7 @@ protected:
 };
 
 /// Crafting materials picked up, such as the mine's tokens.
-class GameNotificationMaterialPickup final : public GameNotificationPickup {
+class GameNotificationMaterialPickup final : public GameNotificationBottom {
 public:
     static constexpr const char* LAYOUT =
         "jsonsprite.battle.notifications.battle_notification_material_pickup_json_sprite";
