@@ -22,8 +22,9 @@ constexpr int32_t MEASURED_ROUND = 3;
 // that arrives a frame later, a sound still waiting to load); a leak of one form's text fields a round is above it
 // within two rounds.
 constexpr int64_t OBJECT_SLACK = 40;
-// Of each kind of GPU object, the picture that a round may leave on its way out: a texture and its framebuffer.
-constexpr int32_t GPU_SLACK = 1;
+// Of each kind of GPU object, what a round may leave on its way out: a picture with its framebuffer, and the quads
+// of a toast or a bubble still fading. A robot's meshes left behind are dozens of buffers a round.
+constexpr int32_t GPU_SLACK = 4;
 constexpr int32_t SETTLE_TURNS = 60;
 // Before a measure, the login scene's own comings and goings (its tweens, a tip's picture) settle as well.
 constexpr int32_t MEASURE_SETTLE_TURNS = 600;
