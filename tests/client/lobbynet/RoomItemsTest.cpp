@@ -348,8 +348,9 @@ TEST_F(RoomItemsTest, DeathEndsOnlySessionEffectsAndTheRoomClearsTheOthersOrThey
     Push("cpe", cleared);
     EXPECT_TRUE(timed->isDisposed()) << "the room ended it";
 
-    // An effect whose end has come removes itself at its next update.
-    const auto brief = PutEffect(*robot, BehaviorType::BEHAVIOR_SOCIAL_SPEED, SPEED_BOOTS, false, now - 1);
+    // An effect whose end has come removes itself at its next update. Its end is on the server's clock, which may run
+    // behind this machine's by a round trip, so it lies well in the past of both.
+    const auto brief = PutEffect(*robot, BehaviorType::BEHAVIOR_SOCIAL_SPEED, SPEED_BOOTS, false, now - AN_HOUR);
     frames(2);
     EXPECT_TRUE(brief->isDisposed());
     EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_SOCIAL_SPEED));
