@@ -8,9 +8,11 @@
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
 #include "plovettecustom/textures/AtfData.h"
+#include "plovettecustom/textures/AtfPixels.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/ITextureListener.h"
 #include "plovettecustom/textures/SubTexture.h"
+#include "support/AtfFixture.h"
 
 namespace tl::test {
 namespace {
@@ -58,6 +60,95 @@ TEST(AtfDataTest, RefusesBrokenHeaders) {
         EXPECT_THROW(AtfData{data}, DecodeError) << data.size();
     }
     EXPECT_FALSE(AtfData::isAtfData({'A', 'T'}));
+}
+
+constexpr uint16_t RED_565 = 0xF800;
+constexpr uint16_t BLUE_565 = 0x001F;
+
+/// The RGBA of a decoded level's pixel, as 0xRRGGBBAA.
+uint32_t LevelPixel(const AtfLevel& level, int32_t x, int32_t y) {
+    const uint8_t* pixel = level.rgba.data() + (static_cast<size_t>(y) * level.width + x) * 4;
+    return (static_cast<uint32_t>(pixel[0]) << 24) | (pixel[1] << 16) | (pixel[2] << 8) | pixel[3];
+}
+
+std::vector<AtfLevel> Decode(const Bytes& data) {
+    const AtfData header(data);
+    return DecodeAtfLevels(header);
+}
+
+TEST(AtfPixelsTest, ColourBlocksDecodeInBothTheirModes) {
+    // Four colours when the first end is above the second; three and opaque black otherwise.
+    const Bytes fourColours = ColorBlock(RED_565, BLUE_565, 0 | (1 << 2) | (2 << 4) | (3 << 6));
+    const Bytes threeColours = ColorBlock(BLUE_565, RED_565, 2 | (3 << 2));
+    Bytes blocks = fourColours;
+    blocks.insert(blocks.end(), threeColours.begin(), threeColours.end());
+    const std::vector<AtfLevel> levels = Decode(AtfFile(2, 3, 2, {{blocks, {}, {}}}));
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].width, 8);
+    EXPECT_EQ(levels[0].height, 4);
+    EXPECT_EQ(LevelPixel(levels[0], 0, 0), 0xFF0000FFu);
+    EXPECT_EQ(LevelPixel(levels[0], 1, 0), 0x0000FFFFu);
+    EXPECT_EQ(LevelPixel(levels[0], 2, 0), 0xAA0055FFu);
+    EXPECT_EQ(LevelPixel(levels[0], 3, 0), 0x5500AAFFu);
+    EXPECT_EQ(LevelPixel(levels[0], 3, 3), 0xFF0000FFu) << "index 0 everywhere else";
+    EXPECT_EQ(LevelPixel(levels[0], 4, 0), 0x7F007FFFu);
+    EXPECT_EQ(LevelPixel(levels[0], 5, 0), 0x000000FFu) << "colour without alpha stays opaque";
+}
+
+TEST(AtfPixelsTest, AlphaBlocksRampTheirAlphaAndEveryLevelIsRead) {
+    // Eight alphas between the ends when the first is larger, six and the two extremes otherwise; three levels of a
+    // 4 x 4 texture in the older layout, each level with its desktop lump and the two lumps of other families.
+    const Bytes white = ColorBlock(0xFFFF, 0xFFFF, 0);
+    const Bytes eight = AlphaBlock(255, 0, 0 | (1 << 3) | (2 << 6), white);
+    const Bytes six = AlphaBlock(0, 255, 2 | (6 << 3) | (7 << 6), white);
+    const std::vector<AtfLevel> levels =
+        Decode(AtfFile(5, 2, 2, {{eight, {1, 2, 3}, {}}, {six, {}, {4}}, {eight, {}, {}}}, false));
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(LevelPixel(levels[0], 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(LevelPixel(levels[0], 1, 0), 0xFFFFFF00u);
+    EXPECT_EQ(LevelPixel(levels[0], 2, 0), 0xFFFFFFDAu);  // 6 / 7 of 255
+    EXPECT_EQ(levels[1].width, 2);
+    EXPECT_EQ(LevelPixel(levels[1], 0, 0), 0xFFFFFF33u);  // 1 / 5 of 255
+    EXPECT_EQ(LevelPixel(levels[1], 1, 0), 0xFFFFFF00u);
+    EXPECT_EQ(LevelPixel(levels[1], 0, 1), 0xFFFFFF00u) << "the block's pixel 4 (the first end, 0) starts row 1";
+    EXPECT_EQ(levels[2].width, 1);
+    EXPECT_EQ(LevelPixel(levels[2], 0, 0), 0xFFFFFFFFu);
+}
+
+TEST(AtfPixelsTest, PlainLevelsAndTheLaterFormatsWithAFourthFamily) {
+    const std::vector<AtfLevel> plain =
+        Decode(AtfFile(1, 1, 0, {{{10, 20, 30, 40, 50, 60, 70, 80}}, {{90, 100, 110, 120}}}, false));
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(LevelPixel(plain[0], 1, 0), 0x323C4650u);
+    EXPECT_EQ(LevelPixel(plain[1], 0, 0), 0x5A646E78u);
+    const std::vector<AtfLevel> rgb = Decode(AtfFile(0, 0, 0, {{{1, 2, 3}}}));
+    EXPECT_EQ(LevelPixel(rgb[0], 0, 0), 0x010203FFu);
+
+    // Code 12 carries four lumps a level: the second level is found behind all four.
+    const Bytes red = ColorBlock(RED_565, 0, 0);
+    const Bytes blue = ColorBlock(BLUE_565, 0, 0);
+    const std::vector<AtfLevel> later = Decode(AtfFile(12, 2, 2, {{red, {9}, {9}, {9}}, {blue, {}, {}, {}}}));
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(LevelPixel(later[0], 3, 3), 0xFF0000FFu);
+    EXPECT_EQ(LevelPixel(later[1], 1, 1), 0x0000FFFFu);
+    const std::vector<AtfLevel> empty = Decode(AtfFile(2, 2, 2, {{{}, {}, {}}}));
+    EXPECT_EQ(LevelPixel(empty[0], 0, 0), 0u) << "a level without a desktop lump stays transparent";
+}
+
+TEST(AtfPixelsTest, BrokenBodiesAreRefused) {
+    const Bytes block = ColorBlock(RED_565, 0, 0);
+    for (const Bytes& data : {
+             AtfFile(2, 2, 2, {{block, {}}}),      // a family's lump missing
+             AtfFile(2, 3, 3, {{block, {}, {}}}),  // four blocks needed, one given
+             AtfFile(1, 1, 1, {{{1, 2, 3, 4}}}),   // four pixels needed, one given
+             [] {
+                 Bytes cut = AtfFile(0, 0, 0, {{{1, 2, 3}}});
+                 cut.resize(cut.size() - 1);
+                 return cut;
+             }(),  // a lump longer than what is left
+         }) {
+        EXPECT_THROW(Decode(data), DecodeError) << data.size();
+    }
 }
 
 /// Remembers the texture it was told about.
@@ -141,6 +232,31 @@ TEST_F(TextureTest, ThePlaceholderIsTransparentFromTheStart) {
 TEST_F(TextureTest, ATexturesUploadOfAtfDataIsRefusedForRectangleTextures) {
     Ref<Texture> rectangle = Texture::empty(100, 50, true, false, false, 1);
     EXPECT_THROW(rectangle->rootTexture()->uploadAtfData(AtfHeader({0, 0, 0, 0, 5, 5, 1})), ProgramError);
+}
+
+TEST_F(TextureTest, CompressedDataIsDecodedIntoTheTextureWithItsMipLevels) {
+    // An 8 x 8 red texture with all four of its levels; drawn 1:1, it shows red.
+    Bytes redBlocks;
+    for (int block = 0; block < 4; ++block) {
+        const Bytes red = ColorBlock(RED_565, 0, 0);
+        redBlocks.insert(redBlocks.end(), red.begin(), red.end());
+    }
+    const Bytes red = ColorBlock(RED_565, 0, 0);
+    const Bytes data = AtfFile(2, 3, 3, {{redBlocks, {}, {}}, {red, {}, {}}, {red, {}, {}}, {red, {}, {}}});
+    Ref<Texture> texture = Texture::fromAtfData(data);
+    ASSERT_TRUE(texture->rootTexture()->isUploaded());
+    EXPECT_TRUE(texture->hasMipMapping);
+    EXPECT_EQ(texture->textureFormat, "compressed");
+    layer->root()->setBlendMode("none");
+    As<Sprite>(layer->root())->addChild(New<Image>(texture));
+    frame();
+    EXPECT_EQ(pixel(3, 3), 0xFF0000FFU);
+    EXPECT_EQ(pixel(7, 7), 0xFF0000FFU);
+
+    // Broken data leaves no texture behind.
+    const int32_t alive = Texture::ALIVE_TEXTURES_COUNT;
+    EXPECT_THROW(Texture::fromAtfData(AtfFile(2, 3, 3, {{red, {}, {}}})), DecodeError);
+    EXPECT_EQ(Texture::ALIVE_TEXTURES_COUNT, alive);
 }
 
 TEST(TextureWithoutLayerTest, FactoriesNeedAContext) {

@@ -50,7 +50,9 @@ AtfData::AtfData(const Bytes& data) : mData(data) {
     if (data.size() < formatOffset + ATF_FIELDS_AFTER_FORMAT + 1) {
         throw DecodeError("Invalid ATF data: the header is cut short");
     }
-    const char* format = AtfFormatName(data[formatOffset] & ATF_FORMAT_CODE_MASK);
+    mNewerLayout = extended;
+    mFormatCode = data[formatOffset] & ATF_FORMAT_CODE_MASK;
+    const char* format = AtfFormatName(mFormatCode);
     if (format == nullptr) {
         throw DecodeError("Invalid ATF format");
     }

@@ -19,6 +19,10 @@ public:
     static bool isAtfData(const Bytes& data);
 
     const std::string& format() const { return mFormat; }
+    /// The format code (the low 7 bits of the format byte), which also says how the texture's body is laid out.
+    uint8_t formatCode() const { return mFormatCode; }
+    /// Whether the data has the newer, longer header; its body's lump lengths are four bytes instead of three.
+    bool newerLayout() const { return mNewerLayout; }
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }
     int32_t numTextures() const { return mNumTextures; }
@@ -29,6 +33,8 @@ public:
 private:
     const Bytes& mData;
     std::string mFormat;
+    uint8_t mFormatCode = 0;
+    bool mNewerLayout = false;
     int32_t mWidth = 0;
     int32_t mHeight = 0;
     int32_t mNumTextures = 0;

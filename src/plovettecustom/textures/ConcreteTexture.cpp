@@ -1,16 +1,30 @@
 #include "plovettecustom/textures/ConcreteTexture.h"
 
+#include <algorithm>
+
 #include "base/DecodeError.h"
-#include "base/NotBuiltYet.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/RenderSupport.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
 #include "plovettecustom/textures/AtfData.h"
+#include "plovettecustom/textures/AtfPixels.h"
 #include "plovettecustom/textures/ITextureListener.h"
 
 namespace tl {
+namespace {
+
+/// The number of levels of a full mip chain of a power-of-two texture, down to one pixel.
+size_t MipLevelCount(int32_t width, int32_t height) {
+    size_t count = 1;
+    for (int32_t side = std::max(width, height); side > 1; side >>= 1) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
 
 ConcreteTexture::ConcreteTexture(const Ref<GpuTexture>& base, std::string_view format, int32_t width, int32_t height,
                                  bool mipMapping, bool premultipliedAlpha, bool optimizedForRenderTexture, double scale,
@@ -57,9 +71,20 @@ void ConcreteTexture::uploadAtfData(const Bytes& data, size_t offset) {
     if (header.width() != mWidth || header.height() != mHeight) {
         throw DecodeError("Invalid ATF data: its size differs from the texture's");
     }
-    // The GPU layer takes no compressed pixels, and the texture body's layout is not ours to read; the texture
-    // stays as it is and counts as not uploaded, so that a restore clears it to transparent black.
-    NotBuiltYet("ATF texture pixels");
+    // The GPU layer takes plain pixels only: the levels are decoded here, and a texture with mip maps whose data
+    // carries fewer than all its levels makes the rest from the largest.
+    const std::vector<AtfLevel> levels = DecodeAtfLevels(header);
+    if (mBaseTexture && !levels.empty()) {
+        const bool everyLevel = levels.size() == MipLevelCount(mWidth, mHeight);
+        const size_t uploaded = hasMipMapping && everyLevel ? levels.size() : 1;
+        for (size_t index = 0; index < uploaded; ++index) {
+            mBaseTexture->uploadPixels(levels[index].rgba, PixelLayout::Rgba, static_cast<int32_t>(index));
+        }
+        if (hasMipMapping && !everyLevel) {
+            mBaseTexture->generateMipmaps();
+        }
+    }
+    mDataUploaded = mDataUploaded || !levels.empty();
 }
 
 void ConcreteTexture::clear(uint32_t colorValue, double alpha) {

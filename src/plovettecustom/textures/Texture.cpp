@@ -224,7 +224,12 @@ Ref<Texture> Texture::fromAtfData(const Bytes& data, double scale, bool useMipMa
         New<ConcreteTexture>(base, header.format(), header.width(), header.height(),
                              useMipMaps && header.numTextures() > 1, false, false, scale, repeat);
     texture->isAtf = true;
-    texture->uploadAtfData(data);
+    try {
+        texture->uploadAtfData(data);
+    } catch (...) {
+        texture->dispose();  // broken data leaves no GPU texture and no live texture behind
+        throw;
+    }
     if (cache && Plovette::shouldHandleLostContext()) {
         texture->storedAtf = data;
         texture->cached = true;

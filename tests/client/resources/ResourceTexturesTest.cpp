@@ -28,6 +28,7 @@
 #include "engine3d/Texture3D.h"
 #include "engine3d/skin/SkinModifier.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
 #include "platform/storage/PrivateFiles.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/Sprite.h"
@@ -35,6 +36,7 @@
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/Texture.h"
+#include "support/AtfFixture.h"
 #include "support/ExpectLog.h"
 
 namespace tl::test {
@@ -42,6 +44,7 @@ namespace {
 
 constexpr const char* FONT_ID = "titan_bitmap_font";
 constexpr const char* PARTICLE_PATH = "assets/particles/spark.pex";
+constexpr const char* COMPRESSED_TILES_PATH = "assets/tiles/compressed_tiles.atf";
 constexpr std::string_view PARTICLE_XML = R"(<particleEmitterConfig>
   <sourcePosition x="40" y="30"/><sourcePositionVariance x="10" y="5"/><speed value="100"/>
   <gravity x="0" y="-20"/><startParticleSize value="8"/><lifespan value="2"/><maxParticles value="50"/>
@@ -91,6 +94,10 @@ protected:
                                     sBackend->contentDir().string() + " > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
         ServeExtraFile(sBackend->contentDir(), PARTICLE_PATH, PARTICLE_XML);
+        // A 4 x 4 texture of compressed colour, red but for its first pixel, which is blue.
+        const Bytes tiles = AtfFile(2, 2, 2, {{ColorBlock(0xF800, 0x001F, 1), {}, {}}});
+        ServeExtraFile(sBackend->contentDir(), COMPRESSED_TILES_PATH,
+                       std::string_view(reinterpret_cast<const char*>(tiles.data()), tiles.size()));
     }
     static void TearDownTestSuite() {
         delete sBackend;
@@ -218,6 +225,24 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     Ref<Texture> after = shared->plovetteTexture();
     EXPECT_TRUE(after);
     EXPECT_NE(after, view) << "the view is made again around the restored GPU object";
+}
+
+TEST_F(ResourceTexturesTest, ACompressedSharedTextureIsDecodedIntoItsPicture) {
+    Ref<Resource> tiles =
+        ResourceManager::GetInstance()->AddDynamicResource("compressed_tiles", COMPRESSED_TILES_PATH, "shared-texture");
+    mLoader = New<MultipleResourcesLoader>();
+    mLoader->AddId("compressed_tiles");
+    bool done = false;
+    mLoader->Load([&] { done = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return done; }));
+    Ref<SharedTexture> shared = tiles->content().asObjectOf<SharedTexture>();
+    ASSERT_TRUE(shared) << "a compressed picture is shared like any other";
+    const Ref<Bitmap>& picture = shared->korvaneTexture()->bitmap();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 4);
+    EXPECT_EQ(picture->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(picture->getPixel32(3, 3), 0xFFFF0000u);
+    EXPECT_EQ(shared->plovetteTexture()->nativeWidth(), 4);
 }
 
 TEST_F(ResourceTexturesTest, ParticleSettingsFollowTheScreenAndOutliveTheirHolders) {

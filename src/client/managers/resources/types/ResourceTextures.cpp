@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "base/DecodeError.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
@@ -14,6 +14,8 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
+#include "plovettecustom/textures/AtfData.h"
+#include "plovettecustom/textures/AtfPixels.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/SubTexture.h"
 #include "plovettecustom/textures/Texture.h"
@@ -52,6 +54,24 @@ std::string RegionResourceId(std::string name) {
         }
     }
     return name;
+}
+
+// The loaded picture: a decoded picture as it came, or compressed texture data decoded into one. Null with the reason
+// in `failure` for anything else.
+Ref<Bitmap> PictureOfRawContent(const Value& raw, std::string& failure) {
+    if (Ref<Bitmap> bitmap = raw.asObjectOf<Bitmap>()) {
+        return bitmap;
+    }
+    if (!raw.isBytes() || !AtfData::isAtfData(raw.asBytes())) {
+        failure = "no picture";
+        return nullptr;
+    }
+    try {
+        return DecodeAtfBitmap(raw.asBytes());
+    } catch (const DecodeError& error) {
+        failure = error.what();
+        return nullptr;
+    }
 }
 
 double SmallestScreenScale() {
@@ -121,11 +141,16 @@ void ResourcePlovetteImageCTexture::ProcessRawContent(const Value& raw) {
 
 void ResourcePlovetteATFTexture::ProcessRawContent(const Value& raw) {
     const Bytes& bytes = raw.asBytes();
-    if (!mTexture) {
-        mTexture = Texture::fromAtfData(bytes, textureScale(), false, textureRepeat(), false);
-        mTexture->name = pId;
-    } else {
-        mTexture->updateFromAtfData(bytes);
+    try {
+        if (!mTexture) {
+            mTexture = Texture::fromAtfData(bytes, textureScale(), false, textureRepeat(), false);
+            mTexture->name = pId;
+        } else {
+            mTexture->updateFromAtfData(bytes);
+        }
+    } catch (const DecodeError& error) {
+        OnContentFailed(error.what());
+        return;
     }
     OnContentProcessed(Value(mTexture));
 }
@@ -204,9 +229,10 @@ ResourceKorvaneTexture::ResourceKorvaneTexture(std::string id, std::optional<std
                inSpritesheet, isPot) {}
 
 void ResourceKorvaneTexture::ProcessRawContent(const Value& raw) {
-    Ref<Bitmap> bitmap = raw.asObjectOf<Bitmap>();
+    std::string failure;
+    Ref<Bitmap> bitmap = PictureOfRawContent(raw, failure);
     if (!bitmap) {
-        OnContentFailed("no picture for the 3D texture");
+        OnContentFailed(failure + " for the 3D texture");
         return;
     }
     if (Ref<Texture3D> texture = mContent.asObjectOf<Texture3D>()) {
@@ -231,10 +257,10 @@ ResourceSharedTexture::ResourceSharedTexture(std::string id, std::optional<std::
                inSpritesheet, isPot) {}
 
 void ResourceSharedTexture::ProcessRawContent(const Value& raw) {
-    Ref<Bitmap> loaded = raw.asObjectOf<Bitmap>();
+    std::string failure;
+    Ref<Bitmap> loaded = PictureOfRawContent(raw, failure);
     if (!loaded) {
-        NotBuiltYet("compressed shared textures");
-        OnContentFailed("a shared texture needs a picture; compressed textures cannot be shared yet");
+        OnContentFailed(failure + " for the shared texture");
         return;
     }
     Ref<Bitmap> copy = New<Bitmap>(loaded->width(), loaded->height(), loaded->transparent());
