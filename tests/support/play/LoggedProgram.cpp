@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -43,6 +44,25 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     return pointers;
 }
 
+// In the forked child, before it becomes the program: only calls that are safe between fork and exec. The child
+// leads a process group of its own, so that a signal to the group reaches what it starts, and it is killed when
+// the test program dies, however that happens, so that no game, backend or X server outlives a crashed test.
+[[noreturn]] void RunInChild(const std::vector<char*>& argv, const std::vector<char*>& envp, int input, int output,
+                             int startFailure, pid_t parent) {
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+    dup2(input, STDIN_FILENO);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    execvpe(argv[0], argv.data(), envp.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t written = write(startFailure, &error, sizeof(error));
+    _exit(127);
+}
+
 }  // namespace
 
 const std::filesystem::path& ProgramFolder() {
@@ -60,21 +80,41 @@ LoggedProgram::LoggedProgram(const std::filesystem::path& program, const std::ve
     std::vector<std::string> envTexts = EnvironmentWith(environment);
     std::vector<char*> argv = PointersTo(argvTexts);
     std::vector<char*> envp = PointersTo(envTexts);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    const int failed = posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
+    const int output = open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // The child writes here only when it could not become the program; a successful start closes it unwritten.
+    int startFailure[2] = {-1, -1};
+    if (output < 0 || input < 0 || pipe2(startFailure, O_CLOEXEC) != 0) {
+        for (const int descriptor : {output, input}) {
+            if (descriptor >= 0) {
+                close(descriptor);
+            }
+        }
+        throw std::runtime_error("cannot start " + program.string() + ": no log file or pipe");
+    }
+    const pid_t parent = getpid();
+    mPid = fork();
+    if (mPid == 0) {
+        RunInChild(argv, envp, input, output, startFailure[1], parent);
+    }
+    close(startFailure[1]);
+    close(output);
+    close(input);
+    int childError = 0;
+    const bool failed = mPid < 0 || read(startFailure[0], &childError, sizeof(childError)) > 0;
+    close(startFailure[0]);
+    if (failed) {
+        if (mPid > 0) {
+            waitpid(mPid, nullptr, 0);
+        }
+        mExited = true;
         throw std::runtime_error("cannot start " + program.string());
     }
 }
 
 LoggedProgram::~LoggedProgram() {
     if (!mExited && mPid > 0) {
-        kill(mPid, SIGKILL);
+        kill(-mPid, SIGKILL);
         waitpid(mPid, nullptr, 0);
     }
 }
@@ -143,7 +183,8 @@ bool LoggedProgram::Running() {
 
 void LoggedProgram::Signal(int signalNumber) {
     if (!mExited) {
-        kill(mPid, signalNumber);
+        // The whole group: whatever the program started goes with it.
+        kill(-mPid, signalNumber);
     }
 }
 

@@ -152,6 +152,11 @@ bool PlayerWindow::SignUp(const std::string& password) {
         SaveScreen(mName + "-no-welcome-panel");
         return false;
     }
+    // The panel's other button lies where a returning player's log-in looks for it, at every stage size.
+    if (!WaitForColour(spots.logInX, spots.logInY, LOG_IN_BLUE, COLOUR_TOLERANCE)) {
+        SaveScreen(mName + "-no-log-in-button");
+        return false;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
     Click(spots.newRobotX, spots.newRobotY);
     if (!WaitForColour(spots.nameX, spots.nameY, FIELD_BLUE, COLOUR_TOLERANCE)) {
