@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "client/app/DeltaTime.h"
 #include "client/commonui/notifications/GameNotification.h"
@@ -14,6 +16,7 @@
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatLogItemRenderer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/lobby/LobbyWorld.h"
@@ -74,6 +77,50 @@ TEST_F(PlayHudTest, TheLogKeepsAtMostItsLimitOfLinesAndForgetsABlockedPlayersLin
     EXPECT_NE(log->lines().back()->pText.find("line 34"), std::string::npos);
     CatalogsModel::pGameParameters->pChatLogMaxMessages = kept;
     log->Dispose();
+}
+
+TEST_F(PlayHudTest, TheRateRulesHoldALineBackTooSoonAfterTheLastOrOverTheWindowsCount) {
+    // Lines at least 1500 ms apart, at most 3 in a window of 10,000 ms that opens with its first line.
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    const auto kept = std::tuple(parameters->pChatLogDelayBetweenMessages, parameters->pChatLogMaxMessagesPerMinute,
+                                 parameters->pChatLogMaxMessagesTime);
+    parameters->pChatLogDelayBetweenMessages = 1500;
+    parameters->pChatLogMaxMessagesPerMinute = 3;
+    parameters->pChatLogMaxMessagesTime = 10000;
+    world.registerLayout(ChatLogItemRenderer::LAYOUT);
+    world.registerLayout(ChatLogDisplayer::LAYOUT, {ChatLogItemRenderer::LAYOUT});
+    struct Row {
+        const char* why;
+        std::vector<double> accepted;
+        double now;
+        int32_t restriction;
+    };
+    const Row rows[] = {
+        {"a first line", {}, 0, ChatLogDisplayer::RESTRICTION_NONE},
+        {"right after a line", {0}, 1499, ChatLogDisplayer::RESTRICTION_TOO_SOON},
+        {"at the shortest time apart", {0}, 1500, ChatLogDisplayer::RESTRICTION_NONE},
+        {"a fourth line in the window", {0, 2000, 4000}, 6000, ChatLogDisplayer::RESTRICTION_TOO_MANY},
+        {"too soon is told before too many", {0, 2000, 4000}, 5000, ChatLogDisplayer::RESTRICTION_TOO_SOON},
+        {"the window has run out", {0, 2000, 4000}, 10000, ChatLogDisplayer::RESTRICTION_NONE},
+        {"a window opens with its first line, not slides",
+         {0, 9000, 10000, 12000},
+         14000,
+         ChatLogDisplayer::RESTRICTION_NONE},
+        {"a new window counts from its own first line",
+         {0, 9000, 10000, 12000, 14000},
+         16000,
+         ChatLogDisplayer::RESTRICTION_TOO_MANY},
+    };
+    for (const Row& row : rows) {
+        auto log = New<ChatLogDisplayer>();
+        for (const double at : row.accepted) {
+            log->CountAcceptedMessage(at);
+        }
+        EXPECT_EQ(log->RestrictionAt(row.now), row.restriction) << row.why;
+        log->Dispose();
+    }
+    std::tie(parameters->pChatLogDelayBetweenMessages, parameters->pChatLogMaxMessagesPerMinute,
+             parameters->pChatLogMaxMessagesTime) = kept;
 }
 
 TEST_F(PlayHudTest, ANameColourStaysWithItsActorForTheWholeRun) {

@@ -486,8 +486,7 @@ int32_t ChatLogDisplayer::RestrictionAt(double now) const {
     return RESTRICTION_NONE;
 }
 
-void ChatLogDisplayer::countAcceptedMessage() {
-    const double now = DeltaTime::pLastTime;
+void ChatLogDisplayer::CountAcceptedMessage(double now) {
     if (mWindowStart == UNSET_TIME || now - mWindowStart >= mWindowLength) {
         mWindowStart = now;
         mWindowCount = 1;
@@ -575,7 +574,7 @@ void ChatLogDisplayer::onSendSucceeded(const Value& value) {
     if (mInputHandler && mInputHandler->pSendButton) {
         mInputHandler->pSendButton->setEnabled(false);
     }
-    countAcceptedMessage();
+    CountAcceptedMessage(DeltaTime::pLastTime);
     if (!isGameConnectionReady()) {
         showOwnMessageLocally(result);
     }

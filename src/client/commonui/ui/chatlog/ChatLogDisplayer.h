@@ -76,6 +76,8 @@ public:
     static bool HasOnlyAllowedCharacters(std::string_view text);
     /// The restriction that a send at `now` meets, by the rate rules.
     int32_t RestrictionAt(double now) const;
+    /// Counts a line whose send had its outcome at `now`: the rate rules look back at it.
+    void CountAcceptedMessage(double now);
 
     // The components that the input row and the guided tutorial use.
     Ref<DisplayObject> pInputContainer;
@@ -111,7 +113,6 @@ private:
     void expand();
     void collapse();
     void slideTo(double y);
-    void countAcceptedMessage();
     void onSendSucceeded(const Value& result);
     void onSendFailed();
     void showOwnMessageLocally(const Ref<UserBehaviorResult>& result);
