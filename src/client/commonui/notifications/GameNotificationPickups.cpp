@@ -18,6 +18,17 @@ Ref<Item> ItemOf(const Value& message, const char* key) {
     return As<Item>(message.get(key).asObject());
 }
 
+// The item's name and picture as a toast shows them; empty for a message without its item.
+template <class Item>
+std::string NameOf(const Ref<Item>& item) {
+    return item ? localize(item->Name) : std::string();
+}
+
+template <class Item>
+std::string PictureOf(const Ref<Item>& item) {
+    return item ? item->GetPreviewViewId(true) : std::string();
+}
+
 std::string Gained(int32_t amount) {
     return "+" + std::to_string(amount);
 }
@@ -42,9 +53,8 @@ Value GameNotificationCollectiblePickup::CreateMessage(const Ref<CollectibleCata
 
 void GameNotificationCollectiblePickup::OnParseMessage(const Value& message) {
     const auto item = ItemOf<CollectibleCatalogItemValueObject>(message, MESSAGE_PARAM_COLLECTIBLE_TYPE);
-    SetText("message_text",
-            (item ? localize(item->Name) : std::string()) + " " + Gained(message.get(MESSAGE_PARAM_VALUE).asInt()));
-    SetPicture("icon", item ? item->GetPreviewViewId(true) : std::string());
+    SetText("message_text", NameOf(item) + " " + Gained(message.get(MESSAGE_PARAM_VALUE).asInt()));
+    SetPicture("icon", PictureOf(item));
 }
 
 Value GameNotificationCollectibleThreshold::CreateMessage(const Ref<CollectibleCatalogItemValueObject>& collectible,
@@ -54,10 +64,10 @@ Value GameNotificationCollectibleThreshold::CreateMessage(const Ref<CollectibleC
 
 void GameNotificationCollectibleThreshold::OnParseMessage(const Value& message) {
     const auto item = ItemOf<CollectibleCatalogItemValueObject>(message, MESSAGE_PARAM_COLLECTIBLE_TYPE);
-    const std::string text = ReplaceFirstPlaceholder(localize(TEXT), "{0}", item ? localize(item->Name) : "");
+    const std::string text = ReplaceFirstPlaceholder(localize(TEXT), "{0}", NameOf(item));
     SetText("message_text",
             ReplaceFirstPlaceholder(text, "{1}", std::to_string(message.get(MESSAGE_PARAM_VALUE).asInt())));
-    SetPicture("icon", item ? item->GetPreviewViewId(true) : std::string());
+    SetPicture("icon", PictureOf(item));
 }
 
 Value GameNotificationMaterialPickup::CreateMessage(const Ref<CraftingMaterialCatalogItemValueObject>& material,
@@ -67,9 +77,8 @@ Value GameNotificationMaterialPickup::CreateMessage(const Ref<CraftingMaterialCa
 
 void GameNotificationMaterialPickup::OnParseMessage(const Value& message) {
     const auto item = ItemOf<CraftingMaterialCatalogItemValueObject>(message, MESSAGE_PARAM_COLLECTIBLE_TYPE);
-    SetText("message_text",
-            Gained(message.get(MESSAGE_PARAM_VALUE).asInt()) + " " + (item ? localize(item->Name) : std::string()));
-    SetPicture("icon", item ? item->GetPreviewViewId(true) : std::string());
+    SetText("message_text", Gained(message.get(MESSAGE_PARAM_VALUE).asInt()) + " " + NameOf(item));
+    SetPicture("icon", PictureOf(item));
 }
 
 }  // namespace tl

@@ -31,11 +31,16 @@ constexpr double EXPLOSION_COMIC_RISE = 32;
 /// The homing projectile stops steering once its steering point is this close (squared).
 constexpr double STEERING_ARRIVAL_SQUARED = 1;
 
-/// The scratch node that turns a projectile towards a point; one is shared by all projectiles.
-Pivot3D& ScratchNode() {
+/// The scratch node that turns a projectile towards a point, placed at (x, y, z) and looking at the target; one is
+/// shared by all projectiles.
+Pivot3D& ScratchNodeAiming(double x, double y, double z, double targetX, double targetY, double targetZ) {
     // Made once and kept to the end, so that no projectile's end meets it destroyed.
     static const auto* node = new Ref<Pivot3D>(New<Pivot3D>());
-    return **node;
+    Pivot3D& aiming = **node;
+    aiming.resetTransform();
+    aiming.setPosition(x, y, z);
+    aiming.lookAt(targetX, targetY, targetZ);
+    return aiming;
 }
 
 /// A number in [0, 1), in steps fine enough for a projectile's size.
@@ -89,10 +94,7 @@ void Projectile::Initialize(int32_t uniqueId, int32_t shooterId, int32_t targetI
         Sound3DHandler::GetInstance()->Play(shot, false, pPosX, pPosY, pPosZ, PROJECTILE_SOUND_RADIUS);
     }
     if (isOwnShot() && !bullet->ComicMesh.empty() && !bullet->ComicEffect.empty()) {
-        Pivot3D& node = ScratchNode();
-        node.resetTransform();
-        node.setPosition(positionX, positionY, positionZ);
-        node.lookAt(targetX, targetY, targetZ);
+        Pivot3D& node = ScratchNodeAiming(positionX, positionY, positionZ, targetX, targetY, targetZ);
         Vec3 right;
         node.getRight(right);
         ShowComicEffect(bullet->ComicEffect, bullet->ComicMesh, positionX + SHOT_COMIC_SIDE_OFFSET * right.x, positionY,
@@ -176,10 +178,7 @@ void Projectile::Dispose() {
 }
 
 void Projectile::faceTowards(double x, double y, double z, double targetX, double targetY, double targetZ) {
-    Pivot3D& node = ScratchNode();
-    node.resetTransform();
-    node.setPosition(x, y, z);
-    node.lookAt(targetX, targetY, targetZ);
+    Pivot3D& node = ScratchNodeAiming(x, y, z, targetX, targetY, targetZ);
     Vec3 forward;
     node.getDir(forward);
     mDirX = forward.x;

@@ -95,7 +95,7 @@ std::vector<Ref<BaseVoxelMeshValueObject>> UserContentParser::PlacedItemsOf(cons
     }
     Result<MeshParser::Records> records = MeshParser::Import(*bytes, version);
     if (!records) {
-        LogWarn("a robot's weapon list does not read: {}", records.error());
+        LogWarn("a placed-item list does not read: {}", records.error());
         return {};
     }
     return std::move(records).value();

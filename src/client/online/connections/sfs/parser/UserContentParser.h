@@ -51,7 +51,7 @@ public:
     static std::string RegionOf(const WireObject& data, const char* key);
     /// A colour list; none when missing, empty or unreadable.
     static std::optional<std::vector<uint32_t>> ColoursOf(const WireObject& data, const char* key);
-    /// A robot's weapon list of a version; a list that does not read is an empty list.
+    /// A placed-item list (a world's items, a robot's weapons) of a version; missing or unreadable, an empty list.
     static std::vector<Ref<BaseVoxelMeshValueObject>> PlacedItemsOf(const std::optional<Bytes>& bytes, int32_t version);
 
     /// A record from a message with the generic keys: the kind's own keys first, then the generic ones, then

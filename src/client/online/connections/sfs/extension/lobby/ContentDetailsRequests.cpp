@@ -135,26 +135,12 @@ bool GetPrefabDetailsExchange::ValidateCommand(const std::string& command, const
 }
 
 Ref<UserContentValueObject> GetPrefabDetailsExchange::ParseReply(const WireObject& reply) {
-    auto prefab = New<UserPrefabValueObject>();
-    prefab->ContentId = reply.getInt("lid");
-    prefab->OwnerId = reply.getInt("u");
-    prefab->OwnerName = reply.getText("cn");
-    prefab->OwnerProfileId = reply.getText("pd");
-    prefab->ContentName = reply.getText("ln");
-    prefab->ContentVersion = reply.getInt("lv");
-    prefab->ModifiedOn = reply.getDouble("mo");
-    prefab->CreatedOn = reply.getDouble("co");
-    prefab->ContentSocialRegion = UserContentParser::RegionOf(reply, "sr");
-    prefab->Deleted = reply.getBool("del");
-    if (reply.containsKey("cp")) {
-        prefab->Public = reply.getBool("cp");
-    }
-    prefab->ActualContentGroup = reply.containsKey("g") ? reply.getInt("g") : contentGroup()->value;
-    prefab->LayoutId = reply.getText("pl");
-    prefab->ChunkData = SFSObjectHelper::getBytes(reply, "d");
-    prefab->ChunkDataVersion = reply.getInt("j");
-    if (UserContentParser::StatsParser) {
-        UserContentParser::StatsParser->ParseEntry(reply, prefab);
+    // A detail reply carries what a list entry does; a reply without a group is of the group asked for.
+    const Ref<PrefabListParser> parser =
+        UserContentParser::PrefabParser ? UserContentParser::PrefabParser : New<PrefabListParser>();
+    Ref<UserPrefabValueObject> prefab = parser->ParserEntry(reply);
+    if (!reply.containsKey("g")) {
+        prefab->ActualContentGroup = contentGroup()->value;
     }
     return prefab;
 }

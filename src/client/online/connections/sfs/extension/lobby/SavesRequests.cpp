@@ -1,9 +1,9 @@
 #include "client/online/connections/sfs/extension/lobby/SavesRequests.h"
 
-#include "base/Log.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/connections/sfs/extension/lobby/LobbyRequestFields.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
@@ -11,7 +11,6 @@
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/SFSObjectHelper.h"
-#include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -48,19 +47,6 @@ std::string JoinedSkills(const std::shared_ptr<std::vector<int32_t>>& skills) {
         text += (index > 0 ? "," : "") + std::to_string((*skills)[index]);
     }
     return text;
-}
-
-std::optional<std::vector<Ref<BaseVoxelMeshValueObject>>> PlacedItemsOf(const std::optional<Bytes>& bytes,
-                                                                        int32_t version) {
-    if (!bytes || bytes->empty()) {
-        return std::vector<Ref<BaseVoxelMeshValueObject>>();
-    }
-    Result<MeshParser::Records> records = MeshParser::Import(*bytes, version);
-    if (!records) {
-        LogWarn("a saved placed-item list does not read back: {}", records.error());
-        return std::vector<Ref<BaseVoxelMeshValueObject>>();
-    }
-    return std::move(records).value();
 }
 
 }  // namespace
@@ -115,7 +101,7 @@ Value CreateOrUpdateLevelExchange::ProcessReply(const WireObject& reply, const V
         floor->resize(UserArenaValueObject::MAX_FLOOR_COLORS);
         copy->setFloorColors(std::move(floor));
     }
-    copy->ParsedMeshesData = PlacedItemsOf(sent->MeshesData, sent->MeshesDataVersion);
+    copy->ParsedMeshesData = UserContentParser::PlacedItemsOf(sent->MeshesData, sent->MeshesDataVersion);
     if (state[1].asInt() == NEW_CONTENT_ID) {
         IncreaseCreatedCount(ContentGroup::CONTENT_GROUP_LEVEL->value);
     }
@@ -160,7 +146,7 @@ Value CreateOrUpdateVehicleExchange::ProcessReply(const WireObject& reply, const
     copy->ContentVersion = reply.getInt("v");
     copy->ModifiedOn = reply.getDouble("m");
     copy->CreatedOn = reply.getDouble("n");
-    copy->ParsedWeaponData = PlacedItemsOf(sent->TempWeaponData, sent->WeaponDataVersion);
+    copy->ParsedWeaponData = UserContentParser::PlacedItemsOf(sent->TempWeaponData, sent->WeaponDataVersion);
     copy->ChunkDataVersion = reply.getInt("u");
     copy->CalculateStats();
     Ref<UserVehicleValueObject> kept = user->Content->Vehicles->AddOrUpdateVehicle(copy);
