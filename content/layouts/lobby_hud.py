@@ -24,6 +24,7 @@ BADGE = 28
 
 TAG_HEIGHT = 34
 TAG_WIDTH = 200
+LEVEL_BADGE = 22
 
 
 def _picture(name: str, x: float, y: float, width: float, height: float) -> dict:
@@ -135,21 +136,36 @@ def lobby_currency_hud() -> dict:
 
 
 def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
-    """A rounded pill: a frame and a gradient fill behind the name, the level on its left, and what shows only when
-    the player's robot is near (the name again, brighter); characters carry an icon and a badge."""
+    """A rounded pill: a frame and a gradient fill behind the name, the level in a darker disc on its left (characters
+    carry an icon there, and a badge). What shows only when the player's robot is near lies over the pill itself: a
+    bright rim round the frame that says the tag can be tapped, and the name again in its very place, so that the tag
+    stays one."""
+    name_text = dict(x=40, y=3, width=TAG_WIDTH - 48, size=theme.SMALL_SIZE + 2, colour=theme.WHITE,
+                     font=theme.BODY_BOLD_FONT, outline=True)
     inner = [
+        builders.container("near_info_container", 0, 0, [
+            {"type": "9-slice-image", "name": "near_info_frame", "texture": "flat_background_18", "x": -7, "y": -7,
+             "width": TAG_WIDTH + 14, "height": TAG_HEIGHT + 14, "color": theme.hex_colour(theme.CREAM)},
+        ], alpha=0),
         {"type": "9-slice-image", "name": "background_frame", "texture": "flat_background_18", "x": -4, "y": -4,
          "width": TAG_WIDTH + 8, "height": TAG_HEIGHT + 8, "color": theme.hex_colour(0x1F6FB4)},
         {"type": "9-slice-image", "name": "background_fill", "texture": "flat_background_11", "x": 0, "y": 0,
          "width": TAG_WIDTH, "height": TAG_HEIGHT, "color": theme.hex_colour(0x359EF8)},
         _picture("far_info_hit", 0, 0, TAG_WIDTH, TAG_HEIGHT) | {"alpha": 0},
-        builders.text("user_level_text", "", 6, 4, 28, theme.SMALL_SIZE, theme.WHITE, font=theme.BODY_BOLD_FONT,
-                      outline=True) if not with_icon else _picture("icon", 6, 3, 28, 28),
-        builders.text("info_text", "", 40, 3, TAG_WIDTH - 48, theme.SMALL_SIZE + 2, theme.WHITE,
-                      font=theme.BODY_BOLD_FONT, outline=True),
-        builders.container("near_info_container", 0, TAG_HEIGHT + 2, [
-            builders.text("near_info_text", "", 0, 0, TAG_WIDTH, theme.SMALL_SIZE, theme.CREAM, outline=True),
-        ], alpha=0),
+    ]
+    if with_icon:
+        inner.append(_picture("icon", 6, 3, 28, 28))
+    else:
+        inner += [
+            {"type": "9-slice-image", "name": "user_level_badge", "texture": "flat_background_11", "x": 6,
+             "y": (TAG_HEIGHT - LEVEL_BADGE) / 2, "width": LEVEL_BADGE, "height": LEVEL_BADGE,
+             "color": theme.hex_colour(theme.SHADOW), "alpha": 0.4},
+            builders.text("user_level_text", "", 6, (TAG_HEIGHT - LEVEL_BADGE) / 2 + 2, LEVEL_BADGE,
+                          theme.SMALL_SIZE - 2, theme.WHITE, font=theme.BODY_BOLD_FONT, outline=True),
+        ]
+    inner += [
+        builders.text("info_text", "", **name_text),
+        builders.text("near_info_text", "", **name_text) | {"alpha": 0},
     ]
     if with_flag:
         inner.append(_picture("user_country_flag", TAG_WIDTH - 30, 7, 24, 20))

@@ -5,6 +5,7 @@
 #include "PlaySceneTestWorlds.h"
 #include "PlaySceneWorld.h"
 #include "PlaygroundScene.h"
+#include "base/Numbers.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/effects/FullScreenEffects.h"
@@ -256,6 +257,47 @@ TEST_F(GameSceneServicesTest, ANewRoomIdReKeysTheOwnRobotItsRecordAndItsTooltips
     EXPECT_EQ(std::count(roster.pAvatarList.begin(), roster.pAvatarList.end(), robot), 1);
     scene->pTextBubblesTooltips.clear();
     scene->pNameTagsTooltips.clear();
+}
+
+TEST_F(GameSceneServicesTest, AnotherPlayersTagsHideWhileAWallStandsBetweenTheCameraAndTheRobot) {
+    const Vec3 own = scene->pMainUserRobot->position();
+    Ref<GameModeUserData> record = test::Participant(5, test::PLAYER_ACTOR_ID + 5);
+    record->VehicleData = test::RobotRecord(record->ActorId);
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    record->InitialPositionXZ = test::Packed(own.x + 4 * grid, own.z + 4 * grid);
+    record->InitialDirectionXZ = test::Packed(own.x, own.z);
+    record->InitialPositionDirectionY = test::Packed(own.y, own.y);
+    const Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(record);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT));
+    EXPECT_FALSE(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT));
+    world.frames(20);
+    const Ref<Pivot3D>& anchor = other->pToolTipPivot;
+    EXPECT_TRUE(anchor->visible());
+    // A closed shell of blocks round the anchor's cell: every line to it from outside is blocked.
+    Vec3 at;
+    anchor->getPosition(at, false);
+    const int32_t cx = ToInt32((at.x - config.pOffsetTileXInUnits) / grid);
+    const int32_t cy = ToInt32((at.y - config.pOffsetTileYInUnits) / grid);
+    const int32_t cz = ToInt32((at.z - config.pOffsetTileZInUnits) / grid);
+    const auto shell = [&](int32_t tile) {
+        for (int32_t x = cx - 1; x <= cx + 1; ++x) {
+            for (int32_t y = cy - 1; y <= cy + 1; ++y) {
+                for (int32_t z = cz - 1; z <= cz + 1; ++z) {
+                    if (x != cx || y != cy || z != cz) {
+                        test::PutBlock(*scene->pArena->pChunkManager, x, y, z, tile);
+                    }
+                }
+            }
+        }
+    };
+    shell(test::DIRT_BLOCK);
+    world.frames(20);
+    EXPECT_FALSE(anchor->visible()) << "behind the wall the tags go";
+    shell(0);
+    world.frames(20);
+    EXPECT_TRUE(anchor->visible()) << "and come back once it is gone";
 }
 
 }  // namespace

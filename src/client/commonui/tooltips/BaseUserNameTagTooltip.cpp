@@ -22,6 +22,8 @@ namespace {
 constexpr double NAME_PADDING = 10;
 constexpr double LEVEL_ROOM = 20;
 constexpr double FRAME_MARGIN = 15;
+// The level's disc sits in the room that the level adds, centred between the frame's left edge and the name.
+constexpr double LEVEL_CENTRE = (LEVEL_ROOM + FRAME_MARGIN) / 2;
 
 }  // namespace
 
@@ -41,6 +43,9 @@ void BaseUserNameTagTooltip::OnComponentsCreated() {
     mNearContainer = GetComponentByName<DisplayObject>("near_info_container");
     mInfoText = GetComponentByName<TextField>("info_text");
     mLevelText = GetComponentByName<TextField>("user_level_text");
+    mLevelBadge = GetComponentByName<DisplayObject>("user_level_badge");
+    mNearFrame = GetComponentByName<DynamicScale9Image>("near_info_frame");
+    mNearRim = mNearFrame && mFill ? mFill->x() - mNearFrame->x() : 0;
     mNearText = GetComponentByName<TextField>("near_info_text");
     mScaleContainer = GetComponentByName<DisplayObject>("scale_container");
     for (const Ref<DisplayObject>& faded : {mNearContainer, Ref<DisplayObject>(mNearText)}) {
@@ -213,20 +218,37 @@ void BaseUserNameTagTooltip::LayoutBackground() {
         mFarHit->setWidth(bounds.width);
     }
     if (mLevelText) {
+        placeLevel(bounds.x - LEVEL_CENTRE * s);
         width += LEVEL_ROOM * s;
         bounds.x -= LEVEL_ROOM * s;
-        mLevelText->setX(bounds.x);
     }
-    for (const Ref<DynamicScale9Image>& part : {mFrame, mFill}) {
-        if (part) {
-            part->setX(bounds.x - FRAME_MARGIN * s);
-            part->setWidth(width + FRAME_MARGIN * s);
-        }
-    }
+    SizeBackground(bounds.x - FRAME_MARGIN * s, width + FRAME_MARGIN * s);
     setPivotX(bounds.x + width / 2);
     if (mPressEffects) {
         mPressEffects->setForceWidth(width + FRAME_MARGIN * s);
         mPressEffects->setForceHeight(forceHeight());
+    }
+}
+
+void BaseUserNameTagTooltip::placeLevel(double centre) {
+    for (const Ref<DisplayObject>& part : {mLevelBadge, Ref<DisplayObject>(mLevelText)}) {
+        if (part) {
+            part->setX(centre - part->width() / 2);
+        }
+    }
+}
+
+void BaseUserNameTagTooltip::SizeBackground(double x, double width) {
+    for (const Ref<DynamicScale9Image>& part : {mFrame, mFill}) {
+        if (part) {
+            part->setX(x);
+            part->setWidth(width);
+        }
+    }
+    // The near rim keeps its margin round the frame as the frame follows the name.
+    if (mNearFrame) {
+        mNearFrame->setX(x - mNearRim);
+        mNearFrame->setWidth(width + 2 * mNearRim);
     }
 }
 

@@ -45,6 +45,8 @@ protected:
     virtual void OnExecuteShortcut() {}
     /// Sizes the frame and the fill around the name, keeping the tag centred over its anchor.
     virtual void LayoutBackground();
+    /// Gives the frame, the fill and the near rim round them one left edge and width.
+    void SizeBackground(double x, double width);
     /// The name's glyphs in the name text's parent.
     Rectangle NameBounds() const;
     double screenScale() const;
@@ -55,11 +57,15 @@ protected:
     Ref<DisplayObject> mNearContainer;
     Ref<TextField> mInfoText;
     Ref<TextField> mLevelText;
+    Ref<DisplayObject> mLevelBadge;
+    Ref<DynamicScale9Image> mNearFrame;
+    double mNearRim = 0;  // how far the near rim reaches beyond the fill, as laid out
     Ref<TextField> mNearText;
     Ref<DisplayObject> mScaleContainer;
     Weak<RobotAvatar> mOwnRobot;
 
 private:
+    void placeLevel(double centre);
     void fadeNearContent(double alpha);
     void onTapState(const Ref<Gesture>& gesture);
     void onTapStarted(const Ref<Gesture>& gesture);

@@ -170,12 +170,7 @@ void UserNameNPCTagTooltip::LayoutBackground() {
     const bool wide = mCode == 0;
     const double margin = wide ? 15 : 3;
     const double extra = wide ? 27 : 15;
-    for (const Ref<DynamicScale9Image>& part : {mFrame, mFill}) {
-        if (part) {
-            part->setX(bounds.x - margin * s);
-            part->setWidth(width + extra * s);
-        }
-    }
+    SizeBackground(bounds.x - margin * s, width + extra * s);
     setPivotX(bounds.x + width / 2);
     if (mIcon && mFill) {
         mIcon->setX(bounds.x);

@@ -99,8 +99,11 @@ void UserNameTagTooltip::applyColors(bool vip) {
     if (mFrame) {
         mFrame->setColor(vip ? VIP_FRAME : REGULAR_FRAME);
     }
-    if (mInfoText) {
-        mInfoText->setColor(vip ? VIP_NAME : mNameColor);
+    // The near text is the name again, laid over it: it takes the name's colour so that the two read as one.
+    for (const Ref<TextField>& field : {mInfoText, mNearText}) {
+        if (field) {
+            field->setColor(vip ? VIP_NAME : mNameColor);
+        }
     }
 }
 

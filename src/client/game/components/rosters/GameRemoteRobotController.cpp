@@ -1,6 +1,5 @@
 #include "client/game/components/rosters/GameRemoteRobotController.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/tooltips/MiningUserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -20,6 +19,7 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarStairBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWaterLevelMovementBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarWorldSpeedBundle.h"
+#include "client/game/components/avatar/presentation/BlockedLineOfSightTooltipBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarCollectibleFullBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarEngineSoundBehavior.h"
@@ -130,10 +130,11 @@ void GameRemoteRobotController::addOtherRobotBehaviors(const Ref<RobotAvatar>& r
         UnpackStartPosition(*record, at, lookAt);
     }
     robot->AddBehavior(New<RobotAvatarPositionInterpolatorBehavior>(at.x, at.y, at.z, lookAt.x, lookAt.y, lookAt.z));
+    // A robot behind a wall keeps its name tag and bubbles out of sight too.
+    robot->AddBehavior(New<BlockedLineOfSightTooltipBehavior>(robot->pToolTipPivot));
     robot->AddBehavior(New<RobotAvatarInterpolatedFlattenBehavior>(false));
     robot->AddBehavior(New<RobotAvatarNoJumpBaseBehavior>());
     robot->AddBehavior(New<RobotAvatarCheckVoxelBelowBehavior>());
-    NotBuiltYet("the tooltips of other players' robots");
 }
 
 void GameRemoteRobotController::addSharedBehaviors(const Ref<RobotAvatar>& robot) {

@@ -1,0 +1,100 @@
+// The name tags over players and characters, built from the compiled pack: one tag a player, the near layer over
+// the far one rather than beside it, and pictures of both states.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/hud/HudFixture.h"
+#include "engine3d/Pivot3D.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl::test {
+namespace {
+
+class NameTagsTest : public HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        preload({UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT});
+    }
+    void TearDown() override {
+        for (const Ref<BaseUserNameTagTooltip>& tag : mTags) {
+            tag->Dispose();
+        }
+        mTags.clear();
+        HudFixture::TearDown();
+    }
+    Ref<UserNameTagTooltip> playerTag(const Ref<GameModeUserData>& player) {
+        auto tag = New<UserNameTagTooltip>(New<Pivot3D>());
+        EXPECT_TRUE(tag->hasBeenCreated());
+        tag->SetData(player);
+        mTags.push_back(tag);
+        return tag;
+    }
+    /// Places a tag by hand, since nothing here projects a robot on screen, and shows its near layer or not.
+    void place(const Ref<BaseUserNameTagTooltip>& tag, double x, double y, bool nearLook) {
+        for (const char* name : {"near_info_container", "near_info_text"}) {
+            if (const Ref<DisplayObject> part = tag->GetComponentByName<DisplayObject>(name)) {
+                part->setAlpha(nearLook ? 1 : 0);
+            }
+        }
+        tag->setX(x);
+        tag->setY(y);
+        root->addChild(tag);
+    }
+
+    std::vector<Ref<BaseUserNameTagTooltip>> mTags;
+};
+
+TEST_P(NameTagsTest, APlayersTagShowsTheNameOnceWithTheLevelBesideItAndTheNearLayerOverThePill) {
+    for (const char* name : {"Bruno", "Robot15", "Alba the Brave"}) {
+        SCOPED_TRACE(name);
+        const Ref<GameModeUserData> player = Player(7, name);
+        player->Level = 12;
+        const Ref<UserNameTagTooltip> tag = playerTag(player);
+        const Ref<TextField> shown = tag->GetComponentByName<TextField>("info_text");
+        const Ref<TextField> again = tag->GetComponentByName<TextField>("near_info_text");
+        const Ref<TextField> level = tag->GetComponentByName<TextField>("user_level_text");
+        const Ref<DisplayObject> near = tag->GetComponentByName<DisplayObject>("near_info_container");
+        const Ref<DisplayObject> fill = tag->GetComponentByName<DisplayObject>("background_fill");
+        ASSERT_TRUE(shown && again && level && near && fill);
+        EXPECT_EQ(shown->text(), name);
+        EXPECT_EQ(level->text(), "12") << "the level stays a text of its own";
+        // The name again lies exactly over the name, so that the near state shows no second label.
+        EXPECT_EQ(again->x(), shown->x());
+        EXPECT_EQ(again->y(), shown->y());
+        const Rectangle nearBounds = near->getBounds(fill->parent());
+        const Rectangle pill = fill->getBounds(fill->parent());
+        EXPECT_LT(nearBounds.bottom(), pill.bottom() + pill.height / 2)
+            << "nothing of the near layer hangs below the pill";
+        // The level sits left of the name's glyphs, inside the pill.
+        const double nameLeft = shown->x() + (shown->width() - shown->realTextWidth()) / 2;
+        EXPECT_LE(level->x() + level->width(), nameLeft);
+        EXPECT_GE(level->x(), pill.x);
+    }
+}
+
+TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
+    preload({"flat_background_18", "flat_background_11"});
+    double y = 120;
+    for (const char* name : {"Bruno", "Robot15", "Alba the Brave"}) {
+        const Ref<GameModeUserData> plain = Player(7, name, false);
+        const Ref<GameModeUserData> vip = Player(8, name, true);
+        vip->Level = 14;
+        place(playerTag(plain), 300, y, false);
+        place(playerTag(vip), 700, y, true);
+        y += 110;
+    }
+    run(60);
+    frame();
+    save("name_tags");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NameTagsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
+
+}  // namespace
+}  // namespace tl::test
