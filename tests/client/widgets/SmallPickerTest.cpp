@@ -6,12 +6,15 @@
 #include "base/Json.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/picker/BlockFamilyPickerType.h"
 #include "client/commonui/ui/picker/ColorPickerType.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ColorPickerCatalogItemCollection.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ColorPickerGroupValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/Scale9Image.h"
 #include "plovettecustom/display/Sprite.h"
@@ -57,6 +60,15 @@ Value Colors(std::initializer_list<uint32_t> colors) {
         list.emplace_back(static_cast<double>(color));
     }
     return Value(std::move(list));
+}
+
+/// A bundle entry standing for a block of the colour.
+Ref<BundleCatalogItemEntry> MemberOfColor(uint32_t color) {
+    auto block = New<BaseBlockCatalogItemValueObject>();
+    block->HexColor = color;
+    auto entry = New<BundleCatalogItemEntry>();
+    entry->entity = block;
+    return entry;
 }
 
 class SmallPickerTest : public LayoutFixture {
@@ -170,6 +182,52 @@ TEST_F(SmallPickerTest, MoreThanFiveValuesGiveTwoRowsAndTheStripOpensAboveItsTar
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(picker->IsVisible());
     target->removeFromParent(true);
+}
+
+TEST_F(SmallPickerTest, ABlockFamilyShowsItsMembersAndATapChoosesOne) {
+    for (const int32_t type : {GenericPickerSmall::TYPE_SOUND, GenericPickerSmall::TYPE_CONVEYOR}) {
+        Ref<GenericPickerSmall> picker = build(7);
+        picker->SetType(type);
+        const std::vector<Ref<BundleCatalogItemEntry>> members = {MemberOfColor(0x4A4F5A), MemberOfColor(0xE0702A),
+                                                                  MemberOfColor(0x22AA44)};
+        std::vector<Ref<BundleCatalogItemEntry>> heard;
+        picker->SetValues(Value(Value::List{Value(members[0]), Value(members[1]), Value(members[2])}),
+                          Value(members[1]->entity), Callback<void(const Value&)>([&](const Value& chosen) {
+                              heard.push_back(chosen.asObjectOf<BundleCatalogItemEntry>());
+                          }));
+        const std::vector<Ref<GenericPickerSmallDisplayer>>& cells = picker->cells();
+        EXPECT_TRUE(cells[2]->pContainer->visible()) << type;
+        EXPECT_FALSE(cells[3]->pContainer->visible()) << "one cell a member";
+        EXPECT_EQ(ShownColor(cells[1]), 0xE0702Au);
+        const auto framed = [&] {
+            std::vector<bool> frames;
+            for (size_t index = 0; index < members.size(); ++index) {
+                frames.push_back(cells[index]->pFrame->visible());
+            }
+            return frames;
+        };
+        EXPECT_EQ(framed(), (std::vector<bool>{false, true, false})) << "the block it opened on wears the frame";
+        EXPECT_FALSE(picker->resetButton()->visible());
+
+        picker->Show();
+        const Rectangle third = cells[2]->pContainer->getBounds(nullptr);
+        tap(third.x + 20, third.y + 20);
+        ASSERT_EQ(heard.size(), 1u) << type;
+        EXPECT_EQ(heard[0], members[2]);
+        EXPECT_EQ(framed(), (std::vector<bool>{false, false, true}));
+        EXPECT_TRUE(picker->resetButton()->visible());
+
+        // The reset chooses the block it opened on again and says so.
+        tap(picker->resetButton()->getBounds(nullptr).x + 20, picker->resetButton()->getBounds(nullptr).y + 20);
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_EQ(heard[1], members[1]);
+        EXPECT_EQ(framed(), (std::vector<bool>{false, true, false}));
+        EXPECT_FALSE(picker->resetButton()->visible());
+        mPicker->Dispose();
+        mHud->Dispose();
+        mPicker = nullptr;
+        mHud = nullptr;
+    }
 }
 
 TEST_F(SmallPickerTest, SettingTheCurrentTypeAgainDoesNothing) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
@@ -15,8 +14,6 @@ namespace tl {
 
 namespace {
 
-// The swatch is the cell's icon, a white picture tinted in the colour.
-constexpr const char* SWATCH_TEXTURE = "colorpicker_swatch";
 constexpr uint32_t SWATCH_FALLBACK = 0xFFFFFF;
 
 /// Draws one colour into a cell and moves it on along the palette when the cell is tapped.
@@ -28,7 +25,7 @@ public:
     void LoadWrappedTexture() override {
         if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock();
             cell && cell->pIcon && !cell->pIcon->currentResourceId()) {
-            cell->pIcon->Load(SWATCH_TEXTURE);
+            cell->pIcon->Load(PICKER_SWATCH_TEXTURE);
         }
     }
     void OnShowingValueChanged() override {
@@ -172,16 +169,6 @@ void ColorPickerType::Dispose() {
     mCallback = nullptr;
     mValuesUpdated = nullptr;
     mResetVisibility = nullptr;
-}
-
-void SoundPickerType::SetValues(const Value& /*currentValues*/, const Value& /*defaultValues*/,
-                                const Chosen& /*callback*/) {
-    NotBuiltYet("sound choice of the small picker");
-}
-
-void ConveyorPickerType::SetValues(const Value& /*currentValues*/, const Value& /*defaultValues*/,
-                                   const Chosen& /*callback*/) {
-    NotBuiltYet("conveyor choice of the small picker");
 }
 
 }  // namespace tl

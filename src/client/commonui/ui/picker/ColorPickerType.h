@@ -53,16 +53,4 @@ protected:
     size_t capacity() const override { return 1; }
 };
 
-/// Which sound of a sound-block family; needs the editors' block bundles.
-class SoundPickerType final : public ColorPickerType {
-public:
-    void SetValues(const Value& currentValues, const Value& defaultValues, const Chosen& callback) override;
-};
-
-/// Which conveyor of a conveyor-block family; needs the editors' block bundles.
-class ConveyorPickerType final : public ColorPickerType {
-public:
-    void SetValues(const Value& currentValues, const Value& defaultValues, const Chosen& callback) override;
-};
-
 }  // namespace tl

@@ -12,6 +12,7 @@
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/picker/BlockFamilyPickerType.h"
 #include "client/commonui/ui/picker/ColorPickerType.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
 #include "fingrelcustom/buttons/BaseButton.h"

@@ -13,6 +13,9 @@ namespace tl {
 class GenericPickerSmallDisplayer;
 class PlovetteJSONSprite;
 
+/// The picture of a cell's icon that the colour and block types tint: a white swatch.
+inline constexpr const char* PICKER_SWATCH_TEXTURE = "colorpicker_swatch";
+
 /// How one picker cell draws its value and lets the player choose another; a picker type supplies one a cell.
 class PickerDisplayWrapper : public virtual Object {
 public:
