@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
 #include "client/game/scenes/login/processes/ProcessLoginAccount.h"
 #include "client/loginchain/LoginBackendWorld.h"
 #include "client/managers/reporter/NativeExceptionsReporter.h"
@@ -46,6 +48,7 @@ protected:
         }
         LoginHelper::CleanAttemp();
         UserSessionHelper::Reset();
+        NetworkConnectionDefault::pTestFileAddress.clear();
     }
 
     /// Starts the chain as the login form does, inside a queue of its own that counts the reported steps.
@@ -76,6 +79,18 @@ protected:
         ServiceManager::pSocialService->Logout();
         ConnectionController::GetInstance()->DisposeAll();
         UserSessionHelper::Reset();
+    }
+
+    /// Points the game's network probe at the backend's test file, or at a port where nothing answers, and waits
+    /// for the verdict of a probe made now.
+    void ProbeFinds(bool reachable) {
+        NetworkConnectionDefault::pTestFileAddress =
+            reachable ? world.address() + "/connectivity.txt" : std::string("http://127.0.0.1:1/connectivity.txt");
+        const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
+        bool probed = false;
+        network->ForceInternetCheck(Callback<void()>([&probed] { probed = true; }));
+        ASSERT_TRUE(world.frameUntil([&] { return probed; }));
+        ASSERT_EQ(network->available, reachable);
     }
 
     static void ExpectTornDown() {
@@ -162,6 +177,29 @@ TEST_F(LoginChainTest, ABackendThatDiesInMidChainFailsItWithoutAConnectionLeftOp
     ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }, 60000));
     ASSERT_TRUE(outcome->error);
     EXPECT_FALSE(outcome->finished);
+    ExpectTornDown();
+}
+
+// The probe runs only every few seconds: a login started just after the backend came back meets the verdict of the
+// probe that found it gone.
+TEST_F(LoginChainTest, ALoginRightAfterTheBackendCameBackFinishesWithoutWaitingForTheNextProbe) {
+    MakeReturningPlayer("Yarrow");
+    ASSERT_NO_FATAL_FAILURE(ProbeFinds(false));
+    NetworkConnectionDefault::pTestFileAddress = world.address() + "/connectivity.txt";
+    std::shared_ptr<ChainOutcome> outcome = Start("Yarrow", PASSWORD, false);
+    ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }));
+    ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    EXPECT_TRUE(ApplicationStateHandler::network->available);
+    EXPECT_TRUE(GameModels::pUser->IsInitialized);
+}
+
+TEST_F(LoginChainTest, ALoginWhileTheProbeStillFindsNoNetworkFailsAndTearsDown) {
+    MakeReturningPlayer("Tansy");
+    ASSERT_NO_FATAL_FAILURE(ProbeFinds(false));
+    std::shared_ptr<ChainOutcome> outcome = Run("Tansy", PASSWORD);
+    ASSERT_TRUE(outcome->error);
+    EXPECT_FALSE(outcome->finished);
+    EXPECT_EQ(outcome->error, ServerError::Unknown);
     ExpectTornDown();
 }
 

@@ -50,18 +50,15 @@ struct Point {
 constexpr Point NEW_ROBOT{135, 604};
 constexpr Point LOG_IN{342, 604};
 constexpr Point BODY_NEXT{280, 355};
-constexpr Point BODY_COLOURS{175, 355};
 constexpr Point RIDE_COLOURS{175, 460};
 constexpr Point NEW_NAME{780, 298};
 constexpr Point NEW_PASSWORD{780, 428};
-constexpr Point START{850, 625};
+constexpr Point START{850, 668};
 constexpr Point LOGIN_NAME{780, 253};
 constexpr Point LOGIN_PASSWORD{780, 380};
 constexpr Point LOGIN_BUTTON{850, 625};
 constexpr Point CONFIRM_ROBOT{505, 675};
 constexpr Point DIALOG_OK{512, 490};
-// How often the game looks whether its backend can be reached.
-constexpr int32_t NETWORK_PROBE_MS = 6000;
 // The colour strip: beside the editor, or at the stage's right edge in the robot confirmation.
 constexpr int32_t STRIP_X = 398;
 constexpr int32_t CONFIRM_STRIP_X = 940;
@@ -102,11 +99,13 @@ struct Swatch {
     uint32_t rgb;
 };
 
-/// The swatches down a column of a picture: long runs of one colour closed in by the swatches' golden frames.
+/// The swatches down a column of a picture: long runs of one colour that the strip's white paper or a swatch's
+/// golden frame (which only the cell tapped last wears) closes in at both ends.
 std::vector<Swatch> SwatchesAt(const Bitmap& picture, int32_t x) {
+    constexpr uint32_t PAPER = 0xFFFFFF;
     constexpr uint32_t FRAME = 0xFFD23F;
     constexpr int32_t MIN_SWATCH = 24;
-    constexpr int32_t MAX_EDGE = 6;  // the shading between a frame and the colour inside it
+    constexpr int32_t MAX_EDGE = 6;  // the shading between the paper or a frame and the colour inside it
     struct Run {
         int32_t start;
         int32_t end;
@@ -121,18 +120,23 @@ std::vector<Swatch> SwatchesAt(const Bitmap& picture, int32_t x) {
             runs.back().end = y + 1;
         }
     }
-    auto frameNear = [&runs](int32_t y) {
+    auto edgeNear = [&runs](int32_t y) {
         return std::any_of(runs.begin(), runs.end(), [y](const Run& run) {
-            return run.rgb == FRAME && run.start <= y + MAX_EDGE && run.end >= y - MAX_EDGE;
+            return (run.rgb == PAPER || run.rgb == FRAME) && run.start <= y + MAX_EDGE && run.end >= y - MAX_EDGE;
         });
     };
     std::vector<Swatch> swatches;
     for (const Run& run : runs) {
-        if (run.rgb != FRAME && run.end - run.start >= MIN_SWATCH && frameNear(run.start) && frameNear(run.end)) {
+        if (run.rgb != PAPER && run.end - run.start >= MIN_SWATCH && edgeNear(run.start) && edgeNear(run.end)) {
             swatches.push_back({(run.start + run.end) / 2, run.rgb});
         }
     }
     return swatches;
+}
+
+bool SameSwatches(const std::vector<Swatch>& a, const std::vector<Swatch>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Swatch& x, const Swatch& y) { return x.y == y.y && x.rgb == y.rgb; });
 }
 
 bool Near(uint32_t a, uint32_t b) {
@@ -224,35 +228,63 @@ protected:
         }
     }
 
-    /// Taps a cell of the colour strip that the last tap opened (the `index`-th, counted from the end when
-    /// negative), which moves that cell on to the palette's next colour; returns the colour that the cell then shows.
+    /// Taps what opens the colour strip of a part of the robot ("body" or "ride") and waits until the game has
+    /// given the strip that part's colours.
+    void ShowColours(Point tap, const std::string& part) {
+        mPlayer->program().SkipWrittenLines();
+        mPlayer->Click(tap.x, tap.y);
+        EXPECT_TRUE(mPlayer->WaitForLine("robot editor: the " + part + "'s colours")) << Tail();
+    }
+    /// Taps a cell of the colour strip that shows (the `index`-th, counted from the end when negative), which
+    /// moves that cell on to the palette's next colour; returns the colour that the cell then shows.
     uint32_t PickColour(int32_t stripX, int32_t index, const std::string& picture) {
-        Sleep(SETTLE_MS / 2);
-        const std::vector<Swatch> before = SwatchesIn(stripX, picture);
+        // The strip is drawn at a later frame, and may fade in: its swatches are taken once three looks agree.
+        std::vector<std::vector<Swatch>> looks;
+        const std::vector<Swatch> before = WaitForSwatches(stripX, [&looks](const std::vector<Swatch>& swatches) {
+            constexpr size_t AGREEING_LOOKS = 3;
+            looks.push_back(swatches);
+            return !swatches.empty() && looks.size() >= AGREEING_LOOKS &&
+                   std::all_of(looks.end() - AGREEING_LOOKS, looks.end(),
+                               [&](const std::vector<Swatch>& look) { return SameSwatches(look, swatches); });
+        });
+        Picture(picture);
         if (before.empty()) {
+            ADD_FAILURE() << "no colour strip in " << picture;
             return 0;
         }
         const size_t at = index >= 0 ? std::min<size_t>(index, before.size() - 1)
                                      : before.size() - std::min<size_t>(-index, before.size());
         mPlayer->Click(stripX, before[at].y);
-        Sleep(SETTLE_MS / 2);
-        // Only the cell tapped last keeps its frame.
-        const std::vector<Swatch> after = SwatchesIn(stripX, picture + "_picked");
-        const auto tapped = std::find_if(after.begin(), after.end(), [&](const Swatch& swatch) {
-            return std::abs(swatch.y - before[at].y) <= MAX_SWATCH_SHIFT;
-        });
+        // Only the cell tapped last keeps its frame, and it shows its next colour.
+        auto tappedIn = [&](const std::vector<Swatch>& swatches) {
+            return std::find_if(swatches.begin(), swatches.end(), [&](const Swatch& swatch) {
+                return std::abs(swatch.y - before[at].y) <= MAX_SWATCH_SHIFT && swatch.rgb != before[at].rgb;
+            });
+        };
+        const std::vector<Swatch> after = WaitForSwatches(
+            stripX, [&](const std::vector<Swatch>& swatches) { return tappedIn(swatches) != swatches.end(); });
+        Picture(picture + "_picked");
+        const auto tapped = tappedIn(after);
         if (tapped == after.end()) {
-            ADD_FAILURE() << "the tapped cell is not framed in " << picture << "_picked";
+            ADD_FAILURE() << "the tapped cell is not framed in a new colour in " << picture << "_picked";
             return 0;
         }
-        EXPECT_NE(tapped->rgb, before[at].rgb) << "the tapped cell kept its colour";
         return tapped->rgb;
     }
-    std::vector<Swatch> SwatchesIn(int32_t stripX, const std::string& picture) {
-        Picture(picture);
-        const Ref<Bitmap> shown = mPlayer->Screen();
-        std::vector<Swatch> swatches = shown ? SwatchesAt(*shown, stripX) : std::vector<Swatch>();
-        EXPECT_FALSE(swatches.empty()) << "no colour strip in " << picture;
+    /// Looks at the strip's column until `done` accepts its swatches or the game has had long enough; the last look.
+    template <class Done>
+    std::vector<Swatch> WaitForSwatches(int32_t stripX, Done done) {
+        constexpr int32_t LOOK_EVERY_MS = 150;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayerWindow::WAIT_MS);
+        std::vector<Swatch> swatches;
+        do {
+            const Ref<Bitmap> shown = mPlayer->Screen();
+            swatches = shown ? SwatchesAt(*shown, stripX) : std::vector<Swatch>();
+            if (done(swatches)) {
+                break;
+            }
+            Sleep(LOOK_EVERY_MS);
+        } while (std::chrono::steady_clock::now() < deadline);
         return swatches;
     }
 
@@ -273,11 +305,10 @@ protected:
         EXPECT_TRUE(mPlayer->WaitForLine("login: state 3", SETTLE_MS)) << Tail();
         Sleep(SETTLE_MS);
         Picture("new_account");
-        mPlayer->Click(BODY_NEXT.x, BODY_NEXT.y);
-        Sleep(SETTLE_MS / 2);
-        mPlayer->Click(BODY_COLOURS.x, BODY_COLOURS.y);
+        // Another body: the strip shows its colours.
+        ShowColours(BODY_NEXT, "body");
         PickColour(STRIP_X, 1, "body_colours");
-        mPlayer->Click(RIDE_COLOURS.x, RIDE_COLOURS.y);
+        ShowColours(RIDE_COLOURS, "ride");
         const uint32_t ride = PickColour(STRIP_X, -1, "ride_colours");
         Sleep(SETTLE_MS / 2);
         Picture("robot_shaped");
@@ -360,14 +391,14 @@ TEST_F(LoginProgramWithoutAKeyring, ANewcomerSignsUpWithTheRobotShapedAndARestar
     Sleep(SETTLE_MS);
     Picture("backend_died");
     // The game's network probe finds the backend gone and says so; the player takes note, the backend comes back,
-    // and the next probe finds it.
+    // and the player logs in again at once, before the probe has looked again.
     EXPECT_TRUE(mPlayer->WaitForLine("native_dialog shown: CONNECTION PROBLEM", LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("connection_problem");
     ASSERT_TRUE(mBackend->Start());
     mPlayer->Click(DIALOG_OK.x, DIALOG_OK.y);
-    Sleep(2 * NETWORK_PROBE_MS);
-
+    Sleep(SETTLE_MS / 2);
+    Picture("backend_back");
     mPlayer->Click(LOGIN_BUTTON.x, LOGIN_BUTTON.y);
     EXPECT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
@@ -395,7 +426,7 @@ TEST_F(LoginProgramWithoutAKeyring, AnAccountOfAnotherAppConfirmsItsFirstRobotIn
     ASSERT_TRUE(mPlayer->WaitForLine("login: state 4", LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("confirm_robot");
-    mPlayer->Click(RIDE_COLOURS.x, RIDE_COLOURS.y);
+    ShowColours(RIDE_COLOURS, "ride");
     const uint32_t ride = PickColour(CONFIRM_STRIP_X, 0, "confirm_ride_colours");
     mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
     EXPECT_TRUE(mPlayer->WaitForLine("login: state 5", LOGIN_MS)) << Tail();

@@ -66,6 +66,12 @@ void ConnectionProcessBase::OnExecute() {
     }
 }
 
+void ConnectionProcessBase::Retry() {
+    if (!mDisposed && !done()) {
+        OnExecute();
+    }
+}
+
 void ConnectionProcessBase::OnDispose() {
     mFailed = nullptr;
     mCancelledCallback = nullptr;

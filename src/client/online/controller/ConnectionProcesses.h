@@ -12,6 +12,10 @@ public:
     ConnectionProcessBase(Callback<void()> started, Callback<void()> cancelled, Callback<void()> failed,
                           double delayMs = 0, std::string loadingId = "ConnectionProcessBase");
 
+    /// Runs the step again, for whoever heard its cancelled callback and found the device ready since; a finished
+    /// or disposed step stays as it is.
+    void Retry();
+
 protected:
     /// The GPU context is ready and the network is there; otherwise the cancelled callback runs first.
     bool IsGameReady();

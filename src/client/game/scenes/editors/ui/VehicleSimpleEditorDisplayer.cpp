@@ -1,5 +1,7 @@
 #include "client/game/scenes/editors/ui/VehicleSimpleEditorDisplayer.h"
 
+#include "base/Log.h"
+
 #include <algorithm>
 
 #include "base/Random.h"
@@ -277,6 +279,7 @@ void VehicleSimpleEditorDisplayer::OnChunkData() {
         HidePicker();
         return;
     }
+    LogInfo("robot editor: the body's colours");
     ShowPicker(mCurrentChunkDataColors, defaults, Bind(this, &VehicleSimpleEditorDisplayer::ChangeChunkDataColors));
 }
 
@@ -290,6 +293,7 @@ void VehicleSimpleEditorDisplayer::OnChassis() {
         HidePicker();
         return;
     }
+    LogInfo("robot editor: the ride's colours");
     ShowPicker(mCurrentChassisColors, mCurrentChassis->DefaultColors().value_or(Colors()),
                Bind(this, &VehicleSimpleEditorDisplayer::ChangeChassisColors));
 }

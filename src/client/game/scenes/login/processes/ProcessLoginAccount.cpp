@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "client/app/startup/StartupProcesses.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/Context3DHandler.h"
+#include "client/app/state/NetworkConnection.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/managers/reporter/NativeExceptionsReporter.h"
 #include "client/online/controller/ConnectionController.h"
@@ -52,7 +55,9 @@ void ProcessLoginAccount::buildSteps(const std::string& site) {
         mSteps->Register(New<ProcessCreateVMRAccountServlet>(failure));
     }
     mSteps->Register(New<ProcessLoginToPersistentOnly>(failure));
-    mSteps->Register(New<ConnectionProcessLoadAllCatalogs>(nullptr, nullptr, nullptr));
+    mCatalogues =
+        New<ConnectionProcessLoadAllCatalogs>(nullptr, Bind(this, &ProcessLoginAccount::onCataloguesNotReady), nullptr);
+    mSteps->Register(mCatalogues);
     // A new account's data is fetched too: the lobby gives every account its balances and settings there.
     mSteps->Register(New<ProcessGetUserData>(failure));
     if (!mNewAccount) {
@@ -111,9 +116,47 @@ void ProcessLoginAccount::onFailure(const Ref<ServerError>& error) {
     }
 }
 
+// The catalogue step goes on only with a GPU context and the network. The network's verdict is the last probe's,
+// and a probe runs only every few seconds: one made while the backend was away still stands when a login starts
+// right after its return, though the lobby login has just gone through. So the chain asks for a new probe rather
+// than wait for one; a network still missing ends the login.
+void ProcessLoginAccount::onCataloguesNotReady() {
+    const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
+    if (network && !network->available) {
+        network->ForceInternetCheck(Bind(this, &ProcessLoginAccount::onNetworkChecked));
+        return;
+    }
+    if (const Ref<Context3DHandler>& context = ApplicationStateHandler::context) {
+        context->RegisterAndCall(Bind(this, &ProcessLoginAccount::retryCatalogues));
+    }
+}
+
+void ProcessLoginAccount::onNetworkChecked() {
+    if (mDisposed) {
+        return;
+    }
+    const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
+    if (network && !network->available) {
+        LogInfo("login: no network for the catalogues");
+        onFailure(ServerError::Unknown);
+        return;
+    }
+    retryCatalogues();
+}
+
+void ProcessLoginAccount::retryCatalogues() {
+    if (Ref<ConnectionProcessLoadAllCatalogs> catalogues = mCatalogues; catalogues && !mDisposed) {
+        catalogues->Retry();
+    }
+}
+
 void ProcessLoginAccount::dispose() {
     BaseEnqueableProcess::dispose();
     mFail = nullptr;
+    if (const Ref<Context3DHandler>& context = ApplicationStateHandler::context) {
+        context->Unregister(Bind(this, &ProcessLoginAccount::retryCatalogues));
+    }
+    mCatalogues = nullptr;
     if (Ref<ProcessQueue> steps = std::exchange(mSteps, nullptr)) {
         steps->Dispose();
     }

@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class ConnectionProcessLoadAllCatalogs;
 class ProcessQueue;
 
 /// Every login of the client, typed or remembered: one node that runs the login steps in an inner queue (endpoint
@@ -37,10 +38,14 @@ private:
     void onStepDone();
     void onSuccess();
     void onFailure(const Ref<ServerError>& error);
+    void onCataloguesNotReady();
+    void onNetworkChecked();
+    void retryCatalogues();
 
     bool mNewAccount;
     LoginChainFailure mFail;
     Ref<ProcessQueue> mSteps;
+    Ref<ConnectionProcessLoadAllCatalogs> mCatalogues;
 };
 
 }  // namespace tl
