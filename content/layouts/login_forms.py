@@ -59,6 +59,24 @@ def _labelled_entry(name: str, prefix: str, label_key: str, placeholder_key: str
 
 BACK_WIDTH = 120
 RESET_HEIGHT = 32
+COUNTRY_ROW = 44
+COUNTRY_BUTTON = 124
+FLAG_ICON_WIDTH = 44
+FLAG_ICON_HEIGHT = 30
+
+
+def _country_row(icon: str, label: str, button: str, top: float) -> list:
+    """The country that the player logs in from: its flag and name, and the button that opens the choice."""
+    inner = FORM_WIDTH - 2 * theme.SPACE_XL
+    label_left = theme.SPACE_XL + FLAG_ICON_WIDTH + theme.SPACE_S
+    return [
+        builders.image(icon, "flag.small.us", theme.SPACE_XL, top + (COUNTRY_ROW - FLAG_ICON_HEIGHT) / 2,
+                       FLAG_ICON_WIDTH, FLAG_ICON_HEIGHT),
+        builders.text(label, "", label_left, top + 10, inner - COUNTRY_BUTTON - FLAG_ICON_WIDTH - 2 * theme.SPACE_S,
+                      font=theme.BODY_BOLD_FONT, align="left"),
+        builders.button(button, "KT_LOGIN_COUNTRY", FORM_WIDTH - theme.SPACE_XL - COUNTRY_BUTTON, top,
+                        COUNTRY_BUTTON, COUNTRY_ROW, role="neutral", size=theme.SMALL_SIZE + 2),
+    ]
 
 
 def _button_pair(prefix: str, back: str, confirm: str, confirm_key: str, y: float) -> list:
@@ -85,10 +103,7 @@ def login_panel() -> dict:
         *_labelled_entry("login_top_part_password_text_input", "login_password", "KT_LOGIN_PASSWORD_LABEL",
                          "KT_LOGIN_PASSWORD_HINT", password_top),
         {"type": "check-box", "name": "save_password_checkbox", "x": theme.SPACE_XL, "y": remember_top},
-        builders.text("flag_text", "", theme.SPACE_XL, country_top + 10, inner - 132, font=theme.BODY_BOLD_FONT,
-                      align="left"),
-        builders.button("login_account_flag_button", "KT_LOGIN_COUNTRY", FORM_WIDTH - theme.SPACE_XL - 124,
-                        country_top, 124, 44, role="neutral", size=theme.SMALL_SIZE + 2),
+        *_country_row("login_account_flag_icon", "flag_text", "login_account_flag_button", country_top),
         # A small link between the country and the form's buttons.
         builders.button("reset_password_button", "KT_LOGIN_FORGOT_PASSWORD", theme.SPACE_XL, country_top + 48, inner,
                         RESET_HEIGHT, role="neutral", size=theme.SMALL_SIZE) | {"visible": False},
@@ -100,12 +115,13 @@ def login_panel() -> dict:
 
 
 def create_account_panel() -> dict:
-    height = 580
+    height = 624
     inner = FORM_WIDTH - 2 * theme.SPACE_XL
     rules_top = BAND + theme.SPACE_M
     name_top = rules_top + 2 * 24 + theme.SPACE_S
     password_top = name_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
     remember_top = password_top + LABEL_HEIGHT + ENTRY_HEIGHT + BUBBLE_HEIGHT + theme.SPACE_M
+    country_top = remember_top + COUNTRY_ROW + theme.SPACE_XS
     button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
     children = _frame("create_account_form", "KT_NEW_ACCOUNT_TITLE", height, theme.GRASS) + [
         builders.text("create_account_rules_text", "KT_NEW_ACCOUNT_RULES", theme.SPACE_XL, rules_top, inner,
@@ -116,6 +132,8 @@ def create_account_panel() -> dict:
                          "KT_NEW_ACCOUNT_PASSWORD_LABEL", "KT_NEW_ACCOUNT_PASSWORD_HINT", password_top),
         {"type": "check-box", "name": "create_account_save_password_checkbox", "x": theme.SPACE_XL,
          "y": remember_top},
+        *_country_row("create_account_flag_icon", "create_account_flag_text", "create_account_flag_button",
+                      country_top),
         *_button_pair("create_account", "create_account_cancel_button", "create_account_confirm_button",
                       "KT_NEW_ACCOUNT_BUTTON", button_y),
     ]
@@ -194,10 +212,68 @@ def active_user_name_tooltip() -> dict:
             "children": [big, small, snapshot, button]}
 
 
+FLAG_COLUMNS = 6
+FLAG_ROWS = 4
+FLAG_CELL_WIDTH = 112
+FLAG_CELL_HEIGHT = 108
+FLAG_PICTURE_WIDTH = 72
+FLAG_PICTURE_HEIGHT = 50
+FLAG_GAP = theme.SPACE_S
+POPUP_BAND = 72
+CLOSE_SIZE = 52
+
+
+def flag_select_popup() -> dict:
+    """The country choice: every country on offer as a flag card in a grid that scrolls when it outgrows four
+    rows, under a title band with a close button."""
+    # The list keeps its gap before the first cell and after the last, on both axes.
+    list_width = FLAG_COLUMNS * FLAG_CELL_WIDTH + (FLAG_COLUMNS + 1) * FLAG_GAP
+    list_height = FLAG_ROWS * FLAG_CELL_HEIGHT + (FLAG_ROWS + 1) * FLAG_GAP
+    list_left = theme.SPACE_XL - FLAG_GAP
+    width = list_width + 2 * list_left
+    list_top = POPUP_BAND + theme.SPACE_S
+    height = list_top + list_height + theme.SPACE_M
+    return {"name": "flag_select_popup", "forceWidth": width, "forceHeight": height, "children": [
+        builders.shadow("flag_select_shadow", 0, 0, width, height),
+        builders.panel("flag_select_background", 0, 0, width, height, theme.CREAM),
+        builders.panel("flag_select_title_band", 0, 0, width, POPUP_BAND + theme.SPACE_M, theme.SKY,
+                       "flat_background_19"),
+        builders.panel("flag_select_body", theme.SPACE_M, POPUP_BAND, width - 2 * theme.SPACE_M,
+                       height - POPUP_BAND - theme.SPACE_M, theme.PAPER, "flat_background_11"),
+        builders.heading("flag_select_title", "KT_FLAG_SELECT_TITLE", theme.SPACE_XL + CLOSE_SIZE,
+                         (POPUP_BAND - 46) / 2, width - 2 * (theme.SPACE_XL + CLOSE_SIZE), theme.TITLE_SIZE),
+        builders.icon_button("flag_select_close_button", "close_icon", width - theme.SPACE_M - CLOSE_SIZE,
+                             (POPUP_BAND - CLOSE_SIZE) / 2, CLOSE_SIZE, role="cancel"),
+        builders.item_list("flags_list", list_left, list_top, list_width, list_height, "FlagItemRenderer",
+                           padding=FLAG_GAP),
+    ]}
+
+
+def flag_item_renderer() -> dict:
+    """One country of the choice: a light card with the flag and the country's name; the country of the login
+    wears a gold frame."""
+    name_top = theme.SPACE_S + FLAG_PICTURE_HEIGHT + theme.SPACE_XS
+    return {"name": "flag_item_renderer", "forceWidth": FLAG_CELL_WIDTH, "forceHeight": FLAG_CELL_HEIGHT, "children": [
+        builders.panel("flag_item_chosen_frame", 0, 0, FLAG_CELL_WIDTH, FLAG_CELL_HEIGHT, theme.GOLD) |
+        {"visible": False},
+        builders.panel("flag_item_background", 4, 4, FLAG_CELL_WIDTH - 8, FLAG_CELL_HEIGHT - 8, theme.SKY_LIGHT),
+        builders.image("flag_item_icon", "flag.us", (FLAG_CELL_WIDTH - FLAG_PICTURE_WIDTH) / 2, theme.SPACE_S + 2,
+                       FLAG_PICTURE_WIDTH, FLAG_PICTURE_HEIGHT),
+        builders.text("flag_item_name", "", theme.SPACE_S, name_top, FLAG_CELL_WIDTH - 2 * theme.SPACE_S,
+                      size=theme.SMALL_SIZE - 1, font=theme.BODY_BOLD_FONT, lines=2),
+    ]}
+
+
 def layouts() -> dict:
     return {
         "jsonsprite.login.hud.login_hud_login_panel_json_sprite": login_panel(),
         "jsonsprite.login.hud.login_hud_create_account_panel_json_sprite": create_account_panel(),
         "jsonsprite.login.active_user_name_tooltip_json_sprite": active_user_name_tooltip(),
         "jsonsprite.login.reset_password_popup_json_sprite": reset_password_popup(),
+        "jsonsprite.login.flag_select_popup_json_sprite": flag_select_popup(),
+        "jsonsprite.flag_item_renderer_json_sprite": flag_item_renderer(),
     }
+
+
+# The country choice builds its cells from their own layout.
+DEPENDENCIES = {"jsonsprite.login.flag_select_popup_json_sprite": ["jsonsprite.flag_item_renderer_json_sprite"]}

@@ -9,14 +9,17 @@
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
-#include "client/commonui/popups/DropDownBasePopup.h"
 #include "client/commonui/popups/PopupCallbackHolder.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/login/behaviors/RobotAvatarLoginBehaviors.h"
+#include "client/game/scenes/login/ui/FlagItemRenderer.h"
+#include "client/game/scenes/login/ui/FlagSelectPopUp.h"
 #include "client/game/scenes/login/ui/LoginActiveUserNameTooltip.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/game/scenes/login/ui/LoginNewAccountDisplayer.h"
@@ -396,35 +399,86 @@ TEST_P(LoginFormsScenario, TheForgottenPasswordPopupTakesTheNameAndAddressAndSay
         << "the reset popup closes once the link is on its way";
 }
 
-TEST_P(LoginFormsScenario, TheFlagButtonOffersTheCountriesAndAChoiceSwitchesTheFormsCountry) {
-    preloadPanel("jsonsprite.drop_down_base_popup_json_sprite");
-    preloadPanel(DropDownBasePopup::ROW_LAYOUT);
+/// The country choice as either form offers it: the flags of every country on offer, the form's country framed in
+/// gold, and a tap on a flag that switches the form to that country.
+class FlagChoiceScenario : public LoginFormsScenario {
+protected:
+    void SetUp() override {
+        LoginFormsScenario::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        preloadPanel(FlagSelectPopUp::LAYOUT);
+        preloadPanel(FlagItemRenderer::LAYOUT);
+        std::set<std::string> flags;
+        for (const std::string& country : CatalogsModel::pGameParameters->pAvailableCountries) {
+            flags.insert(FlagItemRenderer::FLAG_PREFIX + country);
+            flags.insert(LoginBaseDisplayer::FLAG_PREFIX + country);
+        }
+        preload(flags);
+    }
+
+    /// The cell of a country in the open choice; null when it shows none.
+    static Ref<ItemRenderer> CellOf(const Ref<ItemList>& list, const std::string& country) {
+        for (const Ref<ItemRenderer>& cell : list->visibleItems()) {
+            if (cell->pData.get(FlagItemRenderer::KEY_CODE).asText() == country) {
+                return cell;
+            }
+        }
+        return nullptr;
+    }
+
+    /// From the form's country, Germany, to the United Kingdom through the flag button and a tap on its flag.
+    void ChooseTheUnitedKingdom(const Ref<LoginBaseDisplayer>& form, const std::string& button,
+                                const std::string& label, const std::string& picture) {
+        form->UpdateLocalizedContent("de");
+        frames(5);
+        EXPECT_EQ(mLayout->GetComponentByName<TextField>(label)->text(), localize("KT_COUNTRY_DE"));
+        tapOn(button);
+        ASSERT_TRUE(stepUntil(
+            [] { return static_cast<bool>(As<FlagSelectPopUp>(PopupManager::GetInstance()->GetCurrent())); }));
+        const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
+        ASSERT_TRUE(stepUntil([&popup] { return popup->pIsLoaded; }));
+        frames(30);
+        save(picture + "_" + PackScreenText(GetParam()));
+        const Ref<ItemList> list = popup->GetComponentByName<ItemList>("flags_list");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->data().size(), CatalogsModel::pGameParameters->pAvailableCountries.size());
+        for (const Ref<ItemRenderer>& cell : list->visibleItems()) {
+            const Ref<DisplayObject> frame = cell->GetComponentByName<DisplayObject>("flag_item_chosen_frame");
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(frame->visible(), cell->pData.get(FlagItemRenderer::KEY_CODE).asText() == "de")
+                << cell->pData.get(FlagItemRenderer::KEY_CODE).asText();
+        }
+        const Ref<ItemRenderer> unitedKingdom = CellOf(list, "gb");
+        ASSERT_TRUE(unitedKingdom) << "the choice shows all flags at once";
+        EXPECT_EQ(unitedKingdom->GetComponentByName<TextField>("flag_item_name")->text(), localize("KT_COUNTRY_GB"));
+        tapOn("flag_item_icon", unitedKingdom);
+        frames(5);
+        EXPECT_EQ(LoginHelper::pCountryPossibility, "gb");
+        EXPECT_EQ(form->appliedCountry(), "gb");
+        EXPECT_EQ(mLayout->GetComponentByName<TextField>(label)->text(), localize("KT_COUNTRY_GB"));
+        EXPECT_TRUE(stepUntil([&popup] { return !popup->parent(); })) << "the choice closes with the tap";
+        // The same country again changes nothing.
+        form->UpdateLocalizedContent("gb");
+        EXPECT_EQ(form->appliedCountry(), "gb");
+    }
+};
+
+TEST_P(FlagChoiceScenario, TheLoginFormsFlagButtonOffersEveryCountryAndAFlagTapSwitchesTheFormsCountry) {
     Ref<LoginUserLoginDisplayer> form = openForm<LoginUserLoginDisplayer>(LOGIN_PANEL);
-    form->UpdateLocalizedContent("de");
-    frames(5);
-    EXPECT_EQ(mLayout->GetComponentByName<TextField>("flag_text")->text(), localize("KT_COUNTRY_DE"));
-    tapOn("login_account_flag_button");
-    ASSERT_TRUE(
-        stepUntil([] { return static_cast<bool>(As<DropDownBasePopup>(PopupManager::GetInstance()->GetCurrent())); }));
-    const Ref<BasePopup> popup = PopupManager::GetInstance()->GetCurrent();
-    EXPECT_EQ(popup->pParams.get(DropDownBasePopup::PARAM_OPTIONS).asList().size(),
-              CatalogsModel::pGameParameters->pAvailableCountries.size());
-    ASSERT_TRUE(stepUntil([&popup] { return popup->pIsLoaded; }));
-    frames(30);
-    save("login_form_country_choice");
-    // The player picks the United Kingdom's row.
-    const auto pick =
-        PopupCallbackHolder<void(const Value&)>::Unwrap(popup->pParams.get(DropDownBasePopup::PARAM_CALLBACK));
-    ASSERT_TRUE(pick);
-    pick(Value::MakeMap({{"text", localize("KT_COUNTRY_GB")}, {"code", "gb"}}));
-    frames(5);
-    EXPECT_EQ(LoginHelper::pCountryPossibility, "gb");
-    EXPECT_EQ(form->appliedCountry(), "gb");
-    EXPECT_EQ(mLayout->GetComponentByName<TextField>("flag_text")->text(), localize("KT_COUNTRY_GB"));
-    // The same country again changes nothing.
-    form->UpdateLocalizedContent("gb");
-    EXPECT_EQ(form->appliedCountry(), "gb");
+    ChooseTheUnitedKingdom(form, "login_account_flag_button", "flag_text", "login_form_country_choice");
 }
+
+TEST_P(FlagChoiceScenario, TheNewAccountFormOffersTheSameChoiceForTheCountryThatItMakesTheAccountIn) {
+    Ref<LoginNewAccountDisplayer> form = openForm<LoginNewAccountDisplayer>(NEW_ACCOUNT_PANEL);
+    ChooseTheUnitedKingdom(form, "create_account_flag_button", "create_account_flag_text",
+                           "login_new_account_country_choice");
+    save("login_new_account_in_gb_" + PackScreenText(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlagChoiceScenario, ::testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
+                         PackScreenName);
 
 TEST_P(LoginFormsScenario, AKnownAccountsNameTagShowsItsNameInItsTiersColoursAndIgnoresTapsWhenDisabled) {
     preload({LoginActiveUserNameTooltip::LAYOUT});

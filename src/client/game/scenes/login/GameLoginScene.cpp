@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/math/Vec3.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -16,6 +15,9 @@
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/camera/CameraController.h"
@@ -30,6 +32,8 @@
 #include "client/game/scenes/login/states/LoginStateNewAccount.h"
 #include "client/game/scenes/login/states/LoginStateNewUserIntro.h"
 #include "client/game/scenes/login/states/LoginStatePresentation.h"
+#include "client/game/scenes/login/ui/FlagItemRenderer.h"
+#include "client/game/scenes/login/ui/FlagSelectPopUp.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/game/scenes/login/ui/ResetPasswordPopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
@@ -96,6 +100,8 @@ constexpr double FLIGHT_LOOK_AHEAD = 100;
 constexpr const char* PRELOADED[] = {
     "jsonsprite.login.anchor_message_tooltip_json_sprite",
     ResetPasswordPopup::LAYOUT,
+    FlagSelectPopUp::LAYOUT,
+    FlagItemRenderer::LAYOUT,
     "big_asset.tarnivox_medium_logo",
     "big_asset.sunrays_asset",
     "vehicle.shadow_robot_01",
@@ -208,12 +214,27 @@ void GameLoginScene::createArena() {
         pArena->pChunkManager->InitLineChecker();
     }
     pKorvaneView->addChild(pArena);
+    loadSkyAndLandscape();
+}
+
+void GameLoginScene::loadSkyAndLandscape() {
+    const Ref<ArenaRenderer>& renderer = pArena->pArenaRenderer;
+    if (!renderer || !mArenaAssets) {
+        return;
+    }
+    // The renderer has looked up the record's sky dome (its variant for the hour, when it has one) and landscape.
+    for (const std::string& id : {renderer->pSkyDome->resourceId(), renderer->pLandscape->resourceId()}) {
+        if (ResourceManager::GetInstance()->GetResource(id)) {
+            mArenaAssets->RegisterResourceId(id);
+        }
+    }
 }
 
 /// The models of the arena's sky and landscape and of the starting skins, loaded before the geometry is built.
 void GameLoginScene::loadArenaAssets() {
     Ref<ProcessResourcesBundleLoading> bundle =
         GetAndRegisterResourcesBundle(LoadingMessageConstants::KT_LOADING_STEP_PROCESSING_VOXELS);
+    mArenaAssets = bundle;
     for (const std::string& id : CatalogsModel::pGameParameters->pInitialSkinInventory) {
         Ref<BaseCatalogItemValueObject> skin = CatalogsModel::pBodySkinsCatalog->GetValueObject(id);
         if (!skin) {
@@ -223,7 +244,6 @@ void GameLoginScene::loadArenaAssets() {
             bundle->RegisterResourceId(skin->Get3DPreviewViewId());
         }
     }
-    NotBuiltYet("the models of skies and landscapes");
     pInitializationProcessQueue->Register(bundle);
 }
 
@@ -408,6 +428,7 @@ void GameLoginScene::OnLateUpdate(double time, double deltaTime) {
 }
 
 void GameLoginScene::OnDisposeUI() {
+    mArenaAssets = nullptr;
     if (ApplicationStateHandler::javascript) {
         ApplicationStateHandler::javascript->call(HIDE_BOTTOM_BAR);
     }

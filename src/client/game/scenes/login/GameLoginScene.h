@@ -11,6 +11,7 @@
 namespace tl {
 
 class GameLoginSceneHUD;
+class ProcessResourcesBundleLoading;
 class GenericPickerSmall;
 class ITweenable;
 class VehicleSimpleEditorDisplayer;
@@ -93,6 +94,8 @@ private:
     void registerPreparation();
     void createArena();
     void loadArenaAssets();
+    /// The arena's sky dome and landscape models join the arena assets, once the arena names them.
+    void loadSkyAndLandscape();
     void buildInterface();
     void buildStates();
     void enterFirstState();
@@ -111,6 +114,7 @@ private:
 
     double mEditorStartX = 0;
     Ref<ITweenable> mEditorTween;
+    Ref<ProcessResourcesBundleLoading> mArenaAssets;
 };
 
 }  // namespace tl

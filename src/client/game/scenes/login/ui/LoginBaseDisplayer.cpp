@@ -7,10 +7,10 @@
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
-#include "client/commonui/popups/DropDownBasePopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
+#include "client/game/scenes/login/ui/FlagSelectPopUp.h"
 #include "client/game/scenes/login/ui/LoginFormParts.h"
 #include "client/managers/application/GameUpdatedScreen.h"
 #include "client/managers/application/UnderMaintenanceScreen.h"
@@ -39,7 +39,6 @@ constexpr const char* PLATFORM_PART_SUFFIX = ".halvane";
 constexpr const char* LOCALE_TYPE = "locale";
 constexpr const char* CHANGING_LANGUAGE = "KT_LOADING_CHANGING_LANGUAGE";
 constexpr int32_t LOCALE_FILE_COUNT = 2;
-constexpr const char* COUNTRY_TITLE = "KT_LOGIN_COUNTRY";
 
 }  // namespace
 
@@ -133,23 +132,17 @@ bool LoginBaseDisplayer::GameIsAvailable(const std::string& country) {
 }
 
 void LoginBaseDisplayer::OpenCountrySelection(const Ref<BaseButton>&) {
-    // The countries on offer, by name; the row carries its code to the choice.
-    Value rows = Value::MakeList();
-    for (const std::string& code : CatalogsModel::pGameParameters->pAvailableCountries) {
-        rows.push(Value::MakeMap({{"text", FlagDisplayer::CountryName(code)}, {"code", code}}));
-    }
     Value params = Value::MakeMap();
-    params.set(DropDownBasePopup::PARAM_OPTIONS, rows);
-    params.set(DropDownBasePopup::PARAM_TITLE, COUNTRY_TITLE);
-    params.set(DropDownBasePopup::PARAM_CALLBACK,
-               DropDownBasePopup::WrapCallback(
-                   [weak = Weak<LoginBaseDisplayer>(Ref<LoginBaseDisplayer>(this))](const Value& row) {
-                       if (Ref<LoginBaseDisplayer> form = weak.lock(); form && row.get("code").isText()) {
-                           form->UpdateLocalizedContent(row.get("code").asText());
+    // The popup may outlive the form (the scene can change under it): the choice reaches only a form still there.
+    params.set(FlagSelectPopUp::PARAM_CALLBACK,
+               FlagSelectPopUp::WrapCallback(
+                   [weak = Weak<LoginBaseDisplayer>(Ref<LoginBaseDisplayer>(this))](const std::string& country) {
+                       if (Ref<LoginBaseDisplayer> form = weak.lock()) {
+                           form->UpdateLocalizedContent(country);
                        }
                    }));
-    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<DropDownBasePopup>(),
-                                              ClassOf<BasePopupTransition>(), params);
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<FlagSelectPopUp>(), ClassOf<BasePopupTransition>(),
+                                              params);
 }
 
 void LoginBaseDisplayer::UpdateLocalizedContent(const std::string& countryCode) {

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
@@ -75,17 +76,22 @@ void LoginNewAccountDisplayer::findComponents(const Ref<PlovetteJSONSprite>& lay
     mBackButton = layout->GetComponentByName<BaseButton>("create_account_cancel_button");
     mConfirmButton = layout->GetComponentByName<BaseButton>("create_account_confirm_button");
     mRememberBox = layout->GetComponentByName<BaseCheckBox>("create_account_save_password_checkbox");
+    mFlagButton = layout->GetComponentByName<BaseButton>("create_account_flag_button");
+    mFlag = New<FlagDisplayer>(layout->GetComponentByName<DynamicImage>("create_account_flag_icon"),
+                               layout->GetComponentByName<TextField>("create_account_flag_text"));
 }
 
 void LoginNewAccountDisplayer::subscribe(bool on) {
     SubscribeTaps(mBackButton, Bind(this, &LoginNewAccountDisplayer::onBack), on);
     SubscribeTaps(mConfirmButton, Bind(this, &LoginNewAccountDisplayer::onConfirm), on);
+    SubscribeTaps(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection), on);
     mFields->SubscribeActions(on, Bind(this, &LoginNewAccountDisplayer::onNameAction),
                               Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
 }
 
 void LoginNewAccountDisplayer::Enter() {
     subscribe(true);
+    OnUpdateLocalizedContent();
     slideFormIn();
 }
 
@@ -99,6 +105,13 @@ void LoginNewAccountDisplayer::OnUpdate(double time, double deltaTime) {
         refreshInputPositions();
     }
     mFields->Update(time, deltaTime);
+}
+
+void LoginNewAccountDisplayer::OnUpdateLocalizedContent() {
+    const std::string country = LoginHelper::pCountryPossibility.value_or("");
+    if (mFlag && mFlag->pFlagId != country) {
+        mFlag->ShowFlag(country);
+    }
 }
 
 void LoginNewAccountDisplayer::onBack(const Ref<BaseButton>&) {

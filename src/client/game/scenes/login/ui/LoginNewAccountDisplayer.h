@@ -46,6 +46,8 @@ public:
 
 protected:
     void OnUpdate(double time, double deltaTime) override;
+    /// Shows the country that the account is made in.
+    void OnUpdateLocalizedContent() override;
 
 private:
     void findComponents(const Ref<PlovetteJSONSprite>& layout);
@@ -66,6 +68,8 @@ private:
     Ref<DisplayObject> mContainer;
     Ref<BaseButton> mBackButton;
     Ref<BaseButton> mConfirmButton;
+    Ref<BaseButton> mFlagButton;
+    Ref<FlagDisplayer> mFlag;
     Ref<BaseCheckBox> mRememberBox;
     Ref<LoginFormFields> mFields;
     Ref<ProcessQueue> mLoginQueue;
