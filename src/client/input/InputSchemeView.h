@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
-#include "plovettecustom/display/Sprite.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 
 namespace tl {
 
-/// The 2D layer of a scheme's on-screen controls. It is shown only when every reason that hid it has been lifted.
-class InputSchemeView : public Sprite {
+/// The 2D layer of a scheme's on-screen controls. It is shown only when every reason that hid it has been lifted. It
+/// names no layout of its own; the views of the schemes with controls name theirs.
+class InputSchemeView : public DynamicSprite {
 public:
     static constexpr int32_t VISIBLE_DEFAULT = 0;
     static constexpr int32_t VISIBLE_BY_STATE = 2;

@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "client/input/KorvaneHolderGestureController.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/layout/LayoutFixture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl::test {
 namespace {
@@ -16,7 +22,7 @@ constexpr double CENTRE = AREA / 2;
 
 class JoystickTest : public LayoutFixture {
 protected:
-    Ref<VirtualJoystickDisplayer> joystick() {
+    void addJoystickLayout() {
         addDocument("input_virtual_joystick_json_sprite", ParseJson(R"({"children": [
             {"type": "quad", "name": "hit_area", "forceWidth": 200, "forceHeight": 200, "width": 200, "height": 200,
              "alpha": 0},
@@ -25,6 +31,9 @@ protected:
             {"type": "container", "name": "hit_area_circle_container", "children": [
                 {"type": "quad", "name": "knob", "width": 80, "height": 80, "color": "0x3fa9f5"}]}]})")
                                                               .value());
+    }
+    Ref<VirtualJoystickDisplayer> joystick() {
+        addJoystickLayout();
         auto made = New<VirtualJoystickDisplayer>();
         root->addChild(made);
         frames(2);
@@ -96,6 +105,59 @@ TEST_F(JoystickTest, APressDrivesTheKnobAndALiftCentresItAgain) {
     stick->Update(0, 16);
     EXPECT_EQ(0, stick->fixedY());
     stick->Dispose();
+}
+
+TEST_F(JoystickTest, TheBattleControlsComeFromTheirLayoutAndDriveTheScheme) {
+    addJoystickLayout();
+    addTexture("round_button", 100, 100);
+    addDocument(std::string(InputSchemeViewBattleJoystickMobile::RESOURCE_ID), ParseJson(R"({"children": [
+        {"type": "container", "name": "controls_container", "children": [
+            {"type": "virtual-joystick", "name": "virtual_joystick", "x": 30, "y": 500},
+            {"type": "button", "name": "shoot_button", "texture": "round_button", "x": 760, "y": 500},
+            {"type": "button", "name": "jump_button", "texture": "round_button", "x": 880, "y": 600}]}]})")
+                                                                                   .value());
+    CatalogsModel::pGameParameters->pAimSensitivityMobileHorizontal = 10;
+    CatalogsModel::pGameParameters->pAimSensitivityMobileVertical = 5;
+    auto scheme = New<InputSchemeBattleJoystickMobile>();
+    scheme->Initialize(nullptr);
+    Ref<InputSchemeViewBaseJoystickMobile> view = As<InputSchemeViewBaseJoystickMobile>(scheme->view());
+    ASSERT_TRUE(view);
+    root->addChild(view);
+    ASSERT_TRUE(view->pJumpButton && view->pShootButton && view->pControlsContrainer);
+    EXPECT_EQ(view->pJoystick->parent(), view->pControlsContrainer) << "the joystick is the layout's";
+    EXPECT_EQ(view->pControlType, 1);
+    EXPECT_FALSE(view->pShootButton->visible()) << "the battle scheme shows it only where it is needed";
+
+    // The jump button jumps while it is held.
+    touch(StageEventType::TOUCH_BEGIN, 930, 650);
+    frame();
+    EXPECT_TRUE(scheme->pJump);
+    touch(StageEventType::TOUCH_END, 930, 650);
+    frame();
+    EXPECT_FALSE(scheme->pJump);
+
+    // Held and dragged, the shoot button fires and, past its dead zone, aims.
+    view->pShootButton->setVisible(true);
+    touch(StageEventType::TOUCH_BEGIN, 810, 550);
+    frame();
+    EXPECT_TRUE(scheme->pHit);
+    for (const double x : {812.0, 850.0, 900.0}) {
+        touch(StageEventType::TOUCH_MOVE, x, 550);
+        frame();
+    }
+    EXPECT_GT(scheme->pCameraHorizontal, 0);
+    touch(StageEventType::TOUCH_END, 900, 550);
+    frame();
+    EXPECT_FALSE(scheme->pHit);
+
+    // Switched off, the controls take no press.
+    scheme->DisableUI();
+    EXPECT_FALSE(view->pJumpButton->enabled());
+    EXPECT_EQ(view->pJoystick->alpha(), 0);
+    scheme->EnableUI();
+    EXPECT_TRUE(view->pShootButton->enabled());
+    scheme->Dispose();
+    KorvaneHolderGestureController::DisposeForTests();
 }
 
 TEST_F(JoystickTest, ATouchedJoystickGrowsOpaqueAndAReleasedFloatingOneFades) {

@@ -13,6 +13,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/Utils.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "fingrelcustom/core/Touch.h"
 #include "fingrelcustom/gestures/TapGesture.h"
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
@@ -36,6 +37,10 @@ const Ref<Touch>* FindMobileTouch(const Ref<Touch> (&touches)[3], int64_t id) {
 
 void InputSchemeBaseJoystickMobile::OnInitialize() {
     UpdateDPIFactor();
+    if (mView && mView->pJumpButton) {
+        mView->pJumpButton->triggerStarted()->add(Bind(this, &InputSchemeBaseJoystickMobile::OnJumpStarted));
+        mView->pJumpButton->triggerReleased()->add(Bind(this, &InputSchemeBaseJoystickMobile::OnJumpReleased));
+    }
 }
 
 void InputSchemeBaseJoystickMobile::UpdateDPIFactor() {
@@ -109,8 +114,11 @@ void InputSchemeBaseJoystickMobile::OnDispose() {
 
 void InputSchemeBattleJoystickMobile::OnInitialize() {
     mView = New<InputSchemeViewBattleJoystickMobile>();
-    if (mView->pShootButton) {
-        mView->pShootButton->setVisible(false);
+    if (const Ref<BaseButton>& shoot = mView->pShootButton) {
+        shoot->triggerStarted()->add(Bind(this, &InputSchemeBattleJoystickMobile::OnShootStarted));
+        shoot->triggerChanged()->add(Bind(this, &InputSchemeBattleJoystickMobile::OnShootChanged));
+        shoot->triggerReleased()->add(Bind(this, &InputSchemeBattleJoystickMobile::OnShootReleased));
+        shoot->setVisible(false);
     }
     mJoystick = mView->pJoystick;
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;

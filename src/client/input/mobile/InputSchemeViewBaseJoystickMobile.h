@@ -10,28 +10,37 @@ namespace tl {
 
 class VirtualJoystickDisplayer;
 
-/// The on-screen controls of the mobile schemes: the floating joystick and the jump and shoot buttons.
+class BaseButton;
+
+/// The on-screen controls of the mobile schemes, taken from the view's layout: the floating joystick and the jump and
+/// shoot buttons.
 class InputSchemeViewBaseJoystickMobile : public InputSchemeView {
 public:
-    InputSchemeViewBaseJoystickMobile();
     void OnConstructed() override;
 
     void EnableUI() override;
     void DisableUI() override;
 
     Ref<VirtualJoystickDisplayer> pJoystick;
-    /// The layout's buttons; none until the layout documents are read.
-    Ref<DisplayObject> pJumpButton;
-    Ref<DisplayObject> pShootButton;
+    Ref<BaseButton> pJumpButton;
+    Ref<BaseButton> pShootButton;
     Ref<DisplayObject> pControlsContrainer;
     int32_t pControlType = 1;
 
     void dispose() override;
+
+protected:
+    void OnComponentsCreated() override;
+
+private:
+    void enableControls(bool enabled);
 };
 
 /// The battle scheme's controls, with their layout and the resources that it needs.
 class InputSchemeViewBattleJoystickMobile final : public InputSchemeViewBaseJoystickMobile {
 public:
+    std::optional<std::string> resourceId() const override { return std::string(RESOURCE_ID); }
+
     static constexpr std::string_view RESOURCE_ID = "input_battle_mobile_virtual_joystick_json_sprite";
     static constexpr std::array<std::string_view, 3> RESOURCES_DEPENDENCIES = {
         "input_battle_mobile_virtual_joystick_json_sprite", "input_virtual_joystick_json_sprite",
