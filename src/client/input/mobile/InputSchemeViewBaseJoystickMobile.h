@@ -1,8 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/input/InputSchemeView.h"
 
@@ -42,9 +43,12 @@ public:
     std::optional<std::string> resourceId() const override { return std::string(RESOURCE_ID); }
 
     static constexpr std::string_view RESOURCE_ID = "input_battle_mobile_virtual_joystick_json_sprite";
-    static constexpr std::array<std::string_view, 3> RESOURCES_DEPENDENCIES = {
-        "input_battle_mobile_virtual_joystick_json_sprite", "input_virtual_joystick_json_sprite",
-        "big_asset.battle_weapon_background"};
+    /// What a scene that builds the scheme preloads, so that the controls exist once the view is constructed.
+    static const std::vector<std::string>& RESOURCES_DEPENDENCIES() {
+        static const std::vector<std::string> dependencies = {
+            std::string(RESOURCE_ID), "input_virtual_joystick_json_sprite", "big_asset.battle_weapon_background"};
+        return dependencies;
+    }
 };
 
 }  // namespace tl

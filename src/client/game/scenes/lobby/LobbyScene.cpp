@@ -48,6 +48,7 @@
 #include "client/input/InputScheme.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
 #include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/application/NativeApplicationController.h"
 #include "client/managers/crossproduct/CrossProductController.h"
@@ -179,6 +180,9 @@ void LobbyScene::OnPreInitialization() {
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(LobbyHUD::DEPENDENCIES());
     PreloadResources(GameNotification::DEPENDENCIES());
+    if (OSConfig::IsMobile()) {
+        PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
+    }
     PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite",
                       UserActivityTooltip::LAYOUT, UserTextBubbleTooltip::LAYOUT});
     PreloadResource(seasons->GetPortalTextureFile(true));
