@@ -182,11 +182,11 @@ std::vector<AtfLevel> DecodeAtfLevels(const AtfData& header) {
     const bool withAlpha = header.format() != "compressed" && code != CODE_RGB;
     std::vector<AtfLevel> levels;
     for (int32_t index = 0; index < header.numTextures(); ++index) {
+        const std::span<const uint8_t> desktop = lumps.next();  // a body cut short fails before any level is made
         AtfLevel& level = levels.emplace_back();
         level.width = std::max(1, header.width() >> index);
         level.height = std::max(1, header.height() >> index);
         level.rgba.assign(static_cast<size_t>(level.width) * static_cast<size_t>(level.height) * 4, 0);
-        const std::span<const uint8_t> desktop = lumps.next();
         if (code == CODE_RGB || code == CODE_RGBA) {
             DecodePlain(desktop, withAlpha, level);
         } else {
