@@ -6,17 +6,17 @@ The chat panel hangs from the top-left corner: collapsing slides it up until onl
 row sits under the list and travels with it.
 """
 from compiler.interface import builders, theme
+from compiler.interface import play_hud
 from compiler.interface.play_hud import badge as _badge
 from compiler.interface.play_hud import round_button as _round_button
 from compiler.interface.play_hud import shared_play_controls as _shared_play_controls
-
-STAGE_WIDTH = 1024
-STAGE_HEIGHT = 768
 
 CHAT_WIDTH = 400
 CHAT_LIST_HEIGHT = 210
 CHAT_LINE_HEIGHT = 24
 CHAT_ROW_HEIGHT = 52
+# Dark enough under the lines that the players' light name colours stand out over a bright sky.
+CHAT_BACKING_ALPHA = 0.6
 
 MAIN_BUTTON = 84
 MAIN_GAP = 18
@@ -48,7 +48,7 @@ def chat_log() -> dict:
         "name": "chat_log_layout",
         "children": [
             {"type": "quad", "name": "chat_backing", "width": CHAT_WIDTH, "height": CHAT_LIST_HEIGHT,
-             "color": theme.hex_colour(theme.SHADOW), "alpha": 0.35, "touchable": False},
+             "color": theme.hex_colour(theme.SHADOW), "alpha": CHAT_BACKING_ALPHA, "touchable": False},
             builders.item_list("messages_list", theme.SPACE_S, 0, CHAT_WIDTH - 2 * theme.SPACE_S, CHAT_LIST_HEIGHT,
                                "ChatLogItemRenderer", padding=0),
             builders.button("pending_message_bubble_button", "KT_CHATLOG_NEW_MESSAGE", (CHAT_WIDTH - 200) / 2,
@@ -70,7 +70,7 @@ def chat_log() -> dict:
 def chat_log_item() -> dict:
     """One line: markup wrapped to the list's width, as tall as it needs."""
     width = CHAT_WIDTH - 2 * theme.SPACE_S
-    line = builders.text("message_text", "", 0, 0, width, theme.SMALL_SIZE, theme.WHITE, align="left")
+    line = builders.text("message_text", "", 0, 0, width, theme.SMALL_SIZE, theme.WHITE, align="left", outline=True)
     line.update({"height": CHAT_LINE_HEIGHT, "multiline": True, "wordWrap": True, "autoScale": False,
                  "vAlign": "top", "autoSize": "vertical", "touchable": False})
     return {"name": "chat_log_item", "forceWidth": width, "children": [line]}
@@ -85,25 +85,21 @@ def lobby_hud() -> dict:
               ("shop_button", "shop_icon", "primary", "shop_notification"),
               ("menu_button", "menu_icon", "warm", "menu_notification")]
     total = len(labels) * MAIN_BUTTON + (len(labels) - 1) * MAIN_GAP
-    x = (STAGE_WIDTH - total) / 2
+    x = 0
     main = []
     for name, icon, role, badge in labels:
         main.append(_round_button(name, icon, x, 0, MAIN_BUTTON, role))
         if badge:
             main.append(_badge(badge, x + MAIN_BUTTON - BADGE / 2, -BADGE / 3))
         x += MAIN_BUTTON + MAIN_GAP
-    bar_height = 90
     return {
         "name": "lobby_hud",
         "children": [
-            {"type": "quad", "name": "black_bar_top", "width": STAGE_WIDTH, "height": bar_height,
-             "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
-            {"type": "quad", "name": "black_bar_bottom", "y": STAGE_HEIGHT - bar_height, "width": STAGE_WIDTH,
-             "height": bar_height, "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
-            _picture("nexus_title", (STAGE_WIDTH - 520) / 2, 120, 520, 200) | {"visible": False},
+            *play_hud.cinematic_bars(),
+            _picture("nexus_title", 0, 120, 520, 200) | {"visible": False} | play_hud.centred(),
             builders.container("top_bar_container", 0, 0, []),
             *_shared_play_controls(),
-            builders.container("main_ui_container", 0, STAGE_HEIGHT - MAIN_BUTTON - theme.SPACE_L, main),
+            play_hud.centred_row("main_ui_container", 0, total, MAIN_BUTTON, main, bottomDock=-theme.SPACE_L),
         ],
     }
 
@@ -114,8 +110,8 @@ CURRENCY_ICON = 36
 
 
 def lobby_currency_hud() -> dict:
-    """The top bar: the player's coins and diamonds side by side on one rounded strip, hanging from the top edge
-    in the middle of the screen."""
+    """The top bar: the player's coins and diamonds side by side on one rounded strip in the top-right corner, left
+    of the options button and level with it, clear of the chat panel at the left at every width."""
     half = CURRENCY_WIDTH / 2
     icon_y = (CURRENCY_HEIGHT - CURRENCY_ICON) / 2 - 2
     children = [
@@ -131,8 +127,11 @@ def lobby_currency_hud() -> dict:
             builders.heading(f"{prefix}_text", "", x + CURRENCY_ICON + theme.SPACE_M, (CURRENCY_HEIGHT - 34) / 2 - 2,
                              half - CURRENCY_ICON - 2 * theme.SPACE_M, theme.HEADING_SIZE - 6, align="left"),
         ]
-    return {"name": "lobby_currency_hud", "children": [builders.container("currency_bar", (STAGE_WIDTH - CURRENCY_WIDTH) / 2, theme.SPACE_S,
-                                            children)]}
+    inset = play_hud.EDGE + play_hud.SIDE + theme.SPACE_M
+    top = play_hud.OPTIONS_Y + (play_hud.SIDE - CURRENCY_HEIGHT) / 2
+    return {"name": "lobby_currency_hud", "children": [
+        builders.container("currency_bar", 0, top, children, forceWidth=CURRENCY_WIDTH, forceHeight=CURRENCY_HEIGHT,
+                           **play_hud.from_right(inset))]}
 
 
 def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:

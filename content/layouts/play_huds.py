@@ -9,9 +9,9 @@ CLOCK_WIDTH = 180
 PLACE_WIDTH = 260
 
 
-def _clock(name: str, x: float, y: float = TOP_TEXT_Y) -> dict:
-    """A clock on a dark pill."""
-    return builders.container(f"{name}_pill", x, y, [
+def _clock(name: str, y: float = TOP_TEXT_Y) -> dict:
+    """A clock on a dark pill, in the middle of the top edge."""
+    return hud.centred_row(f"{name}_pill", y, CLOCK_WIDTH, hud.SIDE, [
         builders.panel(f"{name}_background", 0, 0, CLOCK_WIDTH, hud.SIDE, theme.INK, "flat_background_19"),
         builders.heading(name, "", 0, (hud.SIDE - 38) / 2 - 2, CLOCK_WIDTH, theme.HEADING_SIZE),
     ])
@@ -32,12 +32,10 @@ def _document(name: str, children: list) -> dict:
 
 
 def battle_hud() -> dict:
-    centre_x = (hud.STAGE_WIDTH - PLACE_WIDTH) / 2
     return _document("battle_hud", [
         hud.crosshair_area(),
-        builders.container("left_top_content", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2, 0, [
-            _clock("remain_time_text", 0, TOP_TEXT_Y)]),
-        builders.container("center_top_content", centre_x, TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, [
+        builders.container("left_top_content", 0, 0, [_clock("remain_time_text")]),
+        hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
             _place_row("first_place", 0, theme.SUN_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
         builders.container("right_top_corner_container", 0, 0, hud.corner_buttons([
             ("lobby_button", "lobby_door_icon", "cancel"),
@@ -69,8 +67,8 @@ def home_hud() -> dict:
     """The home: beside the way out and the invitation, the owner's lock and the information, in a row that
     closes up behind the button that does not apply."""
     size = hud.SIDE
-    actions = {"type": "list", "name": "actions_list", "x": theme.SPACE_M,
-               "y": hud.STAGE_HEIGHT - size - theme.SPACE_L, "padding": theme.SPACE_S, "children": [
+    actions = {"type": "list", "name": "actions_list", "x": theme.SPACE_M, "bottomDock": -theme.SPACE_L,
+               "padding": theme.SPACE_S, "children": [
                    hud.round_button("lock_home_button", "lock_icon", 0, 0, size, "warm"),
                    hud.round_button("unlock_home_button", "unlock_icon", 0, 0, size, "confirm") | {"visible": False},
                    hud.round_button("preview_button", "info_icon", 0, 0, size, "primary"),
@@ -84,7 +82,7 @@ def home_hud() -> dict:
 
 def mining_hud() -> dict:
     return _document("mining_hud", [
-        _clock("remain_time_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2),
+        _clock("remain_time_text"),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
                              ("invite_friends_button", "invite_icon", "confirm")]),
         *hud.shared_play_controls(),
@@ -92,26 +90,22 @@ def mining_hud() -> dict:
 
 
 def mining_tutorial_hud() -> dict:
-    objective = builders.heading("objective_textfield", "", (hud.STAGE_WIDTH - 640) / 2, 130, 640,
-                                 theme.HEADING_SIZE)
+    objective = builders.heading("objective_textfield", "", 0, 130, 640, theme.HEADING_SIZE) | hud.centred()
     return _document("mining_tutorial_hud", [
-        *hud.cinematic_bars(), _clock("remain_time_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2), objective,
+        *hud.cinematic_bars(), _clock("remain_time_text"), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
     ])
 
 
 def parkour_hud() -> dict:
     best_width = 240
-    best = builders.container("personal_best_container", (hud.STAGE_WIDTH - best_width) / 2,
-                              TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, [
-                                  builders.panel("personal_best_background", 0, 0, best_width, 40, theme.SUN_DEEP,
-                                                 "flat_background_19"),
-                                  builders.image("personal_best_icon", "toast_trophy_icon", theme.SPACE_S, 4, 32, 32),
-                                  builders.heading("personal_best", "", 48, 2, best_width - 60, theme.BODY_SIZE + 4,
-                                                   align="left"),
-                              ])
+    best = hud.centred_row("personal_best_container", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, best_width, 40, [
+        builders.panel("personal_best_background", 0, 0, best_width, 40, theme.SUN_DEEP, "flat_background_19"),
+        builders.image("personal_best_icon", "toast_trophy_icon", theme.SPACE_S, 4, 32, 32),
+        builders.heading("personal_best", "", 48, 2, best_width - 60, theme.BODY_SIZE + 4, align="left"),
+    ])
     return _document("parkour_hud", [
-        _clock("timer_text", (hud.STAGE_WIDTH - CLOCK_WIDTH) / 2), best,
+        _clock("timer_text"), best,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
                              ("invite_friends_button", "invite_icon", "confirm"),
                              ("best_times_button", "toast_trophy_icon", "warm"),
@@ -123,12 +117,10 @@ def parkour_hud() -> dict:
 def editor_hud(name: str) -> dict:
     """The editors: their own options button and the row of change buttons, hidden until a tool shows it."""
     size = hud.SIDE
-    change = builders.container("change_voxel_ui", (hud.STAGE_WIDTH - 2 * size - theme.SPACE_S) / 2,
-                                hud.STAGE_HEIGHT - size - theme.SPACE_L, [
-                                    hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
-                                    hud.round_button("change_cancel_button", "close_icon", size + theme.SPACE_S, 0,
-                                                     size, "cancel"),
-                                ], visible=False)
+    change = hud.centred_row("change_voxel_ui", 0, 2 * size + theme.SPACE_S, size, [
+        hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
+        hud.round_button("change_cancel_button", "close_icon", size + theme.SPACE_S, 0, size, "cancel"),
+    ], visible=False, bottomDock=-theme.SPACE_L)
     return _document(name, [change, *hud.shared_play_controls("editor_options_button", robot_controls=False)])
 
 

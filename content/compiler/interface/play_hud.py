@@ -1,6 +1,10 @@
 """What every play scene's HUD takes by name (the chat, the robot-change arrows, the edit-robot and clear-effects
 buttons, the options button and the centre banner), and the pieces that the scenes' own HUDs add: the buttons of
-the top-right corner, the cut-scene bars and the crosshair area."""
+the top-right corner, the cut-scene bars and the crosshair area.
+
+Lengths are those of the 1024 x 768 reference screen, scaled by the height on a wider one; so whatever belongs to
+the right edge or the middle hangs from the stage's own edges by a dock, and only what sits at the left or the top
+is placed by plain coordinates."""
 from compiler.interface import builders, theme
 
 STAGE_WIDTH = 1024
@@ -9,7 +13,7 @@ CHAT_X = 12
 CHAT_Y = 12
 BADGE = 28
 SIDE = theme.BUTTON_HEIGHT
-RIGHT = STAGE_WIDTH - theme.SPACE_M
+EDGE = theme.SPACE_M
 OPTIONS_Y = 24
 BANNER_WIDTH = 700
 CINEMATIC_BAR_HEIGHT = 90
@@ -17,7 +21,38 @@ CROSSHAIR_SIZE = 64
 
 
 def round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
-    return builders.icon_button(name, icon, x, y, size, role)
+    """A square icon button; its size is forced, so that a dock measures its face and not the glow around it."""
+    return builders.icon_button(name, icon, x, y, size, role) | {"forceWidth": size, "forceHeight": size}
+
+
+def from_right(inset: float) -> dict:
+    """The keys that put a node's right edge `inset` reference pixels inside the stage's right edge."""
+    return {"rightDock": -inset}
+
+
+def centred() -> dict:
+    """The keys that centre a node on the stage's width."""
+    return {"horizontalCenterDock": 0}
+
+
+def centred_row(name: str, y: float, width: float, height: float, children: list, **keys) -> dict:
+    """A container of a fixed size centred on the stage's width; its children are placed inside it. The size is
+    forced, so that a shadow or a badge that reaches past the children does not move the centre."""
+    return builders.container(name, 0, y, children, forceWidth=width, forceHeight=height, **centred(), **keys)
+
+
+def right_button(name: str, icon: str, inset: float, y: float, size: float, role: str) -> dict:
+    """A round button whose right edge lies `inset` inside the stage's right edge."""
+    return round_button(name, icon, 0, y, size, role) | from_right(inset)
+
+
+def right_button_with_badge(name: str, icon: str, badge_name: str, inset: float, y: float, size: float,
+                            role: str) -> dict:
+    """A round button at the right edge with its badge on its top-right corner; the two travel together."""
+    return builders.container(f"{name}_group", 0, y, [
+        round_button(name, icon, 0, 0, size, role),
+        badge(badge_name, size - BADGE / 2, -BADGE / 2),
+    ], forceWidth=size, forceHeight=size, **from_right(inset))
 
 
 def badge(name: str, x: float, y: float) -> dict:
@@ -26,7 +61,7 @@ def badge(name: str, x: float, y: float) -> dict:
 
 def banner() -> dict:
     """The centre banner: a title line over a message line."""
-    return builders.container("messages_container", (STAGE_WIDTH - BANNER_WIDTH) / 2, 220, [
+    return centred_row("messages_container", 220, BANNER_WIDTH, 64 + theme.HEADING_SIZE + 12, [
         builders.heading("super_message_text", "", 0, 0, BANNER_WIDTH, theme.TITLE_SIZE + 12),
         builders.heading("message_text", "", 0, 64, BANNER_WIDTH, theme.HEADING_SIZE),
     ])
@@ -41,44 +76,41 @@ def shared_play_controls(options_button: str = "options_button", robot_controls:
     ]
     if robot_controls:
         nodes += [
-            builders.container("robot_change_container", 0, STAGE_HEIGHT / 2 - SIDE / 2, [
-                round_button("prev_robot_button", "arrow_left_icon", theme.SPACE_M, 0, SIDE, "primary"),
-                round_button("next_robot_button", "arrow_right_icon", STAGE_WIDTH - theme.SPACE_M - SIDE, 0, SIDE,
-                             "primary"),
-            ]),
-            round_button("edit_robot_button", "robot_icon", RIGHT - SIDE, 96 + SIDE + theme.SPACE_S, SIDE, "warm"),
-            badge("edit_robot_notification_icon", RIGHT - BADGE / 2, 96 + SIDE + theme.SPACE_S - BADGE / 2),
-            round_button("remove_user_effects_button", "sparkle_off_icon", RIGHT - SIDE,
-                         96 + 2 * (SIDE + theme.SPACE_S), SIDE, "warm"),
+            builders.container("robot_change_container", 0, 0, [
+                round_button("prev_robot_button", "arrow_left_icon", EDGE, 0, SIDE, "primary"),
+                right_button("next_robot_button", "arrow_right_icon", EDGE, 0, SIDE, "primary"),
+            ], forceHeight=SIDE, verticalCenterDock=0),
+            right_button_with_badge("edit_robot_button", "robot_icon", "edit_robot_notification_icon", EDGE,
+                                    96 + SIDE + theme.SPACE_S, SIDE, "warm"),
+            right_button("remove_user_effects_button", "sparkle_off_icon", EDGE, 96 + 2 * (SIDE + theme.SPACE_S),
+                         SIDE, "warm"),
         ]
-    nodes += [round_button(options_button, "options_icon", RIGHT - SIDE, OPTIONS_Y, SIDE, "primary"), banner()]
+    nodes += [right_button(options_button, "options_icon", EDGE, OPTIONS_Y, SIDE, "primary"), banner()]
     return nodes
 
 
 def corner_buttons(buttons: list) -> list:
     """Buttons in a row to the left of the options button, from right to left: (name, icon, role) each."""
     nodes = []
-    x = RIGHT - SIDE
+    inset = EDGE
     for name, icon, role in buttons:
-        x -= SIDE + theme.SPACE_S
-        nodes.append(round_button(name, icon, x, OPTIONS_Y, SIDE, role))
+        inset += SIDE + theme.SPACE_S
+        nodes.append(right_button(name, icon, inset, OPTIONS_Y, SIDE, role))
     return nodes
 
 
 def cinematic_bars() -> list:
     """The cut-scene's black bars, transparent and hidden until a scene shows them."""
     return [
-        {"type": "quad", "name": "black_bar_top", "width": STAGE_WIDTH, "height": CINEMATIC_BAR_HEIGHT,
+        {"type": "quad", "name": "black_bar_top", "percentWidth": 1, "height": CINEMATIC_BAR_HEIGHT,
          "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
-        {"type": "quad", "name": "black_bar_bottom", "y": STAGE_HEIGHT - CINEMATIC_BAR_HEIGHT, "width": STAGE_WIDTH,
+        {"type": "quad", "name": "black_bar_bottom", "bottomDock": 0, "percentWidth": 1,
          "height": CINEMATIC_BAR_HEIGHT, "color": "0x000000", "alpha": 0, "visible": False, "touchable": False},
     ]
 
 
 def crosshair_area() -> dict:
     """The centre of the screen, where the weapons put their crosshairs; it starts with a plain one."""
-    return builders.container("crosshair_container", (STAGE_WIDTH - CROSSHAIR_SIZE) / 2,
-                              (STAGE_HEIGHT - CROSSHAIR_SIZE) / 2, [
-                                  builders.image("crosshair_image", "crosshair_icon", 0, 0, CROSSHAIR_SIZE,
-                                                 CROSSHAIR_SIZE) | {"touchable": False},
-                              ], touchable=False)
+    return builders.container("crosshair_container", 0, 0, [
+        builders.image("crosshair_image", "crosshair_icon", 0, 0, CROSSHAIR_SIZE, CROSSHAIR_SIZE) | {"touchable": False},
+    ], touchable=False, forceWidth=CROSSHAIR_SIZE, forceHeight=CROSSHAIR_SIZE, verticalCenterDock=0, **centred())

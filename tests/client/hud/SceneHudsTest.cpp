@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/app/DeltaTime.h"
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
@@ -18,6 +19,8 @@
 #include "client/game/scenes/game/ui/CentreMessages.h"
 #include "client/game/scenes/home/ui/HomeSceneHUD.h"
 #include "client/game/scenes/horde/ui/HordeHUD.h"
+#include "client/game/scenes/lobby/ui/LobbyCurrencyHud.h"
+#include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/game/scenes/mining/ui/MiningTutorialSceneHUD.h"
 #include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
@@ -267,6 +270,117 @@ TEST_P(SceneHudsTest, TheRoundsMomentsComeOnTheBannerInTheirWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SceneHudsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
+
+/// Where the HUDs put their parts on stages of both shapes: the layouts are drawn for 1024 x 768 and scaled by the
+/// height on a wider stage, so what belongs to an edge or the middle must follow the stage's own edges.
+class HudAnchorsTest : public SceneHudsTest {
+protected:
+    /// One pixel for the rounding of each of two edges.
+    static constexpr double SLACK = 2;
+    /// The reference pixels between the stage's edge and the buttons along it.
+    static constexpr double EDGE = 16;
+    static constexpr double BADGE = 28;
+
+    void SetUp() override {
+        SceneHudsTest::SetUp();
+        preload({LobbyHUD::LAYOUT});
+        preload(std::set<std::string>(LobbyHUD::DEPENDENCIES().begin(), LobbyHUD::DEPENDENCIES().end()));
+        const auto& screen = ApplicationStateHandler::screen;
+        width = screen->stageWidth;
+        height = screen->stageHeight;
+        scale = screen->scale.min;
+    }
+    /// The box that a part takes on the stage: its forced size where it has one (a button's face, without the glow
+    /// that its bounds hold), else its bounds.
+    static Rectangle bounds(const Ref<PlovetteJSONSprite>& layout, const char* name) {
+        const Ref<DisplayObject> object = layout->GetComponentByName<DisplayObject>(name);
+        EXPECT_TRUE(object) << name;
+        if (!object) {
+            return {};
+        }
+        Rectangle box = object->getBounds(nullptr);
+        if (object->forceWidth() >= 0 && object->forceHeight() >= 0) {
+            const Point corner = object->localToGlobal(Point{0, 0});
+            box.setTo(corner.x, corner.y, object->forceWidth(), object->forceHeight());
+        }
+        return box;
+    }
+    static bool overlap(const Rectangle& one, const Rectangle& other) {
+        return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+    }
+    void expectCentredAcross(const Rectangle& box, const char* what) const {
+        EXPECT_NEAR(box.x + box.width / 2, width / 2, SLACK) << what;
+    }
+    void expectAtRightEdge(const Rectangle& box, const char* what) const {
+        EXPECT_NEAR(box.right(), width - EDGE * scale, SLACK) << what;
+    }
+
+    double width = 0;
+    double height = 0;
+    double scale = 1;
+};
+
+TEST_P(HudAnchorsTest, EveryPlayHudKeepsItsEdgesAndMiddleOnTheStagesOwn) {
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = show(kind.create());
+        expectAtRightEdge(bounds(hud, kind.optionsButton), "options");
+        expectCentredAcross(bounds(hud, "messages_container"), "banner");
+        if (hud->GetComponentByName<DisplayObject>("next_robot_button")) {
+            const Rectangle next = bounds(hud, "next_robot_button");
+            expectAtRightEdge(next, "next robot");
+            EXPECT_NEAR(bounds(hud, "prev_robot_button").x, EDGE * scale, SLACK);
+            EXPECT_NEAR(next.y + next.height / 2, height / 2, SLACK) << "the arrows sit half-way down";
+            expectAtRightEdge(bounds(hud, "edit_robot_button"), "edit robot");
+            const Rectangle badge = bounds(hud, "edit_robot_notification_icon");
+            EXPECT_LE(badge.x + BADGE * scale, width) << "the badge stays on the stage";
+        }
+    }
+    // The battle's clock, crosshair and corner row.
+    const Ref<GameSceneHUD> battle = show(Ref<GameSceneHUD>(New<BattleHUD>(nullptr)));
+    expectCentredAcross(bounds(battle, "remain_time_text_pill"), "clock");
+    expectCentredAcross(bounds(battle, "center_top_content"), "places");
+    const Rectangle crosshair = bounds(battle, "crosshair_image");
+    expectCentredAcross(crosshair, "crosshair");
+    EXPECT_NEAR(crosshair.y + crosshair.height / 2, height / 2, SLACK) << "crosshair";
+    Rectangle previous = bounds(battle, "options_button");
+    for (const char* name : {"lobby_button", "ranking_button", "battle_invite_friends_button"}) {
+        const Rectangle button = bounds(battle, name);
+        EXPECT_LT(button.right(), previous.x) << name << " stands left of the one before it";
+        EXPECT_NEAR(button.y, previous.y, SLACK) << name;
+        previous = button;
+    }
+}
+
+TEST_P(HudAnchorsTest, TheLobbysButtonsSitInTheMiddleAndItsBalancesClearOfTheChat) {
+    const Ref<LobbyHUD> lobby = show(New<LobbyHUD>(nullptr));
+    ASSERT_TRUE(lobby->currencyHud());
+    step(2);
+    const Rectangle explore = bounds(lobby, "explore_button");
+    const Rectangle menu = bounds(lobby, "menu_button");
+    EXPECT_NEAR((explore.x + menu.right()) / 2, width / 2, SLACK) << "the main row is centred";
+    EXPECT_NEAR(menu.bottom(), height - 24 * scale, SLACK) << "and stands on the bottom edge";
+    expectCentredAcross(bounds(lobby, "nexus_title"), "title");
+    const Rectangle bar = bounds(lobby, "black_bar_bottom");
+    EXPECT_NEAR(bar.width, width, SLACK) << "the cut-scene bars span the stage";
+    EXPECT_NEAR(bar.bottom(), height, SLACK);
+
+    const Rectangle balances = bounds(lobby->currencyHud(), "currency_background");
+    const Rectangle options = bounds(lobby, "options_button");
+    EXPECT_LE(balances.right(), options.x - 8 * scale) << "beside the options button, not on it";
+    EXPECT_GE(balances.x, 0);
+    EXPECT_NEAR(balances.y + balances.height / 2, options.y + options.height / 2, SLACK) << "level with it";
+    const Ref<ChatLogDisplayer>& chat = lobby->pChatLogDisplayer;
+    ASSERT_TRUE(chat);
+    for (const char* part : {"chat_backing", "chat_input_container", "cancel_chat_button", "chat_button"}) {
+        EXPECT_FALSE(overlap(balances, bounds(chat, part))) << "the balances cover the chat's " << part;
+    }
+    step(10);
+    save("hud_lobby_anchors");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudAnchorsTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
+                         PackScreenName);
 
 }  // namespace
 }  // namespace tl::test
