@@ -103,8 +103,13 @@ Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::strin
         error = std::string("the window cannot open: ") + SDL_GetError();
         return nullptr;
     }
-    // Text events flow only while an entry field asks for them.
-    SDL_StopTextInput();
+    // With a keyboard of its own the window takes text all the time, so that what the player types in the moment
+    // before a field takes the focus is not lost; an on-screen keyboard shows only while a field asks for it.
+    if (SDL_HasScreenKeyboardSupport() == SDL_TRUE) {
+        SDL_StopTextInput();
+    } else {
+        SDL_StartTextInput();
+    }
     auto stage = New<Stage>(options.stageWidth, options.stageHeight);
     auto stageWindow = New<StageWindow>(window, stage);
     stage->setHost(stageWindow);
@@ -377,7 +382,9 @@ void StageWindow::startTextInput(const GpuRect& area) {
 }
 
 void StageWindow::stopTextInput() {
-    SDL_StopTextInput();
+    if (SDL_HasScreenKeyboardSupport() == SDL_TRUE) {
+        SDL_StopTextInput();
+    }
 }
 
 bool StageWindow::isTextInputActive() const {

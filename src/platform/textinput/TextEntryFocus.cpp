@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/stage/KeyCode.h"
 #include "platform/stage/Stage.h"
 #include "platform/textinput/TextEntry.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 // The caret's blink: half a second on, half a second off, counted in frames of the stage's rate.
 constexpr double CARET_BLINK_MS = 500;
+// A field reached by a press or opened by Enter takes the focus when the game gets to it, within a frame or two;
+// what the player types from the press on waits this many frames for it.
+constexpr int32_t TYPING_AHEAD_FRAMES = 4;
 
 constexpr std::string_view FOCUS_EVENTS[] = {
     StageEventType::KEY_DOWN,     StageEventType::KEY_UP,      StageEventType::TEXT_INPUT,
@@ -30,6 +34,11 @@ public:
     std::vector<Weak<TextEntry>> entries;
     bool selecting = false;
     double blinkMs = 0;
+    // The keys and text typed since a press or an Enter while no field had the focus, for the field that the press
+    // or the key is about to give it to; none once `typingAheadFrames` have gone by without a field taking it.
+    std::vector<StageEvent> typedAhead;
+    bool typingAhead = false;
+    int32_t typingAheadFrames = 0;
 
     static const Ref<TextEntryFocusState>& Get() {
         static const Ref<TextEntryFocusState> state = New<TextEntryFocusState>();
@@ -48,12 +57,19 @@ public:
         }
         if (type == StageEventType::ENTER_FRAME) {
             blink();
+            ageTypingAhead();
             return;
         }
         Ref<TextEntry> entry = focused;
         if (!entry) {
+            keepTypingAhead(event);
             return;
         }
+        deliver(entry, event);
+    }
+
+    void deliver(const Ref<TextEntry>& entry, const StageEvent& event) {
+        const std::string_view type = event.type;
         if (type == StageEventType::KEY_DOWN) {
             blinkMs = 0;
             entry->handleKeyDown(event);
@@ -71,7 +87,52 @@ public:
         }
     }
 
+    /// A key that may open a field (Enter opens the chat) starts the typing ahead, and what follows it is kept;
+    /// without a field the keys are only the game's.
+    void keepTypingAhead(const StageEvent& event) {
+        const std::string_view type = event.type;
+        if (type == StageEventType::KEY_DOWN && (event.keyCode == KeyCode::ENTER || event.keyCode == KeyCode::TAB)) {
+            startTypingAhead();
+            return;
+        }
+        if (typingAhead && (type == StageEventType::KEY_DOWN || type == StageEventType::KEY_UP ||
+                            type == StageEventType::TEXT_INPUT || type == StageEventType::TEXT_EDITING)) {
+            typedAhead.push_back(event);
+        }
+    }
+
+    void startTypingAhead() {
+        typedAhead.clear();
+        typingAhead = true;
+        typingAheadFrames = 0;
+    }
+
+    void stopTypingAhead() {
+        typedAhead.clear();
+        typingAhead = false;
+    }
+
+    void ageTypingAhead() {
+        if (typingAhead && ++typingAheadFrames > TYPING_AHEAD_FRAMES) {
+            stopTypingAhead();
+        }
+    }
+
+    /// The field that just took the focus gets what was typed for it, in order, while it keeps the focus.
+    void handTypingAhead(const Ref<TextEntry>& entry) {
+        std::vector<StageEvent> events = std::move(typedAhead);
+        stopTypingAhead();
+        for (const StageEvent& event : events) {
+            if (focused != entry) {
+                return;
+            }
+            deliver(entry, event);
+        }
+    }
+
     void pressed(const StageEvent& event) {
+        // A press on a field that shows only its 2D copy gives it the focus once its tap has been recognised.
+        startTypingAhead();
         Ref<TextEntry> target = entryAt(event.stageX, event.stageY);
         if (!target) {
             if (Ref<TextEntry> entry = focused) {
@@ -151,6 +212,7 @@ void TextEntryFocus::Detach() {
     state->stage = nullptr;
     state->host = nullptr;
     state->selecting = false;
+    state->stopTypingAhead();
 }
 
 Ref<TextEntry> TextEntryFocus::Focused() {
@@ -173,6 +235,7 @@ void TextEntryFocus::Give(const Ref<TextEntry>& entry) {
     state->blinkMs = 0;
     state->startInput(*entry);
     entry->focusChanged(true);
+    state->handTypingAhead(entry);
 }
 
 void TextEntryFocus::Release(const TextEntry& entry) {

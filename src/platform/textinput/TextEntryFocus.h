@@ -8,8 +8,9 @@ namespace tl {
 class Stage;
 class TextEntry;
 
-/// What the focus owner asks of the window: text events from the system's keyboard and input method flow only
-/// while a field holds the focus, and the input method shows its candidates near that field.
+/// What the focus owner asks of the window: the input method shows its candidates near the field that holds the
+/// focus. Where typing needs an on-screen keyboard, text flows only while a field holds the focus; elsewhere it
+/// flows all the time, so that keys typed just before a field takes the focus can still reach it.
 class ITextInputHost : public virtual Object {
 public:
     virtual void startTextInput(const GpuRect& area) = 0;
@@ -20,6 +21,11 @@ public:
 /// its keys, typed and composed text, and the pointer; a press on another shown field moves the focus there, a
 /// press anywhere else takes it away. It never stops an event: every other listener of the stage (the 3D engine's
 /// key state among them) still sees Enter and every other key.
+///
+/// A field often takes the focus a frame or two after what asked for it: the tap on a field that shows only its
+/// 2D copy, the Enter that opens the chat. What the player types from that press or that Enter on, while no field
+/// holds the focus, is kept for a few frames and handed to the field that takes the focus then, so that a player
+/// who types at once loses nothing. Keys typed without such a start are the game's alone.
 class TextEntryFocus final {
 public:
     /// Starts listening to the stage; a stage attached before is let go. The host may be null (in tests).

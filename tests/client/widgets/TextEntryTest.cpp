@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/image/Bitmap.h"
 #include "platform/stage/Clipboard.h"
 #include "platform/stage/KeyCode.h"
+#include "platform/stage/StageEvent.h"
 #include "platform/stage/StageWindow.h"
 #include "platform/textinput/TextEntry.h"
 #include "platform/textinput/TextEntryFocus.h"
@@ -92,6 +94,25 @@ protected:
         event.edit.start = cursor;
         SDL_PushEvent(&event);
         deliver();
+    }
+
+    void click(int32_t x, int32_t y) {
+        for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+            SDL_PushEvent(&event);
+        }
+        deliver();
+    }
+    /// The start of a frame of the main loop.
+    void frame() {
+        StageEvent event;
+        event.type = StageEventType::ENTER_FRAME;
+        window->stage()->dispatchEvent(event);
     }
 
     static bool SamePixels(const Bitmap& a, const Bitmap& b) {
@@ -249,7 +270,8 @@ TEST_F(TextEntryTest, OneFieldHoldsTheFocusAndTextFlowsOnlyToIt) {
             TextEntryEventType::FOCUS_OUT,
             TextEntryListener([&heard, label](const TextEntryEvent&) { heard.push_back(label + " out"); }));
     }
-    EXPECT_FALSE(window->isTextInputActive());
+    // The window takes text all the time (it has a keyboard of its own); no field holds it, so it is lost.
+    EXPECT_TRUE(window->isTextInputActive());
     type("lost");
 
     // A hidden field takes the focus too; the one that had it hears that first.
@@ -265,7 +287,6 @@ TEST_F(TextEntryTest, OneFieldHoldsTheFocusAndTextFlowsOnlyToIt) {
     // Hiding the focused field gives the focus up, and so does disposing of it.
     second->setVisible(false);
     EXPECT_EQ(TextEntryFocus::Focused(), nullptr);
-    EXPECT_FALSE(window->isTextInputActive());
     first->setVisible(true);
     first->assignFocus();
     first->Dispose();
@@ -278,18 +299,6 @@ TEST_F(TextEntryTest, OneFieldHoldsTheFocusAndTextFlowsOnlyToIt) {
 TEST_F(TextEntryTest, ClicksMoveTheFocusAndEnterStillReachesTheEngine) {
     Ref<TextEntry> entry = makeEntry();
     entry->setText("abc");
-    auto click = [this](int32_t x, int32_t y) {
-        for (const uint32_t type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-            SDL_PushEvent(&event);
-        }
-        deliver();
-    };
     click(20, 25);
     EXPECT_TRUE(entry->hasFocus());
     // The press put the caret at the start, before the "a".
@@ -317,6 +326,45 @@ TEST_F(TextEntryTest, ClicksMoveTheFocusAndEnterStillReachesTheEngine) {
 
     click(300, 200);
     EXPECT_FALSE(entry->hasFocus());
+}
+
+TEST_F(TextEntryTest, WhatIsTypedFromAPressOrAnEnterOnReachesTheFieldThatTakesTheFocusAFrameLater) {
+    // The field shows only its 2D copy until it has the focus, as the game's fields do: a press finds no field,
+    // and the field takes the focus once the game has recognised the tap, or opened the chat on Enter.
+    struct Start {
+        const char* what;
+        std::function<void()> start;
+        int32_t framesBeforeFocus;
+        const char* reached;
+    };
+    const std::vector<Start> starts = {
+        {"a press on the field", [this] { click(20, 25); }, 1, "Dora"},
+        {"Enter", [this] { press(SDLK_RETURN, SDL_SCANCODE_RETURN); }, 2, "Dora"},
+        {"a press, and the field much later", [this] { click(20, 25); }, 5, ""},
+        {"no start at all: driving keys", [] {}, 0, ""},
+    };
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.what);
+        Ref<TextEntry> entry = makeEntry();
+        entry->setVisible(false);
+        start.start();
+        type("D");
+        type("ox");
+        press(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+        type("ra");
+        for (int32_t index = 0; index < start.framesBeforeFocus; ++index) {
+            frame();
+        }
+        entry->assignFocus();
+        EXPECT_EQ(entry->text(), start.reached);
+        // Once handed over, what was typed ahead is gone: the next field gets nothing of it.
+        entry->removeFocus();
+        Ref<TextEntry> next = makeEntry();
+        next->setVisible(false);
+        next->assignFocus();
+        EXPECT_EQ(next->text(), "");
+        next->removeFocus();
+    }
 }
 
 }  // namespace
