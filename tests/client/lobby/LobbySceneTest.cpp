@@ -89,6 +89,51 @@ TEST_F(LobbySceneTest, AFirstVisitStartsOnTheDefaultSpawnPointFacingTheGuide) {
     world.save("lobby_first_visit");
 }
 
+TEST_F(LobbySceneTest, OfTwoFirstVisitorsOnOneSpawnPointTheOneWhoCameLaterStepsAside) {
+    UserSessionHelper::pSession->pFirstTimeInLobby = true;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    const Ref<RobotAvatar> own = scene->pMainUserRobot;
+    const Vec3 spot = own->position();
+    constexpr int32_t OWN_ROOM_ID = 7;
+    own->pGameModeData->SmartfoxUserId = OWN_ROOM_ID;
+    // Someone who came into the room later shows up on the same spot: it is theirs to leave.
+    const Ref<RobotAvatar> later = scene->pRemoteRobotController->Add(test::Participant(OWN_ROOM_ID + 1, 9001));
+    ASSERT_TRUE(later);
+    scene->Spawn(later, spot.x, spot.y, spot.z, 0);
+    world.frames(5);
+    EXPECT_DOUBLE_EQ(own->position().x, spot.x);
+    EXPECT_DOUBLE_EQ(own->position().z, spot.z);
+
+    // Someone who was in the room first stands there too: the own robot takes the nearest free whole cell beside
+    // the spawn point, keeping its heading.
+    const Ref<RobotAvatar> earlier = scene->pRemoteRobotController->Add(test::Participant(OWN_ROOM_ID - 5, 9002));
+    ASSERT_TRUE(earlier);
+    scene->Spawn(earlier, spot.x, spot.y, spot.z, 0);
+    Vec3 facing;
+    own->getDir(facing, false);
+    world.frames(2);
+    const Vec3 moved = own->position();
+    const double apart = std::hypot(moved.x - spot.x, moved.z - spot.z);
+    EXPECT_GE(apart, LobbyScene::SPAWN_SEPARATION_CELLS * GRID);
+    EXPECT_LE(apart, 2 * GRID) << "the nearest free cell";
+    EXPECT_EQ(std::fmod(moved.x - spot.x, GRID), 0);
+    EXPECT_EQ(std::fmod(moved.z - spot.z, GRID), 0);
+    Vec3 after;
+    own->getDir(after, false);
+    EXPECT_NEAR(after.z, facing.z, 0.01);
+    world.frames(30);
+    world.save("lobby_spawn_stepped_aside");
+
+    // Falling out of the world brings the robot back to the spawn point, clear of both who stand on it.
+    scene->SetSpawnPosition(true);
+    const Vec3 back = own->position();
+    for (const Ref<RobotAvatar>& other : {earlier, later}) {
+        const Vec3 there = other->position();
+        EXPECT_GE(std::hypot(back.x - there.x, back.z - there.z), LobbyScene::SPAWN_SEPARATION_CELLS * GRID);
+    }
+}
+
 TEST_F(LobbySceneTest, ALaterVisitStartsBesideOneOfThePlazasDirectionalSpawnPoints) {
     Ref<LobbyScene> scene = world.enterLobby();
     ASSERT_TRUE(scene);

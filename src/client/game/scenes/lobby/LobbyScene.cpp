@@ -1,6 +1,7 @@
 #include "client/game/scenes/lobby/LobbyScene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -403,6 +404,7 @@ void LobbyScene::SetSpawnPosition(bool resettingPosition) {
     double y = 0;
     double z = 0;
     cellBase(spawn, x, y, z);
+    const Vec3 base(x, y, z);
     double heading = itemHeading(spawn);
     if (anchor) {
         x += RandomCustom::NumberBetween(-2 * grid, 2 * grid);
@@ -424,14 +426,101 @@ void LobbyScene::SetSpawnPosition(bool resettingPosition) {
         x += RandomCustom::NumberBetween(-2 * grid, 2 * grid);
         z += RandomCustom::NumberBetween(-grid, 2 * grid);
     }
+    // Two players placed alike (two first visits, or offsets that meet) would stand in each other.
+    if (const std::optional<Vec3> free = freeSpotNear(base.x, base.z, x, z, otherRobotPositions(false))) {
+        x = free->x;
+        z = free->z;
+    }
     Spawn(pMainUserRobot, x, y, z, heading);
     pMainUserRobot->pPosition.init(x, y, z);
+    mSpawnWatch = SpawnWatch{base, Vec3(x, y, z), heading, SPAWN_WATCH_MS};
     if (resettingPosition) {
         const Vec3 at = pMainUserRobot->position();
         Sound3DHandler::GetInstance()->Play(SoundConfig::SPAWN_EFFECT_IN(), false, at.x, at.y, at.z,
                                             Sound3DHandler::DEFAULT_OBJECT_RADIUS);
         ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, SPAWN_PARTICLE, true);
     }
+}
+
+std::vector<Vec3> LobbyScene::otherRobotPositions(bool earlierOnly) const {
+    std::vector<Vec3> positions;
+    if (!pRemoteRobotController) {
+        return positions;
+    }
+    const int32_t own = pMainUserRobot && pMainUserRobot->pGameModeData ? pMainUserRobot->pGameModeData->SmartfoxUserId
+                                                                        : UNKNOWN_SERVER_USER;
+    if (earlierOnly && own < 0) {
+        return positions;
+    }
+    for (const auto& [serverId, robot] : pRemoteRobotController->pAvatarMap) {
+        if (!robot || robot == pMainUserRobot || (earlierOnly && (serverId < 0 || serverId >= own))) {
+            continue;
+        }
+        positions.push_back(robot->position());
+    }
+    return positions;
+}
+
+bool LobbyScene::spotIsFree(double x, double z, const std::vector<Vec3>& others) const {
+    const double separation = SPAWN_SEPARATION_CELLS * pArena->pChunkManager->pVoxelsConfig->pGridSize;
+    return std::none_of(others.begin(), others.end(), [&](const Vec3& other) {
+        const double dx = other.x - x;
+        const double dz = other.z - z;
+        return dx * dx + dz * dz < separation * separation;
+    });
+}
+
+std::optional<Vec3> LobbyScene::freeSpotNear(double baseX, double baseZ, double x, double z,
+                                             const std::vector<Vec3>& others) const {
+    if (spotIsFree(x, z, others)) {
+        return Vec3(x, 0, z);
+    }
+    const double grid = pArena->pChunkManager->pVoxelsConfig->pGridSize;
+    std::optional<Vec3> best;
+    double bestDistance = 0;
+    for (int32_t cellX = -SPAWN_REACH_CELLS; cellX <= SPAWN_REACH_CELLS; ++cellX) {
+        for (int32_t cellZ = -SPAWN_REACH_CELLS; cellZ <= SPAWN_REACH_CELLS; ++cellZ) {
+            const double spotX = baseX + cellX * grid;
+            const double spotZ = baseZ + cellZ * grid;
+            const double distance = (spotX - x) * (spotX - x) + (spotZ - z) * (spotZ - z);
+            if (spotIsFree(spotX, spotZ, others) && (!best || distance < bestDistance)) {
+                best = Vec3(spotX, 0, spotZ);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+void LobbyScene::keepSpawnSpotFree(double deltaTime) {
+    if (!mSpawnWatch || !pMainUserRobot || !pArena || !pArena->pChunkManager) {
+        return;
+    }
+    // The time counts from the moment the room has given the own robot its number.
+    const bool inRoom = pMainUserRobot->pGameModeData && pMainUserRobot->pGameModeData->SmartfoxUserId >= 0;
+    if (inRoom) {
+        mSpawnWatch->leftMs -= deltaTime;
+    }
+    const Vec3 at = pMainUserRobot->position();
+    const double grid = pArena->pChunkManager->pVoxelsConfig->pGridSize;
+    const double driven = std::hypot(at.x - mSpawnWatch->spot.x, at.z - mSpawnWatch->spot.z);
+    if (mSpawnWatch->leftMs <= 0 || driven > grid / 2) {
+        mSpawnWatch.reset();
+        return;
+    }
+    // Of two robots on one spot, the one that came into the room later steps aside.
+    if (spotIsFree(at.x, at.z, otherRobotPositions(true))) {
+        return;
+    }
+    const SpawnWatch watch = *mSpawnWatch;
+    mSpawnWatch.reset();
+    const std::optional<Vec3> free = freeSpotNear(watch.base.x, watch.base.z, at.x, at.z, otherRobotPositions(false));
+    if (!free) {
+        return;
+    }
+    Spawn(pMainUserRobot, free->x, watch.spot.y, free->z, watch.heading);
+    pMainUserRobot->pPosition.init(free->x, watch.spot.y, free->z);
+    LogInfo("lobby: the spawn spot was taken; the robot stepped aside");
 }
 
 // The lobby's game room.
@@ -737,6 +826,7 @@ void LobbyScene::OnUpdate(double time, double deltaTime) {
     if (pHud) {
         pHud->Update(time, deltaTime);
     }
+    keepSpawnSpotFree(deltaTime);
     if (Ref<LobbyIntroFlow> intro = mIntroFlow) {
         intro->Update(time, deltaTime);
     }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "base/math/Vec3.h"
 #include "client/game/scenes/game/GameScene.h"
 
 namespace tl {
@@ -38,6 +41,13 @@ public:
     /// Random spawns face this point of the world.
     static constexpr double RANDOM_SPAWN_FACING_X = 750;
     static constexpr double RANDOM_SPAWN_FACING_Z = 750;
+    /// Robots whose centres are nearer than this many grid cells stand in each other.
+    static constexpr double SPAWN_SEPARATION_CELLS = 1.5;
+    /// A free spot is looked for in the placement's own area: whole cells up to this far from the spawn item's.
+    static constexpr int32_t SPAWN_REACH_CELLS = 2;
+    /// For this long after the placement (frame time, ms), a robot that was in the room first and turns out to
+    /// stand on the own robot's spot makes the own robot step aside, as long as the player has not driven off.
+    static constexpr double SPAWN_WATCH_MS = 10000;
 
     explicit LobbyScene(Value params);
     void OnConstructed() override;
@@ -115,12 +125,31 @@ private:
     Ref<VoxelMeshObject> findItemByTriggerId(const std::string& triggerId) const;
     double itemHeading(const Ref<VoxelMeshObject>& item) const;
 
+    /// Where the other robots of the room stand; with `earlierOnly`, only those that came into the room before the
+    /// own robot (the room numbers its players in the order they come).
+    std::vector<Vec3> otherRobotPositions(bool earlierOnly) const;
+    bool spotIsFree(double x, double z, const std::vector<Vec3>& others) const;
+    /// The spot (x, z) when no other robot stands on it; else the free spot nearest to it among the whole cells
+    /// around the spawn cell's centre (baseX, baseZ); none when every one is taken.
+    std::optional<Vec3> freeSpotNear(double baseX, double baseZ, double x, double z,
+                                     const std::vector<Vec3>& others) const;
+    /// An arriving robot that finds its spot taken steps aside to a free one (see `SPAWN_WATCH_MS`).
+    void keepSpawnSpotFree(double deltaTime);
+
+    struct SpawnWatch {
+        Vec3 base;
+        Vec3 spot;
+        double heading = 0;
+        double leftMs = 0;
+    };
+
     Callback<void()> mReconnectSuccess;
     Callback<void()> mReconnectFail;
     Ref<GameJoinerFlow> mJoinerFlow;
     Ref<LobbyIntroFlow> mIntroFlow;
     Ref<PopupQueueHandler> mPopupQueue;
     Ref<BaseSeasonCatalogItemValueObject> mSeasonWhenJoined;
+    std::optional<SpawnWatch> mSpawnWatch;
 };
 
 }  // namespace tl
