@@ -45,7 +45,7 @@ def _title_band() -> list:
     return [
         # As wide as the stage, whatever its shape.
         {"type": "quad", "name": "top_title_background", "color": theme.hex_colour(theme.SKY_DEEP),
-         "height": BAND_HEIGHT, "alpha": 0.5, "stageWidthDiff": 0},
+         "height": BAND_HEIGHT, "alpha": 0.28, "stageWidthDiff": 0},
         # The container stays at the origin and its two pictures are centred on the stage each.
         builders.container("welcome_title_container", 0, 6, [
             builders.image("welcome_title_sunrays", "big_asset.sunrays_asset", 0, (LOGO_HEIGHT - RAYS_HEIGHT) / 2,

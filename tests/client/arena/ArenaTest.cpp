@@ -1,19 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ArenaTestWorld.h"
+#include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/arena/renderers/WaterLevelMesh.h"
+#include "client/game/components/meshes/DynamicMesh.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "engine3d/Collider.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/physics/Physics3D.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/Stage.h"
 #include "support/ExpectLog.h"
 
 namespace tl {
@@ -167,6 +174,85 @@ TEST(ArenaWallsTest, WallsSurroundTheWorldAndACeilingCoversIt) {
     arena->Dispose();
     GlobalData::GetInstance()->Clear();
     scene->dispose();
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+constexpr const char* SKY_MODEL = "world.skydome.sunny.skydome_sunny";
+constexpr const char* LANDSCAPE_MODEL = "world.landscape.meadow.level_meadow";
+
+Ref<Arena> DefaultArena() {
+    auto arena = New<Arena>(true, true, std::nullopt, true, true);
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = "world_layout_01";
+    EXPECT_TRUE(arena->Init(record));
+    return arena;
+}
+
+TEST(ArenaSurroundingsModelsTest, AThemeWithoutModelsKeepsTheShadedSkyAndRollingHills) {
+    test::LoadArenaCatalogues();
+    if (ResourceManager::GetInstance()->GetResource(SKY_MODEL)) {
+        GTEST_SKIP() << "the theme's models are known to this run";
+    }
+    const Ref<Arena> arena = DefaultArena();
+    EXPECT_FALSE(arena->pArenaRenderer->pSkyDome->model());
+    EXPECT_FALSE(arena->pArenaRenderer->pLandscape->model());
+    arena->Dispose();
+}
+
+TEST(ArenaSurroundingsModelsTest, AThemesModelsStandInTheSkyTurningWithItAndAroundTheWorldScaledToHoldIt) {
+    // The models load over the frames of a stage.
+    const Ref<Stage> stage = New<Stage>(320, 240);
+    StageController::getInstance()->init(stage, &DeltaTime::GetTime);
+    test::LoadArenaCatalogues();
+    for (const char* id : {SKY_MODEL, LANDSCAPE_MODEL}) {
+        if (!ResourceManager::GetInstance()->GetResource(id)) {
+            ResourceManager::GetInstance()->AddDynamicResource(id, std::string(id) + ".3d", "korvane-mesh");
+        }
+    }
+    const Ref<Arena> arena = DefaultArena();
+    const Ref<SkyDome>& sky = arena->pArenaRenderer->pSkyDome;
+    const Ref<ArenaBackgroundRenderer>& landscape = arena->pArenaRenderer->pLandscape;
+    ASSERT_TRUE(sky->model());
+    ASSERT_TRUE(landscape->model());
+    EXPECT_EQ(sky->model()->resourceId(), SKY_MODEL);
+    EXPECT_EQ(landscape->model()->resourceId(), LANDSCAPE_MODEL);
+    EXPECT_EQ(sky->model()->layer(), SkyDome::MODEL_LAYER);
+    // The model turns with the dome's clouds: degrees a second.
+    sky->setRotationSpeed(0.5);
+    sky->Update(0, 2000);
+    Vec3 turn;
+    sky->model()->getRotation(turn);
+    EXPECT_NEAR(turn.y, 1.0, 1e-6);
+    // Loading the same sky again keeps the model; another theme without a model drops it.
+    const Ref<DynamicMesh> kept = sky->model();
+    sky->Load(SKY_MODEL);
+    EXPECT_EQ(sky->model(), kept);
+    sky->Load("world.skydome.nowhere.skydome_nowhere");
+    EXPECT_FALSE(sky->model());
+
+    // A world bigger than the model's free circle scales the model up, evenly, until the circle holds it.
+    constexpr double GRID = 16;
+    constexpr double BANK = 4 * GRID;
+    const struct { double width, depth; } worlds[] = {{512, 512}, {3072, 3072}, {3072, 512}};
+    for (const auto& world : worlds) {
+        landscape->setFootprint(world.width, world.depth, GRID);
+        const double halfDiagonal = std::hypot(world.width / 2 + BANK, world.depth / 2 + BANK);
+        EXPECT_GE(landscape->ModelScale(), 1.0);
+        EXPECT_GE(landscape->ModelScale() * ArenaBackgroundRenderer::MODEL_CLEARANCE, halfDiagonal - 1e-6);
+        EXPECT_TRUE(landscape->ModelScale() == 1.0 ||
+                    std::abs(landscape->ModelScale() * ArenaBackgroundRenderer::MODEL_CLEARANCE - halfDiagonal) < 1e-6)
+            << world.width << "x" << world.depth;
+    }
+    arena->Dispose();
+    stage->enterFrame();
+    StageController::getInstance()->unbind();
+    // The models named here are none of the other tests' business.
+    ResourceManager::GetInstance()->Reset();
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "client/game/arena/renderers/LandscapePalette.h"
 #include "client/game/arena/renderers/ShadedMeshBuilder.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "engine3d/Mesh3D.h"
 
 namespace tl {
@@ -76,10 +79,36 @@ void ArenaBackgroundRenderer::Load(const std::string& resourceId) {
         return;
     }
     mResourceId = resourceId;
+    DropModel();
+    if (ResourceManager::GetInstance()->GetResource(resourceId)) {
+        ShowModel();
+    }
     Rebuild();
 }
 
+double ArenaBackgroundRenderer::ModelScale() const {
+    const double halfWidth = mWidth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
+    const double halfDepth = mDepth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
+    return std::max(1.0, std::sqrt(halfWidth * halfWidth + halfDepth * halfDepth) / MODEL_CLEARANCE);
+}
+
+void ArenaBackgroundRenderer::ShowModel() {
+    mModel = New<DynamicMesh>("landscape_model", mLayer);
+    const double scale = ModelScale();
+    mModel->setScale(scale, scale, scale);
+    mModel->setPosition(0, -GROUND_DROP_CELLS * mGridSize, 0);
+    addChild(mModel);
+    mModel->Load(mResourceId);
+}
+
+void ArenaBackgroundRenderer::DropModel() {
+    if (Ref<DynamicMesh> model = std::exchange(mModel, nullptr)) {
+        model->Dispose();
+    }
+}
+
 void ArenaBackgroundRenderer::Dispose() {
+    DropModel();
     if (mMesh) {
         mMesh->dispose();
         mMesh = nullptr;
@@ -124,7 +153,9 @@ void ArenaBackgroundRenderer::Rebuild() {
             const double away = std::sqrt(outX * outX + outZ * outZ);
             const double rise = SmoothStep(LANDSCAPE_HILL_START, LANDSCAPE_HILL_FULL, away);
             const double hills = LandscapeHills(x * LANDSCAPE_NOISE_SCALE, z * LANDSCAPE_NOISE_SCALE);
-            const double height = ground + rise * LANDSCAPE_HILL_HEIGHT * hills * hills * 1.6;
+            // A theme's model brings its own hills onto flat ground.
+            const double hillHeight = mModel ? 0 : LANDSCAPE_HILL_HEIGHT;
+            const double height = ground + rise * hillHeight * hills * hills * 1.6;
             // Patches of lighter and darker ground keep the meadow from looking like one flat sheet.
             const double patches = LandscapeNoise(x * LANDSCAPE_PATCH_SCALE + 31, z * LANDSCAPE_PATCH_SCALE + 7);
             uint32_t color = LandscapePalette::Mix(palette.ground, LANDSCAPE_SHADE, 0.14 * patches);

@@ -8,23 +8,33 @@
 
 namespace tl {
 
+class DynamicMesh;
 class Mesh3D;
 
-/// The landscape around a world: a meadow (or beach, or rock) a little below the world's floor that rolls into
-/// hills towards the horizon, in the colours of the world's landscape theme. Centred under the world.
+/// The landscape around a world: a meadow (or beach, or rock) a little below the world's floor, in the colours of
+/// the world's landscape theme, with the theme's model standing on it (its hills, trees, rocks and peaks). A theme
+/// without a model rolls the ground itself into hills towards the horizon. Centred under the world.
 class ArenaBackgroundRenderer final : public CustomPivot3D {
 public:
     /// The ground around the world lies this many cells below the top of the world's floor row.
     static constexpr int32_t GROUND_DROP_CELLS = 2;
     /// How far the landscape reaches from the world's centre, in world units; the fog hides its edge.
     static constexpr double REACH = 2600;
+    /// The radius around their origin that landscape models leave free for the world; a model is scaled up,
+    /// never down, until that circle holds the world's footprint and its bank.
+    static constexpr double MODEL_CLEARANCE = 800;
 
     ArenaBackgroundRenderer(std::string_view name, int32_t layer);
 
     /// The footprint of the world that the landscape leaves free, in world units, and the cell size.
     void setFootprint(double width, double depth, double gridSize);
-    /// Shows the landscape of a landscape resource ("world.landscape.THEME.level_THEME").
+    /// Shows the landscape of a landscape resource ("world.landscape.THEME.level_THEME"): the ground in the
+    /// theme's colours and the theme's model, loaded when it is not in memory yet.
     void Load(const std::string& resourceId);
+    /// The theme's model while one is shown; null otherwise.
+    const Ref<DynamicMesh>& model() const { return mModel; }
+    /// How much the model is scaled so that its free circle holds the world.
+    double ModelScale() const;
     const std::string& resourceId() const { return mResourceId; }
     void Dispose();
 
@@ -33,8 +43,11 @@ public:
 
 private:
     void Rebuild();
+    void ShowModel();
+    void DropModel();
 
     Ref<Mesh3D> mMesh;
+    Ref<DynamicMesh> mModel;
     std::string mResourceId;
     double mWidth = 0;
     double mDepth = 0;

@@ -1,8 +1,11 @@
 #include "client/game/arena/renderers/SkyDome.h"
 
 #include <numbers>
+#include <utility>
 
 #include "client/app/GlobalData.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
@@ -47,7 +50,24 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
 }
 
 void SkyDome::Load(const std::string& resourceId) {
+    if (resourceId == mResourceId && mModel) {
+        return;
+    }
     mResourceId = resourceId;
+    DropModel();
+    if (!ResourceManager::GetInstance()->GetResource(resourceId)) {
+        return;
+    }
+    mModel = New<DynamicMesh>("sky_dome_model", MODEL_LAYER);
+    mModel->setRotation(0, mCloudTurnDegrees, 0);
+    addChild(mModel);
+    mModel->Load(resourceId);
+}
+
+void SkyDome::DropModel() {
+    if (Ref<DynamicMesh> model = std::exchange(mModel, nullptr)) {
+        model->Dispose();
+    }
 }
 
 void SkyDome::setColors(const std::vector<uint32_t>& colors) {
@@ -59,6 +79,9 @@ void SkyDome::Update(double time, double deltaTime) {
     mCloudTurnDegrees += mRotationSpeed * deltaTime / SKY_MS_PER_SECOND;
     const float turn = static_cast<float>(mCloudTurnDegrees * std::numbers::pi / 180);
     mMaterial->setParam("uClouds", {turn, static_cast<float>(SKY_CLOUD_COVER)});
+    if (mModel) {
+        mModel->setRotation(0, mCloudTurnDegrees, 0);
+    }
     // The dome is drawn without depth, so it may stand anywhere around the camera; it follows the camera so that
     // worlds wider than the dome still sit inside their sky.
     const Ref<Scene3D> scene = this->scene();
@@ -73,6 +96,7 @@ void SkyDome::Update(double time, double deltaTime) {
 }
 
 void SkyDome::Dispose() {
+    DropModel();
     if (mDome) {
         mDome->dispose();
         mDome = nullptr;

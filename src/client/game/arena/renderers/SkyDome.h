@@ -8,22 +8,29 @@
 
 namespace tl {
 
+class DynamicMesh;
 class ShaderMaterial3D;
 class Sphere3D;
 
 /// The sky around a world: a dome that stays centred on the camera, shaded from the horizon colour to the zenith
-/// colour with a soft sun and clouds that turn slowly, in the colours of the world's sky dome.
+/// colour with a soft sun and clouds that turn slowly, in the colours of the world's sky dome; over it, the model
+/// of the sky dome's theme (its clouds, sun, moon or stars), which turns at the sky dome's speed.
 class SkyDome final : public CustomPivot3D {
 public:
     /// The render layer of the sky, drawn before everything else.
     static constexpr int32_t LAYER = 1;
+    /// The render layer of the theme's model, drawn over the shaded dome and before the world.
+    static constexpr int32_t MODEL_LAYER = 2;
     /// Radius of the dome: inside the camera's far plane at the lightest fog.
     static constexpr double RADIUS = 1500;
 
     explicit SkyDome(bool isPreview = false);
 
-    /// Shows the sky of a sky dome resource ("world.skydome.THEME.skydome_THEME").
+    /// Shows the sky of a sky dome resource ("world.skydome.THEME.skydome_THEME"): its model, loaded when it is
+    /// not in memory yet; a theme without a model keeps the shaded dome alone.
     void Load(const std::string& resourceId);
+    /// The theme's model while one is shown; null otherwise.
+    const Ref<DynamicMesh>& model() const { return mModel; }
     const std::string& resourceId() const { return mResourceId; }
     /// The colours in use, 0xRRGGBB: the sky's colour, then the colour towards the horizon.
     const std::vector<uint32_t>& pCurrentColors() const { return mColors; }
@@ -37,8 +44,10 @@ public:
 
 private:
     void ApplyColors();
+    void DropModel();
 
     Ref<Sphere3D> mDome;
+    Ref<DynamicMesh> mModel;
     Ref<ShaderMaterial3D> mMaterial;
     std::string mResourceId;
     std::vector<uint32_t> mColors;
