@@ -182,10 +182,6 @@ void ByteArray::writeInt64(int64_t value) {
     writeInteger<int64_t>(value);
 }
 
-void ByteArray::writeUnsignedInt64(uint64_t value) {
-    writeInteger<uint64_t>(value);
-}
-
 void ByteArray::writeFloat(float value) {
     writeInteger<uint32_t>(std::bit_cast<uint32_t>(value));
 }

@@ -81,7 +81,6 @@ public:
     void writeInt(int32_t value);
     void writeUnsignedInt(uint32_t value);
     void writeInt64(int64_t value);
-    void writeUnsignedInt64(uint64_t value);
     void writeFloat(float value);
     void writeDouble(double value);
     /// A 16-bit length, then the bytes; a text over `MAX_UTF_LENGTH` bytes is a programming fault (`ProgramError`).

@@ -58,8 +58,4 @@ void DelayedCalls::Poll() {
     }
 }
 
-size_t DelayedCalls::pendingCount() {
-    return Pending().size();
-}
-
 }  // namespace tl

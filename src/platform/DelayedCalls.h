@@ -18,7 +18,6 @@ public:
     static void Cancel(Handle handle);
     /// Runs the calls that are due, in the order of their times. Called once a frame by `PollPlatformIo`.
     static void Poll();
-    static size_t pendingCount();
 };
 
 }  // namespace tl

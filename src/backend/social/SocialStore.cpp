@@ -232,19 +232,6 @@ void SocialStore::InsertPasswordReset(int32_t actorId, int64_t now) {
         .run();
 }
 
-int32_t SocialStore::CountPasswordResets(int32_t actorId) {
-    SqliteStatement statement = mDatabase.Prepare("SELECT COUNT(*) FROM password_resets WHERE actor_id = ?");
-    statement.bind(1, actorId);
-    return statement.step() ? static_cast<int32_t>(statement.columnInt(0)) : 0;
-}
-
-bool SocialStore::HasFriendRequest(const std::string& from, const std::string& to) {
-    SqliteStatement statement =
-        mDatabase.Prepare("SELECT 1 FROM friend_requests WHERE from_profile = ? AND to_profile = ?");
-    statement.bind(1, from).bind(2, to);
-    return statement.step();
-}
-
 void SocialStore::PutFriendRequest(const std::string& from, const std::string& to, int64_t now) {
     mDatabase.Prepare("INSERT OR IGNORE INTO friend_requests (from_profile, to_profile, created) VALUES (?, ?, ?)")
         .bind(1, from)
@@ -485,11 +472,6 @@ void SocialStore::InsertReport(const ReportRow& report) {
         .bind(5, report.culture)
         .bind(6, report.created)
         .run();
-}
-
-int32_t SocialStore::CountReports() {
-    SqliteStatement statement = mDatabase.Prepare("SELECT COUNT(*) FROM reports");
-    return statement.step() ? static_cast<int32_t>(statement.columnInt(0)) : 0;
 }
 
 }  // namespace tl::backend

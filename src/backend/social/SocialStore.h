@@ -81,10 +81,7 @@ public:
     std::optional<int32_t> TakeRedirectToken(const std::string& tokenHash, int64_t now);
     /// Requests to reset a login's password, kept for the mail that this backend does not send.
     void InsertPasswordReset(int32_t actorId, int64_t now);
-    int32_t CountPasswordResets(int32_t actorId);
 
-    /// Relationships, by profile id. A friendship is kept once, under the smaller id first.
-    bool HasFriendRequest(const std::string& from, const std::string& to);
     void PutFriendRequest(const std::string& from, const std::string& to, int64_t now);
     bool DeleteFriendRequest(const std::string& from, const std::string& to);
     bool AreFriends(const std::string& a, const std::string& b);
@@ -114,7 +111,6 @@ public:
     int32_t UnreadCount(const std::string& profileId);
 
     void InsertReport(const ReportRow& report);
-    int32_t CountReports();
 
 private:
     static LoginRow ReadLogin(const SqliteStatement& row);

@@ -330,12 +330,4 @@ std::vector<std::string> CatalogPrices::PurchasableIds(const std::string& catalo
     return ids;
 }
 
-size_t CatalogPrices::itemCount() const {
-    size_t count = 0;
-    for (const auto& [name, items] : mItems) {
-        count += items.size();
-    }
-    return count;
-}
-
 }  // namespace tl::backend

@@ -56,7 +56,6 @@ public:
     /// "soft:100;hard:5" as pairs; malformed parts are skipped.
     static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
 
-    size_t itemCount() const;
     /// Every item of a catalogue file by id; empty for a file that the bundle lacks.
     const std::map<std::string, CatalogPrice>& Catalogue(const std::string& catalogue) const;
     /// The item of a catalogue file with that unique id, and its id; none when missing.

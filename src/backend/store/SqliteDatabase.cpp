@@ -67,13 +67,6 @@ SqliteStatement& SqliteStatement::bind(int index, std::span<const uint8_t> value
     return *this;
 }
 
-SqliteStatement& SqliteStatement::bindNull(int index) {
-    if (sqlite3_bind_null(mStatement, index) != SQLITE_OK) {
-        ThrowSqliteFault(mDatabase, "a null does not bind");
-    }
-    return *this;
-}
-
 bool SqliteStatement::step() {
     const int result = sqlite3_step(mStatement);
     if (result == SQLITE_ROW) {

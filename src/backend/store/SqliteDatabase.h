@@ -30,7 +30,6 @@ public:
     SqliteStatement& bind(int index, int64_t value);
     SqliteStatement& bind(int index, std::string_view value);
     SqliteStatement& bind(int index, std::span<const uint8_t> value);
-    SqliteStatement& bindNull(int index);
 
     /// Runs to the next row; false when there is none. A failure throws `SqliteError`.
     bool step();

@@ -26,10 +26,6 @@ void NextFrameNoClosure::Unregister(const Ref<INextFrameListener>& listener) {
     Instance().unregister(listener);
 }
 
-bool NextFrameNoClosure::IsRunning() {
-    return Instance().mRunning;
-}
-
 void NextFrameNoClosure::execute(const Ref<INextFrameListener>& listener, bool addAtTheEnd) {
     if (!listener) {
         return;

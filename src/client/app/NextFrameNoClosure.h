@@ -19,9 +19,6 @@ public:
     /// The pass; the elapsed time is not used.
     void onEnterFrame(double elapsed) override;
 
-    /// Whether the instance is on the frame dispatcher.
-    static bool IsRunning();
-
 private:
     static NextFrameNoClosure& Instance();
     void execute(const Ref<INextFrameListener>& listener, bool addAtTheEnd);

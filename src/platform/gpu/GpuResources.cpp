@@ -57,10 +57,6 @@ void GpuVertexBuffer::uploadFromFloats(std::span<const float> values, int32_t st
     uploadBytes(values.data(), values.size(), startVertex, count);
 }
 
-void GpuVertexBuffer::uploadFromWords(std::span<const uint32_t> values, int32_t startVertex, int32_t count) {
-    uploadBytes(values.data(), values.size(), startVertex, count);
-}
-
 void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t startVertex, int32_t count) {
     if (!checkUsable("upload")) {
         return;

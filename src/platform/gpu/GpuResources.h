@@ -49,8 +49,6 @@ public:
 
     /// Writes `count` vertices from `values` starting at vertex `startVertex`.
     void uploadFromFloats(std::span<const float> values, int32_t startVertex, int32_t count);
-    /// The same with raw 32-bit values (for packed byte colours).
-    void uploadFromWords(std::span<const uint32_t> values, int32_t startVertex, int32_t count);
 
     int32_t numVertices() const { return mNumVertices; }
     int32_t valuesPerVertex() const { return mValuesPerVertex; }

@@ -58,10 +58,6 @@ std::string TraceOfStack(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ClientLogError ClientLogError::FromException(const std::exception& error) {
-    return {0, error.what()};
-}
-
 Value ClientLogData::Compose(const char* level, const std::optional<std::string>& message,
                              const std::optional<ClientLogError>& error, const std::optional<std::string>& stack) {
     Value event = Value::MakeMap({{"context", SceneContextOfReport()}});

@@ -15,9 +15,6 @@ struct ClientLogError {
     int32_t errorId = 0;
     /// The stack trace of an error, or the text form of anything else.
     std::string stackText;
-
-    /// A caught exception: it names no id, and its text stands in for the stack.
-    static ClientLogError FromException(const std::exception& error);
 };
 
 /// A client log report: a JSON object with a level, the scene context, the error and the user-action log. Reports

@@ -53,8 +53,4 @@ void NativeExceptionsReporter::Clean() {
     CrashReporterInstalled() = false;
 }
 
-bool NativeExceptionsReporter::IsInstalled() {
-    return CrashReporterInstalled();
-}
-
 }  // namespace tl

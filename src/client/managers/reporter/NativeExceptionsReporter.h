@@ -18,7 +18,6 @@ class NativeExceptionsReporter final {
 public:
     static void Init();
     static void Clean();
-    static bool IsInstalled();
 };
 
 }  // namespace tl

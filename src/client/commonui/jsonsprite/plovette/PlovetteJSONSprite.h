@@ -158,7 +158,6 @@ private:
     void RunDisposal();
     Value DockValue(std::string_view key, double value, const Component& component, const Value* node) const;
     const Component* SizeReference(const Value* node) const;
-    void MergePatchInto(Value& node, const Value& patch) const;
 
     // Builders of the built-in types.
     Component BuildContainer(const Value& node);

@@ -358,22 +358,6 @@ void BehaviorFactory::addSocialItemSet(const Ref<VoxelMeshObject>& mesh,
     mesh->AddBehavior(New<RemoveGameObjectBehavior>(expiration + REMOVAL_GRACE));
 }
 
-void BehaviorFactory::transformEveryRobot(const ZozozaVadmCatalogItemValueObject& catalogItem, double expiration) {
-    const Ref<GameScene> scene = GameScene::current();
-    if (!scene || !scene->pRemoteRobotController || !CatalogsModel::pZozozaVadmsCatalog) {
-        return;
-    }
-    const auto effect = As<ZozozaVadmCatalogItemValueObject>(
-        CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(catalogItem.InteractionEffect));
-    if (!effect) {
-        return;
-    }
-    const std::vector<Ref<RobotAvatar>> robots = scene->pRemoteRobotController->pAvatarList;
-    for (const Ref<RobotAvatar>& robot : robots) {
-        AddSocialPlayerEffectToRobot(robot, effect, expiration, false);
-    }
-}
-
 bool BehaviorFactory::WorksInCurrentMode(const ZozozaVadmCatalogItemValueObject& catalogItem) {
     const Ref<BaseScene> scene = BaseScene::current();
     const int32_t mode = scene ? scene->gameMode() : -1;

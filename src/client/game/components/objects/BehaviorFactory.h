@@ -46,8 +46,6 @@ public:
 
 private:
     static void addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Ref<VoxelMeshObject>& connectedTo);
-    /// A mass transformation gives every robot of the play scene's roster the item's interaction effect.
-    static void transformEveryRobot(const ZozozaVadmCatalogItemValueObject& catalogItem, double expiration);
     static void addSocialItemSet(const Ref<VoxelMeshObject>& mesh,
                                  const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem);
 };

@@ -68,10 +68,6 @@ void GenericFileLoader::InitializeLoaderSet() {
     LOADER_SET_DEFAULT = installed && StoragePermissionGranted() && LOADER_SET_AMB ? LOADER_SET_AMB : LOADER_SET_PLEXO;
 }
 
-bool GenericFileLoader::DefaultSetIsAMB() {
-    return LOADER_SET_DEFAULT && LOADER_SET_DEFAULT == LOADER_SET_AMB;
-}
-
 void GenericFileLoader::RegisterTypeAndExtension(const std::string& resourceType, const std::string& extension,
                                                  int32_t kind, bool bytes) {
     LOADER_TYPE_PER_RESOURCE[resourceType][extension] = LoaderTypeEntry{extension, kind, bytes};

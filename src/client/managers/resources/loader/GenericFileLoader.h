@@ -26,8 +26,6 @@ public:
     /// The table's row for the pair: the exact extension (case-sensitive), else the type's ".*" row.
     static std::optional<LoaderTypeEntry> GetLoaderType(const std::string& type, const std::string& extension);
     static LoaderClass GetLoaderClass(bool useAmb, const std::string& resourceType, const std::string& extension);
-    /// Whether loads from the local copy use the installed edition's set.
-    static bool DefaultSetIsAMB();
 
     /// Chooses the loader; `Start` starts it. `isExternal`: the local copy is missing or stale.
     GenericFileLoader(std::string id, std::string referencePath, std::string localStoragePath, std::string externalPath,

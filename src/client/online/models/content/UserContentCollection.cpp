@@ -106,10 +106,6 @@ Ref<UserVehicleValueObject> UserVehiclesCollection::AddOrUpdateVehicle(const Ref
     return As<UserVehicleValueObject>(AddOrUpdate(record));
 }
 
-Ref<UserPhotoValueObject> UserPhotosCollection::GetPhoto(int32_t contentId) const {
-    return As<UserPhotoValueObject>(Get(contentId));
-}
-
 Ref<UserPhotoValueObject> UserPhotosCollection::AddOrUpdatePhoto(const Ref<UserPhotoValueObject>& record) {
     return As<UserPhotoValueObject>(AddOrUpdate(record));
 }

@@ -60,7 +60,6 @@ public:
 /// The player's photos, newest last.
 class UserPhotosCollection final : public UserContentCollection {
 public:
-    Ref<UserPhotoValueObject> GetPhoto(int32_t contentId) const;
     Ref<UserPhotoValueObject> AddOrUpdatePhoto(const Ref<UserPhotoValueObject>& record);
     /// The most recently added photo, without sorting; null when none.
     Ref<UserContentValueObject> GetLastModified() override;
