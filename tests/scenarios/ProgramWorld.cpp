@@ -340,6 +340,22 @@ Ref<DisplayObject> ProgramWorld::FindShown(const std::string& name) const {
     return layer ? FindShownBelow(layer->stage(), name) : nullptr;
 }
 
+bool ProgramWorld::Reachable(const Ref<DisplayObject>& target) const {
+    const Ref<Plovette>& layer = Plovette::current();
+    if (!layer || !target) {
+        return false;
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    const Ref<DisplayObject> hit =
+        layer->stage()->hitTest(Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2), true);
+    for (DisplayObject* at = hit.get(); at; at = at->parent()) {
+        if (at == target.get()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<Ref<DisplayObject>> ProgramWorld::ShownButtons() const {
     std::vector<Ref<DisplayObject>> buttons;
     if (const Ref<Plovette>& layer = Plovette::current()) {

@@ -87,6 +87,8 @@ public:
 
     /// The display object of that name that a player sees: on the stage, visible all the way up and touchable.
     Ref<DisplayObject> FindShown(const std::string& name) const;
+    /// Whether a tap on the middle of `target` reaches it, or something inside it: nothing lies over it.
+    bool Reachable(const Ref<DisplayObject>& target) const;
     /// Every button that a player sees now, topmost first.
     std::vector<Ref<DisplayObject>> ShownButtons() const;
     /// Taps the middle of the shown object of that name; false when none is shown.

@@ -351,6 +351,34 @@ TEST_F(SFSConnectionFixture, AReconnectionWithoutAPlayerModelFailsAndLeavesTheLo
     EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
 }
 
+TEST_F(SFSConnectionFixture, AReconnectionThatFailsOnTheWayToTheLoginSceneLetsThePlayerGoThere) {
+    LogIn();
+    GameModels::pUser->IsInitialized = false;
+    SFSConfig::LoadFromObject(Value::MakeMap({{"platforms", Value::MakeMap()}, {"regions", Value::MakeMap()}}));
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    controller->Reactivate(ConnectionController::LOCK_NONE);
+    ASSERT_TRUE(controller->isReconnecting());
+    // The logout's yes, while the reconnection runs; its platform step fails in the change's first frames.
+    scenes->ChangeScene(SceneManager::SCENE_ID_LOGIN);
+    world.frame(1000);
+    ASSERT_TRUE(world.frameUntil([&controller] { return !controller->isReconnecting(); }));
+    EXPECT_EQ(scenes->targetScene(), SceneManager::SCENE_ID_LOGIN) << "the failure turned the game to the lobby";
+    world.frameUntil([&scenes] { return scenes->IsSceneReady(); });
+    EXPECT_EQ(scenes->currentScene(), SceneManager::SCENE_ID_LOGIN);
+}
+
+TEST_F(SFSConnectionFixture, NoReconnectionStartsOnTheWayToTheLoginScene) {
+    LogIn();
+    const Ref<ConnectionController>& controller = ConnectionController::GetInstance();
+    controller->DeactivateTemporary(ConnectionController::LOCK_NONE);
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOGIN);
+    world.frame();
+    controller->Reactivate(ConnectionController::LOCK_NONE);
+    EXPECT_FALSE(controller->isReconnecting());
+}
+
 }  // namespace
 }  // namespace tl
 

@@ -169,6 +169,10 @@ int32_t SceneManager::SceneIdOfName(const std::string& sceneName) {
     return found == SCENE_NAME_TO_ID().end() ? NO_SCENE : found->second;
 }
 
+bool SceneManager::IsChangingToLogin() const {
+    return !mPrepared && (mTargetId == SCENE_ID_LOGIN || mTargetId == SCENE_ID_AUTO_LOGIN_WITH_DLV);
+}
+
 void SceneManager::Init() {
     mScene3D = GlobalData::GetInstance()->scene3D();
     mRoot = GlobalData::GetInstance()->plovetteRoot();
@@ -189,6 +193,7 @@ void SceneManager::ChangeScene(int32_t sceneId, Value params) {
         return;
     }
     Ref<SceneManager> self(this);
+    LogInfo("scene: changing to {} from {}", SceneNameOfId(sceneId), SceneNameOfId(mCurrentSceneId));
     mPreviousSceneId = mCurrentSceneId;
     if (Ref<BaseScene> current = pCurrentScene) {
         current->Exit();

@@ -80,6 +80,11 @@ public:
     /// The current scene id; during a preparation the id of the scene being prepared.
     int32_t currentScene() const { return mCurrentSceneId; }
     int32_t prevScene() const { return mPreviousSceneId; }
+    /// The id of the scene that the last change went to, or that the change under way goes to: what the game
+    /// answers to once a change has begun, while `currentScene` still names the scene being left.
+    int32_t targetScene() const { return mTargetId; }
+    /// Whether a change into the login or the automatic-login scene has begun and its scene is not yet initialised.
+    bool IsChangingToLogin() const;
     /// The step of the change under way; -1 before the first step.
     int32_t stepCounter() const { return mStepCounter; }
     const Ref<BaseScene>& scenePrepared() const { return mPreparing; }

@@ -281,8 +281,9 @@ void ConnectionController::Dispose() {
 void ConnectionController::RunReconnection() {
     StopReconnection();
     mHasStartedReconnection = false;
-    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
-    const int32_t scene = scenes->currentScene();
+    // Once a change has begun, the scene that counts is the one the game goes to: a reconnection on the way out of
+    // the lobby into the login scene has nothing to reconnect.
+    const int32_t scene = SceneManager::GetInstance()->targetScene();
     if (!BaseScene::current() || scene == SceneManager::SCENE_ID_AUTO_LOGIN_WITH_DLV) {
         NativeDialogController::HideSpinner();
         return;
@@ -374,8 +375,13 @@ void ConnectionController::OnReconnectionFailed() {
     NativeDialogController::HideSpinner();
     mHasStartedReconnection = false;
     LogInfo("connection: the reconnection failed");
+    const Ref<SceneManager>& scenes = SceneManager::GetInstance();
+    if (scenes->IsChangingToLogin()) {
+        // The player is leaving the session (a logout, a kick): neither the lobby nor the server-down notice may
+        // follow, and the login scene ends the connections when it starts.
+        return;
+    }
     if (pPersistentConnection->IsConnectedToServer()) {
-        const Ref<SceneManager>& scenes = SceneManager::GetInstance();
         if (scenes->currentScene() != SceneManager::SCENE_ID_LOBBY) {
             scenes->ChangeScene(SceneManager::SCENE_ID_LOBBY);
         }

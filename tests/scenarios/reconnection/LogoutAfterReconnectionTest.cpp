@@ -1,0 +1,89 @@
+// The logout question's yes takes the player to the login form however the connections stand: answered while the
+// game reconnects after the backend came back, a reconnection that then fails may not take the player back to the
+// lobby; answered once the game is back, it is a plain logout.
+#include <gtest/gtest.h>
+
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Comeback";
+constexpr const char* PASSWORD = "back-again-31";
+constexpr int32_t WAIT_TURNS = 3600;
+constexpr int32_t QUESTION_TURNS = 600;
+
+bool Reconnecting() {
+    return ConnectionController::GetInstance()->isReconnecting();
+}
+
+bool BackInTheLobby(const ProgramWorld& world) {
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    return !Reconnecting() && lobby && lobby->IsConnectedToServer() &&
+           world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady() && isGameConnectionReady();
+}
+
+struct Outage {
+    const char* what;
+    // Whether the backend stays down until the game finds it gone, or comes back at once.
+    bool untilTheGameNotices;
+    // Turns from the start of the reconnection to the yes; -1: the yes waits for the game to be back.
+    int32_t turnsToTheYes;
+};
+
+const Outage OUTAGES[] = {
+    {"a short outage, yes as the reconnection starts", false, 0},
+    {"a short outage, yes during the reconnection", false, 20},
+    {"a long outage, yes as the reconnection starts", true, 0},
+    {"a short outage, yes once the game is back", false, -1},
+};
+
+TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameReconnects) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    for (const Outage& outage : OUTAGES) {
+        SCOPED_TRACE(outage.what);
+        ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+        world.Turns(ScenarioSteps::SETTLE_TURNS);
+        // The question is up before the backend goes, so that its yes can come at any moment of the reconnection.
+        LoginHelper::ShowLogOutPrompt();
+        ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(ScenarioSteps::YES_BUTTON)); },
+                                    QUESTION_TURNS));
+        world.Turns(ScenarioSteps::SETTLE_TURNS);
+
+        world.backend().Kill();
+        if (outage.untilTheGameNotices) {
+            ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, WAIT_TURNS));
+        } else {
+            world.Turn();
+        }
+        world.backend().Start();
+        if (outage.turnsToTheYes < 0) {
+            ASSERT_TRUE(world.TurnUntil([&world] { return BackInTheLobby(world); }, WAIT_TURNS));
+        } else {
+            ASSERT_TRUE(world.TurnUntil(&Reconnecting, WAIT_TURNS));
+            world.Turns(outage.turnsToTheYes);
+        }
+        const Ref<DisplayObject> yes = world.FindShown(ScenarioSteps::YES_BUTTON);
+        ASSERT_TRUE(yes && world.Reachable(yes)) << "the question went, or something lies over its yes";
+        world.TapOn(yes);
+
+        EXPECT_TRUE(ScenarioSteps::ReachLoginForm(world)) << "scene " << world.SceneId();
+        world.Turns(ScenarioSteps::SETTLE_TURNS);
+        EXPECT_EQ(world.SceneId(), SceneManager::SCENE_ID_LOGIN) << "the login scene was left again";
+        EXPECT_FALSE(Reconnecting());
+    }
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
