@@ -84,6 +84,8 @@ PROMOTION_PAGES = 12
 ANIMATION_CATALOGUE = "meshAnimations"
 WHEEL_SEASONS = "wheelSeasons"
 WHEEL_TICKET_PREFIX = "ticket_season_"
+GAME_MODES = "gameModes"
+GAME_MODE_MUSIC_PREFIX = "music."
 
 
 def _decode_special(value):
@@ -183,6 +185,7 @@ def check_references(catalogues: dict, resource_ids=frozenset()):
                                 f"{target}.json")
     problems += _space_reference_problems(catalogues, ids)
     problems += _promotion_page_problems(catalogues, ids, resource_ids)
+    problems += _game_mode_music_problems(catalogues, resource_ids)
     every_id = set().union(*ids.values()) if ids else set()
     # A wheel season's tickets are items of their own, named after the season's unique id.
     every_id |= {f"{WHEEL_TICKET_PREFIX}{unique}" for unique in _unique_ids(catalogues.get(WHEEL_SEASONS, {}))}
@@ -227,6 +230,20 @@ def _space_reference_problems(catalogues: dict, ids: dict) -> list:
         elif target in catalogues and gift.get("ContentId") not in _unique_ids(catalogues[target]):
             problems.append(f"gifts.json, row {key!r}: ContentId names unique id {gift.get('ContentId')!r}, which is "
                             f"no row of {target}.json")
+    return problems
+
+
+def _game_mode_music_problems(catalogues: dict, resource_ids) -> list:
+    """A game mode's ArenaSoundPath names its music, the sound "music.<path>": a sound that is not built never
+    loads, and the mode plays in silence."""
+    if not resource_ids:
+        return []
+    problems = []
+    for row, mode in _rows(catalogues.get(GAME_MODES, {})):
+        path = mode.get("ArenaSoundPath")
+        if isinstance(path, str) and path and f"{GAME_MODE_MUSIC_PREFIX}{path}" not in resource_ids:
+            problems.append(f"{GAME_MODES}.json, row {row!r}: ArenaSoundPath names {path!r}, but no sound "
+                            f"{GAME_MODE_MUSIC_PREFIX}{path} is built")
     return problems
 
 

@@ -1,11 +1,14 @@
 """The catalogue sources: the starter pack's references all resolve, and a dangling one is refused by file and row."""
 import copy
+import json
 import pathlib
 import unittest
 
 from compiler import catalogues
 
 CONTENT = pathlib.Path(__file__).resolve().parents[2] / "content"
+# The sounds of a build, among them every game mode's music.
+BUILT_SOUNDS = frozenset(json.loads((CONTENT / "sounds" / "recipes.json").read_text(encoding="utf-8"))["sounds"])
 
 
 class CatalogueReferenceTest(unittest.TestCase):
@@ -46,7 +49,17 @@ class CatalogueReferenceTest(unittest.TestCase):
     def test_a_promotion_page_may_be_a_picture_of_the_build(self):
         sources = copy.deepcopy(self.sources)
         sources["contentPromotions"]["promo_candy_world"]["ContentId_4"] = "poster"
-        catalogues.check_references(sources, frozenset({"promotions.candy_world.poster"}))
+        catalogues.check_references(sources, BUILT_SOUNDS | {"promotions.candy_world.poster"})
+
+    def test_every_game_mode_plays_a_music_that_is_built(self):
+        catalogues.check_references(self.sources, BUILT_SOUNDS)
+        sources = copy.deepcopy(self.sources)
+        row = next(iter(sources["gameModes"]))
+        sources["gameModes"][row]["ArenaSoundPath"] = "silence_01"
+        with self.assertRaises(catalogues.CatalogueError) as raised:
+            catalogues.check_references(sources, BUILT_SOUNDS)
+        for word in ["gameModes.json", repr(row), "music.silence_01"]:
+            self.assertIn(word, str(raised.exception))
 
     def test_a_gift_without_an_item_names_no_space(self):
         sources = copy.deepcopy(self.sources)
