@@ -83,6 +83,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
     world.backend().SignUp(PLAYER, PASSWORD);
     const int32_t rounds = RoundsToRun();
     LiveCounts measured;
+    LiveCounts previous;
     for (int32_t round = 1; round <= rounds; ++round) {
         ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD)) << "round " << round << ": no lobby";
         world.Turns(SETTLE_TURNS);
@@ -95,12 +96,17 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
             world.Turns(MEASURE_SETTLE_TURNS);
             measured = LiveCounts::Now(world);
         }
-        const GpuObjectCounts gpu = world.context()->liveObjects();
+        const LiveCounts now = LiveCounts::Now(world);
         std::printf(
             "round %d of %d: %lld live objects; on the GPU %d buffers, %d textures, %d programs, %d framebuffers\n",
-            round, rounds, static_cast<long long>(LiveObjects::Total()), gpu.buffers, gpu.textures, gpu.programs,
-            gpu.framebuffers);
+            round, rounds, static_cast<long long>(now.total()), now.gpu.buffers, now.gpu.textures, now.gpu.programs,
+            now.gpu.framebuffers);
+        if (round > MEASURED_ROUND) {
+            // What a round left or took away, to find a leak by its class.
+            std::printf("%s", Changes(previous, now).c_str());
+        }
         std::fflush(stdout);
+        previous = now;
     }
     world.Turns(MEASURE_SETTLE_TURNS);
     SaveScreen("rounds_login_again", *world.context()->drawToBitmap());
