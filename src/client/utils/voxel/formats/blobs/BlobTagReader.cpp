@@ -11,6 +11,14 @@ ByteArray BlobTagReader::Inflate(std::span<const uint8_t> blob) {
     return copy;
 }
 
+ByteArray BlobTagReader::InflateOrAsItCame(std::span<const uint8_t> blob) {
+    try {
+        return Inflate(blob);
+    } catch (const DecodeError&) {
+        return ByteArray(blob);
+    }
+}
+
 Bytes BlobTagReader::ReadBytesField(ByteArray& bytes) {
     const int32_t length = bytes.readInt();
     if (length <= 0) {

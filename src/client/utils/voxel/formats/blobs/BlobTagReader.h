@@ -19,6 +19,9 @@ public:
     static constexpr size_t INFLATE_LIMIT = 64 * 1024 * 1024;
     /// A copy of the blob, inflated; throws `DecodeError` for one that does not inflate.
     static ByteArray Inflate(std::span<const uint8_t> blob);
+    /// A copy of the blob, inflated, or as it came when it does not inflate (prefab and robot blobs have always been
+    /// read so).
+    static ByteArray InflateOrAsItCame(std::span<const uint8_t> blob);
     /// An int32 length and that many bytes; no bytes for a length of 0 or less.
     static Bytes ReadBytesField(ByteArray& bytes);
     /// A bytes field holding a colour list; no list for a field without bytes.

@@ -34,13 +34,7 @@ Result<Ref<UserPrefabValueObject>> ContentBlobParserPrefab::Import(std::span<con
         return out;
     }
     try {
-        ByteArray bytes(rawBytes);
-        try {
-            bytes = BlobTagReader::Inflate(rawBytes);
-        } catch (const DecodeError&) {
-            // Prefab blobs have always been read as they came when they do not inflate.
-            bytes.setPosition(0);
-        }
+        ByteArray bytes = BlobTagReader::InflateOrAsItCame(rawBytes);
         const int8_t version = bytes.readByte();
         if (version < SMALL_BLOB_VERSION_1 || version > PREFAB_BLOB_VERSION_3) {
             return Refuse<UserPrefabValueObject>("prefab", "unknown version " + std::to_string(version));

@@ -147,12 +147,7 @@ Result<Ref<UserVehicleValueObject>> ContentBlobParserVehicle::Import(std::span<c
         return out;
     }
     try {
-        ByteArray bytes(rawBytes);
-        try {
-            bytes = BlobTagReader::Inflate(rawBytes);
-        } catch (const DecodeError&) {
-            bytes.setPosition(0);
-        }
+        ByteArray bytes = BlobTagReader::InflateOrAsItCame(rawBytes);
         const int8_t version = bytes.readByte();
         if (version != ROBOT_VERSION_1 && version != ROBOT_VERSION_2) {
             return Result<Ref<UserVehicleValueObject>>::Fail("robot blob of unknown version " +
