@@ -33,22 +33,7 @@ std::optional<Rectangle> Sprite::getClipRect(DisplayObject* targetSpace) {
     if (!mClipRect) {
         return std::nullopt;
     }
-    const Matrix matrix = getTransformationMatrix(targetSpace);
-    const Rectangle& clip = *mClipRect;
-    const Point corners[] = {
-        matrix.transformPoint(clip.left(), clip.top()), matrix.transformPoint(clip.left(), clip.bottom()),
-        matrix.transformPoint(clip.right(), clip.top()), matrix.transformPoint(clip.right(), clip.bottom())};
-    double minX = corners[0].x;
-    double maxX = corners[0].x;
-    double minY = corners[0].y;
-    double maxY = corners[0].y;
-    for (const Point& corner : corners) {
-        minX = std::min(minX, corner.x);
-        maxX = std::max(maxX, corner.x);
-        minY = std::min(minY, corner.y);
-        maxY = std::max(maxY, corner.y);
-    }
-    return Rectangle{minX, minY, maxX - minX, maxY - minY};
+    return RectangleUtil::getPlacedBounds(*mClipRect, getTransformationMatrix(targetSpace));
 }
 
 Rectangle Sprite::getRawBounds(DisplayObject* targetSpace) {

@@ -54,9 +54,14 @@ Rectangle RectangleUtil::intersect(const Rectangle& rect1, const Rectangle& rect
 }
 
 Rectangle RectangleUtil::getBounds(const Rectangle& rectangle, const Matrix& matrix) {
-    const Point corners[] = {matrix.transformPoint(0, 0), matrix.transformPoint(rectangle.width, 0),
-                             matrix.transformPoint(0, rectangle.height),
-                             matrix.transformPoint(rectangle.width, rectangle.height)};
+    return getPlacedBounds({0, 0, rectangle.width, rectangle.height}, matrix);
+}
+
+Rectangle RectangleUtil::getPlacedBounds(const Rectangle& rectangle, const Matrix& matrix) {
+    const Point corners[] = {matrix.transformPoint(rectangle.left(), rectangle.top()),
+                             matrix.transformPoint(rectangle.right(), rectangle.top()),
+                             matrix.transformPoint(rectangle.left(), rectangle.bottom()),
+                             matrix.transformPoint(rectangle.right(), rectangle.bottom())};
     double minX = corners[0].x;
     double maxX = corners[0].x;
     double minY = corners[0].y;

@@ -15,6 +15,8 @@ public:
     static Rectangle intersect(const Rectangle& rect1, const Rectangle& rect2);
     /// The bounding box of (0, 0, width, height) through the matrix; the rectangle's own x and y are not used.
     static Rectangle getBounds(const Rectangle& rectangle, const Matrix& matrix);
+    /// The bounding box of the rectangle, at its own place, through the matrix.
+    static Rectangle getPlacedBounds(const Rectangle& rectangle, const Matrix& matrix);
     /// The rectangle's size scaled by the scale mode and centred in `into`; its own position plays no part.
     /// Pixel-perfect factors are whole numbers or 1/n.
     static Rectangle fit(const Rectangle& rectangle, const Rectangle& into, std::string_view scaleMode = "showAll",

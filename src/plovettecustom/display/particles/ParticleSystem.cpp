@@ -835,23 +835,7 @@ Rectangle ParticleSystem::getBounds(DisplayObject* targetSpace) {
         if (ownSpace) {
             return *mExactBounds;
         }
-        const Matrix matrix = getTransformationMatrix(targetSpace);
-        const Rectangle& bounds = *mExactBounds;
-        const Point corners[] = {matrix.transformPoint(bounds.left(), bounds.top()),
-                                 matrix.transformPoint(bounds.right(), bounds.top()),
-                                 matrix.transformPoint(bounds.left(), bounds.bottom()),
-                                 matrix.transformPoint(bounds.right(), bounds.bottom())};
-        double minX = corners[0].x;
-        double maxX = corners[0].x;
-        double minY = corners[0].y;
-        double maxY = corners[0].y;
-        for (const Point& corner : corners) {
-            minX = std::min(minX, corner.x);
-            maxX = std::max(maxX, corner.x);
-            minY = std::min(minY, corner.y);
-            maxY = std::max(maxY, corner.y);
-        }
-        return {minX, minY, maxX - minX, maxY - minY};
+        return RectangleUtil::getPlacedBounds(*mExactBounds, getTransformationMatrix(targetSpace));
     }
     if (PlovetteStage* onStage = stage()) {
         return {0, 0, static_cast<double>(onStage->stageWidth), static_cast<double>(onStage->stageHeight)};

@@ -4,6 +4,7 @@
 
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
+#include "client/commonui/ui/picker/SwatchDisplayWrapper.h"
 #include "client/managers/sound/Soma.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
@@ -21,21 +22,12 @@ Ref<BundleCatalogItemEntry> EntryOf(const Value& value) {
 
 /// Draws one member of the family into a cell, its block's colour and the frame while it is chosen; a tap reports the
 /// member back to the picker.
-class BlockFamilyDisplayWrapper final : public PickerDisplayWrapper {
+class BlockFamilyDisplayWrapper final : public SwatchDisplayWrapper {
 public:
     explicit BlockFamilyDisplayWrapper(Weak<BlockFamilyPickerType> type) : mType(std::move(type)) {}
 
-    void SetWrapping(GenericPickerSmallDisplayer& cell) override {
-        mCell = Weak<GenericPickerSmallDisplayer>(Ref(&cell));
-    }
-    void LoadWrappedTexture() override {
-        if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock();
-            cell && cell->pIcon && !cell->pIcon->currentResourceId()) {
-            cell->pIcon->Load(PICKER_SWATCH_TEXTURE);
-        }
-    }
     void OnShowingValueChanged() override {
-        Ref<GenericPickerSmallDisplayer> cell = mCell.lock();
+        Ref<GenericPickerSmallDisplayer> cell = wrappedCell();
         if (!cell) {
             return;
         }
@@ -50,7 +42,7 @@ public:
         }
     }
     void OnDisplayTapped() override {
-        if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock(); cell && cell->pOnChange) {
+        if (Ref<GenericPickerSmallDisplayer> cell = wrappedCell(); cell && cell->pOnChange) {
             cell->pOnChange(cell->pIndex, cell->pShowingValue);
         }
     }
@@ -58,7 +50,6 @@ public:
 
 private:
     Weak<BlockFamilyPickerType> mType;
-    Weak<GenericPickerSmallDisplayer> mCell;
 };
 
 }  // namespace

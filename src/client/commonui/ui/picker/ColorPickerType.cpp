@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
+#include "client/commonui/ui/picker/SwatchDisplayWrapper.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ColorPickerCatalogItemCollection.h"
 #include "client/valueobjects/catalog/ColorPickerGroupValueObject.h"
@@ -17,26 +18,17 @@ namespace {
 constexpr uint32_t SWATCH_FALLBACK = 0xFFFFFF;
 
 /// Draws one colour into a cell and moves it on along the palette when the cell is tapped.
-class ColorPickerDisplayWrapper final : public PickerDisplayWrapper {
+class ColorPickerDisplayWrapper final : public SwatchDisplayWrapper {
 public:
-    void SetWrapping(GenericPickerSmallDisplayer& cell) override {
-        mCell = Weak<GenericPickerSmallDisplayer>(Ref(&cell));
-    }
-    void LoadWrappedTexture() override {
-        if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock();
-            cell && cell->pIcon && !cell->pIcon->currentResourceId()) {
-            cell->pIcon->Load(PICKER_SWATCH_TEXTURE);
-        }
-    }
     void OnShowingValueChanged() override {
-        if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock(); cell && cell->pIcon) {
+        if (Ref<GenericPickerSmallDisplayer> cell = wrappedCell(); cell && cell->pIcon) {
             cell->pIcon->setColor(cell->pShowingValue.isNumber()
                                       ? static_cast<uint32_t>(ToInt32(cell->pShowingValue.asNumber())) & 0xFFFFFF
                                       : SWATCH_FALLBACK);
         }
     }
     void OnDisplayTapped() override {
-        Ref<GenericPickerSmallDisplayer> cell = mCell.lock();
+        Ref<GenericPickerSmallDisplayer> cell = wrappedCell();
         if (!cell) {
             return;
         }
@@ -51,13 +43,10 @@ public:
     }
     void OnOtherDisplayTapped() override {
         // Only the cell tapped last keeps its frame.
-        if (Ref<GenericPickerSmallDisplayer> cell = mCell.lock(); cell && cell->pFrame) {
+        if (Ref<GenericPickerSmallDisplayer> cell = wrappedCell(); cell && cell->pFrame) {
             cell->pFrame->setVisible(false);
         }
     }
-
-private:
-    Weak<GenericPickerSmallDisplayer> mCell;
 };
 
 }  // namespace
