@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "client/managers/localization/Localize.h"
+#include "client/online/catalogs/liveops/LevelXpShare.h"
 
 namespace tl {
 
@@ -32,16 +33,7 @@ double PetLevelsCatalogItemCollection::GetXpRatio(double xp) const {
 }
 
 double PetLevelsCatalogItemCollection::GetXpRatioBetweenLevels(double xp, int32_t prevLevel, int32_t nextLevel) const {
-    const auto next = GetValueObject(nextLevel);
-    if (!next) {
-        return 1;
-    }
-    // A lower level without a row counts from no experience.
-    const auto prev = GetValueObject(prevLevel);
-    const double prevXp = prev ? prev->Xp : 0;
-    const int32_t span = ToInt32(next->Xp - prevXp);
-    const int32_t into = ToInt32(xp - prevXp);
-    return std::min(1.0, static_cast<double>(into) / span);
+    return XpShareBetween(xp, GetValueObject(prevLevel), GetValueObject(nextLevel));
 }
 
 std::string PetLevelsCatalogItemCollection::GetXpDifference(double xp) const {
