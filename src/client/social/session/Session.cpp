@@ -3,7 +3,7 @@
 #include "base/Value.h"
 #include "client/social/Friend.h"
 #include "client/social/session/FriendFactory.h"
-#include "client/social/session/JsonWebToken.h"
+#include "client/social/session/JWT.h"
 #include "platform/Clock.h"
 
 namespace tl {
@@ -167,7 +167,7 @@ std::optional<std::string> Session::getHalvaneLoginId() {
     if (_halvaneAccessToken.empty()) {
         return std::nullopt;
     }
-    const std::optional<Value> claims = JsonWebToken::DecodeClaims(_halvaneAccessToken);
+    const std::optional<Value> claims = JWT::decode(_halvaneAccessToken);
     if (claims && claims->get("loginId").isText()) {
         _halvaneLoginId = claims->get("loginId").asText();
     }
@@ -181,7 +181,7 @@ int32_t Session::getHalvaneModeratorLevel() {
     if (_halvaneAccessToken.empty()) {
         return MODERATOR_LEVEL_UNKNOWN;
     }
-    const std::optional<Value> claims = JsonWebToken::DecodeClaims(_halvaneAccessToken);
+    const std::optional<Value> claims = JWT::decode(_halvaneAccessToken);
     _halvaneModeratorLevel = claims && NamesModerator(claims->get("role")) ? 1 : 0;
     return _halvaneModeratorLevel;
 }

@@ -15,7 +15,7 @@
 #include "client/online/smartfox/CreateVmrAccountServlet.h"
 #include "client/online/smartfox/HalvaneLoginServlet.h"
 #include "client/social/MingleronHandler.h"
-#include "client/social/session/JsonWebToken.h"
+#include "client/social/session/JWT.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -106,7 +106,7 @@ void ProcessCheckHalvaneServlet::onAnswer(bool success, const Value& reply) {
 
 bool ProcessCheckHalvaneServlet::keepTokens(const Value& reply) {
     const std::string accessToken = reply.get("accessToken").asText();
-    const std::optional<Value> claims = JsonWebToken::DecodeClaims(accessToken);
+    const std::optional<Value> claims = JWT::decode(accessToken);
     if (!claims || !claims->isMap()) {
         return false;
     }

@@ -46,9 +46,10 @@ void LoginStateConfirmRobot::Enter() {
         owner->pHud->ShowConfirmRobotTitle();
     }
     if (owner->pEditor && owner->pColorPicker && ApplicationStateHandler::screen) {
-        owner->pEditor->setColorPickerX(static_cast<int32_t>(ApplicationStateHandler::screen->stageWidth -
-                                                             owner->pColorPicker->width() -
-                                                             PICKER_MARGIN * SmallerScale()));
+        // Against the stage's right edge.
+        const auto colorPickerX = static_cast<int32_t>(ApplicationStateHandler::screen->stageWidth -
+                                                       owner->pColorPicker->width() - PICKER_MARGIN * SmallerScale());
+        owner->pEditor->setColorPickerX(colorPickerX);
     }
     owner->ShowEditor();
     slideButton(mButtonStartY + BUTTON_DROP * SmallerScale(), mButtonStartY, false);

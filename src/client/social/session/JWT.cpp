@@ -1,11 +1,11 @@
-#include "client/social/session/JsonWebToken.h"
+#include "client/social/session/JWT.h"
 
 #include "base/Base64.h"
 #include "base/Json.h"
 
 namespace tl {
 
-std::optional<Value> JsonWebToken::DecodeClaims(std::string_view token) {
+std::optional<Value> JWT::decode(std::string_view token) {
     const size_t first = token.find('.');
     const size_t second = first == std::string_view::npos ? first : token.find('.', first + 1);
     if (second == std::string_view::npos) {

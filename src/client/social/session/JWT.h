@@ -9,10 +9,10 @@ namespace tl {
 
 /// The claims of a JSON Web Token: the base64url-decoded JSON object of its second part. The signature is not
 /// checked: the client only reads what its own server signed, and the servers check it.
-class JsonWebToken final {
+class JWT final {
 public:
     /// The claims object; none for a token that is not three parts or whose payload is not a JSON object.
-    static std::optional<Value> DecodeClaims(std::string_view token);
+    static std::optional<Value> decode(std::string_view token);
 };
 
 }  // namespace tl
