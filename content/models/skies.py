@@ -31,13 +31,13 @@ class Sky:
 
 
 SKIES = {
-    "sunny": Sky(0xFFFFFF, 0xDCEBF7, 16, seed=3),
-    "day": Sky(0xFFFFFF, 0xD6E6F5, 22, seed=5),
-    "realtime": Sky(0xFFFFFF, 0xD6E6F5, 18, seed=7),
+    "sunny": Sky(0xFFFFFF, 0xDCEBF7, 14, seed=3),
+    "day": Sky(0xFFFFFF, 0xD6E6F5, 18, seed=5),
+    "realtime": Sky(0xFFFFFF, 0xD6E6F5, 16, seed=7),
     "dawn": Sky(0xFFE1D1, 0xF2A98F, 14, seed=11),
     "evening": Sky(0xFFB59E, 0x9C6FC4, 14, seed=13),
     "night": Sky(0x5A6BA8, 0x39477E, 8, moon=0xF4F1DC, stars=140, seed=17),
-    "candy": Sky(0xFFF0FA, 0xFFB8DE, 18, seed=19),
+    "candy": Sky(0xFFF0FA, 0xFFB8DE, 16, seed=19),
     "space": Sky(0x6B4FA8, 0x46307A, 0, stars=220, planet=(0xFF9A5C, 0xFFD9A8), seed=23),
 }
 
@@ -52,11 +52,11 @@ def _around(rng, distance_low, distance_high, height_low, height_high):
 
 
 def _cloud(rng, centre, bearing, sky: Sky) -> list:
-    """A cloud of round puffs in a row across the line of sight, the middle ones the biggest, over a flat row of
-    smaller puffs in the shade colour that gives it a bottom."""
+    """A cloud of round puffs in a row across the line of sight, the middle ones the biggest, over a flat slab in
+    the shade colour that gives it a bottom. Puffs are few and low in faces: the sky is drawn on every frame."""
     parts = []
-    puffs = rng.randint(4, 7)
-    length = puffs * PUFF * 0.8
+    puffs = rng.randint(3, 5)
+    length = puffs * PUFF * 0.9
     rad = math.radians(bearing)
     along = (math.cos(rad), 0, -math.sin(rad))
     for index in range(puffs):
@@ -66,7 +66,8 @@ def _cloud(rng, centre, bearing, sky: Sky) -> list:
         x = centre[0] + along[0] * offset
         z = centre[2] + along[2] * offset
         parts.append(Part("ball", (radius,), (x, centre[1] + radius * 0.8, z), color=sky.cloud))
-        parts.append(Part("ball", (radius * 0.7,), (x, centre[1] + radius * 0.2, z), color=sky.cloud_shade))
+    parts.append(Part("box", (length, PUFF * 0.35, PUFF * 0.8), (centre[0], centre[1] + PUFF * 0.2, centre[2]),
+                      color=sky.cloud_shade, turn=(0, bearing, 0)))
     return parts
 
 
