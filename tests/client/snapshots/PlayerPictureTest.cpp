@@ -159,6 +159,20 @@ TEST_F(PlayerPictureTest, TwoDisplayersOfOneProfileMakeOneDownloadAndAMissingPic
     EXPECT_EQ(2, mRequests.load());
 }
 
+TEST_F(PlayerPictureTest, ADisposedPictureLetsGoOfItsSpinner) {
+    Ref<Resource> spinner = ResourceManager::GetInstance()->AddDynamicResource(ContentLoadingDisplay::SPINNER_RESOURCE,
+                                                                               std::nullopt, "plovette-texture");
+    spinner->setContent(Value(Texture::fromColor(16, 16, 0xFFFFFF, 1)));
+    Ref<GameUserSnapshotDisplayer> displayer = MakeDisplayer(GameUserSnapshotDisplayer::FACE_KIND);
+    displayer->ShowProfile(Profile("/body_64_64.png", ""));
+    ASSERT_TRUE(displayer->loadingDisplay()->visible());
+    EXPECT_EQ(spinner->pointerCount(), 1);
+    // Disposed while its picture still comes: the spinner's picture must not keep the spinner alive.
+    displayer->Dispose();
+    EXPECT_EQ(spinner->pointerCount(), 0);
+    EXPECT_FALSE(displayer->loadingDisplay());
+}
+
 TEST_F(PlayerPictureTest, FacesAreCutFromBodyPicturesByTheBandOfTheirProduct) {
     struct Case {
         std::string name;

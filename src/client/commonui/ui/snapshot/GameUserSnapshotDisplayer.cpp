@@ -300,6 +300,9 @@ void GameUserSnapshotDisplayer::fadeIn() {
 // ---- Spinner, cleaning, lifetime ------------------------------------------------------------------------------
 
 void GameUserSnapshotDisplayer::showSpinner() {
+    if (!mLoadingDisplay) {
+        return;
+    }
     mLoadingDisplay->setVisible(true);
     if (DisplayObjectContainer* owner = parent()) {
         owner->addChild(mLoadingDisplay);
@@ -307,6 +310,9 @@ void GameUserSnapshotDisplayer::showSpinner() {
 }
 
 void GameUserSnapshotDisplayer::hideSpinner() {
+    if (!mLoadingDisplay) {
+        return;
+    }
     mLoadingDisplay->setVisible(false);
     mLoadingDisplay->removeFromParent();
 }
@@ -355,6 +361,10 @@ void GameUserSnapshotDisplayer::OnDispose() {
         SnapshotLoader::Avatar->RemoveReference(mShownAddress, Ref<Object>(this));
     }
     hideSpinner();
+    // The spinner's picture holds on to the spinner until it is disposed.
+    if (Ref<ContentLoadingDisplay> display = std::exchange(mLoadingDisplay, nullptr)) {
+        display->Dispose();
+    }
     if (Ref<ITweenable> fade = std::exchange(mFade, nullptr)) {
         fade->Dispose();
     }
