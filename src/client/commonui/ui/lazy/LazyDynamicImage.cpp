@@ -55,22 +55,7 @@ void LazyDynamicImage::onLoadingDone(const Ref<IProcess>& process, bool success)
     }
     // Kept while the picture shows, so that the resource stays held.
     mLoading = loading;
-    mHasLoaded = true;
-    setVisible(true);
-    setTexture(texture);
-    setScaleX(scaleX() * mScaleXFactor);
-    setScaleY(scaleY() * mScaleYFactor);
-    if (hasForcedSize()) {
-        FitInsideForcedSize();
-    }
-    OnLoaded();
-    if (mLoaded && mLoaded->count() > 0) {
-        mLoaded->dispatch(self);
-    }
-    if (listener) {
-        Ref<IDynamicUIComponentListener> told = listener;
-        told->onLoadComplete(Ref<DisplayObject>(this));
-    }
+    ShowArrivedTexture(texture);
 }
 
 void LazyDynamicImage::disposeLoading() {

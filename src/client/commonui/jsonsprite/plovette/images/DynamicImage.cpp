@@ -95,9 +95,15 @@ void DynamicImage::onResourceLoaded(const Ref<Resource>& resource) {
         return;
     }
     Ref<DynamicImage> self(this);
+    ShowArrivedTexture(resource->content().asObjectOf<Texture>());
+    setVisible(mInnerVisibility);
+}
+
+void DynamicImage::ShowArrivedTexture(const Ref<Texture>& texture) {
+    Ref<DynamicImage> self(this);
     mHasLoaded = true;
     setVisible(true);
-    setTexture(resource->content().asObjectOf<Texture>());
+    setTexture(texture);
     setScaleX(scaleX() * mScaleXFactor);
     setScaleY(scaleY() * mScaleYFactor);
     if (hasForcedSize()) {
@@ -111,7 +117,6 @@ void DynamicImage::onResourceLoaded(const Ref<Resource>& resource) {
         Ref<IDynamicUIComponentListener> told = listener;
         told->onLoadComplete(Ref<DisplayObject>(this));
     }
-    setVisible(mInnerVisibility);
 }
 
 void DynamicImage::onResourceError(const Ref<Resource>& resource) {

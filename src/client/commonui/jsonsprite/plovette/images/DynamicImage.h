@@ -65,6 +65,9 @@ public:
 protected:
     virtual void OnLoaded() {}
     virtual void OnDispose() {}
+    /// Shows a picture that has arrived: visible, scaled and fitted, then `OnLoaded`, the loaded signal and the
+    /// listener.
+    void ShowArrivedTexture(const Ref<Texture>& texture);
     void FitInsideForcedSize();
     bool hasForcedSize() const { return forceWidth() != -1 && forceHeight() != -1; }
     /// Releases the current resource and forgets it.
