@@ -21,6 +21,7 @@
 #include "client/social/MingleronHandler.h"
 #include "client/social/session/Session.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/process/LoadingMessageConstants.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -191,6 +192,23 @@ TEST_F(LoginChainTest, ALoginRightAfterTheBackendCameBackFinishesWithoutWaitingF
     ASSERT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
     EXPECT_TRUE(ApplicationStateHandler::network->available);
     EXPECT_TRUE(GameModels::pUser->IsInitialized);
+}
+
+TEST_F(LoginChainTest, AnotherForcedCheckTakingTheChainsTurnStillLetsTheNetworksReturnFinishTheLogin) {
+    MakeReturningPlayer("Clary");
+    ASSERT_NO_FATAL_FAILURE(ProbeFinds(false));
+    NetworkConnectionDefault::pTestFileAddress = world.address() + "/connectivity.txt";
+    std::shared_ptr<ChainOutcome> outcome = Start("Clary", PASSWORD, false);
+    ASSERT_TRUE(world.frameUntil([&] {
+        return outcome->finished || outcome->error ||
+               mChain->loadingMessageId() == LoadingMessageConstants::KT_LOADING_STEP_GETTING_GAME_CATALOGS;
+    }));
+    // A lost connection elsewhere asks for a check of its own before the chain's is answered.
+    bool otherAnswered = false;
+    ApplicationStateHandler::network->ForceInternetCheck(Callback<void()>([&otherAnswered] { otherAnswered = true; }));
+    ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }));
+    EXPECT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
+    EXPECT_TRUE(otherAnswered);
 }
 
 TEST_F(LoginChainTest, ALoginWhileTheProbeStillFindsNoNetworkFailsAndTearsDown) {

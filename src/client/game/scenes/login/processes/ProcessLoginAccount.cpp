@@ -119,10 +119,13 @@ void ProcessLoginAccount::onFailure(const Ref<ServerError>& error) {
 // The catalogue step goes on only with a GPU context and the network. The network's verdict is the last probe's,
 // and a probe runs only every few seconds: one made while the backend was away still stands when a login starts
 // right after its return, though the lobby login has just gone through. So the chain asks for a new probe rather
-// than wait for one; a network still missing ends the login.
+// than wait for one; a network still missing ends the login. Another part of the client may ask for its own
+// check before the answer comes, which takes the chain's turn: the network's return still reaches the chain.
 void ProcessLoginAccount::onCataloguesNotReady() {
     const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
     if (network && !network->available) {
+        network->connection_changed->remove(Bind(this, &ProcessLoginAccount::onNetworkChanged));
+        network->connection_changed->add(Bind(this, &ProcessLoginAccount::onNetworkChanged));
         network->ForceInternetCheck(Bind(this, &ProcessLoginAccount::onNetworkChecked));
         return;
     }
@@ -131,7 +134,21 @@ void ProcessLoginAccount::onCataloguesNotReady() {
     }
 }
 
+void ProcessLoginAccount::onNetworkChanged(bool available) {
+    if (available) {
+        stopListeningToTheNetwork();
+        retryCatalogues();
+    }
+}
+
+void ProcessLoginAccount::stopListeningToTheNetwork() {
+    if (const Ref<NetworkConnection>& network = ApplicationStateHandler::network) {
+        network->connection_changed->remove(Bind(this, &ProcessLoginAccount::onNetworkChanged));
+    }
+}
+
 void ProcessLoginAccount::onNetworkChecked() {
+    stopListeningToTheNetwork();
     if (mDisposed) {
         return;
     }
@@ -156,6 +173,7 @@ void ProcessLoginAccount::dispose() {
     if (const Ref<Context3DHandler>& context = ApplicationStateHandler::context) {
         context->Unregister(Bind(this, &ProcessLoginAccount::retryCatalogues));
     }
+    stopListeningToTheNetwork();
     mCatalogues = nullptr;
     if (Ref<ProcessQueue> steps = std::exchange(mSteps, nullptr)) {
         steps->Dispose();

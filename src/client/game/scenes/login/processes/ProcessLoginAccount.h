@@ -40,6 +40,8 @@ private:
     void onFailure(const Ref<ServerError>& error);
     void onCataloguesNotReady();
     void onNetworkChecked();
+    void onNetworkChanged(bool available);
+    void stopListeningToTheNetwork();
     void retryCatalogues();
 
     bool mNewAccount;
