@@ -9,6 +9,24 @@
 #include "client/social/userbehavior/UserBehaviorControl.h"
 
 namespace tl {
+namespace {
+
+// A reply that holds a friend's conversation: the cache keeps it and the caller hears it; a reply that does not read
+// gives the caller none.
+MsgService::ReplyCallback KeepingConversation(const Ref<ConversationCache>& cache, const std::string& profileId,
+                                              const ConversationCache::ConversationCallback& callback) {
+    return MsgService::ReplyCallback([cache, profileId, callback](const Value& reply) {
+        auto conversation = New<HalvaneMsgServiceConversation>();
+        if (!conversation->parse(reply)) {
+            callback(nullptr);
+            return;
+        }
+        cache->updateConversation(profileId, conversation);
+        callback(conversation);
+    });
+}
+
+}  // namespace
 
 MessagesHandler::MessagesHandler(Weak<MingleronHandler> facade, Ref<MsgService> msgService)
     : mFacade(std::move(facade)), mMsgService(std::move(msgService)) {}
@@ -54,15 +72,7 @@ void ConversationCache::getConversationIdForFriend(const std::string& profileId,
     Ref<ConversationCache> self(this);
     mMsgService->getNewMessageServiceConversationDetails(
         session->getHalvaneProfileId(), session->getHalvaneAccessToken(), {profileId},
-        MsgService::ReplyCallback([self, profileId, callback](const Value& reply) {
-            auto conversation = New<HalvaneMsgServiceConversation>();
-            if (!conversation->parse(reply)) {
-                callback(nullptr);
-                return;
-            }
-            self->mConversations[profileId] = conversation;
-            callback(conversation);
-        }),
+        KeepingConversation(self, profileId, callback),
         MsgService::FailureCallback([callback](const Ref<RestError>&) { callback(nullptr); }));
 }
 
@@ -79,15 +89,7 @@ void ConversationCache::getOrCreateConversationIdForFriend(const std::string& pr
             std::vector<std::string> members = {profileId};
             self->mMsgService->createNewMessageServiceConversation(
                 session->getHalvaneProfileId(), session->getHalvaneAccessToken(), members,
-                MsgService::ReplyCallback([self, profileId, callback](const Value& reply) {
-                    auto conversation = New<HalvaneMsgServiceConversation>();
-                    if (!conversation->parse(reply)) {
-                        callback(nullptr);
-                        return;
-                    }
-                    self->mConversations[profileId] = conversation;
-                    callback(conversation);
-                }),
+                KeepingConversation(self, profileId, callback),
                 MsgService::FailureCallback([callback](const Ref<RestError>&) { callback(nullptr); }));
         }));
 }
