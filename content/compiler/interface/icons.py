@@ -444,3 +444,8 @@ ICONS += TOAST_ICONS
 from compiler.interface.hud_icons import HUD_ICONS  # noqa: E402
 
 ICONS += HUD_ICONS
+
+# The pointers of the hints, likewise.
+from compiler.interface.tutorial_art import TUTORIAL_ART  # noqa: E402
+
+ICONS += TUTORIAL_ART

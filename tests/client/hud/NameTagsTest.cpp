@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Numbers.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
+#include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
+#include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/hud/HudFixture.h"
 #include "engine3d/Pivot3D.h"
 #include "plovettecustom/text/TextField.h"
@@ -92,6 +95,45 @@ TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
     run(60);
     frame();
     save("name_tags");
+}
+
+TEST_P(NameTagsTest, TheTappingHandPressesAndRipplesOnceEvery650MsAndStartsOverAtEachShow) {
+    preload({TutorialPointerTap::RESOURCES().begin(), TutorialPointerTap::RESOURCES().end()});
+    std::vector<Ref<TutorialPointerTap>> hands;
+    // Shown one after another, so that side by side they stand at four phases of the cycle: letting go, just
+    // pressed, rippling, at rest.
+    const double waits[] = {150, 200, 250, 0};
+    double x = 200;
+    for (double wait : waits) {
+        auto hand = New<TutorialPointerTap>();
+        hand->setX(x);
+        hand->setY(400);
+        root->addChild(hand);
+        hand->Show();
+        EXPECT_TRUE(hand->animating());
+        EXPECT_DOUBLE_EQ(hand->hand()->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(hand->dot()->scaleX(), 0) << "the dot waits for the finger";
+        run(ToInt32(wait / FRAME_MS));
+        hands.push_back(hand);
+        x += 200;
+    }
+    EXPECT_LT(hands[1]->hand()->scaleX(), 1) << "pressing";
+    EXPECT_GT(hands[2]->dot()->scaleX(), TutorialPointerTap::DOT_START_SCALE) << "rippling";
+    frame();
+    save("tapping_hand");
+    // A second show starts the cycle from the top; stopping leaves it still.
+    hands[1]->Show();
+    EXPECT_DOUBLE_EQ(hands[1]->hand()->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(hands[1]->dot()->scaleX(), 0);
+    hands[1]->StopAll();
+    EXPECT_FALSE(hands[1]->animating());
+    // The cycle comes round again by itself.
+    run(ToInt32(2 * (TutorialPointerTap::IN_DURATION + TutorialPointerTap::OUT_DURATION) / FRAME_MS));
+    EXPECT_TRUE(hands[0]->animating());
+    for (const Ref<TutorialPointerTap>& hand : hands) {
+        hand->Dispose();
+        EXPECT_FALSE(hand->parent());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NameTagsTest, testing::Values(PackScreen{1024, 768}), PackScreenName);

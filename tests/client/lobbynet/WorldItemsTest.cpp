@@ -8,10 +8,15 @@
 #include "base/Numbers.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/meshes/CollectibleHalo.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
+#include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
@@ -23,12 +28,17 @@
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/input/InputScheme.h"
+#include "client/lobby/LobbyWorld.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/quest/QuestManager.h"
+#include "client/managers/quest/UserQuestValueObject.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/QuestsCatalogItemCollection.h"
 #include "client/online/domain/PositionInfo.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
@@ -37,7 +47,9 @@
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "protocol/WireValue.h"
 #include <sstream>
 
 namespace tl {
@@ -232,6 +244,124 @@ TEST_F(WorldItemsTest, ACharacterStandsOnItsItemAndGreetsAVisitorWhoFacesIt) {
     world.frames(ToInt32(LobbyRobotBaseNPCBehavior::GREETING_INTERVAL / PlaySceneWorld::FRAME_MS));
     DriveTo(*scene, 10, 13, 180);
     EXPECT_EQ(Lines(*vuz->robot()), 1);
+}
+
+/// Puts the own quest of a character's code in progress: one quest of the catalogue, not done yet.
+void StartQuest(int32_t uniqueId) {
+    CatalogsModel::pQuestsCatalog->MarkToRefresh();
+    CatalogsModel::pQuestsCatalog->LoadFromObject(
+        Value::MakeMap({{"meet", Value::MakeMap({{"Uniqueid", uniqueId},
+                                                 {"Path", 3},
+                                                 {"Name", "KT_QUEST_TALK_VUVE_TITLE"},
+                                                 {"Description", "KT_QUEST_TALK_VUVE_DESCRIPTION"},
+                                                 {"ConditionValue", 1}})}}),
+        std::nullopt);
+    WireObject entry;
+    entry.putInt("uni", uniqueId);
+    entry.putInt("pro", 0);
+    WireObject reply;
+    reply.putArray("que", {WireValue::FromObject(std::move(entry))});
+    QuestManager::GetInstance()->Clean();
+    QuestManager::GetInstance()->LoadFromSfsObject(reply);
+}
+
+bool InAlphaPass(const Ref<Object>& entry) {
+    const Ref<KorvaneRendererAlphaList>& pass = KorvaneRendererAlphaList::GetInstance();
+    for (int32_t index = 0; index < pass->count(); ++index) {
+        if (pass->entryAt(index) == entry) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(WorldItemsTest, WhileACharactersQuestRunsItsTagHidesTheNameOverAHaloAndAHandTapsBesideItAfterAWhileNear) {
+    StartQuest(QuestsCatalogItemValueObject::INTERACT_WITH_VUVE_UNIQUE_ID);
+    test::RegisterCompiledLayout("notification_icon_json_sprite");
+    test::RegisterCompiledLayout(UserNameNPCTagTooltip::LAYOUT, {"notification_icon_json_sprite"});
+    LoadRobotFile(SeasonManager::GetInstance()->GetVuveVehicleFile());
+    Ref<PlaygroundScene> scene = Enter({PlacedItem("world_item_lobby_robot_vuve", 10, GROUND, 10, 2)});
+    ASSERT_TRUE(scene);
+    const auto vuve =
+        BehaviorAt<LobbyRobotAnchorBehavior>(*scene, 10, GROUND, 10, BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC);
+    ASSERT_TRUE(vuve && vuve->robot());
+    const auto tag = As<UserNameNPCTagTooltip>(vuve->nameTag());
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->shownName(), UserNameNPCTagTooltip::HiddenName(localize("KT_CHARACTER_VUVE")));
+    const Ref<CollectibleHalo> halo = tag->halo();
+    ASSERT_TRUE(halo);
+    EXPECT_EQ(halo->color(), UserNameNPCTagTooltip::HALO_COLOR);
+    EXPECT_TRUE(InAlphaPass(halo)) << "drawn far to near";
+    Vec3 at;
+    halo->getPosition(at, false);
+    EXPECT_NEAR(at.x, vuve->robot()->position().x, 0.01);
+    EXPECT_NEAR(at.y, vuve->robot()->position().y, 0.01) << "on the ground under the character";
+    // The playground's item stands in the voxel grid round the tag's anchor, which would hide the tag from every
+    // camera; the lobby's characters stand on open ground.
+    vuve->robot()->RemoveBehaviorByType(BehaviorType::BEHAVIOR_LINE_OF_SIGHT);
+    tag->pPivot->setOwnVisibility(true);
+    // No tooltip layer here: the frames update the tag as the layer would.
+    const auto run = [&](int32_t frames) {
+        for (int32_t index = 0; index < frames; ++index) {
+            world.frame();
+            tag->Update(DeltaTime::GetTime(), PlaySceneWorld::FRAME_MS);
+        }
+    };
+    const auto drive = [&](int32_t x, int32_t z, double angle = 0) {
+        DriveTo(*scene, x, z, angle);
+        run(1);
+    };
+    const Ref<TutorialPointerTap> hand = tag->pointer();
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(hand->parent()) << "made, not shown";
+
+    // Near the character, the hand waits two seconds, then taps beside the tag while the player stays.
+    drive(10, 13, 180);
+    ASSERT_TRUE(tag->near());
+    // In view, the rings turn opposite ways and stretch upwards, never below their own height.
+    ASSERT_TRUE(halo->innerRing() && halo->outerRing());
+    Vec3 inner;
+    Vec3 outer;
+    Vec3 stretch;
+    halo->innerRing()->getRotation(inner);
+    halo->outerRing()->getRotation(outer);
+    EXPECT_GT(inner.y, 0);
+    EXPECT_LT(outer.y, 0);
+    halo->outerRing()->getScale(stretch);
+    EXPECT_GE(stretch.y, 1);
+    EXPECT_LE(stretch.y, 1 + 2 * CollectibleHalo::HALO_SCALE_MAGNITUDE);
+    run(ToInt32(UserNameNPCTagTooltip::POINTER_DELAY_MS / PlaySceneWorld::FRAME_MS) - 10);
+    EXPECT_FALSE(hand->parent());
+    run(20);
+    EXPECT_EQ(hand->parent(), tag.get());
+    EXPECT_TRUE(hand->animating());
+    const double pressedAt = hand->hand()->scaleX();
+    run(10);
+    EXPECT_NE(hand->hand()->scaleX(), pressedAt) << "the hand presses and lets go";
+    world.save("character_quest_halo");
+
+    // Walking off (in view: a tag off screen keeps its state) takes the hand away; walking off within the wait
+    // never shows it.
+    drive(10, 25, 180);
+    EXPECT_FALSE(hand->parent());
+    EXPECT_FALSE(hand->animating());
+    drive(10, 13, 180);
+    run(30);
+    drive(10, 25, 180);
+    run(ToInt32(UserNameNPCTagTooltip::POINTER_DELAY_MS / PlaySceneWorld::FRAME_MS));
+    EXPECT_FALSE(hand->parent());
+
+    // Once the quest is done, the name shows in clear and the halo and the hand go.
+    const Ref<UserQuestValueObject> quest =
+        QuestManager::GetInstance()->GetQuestByUniqueId(QuestsCatalogItemValueObject::INTERACT_WITH_VUVE_UNIQUE_ID);
+    ASSERT_TRUE(quest);
+    quest->SetProgress(1);
+    QuestManager::GetInstance()->pQuestCompleted->dispatch(quest);
+    EXPECT_EQ(tag->shownName(), localize("KT_CHARACTER_VUVE"));
+    EXPECT_FALSE(tag->halo());
+    EXPECT_FALSE(InAlphaPass(halo));
+    EXPECT_FALSE(tag->pointer());
+    QuestManager::GetInstance()->Clean();
 }
 
 }  // namespace

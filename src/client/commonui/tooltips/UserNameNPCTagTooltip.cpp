@@ -2,15 +2,21 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/ui/NotificationIcon.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/meshes/CollectibleHalo.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/ui/tutorial/TutorialPointerTap.h"
+#include "client/game/components/worlditems/npcs/LobbyNpcRobotBehaviors.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
+#include "client/utils/tween/TweenSteps.h"
 #include "client/utils/tween/TweenTimeline.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -92,9 +98,17 @@ void UserNameNPCTagTooltip::setUpName() {
         quests->pQuestCompleted->add(mOnQuestCompleted);
         if (mCanHideName && ownQuest) {
             shown = HiddenName(name);
-            NotBuiltYet("the halo under a character whose quest runs");
+            if (!mHalo && behavior) {
+                addHalo(*behavior);
+            }
         }
-        NotBuiltYet("the tapping hand beside a character's name tag");
+        // Made now, shown only once the player has stood near for a while.
+        if (!mPointer) {
+            mPointer = New<TutorialPointerTap>();
+        }
+    } else {
+        removeHalo();
+        removePointer();
     }
     for (const Ref<TextField>& field : {mInfoText, mNearText}) {
         if (field) {
@@ -102,6 +116,38 @@ void UserNameNPCTagTooltip::setUpName() {
         }
     }
     LayoutBackground();
+}
+
+void UserNameNPCTagTooltip::addHalo(const LobbyRobotBaseNPCBehavior& behavior) {
+    mHalo = New<CollectibleHalo>(HALO_COLOR);
+    if (const Ref<RobotAvatar>& robot = behavior.robot()) {
+        const Vec3 at = robot->position();
+        mHalo->setPosition(at.x, at.y, at.z);
+    } else {
+        mHalo->setPosition(behavior.pWorldX, behavior.pWorldY, behavior.pWorldZ);
+    }
+    KorvaneRendererAlphaList::GetInstance()->Add(mHalo);
+}
+
+void UserNameNPCTagTooltip::removeHalo() {
+    if (Ref<CollectibleHalo> halo = std::exchange(mHalo, nullptr)) {
+        KorvaneRendererAlphaList::GetInstance()->Remove(halo);
+        halo->Dispose();
+    }
+}
+
+void UserNameNPCTagTooltip::removePointer() {
+    if (Ref<TutorialPointerTap> pointer = std::exchange(mPointer, nullptr)) {
+        pointer->Dispose();
+    }
+}
+
+Ref<LobbyAnchorCharacterExclamationMarkBehavior> UserNameNPCTagTooltip::exclamationMark() const {
+    const Ref<LobbyRobotBaseNPCBehavior> behavior = mBehavior.lock();
+    const Ref<RobotAvatar> robot = behavior ? behavior->robot() : nullptr;
+    return robot ? As<LobbyAnchorCharacterExclamationMarkBehavior>(
+                       robot->GetBehaviorByType(BehaviorType::BEHAVIOR_ANCHOR_CHARACTER_EXCLAMATION_MARK))
+                 : nullptr;
 }
 
 void UserNameNPCTagTooltip::onQuestCompleted(const Ref<UserQuestValueObject>&) {
@@ -125,17 +171,14 @@ void UserNameNPCTagTooltip::animateBadge(double scale, double delay) {
     if (Ref<TweenTimeline> running = std::exchange(mBadgeAnimation, nullptr)) {
         running->Dispose();
     }
-    if (!mBadge) {
-        return;
-    }
     mBadgeAnimation = TweenTimeline::Create()->SetPrepare(false);
-    mBadgeAnimation->Append(
-        Ref<ITweenable>(TweenScaleX::Create()->Tween(Ref<Object>(mBadge), mBadge->scaleX(), scale, BADGE_MS,
-                                                     delay > 0 ? EasingFunctionBounce::Out : nullptr, delay)));
-    mBadgeAnimation->Append(
-        Ref<ITweenable>(TweenScaleY::Create()->Tween(Ref<Object>(mBadge), mBadge->scaleY(), scale, BADGE_MS,
-                                                     delay > 0 ? EasingFunctionBounce::Out : nullptr, delay)));
-    mBadgeAnimation->Start();
+    if (mBadge) {
+        const EasingCurve ease = delay > 0 ? EasingFunctionBounce::Out : nullptr;
+        mBadgeAnimation->Append(Ref<ITweenable>(
+            TweenScaleX::Create()->Tween(Ref<Object>(mBadge), mBadge->scaleX(), scale, BADGE_MS, ease, delay)));
+        mBadgeAnimation->Append(Ref<ITweenable>(
+            TweenScaleY::Create()->Tween(Ref<Object>(mBadge), mBadge->scaleY(), scale, BADGE_MS, ease, delay)));
+    }
 }
 
 void UserNameNPCTagTooltip::OnTriggered() {
@@ -143,6 +186,23 @@ void UserNameNPCTagTooltip::OnTriggered() {
         mNearContainer->touchable = true;
     }
     animateBadge(1, BADGE_DELAY_MS);
+    // The hand comes when the player has stayed near for the whole wait; walking off disposes the timeline first.
+    mBadgeAnimation->Append(Ref<ITweenable>(TweenDelay::Create()->Wait(POINTER_DELAY_MS)));
+    mBadgeAnimation->OnComplete(ITweenable::CompleteCallback(Bind(this, &UserNameNPCTagTooltip::onNearLongEnough)));
+    mBadgeAnimation->Start();
+    if (const Ref<LobbyAnchorCharacterExclamationMarkBehavior> mark = exclamationMark()) {
+        mark->setHidden(true);
+    }
+}
+
+void UserNameNPCTagTooltip::onNearLongEnough() {
+    mBadgeAnimation = nullptr;
+    if (!mPointer) {
+        return;
+    }
+    mPointer->setVisible(true);
+    mPointer->Show();
+    addChild(mPointer);
 }
 
 void UserNameNPCTagTooltip::OnUntriggered() {
@@ -150,6 +210,23 @@ void UserNameNPCTagTooltip::OnUntriggered() {
         mNearContainer->touchable = false;
     }
     animateBadge(0, 0);
+    mBadgeAnimation->Start();
+    if (const Ref<LobbyAnchorCharacterExclamationMarkBehavior> mark = exclamationMark()) {
+        mark->setHidden(false);
+    }
+    if (mPointer) {
+        mPointer->Hide();
+    }
+}
+
+void UserNameNPCTagTooltip::OnInnerUpdate(double time, double delta) {
+    BaseUserNameTagTooltip::OnInnerUpdate(time, delta);
+    if (mPointer) {
+        mPointer->Update(time, delta);
+    }
+    if (mHalo) {
+        mHalo->Update(time, delta);
+    }
 }
 
 void UserNameNPCTagTooltip::OnExecuteShortcut() {
@@ -179,6 +256,10 @@ void UserNameNPCTagTooltip::LayoutBackground() {
     if (mBadge && mFill) {
         mBadge->setX(mFill->x() + mFill->width());
     }
+    if (mPointer) {
+        mPointer->setX(width);
+        mPointer->setY(forceHeight() / 2);
+    }
 }
 
 void UserNameNPCTagTooltip::OnDispose() {
@@ -186,6 +267,8 @@ void UserNameNPCTagTooltip::OnDispose() {
     if (Ref<TweenTimeline> running = std::exchange(mBadgeAnimation, nullptr)) {
         running->Dispose();
     }
+    removeHalo();
+    removePointer();
     mBehavior = nullptr;
     BaseUserNameTagTooltip::OnDispose();
 }

@@ -24,6 +24,7 @@
 #include "client/commonui/popups/UserContentBackupRecoveryWarningPopup.h"
 #include "client/commonui/popups/UserModerationWarningPopup.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
@@ -32,9 +33,11 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/meshes/CollectibleHalo.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/LobbyRemoteRobotController.h"
+#include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyFeaturedArenaTitleTooltip.h"
@@ -184,8 +187,10 @@ void LobbyScene::OnPreInitialization() {
     if (OSConfig::IsMobile()) {
         PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
     }
-    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, "chat_room_npc_username_json_sprite",
+    PreloadResources({BasePausePopup::LAYOUT, UserNameTagTooltip::LAYOUT, UserNameNPCTagTooltip::LAYOUT,
                       UserActivityTooltip::LAYOUT, UserTextBubbleTooltip::LAYOUT});
+    PreloadResources(TutorialPointerTap::RESOURCES());
+    PreloadResource(CollectibleHalo::MODEL_ID);
     PreloadResource(seasons->GetPortalTextureFile(true));
     PreloadResource(seasons->GetLobbyArenaFile());
     PreloadSound(seasons->GetSceneMusic(GAME_MODE));

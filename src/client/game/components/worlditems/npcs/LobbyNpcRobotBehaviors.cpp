@@ -85,7 +85,7 @@ void LobbyAnchorCharacterExclamationMarkBehavior::refresh() {
     if (!owner) {
         return;
     }
-    const bool waiting = QuestManager::GetInstance()->HasAnyCompletedQuestInPaths(PathsOf(mNpcCode));
+    const bool waiting = !mHidden && QuestManager::GetInstance()->HasAnyCompletedQuestInPaths(PathsOf(mNpcCode));
     if (waiting == mShowing) {
         return;
     }
@@ -94,6 +94,13 @@ void LobbyAnchorCharacterExclamationMarkBehavior::refresh() {
         owner->AddBehavior(New<RobotAvatarExclamationMarkBehavior>());
     } else {
         owner->RemoveBehaviorByType(BehaviorType::BEHAVIOR_EXCLAMATION_MARK);
+    }
+}
+
+void LobbyAnchorCharacterExclamationMarkBehavior::setHidden(bool hidden) {
+    mHidden = hidden;
+    if (!PathsOf(mNpcCode).empty()) {
+        refresh();
     }
 }
 

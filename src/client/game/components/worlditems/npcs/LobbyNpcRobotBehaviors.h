@@ -54,6 +54,10 @@ public:
     /// The quest paths of a character's code; none for the characters without quests.
     static const std::vector<int32_t>& PathsOf(int32_t npcCode);
     bool showing() const { return mShowing; }
+    /// Takes the mark away while the player stands at the character's name tag, and puts it back when the quest
+    /// still waits.
+    void setHidden(bool hidden);
+    bool hidden() const { return mHidden; }
 
 protected:
     void OnInitialize() override;
@@ -64,6 +68,7 @@ private:
 
     int32_t mNpcCode;
     bool mShowing = false;
+    bool mHidden = false;
     Callback<void()> mQuestsChanged;
 };
 

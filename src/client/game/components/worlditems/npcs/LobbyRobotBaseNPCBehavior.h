@@ -42,6 +42,7 @@ public:
     /// be made yet tries again at its next start.
     void Start();
     const Ref<RobotAvatar>& robot() const { return mRobot; }
+    const Ref<BaseTooltip>& nameTag() const { return mNameTag; }
     /// The character's code, the catalogue property "behavior".
     int32_t npcCode() const { return mNpcCode; }
     /// Shows a text over the robot.
