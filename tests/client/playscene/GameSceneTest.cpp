@@ -11,6 +11,7 @@
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/Sound3DListenerBehavior.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
@@ -19,6 +20,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
+#include "client/managers/sound/Sound3DHandler.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -298,6 +300,37 @@ TEST_F(GameSceneServicesTest, AnotherPlayersTagsHideWhileAWallStandsBetweenTheCa
     shell(0);
     world.frames(20);
     EXPECT_TRUE(anchor->visible()) << "and come back once it is gone";
+}
+
+TEST_F(GameSceneServicesTest, PositionalSoundIsHeardFromTheOwnRobotAndFromTheCameraOnceTheRobotIsGone) {
+    const auto ear =
+        As<Sound3DListenerBehavior>(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_SOUND_3D_LISTENER));
+    ASSERT_TRUE(ear);
+    const Ref<Sound3DHandler>& handler = Sound3DHandler::GetInstance();
+    EXPECT_EQ(handler->listener(), ear->listener());
+    world.frames(3);
+    // The ear stands at the robot, not at the camera behind it, and looks where the camera looks.
+    Vec3 at;
+    ear->listener()->getPosition(at, false);
+    const Vec3 robot = scene->pMainUserRobot->position();
+    EXPECT_NEAR(at.x, robot.x, 0.01);
+    EXPECT_NEAR(at.y, robot.y, 0.01);
+    EXPECT_NEAR(at.z, robot.z, 0.01);
+    Vec3 earForward;
+    Vec3 cameraForward;
+    ear->listener()->getDir(earForward, false);
+    scene->pCamera->getDir(cameraForward, false);
+    EXPECT_NEAR(earForward.x, cameraForward.x, 1e-6);
+    EXPECT_NEAR(earForward.z, cameraForward.z, 1e-6);
+    // Another player's robot is no ear.
+    Ref<GameModeUserData> record = test::Participant(6, test::PLAYER_ACTOR_ID + 6);
+    record->VehicleData = test::RobotRecord(record->ActorId);
+    const Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(record);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->GetBehaviorByType(BehaviorType::BEHAVIOR_SOUND_3D_LISTENER));
+    EXPECT_EQ(handler->listener(), ear->listener());
+    scene->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_SOUND_3D_LISTENER);
+    EXPECT_EQ(handler->listener(), Ref<Pivot3D>(scene->pCamera));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "client/constants/RendererConstants.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/sound/Sound3DHandler.h"
 #include "client/online/services/host/settings/GameSystemStatusMessage.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -109,6 +110,8 @@ void ProcessInitializationEngine3D::onContextCreated() {
     layer->initialize();
     GlobalData::GetInstance()->Setup(mScene, As<PlovetteRoot>(layer->root()));
     RendererConstants::InitCameras(PreviewViewport(*screen));
+    // Positional sound is heard from the main camera until a play scene's own robot takes over.
+    Sound3DHandler::GetInstance()->setListener(mCamera);
     ParticleSystem::init(PARTICLE_POOL_SIZE, false, PARTICLE_BUFFER_SIZE, PARTICLE_BUFFER_COUNT);
     LogInfo("start-up: 3D scene and 2D layer on the GPU context");
     Finish();

@@ -7,6 +7,7 @@
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
+#include "client/game/components/avatar/presentation/Sound3DListenerBehavior.h"
 #include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/objects/Behavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
@@ -139,7 +140,7 @@ void BaseRemoteRobotController::buildNewRobot(const Ref<RobotAvatar>& robot, con
 void BaseRemoteRobotController::addBaseBehaviors(const Ref<RobotAvatar>& robot) {
     const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
     if (own) {
-        NotBuiltYet("the own robot's positional listener");
+        robot->AddBehavior(New<Sound3DListenerBehavior>());
     }
     robot->AddBehavior(New<ShadowBehavior>());
     robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
