@@ -33,7 +33,7 @@ def _document(name: str, children: list) -> dict:
 
 def battle_hud() -> dict:
     return _document("battle_hud", [
-        hud.crosshair_area(),
+        hud.crosshair_area(), hud.health_bar(),
         builders.container("left_top_content", 0, 0, [_clock("remain_time_text")]),
         hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
             _place_row("first_place", 0, theme.SUN_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
@@ -47,14 +47,14 @@ def battle_hud() -> dict:
 
 def battle_tutorial_hud() -> dict:
     return _document("battle_tutorial_hud", [
-        hud.crosshair_area(), *hud.cinematic_bars(),
+        hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
     ])
 
 
 def horde_hud() -> dict:
     return _document("horde_mode_hud", [
-        hud.crosshair_area(), *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]),
+        hud.crosshair_area(), hud.health_bar(), *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]),
         *hud.shared_play_controls(),
     ])
 
@@ -145,3 +145,6 @@ def layouts() -> dict:
 
 DEPENDENCIES = {name: ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite"]
                 for name in layouts()}
+# The fighting modes show the own robot's health.
+for _fighting in ("battle_hud_json_sprite", "battle_tutorial_hud_json_sprite", "horde_mode_hud_json_sprite"):
+    DEPENDENCIES[_fighting] = DEPENDENCIES[_fighting] + [hud.HEALTH_BAR_LAYOUT]

@@ -18,6 +18,9 @@ OPTIONS_Y = 24
 BANNER_WIDTH = 700
 CINEMATIC_BAR_HEIGHT = 90
 CROSSHAIR_SIZE = 64
+# The own robot's health over its shield, two rows of units in the bottom-left corner.
+HEALTH_BAR_HEIGHT = 58
+HEALTH_BAR_LAYOUT = "unit_progress_health_bar_json_sprite"
 
 
 def round_button(name: str, icon: str, x: float, y: float, size: float, role: str) -> dict:
@@ -114,3 +117,10 @@ def crosshair_area() -> dict:
     return builders.container("crosshair_container", 0, 0, [
         builders.image("crosshair_image", "crosshair_icon", 0, 0, CROSSHAIR_SIZE, CROSSHAIR_SIZE) | {"touchable": False},
     ], touchable=False, forceWidth=CROSSHAIR_SIZE, forceHeight=CROSSHAIR_SIZE, verticalCenterDock=0, **centred())
+
+
+def health_bar() -> dict:
+    """The own robot's health and shield at the bottom-left corner; its rows are a layout of their own, which the
+    HUD needs loaded."""
+    return {"type": "unit-health-bar", "name": "user_health_bar", "x": EDGE,
+            "y": STAGE_HEIGHT - HEALTH_BAR_HEIGHT - EDGE, "touchable": False}

@@ -11,6 +11,8 @@
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
+#include "client/commonui/ui/progressbar/UnitBasedProgressBarDisplayer.h"
+#include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/game/scenes/battle/ui/BattleHUD.h"
 #include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
 #include "client/game/scenes/chat/ui/ChatSceneHUD.h"
@@ -127,6 +129,25 @@ TEST_P(SceneHudsTest, EveryHudBuildsWithTheSharedPlayControlsAndItsBanner) {
         if (editor) {
             EXPECT_EQ(hud->GetComponentByName(GameSceneHUD::CHANGE_DISPLAYER_NAME), Ref<Object>(hud->pChangeDisplayer));
             EXPECT_FALSE(hud->pChangeDisplayer->visible()) << "hidden until a tool shows it";
+        }
+        hud->Dispose();
+    }
+}
+
+TEST_P(SceneHudsTest, TheFightingHudsShowTheOwnRobotsHealthOverItsShield) {
+    const std::set<std::string> fighting = {"battle_hud", "battle_tutorial_hud", "horde_mode_hud"};
+    for (const HudKind& kind : HudKinds()) {
+        SCOPED_TRACE(kind.name);
+        const Ref<GameSceneHUD> hud = kind.create();
+        EXPECT_EQ(static_cast<bool>(hud->pUserHealthBar), fighting.count(kind.name) == 1);
+        if (const Ref<UnitProgressHealthBar>& bar = hud->pUserHealthBar) {
+            ASSERT_TRUE(bar->hasBeenCreated()) << "its rows come with the HUD's layout";
+            ASSERT_TRUE(bar->healthBar() && bar->shieldBar());
+            bar->InitWithValues(1000, 1000, 0, 500);
+            bar->setHealth(400);
+            bar->setShield(250);
+            EXPECT_EQ(bar->healthBar()->litCount(), 4);
+            EXPECT_EQ(bar->shieldBar()->litCount(), 5);
         }
         hud->Dispose();
     }

@@ -192,6 +192,7 @@ private:
     Component CreateVirtualJoystick(const Value& node);
     Component CreateSpinner(const Value& node);
     Component CreateChatLog(const Value& node);
+    Component CreateUnitHealthBar(const Value& node);
     Component CreateVideoImage(const Value& node);
     Component CreateZozozaVadmsHud(const Value& node);
     Component CreateInventoryHud(const Value& node);

@@ -37,6 +37,7 @@
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/progressbar/ProgressBar.h"
 #include "client/commonui/ui/progressbar/RadialProgressBar.h"
+#include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
@@ -117,6 +118,7 @@ const std::vector<PlovetteJSONSprite::BuilderEntry>& PlovetteJSONSprite::BuiltIn
         {"browser-dynamic-view", &PlovetteJSONSprite::CreateBrowserDynamicView},
         {"vip-badge", &PlovetteJSONSprite::CreateVipBadge},
         {"chat-log", &PlovetteJSONSprite::CreateChatLog},
+        {"unit-health-bar", &PlovetteJSONSprite::CreateUnitHealthBar},
         {"particle-2d", &PlovetteJSONSprite::CreateParticle2D},
         {"video-image", &PlovetteJSONSprite::CreateVideoImage},
         {"social-item-hud", &PlovetteJSONSprite::CreateZozozaVadmsHud},
@@ -715,6 +717,10 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateSpinner(const Value& /*n
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateChatLog(const Value& /*node*/) {
     return New<ChatLogDisplayer>();
+}
+
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUnitHealthBar(const Value& /*node*/) {
+    return New<UnitProgressHealthBar>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateZozozaVadmsHud(const Value& /*node*/) {

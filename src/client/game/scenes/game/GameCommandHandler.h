@@ -28,6 +28,7 @@ class PetAvatar;
 class PetPositionInfo;
 class PositionInfo;
 class RobotAvatar;
+class UnitProgressHealthBar;
 class UserPetValueObject;
 class UserVehicleValueObject;
 class WorldItemDoorUpdatedInfo;
@@ -190,6 +191,9 @@ private:
     void processRespawned(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot, bool remote);
     void processPlaying(const Ref<GameModeUserData>& user, const Ref<RobotAvatar>& robot);
     void spawnDebris(const RobotAvatar& robot, double healthLost);
+    /// The scene's bar of the own robot's health and shield, when its HUD has one.
+    Ref<UnitProgressHealthBar> ownHealthBar() const;
+    void showOwnHealth(double health);
     /// Removes the robot's own social-item behaviours whose item `ends` names, from the last to the first.
     static void removeSocialItemBehaviors(RobotAvatar& robot,
                                           const std::function<bool(const ZozozaVadmCatalogItemValueObject*)>& ends);

@@ -15,6 +15,7 @@
 #include "client/commonui/camera/CameraModePicturePopup.h"
 #include "client/commonui/camera/PictureFilterEffectsPopup.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
+#include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
@@ -233,6 +234,9 @@ void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
     const bool own = robot->pRobotVO && robot->pRobotVO->isOwn();
     const double previous = record->Health;
     const double current = std::max(0, health);
+    if (own) {
+        showOwnHealth(current);
+    }
     record->Health = current;
     const bool lost = previous > current;
     const double difference = std::fabs(previous - current);
@@ -246,7 +250,9 @@ void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
         }
         return;
     }
-    NotBuiltYet("the own health bar and damage numbers");
+    if (lost || (previous != 0 && difference != 0)) {
+        NotBuiltYet("floating damage numbers");  // "-" and the damage when hit, "+" and the gain when healed
+    }
     const Ref<GameScene> owner = scene();
     const auto shake =
         owner && owner->pCameraController
@@ -268,6 +274,17 @@ void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
     if (const auto status = As<RobotAvatarStatusColorEffectBehavior>(
             robot->GetBehaviorByType(BehaviorType::BEHAVIOR_STATUS_COLOR_EFFECT))) {
         status->Show();
+    }
+}
+
+Ref<UnitProgressHealthBar> GameCommandHandler::ownHealthBar() const {
+    const Ref<GameScene> owner = scene();
+    return owner ? owner->healthBar() : nullptr;
+}
+
+void GameCommandHandler::showOwnHealth(double health) {
+    if (const Ref<UnitProgressHealthBar> bar = ownHealthBar()) {
+        bar->setHealth(health);
     }
 }
 
@@ -297,7 +314,9 @@ void GameCommandHandler::OnPlayerShield(int32_t serverUserId, int32_t shield) {
     const double previous = record->Shield;
     record->Shield = shield;
     if (isOwnServerId(serverUserId)) {
-        NotBuiltYet("the own health bar and damage numbers");
+        if (const Ref<UnitProgressHealthBar> bar = ownHealthBar()) {
+            bar->setShield(shield);
+        }
     }
     if (shield < previous) {
         if (const auto shieldBehavior =
@@ -497,7 +516,7 @@ void GameCommandHandler::OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_
     if (owner && robot && robot == owner->pMainUserRobot && robot->pGameModeData &&
         robot->pGameModeData->SmartfoxUserId == serverUserId) {
         robot->pGameModeData->Health = robot->pGameModeData->MaxHealth;
-        NotBuiltYet("the own health bar and damage numbers");
+        showOwnHealth(robot->pGameModeData->Health);
     }
     if (owner && robot) {
         owner->Spawn(robot, x, y, z, angle);

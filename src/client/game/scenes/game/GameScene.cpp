@@ -200,7 +200,8 @@ void GameScene::InitUI() {
     OnInitUI();
     if (const Ref<GameSceneHUD> hud = As<GameSceneHUD>(sceneContext()->hud())) {
         mChatLog = hud->pChatLogDisplayer;
-        NotBuiltYet("the in-game HUD's social actions, inventory and health bar");
+        mHealthBar = hud->pUserHealthBar;
+        NotBuiltYet("the in-game HUD's social actions and inventory");
     }
 }
 
@@ -706,6 +707,7 @@ void GameScene::OnDispose() {
         handler->Dispose();
     }
     mChatLog = nullptr;
+    mHealthBar = nullptr;
     if (Ref<SceneStateManager> states = std::move(pStateManager)) {
         states->Dispose();
     }

@@ -17,6 +17,7 @@ class BaseRemoteRobotController;
 class BaseTooltip;
 class CameraController;
 class ChatLogDisplayer;
+class UnitProgressHealthBar;
 class CustomCamera3D;
 class CustomMouseMeshCollision;
 class CustomPhysics;
@@ -160,6 +161,8 @@ public:
 
     /// The chat log of the scene's HUD, found by `InitUI`; null when the HUD has none.
     const Ref<ChatLogDisplayer>& chatLog() const { return mChatLog; }
+    /// The own robot's health and shield, when the HUD has them.
+    const Ref<UnitProgressHealthBar>& healthBar() const { return mHealthBar; }
 
     /// Milliseconds left before the own robot's change is announced; -1 when none is pending.
     double robotChangeTimeLeft() const { return mRobotChangeTimer; }
@@ -185,6 +188,7 @@ protected:
     void OnFullyDisposed() override;
 
     Ref<ChatLogDisplayer> mChatLog;
+    Ref<UnitProgressHealthBar> mHealthBar;
 
     // Scratch vectors that the scene and its subclasses reuse instead of allocating.
     static inline Vec3 HELPER_POSITION;
