@@ -1,12 +1,15 @@
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
 #include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
@@ -33,6 +36,9 @@ bool Differs(const Vec3& a, const Vec3& b, double threshold) {
 double Or(double value, double fallback) {
     return std::isnan(value) ? fallback : value;
 }
+
+// Half turns of the spring that brings a flattened robot back up: one and a half, so it overshoots once.
+constexpr double SPRING_HALF_TURNS = 1.5;
 
 }  // namespace
 
@@ -297,7 +303,65 @@ void RobotAvatarInterpolatedFlattenBehavior::land(RobotAvatar& robot, double hei
     }
     ++mFlattenings;
     robot.RemoveBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING);
-    NotBuiltYet("the flattened landing of a robot");
+    robot.AddBehavior(New<RobotAvatarFlattenLandingBehavior>(mAddCameraShake));
+}
+
+// The flattened landing.
+
+void RobotAvatarFlattenLandingBehavior::OnInitialize() {
+    applySquash(1);
+    if (const Ref<RobotAvatar> robot = RobotOf(*this)) {
+        robot->pMovementData.SetMovementMultiplier(RobotAvatarMovementData::MULTIPLIER_FLATTEN, FLAT_SPEED);
+    }
+    if (mAddCameraShake) {
+        shakeCamera();
+    }
+}
+
+void RobotAvatarFlattenLandingBehavior::OnUpdate(double, double deltaTime) {
+    mElapsed += deltaTime;
+    if (mElapsed < FLAT_MS) {
+        return;
+    }
+    const double spring = std::min(1.0, (mElapsed - FLAT_MS) / SPRING_MS);
+    if (spring >= 1) {
+        // Done: the robot stands as before, and the behaviour goes.
+        RemoveMe();
+        return;
+    }
+    // A damped spring from flat (1) through a small overshoot (negative) back to rest (0).
+    applySquash(std::cos(spring * SPRING_HALF_TURNS * std::numbers::pi) * (1 - spring));
+}
+
+void RobotAvatarFlattenLandingBehavior::applySquash(double flatness) {
+    const Ref<RobotAvatar> robot = RobotOf(*this);
+    if (!robot) {
+        return;
+    }
+    const double y = 1 - (1 - FLAT_SCALE_Y) * flatness;
+    const double xz = 1 + (FLAT_SCALE_XZ - 1) * flatness;
+    robot->pScaleData.ChangeDynamicScale(RobotAvatarScaleData::DYNAMIC_FLATTEN_SCALE, xz, y, xz);
+}
+
+void RobotAvatarFlattenLandingBehavior::shakeCamera() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<CameraController>& cameras = scene ? scene->pCameraController : nullptr;
+    if (const auto shake =
+            cameras ? As<CameraShakeBehavior>(cameras->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE))
+                    : nullptr) {
+        shake->Shake(SHAKE_AMOUNT, SHAKE_MS);
+    }
+}
+
+void RobotAvatarFlattenLandingBehavior::OnDispose() {
+    if (mRestored) {
+        return;
+    }
+    mRestored = true;
+    if (const Ref<RobotAvatar> robot = RobotOf(*this)) {
+        robot->pScaleData.RemoveDynamicScale(RobotAvatarScaleData::DYNAMIC_FLATTEN_SCALE);
+        robot->pMovementData.RemoveMovementMultiplier(RobotAvatarMovementData::MULTIPLIER_FLATTEN);
+    }
 }
 
 void RobotAvatarInterpolatedFlattenBehavior::OnDispose() {

@@ -99,6 +99,40 @@ private:
     Vec3 mLastLookAt{UNSET, UNSET, UNSET};
 };
 
+/// A robot squashed flat by a hard landing: it spreads and sinks at once, is slowed while it lies flat, then springs
+/// back up with a little overshoot and takes itself away. The own robot's landing shakes the camera too.
+class RobotAvatarFlattenLandingBehavior final : public Behavior {
+public:
+    /// How flat and how wide the robot is at the moment of landing.
+    static constexpr double FLAT_SCALE_Y = 0.45;
+    static constexpr double FLAT_SCALE_XZ = 1.3;
+    /// Milliseconds flat, then springing back.
+    static constexpr double FLAT_MS = 180;
+    static constexpr double SPRING_MS = 420;
+    /// The speed left to a robot while it is squashed.
+    static constexpr double FLAT_SPEED = 0.4;
+    static constexpr double SHAKE_AMOUNT = 2;
+    static constexpr double SHAKE_MS = 300;
+
+    explicit RobotAvatarFlattenLandingBehavior(bool addCameraShake)
+        : Behavior(BehaviorType::BEHAVIOR_FLATTEN_LANDING), mAddCameraShake(addCameraShake) {}
+
+    double elapsed() const { return mElapsed; }
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnDispose() override;
+
+private:
+    void applySquash(double flatness);
+    void shakeCamera();
+
+    bool mAddCameraShake;
+    double mElapsed = 0;
+    bool mRestored = false;
+};
+
 /// Notices a hard landing of a robot, own or not, and flattens it for a moment.
 class RobotAvatarInterpolatedFlattenBehavior final : public Behavior {
 public:
