@@ -11,6 +11,7 @@
 #include "client/commonui/effects/FullScreenEffects.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/presentation/Sound3DListenerBehavior.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/drops/DropManager.h"
@@ -22,7 +23,16 @@
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/Friend.h"
+#include "client/social/IFriend.h"
+#include "client/social/MingleronHandler.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "engine3d/CustomCamera3D.h"
@@ -331,6 +341,79 @@ TEST_F(GameSceneServicesTest, PositionalSoundIsHeardFromTheOwnRobotAndFromTheCam
     EXPECT_EQ(handler->listener(), ear->listener());
     scene->pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_SOUND_3D_LISTENER);
     EXPECT_EQ(handler->listener(), Ref<Pivot3D>(scene->pCamera));
+}
+
+TEST_F(GameSceneServicesTest, AHardLandingFlattensTheRobotForAMomentAndAShortDropDoesNot) {
+    const Ref<RobotAvatar> robot = scene->pMainUserRobot;
+    const Vec3 ground = robot->position();
+    const auto fallFrom = [&](double height) {
+        scene->Spawn(robot, ground.x, ground.y + height, ground.z, 0);
+        for (int32_t frame = 0; frame < 240 && !robot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING);
+             ++frame) {
+            world.frame();
+            if (frame > 10 && robot->pMovementData.pOnFloor) {
+                break;
+            }
+        }
+        // The landing is noticed in the frame after the robot touches the floor.
+        world.frame();
+    };
+    fallFrom(100);
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING)) << "a short drop";
+
+    fallFrom(RobotAvatarInterpolatedFlattenBehavior::FLATTEN_THRESHOLD + 140);
+    ASSERT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING));
+    world.frame();
+    // Other squashes (of speed) multiply in too: the flattening shows in the shape, far wider than tall.
+    const RobotAvatarScaleData& scale = robot->pScaleData;
+    EXPECT_GT(scale.pDynamicScaleX, 1.5 * scale.pDynamicScaleY) << "squashed and spread";
+    EXPECT_DOUBLE_EQ(robot->pMovementData.pMovementMultiplier, RobotAvatarFlattenLandingBehavior::FLAT_SPEED)
+        << "and slowed";
+    world.frames(ToInt32((RobotAvatarFlattenLandingBehavior::FLAT_MS + RobotAvatarFlattenLandingBehavior::SPRING_MS) /
+                         PlaySceneWorld::FRAME_MS) +
+                 5);
+    EXPECT_FALSE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING)) << "it takes itself away";
+    EXPECT_NEAR(scale.pDynamicScaleX / scale.pDynamicScaleY, 1, 0.15) << "back in shape";
+    EXPECT_DOUBLE_EQ(robot->pMovementData.pMovementMultiplier, 1);
+}
+
+TEST_F(GameSceneServicesTest, ThePlayersOfTheRoomAreOfferedFriendsFirstThenTheOthersEachByName) {
+    ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->Country = "de";
+    user->Halvane->ProfileId = "me";
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    const auto join = [&](int32_t roomId, const std::string& name, const std::string& profileId,
+                          const std::string& country) {
+        Ref<GameModeUserData> record = test::Participant(roomId, test::PLAYER_ACTOR_ID + roomId);
+        record->VehicleData = test::RobotRecord(record->ActorId);
+        record->setName(name);
+        record->ProfileId = profileId;
+        record->SocialRegion = country;
+        scene->pRemoteRobotController->Add(record);
+    };
+    join(11, "zoe", "p-zoe", "de");
+    join(12, "Bea", "p-bea", "DE");
+    join(13, "adam", "p-adam", "de");
+    join(14, "Pierre", "p-pierre", "fr");
+    join(15, "me again", "me", "de");
+    const Ref<IFriend> zoe = social->GetUserFromCache("p-zoe");
+    ASSERT_TRUE(zoe);
+    zoe->relationship().initializeWithData(FriendRelationshipInfo::FRIEND);
+    zoe->setSite(std::string("de"));
+    social->pFriends.push_back(zoe);
+
+    SocialModel::FriendList found{social->GetUserFromCache("already-listed")};
+    social->GetUsersInTheSameGame(found);
+    std::vector<std::string> ids;
+    for (const Ref<IFriend>& profile : found) {
+        ids.push_back(profile->profileId());
+    }
+    // Another country and the player's own profile are left out; the list handed in is kept.
+    EXPECT_EQ(ids, (std::vector<std::string>{"already-listed", "p-zoe", "p-adam", "p-bea"}));
+    EXPECT_EQ(social->GetUserFromCache("p-bea")->name(), "Bea") << "named as the room names them";
+    social->pFriends.clear();
+    ServiceManager::pSocialService = nullptr;
 }
 
 }  // namespace

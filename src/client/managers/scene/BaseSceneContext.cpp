@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
@@ -13,6 +12,8 @@
 #include "client/commonui/popups/BundlePurchasedPopup.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmsActiveData.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -35,6 +36,7 @@
 #include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/process/specific/ProcessZozozaVadmUsage.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -416,7 +418,18 @@ void BaseSceneContext::CreateOrConnectToRoom(const Callback<void()>& success, co
 }
 
 void BaseSceneContext::OnJoinSuccess() {
-    NotBuiltYet("participant records");  // the own record's state follows GetPlayerState() once rosters exist
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<RobotAvatar> own = scene ? scene->pMainUserRobot : nullptr;
+    const Ref<GameModeUserData> record = own ? own->pGameModeData : nullptr;
+    if (!record) {
+        return;
+    }
+    record->State = GetPlayerState();
+    // An editor in its advanced mode is in the room without a robot: the record stays on the roster, the robot
+    // goes.
+    if (record->State == PLAYER_STATE_ADVANCED_EDITOR && scene->pRemoteRobotController) {
+        scene->pRemoteRobotController->Remove(record->SmartfoxUserId, false, true);
+    }
 }
 
 void BaseSceneContext::OnEnterSuccess() {

@@ -8,6 +8,8 @@
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/popups/UserModerationMutedPopup.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
@@ -218,8 +220,33 @@ SocialModel::FriendList& SocialModel::GetConnectedFriends(FriendList& out) const
 }
 
 SocialModel::FriendList& SocialModel::GetUsersInTheSameGame(FriendList& out) {
-    // The participants of the running play scene are listed once its rosters exist.
-    NotBuiltYet("participant records");
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!scene || !scene->pRemoteRobotController || !user) {
+        return out;
+    }
+    mScratchFriends.clear();
+    mScratchOthers.clear();
+    for (const auto& [serverUserId, participant] : scene->pRemoteRobotController->pUserDataMap) {
+        if (!participant || !user->CanAddAsFriend(participant->ProfileId, participant->SocialRegion)) {
+            continue;
+        }
+        const Ref<IFriend> record = GetUserFromCache(participant->ProfileId);
+        if (!record) {
+            continue;
+        }
+        record->setName(participant->Name());
+        record->setConnectionStatus(PlatformGameId());
+        FriendList& group =
+            IsFriend(participant->ProfileId, participant->SocialRegion) ? mScratchFriends : mScratchOthers;
+        group.push_back(record);
+    }
+    SortByName(mScratchFriends);
+    SortByName(mScratchOthers);
+    out.insert(out.end(), mScratchFriends.begin(), mScratchFriends.end());
+    out.insert(out.end(), mScratchOthers.begin(), mScratchOthers.end());
+    mScratchFriends.clear();
+    mScratchOthers.clear();
     return out;
 }
 
