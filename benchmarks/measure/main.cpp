@@ -62,6 +62,10 @@ struct Figures {
     std::string driverShareError;
     double peakMemoryMb = 0;
     size_t frames = 0;
+    /// Means a frame of what the lobby's frames asked of the GPU.
+    double draws = 0;
+    double triangles = 0;
+    double uploadedKb = 0;
     std::string driver;
 };
 
@@ -135,12 +139,19 @@ void FillFrameFigures(const std::vector<TimingLogRecord::Frame>& frames, Figures
     double cpu = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
         cpu += frames[i].cpuMs;
+        figures.draws += static_cast<double>(frames[i].gpu.draws);
+        figures.triangles += static_cast<double>(frames[i].gpu.triangles);
+        figures.uploadedKb += static_cast<double>(frames[i].gpu.uploadedBytes) / 1024;
         if (i > 0) {
             figures.longestFrameMs = std::max(figures.longestFrameMs, frames[i].sincePreviousMs);
             figures.framesOver33Ms += frames[i].sincePreviousMs > LONGEST_FRAME_TARGET_MS ? 1 : 0;
         }
     }
-    figures.mainThreadCpuMs = cpu / static_cast<double>(frames.size());
+    const auto count = static_cast<double>(frames.size());
+    figures.mainThreadCpuMs = cpu / count;
+    figures.draws /= count;
+    figures.triangles /= count;
+    figures.uploadedKb /= count;
 }
 
 const char* Verdict(bool holds) {
@@ -177,6 +188,8 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
     std::printf("%-48s %9.1f ms %12s  %s  (%d of %zu frames over 33 ms, in %.0f s)\n", "  longest frame",
                 figures.longestFrameMs, "<= 33 ms", Verdict(figures.longestFrameMs <= LONGEST_FRAME_TARGET_MS),
                 figures.framesOver33Ms, figures.frames, seconds);
+    std::printf("%-48s %12.0f   (%.0f triangles, %.0f KB uploaded)\n", "  draw calls a frame", figures.draws,
+                figures.triangles, figures.uploadedKb);
     std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 300 MB",
                 Verdict(figures.peakMemoryMb < MEMORY_TARGET_MB));
 }

@@ -54,7 +54,9 @@ void MainLoop::runOnce() {
     mContext->present();
     ++mFramesDrawn;
     if (timed) {
-        TimingLog::Frame(startMs, TimingLog::ThreadCpuMs() - startCpuMs);
+        const GpuFrameCounts& gpu = mContext->presentedFrameCounts();
+        TimingLog::Frame(startMs, TimingLog::ThreadCpuMs() - startCpuMs,
+                         TimingLogGpuWork{gpu.draws, gpu.triangles, gpu.uploadedBytes});
     }
 }
 

@@ -82,14 +82,15 @@ void TimingLog::Mark(std::string_view event, std::string_view detail) {
     log.framesSinceFlush = 0;
 }
 
-void TimingLog::Frame(double startMs, double cpuMs) {
+void TimingLog::Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu) {
     if (!sEnabled) {
         return;
     }
     TimingLogFile& log = OpenTimingLog();
     const double sincePrevious = log.previousFrameStartMs < 0 ? 0 : startMs - log.previousFrameStartMs;
     log.previousFrameStartMs = startMs;
-    fmt::print(log.file, "frame {:.3f} {:.3f} {:.3f}\n", startMs, sincePrevious, cpuMs);
+    fmt::print(log.file, "frame {:.3f} {:.3f} {:.3f} {} {} {}\n", startMs, sincePrevious, cpuMs, gpu.draws,
+               gpu.triangles, gpu.uploadedBytes);
     if (++log.framesSinceFlush >= FRAMES_PER_FLUSH) {
         std::fflush(log.file);
         log.framesSinceFlush = 0;
@@ -114,6 +115,8 @@ TimingLogRecord TimingLog::Read(const std::string& path) {
         } else if (kind == "frame") {
             TimingLogRecord::Frame frame;
             if (words >> frame.startMs >> frame.sincePreviousMs >> frame.cpuMs) {
+                // Logs written before the GPU's counts were kept end here.
+                words >> frame.gpu.draws >> frame.gpu.triangles >> frame.gpu.uploadedBytes;
                 record.frames.push_back(frame);
             }
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +16,19 @@ namespace tl {
 /// that started the program can set them against its own:
 ///
 ///     mark 1234.567 scene-ready LoginScene
-///     frame 1250.100 16.702 1.913
+///     frame 1250.100 16.702 1.913 212 48210 3072
 ///
 /// A frame line holds the frame's start, the time since the previous frame's start (none for the first frame:
-/// 0) and the processor time that the main thread spent on the frame, waiting for the next one left out.
+/// 0) and the processor time that the main thread spent on the frame, waiting for the next one left out; then what
+/// the frame asked of the GPU: its draw calls, their triangles and the bytes it uploaded.
 struct TimingLogRecord;
+
+/// What one frame asked of the GPU, as a frame line holds it.
+struct TimingLogGpuWork {
+    int64_t draws = 0;
+    int64_t triangles = 0;
+    int64_t uploadedBytes = 0;
+};
 
 class TimingLog final {
 public:
@@ -33,7 +42,7 @@ public:
     /// that waits for the mark sees it at once.
     static void Mark(std::string_view event, std::string_view detail = {});
     /// Notes a frame that started at `startMs` of the monotonic clock and took `cpuMs` of the main thread.
-    static void Frame(double startMs, double cpuMs);
+    static void Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu = {});
 
     /// Reads a timing log back; lines that are not whole are left out, as the program may be writing the last one.
     static TimingLogRecord Read(const std::string& path);
@@ -58,6 +67,7 @@ struct TimingLogRecord {
         double startMs = 0;
         double sincePreviousMs = 0;
         double cpuMs = 0;
+        TimingLogGpuWork gpu;
     };
 
     /// When the first mark of `event` (with `detail`, unless empty) at or after `afterMs` was made; none before.

@@ -292,6 +292,8 @@ void GpuContext::clear(float red, float green, float blue, float alpha, float de
 }
 
 void GpuContext::present() {
+    mPresentedFrameCounts = mFrameCounts;
+    mFrameCounts = {};
     if (!usable() || mDevice->isOffscreen()) {
         return;
     }
@@ -682,6 +684,8 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t first
         }
     }
     bindIndexBuffer(indices->mHandle);
+    ++mFrameCounts.draws;
+    mFrameCounts.triangles += count / 3;
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint16_t)));
 }

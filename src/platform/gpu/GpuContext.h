@@ -40,6 +40,14 @@ struct GpuObjectCounts {
     bool operator==(const GpuObjectCounts&) const = default;
 };
 
+/// What the draws of one frame asked of the GPU: draw calls, the triangles they cover, and the bytes of vertex,
+/// index and texture data uploaded, counted from one `present` to the next.
+struct GpuFrameCounts {
+    int32_t draws = 0;
+    int64_t triangles = 0;
+    int64_t uploadedBytes = 0;
+};
+
 /// The OpenGL ES 3 context shared by the 3D scene and the 2D layer, drawing into a back buffer of the stage's size.
 ///
 /// The game sees clip depth 0..w and images with v = 0 at the top; shaders call `tl_ToClip` on their output
@@ -138,6 +146,8 @@ public:
 
     /// What lives on the GPU now, so that a test can show that a scene gives back all it made.
     const GpuObjectCounts& liveObjects() const { return mLiveObjects; }
+    /// What the last frame asked, up to its `present` (off-screen too), which starts the count again.
+    const GpuFrameCounts& presentedFrameCounts() const { return mPresentedFrameCounts; }
 
     // Loss.
     bool isLost() const { return mLost; }
@@ -174,6 +184,7 @@ private:
     void forgetBindings();
     /// Counts a GPU object of this life as given back.
     void countReleased(int32_t GpuObjectCounts::*kind);
+    void countUpload(size_t bytes) { mFrameCounts.uploadedBytes += static_cast<int64_t>(bytes); }
 
     bool start(std::string& error);
     void readFacts();
@@ -215,6 +226,8 @@ private:
     int32_t mActiveTextureUnit = 0;
     std::array<uint32_t, MAX_SAMPLERS> mBoundTextures = {};
     GpuObjectCounts mLiveObjects;
+    GpuFrameCounts mFrameCounts;
+    GpuFrameCounts mPresentedFrameCounts;
     bool mLost = false;
     bool mDisposed = false;
     uint32_t mGeneration = 1;

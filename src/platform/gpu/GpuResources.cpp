@@ -68,7 +68,9 @@ void GpuVertexBuffer::uploadBytes(const void* data, size_t valueCount, int32_t s
                  mNumVertices, valueCount);
         return;
     }
-    mContext.lock()->bindArrayBuffer(mHandle);
+    const Ref<GpuContext> context = mContext.lock();
+    context->bindArrayBuffer(mHandle);
+    context->countUpload(static_cast<size_t>(count) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE);
     glBufferSubData(GL_ARRAY_BUFFER,
                     static_cast<GLintptr>(startVertex) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE,
                     static_cast<GLsizeiptr>(count) * mValuesPerVertex * GPU_RESOURCE_BYTES_PER_VALUE, data);
@@ -98,7 +100,9 @@ void GpuIndexBuffer::uploadFromIndices(std::span<const uint16_t> indices, int32_
         LogError("index upload of {} at {} does not fit a buffer of {}", count, startOffset, mNumIndices);
         return;
     }
-    mContext.lock()->bindIndexBuffer(mHandle);
+    const Ref<GpuContext> context = mContext.lock();
+    context->bindIndexBuffer(mHandle);
+    context->countUpload(static_cast<size_t>(count) * sizeof(uint16_t));
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(startOffset) * sizeof(uint16_t),
                     static_cast<GLsizeiptr>(count) * sizeof(uint16_t), indices.data());
 }
@@ -144,6 +148,7 @@ void GpuTexture::uploadPixels(std::span<const uint8_t> pixels, PixelLayout layou
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, red);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, blue);
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, 0, levelWidth, levelHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    context->countUpload(static_cast<size_t>(levelWidth) * levelHeight * GPU_RESOURCE_BYTES_PER_PIXEL);
     context->bindTexture(drawn);
 }
 

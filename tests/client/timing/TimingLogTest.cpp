@@ -68,7 +68,7 @@ TEST_F(TimingLogTest, WritesMarksAndFramesOnTheMonotonicClock) {
     TimingLog::Mark("started");
     const double after = TimingLog::NowMs();
     TimingLog::Frame(1000.25, 1.5);
-    TimingLog::Frame(1016.75, 2.125);
+    TimingLog::Frame(1016.75, 2.125, TimingLogGpuWork{212, 48210, 3072});
     TimingLog::Close();
     EXPECT_FALSE(TimingLog::enabled());
 
@@ -82,8 +82,8 @@ TEST_F(TimingLogTest, WritesMarksAndFramesOnTheMonotonicClock) {
     EXPECT_EQ(lines[0][3], "Game_Login_Scene");
     EXPECT_EQ(lines[1], (std::vector<std::string>{"mark", lines[1][1], "started"}));
     // The first frame has no previous one; the next counts from the first's start.
-    EXPECT_EQ(lines[2], (std::vector<std::string>{"frame", "1000.250", "0.000", "1.500"}));
-    EXPECT_EQ(lines[3], (std::vector<std::string>{"frame", "1016.750", "16.500", "2.125"}));
+    EXPECT_EQ(lines[2], (std::vector<std::string>{"frame", "1000.250", "0.000", "1.500", "0", "0", "0"}));
+    EXPECT_EQ(lines[3], (std::vector<std::string>{"frame", "1016.750", "16.500", "2.125", "212", "48210", "3072"}));
 }
 
 TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
@@ -93,7 +93,7 @@ TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
         file << "mark 10.000 started\n"
                 "mark 20.500 scene-ready GameLoginScene\n"
                 "frame 21.000 0.000 1.000\n"
-                "frame 37.500 16.500 2.000\n"
+                "frame 37.500 16.500 2.000 212 48210 3072\n"
                 "frame broken\n"
                 "mark 40.000 scene-ready LobbyScene\n"
                 "frame 54.000 16.500 3.000\n"
@@ -110,6 +110,11 @@ TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
     const std::vector<TimingLogRecord::Frame> between = record.framesBetween(37.5, 54);
     ASSERT_EQ(between.size(), 1u);
     EXPECT_EQ(between[0].cpuMs, 2.0);
+    EXPECT_EQ(between[0].gpu.draws, 212);
+    EXPECT_EQ(between[0].gpu.triangles, 48210);
+    EXPECT_EQ(between[0].gpu.uploadedBytes, 3072);
+    // A line of an older log, without the GPU's counts, reads with none.
+    EXPECT_EQ(record.frames[0].gpu.draws, 0);
     EXPECT_TRUE(TimingLog::Read((mFolder / "none.log").string()).marks.empty());
 }
 
@@ -170,8 +175,11 @@ TEST(TimingLogProgramTest, TheGameMarksItsStartAndItsFirstSceneAndLogsEveryFrame
         ASSERT_NEAR(frame.sincePreviousMs, frame.startMs - record.frames[i - 1].startMs, 0.002) << i;
         ASSERT_GE(frame.cpuMs, 0) << i;
     }
-    // The frames after the login scene was ready are there too.
-    EXPECT_FALSE(record.framesBetween(*ready, record.frames.back().startMs + 1).empty());
+    // The frames after the login scene was ready are there too, each with what it drew: the valley and the form.
+    const std::vector<TimingLogRecord::Frame> login = record.framesBetween(*ready, record.frames.back().startMs + 1);
+    ASSERT_FALSE(login.empty());
+    EXPECT_GT(login.back().gpu.draws, 1);
+    EXPECT_GT(login.back().gpu.triangles, login.back().gpu.draws);
 }
 
 /// The load that the measurement puts on the lobby: robots that sign up on the real backend and enter the lobby's

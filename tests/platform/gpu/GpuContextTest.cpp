@@ -374,6 +374,24 @@ TEST_F(GpuContextTest, PixelsAreTheSameAfterAForcedLossOnceOwnersRestore) {
     context->removeListener(listener);
 }
 
+TEST_F(GpuContextTest, CountsWhatEachFrameAsksOfTheGpuUpToItsPresent) {
+    context->present();
+    auto texture = quadrantTexture(PixelLayout::Rgba);
+    quads->fillRect(0, 0, 8, 8, 1, 0, 0);
+    quads->drawTexture(texture, 0, 0, 8, 8);
+    context->present();
+    const GpuFrameCounts drawn = context->presentedFrameCounts();
+    EXPECT_EQ(drawn.draws, 2);
+    EXPECT_EQ(drawn.triangles, 4);
+    // The texture's 2 by 2 pixels, and each quad's four corners of four reals.
+    EXPECT_EQ(drawn.uploadedBytes, 2 * 2 * 4 + 2 * 4 * 4 * 4);
+
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().draws, 0);
+    EXPECT_EQ(context->presentedFrameCounts().uploadedBytes, 0);
+    texture->dispose();
+}
+
 TEST(GpuObjectCounting, CountsWhatLivesOnTheGpuUntilItIsGivenBackOrItsLifeEnds) {
     std::string error;
     Ref<GpuContext> context = GpuContext::CreateOffscreen(error);
