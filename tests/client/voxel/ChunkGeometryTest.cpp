@@ -214,5 +214,21 @@ TEST(ChunkGeometryTest, GeometryIsKeptAcrossReleaseAndUpload) {
     EXPECT_TRUE(node->children().empty());
 }
 
+// A chunk built while out of view is shown again when it comes into view, its geometry still in place: drawn once.
+TEST(ChunkGeometryTest, ShowingAChunkThatWasNeverReleasedKeepsOneSurfaceASlice) {
+    auto world = MakeWorld(1, 1, 1);
+    auto node = New<Pivot3D>();
+    world->setSceneRef(node);
+    world->CreateStructuresBasedOnSize();
+    PutBlock(*world, 1, 1, 1, PLAIN_BLOCK);
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    chunk.Reupload();
+    chunk.Reupload();
+    EXPECT_EQ(node->children().size(), 1u);
+    EXPECT_EQ(chunk.surfaces().size(), 1u);
+    world->Dispose();
+}
+
 }  // namespace
 }  // namespace tl

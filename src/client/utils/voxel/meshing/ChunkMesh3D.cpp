@@ -250,6 +250,8 @@ void ChunkMesh3D::Download() {
 
 void ChunkMesh3D::Upload() {
     const Ref<Scene3D> scene = mScene.lock();
+    // The geometry may still be shown: a chunk built out of view is shown when it comes into view.
+    surfaces.clear();
     for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
         if (slice->pSurface && slice->pCurrentSize > 0) {
             surfaces.push_back(slice->pSurface);

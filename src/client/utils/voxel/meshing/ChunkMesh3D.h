@@ -59,7 +59,7 @@ public:
     void setChunkBounds(const Bounds3D* bounds) { mChunkBounds = bounds; }
     /// Releases the GPU buffers and detaches the mesh; the geometry stays.
     void Download();
-    /// Shows the geometry of the last build again after a `Download`.
+    /// Shows the geometry of the last build again after a `Download`; geometry still shown stays as it is.
     void Upload();
     /// Empties the mesh for a new build.
     void Clean();
