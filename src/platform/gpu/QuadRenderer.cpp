@@ -52,6 +52,22 @@ void QuadRenderer::drawTexture(const Ref<GpuTexture>& texture, double x, double 
     context->setTextureAt(0, nullptr);
 }
 
+void QuadRenderer::drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, TextureSampling sampling) {
+    auto context = mContext.lock();
+    if (!context || !texture || !texture->isValid() || part.width <= 0 || part.height <= 0) {
+        return;
+    }
+    const auto width = static_cast<float>(texture->width());
+    const auto height = static_cast<float>(texture->height());
+    const TextureArea shown = {static_cast<float>(part.x) / width, static_cast<float>(part.y) / height,
+                               static_cast<float>(part.x + part.width) / width,
+                               static_cast<float>(part.y + part.height) / height};
+    context->setTextureAt(0, texture, sampling);
+    const float color[4] = {1, 1, 1, 1};
+    drawQuad(mTextured, part.x, part.y, part.width, part.height, color, shown);
+    context->setTextureAt(0, nullptr);
+}
+
 void QuadRenderer::fillRect(double x, double y, double width, double height, float red, float green, float blue,
                             float alpha) {
     const float premultiplied[4] = {red * alpha, green * alpha, blue * alpha, alpha};
@@ -59,7 +75,7 @@ void QuadRenderer::fillRect(double x, double y, double width, double height, flo
 }
 
 void QuadRenderer::drawQuad(const Ref<GpuProgram>& program, double x, double y, double width, double height,
-                            const float color[4]) {
+                            const float color[4], const TextureArea& shown) {
     auto context = mContext.lock();
     if (!context || context->isLost() || !program || !mVertices || !mIndices) {
         return;
@@ -70,7 +86,8 @@ void QuadRenderer::drawQuad(const Ref<GpuProgram>& program, double x, double y, 
     const auto bottom = static_cast<float>(y + height);
     // Clockwise on screen, the game's front face: top left, top right, bottom right, bottom left.
     const std::array<float, QUAD_VERTEX_COUNT* QUAD_VALUES_PER_VERTEX> vertices = {
-        left, top, 0, 0, right, top, 1, 0, right, bottom, 1, 1, left, bottom, 0, 1,
+        left,  top,    shown[0], shown[1], right, top,    shown[2], shown[1],
+        right, bottom, shown[2], shown[3], left,  bottom, shown[0], shown[3],
     };
     mVertices->uploadFromFloats(vertices, 0, QUAD_VERTEX_COUNT);
 

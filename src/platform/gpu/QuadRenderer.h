@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/gpu/GpuContext.h"
 
 namespace tl {
@@ -17,6 +19,9 @@ public:
     /// Draws the whole texture stretched over the rectangle; a lost or disposed texture draws nothing.
     void drawTexture(const Ref<GpuTexture>& texture, double x, double y, double width, double height, double alpha = 1,
                      TextureSampling sampling = {});
+    /// Draws the pixels of a part of the texture at the same place of the target, a texel a pixel; nothing for an
+    /// empty part.
+    void drawTexturePart(const Ref<GpuTexture>& texture, const GpuRect& part, TextureSampling sampling = {});
     /// Fills the rectangle with a colour, components 0 to 1, not premultiplied.
     void fillRect(double x, double y, double width, double height, float red, float green, float blue, float alpha = 1);
 
@@ -26,8 +31,12 @@ public:
 
 private:
     void build();
-    void drawQuad(const Ref<GpuProgram>& program, double x, double y, double width, double height,
-                  const float color[4]);
+    /// The texture's coordinates that a quad shows: left, top, right, bottom.
+    using TextureArea = std::array<float, 4>;
+    static constexpr TextureArea WHOLE_TEXTURE = {0, 0, 1, 1};
+
+    void drawQuad(const Ref<GpuProgram>& program, double x, double y, double width, double height, const float color[4],
+                  const TextureArea& shown = WHOLE_TEXTURE);
 
     Weak<GpuContext> mContext;
     Ref<GpuProgram> mTextured;

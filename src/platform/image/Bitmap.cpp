@@ -118,6 +118,43 @@ void Bitmap::setPixel32(int32_t x, int32_t y, Argb color) {
     mPixels[static_cast<size_t>(y) * mWidth + x] = mTransparent ? PremultiplyArgb(color) : (color | OPAQUE_BLACK);
 }
 
+PixelRect Bitmap::paintedArea() const {
+    if (!mPixels) {
+        return {};
+    }
+    const std::span<const uint32_t> pixels = words();
+    const auto rowOf = [&](int32_t row) {
+        return pixels.subspan(static_cast<size_t>(row) * mWidth, mWidth);
+    };
+    const auto painted = [](uint32_t word) {
+        return word != 0;
+    };
+    int32_t top = 0;
+    while (top < mHeight && std::none_of(rowOf(top).begin(), rowOf(top).end(), painted)) {
+        ++top;
+    }
+    if (top == mHeight) {
+        return {};
+    }
+    int32_t bottom = mHeight;
+    while (std::none_of(rowOf(bottom - 1).begin(), rowOf(bottom - 1).end(), painted)) {
+        --bottom;
+    }
+    int32_t left = mWidth;
+    int32_t right = 0;
+    for (int32_t row = top; row < bottom; ++row) {
+        const std::span<const uint32_t> line = rowOf(row);
+        const auto first = std::find_if(line.begin(), line.end(), painted);
+        if (first == line.end()) {
+            continue;
+        }
+        left = std::min(left, static_cast<int32_t>(first - line.begin()));
+        const auto last = std::find_if(line.rbegin(), line.rend(), painted);
+        right = std::max(right, static_cast<int32_t>(line.rend() - last));
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 void Bitmap::fillRect(const PixelRect& area, Argb color) {
     const PixelRect clipped = area.intersection(rect());
     if (!mPixels || clipped.isEmpty()) {

@@ -55,6 +55,9 @@ public:
     bool transparent() const { return mTransparent; }
     bool disposed() const { return mPixels == nullptr; }
     PixelRect rect() const { return {0, 0, mWidth, mHeight}; }
+    /// The smallest rectangle that holds every pixel other than clear black (0); empty when there is none, as in
+    /// a transparent bitmap that nothing was drawn on.
+    PixelRect paintedArea() const;
 
     /// The premultiplied words, row after row (stride = width); empty after disposal.
     std::span<uint32_t> words();

@@ -107,6 +107,7 @@ bool Overlay::update() {
         canvas.clear();
         mRoot->draw(canvas);
     }
+    mPaintedArea = mBitmap->paintedArea();
     mDirty = false;
     ++mRevision;
     return true;

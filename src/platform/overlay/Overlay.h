@@ -105,6 +105,9 @@ public:
     const Ref<Bitmap>& bitmap() const { return mBitmap; }
     /// Rises with every redraw, so that a GPU copy knows when to upload again.
     uint32_t revision() const { return mRevision; }
+    /// Where the last redraw left pixels; the rest of the layer is clear, so laying it over a frame changes
+    /// nothing there.
+    const PixelRect& paintedArea() const { return mPaintedArea; }
 
     void markDirty() { mDirty = true; }
 
@@ -113,6 +116,7 @@ private:
     int32_t mHeight;
     Ref<OverlayGroup> mRoot;
     Ref<Bitmap> mBitmap;
+    PixelRect mPaintedArea;
     bool mDirty = true;
     uint32_t mRevision = 0;
 };

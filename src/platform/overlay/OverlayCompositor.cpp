@@ -20,6 +20,10 @@ void OverlayCompositor::composite() {
         return;
     }
     mOverlay->update();
+    const PixelRect& painted = mOverlay->paintedArea();
+    if (painted.isEmpty()) {
+        return;
+    }
     if (!textureFits()) {
         if (mTexture) {
             mTexture->dispose();
@@ -34,7 +38,7 @@ void OverlayCompositor::composite() {
         mTexture->uploadFromBitmap(*mOverlay->bitmap());
         mUploadedRevision = mOverlay->revision();
     }
-    // Whatever the frame left set, the layer lies flat over the whole back buffer.
+    // Whatever the frame left set, the layer lies flat over the back buffer, where it has pixels.
     context->setRenderToBackBuffer();
     context->setScissorRectangle(std::nullopt);
     context->setDepthTest(false, CompareMode::Always);
@@ -43,7 +47,7 @@ void OverlayCompositor::composite() {
     context->setColorMask(true, true, true, true);
     TextureSampling exact;
     exact.filter = TextureSampling::Filter::Nearest;
-    mQuads->drawTexture(mTexture, 0, 0, mOverlay->width(), mOverlay->height(), 1, exact);
+    mQuads->drawTexturePart(mTexture, GpuRect{painted.x, painted.y, painted.width, painted.height}, exact);
 }
 
 void OverlayCompositor::dispose() {

@@ -39,6 +39,22 @@ TEST(Bitmap, OpaqueBitmapsIgnoreAlphaAndOutsideReadsNothing) {
     opaque->Dispose();
 }
 
+TEST(Bitmap, ThePaintedAreaHoldsEveryPixelThatIsNotClear) {
+    Ref<Bitmap> bitmap = New<Bitmap>(8, 6);
+    EXPECT_TRUE(bitmap->paintedArea().isEmpty());
+    bitmap->setPixel32(2, 4, 0x01000000u);  // barely there still counts
+    bitmap->setPixel32(6, 1, 0xFFFFFFFFu);
+    const PixelRect area = bitmap->paintedArea();
+    EXPECT_EQ(area.x, 2);
+    EXPECT_EQ(area.y, 1);
+    EXPECT_EQ(area.width, 5);
+    EXPECT_EQ(area.height, 4);
+    // Opaque black is painted; only clear black is not.
+    const PixelRect opaque = New<Bitmap>(3, 2, false, 0xFF000000u)->paintedArea();
+    EXPECT_EQ(opaque.width, 3);
+    EXPECT_EQ(opaque.height, 2);
+}
+
 TEST(Bitmap, SizesAreClampedToTheLimit) {
     Ref<Bitmap> tiny = New<Bitmap>(0, -5);
     EXPECT_EQ(tiny->width(), 1);

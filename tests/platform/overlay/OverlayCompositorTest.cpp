@@ -66,6 +66,29 @@ TEST_F(OverlayCompositorTest, BlendsThePremultipliedLayerOverTheFrame) {
     EXPECT_EQ(pixels.at(5, 40), 0x0000FFFFu);  // y down: the bottom rows are untouched
 }
 
+TEST_F(OverlayCompositorTest, LaysOnlyThePaintedPartOfTheLayerOverTheFrame) {
+    Ref<OverlayPicture> corner = New<OverlayPicture>(New<Bitmap>(1, 1, true, 0x80FFFFFFu));
+    corner->setPosition(150, 40);
+    corner->setSize(10, 8);
+    overlay->add(corner);
+    const GpuPixels pixels = frame();
+    EXPECT_EQ(overlay->paintedArea().x, 150);
+    EXPECT_EQ(overlay->paintedArea().y, 40);
+    EXPECT_EQ(overlay->paintedArea().width, 10);
+    EXPECT_EQ(overlay->paintedArea().height, 8);
+    EXPECT_NEAR(static_cast<int>(pixels.at(155, 44) >> 24), 128, 2);
+    EXPECT_EQ(pixels.at(149, 44), 0x0000FFFFu);
+    // Two triangles over the corner's pixels, none over the clear rest.
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().draws, 1);
+
+    // A layer whose items paint nothing is not drawn at all.
+    corner->setBitmap(New<Bitmap>(1, 1, true, 0));
+    EXPECT_EQ(frame().at(155, 44), 0x0000FFFFu);
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().draws, 0);
+}
+
 TEST_F(OverlayCompositorTest, UploadsChangesAndSurvivesALostContext) {
     Ref<OverlayPicture> square = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
     square->setSize(10, 10);
