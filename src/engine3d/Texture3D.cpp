@@ -74,6 +74,9 @@ Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
         if (powerOfTwo && sampling.mip != TextureSampling::Mip::None) {
             mTexture->generateMipmaps();
         }
+        if (!keepsBitmap) {
+            mBitmap = nullptr;
+        }
     }
     mStale = false;
     return mTexture;

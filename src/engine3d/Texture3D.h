@@ -16,7 +16,8 @@ class GpuTexture;
 /// A texture of the 3D scene, with its CPU bitmap while it has one and its copy on the GPU.
 ///
 /// The GPU copy is made at the first draw and again after a context loss, from the bitmap; a texture whose bitmap
-/// was freed cannot be made again and draws as missing. A render target has no bitmap: it is drawn into.
+/// was freed cannot be made again and draws as missing until it is given one. A render target has no bitmap: it is
+/// drawn into.
 class Texture3D : public virtual Object {
 public:
     /// A texture of a bitmap (premultiplied, as all bitmaps are).
@@ -26,6 +27,9 @@ public:
 
     std::string name;
     TextureSampling sampling;
+    /// Whether the bitmap stays once the GPU holds the pixels, to make the GPU copy again after a context loss.
+    /// Textures whose owners read their files again after a loss let it go, and hold their pixels once.
+    bool keepsBitmap = true;
 
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }

@@ -86,6 +86,26 @@ TEST_F(MaterialLayersTest, TexturesReadWithTheirTopRowUp) {
     ExpectColor(pixels, VIEW_SIZE - 8, VIEW_SIZE - 8, 0xFFFFFF, "bottom right");
 }
 
+TEST_F(MaterialLayersTest, ATextureThatLetsItsBitmapGoShowsAgainOnceGivenItsPixelsAfterALoss) {
+    auto texture = QuadrantTexture();
+    texture->keepsBitmap = false;
+    auto material = unlit();
+    material->addFilter(New<TextureMapFilter>(texture));
+    wall(50, 200, material);
+    const GpuPixels shown = draw();
+    ExpectColor(shown, 8, 8, 0xFF0000, "top left");
+    EXPECT_FALSE(texture->hasBitmap());
+    EXPECT_EQ(texture->width(), 2);
+
+    context->forceLoss();
+    ASSERT_TRUE(context->restore());
+    context->configureBackBuffer(VIEW_SIZE, VIEW_SIZE);
+    draw();
+    EXPECT_FALSE(texture->isUploaded()) << "nothing to make the GPU copy from until the pixels come back";
+    texture->setBitmap(QuadrantTexture()->bitmap());
+    EXPECT_EQ(draw().rgba, shown.rgba);
+}
+
 TEST_F(MaterialLayersTest, VertexColoursComeFromASecondStreamAndUploadInPart) {
     auto plane = wall(50, 200, nullptr);
     auto material = unlit();

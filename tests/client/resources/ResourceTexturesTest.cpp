@@ -221,7 +221,12 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     ASSERT_TRUE(view);
     EXPECT_EQ(view->nativeWidth(), shared->korvaneTexture()->width());
     EXPECT_EQ(shared->plovetteTexture(), view);
+    EXPECT_FALSE(shared->korvaneTexture()->hasBitmap()) << "once uploaded, the pixels live on the GPU alone";
+
+    // After a lost context the file is read again into the same shared texture, whose view is made anew.
     ResourceManager::GetInstance()->onContextRestored(mContext);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return tiles->isLoaded(); }));
+    EXPECT_EQ(tiles->content().asObjectOf<SharedTexture>(), shared);
     Ref<Texture> after = shared->plovetteTexture();
     EXPECT_TRUE(after);
     EXPECT_NE(after, view) << "the view is made again around the restored GPU object";

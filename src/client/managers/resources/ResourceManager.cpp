@@ -348,21 +348,20 @@ void ResourceManager::RefreshExternalSources() {
 }
 
 void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
+    // The 2D textures and the shared ones keep no pixels once on the GPU: they read their files again.
     std::vector<Ref<Resource>> textures;
     for (const auto& [id, resource] : mResources) {
-        if (resource->pType == "plovette-texture" && !resource->pInSpritesheet && resource->IsFullyLoaded()) {
+        const bool shared = resource->pType == "shared-texture";
+        const bool plovette = resource->pType == "plovette-texture" && !resource->pInSpritesheet;
+        if ((shared || plovette) && resource->IsFullyLoaded()) {
             textures.push_back(resource);
         }
     }
     for (const Ref<Resource>& texture : textures) {
-        texture->Reload();
-    }
-    for (const auto& [id, resource] : mResources) {
-        if (resource->pType == "shared-texture" && resource->IsFullyLoaded()) {
-            if (Ref<SharedTexture> shared = resource->content().asObjectOf<SharedTexture>()) {
-                shared->reloaded();
-            }
+        if (Ref<SharedTexture> shared = texture->content().asObjectOf<SharedTexture>()) {
+            shared->reloaded();
         }
+        texture->Reload();
     }
 }
 

@@ -60,7 +60,8 @@ public:
     /// Dispatched whenever a resource finishes processing, fails or is disposed.
     const Ref<CustomSignal<>> pResourceStateChanged = New<CustomSignal<>>();
 
-    /// After a lost GPU context: the loaded 2D textures that are not atlas regions read their files again.
+    /// After a lost GPU context: the loaded 2D textures that are not atlas regions, and the shared textures, read
+    /// their files again.
     void onContextRestored(const Ref<GpuContext>& context) override;
     const std::string& getContextUniqueId() override;
 
