@@ -45,21 +45,24 @@ protected:
     test::SceneWorld frames;
 };
 
-TEST_F(ChunkPrepareNodesTest, EveryChunkTakesOneFrame) {
-    auto world = DirtyWorld(2, 1, 2);
-    auto node = New<ProcessChunksPrepare>(world, "KT_LOADING_STEP_PROCESSING_VOXELS", true);
-    EXPECT_EQ(node->toString(), "LoadingNodeChunksPreprocess Node - KT_LOADING_STEP_PROCESSING_VOXELS");
-    EXPECT_EQ(FramesUntilDone(frames, node), 4);
-    for (const Ref<Chunk>& chunk : world->pChunks) {
-        EXPECT_FALSE(chunk->pDirty);
+TEST_F(ChunkPrepareNodesTest, AFrameBuildsChunksWhileItsBudgetLastsAndAtLeastOne) {
+    struct Case {
+        bool processAll;
+        double budgetMs;
+        int32_t frames;
+    };
+    // Four small chunks fit one frame's budget; without any budget each takes a frame of its own. The visible mode
+    // ends a frame after its last rebuild, when it finds nothing left.
+    for (const Case& c : {Case{true, ProcessChunksPrepare::FRAME_BUDGET_MS, 1}, Case{true, 0, 4},
+                          Case{false, ProcessChunksPrepare::FRAME_BUDGET_MS, 2}, Case{false, 0, 5}}) {
+        auto world = DirtyWorld(2, 1, 2);
+        auto node = New<ProcessChunksPrepare>(world, "KT_LOADING_STEP_PROCESSING_VOXELS", c.processAll, c.budgetMs);
+        EXPECT_EQ(node->toString(), "LoadingNodeChunksPreprocess Node - KT_LOADING_STEP_PROCESSING_VOXELS");
+        EXPECT_EQ(FramesUntilDone(frames, node), c.frames) << c.processAll << " " << c.budgetMs;
+        for (const Ref<Chunk>& chunk : world->pChunks) {
+            EXPECT_FALSE(chunk->pDirty);
+        }
     }
-}
-
-TEST_F(ChunkPrepareNodesTest, TheVisibleModeEndsAFrameAfterItsLastRebuild) {
-    auto world = DirtyWorld(1, 1, 1);
-    // One rebuild on the first frame, then a frame that finds nothing left.
-    EXPECT_EQ(FramesUntilDone(frames, New<ProcessChunksPrepare>(world, "visible")), 2);
-    EXPECT_FALSE(world->pChunks[0]->pDirty);
 }
 
 TEST_F(ChunkPrepareNodesTest, TheMineSkipsRowsBelowTheDeepestVisibleButTakesTheirFrames) {
@@ -76,7 +79,7 @@ TEST_F(ChunkPrepareNodesTest, TheMineSkipsRowsBelowTheDeepestVisibleButTakesThei
 
 TEST_F(ChunkPrepareNodesTest, ADisposedNodeStopsAtOnce) {
     auto world = DirtyWorld(3, 1, 1);
-    auto node = New<ProcessChunksPrepare>(world, "stopped", true);
+    auto node = New<ProcessChunksPrepare>(world, "stopped", true, 0);
     node->execute([](const Ref<IProcess>&) { FAIL() << "a disposed node finished"; });
     frames.frame();
     node->dispose();

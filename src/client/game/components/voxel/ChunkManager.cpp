@@ -524,13 +524,18 @@ void ChunkManager::Update(double time, double deltaTime) {
             chunk.ReleaseGeometry();
         }
     }
-    if (!mRebuildQueue.empty()) {
-        Chunk* next = mRebuildQueue.front();
-        mRebuildQueue.pop_front();
-        next->pToBeUpdated = false;
-        next->ProcessGeometry();
-    }
+    ProcessNextQueuedChunk();
     OnUpdate(time, deltaTime);
+}
+
+void ChunkManager::ProcessNextQueuedChunk() {
+    if (mRebuildQueue.empty()) {
+        return;
+    }
+    Chunk* next = mRebuildQueue.front();
+    mRebuildQueue.pop_front();
+    next->pToBeUpdated = false;
+    next->ProcessGeometry();
 }
 
 void ChunkManager::ProcessAllNow() {

@@ -84,6 +84,9 @@ public:
     bool HasValidVoxels() const;
     bool HasAnyVisibleGeometry(int32_t minimumVoxels = -1) const;
     bool HasAnyGeometryToProcess() const { return !mRebuildQueue.empty(); }
+    /// Builds the geometry of the chunk that has waited longest to be rebuilt, as a frame's `Update` does; nothing
+    /// when none waits.
+    void ProcessNextQueuedChunk();
     /// The height-map value of a column; 0 outside the world.
     int32_t GetHeightAt(int32_t x, int32_t z) const;
 

@@ -1,5 +1,6 @@
 #include "client/utils/process/specific/ProcessChunksPrepare.h"
 
+#include <chrono>
 #include <utility>
 
 #include "client/app/state/ApplicationStateHandler.h"
@@ -19,8 +20,9 @@ bool ChunkPrepareContextReady() {
 }  // namespace
 
 ProcessChunksPrepare::ProcessChunksPrepare(const Ref<ChunkManager>& chunkManager, std::string loadingId,
-                                           bool processAll)
-    : BaseEnqueableProcess(std::move(loadingId)), mChunkManager(chunkManager), mProcessAll(processAll) {}
+                                           bool processAll, double frameBudgetMs)
+    : BaseEnqueableProcess(std::move(loadingId)), mChunkManager(chunkManager), mProcessAll(processAll),
+      mFrameBudgetMs(frameBudgetMs) {}
 
 std::string ProcessChunksPrepare::toString() const {
     return "LoadingNodeChunksPreprocess Node - " + mLoadingId;
@@ -35,12 +37,18 @@ void ProcessChunksPrepare::onFrame(double elapsed) {
         return;
     }
     Ref<ProcessChunksPrepare> self(this);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(mFrameBudgetMs);
+    const auto timeLeft = [&deadline] {
+        return std::chrono::steady_clock::now() < deadline;
+    };
     if (mProcessAll) {
         const std::vector<Ref<Chunk>>& chunks = mChunkManager->pChunks;
-        if (mNextChunk < chunks.size()) {
-            chunks[mNextChunk]->ProcessGeometry();
-            ++mNextChunk;
-        }
+        do {
+            if (mNextChunk < chunks.size()) {
+                chunks[mNextChunk]->ProcessGeometry();
+                ++mNextChunk;
+            }
+        } while (mNextChunk < chunks.size() && timeLeft());
         if (mNextChunk >= chunks.size()) {
             leaveFrames();
             Finish();
@@ -53,6 +61,9 @@ void ProcessChunksPrepare::onFrame(double elapsed) {
         return;
     }
     mChunkManager->Update(0, elapsed);
+    while (mChunkManager->HasAnyGeometryToProcess() && timeLeft()) {
+        mChunkManager->ProcessNextQueuedChunk();
+    }
     mVisibleDone = !mChunkManager->HasAnyGeometryToProcess();
 }
 

@@ -10,11 +10,17 @@ namespace tl {
 class ChunkManager;
 
 /// Builds the render geometry of a world before its scene opens, spread over frames so that the loading screen
-/// keeps drawing: one chunk a frame, or, in the visible-only mode, the chunk manager's own frame step until it has
+/// keeps drawing: as many chunks a frame as fit in its budget, at least one; in the visible-only mode the
+/// chunk manager's own frame step queues the chunks in view, and the frame goes on with its queue until it has
 /// nothing left to rebuild. Frames without a ready GPU context wait.
 class ProcessChunksPrepare final : public BaseEnqueableProcess {
 public:
-    ProcessChunksPrepare(const Ref<ChunkManager>& chunkManager, std::string loadingId, bool processAll = false);
+    /// The processor time that one frame of the preparation spends building chunks; the loading screen's frame
+    /// takes the rest of a 60th of a second.
+    static constexpr double FRAME_BUDGET_MS = 12;
+
+    ProcessChunksPrepare(const Ref<ChunkManager>& chunkManager, std::string loadingId, bool processAll = false,
+                         double frameBudgetMs = FRAME_BUDGET_MS);
 
     std::string toString() const override;
     void dispose() override;
@@ -28,6 +34,7 @@ private:
 
     Ref<ChunkManager> mChunkManager;
     bool mProcessAll;
+    double mFrameBudgetMs;
     size_t mNextChunk = 0;
     bool mVisibleDone = false;
 };
