@@ -175,9 +175,11 @@ TEST_F(LoginSceneTest, AReturningPlayerGoesOnToTheLobbyAtOnceWithoutAPortal) {
 
 TEST_F(LoginSceneTest, AFirstSessionOpensAPortalThatTheRobotDrivesIntoBeforeTheGameGoesOn) {
     OfferLoginWorld();
-    UserSessionHelper::pSession->pIsFirstSession = true;
     Ref<GameLoginScene> scene = enterLogin();
     ASSERT_TRUE(scene);
+    ASSERT_TRUE(SceneManager::GetInstance()->IsSceneReady());
+    // Entering the login scene ends the previous session; the sign-up starts the first one afterwards.
+    UserSessionHelper::pSession->StartFirstSession();
     scene->ToNewUserIntro();
     auto intro = As<LoginStateNewUserIntro>(scene->pStateManager->GetState(GameLoginScene::STATE_NEW_USER_INTRO));
     ASSERT_TRUE(intro);
