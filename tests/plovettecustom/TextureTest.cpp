@@ -143,7 +143,7 @@ TEST(AtfPixelsTest, BrokenBodiesAreRefused) {
              AtfFile(1, 1, 1, {{{1, 2, 3, 4}}}),   // four pixels needed, one given
              [] {
                  Bytes cut = AtfFile(0, 0, 0, {{{1, 2, 3}}});
-                 cut.resize(cut.size() - 1);
+                 cut.pop_back();
                  return cut;
              }(),  // a lump longer than what is left
          }) {
