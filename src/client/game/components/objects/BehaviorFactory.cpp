@@ -6,6 +6,7 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/DefaultClickableBoxBehavior.h"
 #include "client/game/components/meshes/LazyMeshBatchBehavior.h"
 #include "client/game/components/objects/RemoveGameObjectBehavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
@@ -193,6 +194,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<LobbyAreaTriggerWorldItemBehavior>());
     } else if (name == "LobbyRobotAnchorBehavior") {
         mesh->AddBehavior(New<LobbyRobotAnchorBehavior>());
+    } else if (name == "DefaultClickableBoxBehavior") {
+        mesh->AddBehavior(New<DefaultClickableBoxBehavior>());
     } else if (name == "LobbyRobotLazyNPCBehavior") {
         mesh->AddBehavior(New<LobbyRobotLazyNPCBehavior>());
     } else if (name == "WorldItemFloatingBehavior") {

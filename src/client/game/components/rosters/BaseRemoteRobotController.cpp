@@ -4,6 +4,7 @@
 
 #include "base/NotBuiltYet.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/DefaultClickableBoxBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
@@ -153,7 +154,7 @@ void BaseRemoteRobotController::addBaseBehaviors(const Ref<RobotAvatar>& robot) 
     }
     robot->AddBehavior(New<RobotAvatarWeaponEffectsBehavior>());
     if (openProfileAtClick()) {
-        NotBuiltYet("tapping a robot to open its player's profile");
+        robot->AddBehavior(New<DefaultClickableBoxBehavior>());
     }
     OnAddBaseBehaviors(robot);
     applyTimedEffects(robot);

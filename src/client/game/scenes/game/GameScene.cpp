@@ -4,6 +4,7 @@
 #include <numbers>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "base/Random.h"
 #include "base/math/FastMath.h"
@@ -567,8 +568,15 @@ void GameScene::completeRobotChange() {
     }
     // The pictures' process registers the clickable meshes again once it has given the scene back.
     New<ProcessIsolatedAvatarSnapshot>()->Execute(pMainUserRobot);
-    activeGameConnection()->SendOnly(SFSCommand::CHANGE_VEHICLE,
-                                     Value::MakeList({Value(pMainUserRobot->pRobotVO->ContentId)}));
+    // Offline scenes and a room that is being joined again have no game connection: the room hears of the robot
+    // from the next entry, which carries it.
+    const Ref<SFSGameConnection> room = activeGameConnection();
+    if (!room || !room->IsConnectedToServer()) {
+        LogInfo("room: no room to tell of the robot change");
+        return;
+    }
+    LogInfo("room: the robot change is announced");
+    room->SendOnly(SFSCommand::CHANGE_VEHICLE, Value::MakeList({Value(pMainUserRobot->pRobotVO->ContentId)}));
 }
 
 // Highlights.

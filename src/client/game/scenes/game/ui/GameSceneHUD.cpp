@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/popups/BasePausePopup.h"
@@ -282,6 +283,7 @@ void GameSceneHUD::changeToRobotAt(int32_t index) {
         return;
     }
     user->Session->Vehicle->setSelected(copy);
+    LogInfo("hud: the own robot changes to robot {}", copy->ContentId);
     owner->ApplyVOToRobot(owner->pMainUserRobot, copy);
     if (mEditRobotNotification) {
         mEditRobotNotification->setVisible(!copy->IsFullyUpgraded());
