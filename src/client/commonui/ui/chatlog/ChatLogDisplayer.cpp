@@ -574,6 +574,7 @@ void ChatLogDisplayer::onSendSucceeded(const Value& value) {
     if (mInputHandler && mInputHandler->pSendButton) {
         mInputHandler->pSendButton->setEnabled(false);
     }
+    LogInfo("chat: a line of the player's is through");
     CountAcceptedMessage(DeltaTime::pLastTime);
     if (!isGameConnectionReady()) {
         showOwnMessageLocally(result);

@@ -439,6 +439,7 @@ void LobbyScene::SetSpawnPosition(bool resettingPosition) {
     Spawn(pMainUserRobot, x, y, z, heading);
     pMainUserRobot->pPosition.init(x, y, z);
     mSpawnWatch = SpawnWatch{base, Vec3(x, y, z), heading, SPAWN_WATCH_MS};
+    LogInfo("lobby: the own robot starts at ({:.0f}, {:.0f}) heading {:.0f}", x, z, heading);
     if (resettingPosition) {
         const Vec3 at = pMainUserRobot->position();
         Sound3DHandler::GetInstance()->Play(SoundConfig::SPAWN_EFFECT_IN(), false, at.x, at.y, at.z,
@@ -526,6 +527,7 @@ void LobbyScene::keepSpawnSpotFree(double deltaTime) {
     Spawn(pMainUserRobot, free->x, watch.spot.y, free->z, watch.heading);
     pMainUserRobot->pPosition.init(free->x, watch.spot.y, free->z);
     LogInfo("lobby: the spawn spot was taken; the robot stepped aside");
+    LogInfo("lobby: the own robot starts at ({:.0f}, {:.0f}) heading {:.0f}", free->x, free->z, watch.heading);
 }
 
 // The lobby's game room.

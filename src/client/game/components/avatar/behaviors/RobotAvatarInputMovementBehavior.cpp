@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "client/app/DeltaTime.h"
 #include "client/config/OSConfig.h"
 #include "client/config/RobotConfig.h"
@@ -65,6 +66,7 @@ void RobotAvatarInputMovementBehavior::OnUpdate(double, double) {
         return;
     }
     RobotAvatarMovementData& movement = robot->pMovementData;
+    const bool wasDriving = mForward != 0;
     mForward = mConfused ? -input->pMovementForward : input->pMovementForward;
     mStrafe = mConfused ? -input->pMovementStrafe : input->pMovementStrafe;
     const double accel = mAccel + (robot->pRobotVO ? robot->pRobotVO->BoostSpeed : 0);
@@ -78,6 +80,10 @@ void RobotAvatarInputMovementBehavior::OnUpdate(double, double) {
         }
     }
     const double heading = Utils::GetAngleFrom2DVector(robot->pDir.x, robot->pDir.z);
+    if (wasDriving && mForward == 0) {
+        const Vec3 at = robot->position();
+        LogDebug("robot: the own robot lets go at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
+    }
     rotationVar = -heading;
     const double back = mForward < 0 ? mBackDecel : 1;
     movement.pForwardSpeed = mForward == 0 ? 0 : mForward * accel * back;

@@ -16,6 +16,7 @@
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 
 namespace tl {
@@ -58,6 +59,7 @@ void LobbyTriggerWorldItemBehavior::OnInitialize() {
         pWorldY = placed->pVO->GridY * grid + mVoxelConfig->pOffsetTileYInUnits;
         pWorldZ = placed->pVO->GridZ * grid + mVoxelConfig->pOffsetTileZInUnits;
     }
+    LogDebug("lobby: item {} waits at ({:.0f}, {:.0f})", catalogUniqueId(), pWorldX, pWorldZ);
     mBaseTitleTooltip = CreateTitleTooltip();
     if (mBaseTitleTooltip) {
         mBaseTitleTooltip->Setup();
@@ -66,6 +68,10 @@ void LobbyTriggerWorldItemBehavior::OnInitialize() {
         }
         TooltipManager::GetInstance()->AddTooltip(mBaseTitleTooltip);
     }
+}
+
+int32_t LobbyTriggerWorldItemBehavior::catalogUniqueId() const {
+    return catalogItem() ? catalogItem()->UniqueId : -1;
 }
 
 Ref<LobbyTriggerTooltip> LobbyTriggerWorldItemBehavior::CreateTitleTooltip() {
@@ -83,7 +89,7 @@ void LobbyTriggerWorldItemBehavior::OnRegisterMeshCollision(const Ref<Object>&) 
 }
 
 void LobbyTriggerWorldItemBehavior::OnTrigger() {
-    LogInfo("lobby: the player reached the area of item {}", pUniqueId);
+    LogInfo("lobby: the player reached the area of item {}", catalogUniqueId());
     if (mBaseTitleTooltip && !mBaseTooltipAlwaysVisible) {
         mBaseTitleTooltip->Enable();
     }

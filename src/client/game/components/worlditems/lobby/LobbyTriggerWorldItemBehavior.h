@@ -55,6 +55,8 @@ protected:
     void OnUntriggered() override;
     void OnDispose() override;
 
+    /// The item's unique id in the world-item catalogue, -1 without an entry.
+    int32_t catalogUniqueId() const;
     /// The title over the item; none for an item without one.
     virtual Ref<LobbyTriggerTooltip> CreateTitleTooltip();
     /// The node that a press scales.

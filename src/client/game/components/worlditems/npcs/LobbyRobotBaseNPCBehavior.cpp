@@ -103,6 +103,7 @@ void LobbyRobotBaseNPCBehavior::setUpRobot() {
     if (scene) {
         robot.setParent(scene->pKorvaneView);
     }
+    LogInfo("lobby: character {} stands at ({:.0f}, {:.0f})", mNpcCode, pWorldX, pWorldZ);
     createNameTag();
 }
 
@@ -149,6 +150,7 @@ bool LobbyRobotBaseNPCBehavior::ownRobotFacesItem() const {
 }
 
 void LobbyRobotBaseNPCBehavior::OnTrigger() {
+    LogInfo("lobby: the player comes near character {}", mNpcCode);
     const double now = DeltaTime::pLastTime;
     if (now - mLastGreetingTime < GREETING_INTERVAL || !ownRobotFacesItem()) {
         return;
@@ -170,6 +172,10 @@ void LobbyRobotBaseNPCBehavior::OnTrigger() {
     const std::optional<std::string> voice =
         mCatalogItem ? mCatalogItem->GetPropertyAsString("voice") : std::optional<std::string>();
     activity->ShowMessage(text, EXPRESSION_TALK, false, voice);
+}
+
+void LobbyRobotBaseNPCBehavior::OnUntriggered() {
+    LogInfo("lobby: the player leaves character {}", mNpcCode);
 }
 
 std::string LobbyRobotBaseNPCBehavior::greetingKey() const {

@@ -62,6 +62,7 @@ protected:
     void OnUpdate(double time, double deltaTime) override;
     void OnLateUpdate(double time, double deltaTime) override;
     void OnTrigger() override;
+    void OnUntriggered() override;
     void OnDispose() override;
 
     virtual bool ShouldAddShadow() const;
