@@ -232,15 +232,15 @@ TEST_F(GameSceneServicesTest, AChangeOfTheOwnRobotIsAnnouncedOnce5000MsAfterTheL
     const auto& list = scene->pRemoteRobotController->pAvatarList;
     EXPECT_NE(std::find(list.begin(), list.end(), robot), list.end());
     EXPECT_TRUE(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS));
-    // The scene counts whole milliseconds of frame time, 16 or 17 a frame.
+    // The scene counts whole milliseconds of frame time, 16 or 17 a frame, from the frame after the change.
     int32_t frames = 0;
     while (frames < 400 && scene->robotChangeTimeLeft() != GameScene::ROBOT_CHANGE_IDLE) {
         world.frame();
         ++frames;
     }
     EXPECT_EQ(scene->robotChangeTimeLeft(), GameScene::ROBOT_CHANGE_IDLE);
-    EXPECT_GE(frames, 5000 / 17);
-    EXPECT_LE(frames, 5000 / 16 + 1);
+    EXPECT_GE(frames, 5000 / 17 + 1);
+    EXPECT_LE(frames, 5000 / 16 + 2);
     // Another player's robot changing starts nothing.
     Ref<RobotAvatar> other = scene->pRemoteRobotController->Add(test::Participant(3, test::PLAYER_ACTOR_ID + 3));
     ASSERT_TRUE(other);

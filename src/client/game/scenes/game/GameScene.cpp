@@ -529,6 +529,7 @@ void GameScene::ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehi
     const Ref<GameModeUserData> record = robot->pGameModeData;
     if (robot == pMainUserRobot && robot->pRobotVO) {
         mRobotChangeTimer = CHANGE_ROBOT_WAIT_TIME;
+        mRobotChangedThisFrame = true;
         if (const auto jump = As<RobotAvatarInputJumpBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_JUMP))) {
             jump->consumeJump();
         }
@@ -553,6 +554,10 @@ void GameScene::ApplyVOToRobot(const Ref<RobotAvatar>& robot, const Ref<UserVehi
 
 void GameScene::updateRobotChangeTimer(double deltaTime) {
     if (mRobotChangeTimer == ROBOT_CHANGE_IDLE) {
+        return;
+    }
+    // The frame of the change began before it: its time is not part of the wait.
+    if (std::exchange(mRobotChangedThisFrame, false)) {
         return;
     }
     mRobotChangeTimer -= deltaTime;

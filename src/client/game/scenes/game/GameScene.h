@@ -206,6 +206,8 @@ private:
     Ref<SmartPhysicsSolver> mPhysicsSolver;
     Ref<MeshBatchesCollection> mMeshAlphaRenderBatch;
     double mRobotChangeTimer = ROBOT_CHANGE_IDLE;
+    /// Whether the own robot changed since the timer last counted.
+    bool mRobotChangedThisFrame = false;
     Callback<void()> mPendingReconnectSuccess;
     bool mWasOwnRobotOnRoster = false;
 };
