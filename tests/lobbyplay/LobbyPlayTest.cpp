@@ -3,12 +3,21 @@
 // and find each other again. Every step leaves pictures of both screens in build/screens/play-lobby-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "AccountRobots.h"
+#include "platform/image/Bitmap.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
 
@@ -26,6 +35,144 @@ constexpr int RECONNECT_MS = 120000;
 constexpr int QUIET_MS = 5000;
 /// The chat's shortest time between two lines of one player, and a little more.
 constexpr int RATE_LIMIT_MS = 2000;
+/// The chat's shortest time between two lines of one player, as the game parameters set it.
+constexpr int64_t SHORTEST_CHAT_PAUSE_MS = 1500;
+/// How long the room waits after the latest robot change before it is told of it, and a frame of a slow machine.
+constexpr int64_t ROBOT_CHANGE_WAIT_MS = 5000;
+constexpr int64_t FRAME_SLACK_MS = 200;
+/// The second robot's chassis colour, and where the own robot stands on the stage seen from behind.
+constexpr uint32_t SECOND_ROBOT_COLOUR = 0xF2C200;
+constexpr int OWN_ROBOT_X = 512;
+constexpr int OWN_ROBOT_Y = 520;
+/// The robot-change panel's next button, on the right edge half-way down.
+constexpr int NEXT_ROBOT_X = 976;
+constexpr int NEXT_ROBOT_Y = 384;
+constexpr int BUTTON_HALF = 28;
+constexpr int PANEL_TIMEOUT_MS = 20000;
+/// Walking up to a character: steps of a short key hold, at most this many in the whole suite, turning first
+/// when the way ahead is off by more than a little.
+constexpr int WALK_STEP_MS = 500;
+constexpr int LONGEST_WALK_STEP_MS = 2000;
+constexpr double WALK_MS_PER_UNIT = 8;
+constexpr int MAX_DRIVE_STEPS = 120;
+constexpr double TURN_TOLERANCE_DEGREES = 8;
+/// The plaza's fountain lies south of the guide (world units from it, and its basin's reach with a robot's
+/// half-width); a robot behind it drives round it, by a point beside it.
+constexpr double FOUNTAIN_FROM_GUIDE = 112;
+constexpr double FOUNTAIN_CLEARANCE = 85;
+constexpr double FOUNTAIN_BYPASS = 150;
+/// The reach of characters and display items that name none of their own.
+constexpr double GUIDE_REACH = 90;
+
+/// How far a drag of one pixel turns the own robot, as the game parameters' mouse sensitivity sets it.
+constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
+
+/// A point of the plaza in world units, and a heading in degrees, as the game's log lines give them.
+struct Place {
+    double x = 0;
+    double z = 0;
+    double heading = 0;
+};
+
+/// The "(x, z)" of a log line, and the number after "heading" when there is one.
+std::optional<Place> PlaceIn(const std::optional<std::string>& line) {
+    if (!line) {
+        return std::nullopt;
+    }
+    const size_t open = line->find('(');
+    const size_t comma = line->find(',', open);
+    if (open == std::string::npos || comma == std::string::npos) {
+        return std::nullopt;
+    }
+    Place place;
+    place.x = std::stod(line->substr(open + 1));
+    place.z = std::stod(line->substr(comma + 1));
+    if (const size_t heading = line->find("heading "); heading != std::string::npos) {
+        place.heading = std::stod(line->substr(heading + 8));
+    }
+    return place;
+}
+
+/// The wall-clock time of day, in ms, at the head of a game's log line ("HH:MM:SS.mmm ...").
+int64_t LineTimeMs(const std::string& line) {
+    const int hours = std::stoi(line.substr(0, 2));
+    const int minutes = std::stoi(line.substr(3, 2));
+    const int seconds = std::stoi(line.substr(6, 2));
+    const int millis = std::stoi(line.substr(9, 3));
+    return ((hours * 60 + minutes) * 60 + seconds) * int64_t{1000} + millis;
+}
+
+/// Whether the player's robot is within the reach of a character ("character 4"), by the game's log.
+bool Near(PlayerWindow& player, const std::string& character) {
+    return player.program().CountLines("comes near " + character) > player.program().CountLines("leaves " + character);
+}
+
+double Distance(const Place& from, const Place& to) {
+    return std::hypot(to.x - from.x, to.z - from.z);
+}
+
+/// Where the player's robot stands now, by the game's latest word on it: its start or where a drive ended.
+Place CurrentPlace(PlayerWindow& player) {
+    const std::optional<std::string> start = player.program().LastLine("lobby: the own robot starts at");
+    const std::optional<std::string> drive = player.program().LastLine("robot: the own robot lets go at");
+    const bool droveSince = drive && (!start || LineTimeMs(*drive) >= LineTimeMs(*start));
+    return PlaceIn(droveSince ? drive : start).value_or(Place{});
+}
+
+/// Turns the player's robot, standing at `from`, towards a point by a drag of the mouse.
+void TurnTowards(PlayerWindow& player, const Place& from, const Place& to) {
+    const double wanted = std::atan2(to.x - from.x, to.z - from.z) * 180 / std::numbers::pi;
+    const double turn = std::remainder(wanted - from.heading, 360.0);
+    if (std::abs(turn) > TURN_TOLERANCE_DEGREES) {
+        player.Drag(static_cast<int>(std::lround(turn / MOUSE_DEGREES_PER_PIXEL)));
+    }
+}
+
+/// A drive with `key`, longer while the goal is `distance` units away; `at` becomes where the game says the robot was
+/// when the key was let go. False when the walk has taken too long or the game said nothing.
+bool DriveStep(PlayerWindow& player, const std::string& key, Place& at, double distance = 0) {
+    static int steps = 0;
+    if (++steps > MAX_DRIVE_STEPS) {
+        return false;
+    }
+    player.Hold(key, std::clamp(static_cast<int>(distance * WALK_MS_PER_UNIT), WALK_STEP_MS, LONGEST_WALK_STEP_MS));
+    if (!player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
+        return false;
+    }
+    const std::optional<Place> now = PlaceIn(player.program().LastLine("robot: the own robot lets go at"));
+    if (now) {
+        at = *now;
+    }
+    return now.has_value();
+}
+
+/// How near the straight way from `from` to `to` passes `point`; far when `point` lies behind either end.
+double PassesAt(const Place& from, const Place& to, const Place& point) {
+    const double dx = to.x - from.x;
+    const double dz = to.z - from.z;
+    const double length = std::hypot(dx, dz);
+    const double along = ((point.x - from.x) * dx + (point.z - from.z) * dz) / (length * length);
+    if (length == 0 || along < 0 || along > 1) {
+        return std::numeric_limits<double>::infinity();
+    }
+    return std::abs((point.x - from.x) * dz - (point.z - from.z) * dx) / length;
+}
+
+/// Where to head for on the way to the guide: the guide itself, or, while the fountain south of it stands in the
+/// way, a point beside the fountain on the robot's side.
+Place WayToTheGuide(const Place& at, const Place& guide) {
+    const Place fountain{guide.x, guide.z + FOUNTAIN_FROM_GUIDE, 0};
+    if (PassesAt(at, guide, fountain) > FOUNTAIN_CLEARANCE) {
+        return guide;
+    }
+    const double side = at.x < fountain.x ? -FOUNTAIN_BYPASS : FOUNTAIN_BYPASS;
+    return Place{fountain.x + side, fountain.z, 0};
+}
+
+bool IsWhite(uint32_t colour) {
+    constexpr uint32_t NEAR_WHITE = 0xF0;
+    return (colour >> 16 & 0xFF) >= NEAR_WHITE && (colour >> 8 & 0xFF) >= NEAR_WHITE && (colour & 0xFF) >= NEAR_WHITE;
+}
 
 /// The backend and the two players, signed up once for every scenario of the suite, in the order written.
 class LobbyPlayTest : public testing::Test {
@@ -85,6 +232,37 @@ TEST_F(LobbyPlayTest, BothSignUpAndMeetOnThePlaza) {
     sMet = true;
 }
 
+TEST_F(LobbyPlayTest, TheGuideGreetsAndATriggerItemShowsItsTooltipToAPlayerWhoWalksUp) {
+    // The guide is the one character whose quest does not yet run for a new player, and the play area's trigger
+    // stands near it. Alba steers there with the mouse and short drives, as a player would, around the fountain.
+    const std::optional<Place> start = PlaceIn(sAlba->program().LastLine("lobby: the own robot starts at"));
+    const std::optional<Place> guide = PlaceIn(sAlba->program().LastLine("lobby: character 4 stands at"));
+    const std::optional<Place> trigger = PlaceIn(sAlba->program().LastLine("lobby: item 104 waits at"));
+    ASSERT_TRUE(start && guide && trigger) << sAlba->program().Tail(30);
+    Place at = *start;
+    // A player who starts within the guide's reach backs off first: it greets the one who comes up to it, facing it.
+    while (Near(*sAlba, "character 4")) {
+        ASSERT_TRUE(DriveStep(*sAlba, "s", at)) << sAlba->program().Tail(20);
+    }
+    while (sAlba->program().CountLines("character 4 greets the player") == 0) {
+        const Place way = WayToTheGuide(at, *guide);
+        TurnTowards(*sAlba, at, way);
+        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, way) - GUIDE_REACH)) << "no greeting on the way\n"
+                                                                                 << sAlba->program().Tail(30);
+    }
+    // The greeting shows as a bubble over the guide: Alba looks at it.
+    TurnTowards(*sAlba, at, *guide);
+    sAlba->Nudge();
+    SaveBoth("guide-greets");
+    while (sAlba->program().CountLines("reached the area of item 104") == 0) {
+        TurnTowards(*sAlba, at, *trigger);
+        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, *trigger) - GUIDE_REACH)) << "the trigger never opened\n"
+                                                                                      << sAlba->program().Tail(30);
+    }
+    sAlba->Nudge();
+    SaveBoth("trigger-tooltip");
+}
+
 TEST_F(LobbyPlayTest, EachSeesTheOtherDriveAndJump) {
     for (PlayerWindow* driver : {sAlba.get(), sBruno.get()}) {
         PlayerWindow& watcher = driver == sAlba.get() ? *sBruno : *sAlba;
@@ -124,6 +302,87 @@ TEST_F(LobbyPlayTest, ModeratedWordsAndMarkupReachTheOtherAsPlainText) {
     EXPECT_TRUE(sBruno->WaitForLine("room: a chat line from player")) << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine("room: a chat line from player")) << sAlba->program().Tail(20);
     SaveBoth("chat-markup");
+}
+
+TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(RATE_LIMIT_MS));
+    ASSERT_TRUE(sAlba->OpenChat());
+    sAlba->Type("Ready?");
+    sAlba->Key("Return");
+    ASSERT_TRUE(sAlba->WaitForLine("chat: a line of the player's is through")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
+    // Right away, as a player hammering the keys: the chat keeps the line in its field and says why.
+    sAlba->SayAtOnce("Go go go");
+    ASSERT_TRUE(sBruno->WaitForLine("room: a chat line from player")) << sBruno->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine("chat: a line sent too soon after the last one is held back", QUIET_MS))
+        << sAlba->program().Tail(20);
+    EXPECT_FALSE(sBruno->WaitForLine("room: a chat line from player", QUIET_MS)) << "the held-back line went out";
+    EXPECT_TRUE(sAlba->ChatIsOpen()) << "the held-back line should stay in the field";
+    const std::optional<std::string> accepted = sAlba->program().LastLine("chat: a line of the player's is through");
+    const std::optional<std::string> held = sAlba->program().LastLine("held back");
+    if (accepted && held) {
+        std::cout << "[ figures  ] the second line came " << LineTimeMs(*held) - LineTimeMs(*accepted)
+                  << " ms after the first one went through; the shortest pause is " << SHORTEST_CHAT_PAUSE_MS
+                  << " ms\n";
+    }
+    SaveBoth("chat-held-back");
+}
+
+TEST_F(LobbyPlayTest, AChangedRobotReachesTheOtherOnlyFiveSecondsAfterTheChange) {
+    // Alba leaves; her account gets a second robot as the game saves one; she comes back and logs in.
+    EXPECT_EQ(sAlba->Quit(), 0);
+    ASSERT_TRUE(sBruno->WaitForLine("left; 1 robots in the room")) << sBruno->program().Tail(20);
+    const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "lobby";
+    ASSERT_EQ(
+        SaveRobotOnAnotherChassis(sBackend->address(), "Alba", PASSWORD, SECOND_ROBOT_COLOUR, root / "alba-robots"),
+        "");
+    ASSERT_TRUE(sAlba->Start()) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->LogIn(PASSWORD)) << sAlba->program().Tail(30);
+    ASSERT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(20);
+    sAlba->Nudge();
+
+    // A tap on her own robot offers the robot change: the arrows come in at the screen's edges.
+    const PixelRect nextButton{NEXT_ROBOT_X - BUTTON_HALF, NEXT_ROBOT_Y - BUTTON_HALF, 2 * BUTTON_HALF,
+                               2 * BUTTON_HALF};
+    const Ref<Bitmap> withoutPanel = sAlba->Screen();
+    sAlba->Click(OWN_ROBOT_X, OWN_ROBOT_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("robot: the own robot was tapped", PANEL_TIMEOUT_MS)) << sAlba->program().Tail(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PANEL_TIMEOUT_MS);
+    while (PictureDifference(*withoutPanel, *sAlba->Screen(), nextButton) < 0.5 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    sAlba->SaveScreen("lobby-robot-change-offered-alba");
+    ASSERT_GE(PictureDifference(*withoutPanel, *sAlba->Screen(), nextButton), 0.5) << "no next button came";
+
+    // The next robot: Alba's own robot changes at once; Bruno sees it only once the room is told.
+    // Bruno looks at her, as someone who was waiting for her would.
+    TurnTowards(*sBruno, CurrentPlace(*sBruno), CurrentPlace(*sAlba));
+    sBruno->Nudge();
+    sAlba->Click(NEXT_ROBOT_X, NEXT_ROBOT_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("hud: the own robot changes to robot", PANEL_TIMEOUT_MS))
+        << sAlba->program().Tail(20);
+    sAlba->Nudge();
+    SaveBoth("robot-changed");
+    ASSERT_TRUE(sBruno->WaitForLine("changed robot")) << sBruno->program().Tail(20);
+    ASSERT_TRUE(sAlba->WaitForLine("room: the robot change is announced")) << sAlba->program().Tail(20);
+    sBruno->Nudge();
+    sBruno->SaveScreen("lobby-robot-change-seen-bruno");
+    // Her own screen flashes white while the game takes the robot's pictures for her profile.
+    const auto flash = std::chrono::steady_clock::now() + std::chrono::milliseconds(PANEL_TIMEOUT_MS);
+    while (IsWhite(sAlba->display().Pixel(STAGE_WIDTH / 2, STAGE_HEIGHT / 2)) &&
+           std::chrono::steady_clock::now() < flash) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    sAlba->SaveScreen("lobby-robot-change-seen-alba");
+    const int64_t changed = LineTimeMs(*sAlba->program().LastLine("hud: the own robot changes to robot"));
+    const int64_t announced = LineTimeMs(*sAlba->program().LastLine("room: the robot change is announced"));
+    const int64_t seen = LineTimeMs(*sBruno->program().LastLine("changed robot"));
+    // The wait runs on the frame clock, the log's times on the machine's: they may differ by a moment.
+    EXPECT_GE(announced - changed, ROBOT_CHANGE_WAIT_MS - FRAME_SLACK_MS);
+    EXPECT_GE(seen - changed, ROBOT_CHANGE_WAIT_MS - FRAME_SLACK_MS);
+    std::cout << "[ figures  ] the room was told " << announced - changed << " ms after the change; Bruno saw it "
+              << seen - changed << " ms after it\n";
 }
 
 TEST_F(LobbyPlayTest, BothFindEachOtherAgainAfterTheBackendRestarts) {

@@ -142,6 +142,16 @@ void LoggedProgram::SkipWrittenLines() {
     mWaitedUpTo = mLines.size();
 }
 
+std::optional<std::string> LoggedProgram::LastLine(const std::string& text) {
+    readNewLines();
+    for (auto line = mLines.rbegin(); line != mLines.rend(); ++line) {
+        if (line->find(text) != std::string::npos) {
+            return *line;
+        }
+    }
+    return std::nullopt;
+}
+
 int LoggedProgram::CountLines(const std::string& text) {
     readNewLines();
     int count = 0;

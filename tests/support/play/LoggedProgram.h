@@ -33,6 +33,8 @@ public:
     bool WaitForLine(const std::string& wanted, int timeoutMs);
     /// Lets the next `WaitForLine` look only at lines written from now on.
     void SkipWrittenLines();
+    /// The latest line written so far that contains `text`.
+    std::optional<std::string> LastLine(const std::string& text);
     /// How many of the lines written so far contain `text`.
     int CountLines(const std::string& text);
     /// The lines at error level or worse.

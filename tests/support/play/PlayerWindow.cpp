@@ -1,5 +1,6 @@
 #include "support/play/PlayerWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -15,6 +16,8 @@ constexpr int WINDOW_TIMEOUT_MS = 120000;
 constexpr int QUIT_TIMEOUT_MS = 30000;
 constexpr int KEY_DELAY_MS = 30;
 constexpr int COLOUR_POLL_MS = 100;
+/// For a wait on one pixel that must end within a moment.
+constexpr int QUICK_POLL_MS = 20;
 /// The welcome panel's new-robot button, green once the panel has slid in.
 constexpr uint32_t NEW_ROBOT_GREEN = 0x6ED040;
 /// The new-account and login forms' fields, light blue once the form has slid in.
@@ -32,6 +35,8 @@ constexpr int FIELD_HALF_HEIGHT = 24;
 constexpr int FOCUS_TIMEOUT_MS = 20000;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
+/// How long the chat's field takes to open again right after a line went out, when nobody looks.
+constexpr int QUICK_FIELD_OPEN_MS = 300;
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -116,6 +121,20 @@ void PlayerWindow::Nudge() {
     mDisplay.Xdotool({"mousemove_relative", "--sync", "--", "-3", "0"});
 }
 
+void PlayerWindow::Drag(int dx) {
+    constexpr int EDGE = 60;
+    constexpr int STEP = 20;
+    const int startX = dx >= 0 ? EDGE : mWidth - EDGE;
+    std::vector<std::string> steps = {"mousemove", std::to_string(startX), std::to_string(mHeight * 3 / 5), "mousedown",
+                                      "1"};
+    for (int done = 0; done < std::abs(dx); done += STEP) {
+        const int step = std::min(STEP, std::abs(dx) - done) * (dx >= 0 ? 1 : -1);
+        steps.insert(steps.end(), {"mousemove_relative", "--", std::to_string(step), "0", "sleep", "0.03"});
+    }
+    steps.insert(steps.end(), {"mouseup", "1"});
+    mDisplay.Xdotool(steps, WINDOW_TIMEOUT_MS);
+}
+
 void PlayerWindow::Hold(const std::string& key, int milliseconds) {
     mDisplay.Xdotool({"keydown", key});
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -137,7 +156,7 @@ void PlayerWindow::SaveScreen(const std::string& picture) const {
 bool PlayerWindow::WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (Near(Screen()->getPixel32(x, y), colour, tolerance)) {
+        if (Near(mDisplay.Pixel(x, y), colour, tolerance)) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
@@ -239,7 +258,7 @@ bool PlayerWindow::FocusField(int x, int y) {
 
 bool PlayerWindow::ChatIsOpen() const {
     const HudSpots spots = hudSpots();
-    return Near(Screen()->getPixel32(spots.chatFieldX, spots.chatFieldY), WHITE, WHITE_TOLERANCE);
+    return Near(mDisplay.Pixel(spots.chatFieldX, spots.chatFieldY), WHITE, WHITE_TOLERANCE);
 }
 
 bool PlayerWindow::OpenChat() {
@@ -267,11 +286,26 @@ bool PlayerWindow::Say(const std::string& line) {
     Type(line);
     Key("Return");
     // An accepted line closes the field; a held-back one leaves it open.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CHAT_OPEN_TIMEOUT_MS);
-    while (ChatIsOpen() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    WaitForChatToClose(CHAT_OPEN_TIMEOUT_MS);
+    return true;
+}
+
+bool PlayerWindow::WaitForChatToClose(int timeoutMs) const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (ChatIsOpen()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
     }
     return true;
+}
+
+void PlayerWindow::SayAtOnce(const std::string& line) {
+    Key("Return");
+    std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_FIELD_OPEN_MS));
+    Type(line);
+    Key("Return");
 }
 
 void PlayerWindow::Dismiss() {

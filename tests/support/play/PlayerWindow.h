@@ -66,6 +66,9 @@ public:
     /// Moves the mouse a little and back, as a player at the keyboard does now and then, so that the game does not
     /// take the player for away.
     void Nudge();
+    /// Drags across the middle of the screen by `dx` pixels (to the right when positive) with the button down, in
+    /// small steps as a hand would.
+    void Drag(int dx);
     /// Holds a key down for `milliseconds`.
     void Hold(const std::string& key, int milliseconds);
     /// Gives the window another size, as a player dragging its corner would.
@@ -88,12 +91,17 @@ public:
     std::optional<std::chrono::steady_clock::time_point> formSent() const { return mFormSent; }
     /// Whether the chat's field shows.
     bool ChatIsOpen() const;
+    /// Waits until the chat's field has closed, as it does once a line went through; false after `timeoutMs`.
+    bool WaitForChatToClose(int timeoutMs) const;
     /// Opens the chat with Enter, unless its field is still open, and waits until the field shows; false when it did
     /// not open.
     bool OpenChat();
     /// Opens the chat, empties its field, types the line once the field shows, and sends it with Enter; then waits a
     /// little for the field to close, as it does once the line is accepted.
     bool Say(const std::string& line);
+    /// Opens the chat, types the line and sends it without looking, as a player hammering out a second line right
+    /// after the first would; it waits for nothing.
+    void SayAtOnce(const std::string& line);
     /// Presses the button of the alert in the middle of the screen.
     void Dismiss();
 

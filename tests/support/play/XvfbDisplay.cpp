@@ -113,6 +113,31 @@ Ref<Bitmap> XvfbDisplay::Capture() const {
     return picture;
 }
 
+uint32_t XvfbDisplay::Pixel(int x, int y) const {
+    std::ifstream file(mScreenFile, std::ios::binary);
+    std::string header(XWD_HEADER_WORDS * 4, '\0');
+    if (!file.read(header.data(), static_cast<std::streamsize>(header.size())) ||
+        BigEndianWord(header, XWD_BITS_PER_PIXEL) != 32 ||
+        BigEndianWord(header, XWD_BYTE_ORDER) != LEAST_SIGNIFICANT_FIRST) {
+        throw std::runtime_error("the screen file is not of 32-bit pixels in the expected order");
+    }
+    const uint32_t width = BigEndianWord(header, XWD_WIDTH);
+    const uint32_t height = BigEndianWord(header, XWD_HEIGHT);
+    if (x < 0 || y < 0 || static_cast<uint32_t>(x) >= width || static_cast<uint32_t>(y) >= height) {
+        throw std::runtime_error("a pixel outside the screen");
+    }
+    const size_t first =
+        BigEndianWord(header, XWD_HEADER_SIZE) + BigEndianWord(header, XWD_COLOUR_COUNT) * XWD_COLOUR_SIZE;
+    const size_t at =
+        first + static_cast<size_t>(y) * BigEndianWord(header, XWD_BYTES_PER_LINE) + static_cast<size_t>(x) * 4;
+    std::string pixel(4, '\0');
+    file.seekg(static_cast<std::streamoff>(at));
+    if (!file.read(pixel.data(), 4)) {
+        throw std::runtime_error("the screen file is too short");
+    }
+    return LittleEndianWord(pixel, 0) & ~OPAQUE;
+}
+
 std::optional<std::string> XvfbDisplay::Xdotool(const std::vector<std::string>& arguments, int timeoutMs) const {
     static int calls = 0;
     const std::filesystem::path output =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
 
     /// What the screen shows now, opaque.
     Ref<Bitmap> Capture() const;
+    /// The colour (0xRRGGBB) of one pixel of the screen now, read without taking the whole picture.
+    uint32_t Pixel(int x, int y) const;
     /// Runs xdotool with `arguments` on this display and waits for it (at most `timeoutMs`); its output, or nothing
     /// when it failed.
     std::optional<std::string> Xdotool(const std::vector<std::string>& arguments, int timeoutMs = 10000) const;

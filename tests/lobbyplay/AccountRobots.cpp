@@ -1,0 +1,133 @@
+#include "AccountRobots.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Json.h"
+#include "client/online/ConnectionTestSupport.h"
+#include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/services/UserService.h"
+#include "client/online/services/VehicleService.h"
+#include "client/online/services/host/BackendAddresses.h"
+#include "client/online/services/host/config/SFSConfig.h"
+#include "client/social/PlatformClientSupport.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int LOBBY_WAIT_MS = 60000;
+/// The country sent with the lobby login; an existing account keeps its own.
+constexpr const char* SITE = "de";
+/// The version of the endpoint file that the backend serves.
+constexpr const char* ENDPOINT_FILE = "/endpoint/server_endpoint_1.json";
+
+struct PlatformTokens {
+    std::string accessToken;
+    std::string profileId;
+};
+
+std::optional<PlatformTokens> PlatformLogIn(const std::string& backend, const std::string& name,
+                                            const std::string& password, const std::filesystem::path& folder) {
+    PlatformClient platform(backend, folder);
+    const auto [tokens, refused] = platform.Tokens(name, password);
+    if (refused) {
+        return std::nullopt;
+    }
+    return PlatformTokens{tokens.get("access_token").asText(), tokens.get("profileId").asText()};
+}
+
+std::string Fetch(const std::string& backend, const std::string& path) {
+    httplib::Client http(backend);
+    httplib::Result reply = http.Get(path);
+    return reply && reply->status == 200 ? reply->body : std::string();
+}
+
+// The client's start-up steps that the lobby login needs: the settings and the endpoint file.
+bool ReadServerSettings(const std::string& backend) {
+    BackendAddresses::SetBackend(backend);
+    if (!ServiceManager::pConfigService->ApplyConfigData(Fetch(backend, "/app/appsettings.json"))) {
+        return false;
+    }
+    Result<Value> endpoint = ParseJson(Fetch(backend, ENDPOINT_FILE));
+    return endpoint && SFSConfig::LoadFromObject(endpoint.value());
+}
+
+// The free default skins of two chassis, so that a copy can always stand on another one than its original.
+constexpr const char* TREADS = "body_treads";
+constexpr int32_t TREADS_DEFAULT_SKIN = 104;
+constexpr const char* WHEELS = "body_wheels";
+constexpr int32_t WHEELS_DEFAULT_SKIN = 101;
+constexpr size_t CHASSIS_COLOURS = 2;
+
+Ref<UserVehicleValueObject> CopyOnAnotherChassis(const UserVehicleValueObject& robot, uint32_t colour) {
+    auto copy = As<UserVehicleValueObject>(robot.Clone());
+    copy->ContentId = 0;
+    copy->ContentName = robot.ContentName + " II";
+    const bool onTreads = robot.ChassisCatalogId == TREADS;
+    copy->ChassisCatalogId = onTreads ? WHEELS : TREADS;
+    copy->ChassisSkinUniqueId = onTreads ? WHEELS_DEFAULT_SKIN : TREADS_DEFAULT_SKIN;
+    copy->setChassisColors(std::vector<uint32_t>(CHASSIS_COLOURS, colour));
+    return copy;
+}
+
+}  // namespace
+
+std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
+                                      uint32_t colour, const std::filesystem::path& folder) {
+    const std::optional<PlatformTokens> tokens = PlatformLogIn(backend, name, password, folder);
+    if (!tokens) {
+        return "the platform refused the player's name and password";
+    }
+    ConnectionWorld world;
+    // The replies' creations are read by their kind, as the game's start-up sets the readers up.
+    UserContentParser::Initialize();
+    if (!ReadServerSettings(backend)) {
+        return "no settings or endpoint file from the backend";
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    user->UserName = name;
+    user->Halvane->ProfileId = tokens->profileId;
+    user->Halvane->AccessToken = tokens->accessToken;
+    bool connected = false;
+    Ref<ServerError> failure;
+    const Callback<void(const Ref<ServerError>&)> failed(
+        [&failure](const Ref<ServerError>& error) { failure = error ? error : ServerError::Unknown; });
+    persistentConnection()->ConnectToLobby(name, SITE, tokens->accessToken, tokens->profileId,
+                                           Callback<void()>([&connected] { connected = true; }), failed);
+    if (!world.frameUntil([&] { return connected || failure; }, LOBBY_WAIT_MS) || !connected) {
+        return "the lobby login failed";
+    }
+    bool loaded = false;
+    New<UserService>()->GetUserData(name, Callback<void()>([&loaded] { loaded = true; }), failed);
+    if (!world.frameUntil([&] { return loaded || failure; }, LOBBY_WAIT_MS) || !loaded) {
+        return "the player's data did not come";
+    }
+    bool listed = false;
+    New<UserService>()->GetUserVehicles(Callback<void()>([&listed] { listed = true; }), failed);
+    if (!world.frameUntil([&] { return listed || failure; }, LOBBY_WAIT_MS) || !listed) {
+        return "the player's robots did not come";
+    }
+    const auto& robots = user->Content->Vehicles->list();
+    const Ref<UserVehicleValueObject> first = robots.empty() ? nullptr : As<UserVehicleValueObject>(robots.front());
+    if (!first) {
+        return "the player has no robot to copy";
+    }
+    bool saved = false;
+    New<VehicleService>()->CreateVehicle(CopyOnAnotherChassis(*first, colour), false,
+                                         VehicleService::SuccessCallback([&saved](const Value&) { saved = true; }),
+                                         VehicleService::ErrorCallback(failed));
+    if (!world.frameUntil([&] { return saved || failure; }, LOBBY_WAIT_MS) || !saved) {
+        return "the robot was not saved";
+    }
+    return {};
+}
+
+}  // namespace tl::test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace tl::test {
+
+/// Gives a player's account one more robot, as the game saves a new robot: a platform login with the player's
+/// name and password, the lobby login, the player's data and robots, and the save of a copy of the player's first
+/// robot on another chassis, painted `colour` (0xRRGGBB). It must run while none of the player's games is signed
+/// in; `folder` keeps this client's own files. An empty text on success, else what failed.
+std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
+                                      uint32_t colour, const std::filesystem::path& folder);
+
+}  // namespace tl::test
