@@ -18,6 +18,7 @@
 
 #include "AccountRobots.h"
 #include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
 
@@ -47,7 +48,11 @@ constexpr int OWN_ROBOT_Y = 520;
 /// The robot-change panel's next button, on the right edge half-way down.
 constexpr int NEXT_ROBOT_X = 976;
 constexpr int NEXT_ROBOT_Y = 384;
-constexpr int BUTTON_HALF = 28;
+/// A spot on the next button's blue, away from its arrow.
+constexpr int NEXT_ROBOT_SPOT_X = 960;
+constexpr int NEXT_ROBOT_SPOT_Y = 372;
+constexpr uint32_t BUTTON_BLUE = 0x359EF8;
+constexpr int BUTTON_TOLERANCE = 24;
 constexpr int PANEL_TIMEOUT_MS = 20000;
 /// Walking up to a character: steps of a short key hold, at most this many in the whole suite, turning first
 /// when the way ahead is off by more than a little.
@@ -232,37 +237,6 @@ TEST_F(LobbyPlayTest, BothSignUpAndMeetOnThePlaza) {
     sMet = true;
 }
 
-TEST_F(LobbyPlayTest, TheGuideGreetsAndATriggerItemShowsItsTooltipToAPlayerWhoWalksUp) {
-    // The guide is the one character whose quest does not yet run for a new player, and the play area's trigger
-    // stands near it. Alba steers there with the mouse and short drives, as a player would, around the fountain.
-    const std::optional<Place> start = PlaceIn(sAlba->program().LastLine("lobby: the own robot starts at"));
-    const std::optional<Place> guide = PlaceIn(sAlba->program().LastLine("lobby: character 4 stands at"));
-    const std::optional<Place> trigger = PlaceIn(sAlba->program().LastLine("lobby: item 104 waits at"));
-    ASSERT_TRUE(start && guide && trigger) << sAlba->program().Tail(30);
-    Place at = *start;
-    // A player who starts within the guide's reach backs off first: it greets the one who comes up to it, facing it.
-    while (Near(*sAlba, "character 4")) {
-        ASSERT_TRUE(DriveStep(*sAlba, "s", at)) << sAlba->program().Tail(20);
-    }
-    while (sAlba->program().CountLines("character 4 greets the player") == 0) {
-        const Place way = WayToTheGuide(at, *guide);
-        TurnTowards(*sAlba, at, way);
-        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, way) - GUIDE_REACH)) << "no greeting on the way\n"
-                                                                                 << sAlba->program().Tail(30);
-    }
-    // The greeting shows as a bubble over the guide: Alba looks at it.
-    TurnTowards(*sAlba, at, *guide);
-    sAlba->Nudge();
-    SaveBoth("guide-greets");
-    while (sAlba->program().CountLines("reached the area of item 104") == 0) {
-        TurnTowards(*sAlba, at, *trigger);
-        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, *trigger) - GUIDE_REACH)) << "the trigger never opened\n"
-                                                                                      << sAlba->program().Tail(30);
-    }
-    sAlba->Nudge();
-    SaveBoth("trigger-tooltip");
-}
-
 TEST_F(LobbyPlayTest, EachSeesTheOtherDriveAndJump) {
     for (PlayerWindow* driver : {sAlba.get(), sBruno.get()}) {
         PlayerWindow& watcher = driver == sAlba.get() ? *sBruno : *sAlba;
@@ -304,6 +278,36 @@ TEST_F(LobbyPlayTest, ModeratedWordsAndMarkupReachTheOtherAsPlainText) {
     SaveBoth("chat-markup");
 }
 
+TEST_F(LobbyPlayTest, TheGuideGreetsAndATriggerItemShowsItsTooltipToAPlayerWhoWalksUp) {
+    // The guide is the one character whose quest does not yet run for a new player, and the play area's trigger
+    // stands near it. Alba steers there with the mouse and short drives, as a player would, around the fountain.
+    const std::optional<Place> guide = PlaceIn(sAlba->program().LastLine("lobby: character 4 stands at"));
+    const std::optional<Place> trigger = PlaceIn(sAlba->program().LastLine("lobby: item 104 waits at"));
+    ASSERT_TRUE(guide && trigger) << sAlba->program().Tail(30);
+    Place at = CurrentPlace(*sAlba);
+    // A player who starts within the guide's reach backs off first: it greets the one who comes up to it, facing it.
+    while (Near(*sAlba, "character 4")) {
+        ASSERT_TRUE(DriveStep(*sAlba, "s", at)) << sAlba->program().Tail(20);
+    }
+    while (sAlba->program().CountLines("character 4 greets the player") == 0) {
+        const Place way = WayToTheGuide(at, *guide);
+        TurnTowards(*sAlba, at, way);
+        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, way) - GUIDE_REACH)) << "no greeting on the way\n"
+                                                                                 << sAlba->program().Tail(30);
+    }
+    // The greeting shows as a bubble over the guide: Alba looks at it.
+    TurnTowards(*sAlba, at, *guide);
+    sAlba->Nudge();
+    SaveBoth("guide-greets");
+    while (sAlba->program().CountLines("reached the area of item 104") == 0) {
+        TurnTowards(*sAlba, at, *trigger);
+        ASSERT_TRUE(DriveStep(*sAlba, "w", at, Distance(at, *trigger) - GUIDE_REACH)) << "the trigger never opened\n"
+                                                                                      << sAlba->program().Tail(30);
+    }
+    sAlba->Nudge();
+    SaveBoth("trigger-tooltip");
+}
+
 TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(RATE_LIMIT_MS));
     ASSERT_TRUE(sAlba->OpenChat());
@@ -312,7 +316,7 @@ TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
     ASSERT_TRUE(sAlba->WaitForLine("chat: a line of the player's is through")) << sAlba->program().Tail(20);
     ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
     // Right away, as a player hammering the keys: the chat keeps the line in its field and says why.
-    sAlba->SayAtOnce("Go go go");
+    sAlba->SayAtOnce("Go!");
     ASSERT_TRUE(sBruno->WaitForLine("room: a chat line from player")) << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine("chat: a line sent too soon after the last one is held back", QUIET_MS))
         << sAlba->program().Tail(20);
@@ -341,25 +345,20 @@ TEST_F(LobbyPlayTest, AChangedRobotReachesTheOtherOnlyFiveSecondsAfterTheChange)
     ASSERT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(20);
     sAlba->Nudge();
 
-    // A tap on her own robot offers the robot change: the arrows come in at the screen's edges.
-    const PixelRect nextButton{NEXT_ROBOT_X - BUTTON_HALF, NEXT_ROBOT_Y - BUTTON_HALF, 2 * BUTTON_HALF,
-                               2 * BUTTON_HALF};
-    const Ref<Bitmap> withoutPanel = sAlba->Screen();
-    sAlba->Click(OWN_ROBOT_X, OWN_ROBOT_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("robot: the own robot was tapped", PANEL_TIMEOUT_MS)) << sAlba->program().Tail(20);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PANEL_TIMEOUT_MS);
-    while (PictureDifference(*withoutPanel, *sAlba->Screen(), nextButton) < 0.5 &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    sAlba->SaveScreen("lobby-robot-change-offered-alba");
-    ASSERT_GE(PictureDifference(*withoutPanel, *sAlba->Screen(), nextButton), 0.5) << "no next button came";
-
-    // The next robot: Alba's own robot changes at once; Bruno sees it only once the room is told.
     // Bruno looks at her, as someone who was waiting for her would.
     TurnTowards(*sBruno, CurrentPlace(*sBruno), CurrentPlace(*sAlba));
     sBruno->Nudge();
+
+    // A tap on her own robot offers the robot change for five seconds: the arrows come in at the screen's edges.
+    sAlba->Click(OWN_ROBOT_X, OWN_ROBOT_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("robot: the own robot was tapped", PANEL_TIMEOUT_MS)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(
+        sAlba->WaitForColour(NEXT_ROBOT_SPOT_X, NEXT_ROBOT_SPOT_Y, BUTTON_BLUE, BUTTON_TOLERANCE, PANEL_TIMEOUT_MS))
+        << "no next button came";
+    // The picture is saved once the press is made: the panel does not wait for a slow machine's files.
+    const Ref<Bitmap> offered = sAlba->Screen();
     sAlba->Click(NEXT_ROBOT_X, NEXT_ROBOT_Y);
+    SaveScreen("play-lobby-robot-change-offered-alba", *offered);
     ASSERT_TRUE(sAlba->WaitForLine("hud: the own robot changes to robot", PANEL_TIMEOUT_MS))
         << sAlba->program().Tail(20);
     sAlba->Nudge();
