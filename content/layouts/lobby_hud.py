@@ -23,6 +23,10 @@ MAIN_GAP = 18
 BADGE = 28
 
 TAG_HEIGHT = 34
+# The collects list's rows, and its scroll bar beside them.
+COLLECT_ROW_WIDTH = 552
+SCROLL_WIDTH = 16
+SCROLL_GAP = 8
 TAG_WIDTH = 200
 LEVEL_BADGE = 22
 
@@ -204,8 +208,9 @@ def collects_popup() -> dict:
         builders.container("collects_state", 0, 0, [
             builders.heading("collects_title", "", theme.SPACE_M, theme.SPACE_S, inner - 2 * theme.SPACE_M,
                              theme.HEADING_SIZE, theme.INK),
-            builders.item_list("item_list", theme.SPACE_M, 56, inner - 2 * theme.SPACE_M, list_height,
-                               "CollectsItemRenderer"),
+            builders.item_list("item_list", theme.SPACE_M, 56, COLLECT_ROW_WIDTH, list_height, "CollectsItemRenderer"),
+            builders.scroll_bar("scroll_bar", theme.SPACE_M + COLLECT_ROW_WIDTH + SCROLL_GAP, 56, list_height,
+                                SCROLL_WIDTH),
         ]),
         builders.container("no_collects_state", 0, 0, [
             builders.text("no_collects_text", "KT_COLLECTS_EMPTY", theme.SPACE_M, 120, inner - 2 * theme.SPACE_M,
@@ -220,16 +225,18 @@ def collects_popup() -> dict:
 
 
 def collects_item() -> dict:
-    width, height = 576, 64
+    """A row of the collects list: what is waiting, and its experience, coins and diamonds; as wide as the list
+    beside its scroll bar."""
+    width, height = COLLECT_ROW_WIDTH, 64
     return {"name": "collects_item", "forceWidth": width, "forceHeight": height, "children": [
         builders.panel("collect_background", 0, 0, width, height - theme.SPACE_S, theme.CREAM),
-        builders.text("collect_title", "", theme.SPACE_M, 14, 260, align="left", font=theme.BODY_BOLD_FONT),
-        builders.image("xp_icon", "confirm_icon", 290, 12, 32, 32),
-        builders.text("xp_text", "", 326, 14, 70, align="left"),
-        builders.image("soft_icon", "soft_currency_icon", 400, 12, 32, 32),
-        builders.text("soft_text", "", 436, 14, 60, align="left"),
-        builders.image("hard_icon", "hard_currency_icon", 496, 12, 32, 32),
-        builders.text("hard_text", "", 530, 14, 44, align="left"),
+        builders.text("collect_title", "", theme.SPACE_M, 14, 240, align="left", font=theme.BODY_BOLD_FONT),
+        builders.image("xp_icon", "confirm_icon", 270, 12, 32, 32),
+        builders.text("xp_text", "", 306, 14, 70, align="left"),
+        builders.image("soft_icon", "soft_currency_icon", 380, 12, 32, 32),
+        builders.text("soft_text", "", 416, 14, 56, align="left"),
+        builders.image("hard_icon", "hard_currency_icon", 474, 12, 32, 32),
+        builders.text("hard_text", "", 508, 14, 44, align="left"),
     ]}
 
 

@@ -176,6 +176,18 @@ def item_list(name: str, x: float, y: float, width: float, height: float, render
             "itemRenderer": renderer, "horizontal": horizontal, "padding": padding, "snapToPage": snap_to_page}
 
 
+def scroll_bar(name: str, x: float, y: float, height: float, width: float = 16,
+               colour: int = theme.SKY_DEEP) -> dict:
+    """An upright scroll bar: a pale track and a thumb in a colour of the palette, which the code sizes to the
+    share of the list in view."""
+    return {"type": "scroll-bar", "name": name, "x": x, "y": y, "horizontal": False,
+            "scrollBarBackground": {"name": f"{name}_track", "texture": "scroll_bar_track",
+                                    "grid": {"x": 8, "y": 8, "w": 1, "h": 48}, "width": width, "height": height},
+            "scrollBarButton": {"name": f"{name}_thumb", "texture": "scroll_bar_thumb",
+                                "grid": {"x": 8, "y": 8, "w": 1, "h": 32}, "width": width, "height": 48,
+                                "color": theme.hex_colour(colour)}}
+
+
 def container(name: str, x: float, y: float, children: list, **keys) -> dict:
     node = {"type": "container", "name": name, "x": x, "y": y, "children": list(children)}
     node.update(keys)

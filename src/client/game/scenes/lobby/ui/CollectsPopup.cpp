@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/popups/PopupManager.h"
@@ -105,8 +105,13 @@ void CollectsPopup::OnComponentsCreated() {
     if (mClaimAll) {
         mClaimAll->triggeredSignal()->add(Bind(this, &CollectsPopup::onClaimAll));
     }
-    if (GetComponentByName("scroll_bar")) {
-        NotBuiltYet("the collects list's scroll bar");
+    mScrollBar = GetComponentByName<ScrollBar>("scroll_bar");
+    attachScrollBar();
+}
+
+void CollectsPopup::attachScrollBar() {
+    if (mScrollBar && mList) {
+        mScrollBar->AttachToItemList(mList);
     }
 }
 
@@ -173,6 +178,8 @@ void CollectsPopup::Enter() {
                     collectRow->setTapEnable(false);
                 }
             }
+            // The list's length is known only now.
+            attachScrollBar();
         }
     }
     if (const Ref<TextField> comment = GetComponentByName<TextField>("chest_comment_text")) {
@@ -229,6 +236,7 @@ void CollectsPopup::OnExit() {
 void CollectsPopup::OnInnerDispose() {
     OnExit();
     mList = nullptr;
+    mScrollBar = nullptr;
     mClaimAll = nullptr;
 }
 

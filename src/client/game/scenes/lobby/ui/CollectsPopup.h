@@ -12,6 +12,7 @@ namespace tl {
 class BaseButton;
 class CollectsPopup;
 class ItemList;
+class ScrollBar;
 class ServerError;
 class TextField;
 
@@ -63,10 +64,13 @@ private:
     void onCollects();
     void onCollectsFailed(const Ref<ServerError>& error);
     void onClaimAll(const Ref<BaseButton>& button);
+    /// Sizes the scroll bar's thumb for the list as it is now and makes it follow the list.
+    void attachScrollBar();
     void onClaimFailed(const Ref<ServerError>& error);
     void onCollectsChanged();
 
     Ref<ItemList> mList;
+    Ref<ScrollBar> mScrollBar;
     Ref<BaseButton> mClaimAll;
     bool mAsked = false;
     Callback<void()> mOnChanged;
