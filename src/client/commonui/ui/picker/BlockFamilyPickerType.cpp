@@ -59,10 +59,7 @@ void BlockFamilyPickerType::Initialize(const ResetVisibility& resetVisibility, c
                                        const std::string& /*prefix*/) {
     mResetVisibility = resetVisibility;
     mValuesUpdated = valuesUpdated;
-    mWrappers.clear();
-    for (int32_t index = 0; index < maxValues; ++index) {
-        mWrappers.push_back(New<BlockFamilyDisplayWrapper>(Weak<BlockFamilyPickerType>(Ref(this))));
-    }
+    mWrappers = WrappersForCells<BlockFamilyDisplayWrapper>(maxValues, Weak<BlockFamilyPickerType>(Ref(this)));
 }
 
 void BlockFamilyPickerType::SetValues(const Value& currentValues, const Value& defaultValues, const Chosen& callback) {

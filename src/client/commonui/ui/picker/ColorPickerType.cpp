@@ -56,10 +56,7 @@ void ColorPickerType::Initialize(const ResetVisibility& resetVisibility, const V
                                  const std::string& /*prefix*/) {
     mResetVisibility = resetVisibility;
     mValuesUpdated = valuesUpdated;
-    mWrappers.clear();
-    for (int32_t index = 0; index < maxValues; ++index) {
-        mWrappers.push_back(New<ColorPickerDisplayWrapper>());
-    }
+    mWrappers = WrappersForCells<ColorPickerDisplayWrapper>(maxValues);
 }
 
 std::vector<uint32_t> ColorPickerType::ColorsOf(const Value& values) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/picker/GenericPickerSmallDisplayer.h"
 #include "client/commonui/ui/picker/IPickerType.h"
@@ -25,5 +28,15 @@ protected:
 private:
     Weak<GenericPickerSmallDisplayer> mCell;
 };
+
+/// One wrapper of the kind for each of `count` cells, each made with the same arguments.
+template <class Wrapper, class... Args>
+std::vector<Ref<PickerDisplayWrapper>> WrappersForCells(int32_t count, const Args&... args) {
+    std::vector<Ref<PickerDisplayWrapper>> wrappers;
+    for (int32_t index = 0; index < count; ++index) {
+        wrappers.push_back(New<Wrapper>(args...));
+    }
+    return wrappers;
+}
 
 }  // namespace tl
