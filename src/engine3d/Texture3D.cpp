@@ -61,7 +61,11 @@ Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
     if (!mRenderTarget && !hasBitmap()) {
         return mTexture && mTexture->isValid() ? mTexture : nullptr;
     }
-    const bool powerOfTwo = TexturePowerOfTwo(mWidth, mHeight);
+    // A picture that is neither minified by mip levels nor repeated draws the same from a rectangle texture, which
+    // holds no mip levels.
+    const bool needsMipsOrRepeat =
+        sampling.mip != TextureSampling::Mip::None || sampling.wrap == TextureSampling::Wrap::Repeat;
+    const bool powerOfTwo = TexturePowerOfTwo(mWidth, mHeight) && needsMipsOrRepeat;
     if (!mTexture || !mTexture->isValid() || mTexture->width() != mWidth || mTexture->height() != mHeight) {
         mTexture =
             powerOfTwo ? context->createTexture(mWidth, mHeight) : context->createRectangleTexture(mWidth, mHeight);

@@ -106,6 +106,30 @@ TEST_F(MaterialLayersTest, ATextureThatLetsItsBitmapGoShowsAgainOnceGivenItsPixe
     EXPECT_EQ(draw().rgba, shown.rgba);
 }
 
+TEST_F(MaterialLayersTest, ATextureNeitherMipMappedNorRepeatedHoldsNoMipLevels) {
+    struct Case {
+        TextureSampling::Mip mip;
+        TextureSampling::Wrap wrap;
+        bool rectangle;
+    };
+    for (const Case& c : {Case{TextureSampling::Mip::None, TextureSampling::Wrap::Clamp, true},
+                          Case{TextureSampling::Mip::Nearest, TextureSampling::Wrap::Clamp, false},
+                          Case{TextureSampling::Mip::None, TextureSampling::Wrap::Repeat, false}}) {
+        auto texture = QuadrantTexture();
+        texture->sampling.mip = c.mip;
+        texture->sampling.wrap = c.wrap;
+        const Ref<GpuTexture> uploaded = texture->upload(context);
+        ASSERT_TRUE(uploaded);
+        EXPECT_EQ(uploaded->isRectangle(), c.rectangle) << static_cast<int>(c.mip) << static_cast<int>(c.wrap);
+        texture->releaseGpu();
+    }
+    // Either way the picture is the same.
+    auto material = unlit();
+    material->addFilter(New<TextureMapFilter>(QuadrantTexture()));
+    wall(50, 200, material);
+    ExpectColor(draw(), VIEW_SIZE - 8, 8, 0x00FF00, "top right");
+}
+
 TEST_F(MaterialLayersTest, VertexColoursComeFromASecondStreamAndUploadInPart) {
     auto plane = wall(50, 200, nullptr);
     auto material = unlit();

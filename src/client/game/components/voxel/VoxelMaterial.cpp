@@ -233,6 +233,10 @@ void VoxelMaterial::bindSharedTextures() {
 
 void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourceId) {
     if (Ref<Texture3D> shared = SharedTextureOf(resourceId)) {
+        if (unit == UNIT_TEXTURE_LIGHT) {
+            // The shader reads the light at the atlas's centre alone, never minified: it needs no mip levels.
+            shared->sampling.mip = TextureSampling::Mip::None;
+        }
         if (texture(unit) != shared) {
             setTexture(unit, shared);
         }
