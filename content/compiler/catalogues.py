@@ -186,6 +186,7 @@ def check_references(catalogues: dict, resource_ids=frozenset()):
     problems += _space_reference_problems(catalogues, ids)
     problems += _promotion_page_problems(catalogues, ids, resource_ids)
     problems += _game_mode_music_problems(catalogues, resource_ids)
+    problems += _animation_sound_problems(catalogues, resource_ids)
     every_id = set().union(*ids.values()) if ids else set()
     # A wheel season's tickets are items of their own, named after the season's unique id.
     every_id |= {f"{WHEEL_TICKET_PREFIX}{unique}" for unique in _unique_ids(catalogues.get(WHEEL_SEASONS, {}))}
@@ -244,6 +245,19 @@ def _game_mode_music_problems(catalogues: dict, resource_ids) -> list:
         if isinstance(path, str) and path and f"{GAME_MODE_MUSIC_PREFIX}{path}" not in resource_ids:
             problems.append(f"{GAME_MODES}.json, row {row!r}: ArenaSoundPath names {path!r}, but no sound "
                             f"{GAME_MODE_MUSIC_PREFIX}{path} is built")
+    return problems
+
+
+def _animation_sound_problems(catalogues: dict, resource_ids) -> list:
+    """A mesh animation's SoundId names a sound of the build: one that is not built never loads, and every play of
+    it waits for it for ever."""
+    if not resource_ids:
+        return []
+    problems = []
+    for row, animation in _rows(catalogues.get(ANIMATION_CATALOGUE, {})):
+        sound = animation.get("SoundId")
+        if isinstance(sound, str) and sound and sound not in resource_ids:
+            problems.append(f"{ANIMATION_CATALOGUE}.json, row {row!r}: SoundId names {sound!r}, which is not built")
     return problems
 
 

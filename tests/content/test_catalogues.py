@@ -61,6 +61,16 @@ class CatalogueReferenceTest(unittest.TestCase):
         for word in ["gameModes.json", repr(row), "music.silence_01"]:
             self.assertIn(word, str(raised.exception))
 
+    def test_every_mesh_animation_plays_a_sound_that_is_built(self):
+        sources = copy.deepcopy(self.sources)
+        row = next(key for key, _ in catalogues._rows(sources["meshAnimations"]))
+        rows = sources["meshAnimations"][row]
+        (rows[0] if isinstance(rows, list) else rows)["SoundId"] = "sound.robot.hiccup"
+        with self.assertRaises(catalogues.CatalogueError) as raised:
+            catalogues.check_references(sources, BUILT_SOUNDS)
+        for word in ["meshAnimations.json", repr(row), "sound.robot.hiccup"]:
+            self.assertIn(word, str(raised.exception))
+
     def test_a_gift_without_an_item_names_no_space(self):
         sources = copy.deepcopy(self.sources)
         sources["gifts"]["gift_welcome"].pop("ContentType")
