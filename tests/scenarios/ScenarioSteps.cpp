@@ -8,11 +8,39 @@
 
 namespace tl::test {
 
+namespace {
+
+// What closes a panel or a popup that covers or replaces the login form and the welcome panel: the new account's
+// form, the password reset, the list of countries, a question and a message.
+constexpr const char* WAYS_BACK[] = {"create_account_cancel_button", "reset_password_cancel_button",
+                                     "flag_select_close_button", "cancel_button", "ok_button"};
+
+void TapAWayBack(ProgramWorld& world) {
+    for (const char* button : WAYS_BACK) {
+        if (world.TapOn(button)) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
+    int32_t turnsWithoutTheForm = 0;
     const bool shown = world.TurnUntil(
-        [&world] {
-            return world.SceneId() == SceneManager::SCENE_ID_LOGIN && world.SceneReady() &&
-                   (world.FindShown(NAME_FIELD) || world.FindShown(WELCOME_LOGIN_BUTTON));
+        [&world, &turnsWithoutTheForm] {
+            if (world.SceneId() != SceneManager::SCENE_ID_LOGIN || !world.SceneReady()) {
+                return false;
+            }
+            if (world.Reachable(world.FindShown(NAME_FIELD)) ||
+                world.Reachable(world.FindShown(WELCOME_LOGIN_BUTTON))) {
+                return true;
+            }
+            // Whatever the player left open goes, as a player would close it.
+            if (++turnsWithoutTheForm % SETTLE_TURNS == 0) {
+                TapAWayBack(world);
+            }
+            return false;
         },
         SCENE_TURNS);
     if (!shown) {
