@@ -132,6 +132,13 @@ void UserActivityTooltip::onMembershipLoaded(const Ref<IFriend>& profile) {
 
 // Bubbles.
 
+std::optional<Rectangle> UserActivityTooltip::readingBox() {
+    if (mBubbles.empty() || !mMessages) {
+        return std::nullopt;
+    }
+    return mMessages->getBounds(nullptr);
+}
+
 void UserActivityTooltip::ShowMessage(const std::string& message, bool isSystemMessage) {
     if (mDisposed) {
         return;

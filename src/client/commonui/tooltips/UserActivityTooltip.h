@@ -53,6 +53,8 @@ public:
     const Ref<UserActivityDisplayer>& currentDisplayer() const { return mCurrent; }
     bool typingShown() const;
     bool vip() const { return mVip; }
+    /// The bubbles on display, on the stage; none without any.
+    std::optional<Rectangle> readingBox() override;
 
 protected:
     void OnComponentsCreated() override;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/math/Vec3.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
 
@@ -26,6 +28,10 @@ public:
     /// The greatest projected depth at which the tooltip still shows; -1 for no limit.
     double pMinVisibilityDistance = -1;
     bool pShowingInView = true;
+
+    /// Where on the stage this tooltip shows what a nearer tooltip must not cover, such as speech; none (the
+    /// default) for a tooltip that may lie under others.
+    virtual std::optional<Rectangle> readingBox() { return std::nullopt; }
 
     /// Hides the tooltip at once and keeps it hidden, where it was, until `Enable`.
     virtual void Disable();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 
@@ -63,6 +65,51 @@ void TooltipManager::Update(double time, double deltaTime) {
             if (moverIndex >= 0 && partnerIndex > moverIndex) {
                 mContainer->swapChildrenAt(moverIndex, partnerIndex);
             }
+        }
+    }
+    liftCoveredReading();
+}
+
+// Speech over robots near each other stays readable: a farther tooltip whose reading box lies under a nearer one's
+// rises until it clears every nearer one. The tooltips stand at their anchors anew each frame, so nothing adds up.
+void TooltipManager::liftCoveredReading() {
+    struct Reading {
+        Ref<BaseTooltip> tooltip;
+        Rectangle box;
+    };
+    std::vector<Reading> shown;
+    for (const Ref<BaseTooltip>& tooltip : mTooltips) {
+        if (tooltip->pDistanceToCamera == -1) {
+            continue;
+        }
+        if (const std::optional<Rectangle> box = tooltip->readingBox(); box && !box->isEmpty()) {
+            shown.push_back({tooltip, *box});
+        }
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const Reading& one, const Reading& other) {
+        return one.tooltip->pDistanceToCamera < other.tooltip->pDistanceToCamera;
+    });
+    const double gap = READING_GAP * (ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1);
+    const auto covers = [](const Rectangle& one, const Rectangle& other) {
+        return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
+    };
+    for (size_t index = 1; index < shown.size(); ++index) {
+        Reading& farther = shown[index];
+        double lift = 0;
+        // Each rise leaves the box above the one it cleared, so a nearer box is cleared once at most.
+        for (bool rose = true; rose;) {
+            rose = false;
+            for (size_t nearer = 0; nearer < index; ++nearer) {
+                if (covers(farther.box, shown[nearer].box)) {
+                    const double rise = farther.box.bottom() - shown[nearer].box.y + gap;
+                    farther.box.y -= rise;
+                    lift += rise;
+                    rose = true;
+                }
+            }
+        }
+        if (lift > 0) {
+            farther.tooltip->setY(farther.tooltip->y() - lift);
         }
     }
 }

@@ -10,8 +10,8 @@ class BaseTooltip;
 class PlovetteRoot;
 class Sprite;
 
-/// The layer of tooltips that follow 3D objects: it updates them once a frame and keeps nearer ones drawn over
-/// farther ones.
+/// The layer of tooltips that follow 3D objects: it updates them once a frame, keeps nearer ones drawn over
+/// farther ones, and lifts the speech of a farther one clear of a nearer one's that would cover it.
 class TooltipManager final : public virtual Object {
 public:
     static const Ref<TooltipManager>& GetInstance();
@@ -29,7 +29,12 @@ public:
     void Clean();
     const std::vector<Ref<BaseTooltip>>& tooltips() const { return mTooltips; }
 
+    /// Stage pixels between two lifted boxes, times the layout scale.
+    static constexpr double READING_GAP = 4;
+
 private:
+    void liftCoveredReading();
+
     std::vector<Ref<BaseTooltip>> mTooltips;
     Ref<Sprite> mContainer;
 };
