@@ -117,6 +117,8 @@ TEST_F(LobbySceneTest, OfTwoFirstVisitorsOnOneSpawnPointTheOneWhoCameLaterStepsA
     const double apart = std::hypot(moved.x - spot.x, moved.z - spot.z);
     EXPECT_GE(apart, LobbyScene::SPAWN_SEPARATION_CELLS * GRID);
     EXPECT_LE(apart, 2 * GRID) << "the nearest free cell";
+    const double ahead = (moved.x - spot.x) * facing.x + (moved.z - spot.z) * facing.z;
+    EXPECT_NEAR(ahead, 0, 0.01) << "beside the other robot, not in front of it or behind it, in the camera's view";
     EXPECT_EQ(std::fmod(moved.x - spot.x, GRID), 0);
     EXPECT_EQ(std::fmod(moved.z - spot.z, GRID), 0);
     Vec3 after;

@@ -432,7 +432,7 @@ void LobbyScene::SetSpawnPosition(bool resettingPosition) {
         z += RandomCustom::NumberBetween(-grid, 2 * grid);
     }
     // Two players placed alike (two first visits, or offsets that meet) would stand in each other.
-    if (const std::optional<Vec3> free = freeSpotNear(base.x, base.z, x, z, otherRobotPositions(false))) {
+    if (const std::optional<Vec3> free = freeSpotNear(base.x, base.z, x, z, heading, otherRobotPositions(false))) {
         x = free->x;
         z = free->z;
     }
@@ -476,19 +476,24 @@ bool LobbyScene::spotIsFree(double x, double z, const std::vector<Vec3>& others)
     });
 }
 
-std::optional<Vec3> LobbyScene::freeSpotNear(double baseX, double baseZ, double x, double z,
+std::optional<Vec3> LobbyScene::freeSpotNear(double baseX, double baseZ, double x, double z, double heading,
                                              const std::vector<Vec3>& others) const {
     if (spotIsFree(x, z, others)) {
         return Vec3(x, 0, z);
     }
     const double grid = pArena->pChunkManager->pVoxelsConfig->pGridSize;
+    const double radians = heading * Utils::PI / 180;
+    const double aheadX = std::sin(radians);
+    const double aheadZ = std::cos(radians);
     std::optional<Vec3> best;
     double bestDistance = 0;
     for (int32_t cellX = -SPAWN_REACH_CELLS; cellX <= SPAWN_REACH_CELLS; ++cellX) {
         for (int32_t cellZ = -SPAWN_REACH_CELLS; cellZ <= SPAWN_REACH_CELLS; ++cellZ) {
             const double spotX = baseX + cellX * grid;
             const double spotZ = baseZ + cellZ * grid;
-            const double distance = (spotX - x) * (spotX - x) + (spotZ - z) * (spotZ - z);
+            const double ahead = (spotX - x) * aheadX + (spotZ - z) * aheadZ;
+            const double aside = (spotX - x) * aheadZ - (spotZ - z) * aheadX;
+            const double distance = aside * aside + SPAWN_AHEAD_WEIGHT * ahead * ahead;
             if (spotIsFree(spotX, spotZ, others) && (!best || distance < bestDistance)) {
                 best = Vec3(spotX, 0, spotZ);
                 bestDistance = distance;
@@ -520,7 +525,8 @@ void LobbyScene::keepSpawnSpotFree(double deltaTime) {
     }
     const SpawnWatch watch = *mSpawnWatch;
     mSpawnWatch.reset();
-    const std::optional<Vec3> free = freeSpotNear(watch.base.x, watch.base.z, at.x, at.z, otherRobotPositions(false));
+    const std::optional<Vec3> free =
+        freeSpotNear(watch.base.x, watch.base.z, at.x, at.z, watch.heading, otherRobotPositions(false));
     if (!free) {
         return;
     }

@@ -48,6 +48,8 @@ public:
     /// For this long after the placement (frame time, ms), a robot that was in the room first and turns out to
     /// stand on the own robot's spot makes the own robot step aside, as long as the player has not driven off.
     static constexpr double SPAWN_WATCH_MS = 10000;
+    /// How much more a free spot's distance ahead or behind counts than its distance to the side.
+    static constexpr double SPAWN_AHEAD_WEIGHT = 4;
 
     explicit LobbyScene(Value params);
     void OnConstructed() override;
@@ -130,8 +132,10 @@ private:
     std::vector<Vec3> otherRobotPositions(bool earlierOnly) const;
     bool spotIsFree(double x, double z, const std::vector<Vec3>& others) const;
     /// The spot (x, z) when no other robot stands on it; else the free spot nearest to it among the whole cells
-    /// around the spawn cell's centre (baseX, baseZ); none when every one is taken.
-    std::optional<Vec3> freeSpotNear(double baseX, double baseZ, double x, double z,
+    /// around the spawn cell's centre (baseX, baseZ); none when every one is taken. Spots beside the robot, as it
+    /// faces `heading` (degrees), come before spots ahead or behind, where the other robot would stand between
+    /// the camera and the own one.
+    std::optional<Vec3> freeSpotNear(double baseX, double baseZ, double x, double z, double heading,
                                      const std::vector<Vec3>& others) const;
     /// An arriving robot that finds its spot taken steps aside to a free one (see `SPAWN_WATCH_MS`).
     void keepSpawnSpotFree(double deltaTime);
