@@ -189,11 +189,13 @@ def pause_popup() -> dict:
                       align="left", font=theme.BODY_BOLD_FONT),
         builders.button("third_person_button", "KT_PAUSE_CAMERA_THIRD", theme.SPACE_M, row + 40, 200,
                         role="primary"),
+        # One colour for both choices: the one not chosen is faded, so the pair reads as a switch.
         builders.button("first_person_button", "KT_PAUSE_CAMERA_FIRST", width - 2 * theme.SPACE_M - 200 - theme.SPACE_M,
-                        row + 40, 200, role="warm"),
+                        row + 40, 200, role="primary"),
     ]
+    # Wide enough for its label on one line beside the icon.
     footer = builders.button_row([("resume_button", "KT_PAUSE_RESUME", "confirm", "play_icon")],
-                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 240)
+                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 300)
     return builders.popup_frame("pause_popup", width, height, "KT_PAUSE_TITLE", content, footer=footer)
 
 
