@@ -349,6 +349,12 @@ TEST_F(LobbyPlayTest, AChangedRobotReachesTheOtherOnlyFiveSecondsAfterTheChange)
     TurnTowards(*sBruno, CurrentPlace(*sBruno), CurrentPlace(*sAlba));
     sBruno->Nudge();
 
+    // She comes back on the spot she first came to, where Bruno may stand behind her, between her camera and her
+    // robot: she turns aside first, so that a tap on her robot finds hers.
+    const Place alba = CurrentPlace(*sAlba);
+    const Place bruno = CurrentPlace(*sBruno);
+    TurnTowards(*sAlba, alba, Place{alba.x + (bruno.z - alba.z), alba.z - (bruno.x - alba.x), 0});
+
     // A tap on her own robot offers the robot change for five seconds: the arrows come in at the screen's edges.
     sAlba->Click(OWN_ROBOT_X, OWN_ROBOT_Y);
     ASSERT_TRUE(sAlba->WaitForLine("robot: the own robot was tapped", PANEL_TIMEOUT_MS)) << sAlba->program().Tail(20);

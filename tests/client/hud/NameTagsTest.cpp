@@ -99,6 +99,15 @@ TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
 
 TEST_P(NameTagsTest, TheTappingHandPressesAndRipplesOnceEvery650MsAndStartsOverAtEachShow) {
     preload({TutorialPointerTap::RESOURCES().begin(), TutorialPointerTap::RESOURCES().end()});
+    // The first hand shown makes the pictures, which may take frames on a busy machine, and a picture that arrives
+    // is fitted anew; once made, every later hand finds them at its show, so the phases below start together.
+    {
+        auto first = New<TutorialPointerTap>();
+        root->addChild(first);
+        first->Show();
+        ASSERT_TRUE(runUntil([&] { return first->dot()->hasLoaded(); }));
+        first->Dispose();
+    }
     std::vector<Ref<TutorialPointerTap>> hands;
     // Shown one after another, so that side by side they stand at four phases of the cycle: letting go, just
     // pressed, rippling, at rest.
@@ -110,6 +119,7 @@ TEST_P(NameTagsTest, TheTappingHandPressesAndRipplesOnceEvery650MsAndStartsOverA
         hand->setY(400);
         root->addChild(hand);
         hand->Show();
+        EXPECT_TRUE(hand->dot()->hasLoaded());
         EXPECT_TRUE(hand->animating());
         EXPECT_DOUBLE_EQ(hand->hand()->scaleX(), 1);
         EXPECT_DOUBLE_EQ(hand->dot()->scaleX(), 0) << "the dot waits for the finger";

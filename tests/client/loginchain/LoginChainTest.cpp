@@ -83,14 +83,20 @@ protected:
     }
 
     /// Points the game's network probe at the backend's test file, or at a port where nothing answers, and waits
-    /// for the verdict of a probe made now.
+    /// for the verdict of a probe made now. A probe already on its way when the address changes answers the forced
+    /// check with the old address's verdict, so a second check is asked for then.
     void ProbeFinds(bool reachable) {
         NetworkConnectionDefault::pTestFileAddress =
             reachable ? world.address() + "/connectivity.txt" : std::string("http://127.0.0.1:1/connectivity.txt");
         const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
-        bool probed = false;
-        network->ForceInternetCheck(Callback<void()>([&probed] { probed = true; }));
-        ASSERT_TRUE(world.frameUntil([&] { return probed; }));
+        for (int32_t check = 0; check < 2; ++check) {
+            bool probed = false;
+            network->ForceInternetCheck(Callback<void()>([&probed] { probed = true; }));
+            ASSERT_TRUE(world.frameUntil([&] { return probed; }));
+            if (network->available == reachable) {
+                break;
+            }
+        }
         ASSERT_EQ(network->available, reachable);
     }
 
