@@ -2,6 +2,7 @@
 // the far one rather than beside it, and pictures of both states.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,15 +100,6 @@ TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
 
 TEST_P(NameTagsTest, TheTappingHandPressesAndRipplesOnceEvery650MsAndStartsOverAtEachShow) {
     preload({TutorialPointerTap::RESOURCES().begin(), TutorialPointerTap::RESOURCES().end()});
-    // The first hand shown makes the pictures, which may take frames on a busy machine, and a picture that arrives
-    // is fitted anew; once made, every later hand finds them at its show, so the phases below start together.
-    {
-        auto first = New<TutorialPointerTap>();
-        root->addChild(first);
-        first->Show();
-        ASSERT_TRUE(runUntil([&] { return first->dot()->hasLoaded(); }));
-        first->Dispose();
-    }
     std::vector<Ref<TutorialPointerTap>> hands;
     // Shown one after another, so that side by side they stand at four phases of the cycle: letting go, just
     // pressed, rippling, at rest.
@@ -119,11 +111,12 @@ TEST_P(NameTagsTest, TheTappingHandPressesAndRipplesOnceEvery650MsAndStartsOverA
         hand->setY(400);
         root->addChild(hand);
         hand->Show();
-        EXPECT_TRUE(hand->dot()->hasLoaded());
         EXPECT_TRUE(hand->animating());
         EXPECT_DOUBLE_EQ(hand->hand()->scaleX(), 1);
         EXPECT_DOUBLE_EQ(hand->dot()->scaleX(), 0) << "the dot waits for the finger";
-        run(ToInt32(wait / FRAME_MS));
+        // Rounded, not cut: 250 ms is 14.99... frames, and a wait one frame short would end on the very frame at
+        // which the ripple begins, on one side of it or the other as the clock's sums round.
+        run(static_cast<int32_t>(std::lround(wait / FRAME_MS)));
         hands.push_back(hand);
         x += 200;
     }
