@@ -212,7 +212,8 @@ TEST_F(LoginChainTest, AnotherForcedCheckTakingTheChainsTurnStillLetsTheNetworks
     // A lost connection elsewhere asks for a check of its own before the chain's is answered.
     bool otherAnswered = false;
     ApplicationStateHandler::network->ForceInternetCheck(Callback<void()>([&otherAnswered] { otherAnswered = true; }));
-    ASSERT_TRUE(world.frameUntil([&] { return outcome->finished || outcome->error; }));
+    // On a slow machine the chain may be through before the other check's probe has answered: both are waited for.
+    ASSERT_TRUE(world.frameUntil([&] { return (outcome->finished || outcome->error) && otherAnswered; }));
     EXPECT_TRUE(outcome->finished) << (outcome->error ? outcome->error->value : 0);
     EXPECT_TRUE(otherAnswered);
 }
