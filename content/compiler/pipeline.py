@@ -13,7 +13,7 @@ import os
 import pathlib
 
 from compiler import (blocks, catalogues, fonts, interface, models, prefabs, resources, robots, sounds, texts,
-                      versions, worlds)
+                      versions, videos, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -34,6 +34,7 @@ STAGES = [
     prefabs.stage,
     worlds.stage,
     robots.stage,
+    videos.stage,
     interface.stage,
     resources.stage,
     catalogues.stage,

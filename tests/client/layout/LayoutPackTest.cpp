@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -16,6 +17,7 @@
 #include "client/commonui/jsonsprite/plovette/Scale9Grids.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
@@ -129,6 +131,63 @@ TEST_P(LayoutPackTest, EveryButtonStyleAndColourSetDraws) {
     const uint32_t red = faceAt(0, 9);
     EXPECT_GT((green >> 16) & 0xFF, (green >> 24) & 0xFF) << std::hex << green;
     EXPECT_GT((red >> 24) & 0xFF, (red >> 16) & 0xFF) << std::hex << red;
+    reader->Dispose();
+}
+
+TEST_P(LayoutPackTest, ThePacksVideoPlaysInAVideoImage) {
+    static constexpr double SHOWN_WIDTH = 576;
+    static constexpr double SHOWN_HEIGHT = 324;
+    static constexpr int32_t PICTURE_FRAME = 40;
+    preload({"video_robot_hello"});
+    // In layout units the stage is its size over the layout scale; the video stands in its middle.
+    const double scale = ApplicationStateHandler::screen->scale.min;
+    const double stageWidth = GetParam().width / scale;
+    const double stageHeight = GetParam().height / scale;
+    const double left = std::trunc((stageWidth - SHOWN_WIDTH) / 2);
+    const double top = std::trunc((stageHeight - SHOWN_HEIGHT) / 2);
+    auto reader = New<PlovetteJSONSprite>();
+    root->pIngameUILayer->addChild(reader);
+    reader->Generate(Value::MakeMap({{"children", Value::MakeList({
+                                                      Value::MakeMap({{"type", "quad"},
+                                                                      {"name", "backdrop"},
+                                                                      {"width", stageWidth},
+                                                                      {"height", stageHeight},
+                                                                      {"color", "0x1b2a44"}}),
+                                                      Value::MakeMap({{"type", "video-image"},
+                                                                      {"name", "video"},
+                                                                      {"forceWidth", SHOWN_WIDTH},
+                                                                      {"forceHeight", SHOWN_HEIGHT},
+                                                                      {"x", left},
+                                                                      {"y", top}}),
+                                                  })}}));
+    Ref<DynamicVideoImage> video = reader->GetComponentByName<DynamicVideoImage>("video");
+    ASSERT_TRUE(video);
+    video->Load("video_robot_hello");
+    ASSERT_TRUE(video->hasLoaded());
+    EXPECT_DOUBLE_EQ(2, video->duration());
+    frame();
+    const Ref<Bitmap> first = context->drawToBitmap();
+    for (int32_t index = 0; index < PICTURE_FRAME; ++index) {
+        reader->Update(sClock, FRAME_MS);
+        frame();
+    }
+    const Ref<Bitmap> playing = context->drawToBitmap();
+    SaveScreen("video_" + PackScreenText(GetParam()), *playing);
+    // The robot's raised hand has moved between the first frame and this one.
+    int32_t changed = 0;
+    for (int32_t y = 0; y < playing->height(); y += 4) {
+        for (int32_t x = 0; x < playing->width(); x += 4) {
+            changed += first->getPixel32(x, y) != playing->getPixel32(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changed, 20);
+    const Argb sky = playing->getPixel32(static_cast<int32_t>(left * scale) + 4, static_cast<int32_t>(top * scale) + 4);
+    EXPECT_GT(sky & 0xFF, (sky >> 16) & 0xFF) << std::hex << sky << ": the sky's blue fills the forced box";
+    for (int32_t index = 0; index < 2 * PICTURE_FRAME && video->percentage() < 100; ++index) {
+        reader->Update(sClock, FRAME_MS);
+        frame();
+    }
+    EXPECT_EQ(100, video->percentage());
     reader->Dispose();
 }
 
