@@ -201,28 +201,49 @@ def pause_popup() -> dict:
 
 
 
+COLLECTS_LIST_TOP = 56
+COLLECTS_LIST_HEIGHT = 300
+
+
+def _collects_comment_top() -> float:
+    """The comment line sits under the list, in the body's coordinates."""
+    return COLLECTS_LIST_TOP + COLLECTS_LIST_HEIGHT + theme.SPACE_S
+
+
+def _collects_comment(width: float) -> dict:
+    return builders.text("chest_comment_text", "", theme.SPACE_M, _collects_comment_top(), width, theme.SMALL_SIZE,
+                         theme.INK_SOFT)
+
+
+def _collects_footer_top() -> float:
+    """The claim-all button sits under the comment line, in the popup's coordinates."""
+    comment = _collects_comment(0)
+    return theme.POPUP_TITLE_HEIGHT + comment["y"] + comment["height"] + theme.SPACE_M
+
+
 def collects_popup() -> dict:
-    """The rewards waiting: a list of rows, or a friendly empty state, and the claim-all button."""
-    width, height = 640, 520
+    """The rewards waiting: a list of rows, or a friendly empty state, a comment line and the claim-all button."""
+    width = 640
+    height = _collects_footer_top() + theme.BUTTON_HEIGHT + 2 * theme.SPACE_M
     inner = width - 2 * theme.SPACE_M
-    list_height = 300
+    list_height = COLLECTS_LIST_HEIGHT
     content = [
         builders.container("collects_state", 0, 0, [
             builders.heading("collects_title", "", theme.SPACE_M, theme.SPACE_S, inner - 2 * theme.SPACE_M,
                              theme.HEADING_SIZE, theme.INK),
-            builders.item_list("item_list", theme.SPACE_M, 56, COLLECT_ROW_WIDTH, list_height, "CollectsItemRenderer"),
-            builders.scroll_bar("scroll_bar", theme.SPACE_M + COLLECT_ROW_WIDTH + SCROLL_GAP, 56, list_height,
-                                SCROLL_WIDTH),
+            builders.item_list("item_list", theme.SPACE_M, COLLECTS_LIST_TOP, COLLECT_ROW_WIDTH, list_height,
+                               "CollectsItemRenderer"),
+            builders.scroll_bar("scroll_bar", theme.SPACE_M + COLLECT_ROW_WIDTH + SCROLL_GAP, COLLECTS_LIST_TOP,
+                                list_height, SCROLL_WIDTH),
         ]),
         builders.container("no_collects_state", 0, 0, [
             builders.text("no_collects_text", "KT_COLLECTS_EMPTY", theme.SPACE_M, 120, inner - 2 * theme.SPACE_M,
                           lines=2),
         ]),
-        builders.text("chest_comment_text", "", theme.SPACE_M, list_height + 64, inner - 2 * theme.SPACE_M,
-                      theme.SMALL_SIZE, theme.INK_SOFT),
+        _collects_comment(inner - 2 * theme.SPACE_M),
     ]
     footer = builders.button_row([("claim_all_button", "KT_COLLECTS_CLAIM_ALL", "confirm", "confirm_icon")],
-                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 240)
+                                 _collects_footer_top(), width, 240)
     return builders.popup_frame("collects_popup", width, height, "KT_COLLECTS_TITLE", content, theme.SUN, footer=footer)
 
 

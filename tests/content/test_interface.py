@@ -110,5 +110,35 @@ class LayoutBuildersTest(unittest.TestCase):
         self.assertLessEqual(close["x"] + close["width"], 500)
 
 
+def _popup_texts(popup: dict) -> list:
+    """The text fields of a popup's body, as boxes in the popup's coordinates: (name, x, y, width, height)."""
+    boxes = []
+
+    def walk(node: dict, x: float, y: float):
+        x, y = x + node.get("x", 0), y + node.get("y", 0)
+        if node.get("type") == "textfield":
+            boxes.append((node["name"], x, y, node["width"], node["height"]))
+        for child in node.get("children", []):
+            walk(child, x, y)
+
+    body = next(node for node in popup["children"] if node["name"] == popup["name"] + "_content")
+    walk(body, 0, 0)
+    return boxes
+
+
+class PopupLayoutsTest(unittest.TestCase):
+    def test_no_text_of_a_popups_body_runs_under_its_buttons(self):
+        from layouts import lobby_hud, social_items
+        for popup in (lobby_hud.collects_popup(), social_items.clearing_popup()):
+            buttons_below = [node for node in popup["children"] if node.get("type") == "composed-9-slice-button"
+                             and node["name"] != "close_button"]
+            for name, x, y, width, height in _popup_texts(popup):
+                self.assertLessEqual(y + height, popup["forceHeight"], f"{popup['name']}: {name} leaves the popup")
+                for button in buttons_below:
+                    beside = x + width <= button["x"] or button["x"] + button["width"] <= x
+                    self.assertTrue(beside or y + height <= button["y"] or button["y"] + button["height"] <= y,
+                                    f"{popup['name']}: {button['name']} covers {name}")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -80,6 +80,29 @@ struct LobbyUserHandlers {
     static void ClaimCollects(LobbyRequest& request);
 };
 
+/// The effects of social items on a player's own robot. A timed effect is kept until it runs out or is cleared; a
+/// session effect (an item without a duration) lasts while its player stays in the room, which keeps it.
+struct LobbyEffectHandlers {
+    static constexpr const char* CATALOGUE = "zozozaVadms";
+    static constexpr const char* CATEGORY_USER_EFFECT = "user_effect";
+    static constexpr int32_t RESULT_OK = 0;
+    static constexpr int32_t RESULT_PLAYER_LIMIT = 2;
+    static constexpr int64_t MS_PER_MINUTE = 60000;
+    /// A session effect ends with the stay; its end time only has to lie beyond it.
+    static constexpr int64_t SESSION_EFFECT_MS = 24 * 60 * MS_PER_MINUTE;
+
+    /// The running timed effects as "gud" carries them: "u" int item, "s" long 0 (not a session effect), "e" long end.
+    static WireValue::Array EffectList(LobbyRequest& request);
+    /// Reply "pe", the list above.
+    static void ListEffects(LobbyRequest& request);
+    /// Uses one held item "u" of the category "user_effect"; "se" lists the unique ids of the session effects that the
+    /// player's room keeps. Reply "r" result (0 done, 2 the player's limit reached, nothing taken), "ss" bool session
+    /// effect, "e" long end, "t" int the item's type; "rec" 19 for an item that is none or not held.
+    static void UseEffect(LobbyRequest& request);
+    /// Ends the caller's running timed effect of item "u"; empty reply, "rec" 19 when none runs.
+    static void ClearEffect(LobbyRequest& request);
+};
+
 /// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the
 /// owner is the verified caller.
 struct LobbyContentHandlers {

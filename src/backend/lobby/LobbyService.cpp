@@ -268,12 +268,30 @@ bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& 
 }
 
 LobbyOutcome LobbyService::Handle(const AccessClaims& claims, const std::string& command, const WireObject& params) {
-    LobbyOutcome outcome;
     const Handler handler = FindHandler(command);
     if (!handler) {
+        LobbyOutcome outcome;
         outcome.errorCode = ERROR_INVALID_PARAMETERS;
         return outcome;
     }
+    return Run(claims, command, handler, params);
+}
+
+LobbyOutcome LobbyService::PlayerEffects(const AccessClaims& claims) {
+    return Run(claims, "the effects", &LobbyEffectHandlers::ListEffects, WireObject());
+}
+
+LobbyOutcome LobbyService::UsePlayerEffect(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "upe", &LobbyEffectHandlers::UseEffect, params);
+}
+
+LobbyOutcome LobbyService::ClearPlayerEffect(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "cpe", &LobbyEffectHandlers::ClearEffect, params);
+}
+
+LobbyOutcome LobbyService::Run(const AccessClaims& claims, const std::string& command, Handler handler,
+                               const WireObject& params) {
+    LobbyOutcome outcome;
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {
         SqliteTransaction transaction(mStore.database());

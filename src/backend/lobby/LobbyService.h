@@ -93,12 +93,21 @@ public:
     /// Serves one request of a logged-in caller.
     LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
 
+    /// The caller's effects of social items that have not run out: reply "pe", as "gud" lists them.
+    LobbyOutcome PlayerEffects(const AccessClaims& claims);
+    /// A room's player uses a held social item on their own robot ("upe"): see `LobbyEffectHandlers::UseEffect`.
+    LobbyOutcome UsePlayerEffect(const AccessClaims& claims, const WireObject& params);
+    /// A room's player ends a timed effect on their own robot ("cpe"): see `LobbyEffectHandlers::ClearEffect`.
+    LobbyOutcome ClearPlayerEffect(const AccessClaims& claims, const WireObject& params);
+
     int64_t now() const { return mClock(); }
     /// A modification time that rises strictly with each save of a creation, since it versions its addresses.
     int64_t NextModificationTime(int64_t previous) const;
 
 private:
     static Handler FindHandler(const std::string& command);
+    /// Runs a handler for a verified caller in one transaction; `command` names it in the log.
+    LobbyOutcome Run(const AccessClaims& claims, const std::string& command, Handler handler, const WireObject& params);
 
     LobbyStore& mStore;
     const CatalogPrices& mPrices;

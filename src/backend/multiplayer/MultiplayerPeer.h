@@ -4,11 +4,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/core/AccessTokens.h"
 #include "protocol/WireFrame.h"
 
 namespace tl::backend {
+
+/// An effect of a social item on a player's robot, as the room lists it for the others.
+struct PeerEffect {
+    int32_t uniqueId = 0;
+    bool session = false;
+    int64_t endMs = 0;
+};
 
 /// One client connection as the rooms see it: who it is, where it is, and how to reach it.
 class MultiplayerPeer {
@@ -42,6 +50,9 @@ public:
     int32_t level = 0;
     int32_t regionNumber = -1;
     std::optional<WireObject> robot;
+    // The effects on the player's robot: the timed ones that the lobby keeps, and the session ones, which last
+    // while the player stays in the room.
+    std::vector<PeerEffect> effects;
     // The own pet fetched into the room (0 for none), with what "fp" said of it.
     int32_t petId = 0;
     std::string petName;

@@ -82,6 +82,8 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "cv", &MultiplayerWorld::OnChangeRobot},
         {GAME_ZONE, "glcd", &MultiplayerWorld::OnRoomWorld},
         {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
+        {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},
+        {GAME_ZONE, "cpe", &MultiplayerWorld::OnClearPlayerEffect},
         {GAME_ZONE, "mt", &MultiplayerWorld::OnMiningTeleport},
         {GAME_ZONE, "mle", &MultiplayerWorld::OnMiningLaserEnd},
         {GAME_ZONE, "amp", &MultiplayerWorld::OnMiningPetFetch},
@@ -317,6 +319,7 @@ void MultiplayerWorld::LeaveRoom(MultiplayerPeer& peer) {
     }
     peer.roomId = -1;
     peer.entered = false;
+    peer.effects.clear();
     if (room->users.empty()) {
         mRooms.erase(room->id);
     }
@@ -546,6 +549,7 @@ void MultiplayerWorld::LearnPlayer(MultiplayerPeer& peer) {
     lookUp.putInt("d", peer.vehicleId);
     const LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", lookUp);
     peer.robot = robot.errorCode == 0 && robot.reply ? std::optional<WireObject>(*robot.reply) : std::nullopt;
+    LearnEffects(peer);
 }
 
 WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
@@ -566,6 +570,7 @@ WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
     player.putInt("pxz", peer.packedPositionXZ);
     player.putInt("dxz", peer.packedLookXZ);
     player.putInt("pdy", peer.packedPositionLookY);
+    player.putArray("pe", EffectObjects(peer));
     return player;
 }
 

@@ -122,6 +122,12 @@ CREATE TABLE IF NOT EXISTS wheel_days (
     vip_spins INTEGER NOT NULL,
     tickets INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS player_effects (
+    actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
+    unique_id INTEGER NOT NULL,
+    expires_on INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, unique_id)
+);
 CREATE TABLE IF NOT EXISTS counters (
     actor_id INTEGER NOT NULL REFERENCES accounts(actor_id),
     name TEXT NOT NULL,
@@ -244,6 +250,34 @@ void LobbyStore::UpdateSelectedRobot(int32_t actorId, int32_t robotId) {
     SqliteStatement update = mDatabase.Prepare("UPDATE accounts SET selected_robot = ? WHERE actor_id = ?");
     update.bind(1, int64_t{robotId}).bind(2, int64_t{actorId});
     update.run();
+}
+
+std::vector<PlayerEffectRow> LobbyStore::PlayerEffects(int32_t actorId, int64_t nowMs) {
+    SqliteStatement query = mDatabase.Prepare(
+        "SELECT unique_id, expires_on FROM player_effects WHERE actor_id = ? AND expires_on > ? ORDER BY expires_on, "
+        "unique_id");
+    query.bind(1, int64_t{actorId}).bind(2, nowMs);
+    std::vector<PlayerEffectRow> rows;
+    while (query.step()) {
+        rows.push_back({Int32Column(query, 0), query.columnInt(1)});
+    }
+    return rows;
+}
+
+void LobbyStore::PutPlayerEffect(int32_t actorId, const PlayerEffectRow& effect) {
+    SqliteStatement put =
+        mDatabase.Prepare("INSERT INTO player_effects (actor_id, unique_id, expires_on) VALUES (?, ?, ?) "
+                          "ON CONFLICT (actor_id, unique_id) DO UPDATE SET expires_on = excluded.expires_on");
+    put.bind(1, int64_t{actorId}).bind(2, int64_t{effect.uniqueId}).bind(3, effect.expiresOn);
+    put.run();
+}
+
+bool LobbyStore::RemovePlayerEffect(int32_t actorId, int32_t uniqueId, int64_t nowMs) {
+    SqliteStatement remove =
+        mDatabase.Prepare("DELETE FROM player_effects WHERE actor_id = ? AND unique_id = ? AND expires_on > ?");
+    remove.bind(1, int64_t{actorId}).bind(2, int64_t{uniqueId}).bind(3, nowMs);
+    remove.run();
+    return mDatabase.changes() > 0;
 }
 
 std::vector<InventoryRow> LobbyStore::Inventory(int32_t actorId) {

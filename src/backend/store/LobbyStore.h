@@ -37,6 +37,12 @@ struct InventoryRow {
     int64_t usedOn = 0;
 };
 
+/// A timed effect of a social item on a player's robot, until its end (ms since 1970).
+struct PlayerEffectRow {
+    int32_t uniqueId = 0;
+    int64_t expiresOn = 0;
+};
+
 /// One stored creation. The fields that the lobby filters and sorts by have columns; the rest of what its save
 /// carried stays in `fields`, as the save sent it.
 struct CreationRow {
@@ -142,6 +148,13 @@ public:
     int32_t InventoryAmount(int32_t actorId, const std::string& catalogId);
     /// Adds to a holding (made when missing); a negative amount takes away, and a holding at 0 goes.
     void AddInventory(int32_t actorId, const std::string& catalogId, int32_t amount, int64_t nowMs);
+
+    /// The timed effects of social items on a player's robot that have not run out at `nowMs`, the soonest first.
+    std::vector<PlayerEffectRow> PlayerEffects(int32_t actorId, int64_t nowMs);
+    /// Puts an effect on a player's robot, or moves the end of the one of that item.
+    void PutPlayerEffect(int32_t actorId, const PlayerEffectRow& effect);
+    /// Ends a player's effect of an item; false when none was running at `nowMs`.
+    bool RemovePlayerEffect(int32_t actorId, int32_t uniqueId, int64_t nowMs);
 
     std::vector<std::pair<std::string, std::string>> Settings(int32_t actorId);
     void PutSetting(int32_t actorId, const std::string& name, const std::string& value);

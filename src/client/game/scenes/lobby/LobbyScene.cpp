@@ -87,6 +87,7 @@
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/progress/VipModel.h"
 #include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -274,6 +275,8 @@ void LobbyScene::createOwnRobot() {
         record->Level = user->Progression->Level;
         record->ActorId = user->ActorId;
         record->ProfileId = user->Halvane->ProfileId;
+        // The robot shows the player's own effects: the record and the model share one list.
+        record->Effects = user->UserEffects->Values;
     }
     record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
     record->Health = record->MaxHealth;

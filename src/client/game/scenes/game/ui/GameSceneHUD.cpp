@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/ZozozaVadmsClearingPopup.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/TimedDisplayer.h"
 #include "client/commonui/ui/battle/BattleMessagesDisplayer.h"
@@ -25,6 +25,7 @@
 #include "client/online/models/content/UserContentCollection.h"
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -324,7 +325,12 @@ void GameSceneHUD::onEditRobotPressed(const Ref<BaseButton>&) {
 }
 
 void GameSceneHUD::onClearEffectsPressed(const Ref<BaseButton>&) {
-    NotBuiltYet("the social items clearing popup");
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user || !user->UserEffects) {
+        return;
+    }
+    ZozozaVadmsClearingPopup::Show(
+        user->UserEffects->GetEffectsBy(GameInitialReceiveEntityEffectData::EFFECT_TYPE_ROBOT));
 }
 
 void GameSceneHUD::onOptionsPressed(const Ref<BaseButton>&) {
