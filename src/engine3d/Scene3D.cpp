@@ -1,6 +1,7 @@
 #include "engine3d/Scene3D.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Input3D.h"
@@ -359,15 +360,31 @@ void Scene3D::render(const Ref<Camera3D>& camera) {
     beginPass(*drawing);
     mDrawnMeshes = 0;
     mCulledMeshes = 0;
-    for (size_t index = 0; index < mLayers.size(); ++index) {
-        drawLayer(mLayers[index]);
+    for (RenderLayer& layer : mLayers) {
+        layer.drawnInPass = false;
     }
+    for (size_t index = 0; index < mLayers.size(); ++index) {
+        if (!mLayers[index].drawnAfter) {
+            drawBackgroundsBelow(mLayers[index].layer);
+            drawLayer(mLayers[index]);
+        }
+    }
+    drawBackgroundsBelow(std::numeric_limits<int32_t>::max());
     if (drawing->viewport()) {
         mContext->setScissorRectangle(std::nullopt);
     }
 }
 
+void Scene3D::drawBackgroundsBelow(int32_t layer) {
+    for (size_t index = 0; index < mLayers.size(); ++index) {
+        if (mLayers[index].drawnAfter && !mLayers[index].drawnInPass && *mLayers[index].drawnAfter < layer) {
+            drawLayer(mLayers[index]);
+        }
+    }
+}
+
 void Scene3D::drawLayer(RenderLayer& layer) {
+    layer.drawnInPass = true;
     mSortScratch.clear();
     Vec3 cameraPosition;
     mDrawingCamera->getPosition(cameraPosition, false);
@@ -514,6 +531,10 @@ Scene3D::RenderLayer& Scene3D::layerFor(int32_t layer) {
 
 void Scene3D::setLayerSortMode(int32_t layer, SortMode mode) {
     layerFor(layer).mode = mode;
+}
+
+void Scene3D::setLayerDrawnAfter(int32_t layer, int32_t coveringLayer) {
+    layerFor(layer).drawnAfter = coveringLayer;
 }
 
 SortMode Scene3D::layerSortMode(int32_t layer) const {

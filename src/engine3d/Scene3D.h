@@ -104,6 +104,10 @@ public:
     // Render list and update list.
     void setLayerSortMode(int32_t layer, SortMode mode);
     SortMode layerSortMode(int32_t layer) const;
+    /// Draws a layer of background behind the world: right after `coveringLayer` (or where it would be) instead of
+    /// in its place by number, so that the pixels which the layers up to it cover are never shaded for it. Its
+    /// shaders put it at the far plane, where everything drawn before or after it hides it.
+    void setLayerDrawnAfter(int32_t layer, int32_t coveringLayer);
     int32_t renderListSize() const;
     /// Meshes drawn and culled by the last `render`.
     int32_t drawnMeshes() const { return mDrawnMeshes; }
@@ -180,6 +184,10 @@ private:
     struct RenderLayer {
         int32_t layer = 0;
         SortMode mode = SortMode::None;
+        /// The layer after which a background layer is drawn; none for a layer drawn in its place.
+        std::optional<int32_t> drawnAfter;
+        /// Set once the pass has drawn the layer.
+        bool drawnInPass = false;
         std::vector<Ref<Mesh3D>> meshes;
     };
     struct SceneConstants {
@@ -203,6 +211,8 @@ private:
     RenderLayer& layerFor(int32_t layer);
     void beginPass(Camera3D& camera);
     void drawLayer(RenderLayer& layer);
+    /// Draws the background layers whose covering layer lies below `layer`, once a pass.
+    void drawBackgroundsBelow(int32_t layer);
     void restoreGpuObjects();
     void noteSurface(Surface3D& surface);
     void noteMaterial(Material3D& material);

@@ -199,5 +199,31 @@ TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
     ExpectColor(draw(), CENTER, CENTER, RED, "higher layer");
 }
 
+TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
+    // Without depth tests the last drawn wall shows at the centre.
+    auto Wall = [this](int32_t layer, uint32_t color) {
+        auto material = Flat(color);
+        material->depthWrite = false;
+        material->depthCompare = CompareMode::Always;
+        auto each = wall(50, 200, material);
+        each->setLayer(layer);
+        return each;
+    };
+    constexpr int32_t BACKGROUND = 1;
+    constexpr int32_t COVER = 10;
+    scene->setLayerDrawnAfter(BACKGROUND, COVER);
+    Wall(BACKGROUND, GREEN);
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "alone");
+    auto above = Wall(COVER + 10, BLUE);
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "before a higher layer, with no covering layer");
+    above->setLayer(COVER - 5);
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "after a layer between it and its covering layer");
+    Wall(COVER, RED);
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "after its covering layer");
+    above->setLayer(COVER + 1);
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "before the layer above its covering layer");
+    EXPECT_EQ(scene->drawnMeshes(), 3) << "each layer is drawn once a pass";
+}
+
 }  // namespace
 }  // namespace tl

@@ -10,6 +10,7 @@
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -206,6 +207,28 @@ TEST_F(ArenaPictureTest, AHandBuiltWorldWithItsSkyWaterAndFogLooksTheSameAfterIt
     // The sky is never the clear colour, and the water lies between the world and the camera somewhere.
     EXPECT_NE(before.at(PICTURE_WIDTH / 2, 2) >> 8, 0u);
     second->Dispose();
+}
+
+TEST_F(ArenaPictureTest, TheSkyDrawnBehindTheWorldLeavesThePictureAsItWas) {
+    auto arena = Show([](Arena& built) { return built.Init(HandBuiltIsland()); });
+    // Low over the pond, so that the sky, the horizon's fog, the water, leaves and plants share the picture. The
+    // clouds and the water move with time, so both pictures are of one moment.
+    mCamera->setPosition(-120, 90, -140);
+    mCamera->lookAt(60, 70, 60);
+    arena->Update(0, 16);
+    const auto DrawLow = [&] {
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        return mContext->drawToPixels();
+    };
+    const GpuPixels skyFirst = DrawLow();
+    SkyDome::DrawBehindWorld(*mScene);
+    const GpuPixels skyLast = DrawLow();
+    test::SaveScreen("arena_sky_behind_world", *mContext->drawToBitmap());
+    EXPECT_EQ(skyFirst.rgba, skyLast.rgba) << "the sky drawn after the world changes the picture";
+    EXPECT_NE(skyLast.at(PICTURE_WIDTH / 2, 2) >> 8, 0u) << "no sky";
+    arena->Dispose();
 }
 
 /// The compiler's blob of a built-in world, compiling the content first when needed.

@@ -10,6 +10,7 @@
 #include "client/commonui/PlovetteRoot.h"
 #include "client/config/OSConfig.h"
 #include "client/constants/RendererConstants.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -91,6 +92,7 @@ void ProcessInitializationEngine3D::createScene() {
     mScene->setPhysics(physics);
     mScene->setClearColor(0, 0, 0, 1);
     mScene->setLayerSortMode(SORTED_LAYER, SortMode::FrontToBack);
+    SkyDome::DrawBehindWorld(*mScene);
     mScene->setEnableUpdateAndRender(true);
     // The main loop shows each frame once the overlay lies over it.
     mScene->pPresent = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/app/GlobalData.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "engine3d/CustomCamera3D.h"
@@ -47,6 +48,11 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
     addChild(mDome);
     setLayer(LAYER);
     ApplyColors();
+}
+
+void SkyDome::DrawBehindWorld(Scene3D& scene) {
+    scene.setLayerDrawnAfter(LAYER, RendererConstants::KORVANE_LAYER_WORLD_CHUNK);
+    scene.setLayerDrawnAfter(MODEL_LAYER, RendererConstants::KORVANE_LAYER_WORLD_CHUNK);
 }
 
 void SkyDome::Load(const std::string& resourceId) {

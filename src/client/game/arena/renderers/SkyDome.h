@@ -9,6 +9,7 @@
 namespace tl {
 
 class DynamicMesh;
+class Scene3D;
 class ShaderMaterial3D;
 class Sphere3D;
 
@@ -25,6 +26,10 @@ public:
     static constexpr double RADIUS = 1500;
 
     explicit SkyDome(bool isPreview = false);
+
+    /// Has the scene draw the sky's layers once the world's chunks are down, so that the sky is shaded only where
+    /// the chunks leave it in view; the picture stays the same, since the dome lies at the far plane.
+    static void DrawBehindWorld(Scene3D& scene);
 
     /// Shows the sky of a sky dome resource ("world.skydome.THEME.skydome_THEME"): its model, loaded when it is
     /// not in memory yet; a theme without a model keeps the shaded dome alone.

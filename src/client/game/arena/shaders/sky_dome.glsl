@@ -1,6 +1,7 @@
 // The sky: a dome around the world whose colour runs from the horizon colour to the zenith colour, with a soft sun
 // and slow clouds drawn from layered value noise. aPosition is a point of the unit sphere. It ignores the fog: the
-// fog fades the world into the horizon colour instead.
+// fog fades the world into the horizon colour instead. The dome lies at the far plane and is drawn after the
+// world's chunks, so that it is shaded only where they leave the sky in view.
 
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -11,7 +12,9 @@ out vec3 vDirection;
 
 void main() {
     vDirection = aPosition;
-    gl_Position = tl_ToClip(uViewProjection * (uWorld * vec4(aPosition, 1.0)));
+    vec4 clip = uViewProjection * (uWorld * vec4(aPosition, 1.0));
+    clip.z = clip.w;
+    gl_Position = tl_ToClip(clip);
 }
 #endif
 
