@@ -1,7 +1,7 @@
 // Voxel geometry of worlds, mines, foliage, previews and robot bodies. Variants: VOXEL_LEVEL, VOXEL_AVATAR,
 // VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION.
-// The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, the sky light from
-// `texture_2` sampled by height; the fog reads fog_data as (1 / range, start).
+// The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, a tint of the light
+// from the centre of `texture_2`; the fog reads fog_data as (1 / range, start).
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -15,11 +15,18 @@ layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
 
 uniform vec4 special_data;  // glow, wind, sway
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection[2];
+uniform vec3 uLightColor[2];
+uniform sampler2D uTexture1;  // texture_2: the light
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv0;
 out vec4 vColor;
+// The scene's light and the light atlas's tint are the same all over a draw, so they are taken once a vertex.
+flat out vec3 vLit;
+flat out vec3 vLightTint;
 
 void main() {
     vec3 worldNormal;
@@ -34,6 +41,14 @@ void main() {
     vNormal = worldNormal;
     vUv0 = aUv0;
     vColor = aColor0;
+    // Chunk geometry has no normals: the light of its faces by direction and their ambient occlusion are baked
+    // into the vertex colour's alpha, and the scene's lights count as light from above.
+    vec3 lit = uAmbient;
+    for (int index = 0; index < 2; ++index) {
+        lit += uLightColor[index] * max(-uLightDirection[index].y, 0.0);
+    }
+    vLit = max(lit, vec3(0.55));
+    vLightTint = mix(vec3(1.0), texture(uTexture1, vec2(0.5, 0.5)).rgb, 0.25);
     gl_Position = tl_ToClip(uViewProjection * world);
 }
 #endif
@@ -43,9 +58,10 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv0;
 in vec4 vColor;
+flat in vec3 vLit;
+flat in vec3 vLightTint;
 
 uniform sampler2D uTexture0;  // texture: the tiles
-uniform sampler2D uTexture1;  // texture_2: the light
 uniform sampler2D uTexture2;  // texture_3: invalid voxels
 uniform sampler2D uTexture3;  // mining_texture
 uniform vec4 fog_color;
@@ -67,16 +83,9 @@ void main() {
     }
     color.a = 1.0;
 #endif
-    // Chunk geometry has no normals: the light of its faces by direction and their ambient occlusion are baked
-    // into the vertex colour's alpha, and the scene's lights count as light from above.
-    vec3 lit = uAmbient;
-    for (int index = 0; index < 2; ++index) {
-        lit += uLightColor[index] * max(-uLightDirection[index].y, 0.0);
-    }
-    vec4 light = texture(uTexture1, vec2(0.5, 0.5));
     vec3 tint = vColor.rgb;
     float shade = vColor.a > 0.0 ? vColor.a : 1.0;
-    color.rgb *= max(lit, vec3(0.55)) * tint * shade * mix(vec3(1.0), light.rgb, 0.25);
+    color.rgb *= vLit * tint * shade * vLightTint;
 #ifdef MINING
     // Crystals in the rock glow softly; the mine darkens away from the player.
     vec4 ore = texture(uTexture3, vUv0);
