@@ -12,7 +12,9 @@ namespace {
 constexpr double FIELD_BORDER = 2;
 constexpr double FIELD_PADDING = 6;  // between the border and the text area
 constexpr double FIELD_CARET_WIDTH = 2;
-constexpr std::string_view PASSWORD_DOT = "\u2022";
+// The same mask as the game's own text fields show once the field has let go of the keys, so that a password
+// looks the same while it is typed and after.
+constexpr std::string_view PASSWORD_MASK = "*";
 
 bool FieldIsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -54,7 +56,7 @@ std::string OverlayEntryField::shownText() const {
         shown = mState.text;
     } else {
         for (size_t i = 0; i < FieldCharactersBefore(mState.text, mState.text.size()); ++i) {
-            shown += PASSWORD_DOT;
+            shown += PASSWORD_MASK;
         }
     }
     if (!mState.composition.empty()) {
@@ -65,7 +67,7 @@ std::string OverlayEntryField::shownText() const {
 
 size_t OverlayEntryField::shownOffset(size_t offset) const {
     const size_t clamped = std::min(offset, mState.text.size());
-    size_t shown = mState.password ? FieldCharactersBefore(mState.text, clamped) * PASSWORD_DOT.size() : clamped;
+    size_t shown = mState.password ? FieldCharactersBefore(mState.text, clamped) * PASSWORD_MASK.size() : clamped;
     // The composition stands at the caret: what follows the caret shows after it.
     if (!mState.composition.empty() && clamped > mState.caret) {
         shown += mState.composition.size();
@@ -138,8 +140,8 @@ size_t OverlayEntryField::indexAtPoint(double pointX, double pointY) {
     if (!mState.password) {
         return shown;
     }
-    // Back from dots to the characters they stand for.
-    const size_t characters = shown / PASSWORD_DOT.size();
+    // Back from the mask to the characters they stand for.
+    const size_t characters = shown / PASSWORD_MASK.size();
     size_t offset = 0;
     for (size_t counted = 0; counted < characters && offset < mState.text.size(); ++counted) {
         ++offset;

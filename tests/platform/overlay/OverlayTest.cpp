@@ -273,6 +273,16 @@ TEST_F(OverlayEntryFieldTest, PasswordsShowOnlyTheirLength) {
     plain.password = false;
     const Ref<Bitmap> shown = drawField(plain);
     EXPECT_FALSE(std::equal(a->words().begin(), a->words().end(), shown->words().begin()));
+
+    // One star a character, however many bytes it takes: the mask that the game's text fields show too.
+    EntryFieldState accented = first;
+    accented.text = "\u00e4\u00f6\u00fc";
+    EntryFieldState stars = plain;
+    stars.text = "***";
+    const Ref<Bitmap> masked = drawField(accented);
+    const Ref<Bitmap> typed = drawField(stars);
+    EXPECT_TRUE(std::equal(masked->words().begin(), masked->words().end(), typed->words().begin()));
+    EXPECT_TRUE(std::equal(a->words().begin(), a->words().end(), typed->words().begin()));
 }
 
 TEST_F(OverlayEntryFieldTest, LongTextScrollsToKeepTheCaretInTheBox) {
