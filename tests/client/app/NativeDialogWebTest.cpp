@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "client/app/DeltaTime.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "client/input/KorvaneHolderGestureController.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/nativedialog/NativeDialogWeb.h"
 #include "client/managers/nativedialog/NativeDialogWebPopup.h"
@@ -155,6 +159,46 @@ TEST_F(NativeDialogWebTest, APressBesideTheButtonsLeavesTheDialogWaiting) {
     mStage->dispatchEvent(press);
     EXPECT_EQ(answers, 0);
     EXPECT_TRUE(mPresenter->alertDialog()->shown());
+}
+
+TEST_F(NativeDialogWebTest, WhileAnAlertShowsNothingBeneathItTakesATapAndOnceAnsweredEverythingDoesAgain) {
+    const Ref<PlovetteRoot> root = New<PlovetteRoot>();
+    GlobalData::GetInstance()->Setup(nullptr, root);
+    // A button of the HUD, under the spot where the alert's own button will lie.
+    const Ref<ResizableQuad> hudButton = New<ResizableQuad>();
+    hudButton->setWidth(1024);
+    hudButton->setHeight(768);
+    root->pIngameUILayer->addChild(hudButton);
+    const Ref<KorvaneHolderGestureController>& view = KorvaneHolderGestureController::GetInstance();
+    view->setEnabled(true);
+    const Point spot{512, 700};
+    ASSERT_EQ(root->hitTest(spot, true), Ref<DisplayObject>(hudButton));
+
+    NativeDialogController::ShowAlert("CONNECTION PROBLEM", "Connection error.", "OK", {});
+    const Ref<DisplayObject> hit = root->hitTest(spot, true);
+    EXPECT_TRUE(hit);
+    EXPECT_NE(hit, Ref<DisplayObject>(hudButton));
+    EXPECT_FALSE(view->enabled());
+
+    // The press on the alert's button answers it; its release still lands on nothing beneath.
+    PressButton(mPresenter->alertDialog(), NativeDialogWebPopup::CANCEL_BUTTON);
+    EXPECT_FALSE(mPresenter->alertDialog()->shown());
+    EXPECT_NE(root->hitTest(spot, true), Ref<DisplayObject>(hudButton));
+    EXPECT_FALSE(view->enabled());
+    StageEvent release;
+    release.type = StageEventType::MOUSE_UP;
+    release.stageX = spot.x;
+    release.stageY = spot.y;
+    mStage->dispatchEvent(release);
+    EXPECT_EQ(root->hitTest(spot, true), Ref<DisplayObject>(hudButton));
+    EXPECT_TRUE(view->enabled());
+
+    // Dismissed from the code, with no press on it, it gives the taps back at once.
+    NativeDialogController::ShowAlert("CONNECTION PROBLEM", "Connection error.", "OK", {});
+    mPresenter->DismissAllDialogs();
+    EXPECT_EQ(root->hitTest(spot, true), Ref<DisplayObject>(hudButton));
+    EXPECT_TRUE(view->enabled());
+    GlobalData::GetInstance()->Clear();
 }
 
 }  // namespace

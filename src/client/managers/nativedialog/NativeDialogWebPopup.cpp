@@ -4,6 +4,12 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/GameBlocker.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/jsonsprite/plovette/ResizableQuad.h"
+#include "client/input/KorvaneHolderGestureController.h"
+#include "client/managers/popups/PopupManager.h"
 #include "platform/frame/StageController.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
@@ -88,6 +94,8 @@ void NativeDialogWebPopup::Show(const std::string& title, const std::string& mes
     overlay->add(mGroup);
     if (!mShown) {
         StageController::getInstance()->mouseDown()->add(Bind(this, &NativeDialogWebPopup::onMouseDown));
+        StageController::getInstance()->mouseUp()->add(Bind(this, &NativeDialogWebPopup::onMouseUp));
+        holdTaps();
     }
     mShown = true;
     LogInfo("{} shown: {}", mAssetName, title);
@@ -100,6 +108,40 @@ void NativeDialogWebPopup::Hide() {
     mShown = false;
     Overlay::GetInstance()->remove(mGroup);
     StageController::getInstance()->mouseDown()->remove(Bind(this, &NativeDialogWebPopup::onMouseDown));
+    // The press that answered goes on until the button is let go: what lies beneath must not take its release.
+    if (!mPointerDown) {
+        releaseTaps();
+    }
+}
+
+void NativeDialogWebPopup::holdTaps() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const Ref<Stage>& stage = StageController::getInstance()->stage();
+    if (!root || !root->pCriticalErrorPopupLayer || !stage) {
+        return;
+    }
+    if (!mTapShield) {
+        mTapShield = New<ResizableQuad>();
+        mTapShield->setAlpha(0);
+        mTapShield->touchable = true;
+    }
+    mTapShield->setWidth(stage->stageWidth());
+    mTapShield->setHeight(stage->stageHeight());
+    root->pCriticalErrorPopupLayer->addChild(mTapShield);
+    KorvaneHolderGestureController::GetInstance()->setEnabled(false);
+}
+
+void NativeDialogWebPopup::releaseTaps() {
+    StageController::getInstance()->mouseUp()->remove(Bind(this, &NativeDialogWebPopup::onMouseUp));
+    if (!mTapShield || !mTapShield->parent()) {
+        return;
+    }
+    mTapShield->removeFromParent();
+    // A popup still open keeps the 3D view's gestures off behind its own blocker.
+    const Ref<GameBlocker>& blocker = PopupManager::GetInstance()->blocker();
+    if (!blocker || !blocker->isShowing()) {
+        KorvaneHolderGestureController::GetInstance()->setEnabled(true);
+    }
 }
 
 void NativeDialogWebPopup::Press(double stageX, double stageY) {
@@ -125,7 +167,15 @@ void NativeDialogWebPopup::Press(double stageX, double stageY) {
 }
 
 void NativeDialogWebPopup::onMouseDown(const StageEvent& event) {
+    mPointerDown = true;
     Press(event.stageX, event.stageY);
+}
+
+void NativeDialogWebPopup::onMouseUp(const StageEvent& /*event*/) {
+    mPointerDown = false;
+    if (!mShown) {
+        releaseTaps();
+    }
 }
 
 void NativeDialogWebPopup::layout(const std::string& title, const std::string& message,

@@ -12,10 +12,12 @@ namespace tl {
 
 class OverlayGroup;
 class OverlayText;
+class ResizableQuad;
 struct StageEvent;
 
 /// An alert drawn on the overlay, above the GPU layers and the 2D layer, so that it works before either exists:
 /// a dimmed backdrop and a panel with the title, the message, the cancel button and one button per other label.
+/// While it shows, as a system's own alert would, it holds the game's taps: nothing beneath it can be pressed.
 class NativeDialogWebPopup final : public virtual Object {
 public:
     static constexpr const char* DEFAULT_CANCEL_LABEL = "Close";
@@ -44,13 +46,21 @@ public:
 private:
     void layout(const std::string& title, const std::string& message, const std::vector<std::string>& labels);
     void onMouseDown(const StageEvent& event);
+    void onMouseUp(const StageEvent& event);
+    /// Lays a clear, touchable quad over the whole 2D layer and switches the 3D view's gestures off; nothing
+    /// before the 2D layer exists.
+    void holdTaps();
+    /// Gives the taps back, once the dialog is hidden and no press on it goes on.
+    void releaseTaps();
 
     std::string mAssetName;
     Ref<OverlayGroup> mGroup;
+    Ref<ResizableQuad> mTapShield;
     std::vector<OverlayRect> mButtonBounds;
     Callback<void()> mCancel;
     Callback<void()> mConfirm;
     bool mShown = false;
+    bool mPointerDown = false;
 };
 
 }  // namespace tl
