@@ -17,6 +17,7 @@ CHAT_LINE_HEIGHT = 24
 CHAT_ROW_HEIGHT = 52
 # Dark enough under the lines that the players' light name colours stand out over a bright sky.
 CHAT_BACKING_ALPHA = 0.6
+CHAT_BACKING_OVERHANG = 24
 
 MAIN_BUTTON = 84
 MAIN_GAP = 18
@@ -51,8 +52,10 @@ def chat_log() -> dict:
     return {
         "name": "chat_log_layout",
         "children": [
-            {"type": "quad", "name": "chat_backing", "width": CHAT_WIDTH, "height": CHAT_LIST_HEIGHT,
-             "color": theme.hex_colour(theme.SHADOW), "alpha": CHAT_BACKING_ALPHA, "touchable": False},
+            # Rounded below; its upper corners lie above the stage, since the panel hangs from the top.
+            builders.panel("chat_backing", 0, -CHAT_BACKING_OVERHANG, CHAT_WIDTH,
+                           CHAT_LIST_HEIGHT + CHAT_BACKING_OVERHANG, theme.SHADOW, "flat_background_11")
+            | {"alpha": CHAT_BACKING_ALPHA, "touchable": False},
             builders.item_list("messages_list", theme.SPACE_S, 0, CHAT_WIDTH - 2 * theme.SPACE_S, CHAT_LIST_HEIGHT,
                                "ChatLogItemRenderer", padding=0),
             builders.button("pending_message_bubble_button", "KT_CHATLOG_NEW_MESSAGE", (CHAT_WIDTH - 200) / 2,

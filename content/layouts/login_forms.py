@@ -5,8 +5,13 @@ password reset popup asks for the account's name and e-mail address in the forms
 from compiler.interface import builders, theme
 
 FORM_WIDTH = 380
+# The form's panel lies as far from the right edge as the robot editor's from the left one, which leaves the robot in
+# the middle of the smallest stage, and the name tag over it, clear of the form.
+FORM_EDGE = theme.SPACE_L
+# The dock counts the form's whole width with its shadow, which is wider than the panel by its spread on either side.
+FORM_DOCK = FORM_EDGE - 2 * builders.SHADOW_SPREAD
 # On the reference screen; on any other the form is docked to the right edge.
-FORM_X = 1024 - FORM_WIDTH - theme.SPACE_XL
+FORM_X = 1024 - FORM_WIDTH - FORM_EDGE
 FORM_Y = 112
 BAND = 64
 ENTRY_HEIGHT = 48
@@ -111,7 +116,7 @@ def login_panel() -> dict:
                       button_y),
     ]
     return {"name": "login_hud_login_panel", "children": [
-        builders.container("login_container", FORM_X, FORM_Y, children, rightDock=-theme.SPACE_XL)]}
+        builders.container("login_container", FORM_X, FORM_Y, children, rightDock=-FORM_DOCK)]}
 
 
 def create_account_panel() -> dict:
@@ -138,7 +143,7 @@ def create_account_panel() -> dict:
                       "KT_NEW_ACCOUNT_BUTTON", button_y),
     ]
     return {"name": "login_hud_create_account_panel", "children": [
-        builders.container("create_account_container", FORM_X, FORM_Y, children, rightDock=-theme.SPACE_XL)]}
+        builders.container("create_account_container", FORM_X, FORM_Y, children, rightDock=-FORM_DOCK)]}
 
 
 def reset_password_popup() -> dict:
@@ -166,7 +171,7 @@ def reset_password_popup() -> dict:
     return {"name": "reset_password_popup", "forceWidth": FORM_WIDTH, "forceHeight": height, "children": children}
 
 
-TAG_WIDTH = 220
+TAG_WIDTH = 200
 TAG_HEIGHT = 44
 TAG_FLAG = 28
 TAG_BADGE = 30

@@ -43,7 +43,7 @@ ANCHOR_HEIGHT = 96
 
 def _title_band() -> list:
     return [
-        # As wide as the stage, whatever its shape.
+        # As wide as the stage, whatever its shape; the HUD fades it out downwards, towards the valley.
         {"type": "quad", "name": "top_title_background", "color": theme.hex_colour(theme.SKY_DEEP),
          "height": BAND_HEIGHT, "alpha": 0.28, "stageWidthDiff": 0},
         # The container stays at the origin and its two pictures are centred on the stage each.
@@ -162,12 +162,13 @@ def login_hud() -> dict:
 
 
 def anchor_message_tooltip() -> dict:
-    """The guide's greeting over its head: a speech bubble with the country's flag."""
+    """The guide's greeting over its head: a speech bubble with the country's flag, in the look of the robots' own
+    speech bubbles, its tail tucked under its lower rim."""
     flag_width = 48
     return {"name": "anchor_message_tooltip", "children": [
         builders.container("anchor_message_container", -ANCHOR_WIDTH / 2, -ANCHOR_HEIGHT - 18, [
-            builders.shadow("anchor_message_shadow", 0, 0, ANCHOR_WIDTH, ANCHOR_HEIGHT),
-            builders.panel("anchor_message_background", 0, 0, ANCHOR_WIDTH, ANCHOR_HEIGHT, theme.PAPER),
+            {"type": "9-slice-image", "name": "anchor_message_background", "texture": "speech_bubble_blue", "x": 0,
+             "y": 0, "width": ANCHOR_WIDTH, "height": ANCHOR_HEIGHT},
             builders.image("anchor_message_arrow", "speech_bubble_blue_arrow", ANCHOR_WIDTH / 2 - 14,
                            ANCHOR_HEIGHT - 2, 28, 18),
             builders.image("anchor_message_flag", "flag.us", theme.SPACE_M, (ANCHOR_HEIGHT - 34) / 2, flag_width,

@@ -34,9 +34,18 @@ void GameLoginSceneHUD::OnComponentsCreated() {
     pCreateButton = GetComponentByName<BaseButton>("create_account_button");
     mPrivacyButton = GetComponentByName<BaseButton>("privacy_policy_button");
     mCrossLoginMessage = GetComponentByName<DisplayObject>("main_login_message");
+    softenTitleBand();
     addPanels();
     placeCrossLoginMessage();
     setUpPrivacyButton();
+}
+
+void GameLoginSceneHUD::softenTitleBand() {
+    // Full at the top edge and clear at the bottom one: the band melts into the valley instead of ending in a line.
+    constexpr double BAND_VERTEX_ALPHAS[4] = {1, 1, 0, 0};
+    if (mTitleBackground) {
+        mTitleBackground->setVertexAlphaValues(BAND_VERTEX_ALPHAS);
+    }
 }
 
 void GameLoginSceneHUD::addPanels() {

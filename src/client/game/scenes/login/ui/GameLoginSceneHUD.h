@@ -62,6 +62,8 @@ protected:
     void OnDispose() override;
 
 private:
+    /// Fades the title band out towards its lower edge.
+    void softenTitleBand();
     void addPanels();
     void placeCrossLoginMessage();
     void setUpPrivacyButton();
