@@ -1,6 +1,7 @@
 // A new player's first evening with the real game, at the two reference screen sizes: a clean start, the sign-up,
 // the lobby, a drive, a chat with a second player, a resized window, the quit, and the next start that logs in by
-// itself from the desktop keyring. Every screen is saved as build/screens/play-playthrough-*.png.
+// itself from the desktop keyring. Every screen is saved as build/screens/play-playthrough-*.png, the login's as
+// build/screens/play-NAME-welcome.png and play-NAME-signing-up.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,10 @@ namespace {
 
 constexpr char EVENING_PASSWORD[] = "evening-42";
 constexpr int EVENING_DRIVE_MS = 1500;
+/// A spot near a window's corner, on the letterbox bar when the window is narrower than the stage's shape.
+constexpr int BAR_SPOT = 2;
+constexpr uint32_t BLACK = 0x000000;
+constexpr int BLACK_TOLERANCE = 8;
 /// The second player plays at the smaller reference size.
 constexpr int FRIEND_WIDTH = 1024;
 constexpr int FRIEND_HEIGHT = 768;
@@ -76,14 +81,19 @@ TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) 
     player.SaveScreen(Picture("3-chat"));
     friendly.SaveScreen(Picture("3-chat-friend"));
 
-    // A smaller window shows the whole stage scaled, between bars; the full size shows it as before.
+    // A smaller window shows the whole stage scaled, between bars; the full size shows it as before. Each wait
+    // looks at a spot that only a frame drawn at the new size colours so: the left bar's corner inside the small
+    // window, then the right edge, which lies outside it and shows the empty screen until the window is large again.
     player.Resize(size.width * 3 / 4, size.height / 2);
-    ASSERT_TRUE(player.WaitForColour(size.width - 1, size.height - 1, 0x000000, 8));
+    EXPECT_TRUE(player.WaitForColour(BAR_SPOT, BAR_SPOT, BLACK, BLACK_TOLERANCE)) << "no bars in the small window";
     player.SaveScreen(Picture("4-small-window"));
     player.Resize(size.width, size.height);
+    EXPECT_TRUE(player.WaitForOtherColour(size.width - BAR_SPOT, size.height / 2, BLACK, BLACK_TOLERANCE))
+        << "the stage did not fill the window again";
     player.Nudge();
     player.SaveScreen(Picture("5-full-window"));
 
+    EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
     EXPECT_EQ(player.Quit(), 0);
     EXPECT_TRUE(friendly.WaitForLine("left; 1 robots in the room")) << friendly.program().Tail(20);
 
@@ -96,6 +106,11 @@ TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) 
     player.Nudge();
     player.SaveScreen(Picture("6-logged-in-again"));
     friendly.SaveScreen(Picture("6-logged-in-again-friend"));
+
+    // Nothing went wrong in the second start or on the friend's side.
+    for (PlayerWindow* window : {&player, &friendly}) {
+        EXPECT_TRUE(window->program().Errors().empty()) << window->name() << ":\n" << window->program().Tail(30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughOnAKeyring, testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),

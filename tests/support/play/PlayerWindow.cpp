@@ -49,6 +49,19 @@ bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     return true;
 }
 
+/// Reads the pixel at (x, y) until `wanted` accepts it; false after `timeoutMs`.
+template <class Wanted>
+bool PollPixel(const XvfbDisplay& display, int x, int y, int timeoutMs, Wanted wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (wanted(display.Pixel(x, y))) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    return false;
+}
+
 }  // namespace
 
 double PictureDifference(const Bitmap& before, const Bitmap& after, const PixelRect& area) {
@@ -154,14 +167,11 @@ void PlayerWindow::SaveScreen(const std::string& picture) const {
 }
 
 bool PlayerWindow::WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (Near(mDisplay.Pixel(x, y), colour, tolerance)) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
-    }
-    return false;
+    return PollPixel(mDisplay, x, y, timeoutMs, [&](uint32_t pixel) { return Near(pixel, colour, tolerance); });
+}
+
+bool PlayerWindow::WaitForOtherColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
+    return PollPixel(mDisplay, x, y, timeoutMs, [&](uint32_t pixel) { return !Near(pixel, colour, tolerance); });
 }
 
 bool PlayerWindow::SignUp(const std::string& password) {
@@ -177,6 +187,7 @@ bool PlayerWindow::SignUp(const std::string& password) {
         return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    SaveScreen(mName + "-welcome");
     Click(spots.newRobotX, spots.newRobotY);
     if (!WaitForColour(spots.nameX, spots.nameY, FIELD_BLUE, COLOUR_TOLERANCE)) {
         SaveScreen(mName + "-no-new-account-form");

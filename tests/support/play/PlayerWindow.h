@@ -79,9 +79,12 @@ public:
     void SaveScreen(const std::string& picture) const;
     /// Waits until the pixel at (x, y) is within `tolerance` of `colour` (0xRRGGBB) in each channel.
     bool WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
+    /// Waits until the pixel at (x, y) is more than `tolerance` away from `colour` in some channel.
+    bool WaitForOtherColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
 
     /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
-    /// and Enter. True once the lobby's room is entered.
+    /// and Enter. True once the lobby's room is entered. The welcome panel is saved as NAME-welcome, the filled form
+    /// as NAME-signing-up.
     bool SignUp(const std::string& password);
     /// Logs in to the player's account on a later start: from the welcome panel's log-in button, the name and the
     /// password, or, when the login was remembered and the form opens with the name in it, the password alone; then
