@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "backend/multiplayer/WireTestClient.h"
 #include "base/Json.h"
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
@@ -78,6 +79,38 @@ Ref<UserVehicleValueObject> CopyOnAnotherChassis(const UserVehicleValueObject& r
     return copy;
 }
 
+// The multiplayer server's zones, and where the shop lists social items.
+constexpr const char* LOBBY_ZONE = "Tessaloom";
+constexpr const char* GAME_ZONE = "TessaloomBattle";
+constexpr int32_t SOCIAL_ITEMS_SPACE = 10;
+/// A private chat room of its own, so that nobody in the lobby sees the item used.
+constexpr int32_t CHAT_ROOM_MODE = 3;
+constexpr int32_t ANY_LEVEL = -1;
+constexpr int WIRE_WAIT_MS = 10000;
+
+/// A zone login with the platform's tokens, as the game's connections send it; none when it is refused.
+std::unique_ptr<WireTestClient> ZoneLogIn(uint16_t port, const char* zone, const PlatformTokens& tokens) {
+    WireObject loginObject;
+    loginObject.putText("pid", tokens.profileId);
+    loginObject.putText("sre", SITE);
+    loginObject.putText("ntk", tokens.accessToken);
+    WireObject body;
+    body.putText("z", zone);
+    body.putText("un", tokens.profileId);
+    body.putText("pw", "");
+    body.putObject("p", loginObject);
+    auto client = std::make_unique<WireTestClient>(port);
+    client->Send(WireMessageKind::Login, body);
+    std::optional<WireMessage> reply = client->Next(WIRE_WAIT_MS);
+    return reply && reply->kind == WireMessageKind::LoginOk ? std::move(client) : nullptr;
+}
+
+/// The parameters of a zone's next message of a command; none within the wait.
+std::optional<WireObject> Answer(WireTestClient& client, const std::string& command) {
+    std::optional<WireMessage> message = client.Expect(WireMessageKind::Extension, command, WIRE_WAIT_MS);
+    return message ? std::optional<WireObject>(message->body.getObject("p")) : std::nullopt;
+}
+
 }  // namespace
 
 std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
@@ -127,6 +160,57 @@ std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::str
     if (!world.frameUntil([&] { return saved || failure; }, LOBBY_WAIT_MS) || !saved) {
         return "the robot was not saved";
     }
+    return {};
+}
+
+std::string PutEffectOnRobot(const std::string& backend, const std::string& name, const std::string& password,
+                             const std::string& itemId, int32_t uniqueId, const std::filesystem::path& folder) {
+    const std::optional<PlatformTokens> tokens = PlatformLogIn(backend, name, password, folder);
+    if (!tokens) {
+        return "the platform refused the player's name and password";
+    }
+    Result<Value> settings = ParseJson(Fetch(backend, "/app/appsettings.json"));
+    const int32_t port = settings ? settings.value()["configs"]["multiplayer_port"].asInt() : 0;
+    if (port <= 0) {
+        return "the backend announced no multiplayer port";
+    }
+    std::unique_ptr<WireTestClient> lobby = ZoneLogIn(static_cast<uint16_t>(port), LOBBY_ZONE, *tokens);
+    if (!lobby) {
+        return "the lobby login failed";
+    }
+    WireObject buy;
+    buy.putText("ls", itemId);
+    buy.putInt("cs", SOCIAL_ITEMS_SPACE);
+    lobby->SendExtension("ah", buy);
+    const std::optional<WireObject> bought = Answer(*lobby, "ah");
+    if (!bought || bought->getInt("z") != 0) {
+        return "the shop did not sell " + itemId;
+    }
+    WireObject host;
+    host.putInt("a", ANY_LEVEL);
+    host.putInt("b", CHAT_ROOM_MODE);
+    host.putInt("c", 1);
+    host.putBool("p", true);
+    lobby->SendExtension("hj", host);
+    if (!Answer(*lobby, "hj")) {
+        return "no room was reserved";
+    }
+    std::unique_ptr<WireTestClient> room = ZoneLogIn(static_cast<uint16_t>(port), GAME_ZONE, *tokens);
+    if (!room || !room->Expect(WireMessageKind::RoomJoin, "", WIRE_WAIT_MS)) {
+        return "the room login failed";
+    }
+    room->SendExtension("ir", WireObject(), 1);
+    if (!Answer(*room, "ir")) {
+        return "the room was not entered";
+    }
+    WireObject use;
+    use.putInt("u", uniqueId);
+    room->SendExtension("upe", use, 1);
+    const std::optional<WireObject> used = Answer(*room, "upe");
+    if (!used || used->getInt("r") != 0) {
+        return "the room did not put the effect on";
+    }
+    room->SendExtension("dn", WireObject(), 1);
     return {};
 }
 

@@ -13,4 +13,11 @@ namespace tl::test {
 std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
                                       uint32_t colour, const std::filesystem::path& folder);
 
+/// Puts an effect of a social item on a player's robot, as the game's social-items bar would: a platform login with
+/// the player's name and password, the lobby login, the purchase of one `itemId` (catalogue unique id `uniqueId`) in
+/// the shop, a private room of its own and the use of the item there. It must run while none of the player's games is
+/// signed in. An empty text on success, else what failed.
+std::string PutEffectOnRobot(const std::string& backend, const std::string& name, const std::string& password,
+                             const std::string& itemId, int32_t uniqueId, const std::filesystem::path& folder);
+
 }  // namespace tl::test

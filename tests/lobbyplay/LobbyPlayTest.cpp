@@ -1,6 +1,7 @@
 // Two players at the real game against one real backend, each game on a display of its own and driven by real
-// clicks and keys: they sign up, meet on the lobby's plaza, see each other move and jump, chat, lose the backend
-// and find each other again. Every step leaves pictures of both screens in build/screens/play-lobby-*.png.
+// clicks and keys: they sign up, meet on the lobby's plaza, see each other move and jump, chat, clear an effect off a
+// robot, lose the backend and find each other again. Every step leaves pictures of both screens in
+// build/screens/play-lobby-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +55,24 @@ constexpr int NEXT_ROBOT_SPOT_Y = 372;
 constexpr uint32_t BUTTON_BLUE = 0x359EF8;
 constexpr int BUTTON_TOLERANCE = 24;
 constexpr int PANEL_TIMEOUT_MS = 20000;
+/// The social item whose effect Alba's robot wears (timed: two minutes), and where the HUD's clear-effects button, the
+/// clearing popup's first clear button and its close button are on the stage.
+constexpr const char* SPEED_BOOTS_ID = "social_speed_boots";
+constexpr int32_t SPEED_BOOTS = 28;
+constexpr int CLEAR_EFFECTS_X = 976;
+constexpr int CLEAR_EFFECTS_Y = 272;
+constexpr int FIRST_CLEAR_X = 697;
+constexpr int FIRST_CLEAR_Y = 335;
+constexpr int CLEARING_CLOSE_X = 780;
+constexpr int CLEARING_CLOSE_Y = 210;
+/// A spot on the clearing popup's title band, whose purple is solid once the popup has come in.
+constexpr int CLEARING_TITLE_X = 260;
+constexpr int CLEARING_TITLE_Y = 200;
+constexpr uint32_t CLEARING_PURPLE = 0x9B6BFF;
+/// The middle of the first row's picture of its social item, and the row's cream around it.
+constexpr int FIRST_ICON_X = 295;
+constexpr int FIRST_ICON_Y = 335;
+constexpr uint32_t ROW_CREAM = 0xFFF6E3;
 /// Walking up to a character: steps of a short key hold, at most this many in the whole suite, turning first
 /// when the way ahead is off by more than a little.
 constexpr int WALK_STEP_MS = 500;
@@ -388,6 +407,62 @@ TEST_F(LobbyPlayTest, AChangedRobotReachesTheOtherOnlyFiveSecondsAfterTheChange)
     EXPECT_GE(seen - changed, ROBOT_CHANGE_WAIT_MS - FRAME_SLACK_MS);
     std::cout << "[ figures  ] the room was told " << announced - changed << " ms after the change; Bruno saw it "
               << seen - changed << " ms after it\n";
+}
+
+TEST_F(LobbyPlayTest, AnEffectClearedFromTheHudLeavesTheRobotForBoth) {
+    // Alba leaves; her account puts speed boots on her robot, as the social-items bar would; she comes back with them.
+    EXPECT_EQ(sAlba->Quit(), 0);
+    ASSERT_TRUE(sBruno->WaitForLine("left; 1 robots in the room")) << sBruno->program().Tail(20);
+    const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "lobby";
+    ASSERT_EQ(
+        PutEffectOnRobot(sBackend->address(), "Alba", PASSWORD, SPEED_BOOTS_ID, SPEED_BOOTS, root / "alba-effects"),
+        "");
+    ASSERT_TRUE(sAlba->Start()) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->LogIn(PASSWORD)) << sAlba->program().Tail(30);
+    ASSERT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(20);
+    sAlba->Nudge();
+    TurnTowards(*sBruno, CurrentPlace(*sBruno), CurrentPlace(*sAlba));
+    const Place alba = CurrentPlace(*sAlba);
+    const Place bruno = CurrentPlace(*sBruno);
+    TurnTowards(*sAlba, alba, Place{alba.x + (bruno.z - alba.z), alba.z - (bruno.x - alba.x), 0});
+    sBruno->Nudge();
+    SaveBoth("effect-on");
+
+    // Every change of robot offers the clear-effects button for five seconds, under the edit-robot button.
+    sAlba->Click(OWN_ROBOT_X, OWN_ROBOT_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("robot: the own robot was tapped", PANEL_TIMEOUT_MS)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(
+        sAlba->WaitForColour(NEXT_ROBOT_SPOT_X, NEXT_ROBOT_SPOT_Y, BUTTON_BLUE, BUTTON_TOLERANCE, PANEL_TIMEOUT_MS))
+        << "no next button came";
+    sAlba->Click(NEXT_ROBOT_X, NEXT_ROBOT_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("hud: the own robot changes to robot", PANEL_TIMEOUT_MS))
+        << sAlba->program().Tail(20);
+    sAlba->Click(CLEAR_EFFECTS_X, CLEAR_EFFECTS_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("effects: the clearing popup lists 1 effects", PANEL_TIMEOUT_MS))
+        << sAlba->program().Tail(20);
+    ASSERT_TRUE(
+        sAlba->WaitForColour(CLEARING_TITLE_X, CLEARING_TITLE_Y, CLEARING_PURPLE, BUTTON_TOLERANCE, PANEL_TIMEOUT_MS))
+        << "the clearing popup did not come in";
+    // The row's picture of the social item arrives a moment later.
+    const auto pictured = std::chrono::steady_clock::now() + std::chrono::milliseconds(PANEL_TIMEOUT_MS);
+    while (sAlba->display().Pixel(FIRST_ICON_X, FIRST_ICON_Y) == ROW_CREAM &&
+           std::chrono::steady_clock::now() < pictured) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_NE(sAlba->display().Pixel(FIRST_ICON_X, FIRST_ICON_Y), ROW_CREAM) << "the row shows no picture";
+    sAlba->Nudge();
+    sAlba->SaveScreen("lobby-effects-listed-alba");
+
+    sAlba->Click(FIRST_CLEAR_X, FIRST_CLEAR_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("effects: the player asks the room to end the effect of item 28"))
+        << sAlba->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine("room: the effect of item 28 on player")) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine("room: the effect of item 28 on player")) << sBruno->program().Tail(20);
+    sAlba->Nudge();
+    sBruno->Nudge();
+    SaveBoth("effect-cleared");
+    sAlba->Click(CLEARING_CLOSE_X, CLEARING_CLOSE_Y);
+    sAlba->Nudge();
 }
 
 TEST_F(LobbyPlayTest, BothFindEachOtherAgainAfterTheBackendRestarts) {

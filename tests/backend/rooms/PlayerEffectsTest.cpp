@@ -158,7 +158,9 @@ TEST_F(PlayerEffectsTest, ASessionEffectLastsTheStayAndOnlyHeldEffectsOnRobotsCa
     ASSERT_TRUE(Heard(bob, "dn"));
     Player cleo = Entered(9, "p-cleo");
     EXPECT_FALSE(SnapshotEntry(cleo, 7)) << "ann has left";
-    EXPECT_EQ(SnapshotEntry(cleo, 8)->getArray("pe").size(), 0U);
+    const std::optional<WireObject> bobInCleo = SnapshotEntry(cleo, 8);
+    ASSERT_TRUE(bobInCleo);
+    EXPECT_TRUE(bobInCleo->getArray("pe").empty()) << "bob wears nothing";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/managers/localization/Localize.h"
@@ -134,6 +136,7 @@ void ZozozaVadmsClearingPopup::Enter() {
         }
     }
     dropEnded(SFSConnection::GetLocalUtcTime());
+    LogInfo("effects: the clearing popup lists {} effects", mEffects.size());
     showEffects();
 }
 
@@ -211,6 +214,7 @@ void ZozozaVadmsClearingPopup::Clear(const Ref<GameInitialReceiveEntityEffectDat
         return;
     }
     mClearing.push_back(effect);
+    LogInfo("effects: the player asks the room to end the effect of item {}", effect->pCatalog->UniqueId);
     if (ServiceManager::pUserService) {
         ServiceManager::pUserService->ClearPlayerEffect(effect->pCatalog->UniqueId);
     }

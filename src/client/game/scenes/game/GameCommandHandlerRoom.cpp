@@ -281,6 +281,7 @@ void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uni
     if (!robot) {
         return;
     }
+    LogInfo("room: the effect of item {} on player {} ended", uniqueId, serverUserId);
     if (robot->pRobotVO && robot->pRobotVO->isOwn()) {
         Sound3DHandler::GetInstance()->PlayOn(SoundConfig::SOCIAL_USER_EFFECT_DEACTIVATED(), false, robot);
         if (GameModels::pUser && GameModels::pUser->UserEffects) {
