@@ -18,4 +18,16 @@ void ActivityBarRenderer::LoadUserSnapshot(bool /*force*/) {
     NotBuiltYet("activity bar");
 }
 
+void ActivityBarRenderer::ShowConnectingState() {
+    NotBuiltYet("activity bar");
+}
+
+void ActivityBarRenderer::ShowConnectedState() {
+    NotBuiltYet("activity bar");
+}
+
+void ActivityBarRenderer::SetupDefaultFriendList() {
+    NotBuiltYet("activity bar");
+}
+
 }  // namespace tl

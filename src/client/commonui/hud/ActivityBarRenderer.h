@@ -13,6 +13,12 @@ public:
     /// Shows the signed-in player's own picture once the player model is initialised; `force` clears the old
     /// picture first.
     void LoadUserSnapshot(bool force);
+    /// While the platform reconnects: hides the connected part, drops queued friend actions and empties the list.
+    void ShowConnectingState();
+    /// Shows the connected part again with the player's picture, VIP look and badges.
+    void ShowConnectedState();
+    /// Unlocks friend actions and fills the list with the default online friends.
+    void SetupDefaultFriendList();
 
 protected:
     bool autoInit() const override { return false; }

@@ -1,9 +1,12 @@
 #include "client/online/controller/ConnectionProcesses.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
 #include "client/app/state/NetworkConnection.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/BaseCatalogService.h"
@@ -13,6 +16,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
 #include "client/online/services/distribution/DistributorService.h"
@@ -21,6 +25,16 @@
 #include "client/utils/storage/ContentStorage.h"
 
 namespace tl {
+
+namespace {
+
+/// The root's activity bar; null before the 2D layer exists.
+Ref<ActivityBarRenderer> HalvaneActivityBar() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root ? root->pActivityBar : nullptr;
+}
+
+}  // namespace
 
 ConnectionProcessBase::ConnectionProcessBase(Callback<void()> started, Callback<void()> cancelled,
                                              Callback<void()> failed, double delayMs, std::string loadingId)
@@ -154,10 +168,19 @@ void ConnectionProcessHalvane::RunConnection() {
         return;
     }
     StartReconnection();
-    NotBuiltYet("friends' online state and the activity bar");
+    if (const Ref<SocialModel>& social = GameModels::pSocialModel) {
+        social->ClearOnlineStatus();
+    }
+    if (const Ref<ActivityBarRenderer> bar = HalvaneActivityBar()) {
+        bar->ShowConnectingState();
+    }
     Weak<ConnectionProcessHalvane> weak(Ref<ConnectionProcessHalvane>(this));
     user->Halvane->RequestNewToken(Callback<void()>([weak] {
                                        if (Ref<ConnectionProcessHalvane> step = weak.lock(); step && !step->mDisposed) {
+                                           if (const Ref<ActivityBarRenderer> bar = HalvaneActivityBar()) {
+                                               bar->ShowConnectedState();
+                                               bar->SetupDefaultFriendList();
+                                           }
                                            step->FinishIfReady();
                                        }
                                    }),
