@@ -8,6 +8,7 @@ import cairo
 import numpy
 
 from compiler import jobs
+from compiler.interface import drawing
 from compiler.writers import manifest, videoc
 
 OUT_FOLDER = "assets/videos"
@@ -29,15 +30,6 @@ CLOUD = (1.0, 1.0, 1.0)
 
 def file_path() -> str:
     return f"{OUT_FOLDER}/robot_hello.videoC"
-
-
-def _rounded_rectangle(context, x, y, width, height, radius):
-    context.new_sub_path()
-    context.arc(x + width - radius, y + radius, radius, -math.pi / 2, 0)
-    context.arc(x + width - radius, y + height - radius, radius, 0, math.pi / 2)
-    context.arc(x + radius, y + height - radius, radius, math.pi / 2, math.pi)
-    context.arc(x + radius, y + radius, radius, math.pi, 3 * math.pi / 2)
-    context.close_path()
 
 
 def _background(context, phase):
@@ -65,20 +57,20 @@ def _robot(context, phase):
     context.translate(centre_x + 22, top + 26)
     context.rotate(math.radians(40) + wave)
     context.set_source_rgb(*BODY_EDGE)
-    _rounded_rectangle(context, -4, -28, 8, 30, 4)
+    drawing.rounded_rectangle(context, -4, -28, 8, 30, 4)
     context.fill()
     context.set_source_rgb(*BODY)
     context.arc(0, -28, 6, 0, 2 * math.pi)
     context.fill()
     context.restore()
     context.set_source_rgb(*BODY_EDGE)
-    _rounded_rectangle(context, centre_x - 28, top + 2, 56, 54, 12)
+    drawing.rounded_rectangle(context, centre_x - 28, top + 2, 56, 54, 12)
     context.fill()
     context.set_source_rgb(*BODY)
-    _rounded_rectangle(context, centre_x - 28, top, 56, 50, 12)
+    drawing.rounded_rectangle(context, centre_x - 28, top, 56, 50, 12)
     context.fill()
     context.set_source_rgb(*FACE)
-    _rounded_rectangle(context, centre_x - 20, top + 9, 40, 24, 7)
+    drawing.rounded_rectangle(context, centre_x - 20, top + 9, 40, 24, 7)
     context.fill()
     blink = 0.15 if 0.45 < phase < 0.52 else 1.0
     context.set_source_rgb(*EYE)

@@ -56,9 +56,6 @@ public:
     static bool IsValidUtf8(std::string_view text);
     /// The text with every byte that is not UTF-8 replaced by U+FFFD.
     static std::string RepairUtf8(std::string_view text);
-
-    static bool StartsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-    static bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 };
 
 }  // namespace tl

@@ -24,7 +24,6 @@ public:
 
     /// The attribute's text, or null when the element has none of that name.
     const std::string* findAttribute(std::string_view name) const noexcept;
-    bool hasAttribute(std::string_view name) const noexcept { return findAttribute(name) != nullptr; }
     std::string attribute(std::string_view name, std::string_view otherwise = "") const;
     /// The attribute read as a number (locale-free, see `TextToNumber`); `otherwise` when absent or no number.
     double attributeNumber(std::string_view name, double otherwise = 0) const noexcept;

@@ -89,10 +89,6 @@ void MultiplayerClient::sendLogin(const std::string& zone, const std::string& us
     SendFrame(WireMessageKind::Login, body);
 }
 
-void MultiplayerClient::sendLogout() {
-    SendFrame(WireMessageKind::Logout, WireObject());
-}
-
 std::optional<ExtensionValidationError> MultiplayerClient::send(IExtensionRequest& request) {
     if (std::optional<ExtensionValidationError> refused = request.Validate()) {
         return refused;

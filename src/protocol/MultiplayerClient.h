@@ -59,7 +59,6 @@ public:
 
     void sendLogin(const std::string& zone, const std::string& userName, const std::string& password,
                    const WireObject& loginObject);
-    void sendLogout();
     /// Validates and sends; the refusal when the request is not valid.
     std::optional<ExtensionValidationError> send(IExtensionRequest& request);
 

@@ -70,8 +70,6 @@ public:
     /// Closes the connections that have been silent too long and forgets stale reservations.
     void Tick();
 
-    size_t roomCount() const { return mRooms.size(); }
-
 private:
     struct Room {
         int32_t id = -1;

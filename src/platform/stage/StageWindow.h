@@ -49,7 +49,6 @@ public:
     void applyDefaultAction(const StageEvent& event);
     /// True once the user closed the window (after the `exiting` event was handed out).
     bool quitRequested() const { return mQuitRequested; }
-    void requestQuit() { mQuitRequested = true; }
 
     /// Where the stage sits in the window now.
     const Letterbox& letterbox() const { return mLetterbox; }

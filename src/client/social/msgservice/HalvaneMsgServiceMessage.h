@@ -17,7 +17,6 @@ public:
     int32_t messageVersion() const { return _version; }
     void setMessageVersion(int32_t version) { _version = version; }
     int64_t conversationId() const { return _conversationId; }
-    void setConversationId(int64_t id) { _conversationId = id; }
     virtual std::optional<std::string> getSenderProfileId() const { return _senderProfileId; }
     void setSenderProfileId(std::optional<std::string> id) { _senderProfileId = std::move(id); }
     const std::string& messageType() const { return _messageType; }

@@ -64,8 +64,6 @@ public:
     void release() override {}
     std::string_view getClass() const override { return TypeName<TweenTimeline>(); }
 
-    int32_t childCount() const { return static_cast<int32_t>(mTweenables.size()); }
-
 private:
     Ref<TweenTimeline> appendAll(std::initializer_list<const Ref<ITweenable>*> tweens);
     Ref<TweenTimeline> afterAppend();

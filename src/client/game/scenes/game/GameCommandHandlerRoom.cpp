@@ -117,6 +117,20 @@ Ref<ZozozaVadmCatalogItemValueObject> SocialItemOf(int32_t uniqueId) {
     return As<ZozozaVadmCatalogItemValueObject>(CatalogsModel::pZozozaVadmsCatalog->GetByUniqueId(uniqueId));
 }
 
+/// The social item of a use that the server accepted; null for an unknown item or a refusal, which the scene's
+/// context shows.
+Ref<ZozozaVadmCatalogItemValueObject> AcceptedSocialItem(const Ref<GameScene>& owner, int32_t uniqueId,
+                                                         int32_t result) {
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    if (item && result != GameCommandHandler::SOCIAL_ITEM_RESULT_OK) {
+        if (owner && owner->sceneContext()) {
+            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
+        }
+        return nullptr;
+    }
+    return item;
+}
+
 /// Shows a toast at the side that a player, neither blocking nor blocked, used a room item or a room effect.
 void AnnounceSocialItemUse(const Ref<GameModeUserData>& user, const Ref<ZozozaVadmCatalogItemValueObject>& item) {
     if (!user || IsBlockedEitherWay(user->ProfileId)) {
@@ -238,15 +252,9 @@ void GameCommandHandler::OnChatReceived(int32_t serverUserId, const std::string&
 
 void GameCommandHandler::OnPlayerEffectUsed(int32_t serverUserId, int32_t uniqueId, bool sessionEffect,
                                             double expiration, int32_t result) {
-    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
-    if (!item) {
-        return;
-    }
     const Ref<GameScene> owner = scene();
-    if (result != SOCIAL_ITEM_RESULT_OK) {
-        if (owner && owner->sceneContext()) {
-            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
-        }
+    const Ref<ZozozaVadmCatalogItemValueObject> item = AcceptedSocialItem(owner, uniqueId, result);
+    if (!item) {
         return;
     }
     if (isOwnServerId(serverUserId)) {
@@ -296,15 +304,9 @@ void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uni
 
 void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxelMeshValueObject>& record,
                                         int32_t uniqueId, int32_t result) {
-    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
-    if (!item) {
-        return;
-    }
     const Ref<GameScene> owner = scene();
-    if (result != SOCIAL_ITEM_RESULT_OK) {
-        if (owner && owner->sceneContext()) {
-            owner->sceneContext()->HandleZozozaVadmError(result, item->Category, item->Name);
-        }
+    const Ref<ZozozaVadmCatalogItemValueObject> item = AcceptedSocialItem(owner, uniqueId, result);
+    if (!item) {
         return;
     }
     const Ref<Arena> arena = owner ? owner->pArena : nullptr;

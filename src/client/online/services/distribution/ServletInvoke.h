@@ -48,7 +48,6 @@ public:
     void Dispose() override;
 
     const std::string& servletPath() const { return mServletPath; }
-    int32_t attemptsMade() const { return mExtraAttempts + (mStarted ? 1 : 0); }
 
 private:
     void StartAttempt();

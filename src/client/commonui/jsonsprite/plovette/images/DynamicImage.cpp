@@ -123,6 +123,10 @@ void DynamicImage::onResourceError(const Ref<Resource>& resource) {
     if (mDisposed || resource != mCurrentResource) {
         return;
     }
+    ReportLoadError();
+}
+
+void DynamicImage::ReportLoadError() {
     Ref<DynamicImage> self(this);
     if (mLoadError && mLoadError->count() > 0) {
         mLoadError->dispatch();

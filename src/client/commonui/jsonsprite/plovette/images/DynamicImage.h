@@ -68,6 +68,8 @@ protected:
     /// Shows a picture that has arrived: visible, scaled and fitted, then `OnLoaded`, the loaded signal and the
     /// listener.
     void ShowArrivedTexture(const Ref<Texture>& texture);
+    /// Tells the error signal and the listener that the current content failed.
+    void ReportLoadError();
     void FitInsideForcedSize();
     bool hasForcedSize() const { return forceWidth() != -1 && forceHeight() != -1; }
     /// Releases the current resource and forgets it.

@@ -1,6 +1,5 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 
-#include "client/commonui/jsonsprite/plovette/images/IDynamicUIComponentListener.h"
 #include "client/managers/resources/Resource.h"
 #include "client/utils/video/VideoHandler.h"
 #include "client/utils/video/VideoTextureWrapper.h"
@@ -49,17 +48,7 @@ void DynamicVideoImage::onResourceLoaded(const Ref<Resource>& resource) {
     if (!mHandler->AppendBytes(resource->content().asBytes())) {
         // Bytes that are no video fail the load as a resource that failed does.
         mHandler->pPreprocessed->remove(Bind(this, &DynamicVideoImage::OnVideoReady));
-        ReportFailure();
-    }
-}
-
-void DynamicVideoImage::ReportFailure() {
-    if (mLoadError && mLoadError->count() > 0) {
-        mLoadError->dispatch();
-    }
-    if (listener) {
-        Ref<IDynamicUIComponentListener> told = listener;
-        told->onLoadError(Ref<DisplayObject>(this));
+        ReportLoadError();
     }
 }
 
@@ -82,20 +71,7 @@ void DynamicVideoImage::OnTextureCreated(const Ref<Texture>& texture) {
     }
     Ref<DynamicVideoImage> self(this);
     mWrapper->AttachNetStream(mHandler->netStream());
-    setTexture(texture);
-    setScaleX(scaleX() * mScaleXFactor);
-    setScaleY(scaleY() * mScaleYFactor);
-    if (hasForcedSize()) {
-        FitInsideForcedSize();
-    }
-    OnLoaded();
-    if (mLoaded && mLoaded->count() > 0) {
-        mLoaded->dispatch(self);
-    }
-    if (listener) {
-        Ref<IDynamicUIComponentListener> told = listener;
-        told->onLoadComplete(Ref<DisplayObject>(this));
-    }
+    ShowArrivedTexture(texture);
 }
 
 void DynamicVideoImage::OnVideoEnded() {

@@ -47,7 +47,6 @@ private:
     void OnVideoEnded();
     void OnVideoReady(int32_t width, int32_t height);
     void OnTextureCreated(const Ref<Texture>& texture);
-    void ReportFailure();
     void ReleaseWrapper();
 
     Ref<VideoHandler> mHandler;

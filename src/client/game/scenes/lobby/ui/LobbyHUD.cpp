@@ -114,11 +114,6 @@ void LobbyHUD::RefreshBadges() {
     }
 }
 
-bool LobbyHUD::badgeVisible(const std::string& name) const {
-    const Ref<NotificationIcon> badge = GetComponentByName<NotificationIcon>(name);
-    return badge && badge->visible();
-}
-
 // The main buttons.
 
 void LobbyHUD::onExplore(const Ref<BaseButton>&) {

@@ -42,7 +42,6 @@ public:
     const Ref<DisplayObject>& mainUIContainer() const { return mMainContainer; }
     const Ref<DynamicImage>& title() const { return mTitle; }
     const Ref<LobbyCurrencyHud>& currencyHud() const { return mCurrencyHud; }
-    bool badgeVisible(const std::string& name) const;
 
 protected:
     void OnComponentsCreated() override;

@@ -139,6 +139,14 @@ void LoginStateLoginWithUsers::SelectRobotByData(const std::string& userName, co
             choice = takeOverLastRobot(known);
         }
     }
+    // A robot of the row reports itself through its loading behaviour, whose handler is this state's.
+    const auto loading =
+        choice ? As<RobotAvatarLazyLoadingBehavior>(choice->GetBehaviorByType(BehaviorType::BEHAVIOR_LAZY_LOADING))
+               : nullptr;
+    if (loading) {
+        loading->ReportSelected();
+        return;
+    }
     OnRobotSelected(choice);
 }
 
