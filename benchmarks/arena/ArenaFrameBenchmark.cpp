@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,12 @@ namespace {
 
 constexpr int32_t ARENA_BENCH_WIDTH = 1024;
 constexpr int32_t ARENA_BENCH_HEIGHT = 768;
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// The built-in meadow island in its arena, with its sky, landscape, water and fog, on an off-screen context of the
 /// game's window size, seen from low over the ground as a player in it sees it.
@@ -106,8 +113,8 @@ private:
 };
 
 // The processor time of one frame of a world with all of the GL driver's threads, the rasterising included, so
-// that what the frame asks of a software rasteriser is counted. With the argument 1 the sky is drawn behind the
-// world, as the game draws it; with 0 it is drawn first, under everything.
+// that what the frame asks of a software rasteriser is counted; main_thread_ms is the drawing thread's part. With the
+// argument 1 the sky is drawn behind the world, as the game draws it; with 0 it is drawn first, under everything.
 void ArenaFrameMeadowIsland(benchmark::State& state) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     ArenaBenchWorld world;
@@ -119,9 +126,14 @@ void ArenaFrameMeadowIsland(benchmark::State& state) {
         SkyDome::DrawBehindWorld(world.scene());
     }
     world.frame();
+    double mainThreadMs = 0;
     for (auto _ : state) {
+        const double before = ThreadCpuMs();
         world.frame();
+        mainThreadMs += ThreadCpuMs() - before;
     }
+    // A software rasteriser shades the vertices on the thread that draws, ahead of its rasterising threads.
+    state.counters["main_thread_ms"] = benchmark::Counter(mainThreadMs, benchmark::Counter::kAvgIterations);
     state.counters["draws"] = world.counts().draws;
     state.counters["triangles"] = static_cast<double>(world.counts().triangles);
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaBorderRenderer.h"
+#include "client/game/arena/renderers/ShadedMeshBuilder.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/arena/renderers/WaterLevelMesh.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
+#include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/materials/ShaderFilters.h"
@@ -99,6 +104,54 @@ TEST_F(SurroundingsPictureTest, SkyLandscapeBankAndWaterAroundAFloor) {
     // The sky fills the top of the picture in a blue, never the clear colour.
     const uint32_t top = static_cast<uint32_t>(picture->getPixel32(PICTURE_WIDTH / 2, 4));
     EXPECT_GT(top & 0xFF, 0xA0u);
+}
+
+TEST_F(SurroundingsPictureTest, GroundInPiecesLooksAsOneMeshAndOnlyThePiecesInViewAreDrawn) {
+    // Rolling ground of 8 by 8 cells in four pieces of 4 by 4, lit by the sun so that a seam in the normals shows.
+    constexpr int32_t CELLS = 8;
+    constexpr double STEP = 100;
+    ShadedMeshBuilder builder;
+    std::vector<uint16_t> row(CELLS + 1);
+    std::vector<uint16_t> previous(CELLS + 1);
+    for (int32_t iz = 0; iz <= CELLS; ++iz) {
+        for (int32_t ix = 0; ix <= CELLS; ++ix) {
+            const double height = 60 * std::sin(ix * 0.9) * std::cos(iz * 0.7);
+            row[ix] = builder.AddVertex(Vec3((ix - CELLS / 2) * STEP, height, (iz - CELLS / 2) * STEP), 0x7CCB5A);
+        }
+        for (int32_t ix = 0; iz > 0 && ix < CELLS; ++ix) {
+            builder.setPiece((iz - 1) / 4 * 2 + ix / 4);
+            builder.AddQuad(previous[ix], row[ix], row[ix + 1], previous[ix + 1]);
+        }
+        std::swap(row, previous);
+    }
+    const auto Draw = [this] {
+        mContext->clear(0, 0, 0, 1);
+        mScene->render();
+        return mContext->drawToPixels();
+    };
+    mScene->camera()->setPosition(-150, 320, -650);
+    mScene->camera()->lookAt(0, 0, 0);
+
+    const Ref<Mesh3D> whole = builder.Build("ground");
+    mScene->addChild(whole);
+    const GpuPixels oneMesh = Draw();
+    whole->dispose();
+    const std::vector<Ref<Mesh3D>> pieces = builder.BuildPieces("ground");
+    ASSERT_EQ(pieces.size(), 4u);
+    for (const Ref<Mesh3D>& piece : pieces) {
+        mScene->addChild(piece);
+    }
+    const GpuPixels inPieces = Draw();
+    test::SaveScreen("arena_ground_in_pieces", *mContext->drawToBitmap());
+    EXPECT_EQ(oneMesh.rgba, inPieces.rgba) << "the pieces do not look as the one mesh did";
+    EXPECT_EQ(mScene->drawnMeshes(), 4);
+
+    // On the near left piece, looking away from the others, only that piece is drawn.
+    mScene->camera()->setPosition(-300, 100, -300);
+    mScene->camera()->lookAt(-1000, 100, -1000);
+    Draw();
+    EXPECT_EQ(mScene->drawnMeshes(), 1);
+    EXPECT_EQ(mScene->culledMeshes(), 3);
 }
 
 }  // namespace

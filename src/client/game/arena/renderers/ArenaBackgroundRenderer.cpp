@@ -15,6 +15,9 @@ namespace tl {
 namespace {
 
 constexpr int32_t LANDSCAPE_GRID_STEPS = 96;
+// Cells along the side of one piece of ground: the view seldom takes in more than a third of the pieces.
+constexpr int32_t LANDSCAPE_PIECE_CELLS = 16;
+constexpr int32_t LANDSCAPE_PIECES_PER_ROW = (LANDSCAPE_GRID_STEPS + LANDSCAPE_PIECE_CELLS - 1) / LANDSCAPE_PIECE_CELLS;
 constexpr double LANDSCAPE_BANK_CELLS = 4;
 constexpr double LANDSCAPE_HILL_START = 220;
 constexpr double LANDSCAPE_HILL_FULL = 1500;
@@ -75,7 +78,7 @@ void ArenaBackgroundRenderer::setFootprint(double width, double depth, double gr
 }
 
 void ArenaBackgroundRenderer::Load(const std::string& resourceId) {
-    if (resourceId == mResourceId && mMesh) {
+    if (resourceId == mResourceId && !mGround.empty()) {
         return;
     }
     mResourceId = resourceId;
@@ -107,12 +110,16 @@ void ArenaBackgroundRenderer::DropModel() {
     }
 }
 
+void ArenaBackgroundRenderer::DropGround() {
+    for (const Ref<Mesh3D>& piece : mGround) {
+        piece->dispose();
+    }
+    mGround.clear();
+}
+
 void ArenaBackgroundRenderer::Dispose() {
     DropModel();
-    if (mMesh) {
-        mMesh->dispose();
-        mMesh = nullptr;
-    }
+    DropGround();
     dispose();
 }
 
@@ -130,10 +137,7 @@ std::string ArenaBackgroundRenderer::ThemeOfResource(std::string_view resourceId
 }
 
 void ArenaBackgroundRenderer::Rebuild() {
-    if (mMesh) {
-        mMesh->dispose();
-        mMesh = nullptr;
-    }
+    DropGround();
     const LandscapePalette palette = LandscapePalette::ForTheme(ThemeOfResource(mResourceId));
     const double ground = -GROUND_DROP_CELLS * mGridSize;
     const double halfWidth = mWidth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
@@ -171,14 +175,18 @@ void ArenaBackgroundRenderer::Rebuild() {
                 if (std::abs(cx) < halfWidth - step && std::abs(cz) < halfDepth - step) {
                     continue;
                 }
+                builder.setPiece((iz - 1) / LANDSCAPE_PIECE_CELLS * LANDSCAPE_PIECES_PER_ROW +
+                                 ix / LANDSCAPE_PIECE_CELLS);
                 builder.AddQuad(previous[ix], row[ix], row[ix + 1], previous[ix + 1]);
             }
         }
         std::swap(row, previous);
     }
-    mMesh = builder.Build("landscape");
-    mMesh->setLayer(mLayer);
-    addChild(mMesh);
+    mGround = builder.BuildPieces("landscape");
+    for (const Ref<Mesh3D>& piece : mGround) {
+        piece->setLayer(mLayer);
+        addChild(piece);
+    }
 }
 
 }  // namespace tl

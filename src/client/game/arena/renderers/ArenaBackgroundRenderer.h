@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "client/game/components/meshes/CustomPivot3D.h"
 
@@ -46,7 +47,10 @@ private:
     void ShowModel();
     void DropModel();
 
-    Ref<Mesh3D> mMesh;
+    void DropGround();
+
+    /// The ground in square pieces, each left out of a frame when it lies outside the view.
+    std::vector<Ref<Mesh3D>> mGround;
     Ref<DynamicMesh> mModel;
     std::string mResourceId;
     double mWidth = 0;

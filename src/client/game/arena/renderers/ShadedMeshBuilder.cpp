@@ -1,5 +1,6 @@
 #include "client/game/arena/renderers/ShadedMeshBuilder.h"
 
+#include <map>
 #include <memory>
 
 #include "engine3d/Mesh3D.h"
@@ -22,6 +23,7 @@ uint16_t ShadedMeshBuilder::AddVertex(const Vec3& position, uint32_t color) {
 
 void ShadedMeshBuilder::AddTriangle(uint16_t a, uint16_t b, uint16_t c) {
     mIndices.insert(mIndices.end(), {a, b, c});
+    mPieces.push_back(mPiece);
 }
 
 void ShadedMeshBuilder::AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) {
@@ -30,6 +32,26 @@ void ShadedMeshBuilder::AddQuad(uint16_t a, uint16_t b, uint16_t c, uint16_t d) 
 }
 
 Ref<Mesh3D> ShadedMeshBuilder::Build(std::string_view name) const {
+    return makeMesh(name, averagedNormals(), mIndices);
+}
+
+std::vector<Ref<Mesh3D>> ShadedMeshBuilder::BuildPieces(std::string_view name) const {
+    const std::vector<Vec3> normals = averagedNormals();
+    std::map<int32_t, std::vector<uint16_t>> pieces;
+    for (size_t triangle = 0; triangle < mPieces.size(); ++triangle) {
+        std::vector<uint16_t>& indices = pieces[mPieces[triangle]];
+        const auto first = mIndices.begin() + static_cast<ptrdiff_t>(triangle * 3);
+        indices.insert(indices.end(), first, first + 3);
+    }
+    std::vector<Ref<Mesh3D>> meshes;
+    meshes.reserve(pieces.size());
+    for (const auto& [piece, indices] : pieces) {
+        meshes.push_back(makeMesh(name, normals, indices));
+    }
+    return meshes;
+}
+
+std::vector<Vec3> ShadedMeshBuilder::averagedNormals() const {
     std::vector<Vec3> normals(mPositions.size(), Vec3(0, 0, 0));
     for (size_t i = 0; i + 2 < mIndices.size(); i += 3) {
         const Vec3& a = mPositions[mIndices[i]];
@@ -44,14 +66,30 @@ Ref<Mesh3D> ShadedMeshBuilder::Build(std::string_view name) const {
             sum = Vec3(sum.x + normal.x, sum.y + normal.y, sum.z + normal.z);
         }
     }
-    auto vertices = std::make_shared<std::vector<float>>();
-    vertices->reserve(mPositions.size() * 10);
-    for (size_t i = 0; i < mPositions.size(); ++i) {
-        Vec3 normal = normals[i];
+    for (Vec3& normal : normals) {
         const double length = normal.length();
         if (length > 0) {
             normal = Vec3(normal.x / length, normal.y / length, normal.z / length);
         }
+    }
+    return normals;
+}
+
+Ref<Mesh3D> ShadedMeshBuilder::makeMesh(std::string_view name, const std::vector<Vec3>& normals,
+                                        const std::vector<uint16_t>& indices) const {
+    // The vertices that the triangles use keep their order; the others are left out.
+    std::vector<int32_t> renumbered(mPositions.size(), -1);
+    for (uint16_t index : indices) {
+        renumbered[index] = 0;
+    }
+    auto vertices = std::make_shared<std::vector<float>>();
+    int32_t kept = 0;
+    for (size_t i = 0; i < mPositions.size(); ++i) {
+        if (renumbered[i] < 0) {
+            continue;
+        }
+        renumbered[i] = kept++;
+        const Vec3& normal = normals[i];
         const uint32_t color = mColors[i];
         vertices->insert(vertices->end(),
                          {static_cast<float>(mPositions[i].x), static_cast<float>(mPositions[i].y),
@@ -60,12 +98,17 @@ Ref<Mesh3D> ShadedMeshBuilder::Build(std::string_view name) const {
                           ((color >> 16) & 0xFF) * SHADED_BYTE_SCALE, ((color >> 8) & 0xFF) * SHADED_BYTE_SCALE,
                           (color & 0xFF) * SHADED_BYTE_SCALE, 1.0F});
     }
+    auto triangles = std::make_shared<std::vector<uint16_t>>();
+    triangles->reserve(indices.size());
+    for (uint16_t index : indices) {
+        triangles->push_back(static_cast<uint16_t>(renumbered[index]));
+    }
     auto surface = New<Surface3D>(name);
     surface->addVertexFormat(VertexAttribute::Position, 3);
     surface->addVertexFormat(VertexAttribute::Normal, 3);
     surface->addVertexFormat(VertexAttribute::Color0, 4);
     surface->setVertexData(vertices);
-    surface->setIndexData(std::make_shared<std::vector<uint16_t>>(mIndices));
+    surface->setIndexData(triangles);
     surface->material = SharedMaterial();
     auto mesh = New<Mesh3D>(name);
     mesh->addSurface(surface);
