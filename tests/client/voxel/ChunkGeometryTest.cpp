@@ -196,6 +196,26 @@ TEST(ChunkGeometryTest, AWarmRebuildAllocatesNothing) {
     EXPECT_GT(QuadCount(chunk), 0);
 }
 
+TEST(ChunkGeometryTest, AFirstBuildHoldsNoRoomBeyondItsGeometryAndARebuildOnlyGrows) {
+    auto world = MakeWorld(2, 2, 2);
+    world->CreateTerrain("world_layout_00", 7);
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
+    ASSERT_GT(slice.pTotalFaces, 0);
+    const size_t floats = static_cast<size_t>(slice.pCurrentSize) * FLOATS;
+    const size_t indices = static_cast<size_t>(slice.pTotalFaces) * ChunkMesh3D::INDICES_PER_FACE;
+    EXPECT_EQ(slice.pVerticesVector->capacity(), floats);
+    EXPECT_EQ(slice.pIndicesVector->capacity(), indices);
+
+    // A rebuild with one more cube on top of the column grows the arrays and keeps what it grew.
+    PutBlock(*world, 0, 15, 0, PLAIN_BLOCK);
+    chunk.ProcessGeometry();
+    EXPECT_GT(slice.pCurrentSize * FLOATS, static_cast<int32_t>(floats));
+    EXPECT_GE(slice.pVerticesVector->size(), static_cast<size_t>(slice.pCurrentSize) * FLOATS);
+    world->Dispose();
+}
+
 TEST(ChunkGeometryTest, GeometryIsKeptAcrossReleaseAndUpload) {
     auto world = MakeWorld(1, 1, 1);
     auto node = New<Pivot3D>();

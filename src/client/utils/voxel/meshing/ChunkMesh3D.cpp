@@ -217,6 +217,7 @@ void ChunkMesh3D::ProcessChunkSurface(ChunkSurface3D& slice) {
     if (slice.pCurrentSize <= 0) {
         return;
     }
+    slice.FitToFirstBuild(mFloatsPerVertex, INDICES_PER_FACE);
     if (slice.pSurface && slice.pCurrentSize != slice.pPrevSize) {
         slice.pSurface->download();
         slice.pPrevSize = slice.pCurrentSize;

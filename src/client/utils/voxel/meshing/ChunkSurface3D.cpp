@@ -13,6 +13,17 @@ void ChunkSurface3D::Clean() {
     pCurrentSize = 0;
 }
 
+void ChunkSurface3D::FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPerFace) {
+    if (pFitted) {
+        return;
+    }
+    pFitted = true;
+    pVerticesVector->resize(static_cast<size_t>(pCurrentSize) * floatsPerVertex);
+    pVerticesVector->shrink_to_fit();
+    pIndicesVector->resize(static_cast<size_t>(pTotalFaces) * indicesPerFace);
+    pIndicesVector->shrink_to_fit();
+}
+
 void ChunkSurface3D::Download() {
     if (pSurface) {
         pSurface->download();

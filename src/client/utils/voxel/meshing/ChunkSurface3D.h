@@ -22,6 +22,10 @@ public:
 
     /// Empties the counts of the build; the arrays and the engine surface stay.
     void Clean();
+    /// Trims the arrays to the build that they hold, once, after the slice's first build: the GPU buffers are made
+    /// from the whole arrays, so room that the build does not use would be held twice. Later builds only grow them,
+    /// so that a warm rebuild allocates nothing.
+    void FitToFirstBuild(int32_t floatsPerVertex, int32_t indicesPerFace);
     /// Gives the engine surface's GPU buffers back.
     void Download();
     void Dispose();
@@ -30,6 +34,7 @@ public:
     int32_t pPrevSize = 0;
     int32_t pCurrentSize = 0;
     int32_t pTotalFaces = 0;
+    bool pFitted = false;
     std::shared_ptr<std::vector<float>> pVerticesVector;
     std::shared_ptr<std::vector<uint16_t>> pIndicesVector;
 };
