@@ -279,6 +279,42 @@ TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {
     EXPECT_EQ(material->texture(0), compiled.asObjectOf<Texture3D>());
 }
 
+// The shader reads the light atlas at its centre: an atlas dark there alone lights the world as one dark all over,
+// and the atlas's own pixels never reach the GPU, also when it loads again.
+TEST_F(VoxelPictureTest, TheLightAtlasReachesTheGpuAsThePixelsThatTheShaderReads) {
+    BuildWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, GRASS_BLOCK);
+        }
+    }
+    world->ProcessAllNow();
+    camera->setPosition(64, 200, -60);
+    camera->lookAt(64, 0, 64);
+    const Ref<Resource> light = ResourceManager::GetInstance()->GetResource("voxel_texture_light");
+    ASSERT_TRUE(light);
+    constexpr uint32_t DARK = 0xFF202020;
+    const auto lightAtlas = [](uint32_t fill, uint32_t centre) {
+        const int32_t edge = 8;
+        auto picture = New<Bitmap>(edge, edge, false, fill);
+        picture->fillRect({edge / 2 - 1, edge / 2 - 1, 2, 2}, centre);
+        return New<Texture3D>(picture, "voxel_texture_light");
+    };
+    const Ref<Texture3D> darkAtCentre = lightAtlas(0xFFFFFFFF, DARK);
+    light->setContent(Value(darkAtCentre));
+    const GpuPixels centreOnly = Draw();
+    EXPECT_FALSE(darkAtCentre->hasBitmap());
+    EXPECT_FALSE(darkAtCentre->isUploaded());
+
+    const Ref<Texture3D> darkAllOver = lightAtlas(DARK, DARK);
+    light->setContent(Value(darkAllOver));
+    EXPECT_EQ(Draw().rgba, centreOnly.rgba);
+    EXPECT_FALSE(darkAllOver->isUploaded());
+
+    light->setContent(Value(lightAtlas(0xFFFFFFFF, 0xFFFFFFFF)));
+    EXPECT_NE(Draw().rgba, centreOnly.rgba) << "a white light shows brighter";
+}
+
 TEST_F(VoxelPictureTest, TheEditorsGridOutlinesEveryCellOfTheFloor) {
     test::RegisterGridModels();
     BuildWorld(1, 1, 1);

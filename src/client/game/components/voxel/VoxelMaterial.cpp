@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/objects/GameObject.h"
@@ -72,6 +73,8 @@ struct VoxelMaterialShared {
     double wind = 0;
     double sway = 0;
     double windStart = -1;
+    /// What the shader reads of the light atlas, made by `LightAtCentreOf`.
+    Ref<Texture3D> lightAtCentre;
 };
 
 VoxelMaterialShared& Shared() {
@@ -89,6 +92,37 @@ Ref<Texture3D> SharedTextureOf(const std::string& resourceId) {
         return shared->korvaneTexture();
     }
     return content.asObjectOf<Texture3D>();
+}
+
+// The pixels that sampling the centre of an edge of `length` pixels reads: both middle ones of an even edge, the middle
+// one of an odd edge.
+std::pair<int32_t, int32_t> CentrePixels(int32_t length) {
+    const int32_t count = length % 2 == 0 ? 2 : 1;
+    return {length / 2 - (count == 2 ? 1 : 0), count};
+}
+
+// The voxel shader reads the light atlas at its centre alone. The pixels around the centre become a texture of their
+// own that samples there exactly as the atlas did, and the atlas lets its picture go, so that its 2048 by 2048 pixels
+// never reach the GPU; after a lost context its resource reads the file again, and the pixels are taken anew.
+Ref<Texture3D> LightAtCentreOf(const Ref<Texture3D>& atlas) {
+    Ref<Texture3D>& light = Shared().lightAtCentre;
+    if (atlas->hasBitmap()) {
+        const Bitmap& picture = *atlas->bitmap();
+        const auto [left, columns] = CentrePixels(picture.width());
+        const auto [top, rows] = CentrePixels(picture.height());
+        auto centre = New<Bitmap>(columns, rows, true, 0);
+        centre->copyPixels(picture, {left, top, columns, rows}, 0, 0);
+        if (!light) {
+            light = New<Texture3D>(centre, VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME);
+        } else {
+            light->setBitmap(centre);
+        }
+        light->sampling = atlas->sampling;
+        light->sampling.mip = TextureSampling::Mip::None;
+        light->sampling.wrap = TextureSampling::Wrap::Clamp;
+        atlas->disposeBitmap();
+    }
+    return light ? light : atlas;
 }
 
 }  // namespace
@@ -234,8 +268,7 @@ void VoxelMaterial::bindSharedTextures() {
 void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourceId) {
     if (Ref<Texture3D> shared = SharedTextureOf(resourceId)) {
         if (unit == UNIT_TEXTURE_LIGHT) {
-            // The shader reads the light at the atlas's centre alone, never minified: it needs no mip levels.
-            shared->sampling.mip = TextureSampling::Mip::None;
+            shared = LightAtCentreOf(shared);
         }
         if (texture(unit) != shared) {
             setTexture(unit, shared);
