@@ -5,7 +5,7 @@ import zlib
 
 import numpy
 
-from compiler.writers import amf3, atlas, imagec, jsonc, locale, manifest, versioning
+from compiler.writers import amf3, atlas, imagec, jsonc, locale, manifest, versioning, videoc
 
 
 def read_le_text(body: bytes, offset: int):
@@ -176,3 +176,39 @@ class AtlasTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class VideoCTest(unittest.TestCase):
+    def frames(self, body: bytes, count: int):
+        """(kind, pixels) of each frame after the 24-byte header, the deltas XORed back."""
+        offset, picture, decoded = 24, None, []
+        for _ in range(count):
+            kind, length = struct.unpack_from(">Bi", body, offset)
+            pixels = numpy.frombuffer(zlib.decompress(body[offset + 5 : offset + 5 + length]), dtype=numpy.uint8)
+            picture = pixels if kind == videoc.KEY_FRAME else numpy.bitwise_xor(picture, pixels)
+            decoded.append((kind, picture.tobytes()))
+            offset += 5 + length
+        self.assertEqual(offset, len(body))
+        return decoded
+
+    def test_the_header_and_a_delta_that_gives_the_frame_back(self):
+        # A noisy picture compresses badly, so that the one changed pixel is cheaper as a delta.
+        still = numpy.random.RandomState(7).randint(0, 256, (4, 8, 3)).astype(numpy.uint8)
+        moved = still.copy()
+        moved[1, 2] = (255, 128, 1)
+        body = videoc.encode([still, moved, moved], 12)
+        self.assertEqual(body[:4], b"VIDC")
+        self.assertEqual(struct.unpack_from(">iiiii", body, 4), (1, 8, 4, 12, 3))
+        decoded = self.frames(body, 3)
+        self.assertEqual(decoded[0], (videoc.KEY_FRAME, still.tobytes()))
+        self.assertEqual(decoded[1], (videoc.DELTA_FRAME, moved.tobytes()))
+        self.assertEqual(decoded[2][1], moved.tobytes())
+
+    def test_frames_of_another_size_or_rate_are_refused(self):
+        frame = numpy.zeros((2, 2, 3), dtype=numpy.uint8)
+        with self.assertRaises(ValueError):
+            videoc.encode([frame, numpy.zeros((2, 3, 3), dtype=numpy.uint8)], 10)
+        with self.assertRaises(ValueError):
+            videoc.encode([frame], 61)
+        with self.assertRaises(ValueError):
+            videoc.encode([], 10)
