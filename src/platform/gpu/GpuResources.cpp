@@ -167,6 +167,35 @@ void GpuTexture::uploadFromBitmap(const Bitmap& bitmap, int32_t mipLevel) {
                  PixelLayout::Bgra, mipLevel);
 }
 
+void GpuTexture::uploadFromBitmapArea(const Bitmap& bitmap, const GpuRect& area) {
+    if (!checkUsable("upload")) {
+        return;
+    }
+    if (bitmap.width() != mWidth || bitmap.height() != mHeight || bitmap.disposed()) {
+        LogError("a {} by {} bitmap does not fit a {} by {} texture", bitmap.width(), bitmap.height(), mWidth, mHeight);
+        return;
+    }
+    const PixelRect part = PixelRect{area.x, area.y, area.width, area.height}.intersection({0, 0, mWidth, mHeight});
+    if (part.isEmpty()) {
+        return;
+    }
+    static_assert(std::endian::native == std::endian::little);
+    const auto words = bitmap.words();
+    const Ref<GpuContext> context = mContext.lock();
+    const uint32_t drawn = context->boundTexture();
+    context->bindTexture(mHandle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // The rows of the part are read out of the whole bitmap's rows.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, mWidth);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    const uint32_t* first = words.data() + static_cast<size_t>(part.y) * mWidth + part.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    context->countUpload(static_cast<size_t>(part.width) * part.height * GPU_RESOURCE_BYTES_PER_PIXEL);
+    context->bindTexture(drawn);
+}
+
 void GpuTexture::generateMipmaps() {
     if (!checkUsable("mipmap generation") || mRectangle) {
         return;

@@ -86,6 +86,9 @@ public:
     void uploadPixels(std::span<const uint8_t> pixels, PixelLayout layout, int32_t mipLevel = 0);
     /// Uploads a premultiplied bitmap of the texture's size (or of the level's) as that level.
     void uploadFromBitmap(const Bitmap& bitmap, int32_t mipLevel = 0);
+    /// Uploads one rectangle of a premultiplied bitmap of the texture's size into the same place of level 0; the
+    /// rest of the texture keeps what it held. Parts outside the texture are left out.
+    void uploadFromBitmapArea(const Bitmap& bitmap, const GpuRect& area);
     /// Fills the levels below 0 from level 0 (power-of-two textures).
     void generateMipmaps();
 

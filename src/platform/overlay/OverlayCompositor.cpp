@@ -24,6 +24,7 @@ void OverlayCompositor::composite() {
     if (painted.isEmpty()) {
         return;
     }
+    const GpuRect area{painted.x, painted.y, painted.width, painted.height};
     if (!textureFits()) {
         if (mTexture) {
             mTexture->dispose();
@@ -34,8 +35,10 @@ void OverlayCompositor::composite() {
             return;
         }
     }
+    // Only the painted area is ever laid over the frame, so only it needs to be on the GPU: a small field on a
+    // layer of the stage's size uploads its own pixels, not the stage's.
     if (mUploadedRevision != mOverlay->revision()) {
-        mTexture->uploadFromBitmap(*mOverlay->bitmap());
+        mTexture->uploadFromBitmapArea(*mOverlay->bitmap(), area);
         mUploadedRevision = mOverlay->revision();
     }
     // Whatever the frame left set, the layer lies flat over the back buffer, where it has pixels.
@@ -47,7 +50,7 @@ void OverlayCompositor::composite() {
     context->setColorMask(true, true, true, true);
     TextureSampling exact;
     exact.filter = TextureSampling::Filter::Nearest;
-    mQuads->drawTexturePart(mTexture, GpuRect{painted.x, painted.y, painted.width, painted.height}, exact);
+    mQuads->drawTexturePart(mTexture, area, exact);
 }
 
 void OverlayCompositor::dispose() {

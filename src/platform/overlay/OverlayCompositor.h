@@ -12,9 +12,9 @@ class GpuTexture;
 class Overlay;
 class QuadRenderer;
 
-/// Lays the overlay over each frame as the last thing drawn: one texture of the overlay's size, uploaded again
-/// only when the overlay was redrawn or the GPU context was lost, and drawn with premultiplied blending at the
-/// top-left corner of the back buffer.
+/// Lays the overlay over each frame as the last thing drawn: one texture of the overlay's size, whose painted area
+/// is uploaded again only when the overlay was redrawn or the GPU context was lost, and drawn with premultiplied
+/// blending at the top-left corner of the back buffer.
 class OverlayCompositor final : public virtual Object {
 public:
     OverlayCompositor(const Ref<GpuContext>& context, const Ref<Overlay>& overlay);

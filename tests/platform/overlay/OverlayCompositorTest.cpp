@@ -108,6 +108,48 @@ TEST_F(OverlayCompositorTest, UploadsChangesAndSurvivesALostContext) {
     EXPECT_EQ(frame().at(5, 5), 0x0000FFFFu);
 }
 
+TEST_F(OverlayCompositorTest, UploadsOnlyThePaintedAreaAndOnlyAfterARedraw) {
+    constexpr int64_t FIELD_BYTES = 10 * 8 * 4;
+    Ref<OverlayPicture> field = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
+    field->setPosition(150, 40);
+    field->setSize(10, 8);
+    overlay->add(field);
+    frame();
+    context->present();
+    field->setBitmap(New<Bitmap>(1, 1, false, 0xFF0000FFu));
+    EXPECT_EQ(frame().at(155, 44), 0x0000FFFFu);
+    context->present();
+    const int64_t redrawn = context->presentedFrameCounts().uploadedBytes;
+
+    // An unchanged layer uploads no pixels: what is left is the quad's own few vertices.
+    EXPECT_EQ(frame().at(155, 44), 0x0000FFFFu);
+    context->present();
+    const int64_t quadBytes = context->presentedFrameCounts().uploadedBytes;
+    EXPECT_LT(quadBytes, FIELD_BYTES);
+    EXPECT_EQ(redrawn - quadBytes, FIELD_BYTES);
+
+    // Moved and recoloured, it shows whole at its new place, and nothing is left at the old one.
+    field->setPosition(0, 0);
+    field->setBitmap(New<Bitmap>(1, 1, false, 0xFF00FF00u));
+    const GpuPixels moved = frame();
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().uploadedBytes - quadBytes, FIELD_BYTES);
+    EXPECT_EQ(moved.at(0, 0), 0x00FF00FFu);
+    EXPECT_EQ(moved.at(9, 7), 0x00FF00FFu);
+    EXPECT_EQ(moved.at(10, 8), 0x0000FFFFu);
+    EXPECT_EQ(moved.at(155, 44), 0x0000FFFFu);
+
+    // A second item widens the painted area: both show, the first as it was uploaded before.
+    Ref<OverlayPicture> corner = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFFFFFFu));
+    corner->setPosition(150, 40);
+    corner->setSize(10, 8);
+    overlay->add(corner);
+    const GpuPixels both = frame();
+    EXPECT_EQ(both.at(5, 5), 0x00FF00FFu);
+    EXPECT_EQ(both.at(155, 44), 0xFFFFFFFFu);
+    EXPECT_EQ(both.at(80, 20), 0x0000FFFFu);
+}
+
 TEST_F(OverlayCompositorTest, ShowsWhateverStateTheFrameLeft) {
     Ref<OverlayPicture> square = New<OverlayPicture>(New<Bitmap>(1, 1, false, 0xFFFF0000u));
     square->setSize(STAGE_WIDTH, STAGE_HEIGHT);
