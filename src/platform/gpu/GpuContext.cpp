@@ -304,13 +304,18 @@ void GpuContext::present() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The frame covers the whole window unless it was resized out of the stage's proportions; only then are there
+    // bars to paint black. A software rasteriser pays for every pixel of a clear and of a filtered copy.
+    if (box.hasBars(drawableWidth, drawableHeight)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mBackBufferFramebuffer);
     // The window's rows count from the bottom, the letterbox's from the top.
     const int32_t bottom = drawableHeight - box.offsetY - box.height;
+    const GLenum filter = box.isUnscaled(mBackBufferWidth, mBackBufferHeight) ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, mBackBufferWidth, mBackBufferHeight, box.offsetX, bottom, box.offsetX + box.width,
-                      bottom + box.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      bottom + box.height, GL_COLOR_BUFFER_BIT, filter);
     mDevice->swap();
     applyViewportAndFlip();
 }

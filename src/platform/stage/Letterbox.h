@@ -26,6 +26,15 @@ struct Letterbox {
         return box;
     }
 
+    /// Whether the box leaves any of a window of that size to the black bars.
+    bool hasBars(int32_t windowWidth, int32_t windowHeight) const {
+        return offsetX > 0 || offsetY > 0 || width < windowWidth || height < windowHeight;
+    }
+    /// Whether the stage shows pixel for pixel, so that nothing needs filtering on its way to the window.
+    bool isUnscaled(int32_t stageWidth, int32_t stageHeight) const {
+        return width == stageWidth && height == stageHeight;
+    }
+
     /// A window position in stage pixels; outside the stage when it is on a bar.
     double toStageX(double windowX) const { return (windowX - offsetX) / scale; }
     double toStageY(double windowY) const { return (windowY - offsetY) / scale; }

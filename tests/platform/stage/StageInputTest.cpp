@@ -21,12 +21,16 @@ TEST(LetterboxTest, FitsTheStageWholeAndMapsPositionsBack) {
         double scale;
         int32_t offsetX;
         int32_t offsetY;
+        bool bars;
+        bool unscaled;
     };
     const Case cases[] = {
-        {"same size", 800, 600, 1, 0, 0},
-        {"twice the size", 1600, 1200, 2, 0, 0},
-        {"wider: bars left and right", 1000, 600, 1, 100, 0},
-        {"taller: bars above and below", 400, 600, 0.5, 0, 150},
+        {"same size", 800, 600, 1, 0, 0, false, true},
+        {"twice the size", 1600, 1200, 2, 0, 0, false, false},
+        {"a quarter larger", 1000, 750, 1.25, 0, 0, false, false},
+        {"wider: bars left and right", 1000, 600, 1, 100, 0, true, true},
+        {"wider by one pixel", 801, 600, 1, 0, 0, true, true},
+        {"taller: bars above and below", 400, 600, 0.5, 0, 150, true, false},
     };
     for (const Case& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -34,6 +38,8 @@ TEST(LetterboxTest, FitsTheStageWholeAndMapsPositionsBack) {
         EXPECT_DOUBLE_EQ(box.scale, testCase.scale);
         EXPECT_EQ(box.offsetX, testCase.offsetX);
         EXPECT_EQ(box.offsetY, testCase.offsetY);
+        EXPECT_EQ(box.hasBars(testCase.windowWidth, testCase.windowHeight), testCase.bars);
+        EXPECT_EQ(box.isUnscaled(800, 600), testCase.unscaled);
         // The stage's far corner lands on the box's far corner.
         EXPECT_DOUBLE_EQ(box.toStageX(box.offsetX + box.width), 800);
         EXPECT_DOUBLE_EQ(box.toStageY(box.offsetY + box.height), 600);
