@@ -172,6 +172,40 @@ TEST_F(RenderTest, AThousandImagesOfOneAtlasAreOneDrawCall) {
     EXPECT_EQ(frame(), 3);
 }
 
+TEST_F(RenderTest, AFrameUploadsOnlyTheVerticesThatChanged) {
+    constexpr int64_t QUAD_BYTES = 4 * 8 * 4;  // four vertices of eight floats
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(64));
+    std::vector<Ref<Image>> images;
+    for (int32_t index = 0; index < 100; ++index) {
+        Ref<Image> image = New<Image>(New<SubTexture>(atlas, Rectangle{0, 0, 32, 32}));
+        image->setScale(0.25);
+        image->setX((index % 10) * 12);
+        image->setY((index / 10) * 9);
+        root->addChild(image);
+        images.push_back(image);
+    }
+    const auto uploadedByAFrame = [&] {
+        context->present();
+        frame();
+        context->present();
+        return context->presentedFrameCounts().uploadedBytes;
+    };
+    EXPECT_GE(uploadedByAFrame(), 100 * QUAD_BYTES);
+    EXPECT_EQ(uploadedByAFrame(), 0) << "the same quads again";
+    EXPECT_EQ(pixel(2, 2), OPAQUE_RED);
+
+    images[55]->setX(images[55]->x() + 3);
+    EXPECT_EQ(uploadedByAFrame(), QUAD_BYTES) << "one image moved";
+    EXPECT_EQ(pixel(5 * 12 + 9, 5 * 9 + 2), OPAQUE_RED);
+    EXPECT_EQ(pixel(5 * 12 + 1, 5 * 9 + 2), OPAQUE_BLACK);
+
+    // One image fewer shifts every later quad of the batch down by one: they all go up again, and draw right.
+    root->removeChild(images[0]);
+    EXPECT_EQ(uploadedByAFrame(), 99 * QUAD_BYTES);
+    EXPECT_EQ(pixel(2, 2), OPAQUE_BLACK);
+    EXPECT_EQ(pixel(9 * 12 + 2, 9 * 9 + 2), OPAQUE_RED);
+}
+
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {
     Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(64));
     Ref<Sprite> clipped = New<Sprite>();

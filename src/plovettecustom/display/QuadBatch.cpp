@@ -250,8 +250,8 @@ void QuadBatch::createBuffers() {
         destroyBuffers();
         return;
     }
-    mUploadScratch.assign(mVertexData->rawData.begin(), mVertexData->rawData.end());
-    mVertexBuffer->uploadFromFloats(mUploadScratch, 0, numVertices);
+    mUploaded.assign(mVertexData->rawData.begin(), mVertexData->rawData.end());
+    mVertexBuffer->uploadFromFloats(mUploaded, 0, numVertices);
     mIndexBuffer->uploadFromIndices(std::span<const uint16_t>(SharedQuadIndices().data(), mNumberOfIndices), 0,
                                     mNumberOfIndices);
     mSyncRequired = false;
@@ -262,13 +262,46 @@ void QuadBatch::syncBuffers() {
         createBuffers();
         return;
     }
-    const int32_t usedVertices = pNumQuads * VERTICES_PER_QUAD;
-    const size_t usedValues = static_cast<size_t>(usedVertices) * VertexData::ELEMENTS_PER_VERTEX;
-    mUploadScratch.resize(std::max(mUploadScratch.size(), usedValues));
-    std::copy(mVertexData->rawData.begin(), mVertexData->rawData.begin() + static_cast<ptrdiff_t>(usedValues),
-              mUploadScratch.begin());
-    mVertexBuffer->uploadFromFloats(std::span<const float>(mUploadScratch.data(), usedValues), 0, usedVertices);
+    const size_t usedValues = static_cast<size_t>(pNumQuads) * VERTICES_PER_QUAD * VertexData::ELEMENTS_PER_VERTEX;
+    const auto [firstVertex, count] = refreshUploadedValues(usedValues);
+    if (count > 0) {
+        const size_t firstValue = static_cast<size_t>(firstVertex) * VertexData::ELEMENTS_PER_VERTEX;
+        mVertexBuffer->uploadFromFloats(
+            std::span<const float>(mUploaded.data() + firstValue,
+                                   static_cast<size_t>(count) * VertexData::ELEMENTS_PER_VERTEX),
+            firstVertex, count);
+    }
     mSyncRequired = false;
+}
+
+std::pair<int32_t, int32_t> QuadBatch::refreshUploadedValues(size_t usedValues) {
+    // Batches refilled every frame mostly get the same quads again: only what moved or changed colour goes up.
+    const size_t known = std::min(mUploaded.size(), usedValues);
+    mUploaded.resize(std::max(mUploaded.size(), usedValues));
+    const std::vector<double>& values = mVertexData->rawData;
+    size_t firstChanged = usedValues;
+    size_t lastChanged = 0;
+    for (size_t index = 0; index < known; ++index) {
+        const auto value = static_cast<float>(values[index]);
+        if (value != mUploaded[index]) {
+            firstChanged = std::min(firstChanged, index);
+            lastChanged = index;
+            mUploaded[index] = value;
+        }
+    }
+    if (known < usedValues) {
+        std::copy(values.begin() + static_cast<ptrdiff_t>(known), values.begin() + static_cast<ptrdiff_t>(usedValues),
+                  mUploaded.begin() + static_cast<ptrdiff_t>(known));
+        firstChanged = std::min(firstChanged, known);
+        lastChanged = usedValues - 1;
+    }
+    if (firstChanged >= usedValues) {
+        return {0, 0};
+    }
+    const auto perVertex = static_cast<size_t>(VertexData::ELEMENTS_PER_VERTEX);
+    const auto firstVertex = static_cast<int32_t>(firstChanged / perVertex);
+    const auto lastVertex = static_cast<int32_t>(lastChanged / perVertex);
+    return {firstVertex, lastVertex - firstVertex + 1};
 }
 
 void QuadBatch::destroyBuffers() {

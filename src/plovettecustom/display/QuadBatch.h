@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "plovettecustom/display/DisplayObject.h"
@@ -107,6 +108,9 @@ private:
     void expand();
     void createBuffers();
     void syncBuffers();
+    /// Brings `mUploaded` up to date with the first `usedValues` values of the store; the vertices that changed, as
+    /// a first vertex and a count (0 when none did).
+    std::pair<int32_t, int32_t> refreshUploadedValues(size_t usedValues);
     void destroyBuffers();
     Ref<GpuProgram> getProgram(bool tinted);
 
@@ -115,7 +119,9 @@ private:
     Ref<GpuIndexBuffer> mIndexBuffer;
     Ref<VertexData> mVertexData;
     int32_t mNumberOfIndices = 0;
-    std::vector<float> mUploadScratch;
+    // What the vertex buffer holds, value for value, as far as it was written: a sync compares against it and
+    // uploads only the vertices that changed.
+    std::vector<float> mUploaded;
 };
 
 }  // namespace tl
