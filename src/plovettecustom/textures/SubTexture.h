@@ -30,7 +30,7 @@ public:
     int32_t nativeWidth() const override { return static_cast<int32_t>(mRegion.width * scale()); }
     int32_t nativeHeight() const override { return static_cast<int32_t>(mRegion.height * scale()); }
     double scale() const override { return mParent->scale(); }
-    Ref<GpuTexture> baseTexture() const override { return mParent->baseTexture(); }
+    const Ref<GpuTexture>& baseTexture() const override { return mParent->baseTexture(); }
     ConcreteTexture* rootTexture() override { return mParent->rootTexture(); }
 
 private:

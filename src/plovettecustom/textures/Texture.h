@@ -72,7 +72,7 @@ public:
     virtual int32_t nativeWidth() const { return 0; }
     virtual int32_t nativeHeight() const { return 0; }
     virtual double scale() const { return 1; }
-    virtual Ref<GpuTexture> baseTexture() const { return mBaseTexture; }
+    virtual const Ref<GpuTexture>& baseTexture() const { return mBaseTexture; }
     /// The concrete texture at the end of the parent chain; null for the abstract base.
     virtual ConcreteTexture* rootTexture() { return nullptr; }
 
