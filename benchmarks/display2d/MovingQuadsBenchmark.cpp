@@ -108,5 +108,37 @@ void MovingAtlasImages(benchmark::State& state) {
 }
 BENCHMARK(MovingAtlasImages)->Unit(benchmark::kMillisecond);
 
+constexpr int32_t NAME_TAGS = 20;
+constexpr int32_t TAG_PICTURES = 5;
+
+// Twenty name tags over the 3D view, as in the lobby: each a frame, a fill, two texts of its own and a flag, so that
+// every picture of a tag is a batch of its own and a frame holds about a hundred small draws.
+void NameTagFrames(benchmark::State& state) {
+    Display2DBench bench;
+    if (!bench.open(state)) {
+        return;
+    }
+    const Ref<Texture> frame = Texture::fromBitmapData(New<Bitmap>(53, 53, true, 0xFF1F6FB4));
+    const Ref<Texture> fill = Texture::fromBitmapData(New<Bitmap>(30, 30, true, 0xFF359EF8));
+    const Ref<Texture> flag = Texture::fromBitmapData(New<Bitmap>(32, 22, true, 0xFFCC3300));
+    for (int32_t tag = 0; tag < NAME_TAGS; ++tag) {
+        Ref<Sprite> group = New<Sprite>();
+        const Ref<Texture> level = Texture::fromBitmapData(New<Bitmap>(22, 19, true, 0xFFFFFFFF));
+        const Ref<Texture> name = Texture::fromBitmapData(New<Bitmap>(152, 24, true, 0xFFFFFFFF));
+        for (const Ref<Texture>& picture : {frame, fill, level, name, flag}) {
+            group->addChild(New<Image>(picture));
+        }
+        bench.root->addChild(group);
+    }
+    int64_t frameNumber = 0;
+    for (auto _ : state) {
+        MoveAndDraw(bench, frameNumber++);
+    }
+    state.counters["draws"] = bench.layer->pSupport()->drawCount;
+    state.counters["pictures"] = NAME_TAGS * TAG_PICTURES;
+    bench.close();
+}
+BENCHMARK(NameTagFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tl
