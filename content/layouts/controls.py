@@ -3,7 +3,7 @@ the notification badge and the chat speech bubble."""
 from compiler.interface import builders, theme
 
 CHECK_SIZE = 48
-BADGE_SIZE = 36
+BADGE_SIZE = theme.BADGE_SIZE
 BUBBLE_WIDTH = 260
 BUBBLE_TEXT_INSET = 16
 ARROW_WIDTH = 28
@@ -25,7 +25,8 @@ def check_box() -> dict:
 
 
 def notification_icon() -> dict:
-    """A red badge with its count; the content is placed at the badge's centre, so that it bounces about it."""
+    """A red badge with its count, or a mark while it counts nothing; the content is placed at the badge's centre,
+    so that it bounces about it."""
     half = BADGE_SIZE / 2
     return {
         "name": "notification_icon_layout",
@@ -34,7 +35,7 @@ def notification_icon() -> dict:
                 {"type": "9-slice-image", "name": "icon_image", "texture": "notification_background",
                  "x": -half, "y": -half, "width": BADGE_SIZE, "height": BADGE_SIZE,
                  "color": theme.hex_colour(theme.CORAL)},
-                builders.text("icon_text", "", -half, -half + 4, BADGE_SIZE, theme.SMALL_SIZE, theme.WHITE,
+                builders.text("icon_text", "KT_CONTROLS_BADGE_MARK", -half, -half + 4, BADGE_SIZE, theme.SMALL_SIZE, theme.WHITE,
                               font=theme.BODY_BOLD_FONT) | {"touchable": False},
             ]),
         ],

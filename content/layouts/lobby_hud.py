@@ -21,7 +21,7 @@ CHAT_BACKING_OVERHANG = 24
 
 MAIN_BUTTON = 84
 MAIN_GAP = 18
-BADGE = 28
+BADGE = theme.BADGE_SIZE
 
 TAG_HEIGHT = 34
 # The collects list's rows, and its scroll bar beside them.
@@ -97,7 +97,7 @@ def lobby_hud() -> dict:
     for name, icon, role, badge in labels:
         main.append(_round_button(name, icon, x, 0, MAIN_BUTTON, role))
         if badge:
-            main.append(_badge(badge, x + MAIN_BUTTON - BADGE / 2, -BADGE / 3))
+            main.append(_badge(badge, x + MAIN_BUTTON + theme.BADGE_OVERHANG - BADGE, -theme.BADGE_OVERHANG))
         x += MAIN_BUTTON + MAIN_GAP
     return {
         "name": "lobby_hud",

@@ -11,7 +11,7 @@ STAGE_WIDTH = 1024
 STAGE_HEIGHT = 768
 CHAT_X = 12
 CHAT_Y = 12
-BADGE = 28
+BADGE = theme.BADGE_SIZE
 SIDE = theme.BUTTON_HEIGHT
 EDGE = theme.SPACE_M
 OPTIONS_Y = 24
@@ -54,7 +54,7 @@ def right_button_with_badge(name: str, icon: str, badge_name: str, inset: float,
     """A round button at the right edge with its badge on its top-right corner; the two travel together."""
     return builders.container(f"{name}_group", 0, y, [
         round_button(name, icon, 0, 0, size, role),
-        badge(badge_name, size - BADGE / 2, -BADGE / 2),
+        badge(badge_name, size + theme.BADGE_OVERHANG - BADGE, -theme.BADGE_OVERHANG),
     ], forceWidth=size, forceHeight=size, **from_right(inset))
 
 

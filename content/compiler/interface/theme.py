@@ -70,6 +70,11 @@ LIP_SHARE = 0.38
 # How much darker the lower edge is than the face, as the grey it is drawn in (tints multiply).
 LIP_GREY = 0.74
 BUTTON_HEIGHT = 64
+# A notification badge, as the badge's own layout draws it.
+BADGE_SIZE = 36
+# How far a badge on a button's corner reaches past the button: a quarter of itself, so that it stays clear of the
+# next button and of the stage's edge.
+BADGE_OVERHANG = BADGE_SIZE / 4
 BUTTON_MIN_WIDTH = 180
 BUTTON_ICON_SIZE = 36
 POPUP_TITLE_HEIGHT = 64

@@ -38,7 +38,8 @@ protected:
         addDocument(NotificationIcon::LAYOUT, WidgetDocument(R"({"children": [
             {"type": "container", "name": "content", "x": 16, "y": 16, "children": [
                 {"type": "image", "name": "icon_image", "texture": "notification_background", "x": -16, "y": -16},
-                {"type": "textfield", "name": "icon_text", "x": -16, "y": -12, "width": 32, "height": 24}]}]})"));
+                {"type": "textfield", "name": "icon_text", "text": "!", "x": -16, "y": -12, "width": 32,
+                 "height": 24}]}]})"));
     }
 };
 
@@ -99,6 +100,8 @@ TEST_F(SmallWidgetsTest, ANotificationIconBouncesAwakeAndStaysHomeAsleep) {
     auto icon = New<NotificationIcon>();
     root->pIngameUILayer->addChild(icon);
     ASSERT_TRUE(icon->content());
+    // Until it is given a count, it shows its layout's own mark.
+    EXPECT_EQ(icon->GetComponentByName<TextField>("icon_text")->text(), "!");
     icon->setText("3");
     EXPECT_EQ(icon->GetComponentByName<TextField>("icon_text")->text(), "3");
     const double homeY = icon->content()->y();

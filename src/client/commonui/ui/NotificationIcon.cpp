@@ -22,8 +22,8 @@ void NotificationIcon::OnComponentsCreated() {
         mHomeY = mContent->y();
         mHomeScale = mContent->scaleX();
     }
-    if (mText) {
-        mText->setText(mPendingText);
+    if (mText && mPendingText) {
+        mText->setText(*mPendingText);
     }
 }
 

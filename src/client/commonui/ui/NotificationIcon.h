@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
@@ -41,7 +42,8 @@ private:
 
     Ref<DisplayObject> mContent;
     Ref<TextField> mText;
-    std::string mPendingText;
+    /// A count given before the layout was built; until one is given, the badge shows its layout's own mark.
+    std::optional<std::string> mPendingText;
     double mHomeY = 0;
     double mHomeScale = 1;
     State mState = State::Idle;
