@@ -208,10 +208,6 @@ bool VoxelMaterial::isLive() const {
     return std::find(live.begin(), live.end(), this) != live.end();
 }
 
-int32_t VoxelMaterial::LiveCount() {
-    return static_cast<int32_t>(Shared().live.size());
-}
-
 void VoxelMaterial::initialize() {
     if (isLive()) {
         return;

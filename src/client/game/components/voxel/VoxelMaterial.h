@@ -83,7 +83,6 @@ public:
     bool isLive() const;
     /// The placeholder of released materials, 2 x 2 texels named "Fake_Texture".
     static const Ref<Texture3D>& Placeholder();
-    static int32_t LiveCount();
 
 protected:
     VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
