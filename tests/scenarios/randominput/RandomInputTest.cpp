@@ -1,8 +1,9 @@
 // Seeded random input across the login scene, the lobby, its chat and whatever popups open: taps, drags, taps on
 // the buttons on show, keys, text, the wheel and window resizes, with the GPU context lost now and then and the
-// backend killed and started again under the game. Nothing may throw, and nothing may log an error. The seed is
-// printed: TL_SOAK_SEED=N replays a run's choices, and TL_SOAK_SECONDS sets its length (600 for the long run; the
-// default is the short run of CI).
+// backend killed and started again under the game. Now and then the player takes a way into the screen it has seen
+// least, so that every screen a new player can reach gets its share of the input. Nothing may throw, and nothing may
+// log an error. The seed is printed: TL_SOAK_SEED=N replays a run's choices, and TL_SOAK_SECONDS sets its length
+// (600 for the long run; the default is the short run of CI).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,11 +11,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -53,6 +60,135 @@ const std::array<const char*, 10> TEXTS = {"hello",
 const std::array<std::pair<int32_t, int32_t>, 6> WINDOW_SIZES = {
     {{1024, 768}, {1920, 1080}, {800, 600}, {1280, 720}, {640, 480}, {1600, 900}}};
 
+// A run of this many actions has been everywhere: each way in below is taken well before it.
+constexpr int64_t ACTIONS_TO_REACH_EVERY_SCREEN = 150;
+
+bool PopupShown(const char* className) {
+    for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
+        if (popup->className() == className) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A screen that a new player can reach, and how to tell that it is on show.
+struct Screen {
+    const char* name;
+    std::function<bool(const ProgramWorld&)> shown;
+};
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"login",
+         [](const ProgramWorld& world) {
+             return world.SceneId() == SceneManager::SCENE_ID_LOGIN;
+         }},
+        {"sign-up",
+         [](const ProgramWorld& world) {
+             return static_cast<bool>(world.FindShown("create_account_confirm_button"));
+         }},
+        {"flag popup",
+         [](const ProgramWorld&) {
+             return PopupShown("FlagSelectPopUp");
+         }},
+        {"lobby",
+         [](const ProgramWorld& world) {
+             return world.SceneId() == SceneManager::SCENE_ID_LOBBY;
+         }},
+        {"chat",
+         [](const ProgramWorld& world) {
+             return static_cast<bool>(world.FindShown("send_button"));
+         }},
+        {"settings",
+         [](const ProgramWorld&) {
+             return PopupShown("BasePausePopup");
+         }},
+        {"collects",
+         [](const ProgramWorld&) {
+             return PopupShown("CollectsPopup");
+         }},
+        {"logout question",
+         [](const ProgramWorld&) {
+             return PopupShown("SimpleYesNoPopup");
+         }},
+    };
+    return screens;
+}
+
+/// A player's way into a screen: the buttons to tap one after the other, or what a character or a menu does.
+struct WayIn {
+    const char* screen;
+    std::vector<const char*> buttons;
+    /// Instead of buttons, in the lobby: what the screen's only way in does.
+    std::function<void()> perform;
+};
+
+const std::vector<WayIn>& WaysIn() {
+    static const std::vector<WayIn> ways = {
+        {"sign-up", {"create_account_button"}, nullptr},
+        {"flag popup", {"create_account_flag_button"}, nullptr},
+        {"flag popup", {"login_account_flag_button"}, nullptr},
+        {"chat", {"chat_button"}, nullptr},
+        {"settings", {"options_button"}, nullptr},
+        // A lobby character's action opens the collects; the menu's overlay that would also lead there is not built.
+        {"collects",
+         {},
+         [] {
+             GameShortcut::ExecuteShortcutAction("collects", std::nullopt, std::nullopt);
+         }},
+        // The question comes from the menu's overlay, which is not built; the game asks it as that would.
+        {"logout question", {}, &LoginHelper::ShowLogOutPrompt},
+    };
+    return ways;
+}
+
+/// How often each screen was on show after an action, and the window sizes that a run went through.
+class ScreensReached {
+public:
+    void Look(const ProgramWorld& world) {
+        for (const Screen& screen : Screens()) {
+            if (screen.shown(world)) {
+                ++mTimes[screen.name];
+            }
+        }
+    }
+
+    void Resized(int32_t width, int32_t height) { ++mSizes[std::to_string(width) + "x" + std::to_string(height)]; }
+
+    int64_t times(const std::string& screen) const {
+        const auto found = mTimes.find(screen);
+        return found == mTimes.end() ? 0 : found->second;
+    }
+
+    std::vector<std::string> missed() const {
+        std::vector<std::string> names;
+        for (const Screen& screen : Screens()) {
+            if (times(screen.name) == 0) {
+                names.emplace_back(screen.name);
+            }
+        }
+        return names;
+    }
+
+    std::string Report() const {
+        std::string text = "screens after an action:";
+        for (const Screen& screen : Screens()) {
+            text += std::string(" ") + screen.name + " " + std::to_string(times(screen.name)) + ",";
+        }
+        text += " window sizes:";
+        for (const auto& [size, times] : mSizes) {
+            text += " " + size + " " + std::to_string(times) + ",";
+        }
+        text.pop_back();
+        return text;
+    }
+
+private:
+    std::map<std::string, int64_t> mTimes;
+    std::map<std::string, int64_t> mSizes;
+};
+
 uint32_t SeedToUse() {
     if (const char* text = std::getenv("TL_SOAK_SEED")) {
         return static_cast<uint32_t>(std::strtoul(text, nullptr, 10));
@@ -70,11 +206,13 @@ class RandomPlayer {
 public:
     RandomPlayer(ProgramWorld& world, uint32_t seed) : mWorld(world), mRandom(seed) {}
 
-    /// One action, then a few turns.
+    /// One action, then a few turns, then a look at what is on show.
     void Act() {
         const int32_t roll = Between(0, 999);
-        if (roll < 300) {
+        if (roll < 240) {
             mWorld.Tap(Between(0, ProgramWorld::STAGE_WIDTH - 1), Between(0, ProgramWorld::STAGE_HEIGHT - 1));
+        } else if (roll < 300) {
+            TakeAWayIn();
         } else if (roll < 500) {
             TapAShownButton();
         } else if (roll < 620) {
@@ -88,8 +226,9 @@ public:
         } else if (roll < 940) {
             const auto [width, height] = WINDOW_SIZES[Pick(WINDOW_SIZES.size())];
             mWorld.ResizeWindow(width, height);
+            mReached.Resized(width, height);
         } else if (roll < 960) {
-            LoginHelper::ShowLogOutPrompt();
+            TakeAWayIn();
         } else if (roll < 985) {
             LoseTheGpuContext();
         } else if (roll < 992) {
@@ -98,6 +237,7 @@ public:
             LongText();
         }
         mWorld.Turns(Between(1, MAX_TURNS_BETWEEN_ACTIONS));
+        mReached.Look(mWorld);
     }
 
     void LoseTheGpuContext() {
@@ -114,6 +254,7 @@ public:
 
     int32_t contextLosses() const { return mContextLosses; }
     int32_t backendRestarts() const { return mBackendRestarts; }
+    const ScreensReached& reached() const { return mReached; }
 
 private:
     /// An index into a list of `size` entries.
@@ -124,6 +265,38 @@ private:
         const std::vector<Ref<DisplayObject>> buttons = mWorld.ShownButtons();
         if (!buttons.empty()) {
             mWorld.TapOn(buttons[Pick(buttons.size())]);
+        }
+    }
+
+    /// Of the ways in open from here, one into the screen seen least; the dice choose between equals.
+    void TakeAWayIn() {
+        std::vector<const WayIn*> open;
+        for (const WayIn& way : WaysIn()) {
+            const bool ready = way.perform ? mWorld.SceneId() == SceneManager::SCENE_ID_LOBBY
+                                           : static_cast<bool>(mWorld.FindShown(way.buttons.front()));
+            if (!ready) {
+                continue;
+            }
+            if (!open.empty() && mReached.times(way.screen) < mReached.times(open.front()->screen)) {
+                open.clear();
+            }
+            if (open.empty() || mReached.times(way.screen) == mReached.times(open.front()->screen)) {
+                open.push_back(&way);
+            }
+        }
+        if (open.empty()) {
+            return;
+        }
+        const WayIn& way = *open[Pick(open.size())];
+        if (way.perform) {
+            way.perform();
+        }
+        for (const char* button : way.buttons) {
+            if (!mWorld.TurnUntil([this, button] { return static_cast<bool>(mWorld.FindShown(button)); },
+                                  MAX_HOLD_TURNS) ||
+                !mWorld.TapOn(button)) {
+                return;
+            }
         }
     }
 
@@ -161,6 +334,7 @@ private:
     std::mt19937 mRandom;
     int32_t mContextLosses = 0;
     int32_t mBackendRestarts = 0;
+    ScreensReached mReached;
 };
 
 TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextLossesThrowsNothing) {
@@ -202,8 +376,13 @@ TEST(RandomInput, AcrossLoginLobbyChatAndPopupsWithDroppedConnectionsAndContextL
     }
     std::fflush(stdout);
     SaveScreen("random_input_end", *world.context()->drawToBitmap());
-    std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n",
-                static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed);
+    std::printf("random input: %lld actions, %d context losses, %d backend restarts, seed %u\n%s\n",
+                static_cast<long long>(actions), player.contextLosses(), player.backendRestarts(), seed,
+                player.reached().Report().c_str());
+    if (actions >= ACTIONS_TO_REACH_EVERY_SCREEN) {
+        EXPECT_TRUE(player.reached().missed().empty()) << "seed " << seed << ": " << actions << " actions never showed "
+                                                       << ::testing::PrintToString(player.reached().missed());
+    }
 
     // The game still answers: whatever the input left, the way out and back in works.
     world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
