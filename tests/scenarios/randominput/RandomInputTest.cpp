@@ -127,6 +127,8 @@ struct WayIn {
 const std::vector<WayIn>& WaysIn() {
     static const std::vector<WayIn> ways = {
         {"sign-up", {"create_account_button"}, nullptr},
+        // The login form goes back to the welcome panel, which offers the new account.
+        {"sign-up", {"login_top_part_cancel_button", "create_account_button"}, nullptr},
         {"flag popup", {"create_account_flag_button"}, nullptr},
         {"flag popup", {"login_account_flag_button"}, nullptr},
         {"chat", {"chat_button"}, nullptr},
