@@ -20,6 +20,9 @@
 #include "client/app/MainLoop.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/config/Version.h"
+#include "client/managers/nativedialog/NativeDialogController.h"
+#include "client/managers/nativedialog/NativeDialogWeb.h"
+#include "client/managers/nativedialog/NativeDialogWebPopup.h"
 #include "client/managers/scene/SceneManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/Clock.h"
@@ -386,6 +389,17 @@ bool ProgramWorld::FillIn(const std::string& name, const std::string& text) {
     field->setText("");
     TapOn(name);
     Type(text);
+    return true;
+}
+
+bool ProgramWorld::AnswerAlert() {
+    const auto presenter = As<NativeDialogWeb>(NativeDialogController::presenter());
+    const Ref<NativeDialogWebPopup> alert = presenter ? presenter->alertDialog() : nullptr;
+    if (!alert || !alert->shown() || alert->buttonBounds().empty()) {
+        return false;
+    }
+    const OverlayRect& button = alert->buttonBounds()[NativeDialogWebPopup::CANCEL_BUTTON];
+    Tap(button.x + button.width / 2, button.y + button.height / 2);
     return true;
 }
 

@@ -96,6 +96,8 @@ public:
     void TapOn(const Ref<DisplayObject>& target);
     /// Empties the shown text field of that name, taps it and types `text`; false when none is shown.
     bool FillIn(const std::string& name, const std::string& text);
+    /// Taps the first button of the game's alert, which holds every other tap while it shows; false when none shows.
+    bool AnswerAlert();
 
     /// The id of the scene that the scene manager is in or changing to.
     int32_t SceneId() const;

@@ -29,7 +29,8 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
     int32_t turnsWithoutTheForm = 0;
     const bool shown = world.TurnUntil(
         [&world, &turnsWithoutTheForm] {
-            if (world.SceneId() != SceneManager::SCENE_ID_LOGIN || !world.SceneReady()) {
+            // An alert (a connection problem) holds every tap until it is answered.
+            if (world.AnswerAlert() || world.SceneId() != SceneManager::SCENE_ID_LOGIN || !world.SceneReady()) {
                 return false;
             }
             if (world.Reachable(world.FindShown(NAME_FIELD)) ||
@@ -65,6 +66,7 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
     world.PressKey(SDLK_RETURN);
     const bool inLobby = world.TurnUntil(
         [&world] {
+            world.AnswerAlert();
             if (world.FindShown(CONFIRM_ROBOT_BUTTON)) {
                 world.TapOn(CONFIRM_ROBOT_BUTTON);
             }
@@ -78,7 +80,10 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
 }
 
 bool ScenarioSteps::LogOut(ProgramWorld& world) {
-    LoginHelper::ShowLogOutPrompt();
+    // A question already on show is answered rather than asked again behind itself.
+    if (!world.FindShown(YES_BUTTON)) {
+        LoginHelper::ShowLogOutPrompt();
+    }
     const bool asked =
         world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(YES_BUTTON)); }, SETTLE_TURNS * 5);
     if (!asked) {
@@ -86,6 +91,7 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
         return false;
     }
     world.Turns(SETTLE_TURNS / 2);
+    world.AnswerAlert();
     world.TapOn(YES_BUTTON);
     return ReachLoginForm(world);
 }

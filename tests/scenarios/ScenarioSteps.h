@@ -7,8 +7,8 @@
 namespace tl::test {
 
 /// What a player does on the way in and out, in the real program: the login form, the robot's confirmation of a
-/// first session, the way to the lobby, and the logout's question. A step that does not get through leaves a
-/// picture of the screen in build/screens.
+/// first session, the way to the lobby, and the logout's question. Each answers an alert on its way, as a player
+/// would. A step that does not get through leaves a picture of the screen in build/screens.
 struct ScenarioSteps {
     static constexpr int32_t SCENE_TURNS = 3600;
     static constexpr int32_t SETTLE_TURNS = 60;

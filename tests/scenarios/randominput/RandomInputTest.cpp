@@ -116,11 +116,12 @@ const std::vector<Screen>& Screens() {
     return screens;
 }
 
-/// A player's way into a screen: the buttons to tap one after the other, or what a character or a menu does.
+/// A player's way into a screen: what the lobby does for it, if anything, then the buttons to tap one after the
+/// other.
 struct WayIn {
     const char* screen;
     std::vector<const char*> buttons;
-    /// Instead of buttons, in the lobby: what the screen's only way in does.
+    /// In the lobby, with no popup in the way: what the screen's only way in does.
     std::function<void()> perform;
 };
 
@@ -141,6 +142,7 @@ const std::vector<WayIn>& WaysIn() {
          }},
         // The question comes from the menu's overlay, which is not built; the game asks it as that would.
         {"logout question", {}, &LoginHelper::ShowLogOutPrompt},
+        {"login", {ScenarioSteps::YES_BUTTON}, &LoginHelper::ShowLogOutPrompt},
     };
     return ways;
 }
@@ -274,9 +276,7 @@ private:
     void TakeAWayIn() {
         std::vector<const WayIn*> open;
         for (const WayIn& way : WaysIn()) {
-            const bool ready = way.perform ? mWorld.SceneId() == SceneManager::SCENE_ID_LOBBY
-                                           : static_cast<bool>(mWorld.FindShown(way.buttons.front()));
-            if (!ready) {
+            if (!CanTake(way)) {
                 continue;
             }
             if (!open.empty() && mReached.times(way.screen) < mReached.times(open.front()->screen)) {
@@ -294,12 +294,21 @@ private:
             way.perform();
         }
         for (const char* button : way.buttons) {
-            if (!mWorld.TurnUntil([this, button] { return static_cast<bool>(mWorld.FindShown(button)); },
-                                  MAX_HOLD_TURNS) ||
-                !mWorld.TapOn(button)) {
+            if (!mWorld.TurnUntil([this, button] { return mWorld.Reachable(mWorld.FindShown(button)); },
+                                  MAX_HOLD_TURNS)) {
                 return;
             }
+            mWorld.TapOn(button);
         }
+    }
+
+    /// Whether the way starts here: its first button within reach, or the lobby free of popups.
+    bool CanTake(const WayIn& way) const {
+        if (way.perform) {
+            return mWorld.SceneId() == SceneManager::SCENE_ID_LOBBY && mWorld.SceneReady() &&
+                   PopupManager::GetInstance()->IsAvailable();
+        }
+        return mWorld.Reachable(mWorld.FindShown(way.buttons.front()));
     }
 
     void Drag() {

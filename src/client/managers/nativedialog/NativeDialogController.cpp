@@ -30,6 +30,10 @@ void NativeDialogController::SetPresenter(const Ref<INativeDialog>& presenter) {
     DialogState().alertCallback = nullptr;
 }
 
+const Ref<INativeDialog>& NativeDialogController::presenter() {
+    return DialogState().presenter;
+}
+
 bool NativeDialogController::HasAvailablePresenter() {
     const Ref<INativeDialog>& presenter = DialogState().presenter;
     return presenter && presenter->IsAvailable();

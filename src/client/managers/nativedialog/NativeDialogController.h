@@ -21,6 +21,8 @@ public:
     static void Init();
     /// Installs another presenter; null removes it.
     static void SetPresenter(const Ref<INativeDialog>& presenter);
+    /// The presenter installed, or null.
+    static const Ref<INativeDialog>& presenter();
 
     /// Shows an alert; `callback` hears 0 when it is cancelled, 1 when it is confirmed, at most once.
     static void ShowAlert(const std::string& title, const std::string& message,
