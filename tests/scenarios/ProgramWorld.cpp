@@ -359,6 +359,21 @@ bool ProgramWorld::Reachable(const Ref<DisplayObject>& target) const {
     return false;
 }
 
+std::string ProgramWorld::WhatATapReaches(const Ref<DisplayObject>& target) const {
+    const Ref<Plovette>& layer = Plovette::current();
+    if (!layer || !target) {
+        return "nothing";
+    }
+    const Rectangle bounds = target->getBounds(nullptr);
+    const Ref<DisplayObject> hit =
+        layer->stage()->hitTest(Point(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2), true);
+    std::string path;
+    for (DisplayObject* at = hit.get(); at; at = at->parent()) {
+        path += (path.empty() ? "" : " < ") + at->className() + " '" + at->name + "'";
+    }
+    return path.empty() ? "nothing" : path;
+}
+
 std::vector<Ref<DisplayObject>> ProgramWorld::ShownButtons() const {
     std::vector<Ref<DisplayObject>> buttons;
     if (const Ref<Plovette>& layer = Plovette::current()) {

@@ -89,6 +89,8 @@ public:
     Ref<DisplayObject> FindShown(const std::string& name) const;
     /// Whether a tap on the middle of `target` reaches it, or something inside it: nothing lies over it.
     bool Reachable(const Ref<DisplayObject>& target) const;
+    /// The names of what a tap on the middle of `target` reaches, from the object hit up to the stage.
+    std::string WhatATapReaches(const Ref<DisplayObject>& target) const;
     /// Every button that a player sees now, topmost first.
     std::vector<Ref<DisplayObject>> ShownButtons() const;
     /// Taps the middle of the shown object of that name; false when none is shown.

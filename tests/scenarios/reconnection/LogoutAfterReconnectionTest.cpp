@@ -74,7 +74,8 @@ TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameRecon
             world.Turns(outage.turnsToTheYes);
         }
         const Ref<DisplayObject> yes = world.FindShown(ScenarioSteps::YES_BUTTON);
-        ASSERT_TRUE(yes && world.Reachable(yes)) << "the question went, or something lies over its yes";
+        ASSERT_TRUE(yes && world.Reachable(yes))
+            << "the question went, or something lies over its yes: a tap reaches " << world.WhatATapReaches(yes);
         world.TapOn(yes);
 
         EXPECT_TRUE(ScenarioSteps::ReachLoginForm(world)) << "scene " << world.SceneId();
