@@ -16,8 +16,11 @@ constexpr const char* WAYS_BACK[] = {"create_account_cancel_button", "reset_pass
                                      "flag_select_close_button", "cancel_button", "ok_button"};
 
 void TapAWayBack(ProgramWorld& world) {
+    // Only one within reach: the list of countries lies over the form that opened it, and that form's own way back.
     for (const char* button : WAYS_BACK) {
-        if (world.TapOn(button)) {
+        const Ref<DisplayObject> target = world.FindShown(button);
+        if (world.Reachable(target)) {
+            world.TapOn(target);
             return;
         }
     }
