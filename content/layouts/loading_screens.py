@@ -13,7 +13,6 @@ CLOUD_WIDTH = 240
 CLOUD_HEIGHT = 120
 AREA_WIDTH = 620
 AREA_HEIGHT = 330
-BUSY_VEIL_ALPHA = 0.3
 
 
 def _cloud(index: int, share: float, y: float, size: float) -> dict:
@@ -99,9 +98,6 @@ def loading_screen_simple() -> dict:
     pill_height = 96
     spinner = 64
     return {"name": "loading_screen_simple", "children": [
-        # The game waits: a light veil over the whole stage takes the taps meant for the buttons beneath.
-        {"type": "quad", "name": "loading_veil", "color": theme.hex_colour(theme.SHADOW), "alpha": BUSY_VEIL_ALPHA,
-         "stageWidthDiff": 0, "stageHeightDiff": 0},
         builders.container("loading_pill", 0, 0, [
             builders.shadow("loading_shadow", 0, 0, pill_width, pill_height),
             builders.panel("loading_background", 0, 0, pill_width, pill_height, theme.SKY, "flat_background_19"),
