@@ -61,6 +61,14 @@ class CatalogueReferenceTest(unittest.TestCase):
         for word in ["gameModes.json", repr(row), "music.silence_01"]:
             self.assertIn(word, str(raised.exception))
 
+    def test_every_language_on_offer_has_texts(self):
+        # A language offered without texts of its own would show every screen as raw keys once chosen.
+        languages = set()
+        for table in (CONTENT / "texts").glob("*.json"):
+            languages |= set(json.loads(table.read_text(encoding="utf-8")))
+        offered = self.sources["gameParameters"]["availableLanguages"].split(";")
+        self.assertEqual([language for language in offered if language not in languages], [])
+
     def test_every_mesh_animation_plays_a_sound_that_is_built(self):
         sources = copy.deepcopy(self.sources)
         row = next(key for key, _ in catalogues._rows(sources["meshAnimations"]))
