@@ -73,6 +73,10 @@ TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameRecon
             ASSERT_TRUE(world.TurnUntil(&Reconnecting, WAIT_TURNS));
             world.Turns(outage.turnsToTheYes);
         }
+        // An alert that the outage raised lies over everything beneath it: a player answers it first.
+        if (world.AnswerAlert()) {
+            world.Turns(ScenarioSteps::SETTLE_TURNS);
+        }
         const Ref<DisplayObject> yes = world.FindShown(ScenarioSteps::YES_BUTTON);
         ASSERT_TRUE(yes && world.Reachable(yes))
             << "the question went, or something lies over its yes: a tap reaches " << world.WhatATapReaches(yes);
