@@ -1,7 +1,8 @@
 # Helpers that turn a folder into a target. Sources are globbed, so adding a file needs no CMake edit.
 
 # tl_layer(NAME target DIR folder-under-src [PUBLIC libs...] [PRIVATE libs...])
-# A layer library holds every .cpp below its folder, except the programs' entry points (main.cpp).
+# A layer library holds every .cpp below its folder, except the programs' entry points (main.cpp). It is a shared
+# library where TL_SHARED_LAYERS is on, and a static one otherwise.
 function(tl_layer)
     cmake_parse_arguments(ARG "" "NAME;DIR" "PUBLIC;PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp)
@@ -13,7 +14,11 @@ function(tl_layer)
         target_link_libraries(${ARG_NAME} INTERFACE ${ARG_PUBLIC})
         return()
     endif()
-    add_library(${ARG_NAME} STATIC ${sources})
+    if(TL_SHARED_LAYERS)
+        add_library(${ARG_NAME} SHARED ${sources})
+    else()
+        add_library(${ARG_NAME} STATIC ${sources})
+    endif()
     target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
     target_compile_options(${ARG_NAME} PRIVATE ${TL_WARNINGS})
     target_link_libraries(${ARG_NAME} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
