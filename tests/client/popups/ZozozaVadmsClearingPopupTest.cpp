@@ -95,6 +95,17 @@ protected:
         const Ref<TextField> field = row.GetComponentByName<TextField>(name);
         return field ? field->text() : "(none)";
     }
+    // "MM:SS" as seconds; -1 for any other text.
+    static int32_t secondsOf(const std::string& minutesAndSeconds) {
+        int32_t minutes = 0;
+        int32_t seconds = 0;
+        char colon = 0;
+        std::istringstream text(minutesAndSeconds);
+        if (!(text >> minutes >> colon >> seconds) || colon != ':') {
+            return -1;
+        }
+        return minutes * 60 + seconds;
+    }
     static bool showing(const ZozozaVadmsClearingPopup& popup, const char* name) {
         const Ref<DisplayObject> part = popup.GetComponentByName<DisplayObject>(name);
         return part && part->visible();
@@ -113,8 +124,11 @@ TEST_P(ZozozaVadmsClearingPopupTest, ListsTheRobotsEffectsAndDropsEachWhenTheRoo
     auto listed = rows(*popup);
     ASSERT_EQ(listed.size(), 2U) << "the pet's effect and the one that ran out are not listed";
     EXPECT_EQ(textOf(*listed[0], "effect_name"), "Speed boots");
+    // The two minutes have been ticking while the popup opened, which takes seconds on a loaded machine.
     const std::string timeLeft = textOf(*listed[0], "effect_time_left");
-    EXPECT_TRUE(timeLeft == "02:00" || timeLeft == "01:59") << timeLeft;
+    const int32_t secondsPassed = static_cast<int32_t>((SFSConnection::GetLocalUtcTime() - now) / 1000);
+    EXPECT_LE(secondsOf(timeLeft), 120) << timeLeft;
+    EXPECT_GE(secondsOf(timeLeft), 120 - secondsPassed - 1) << timeLeft;
     EXPECT_EQ(textOf(*listed[1], "effect_name"), "Robot costume");
     EXPECT_EQ(textOf(*listed[1], "effect_time_left"), "While you stay");
     EXPECT_TRUE(showing(*popup, "effects_state"));
