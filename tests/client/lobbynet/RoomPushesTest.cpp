@@ -5,6 +5,7 @@
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -139,6 +140,59 @@ TEST_F(RoomPushesTest, DeathHidesARobotOnceAndPlayingShowsItAgainWhateverTheOwnC
     EXPECT_EQ(RecordOf(*scene, BOB_ACTOR_ID)->Health, 500);
     Push("pls", PropertyPush(bobId, 2, -20, true));
     EXPECT_EQ(RecordOf(*scene, BOB_ACTOR_ID)->Health, 0) << "a negative health is kept as 0";
+}
+
+TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWaitingOneFindsItsRobot) {
+    // Nine players are in the room before the own player enters, in a row that leads away from the meadow's middle.
+    constexpr int32_t PLAYERS = 9;
+    constexpr int32_t FIRST_ACTOR = 700;
+    std::vector<std::unique_ptr<WireTestClient>> lobbies(PLAYERS);
+    std::vector<std::unique_ptr<WireTestClient>> players;
+    for (int32_t index = 0; index < PLAYERS; ++index) {
+        const std::string profile = "p-row-" + std::to_string(index);
+        ASSERT_TRUE(lobby->CreateAccount(Claims(profile, FIRST_ACTOR + index), "Row" + std::to_string(index), "de"));
+        // Every other one at the far end, so that the room's order is not the order of distance.
+        const int32_t step = index % 2 == 0 ? index : PLAYERS + index;
+        players.push_back(Peer(lobbies[index], profile, FIRST_ACTOR + index, Packed(20 + 6 * step, 20)));
+    }
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene) << (failure ? failure->value : 0);
+    const Ref<GameCommandHandler> handler = scene->pCommandHandler;
+    BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
+    ASSERT_TRUE(frameUntil([&] { return handler->hasArrivingPlayers() || roster.pAvatarMap.size() > 1; }));
+    ASSERT_TRUE(handler->hasArrivingPlayers()) << "the snapshot's players were all added in one frame";
+
+    const Vec3 own = scene->pMainUserRobot->position();
+    auto distance = [&own](const RobotAvatar& robot) {
+        const Vec3 at = robot.position();
+        return std::hypot(at.x - own.x, at.z - own.z);
+    };
+    // The own robot came first; the others in the order they joined.
+    ASSERT_EQ(roster.pAvatarList.front(), scene->pMainUserRobot);
+    size_t before = roster.pAvatarList.size();
+    EXPECT_LE(before - 1, static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME));
+    std::vector<double> joinedAt;
+    for (size_t index = 1; index < before; ++index) {
+        joinedAt.push_back(distance(*roster.pAvatarList[index]));
+    }
+    while (handler->arrivingPlayers().size() > 1) {
+        frames(1);
+        const size_t now = roster.pAvatarList.size();
+        EXPECT_LE(now - before, static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME));
+        for (size_t index = before; index < now; ++index) {
+            joinedAt.push_back(distance(*roster.pAvatarList[index]));
+        }
+        before = now;
+    }
+    EXPECT_TRUE(std::is_sorted(joinedAt.begin(), joinedAt.end())) << "the nearest join first";
+
+    // The room's push about the last one waiting reaches its robot, which joins for it.
+    const Ref<GameModeUserData> waiting = handler->arrivingPlayers().front();
+    Push("pls", PropertyPush(waiting->SmartfoxUserId, 2, 321, true));
+    EXPECT_FALSE(handler->hasArrivingPlayers());
+    ASSERT_TRUE(roster.pAvatarMap.contains(waiting->SmartfoxUserId));
+    EXPECT_EQ(roster.pAvatarMap.at(waiting->SmartfoxUserId)->pGameModeData->Health, 321);
+    EXPECT_EQ(roster.pAvatarMap.size(), static_cast<size_t>(PLAYERS + 1));
 }
 
 }  // namespace

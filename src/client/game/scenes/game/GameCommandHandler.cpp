@@ -129,6 +129,8 @@ void GameCommandHandler::Dispose() {
 }
 
 void GameCommandHandler::OnDispose() {
+    mArrivingPlayers.clear();
+    mArrivingPets.clear();
     mGameScene.reset();
     mArena = nullptr;
     mRemoteRobotController = nullptr;
@@ -146,7 +148,20 @@ void GameCommandHandler::RegisterGameEventReceive(const std::string& command, co
     if (replace) {
         UnregisterGameEventReceiver(command);
     }
-    connection->RegisterGameEventReceive(command, callback);
+    connection->RegisterGameEventReceive(command, arrivalsFirst(command, callback));
+}
+
+ReceiverCallback GameCommandHandler::arrivalsFirst(const std::string& command, const ReceiverCallback& callback) {
+    if (!callback || command == SFSCommand::UPDATE_POSITION || command == SFSCommand::UPDATE_PET_POSITION) {
+        return callback;
+    }
+    Weak<GameCommandHandler> handler(this);
+    return [handler, callback](const Value& value) {
+        if (const Ref<GameCommandHandler> self = handler.lock()) {
+            self->addAllArrivingPlayers();
+        }
+        callback(value);
+    };
 }
 
 void GameCommandHandler::UnregisterGameEventReceiver(const std::string& command) {
@@ -203,11 +218,21 @@ void GameCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData
     }
     Ref<GameCommandHandler> self(this);
     for (const Ref<GameModeUserData>& user : snapshot->pUsers) {
-        OnPlayerJoined(user);
+        if (!user) {
+            continue;
+        }
+        if (joinsAtOnce(*user)) {
+            OnPlayerJoined(user);
+        } else {
+            mArrivingPlayers.push_back(user);
+        }
     }
     // Users first: a pet shows only beside a known owner's robot.
     for (const Ref<GameModePetData>& pet : snapshot->pPets) {
-        OnPetJoined(pet);
+        mArrivingPets.push_back(pet);
+    }
+    if (mArrivingPlayers.empty()) {
+        addArrivingPets();
     }
     const double now = SFSConnection::GetLocalUtcTime();
     applySnapshotDrops(*snapshot);

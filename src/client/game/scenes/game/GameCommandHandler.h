@@ -55,6 +55,16 @@ public:
     /// Stops listening and lets the scene go; the handler is not used afterwards.
     void Dispose();
 
+    /// The other players of the room's snapshot join a few a frame, so that no frame of the arrival runs long.
+    static constexpr int32_t ARRIVING_PLAYERS_A_FRAME = 4;
+    /// Adds the next `ARRIVING_PLAYERS_A_FRAME` players of the room's snapshot, the nearest to the own robot first,
+    /// and their pets once the last of them has joined; the scene calls it once a frame.
+    void AddArrivingPlayers();
+    /// Whether players or pets of the room's snapshot are still waiting to join.
+    bool hasArrivingPlayers() const { return !mArrivingPlayers.empty() || !mArrivingPets.empty(); }
+    /// The players of the room's snapshot still waiting to join, the nearest last.
+    const std::vector<Ref<GameModeUserData>>& arrivingPlayers() const { return mArrivingPlayers; }
+
     // Pets arriving, leaving, acting and changing; positions come with "ps".
     virtual void OnPetJoined(const Ref<GameModePetData>& pet);
     virtual void OnPetLeft(int32_t petId);
@@ -205,6 +215,18 @@ private:
     bool IsDropForThisClient(int32_t actorId) const;
     /// Whether the handler's scene is the one running and still has its roster.
     bool hasLiveScene() const;
+    /// The callback that a push of the command reaches: all players still waiting to join are added first, so that
+    /// what the room says about them finds their robots, in the order it was said. Positions do not wait for them:
+    /// a waiting player keeps its latest position for when it joins (`keepArrivingPosition`).
+    ReceiverCallback arrivalsFirst(const std::string& command, const ReceiverCallback& callback);
+    /// Whether a player of the snapshot joins at once: the own player, and a player the roster knows already.
+    bool joinsAtOnce(const GameModeUserData& user) const;
+    void addAllArrivingPlayers();
+    void addArrivingPets();
+    /// Orders the waiting players by their distance from the own robot, the farthest first.
+    void sortArrivingPlayers();
+    /// A position push for a waiting player becomes the place it joins at; false when the player is not waiting.
+    bool keepArrivingPosition(int32_t serverUserId, int32_t positionXZ, int32_t directionXZ, int32_t positionY);
     bool isOwnServerId(int32_t serverUserId) const;
     /// Logs, at debug level, when another player's robot starts or stops driving and when it jumps.
     void logRemoteMotion(int32_t serverUserId, bool driving, bool jumping);
@@ -214,6 +236,9 @@ private:
     bool mListening = false;
     /// The other players whose robots drove at their latest position.
     std::unordered_set<int32_t> mDrivingUsers;
+    /// The snapshot's players still to join, the nearest last, and the snapshot's pets, which join after them.
+    std::vector<Ref<GameModeUserData>> mArrivingPlayers;
+    std::vector<Ref<GameModePetData>> mArrivingPets;
 };
 
 }  // namespace tl

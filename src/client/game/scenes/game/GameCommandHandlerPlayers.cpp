@@ -113,6 +113,85 @@ void PlaySoundAt(const Ref<SoundConfig>& sound, double x, double y, double z) {
 
 }  // namespace
 
+// Players arriving with the room's snapshot.
+
+bool GameCommandHandler::joinsAtOnce(const GameModeUserData& user) const {
+    if (isOwnServerId(user.SmartfoxUserId)) {
+        return true;
+    }
+    return mRemoteRobotController && (mRemoteRobotController->pUserDataMap.contains(user.SmartfoxUserId) ||
+                                      mRemoteRobotController->pAvatarMap.contains(user.SmartfoxUserId));
+}
+
+void GameCommandHandler::AddArrivingPlayers() {
+    if (!hasArrivingPlayers()) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    sortArrivingPlayers();
+    for (int32_t added = 0; added < ARRIVING_PLAYERS_A_FRAME && !mArrivingPlayers.empty(); ++added) {
+        const Ref<GameModeUserData> user = std::move(mArrivingPlayers.back());
+        mArrivingPlayers.pop_back();
+        OnPlayerJoined(user);
+    }
+    if (mArrivingPlayers.empty()) {
+        addArrivingPets();
+    }
+}
+
+void GameCommandHandler::addAllArrivingPlayers() {
+    if (!hasArrivingPlayers()) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    sortArrivingPlayers();
+    std::vector<Ref<GameModeUserData>> arriving = std::move(mArrivingPlayers);
+    mArrivingPlayers.clear();
+    for (size_t index = arriving.size(); index-- > 0;) {
+        OnPlayerJoined(arriving[index]);
+    }
+    addArrivingPets();
+}
+
+void GameCommandHandler::addArrivingPets() {
+    std::vector<Ref<GameModePetData>> arriving = std::move(mArrivingPets);
+    mArrivingPets.clear();
+    for (const Ref<GameModePetData>& pet : arriving) {
+        OnPetJoined(pet);
+    }
+}
+
+void GameCommandHandler::sortArrivingPlayers() {
+    const Ref<GameScene> owner = scene();
+    if (!owner || !owner->pMainUserRobot || mArrivingPlayers.size() < 2) {
+        return;
+    }
+    const Vec3 own = owner->pMainUserRobot->position();
+    auto distance = [&own](const GameModeUserData& user) {
+        const double dx = PackedLow(user.InitialPositionXZ) - own.x;
+        const double dy = PackedLow(user.InitialPositionDirectionY) - own.y;
+        const double dz = PackedHigh(user.InitialPositionXZ) - own.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    std::stable_sort(mArrivingPlayers.begin(), mArrivingPlayers.end(),
+                     [&distance](const Ref<GameModeUserData>& a, const Ref<GameModeUserData>& b) {
+                         return distance(*a) > distance(*b);
+                     });
+}
+
+bool GameCommandHandler::keepArrivingPosition(int32_t serverUserId, int32_t positionXZ, int32_t directionXZ,
+                                              int32_t positionY) {
+    for (const Ref<GameModeUserData>& user : mArrivingPlayers) {
+        if (user->SmartfoxUserId == serverUserId) {
+            user->InitialPositionXZ = positionXZ;
+            user->InitialDirectionXZ = directionXZ;
+            user->InitialPositionDirectionY = positionY;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Positions ("es").
 
 void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) {
@@ -123,6 +202,8 @@ void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) 
     for (size_t i = 0; i < count && i < positions.pIds.size(); ++i) {
         const auto found = mRemoteRobotController->pAvatarMap.find(positions.pIds[i]);
         if (found == mRemoteRobotController->pAvatarMap.end()) {
+            keepArrivingPosition(positions.pIds[i], positions.pOriginsXZ[i], positions.pDirectionsXZ[i],
+                                 positions.pOriginsDirectionsY[i]);
             continue;
         }
         RobotAvatar& robot = *found->second;

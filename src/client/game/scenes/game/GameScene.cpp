@@ -140,6 +140,9 @@ void GameScene::Update(double time, double deltaTime) {
     if (pInputScheme) {
         pInputScheme->Update(time, deltaTime);
     }
+    if (pCommandHandler) {
+        pCommandHandler->AddArrivingPlayers();
+    }
     if (pRemoteRobotController) {
         pRemoteRobotController->Update(time, deltaTime);
     }
