@@ -12,6 +12,7 @@
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/voxel/VoxelAtlases.h"
 #include "engine3d/CustomCamera3D.h"
@@ -31,11 +32,24 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-/// The built-in meadow island in its arena, with its sky, landscape, water and fog, on an off-screen context of the
-/// game's window size, seen from low over the ground as a player in it sees it.
+/// Where the camera of a benchmarked world stands and what it looks at.
+struct ArenaBenchView {
+    const char* world;
+    Vec3 eye;
+    Vec3 target;
+};
+
+/// The meadow island seen from low over its ground, as a player in it sees it.
+const ArenaBenchView MEADOW_ISLAND_VIEW{"meadow_island", Vec3(-120, 90, -140), Vec3(60, 70, 60)};
+/// The lobby's plaza from behind a player at its first-visit spawn point, looking north over the fountain to the
+/// terrace, as the lobby's camera follows the player.
+const ArenaBenchView LOBBY_PLAZA_VIEW{"lobby_plaza", Vec3(776, 140, 1000), Vec3(776, 110, 600)};
+
+/// A built-in world in its arena, with its sky, landscape, water and fog, on an off-screen context of the game's
+/// window size.
 class ArenaBenchWorld {
 public:
-    ArenaBenchWorld() {
+    explicit ArenaBenchWorld(const ArenaBenchView& view) {
         std::string error;
         mContext = GpuContext::CreateOffscreen(error);
         if (!mContext) {
@@ -58,19 +72,19 @@ public:
         GlobalData::GetInstance()->Setup(mScene, nullptr);
         test::LoadArenaCatalogues();
         test::LoadBlockAtlases();
-        std::ifstream in("build/content/assets/worlds/meadow_island.world", std::ios::binary);
+        std::ifstream in(std::string("build/content/assets/worlds/") + view.world + ".world", std::ios::binary);
         const Bytes blob((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         mArena = New<Arena>(true, true, std::nullopt, true, false);
         if (blob.empty() || !mArena->InitFromBytearray(blob)) {
-            mError = "no meadow island: compile the content first (tools/compile-content)";
+            mError = std::string("no ") + view.world + " world: compile the content first (tools/compile-content)";
             return;
         }
         mScene->addChild(mArena);
         mArena->pChunkManager->OnContext3DReady();
         const Vec3& fog = mArena->pArenaRenderer->pFogColor;
         GlobalData::GetInstance()->fog()->InitWith(true, 1400, 500, fog.x, fog.y, fog.z, 0.85);
-        mCamera->setPosition(-120, 90, -140);
-        mCamera->lookAt(60, 70, 60);
+        mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        mCamera->lookAt(view.target.x, view.target.y, view.target.z);
     }
 
     ~ArenaBenchWorld() {
@@ -90,8 +104,16 @@ public:
     Scene3D& scene() { return *mScene; }
     const GpuFrameCounts& counts() const { return mContext->presentedFrameCounts(); }
 
+    /// The first frames, which compile the driver's shaders. Kept out of line, so that a profile of the measured frames
+    /// can leave them out (callgrind's --toggle-collect on both this and `frame`).
+    [[gnu::noinline]] void warmUp() {
+        for (int32_t index = 0; index < WARM_UP_FRAMES; ++index) {
+            frame();
+        }
+    }
+
     /// One frame, drawn to the end: the driver's rasterising threads finish before the frame's pixels are read.
-    void frame() {
+    [[gnu::noinline]] void frame() {
         mArena->Update(mTime, FRAME_MS);
         mTime += FRAME_MS;
         mContext->clear(0, 0, 0, 1);
@@ -103,6 +125,7 @@ public:
 
 private:
     static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr int32_t WARM_UP_FRAMES = 2;
 
     Ref<GpuContext> mContext;
     Ref<Scene3D> mScene;
@@ -113,19 +136,18 @@ private:
 };
 
 // The processor time of one frame of a world with all of the GL driver's threads, the rasterising included, so
-// that what the frame asks of a software rasteriser is counted; main_thread_ms is the drawing thread's part. With the
-// argument 1 the sky is drawn behind the world, as the game draws it; with 0 it is drawn first, under everything.
-void ArenaFrameMeadowIsland(benchmark::State& state) {
+// that what the frame asks of a software rasteriser is counted; main_thread_ms is the drawing thread's part.
+void MeasureArenaFrames(benchmark::State& state, const ArenaBenchView& view, bool skyBehind) {
     std::filesystem::current_path(TL_SOURCE_DIR);
-    ArenaBenchWorld world;
+    ArenaBenchWorld world(view);
     if (!world.error().empty()) {
         state.SkipWithError(world.error().c_str());
         return;
     }
-    if (state.range(0) != 0) {
+    if (skyBehind) {
         SkyDome::DrawBehindWorld(world.scene());
     }
-    world.frame();
+    world.warmUp();
     double mainThreadMs = 0;
     for (auto _ : state) {
         const double before = ThreadCpuMs();
@@ -137,10 +159,31 @@ void ArenaFrameMeadowIsland(benchmark::State& state) {
     state.counters["draws"] = world.counts().draws;
     state.counters["triangles"] = static_cast<double>(world.counts().triangles);
 }
+
+// With the argument 1 the sky is drawn behind the world, as the game draws it; with 0 it is drawn first, under
+// everything.
+void ArenaFrameMeadowIsland(benchmark::State& state) {
+    MeasureArenaFrames(state, MEADOW_ISLAND_VIEW, state.range(0) != 0);
+}
 BENCHMARK(ArenaFrameMeadowIsland)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"sky_behind"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The lobby's world as the game draws it, the sky behind: most of its draws and triangles are the plaza's chunks.
+// With the argument 1 the chunks leave out their quads turned away from the camera, as the game draws them; with 0
+// they hand the driver all of them.
+void ArenaFrameLobbyPlaza(benchmark::State& state) {
+    ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
+    MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
+    ChunkMesh3D::SetLeavesOutFacesAway(true);
+}
+BENCHMARK(ArenaFrameLobbyPlaza)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"faces_away_left_out"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

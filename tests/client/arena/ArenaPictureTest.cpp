@@ -15,6 +15,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/voxel/VoxelAtlases.h"
 #include "engine3d/CustomCamera3D.h"
@@ -254,6 +255,46 @@ TEST_F(ArenaPictureTest, TheCompilersWorldReadsIntoAnArenaWithItsLandscapeAndSky
     EXPECT_EQ(arena->pChunkManager->GetVoxelInTile(14, 3, 21), BRICK);
     Draw(*arena);
     test::SaveScreen("arena_compiled_meadow_island", *mContext->drawToBitmap());
+    arena->Dispose();
+}
+
+TEST_F(ArenaPictureTest, ChunksLeaveOutOnlyTheQuadsTurnedAwayFromTheCamera) {
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    arena->Update(0, 16);
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+    };
+    // Low by a house, under a tree looking up at the undersides of its crown, high over a corner of the world outside
+    // its edge, and low over the plaza by the fountain.
+    const View views[] = {
+        {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600)},
+        {"under_a_tree", Vec3(160, 150, 880), Vec3(170, 250, 980)},
+        {"over_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768)},
+        {"by_the_fountain", Vec3(336, 120, 464), Vec3(500, 110, 464)},
+    };
+    const auto DrawView = [&](const View& view, bool leavesOut) {
+        ChunkMesh3D::SetLeavesOutFacesAway(leavesOut);
+        mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        GpuPixels pixels = mContext->drawToPixels();
+        mContext->present();
+        return std::pair{pixels, mContext->presentedFrameCounts().triangles};
+    };
+    for (const View& view : views) {
+        const auto [all, allTriangles] = DrawView(view, false);
+        const auto [facing, facingTriangles] = DrawView(view, true);
+        test::SaveScreen(std::string("arena_lobby_chunks_") + view.name, *mContext->drawToBitmap());
+        EXPECT_EQ(all.rgba, facing.rgba) << view.name << ": leaving out quads turned away changes the picture";
+        EXPECT_LT(facingTriangles, allTriangles) << view.name << ": nothing was left out";
+    }
+    ChunkMesh3D::SetLeavesOutFacesAway(true);
     arena->Dispose();
 }
 

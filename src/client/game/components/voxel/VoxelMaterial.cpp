@@ -203,6 +203,11 @@ bool VoxelMaterial::hasParameter(std::string_view parameter) const {
     return false;
 }
 
+bool VoxelMaterial::drawsOpaque() const {
+    const VoxelTechnique* found = FindVoxelTechnique(technique());
+    return found && !found->transparent && !transparent() && depthWrite;
+}
+
 bool VoxelMaterial::isLive() const {
     const std::vector<VoxelMaterial*>& live = Shared().live;
     return std::find(live.begin(), live.end(), this) != live.end();

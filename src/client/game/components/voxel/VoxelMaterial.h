@@ -78,6 +78,9 @@ public:
                                 double offsetZ = 0);
     void UpdateInvalidationValuesFromPositions(const Vec3& chunkPosition, const Vec3& cameraPosition,
                                                const Vec3& previewPosition, const Ref<VoxelConfig>& editorVoxelConfig);
+    /// Whether its draws neither blend nor leave depth unwritten, although transparent techniques report themselves
+    /// opaque.
+    bool drawsOpaque() const;
     /// Whether the built technique offers a parameter.
     bool hasParameter(std::string_view parameter) const;
     bool isLive() const;

@@ -15,6 +15,7 @@
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/utils/voxel/VoxelTileConfig.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
 namespace tl {
 
@@ -46,10 +47,23 @@ constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
     {{1, 0, 1, 0}, {1, 1, 0, 0}}, {{1, 1, 0, 0}, {0, 1, 0, 1}}, {{1, 1, 0, 0}, {0, 1, 0, 1}},
 };
 
-// The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null.
+// The face templates of one voxel size as flat tables: shape, rotation, face order to a template or null, and the
+// way the template faces.
 struct FlatFaceTemplates {
     const VoxelFaceDefinition* faces[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
+    int8_t groups[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
 };
+
+int8_t FaceGroupOfTemplate(const VoxelFaceDefinition& face) {
+    const Vec3* points[4] = {&face.pVertexOne, &face.pVertexTwo, &face.pVertexThree, &face.pVertexFour};
+    float corners[4 * 3];
+    for (int32_t k = 0; k < 4; ++k) {
+        corners[k * 3] = static_cast<float>(points[k]->x);
+        corners[k * 3 + 1] = static_cast<float>(points[k]->y);
+        corners[k * 3 + 2] = static_cast<float>(points[k]->z);
+    }
+    return static_cast<int8_t>(ChunkSurface3D::FaceGroupOf(corners, 3));
+}
 
 const FlatFaceTemplates& FlatTemplatesFor(int32_t voxelSize) {
     static std::map<int32_t, FlatFaceTemplates> cache;
@@ -61,7 +75,10 @@ const FlatFaceTemplates& FlatTemplatesFor(int32_t voxelSize) {
                 const CC::FaceTemplates& faces = templates[shape][rotation];
                 for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
                     auto found = faces.find(FACE_BITS[order]);
-                    entry->second.faces[shape][rotation][order] = found == faces.end() ? nullptr : &found->second;
+                    const bool has = found != faces.end();
+                    entry->second.faces[shape][rotation][order] = has ? &found->second : nullptr;
+                    entry->second.groups[shape][rotation][order] =
+                        has ? FaceGroupOfTemplate(found->second) : ChunkSurface3D::FACE_GROUP_OFF_AXES;
                 }
             }
         }
@@ -440,8 +457,8 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                 corner.w = 1;
             }
         }
-        mesh->AddFace(x, y, z, face, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2], uvs[3],
-                      colorHex, diagonal, block);
+        mesh->AddFace(x, y, z, face, templates.groups[shape][rotation][order], corners[0], corners[1], corners[2],
+                      corners[3], uvs[0], uvs[1], uvs[2], uvs[3], colorHex, diagonal, block);
     }
 }
 

@@ -1,13 +1,17 @@
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "engine3d/Camera3D.h"
 #include "engine3d/Material3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
@@ -20,6 +24,18 @@ constexpr int32_t CHUNK_MESH_FLOATS_PER_VERTEX = 14;
 constexpr int32_t COLOR_RED_SHIFT = 16;
 constexpr int32_t COLOR_GREEN_SHIFT = 8;
 constexpr int32_t COLOR_CHANNEL_MASK = 0xFF;
+// A quad's code: its face group, and whether it is cut along the diagonal from its first corner to its fourth.
+constexpr uint8_t QUAD_GROUP_MASK = 0x7;
+constexpr int32_t QUAD_CUT_SHIFT = 3;
+constexpr uint8_t QUAD_CUT_ON_DIAGONAL = 1 << QUAD_CUT_SHIFT;
+
+// The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along the
+// diagonal from its first to its fourth.
+constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
+
+// Groups facing the camera that lie fewer than this many indices apart are drawn as one run: a draw costs the driver
+// about as much as shading the vertices of that many quads.
+constexpr int32_t JOIN_BELOW_INDICES = 64 * ChunkMesh3D::INDICES_PER_FACE;
 
 double GlowOf(const BaseBlockCatalogItemValueObject& block) {
     return std::isnan(block.Glowness) ? 0 : block.Glowness;
@@ -71,41 +87,80 @@ float* ChunkMesh3D::ReserveFace() {
     if (vertices.size() < neededFloats) {
         vertices.resize(std::max(neededFloats, vertices.size() * 2));
     }
-    std::vector<uint16_t>& indices = *slice.pIndicesVector;
-    const size_t neededIndices = static_cast<size_t>(indexOffset) + INDICES_PER_FACE;
-    if (indices.size() < neededIndices) {
-        indices.resize(std::max(neededIndices, indices.size() * 2));
-    }
     return vertices.data() + vertexOffset;
 }
 
-void ChunkMesh3D::CommitFace(bool occlusionSpecialCase) {
+void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
-    uint16_t* index = slice.pIndicesVector->data() + indexOffset;
-    const auto b = static_cast<uint16_t>(vertexIndex);
-    if (occlusionSpecialCase) {
-        index[0] = b;
-        index[1] = b + 1;
-        index[2] = b + 3;
-        index[3] = b;
-        index[4] = b + 3;
-        index[5] = b + 2;
-    } else {
-        index[0] = b;
-        index[1] = b + 1;
-        index[2] = b + 2;
-        index[3] = b + 1;
-        index[4] = b + 3;
-        index[5] = b + 2;
+    const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+    if (const int32_t axis = ChunkSurface3D::GROUP_AXES[group]; axis >= 0) {
+        const float plane = slice.pVerticesVector->data()[vertexOffset + axis];
+        float& low = mGroupPlaneMin[group];
+        float& high = mGroupPlaneMax[group];
+        low = std::min(low, plane);
+        high = std::max(high, plane);
     }
+    const auto quad = static_cast<size_t>(slice.pTotalFaces);
+    if (mQuadCodes.size() <= quad) [[unlikely]] {
+        GrowQuadCodes(quad + 1);
+    }
+    mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
+    mGroupIndexCounts[group] += INDICES_PER_FACE;
     indexOffset += INDICES_PER_FACE;
     vertexOffset += VERTICES_PER_FACE * mFloatsPerVertex;
     vertexIndex += VERTICES_PER_FACE;
     slice.pTotalFaces += 1;
     slice.pCurrentSize += VERTICES_PER_FACE;
     if (slice.pCurrentSize >= ChunkSurface3D::MAX_SIZE) {
+        CloseSlice();
         OpenSlice(mSurfaceIndex + 1);
     }
+}
+
+void ChunkMesh3D::GrowQuadCodes(size_t quads) {
+    mQuadCodes.resize(std::max(quads, mQuadCodes.size() * 2));
+}
+
+void ChunkMesh3D::CloseSlice() {
+    ChunkSurface3D& slice = *mSurfaceInProcess;
+    std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> next{};
+    for (int32_t group = 0, first = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
+        slice.pFaceGroups[group] = {first, mGroupIndexCounts[group], mGroupPlaneMin[group], mGroupPlaneMax[group]};
+        next[group] = first;
+        first += mGroupIndexCounts[group];
+    }
+    std::vector<uint16_t>& all = *slice.pIndicesVector;
+    if (all.size() < static_cast<size_t>(indexOffset)) {
+        all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
+    }
+    uint16_t* indices = all.data();
+    const uint8_t* codes = mQuadCodes.data();
+    const int32_t quads = slice.pTotalFaces;
+    for (int32_t quad = 0; quad < quads; ++quad) {
+        const uint8_t code = codes[quad];
+        uint16_t* index = indices + next[code & QUAD_GROUP_MASK];
+        next[code & QUAD_GROUP_MASK] += INDICES_PER_FACE;
+        const uint16_t* triangles = QUAD_TRIANGLES[code >> QUAD_CUT_SHIFT];
+        const auto first = static_cast<uint16_t>(quad * VERTICES_PER_FACE);
+        index[0] = static_cast<uint16_t>(first + triangles[0]);
+        index[1] = static_cast<uint16_t>(first + triangles[1]);
+        index[2] = static_cast<uint16_t>(first + triangles[2]);
+        index[3] = static_cast<uint16_t>(first + triangles[3]);
+        index[4] = static_cast<uint16_t>(first + triangles[4]);
+        index[5] = static_cast<uint16_t>(first + triangles[5]);
+    }
+    ResetFaceGroups();
+}
+
+void ChunkMesh3D::ResetFaceGroups() {
+    mGroupIndexCounts.fill(0);
+    mGroupPlaneMin.fill(std::numeric_limits<float>::infinity());
+    mGroupPlaneMax.fill(-std::numeric_limits<float>::infinity());
+}
+
+bool ChunkMesh3D::GroupsFaces() const {
+    const auto* voxel = dynamic_cast<const VoxelMaterial*>(mMaterial.get());
+    return !mIsTransparent && voxel && voxel->drawsOpaque() && voxel->cullFace == TriangleFace::Back;
 }
 
 void ChunkMesh3D::OpenSlice(size_t index) {
@@ -122,10 +177,10 @@ void ChunkMesh3D::OpenSlice(size_t index) {
 }
 
 void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_t /*localGridZ*/, int32_t face,
-                          const ChunkVertex& vertex_01, const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
-                          const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
-                          const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
-                          const BaseBlockCatalogItemValueObject& catalogItem) {
+                          int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                          const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                          const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
+                          bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
     const auto glow = static_cast<float>(GlowOf(catalogItem));
     const float frame =
         (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
@@ -168,7 +223,7 @@ void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_
         out[13] = frame;
         out += CHUNK_MESH_FLOATS_PER_VERTEX;
     }
-    CommitFace(occlusionSpecialCase);
+    CommitFace(occlusionSpecialCase, faceGroup);
 }
 
 void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
@@ -192,6 +247,9 @@ Ref<Surface3D> ChunkMesh3D::CreateSurface3D(ChunkSurface3D& slice) {
 }
 
 void ChunkMesh3D::ProcessData() {
+    if (mSurfaceInProcess) {
+        CloseSlice();
+    }
     for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
         ProcessChunkSurface(*slice);
     }
@@ -278,11 +336,73 @@ void ChunkMesh3D::Clean() {
     vertexIndex = 0;
     indexOffset = 0;
     vertexOffset = 0;
+    ResetFaceGroups();
+    mGroupsFaces = GroupsFaces();
     surfaces.clear();
     JoinAlphaPass(false);
     if (const Ref<Pivot3D> parentNode = parent()) {
         parentNode->removeChild(Ref<Pivot3D>(this));
     }
+}
+
+void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    double eye[3];
+    if (!EyeInOwnSpace(scene, eye)) {
+        CustomMesh3D::drawSelf(scene, material);
+        return;
+    }
+    std::array<ChunkIndexRange, ChunkSurface3D::MAX_DRAWN_RANGES> ranges;
+    for (size_t index = 0; index < surfaces.size(); ++index) {
+        Surface3D& surface = *surfaces[index];
+        const Material3D* drawing = material ? material : surface.material.get();
+        const ChunkSurface3D* slice = SliceOf(surface);
+        if (!slice || !drawing || drawing->cullFace != TriangleFace::Back || drawing->transparent()) {
+            scene.drawMeshSurface(*this, index, material, nullptr);
+            continue;
+        }
+        const int32_t count = slice->VisibleRanges(eye, JOIN_BELOW_INDICES, ranges);
+        const int32_t firstIndex = surface.firstIndex;
+        const int32_t triangles = surface.numTriangles;
+        for (int32_t range = 0; range < count; ++range) {
+            surface.firstIndex = ranges[range].firstIndex;
+            surface.numTriangles = ranges[range].indexCount / 3;
+            scene.drawMeshSurface(*this, index, material, nullptr);
+        }
+        surface.firstIndex = firstIndex;
+        surface.numTriangles = triangles;
+    }
+}
+
+bool ChunkMesh3D::EyeInOwnSpace(Scene3D& scene, double eye[3]) {
+    const Camera3D* camera = scene.drawingCamera();
+    if (!sLeavesOutFacesAway || !camera || skin()) {
+        return false;
+    }
+    // A mirroring transform turns the fronts that the driver sees: left to the driver alone.
+    const Mat44& world = this->world();
+    const double determinant = world.e00 * (world.e11 * world.e22 - world.e12 * world.e21) -
+                               world.e01 * (world.e10 * world.e22 - world.e12 * world.e20) +
+                               world.e02 * (world.e10 * world.e21 - world.e11 * world.e20);
+    if (!(determinant > 0)) {
+        return false;
+    }
+    Vec3 position;
+    Vec3 local;
+    camera->getPosition(position, false);
+    globalToLocal(position, local);
+    eye[0] = local.x;
+    eye[1] = local.y;
+    eye[2] = local.z;
+    return true;
+}
+
+const ChunkSurface3D* ChunkMesh3D::SliceOf(const Surface3D& surface) const {
+    for (const Ref<ChunkSurface3D>& slice : mChunkSurfaces) {
+        if (slice->pSurface.get() == &surface) {
+            return slice.get();
+        }
+    }
+    return nullptr;
 }
 
 void ChunkMesh3D::JoinAlphaPass(bool join) {

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "client/game/components/meshes/CustomMesh3D.h"
 #include "client/utils/voxel/NumberVector.h"
+#include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
 namespace tl {
 
 class BaseBlockCatalogItemValueObject;
-class ChunkSurface3D;
 class Material3D;
 class Scene3D;
 class VoxelConfig;
@@ -32,6 +33,10 @@ struct ChunkUv {
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
 ///
+/// The quads of each slice are kept in groups by the way they face (`ChunkFaceGroup`), when the mesh is drawn opaque
+/// with its back faces culled: a draw then leaves out the groups that all turn their backs to the camera, whose
+/// vertices the driver would otherwise shade only to cull their triangles after.
+///
 /// The vertex record of this class is 14 reals: position (3), atlas coordinates (2), colour and shade (4), glow
 /// and the two scroll speeds (3), the scroll and frame-animation flags (2). The engine knows five attribute
 /// meanings, so the second colour travels as `Normal` and the third as `Uv1`. Variants change only the record.
@@ -46,8 +51,9 @@ public:
                 const Ref<VoxelConfig>& voxelConfig);
 
     /// Appends one quad; corners 1 to 4 in the order of the face templates, `occlusionSpecialCase` cuts it along
-    /// the diagonal from corner 1 to corner 4.
-    virtual void AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face,
+    /// the diagonal from corner 1 to corner 4. `faceGroup` is the way it faces, `ChunkSurface3D::FaceGroupOf` its
+    /// corners.
+    virtual void AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face, int32_t faceGroup,
                          const ChunkVertex& vertex_01, const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
                          const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03,
                          const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
@@ -65,6 +71,9 @@ public:
     void Clean();
     void Dispose();
 
+    /// Whether draws leave out the groups of quads turned away from the camera (they do unless told otherwise); with
+    /// false every group is drawn, which shows the same picture and serves as its reference.
+    static void SetLeavesOutFacesAway(bool leavesOut) { sLeavesOutFacesAway = leavesOut; }
     /// The colour of a packed 0xRRGGBB in 0..1, cached for every mesh.
     static const NumberVector& CachedColor(int32_t colorHex);
     /// Reals per vertex of this mesh's record.
@@ -85,16 +94,30 @@ protected:
     Ref<Surface3D> CreateSurface3D(ChunkSurface3D& slice);
     /// Room for one more quad in the slice being filled; answers where its first real goes.
     float* ReserveFace();
-    /// Writes the indices of the quad just reserved and moves the counters on, opening a new slice when full.
-    void CommitFace(bool occlusionSpecialCase);
+    /// Files the quad just reserved under its group and moves the counters on, closing the slice and opening a new
+    /// one when full.
+    void CommitFace(bool occlusionSpecialCase, int32_t faceGroup);
     void OnDispose() override;
+    /// Draws each slice's groups that face the drawing camera, or all of them where the draw cannot tell.
+    void drawSelf(Scene3D& scene, Material3D* material) override;
 
     Ref<VoxelConfig> mVoxelConfig;
 
 private:
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
+    /// Writes the indices of the slice being filled, group after group, each group's quads in the order they came.
+    void CloseSlice();
+    void ResetFaceGroups();
+    /// Out of line, so that filing a quad stays short.
+    [[gnu::noinline]] void GrowQuadCodes(size_t quads);
     void JoinAlphaPass(bool join);
+    /// Whether the quads of the next build are grouped by the way they face: only for a material that draws opaque
+    /// and culls back faces, since the groups change the order in which a mesh's quads are drawn.
+    bool GroupsFaces() const;
+    /// The drawing camera's place in this mesh's own space, when its back faces are the ones that the driver culls.
+    bool EyeInOwnSpace(Scene3D& scene, double eye[3]);
+    const ChunkSurface3D* SliceOf(const Surface3D& surface) const;
 
     int32_t mFloatsPerVertex;
     std::vector<Ref<ChunkSurface3D>> mChunkSurfaces;
@@ -105,7 +128,15 @@ private:
     Weak<Pivot3D> mParent;
     bool mIsTransparent = false;
     bool mDisposed = false;
+    static inline bool sLeavesOutFacesAway = true;
+    bool mGroupsFaces = false;
     const Bounds3D* mChunkBounds = nullptr;
+    /// Per quad of the slice being filled, its group and cut (only grows, so that a warm rebuild allocates nothing),
+    /// and per group its indices and the range of its planes.
+    std::vector<uint8_t> mQuadCodes;
+    std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
+    std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
+    std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};
 };
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,22 @@ namespace tl {
 
 class Surface3D;
 
+/// The quads of one slice that look one way: the indices of a slice lie group by group, so that a draw can leave out
+/// the groups that turn their backs to the camera.
+struct ChunkFaceGroup {
+    int32_t firstIndex = 0;
+    int32_t indexCount = 0;
+    /// The lowest and highest plane of the group's quads along its axis, in the mesh's own units.
+    float planeMin = 0;
+    float planeMax = 0;
+};
+
+/// A run of indices to draw.
+struct ChunkIndexRange {
+    int32_t firstIndex = 0;
+    int32_t indexCount = 0;
+};
+
 /// One slice of a chunk mesh: at most `MAX_SIZE` vertices, so that every index fits in 16 bits.
 ///
 /// The arrays are shared with the engine surface and only ever grow: a rebuild overwrites them from the start, and
@@ -17,6 +34,12 @@ class Surface3D;
 class ChunkSurface3D final : public virtual Object {
 public:
     static constexpr int32_t MAX_SIZE = 65000;
+    /// The quads facing down, -x, -z, up, off the axes, +z and +x, in the order of their indices: a camera above
+    /// the geometry and off to one side on each axis sees one unbroken run of them.
+    static constexpr int32_t FACE_GROUP_COUNT = 7;
+    static constexpr int32_t FACE_GROUP_OFF_AXES = 4;
+    /// At most as many runs as there are groups that can be left out between the drawn ones, and one more.
+    static constexpr int32_t MAX_DRAWN_RANGES = 4;
 
     ChunkSurface3D();
 
@@ -30,6 +53,16 @@ public:
     void Download();
     void Dispose();
 
+    /// The group a quad belongs to by its corners in index order 1 to 4 (`stride` reals apart), whose first two
+    /// triangles are corners 1, 2, 3 and 2, 4, 3: the axis along which it lies flat and the side its front faces.
+    static int32_t FaceGroupOf(const float* corners, int32_t stride);
+    /// The axis across which each group's quads lie flat, -1 for the quads off the axes.
+    static constexpr int32_t GROUP_AXES[FACE_GROUP_COUNT] = {1, 0, 2, 1, -1, 2, 0};
+    /// The runs of indices that hold every quad whose front an eye at `eye` (the mesh's own space) can see; runs
+    /// separated by fewer than `joinBelow` left-out indices are drawn as one. Answers the number of runs.
+    int32_t VisibleRanges(const double eye[3], int32_t joinBelow,
+                          std::array<ChunkIndexRange, MAX_DRAWN_RANGES>& ranges) const;
+
     Ref<Surface3D> pSurface;
     int32_t pPrevSize = 0;
     int32_t pCurrentSize = 0;
@@ -37,6 +70,7 @@ public:
     bool pFitted = false;
     std::shared_ptr<std::vector<float>> pVerticesVector;
     std::shared_ptr<std::vector<uint16_t>> pIndicesVector;
+    std::array<ChunkFaceGroup, FACE_GROUP_COUNT> pFaceGroups{};
 };
 
 }  // namespace tl

@@ -19,10 +19,10 @@ public:
     FoliageChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                        const Ref<VoxelConfig>& voxelConfig);
 
-    void AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face, const ChunkVertex& vertex_01,
-                 const ChunkVertex& vertex_02, const ChunkVertex& vertex_03, const ChunkVertex& vertex_04,
-                 const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04,
-                 int32_t colorHex, bool occlusionSpecialCase,
+    void AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face, int32_t faceGroup,
+                 const ChunkVertex& vertex_01, const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
+                 const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03,
+                 const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
                  const BaseBlockCatalogItemValueObject& catalogItem) override;
 
     /// The sway direction (+1 or -1) and the shift (±0.1 to ±1.0) of each column.

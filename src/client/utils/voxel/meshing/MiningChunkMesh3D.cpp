@@ -42,7 +42,7 @@ void MiningChunkMesh3D::CrystalColorAt(int32_t localGridX, int32_t localGridY, i
 }
 
 void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face,
-                                const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                                int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
                                 const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                                 const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
                                 bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
@@ -86,7 +86,7 @@ void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t 
         out[18] = static_cast<float>(crystal.z);
         out += MINING_FLOATS_PER_VERTEX;
     }
-    CommitFace(occlusionSpecialCase);
+    CommitFace(occlusionSpecialCase, faceGroup);
 }
 
 }  // namespace tl

@@ -22,10 +22,10 @@ void RobotChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
 }
 
 void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_t /*localGridZ*/, int32_t /*face*/,
-                               const ChunkVertex& vertex_01, const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
-                               const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
-                               const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
-                               const BaseBlockCatalogItemValueObject& catalogItem) {
+                               int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                               const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                               const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
+                               bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
     NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
     if (colorHex != -1) {
         color = CachedColor(colorHex);
@@ -45,7 +45,7 @@ void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, i
         out[8] = static_cast<float>(corners[k]->w);
         out += ROBOT_FLOATS_PER_VERTEX;
     }
-    CommitFace(occlusionSpecialCase);
+    CommitFace(occlusionSpecialCase, faceGroup);
 }
 
 }  // namespace tl
