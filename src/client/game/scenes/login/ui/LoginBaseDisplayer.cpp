@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/states/LoginStateBase.h"
@@ -50,7 +51,16 @@ Ref<GameLoginScene> LoginBaseDisplayer::scene() const {
 }
 
 void LoginBaseDisplayer::Update(double time, double deltaTime) {
+    if (mSliding) {
+        refreshInputPositions();
+    }
     OnUpdate(time, deltaTime);
+}
+
+void LoginBaseDisplayer::BackToPresentation(const Ref<BaseButton>&) {
+    if (Ref<GameLoginScene> owner = scene()) {
+        owner->ToPresentation();
+    }
 }
 
 void LoginBaseDisplayer::setSlide(const Ref<TweenBase>& slide) {
@@ -59,13 +69,21 @@ void LoginBaseDisplayer::setSlide(const Ref<TweenBase>& slide) {
     }
 }
 
-void LoginBaseDisplayer::setForm(const Ref<DisplayObject>& container, std::vector<Ref<SmartInputText>> inputs) {
+void LoginBaseDisplayer::setForm(const Ref<DisplayObject>& container, const Ref<LoginFormFields>& fields) {
     mForm = container;
-    mFormInputs = std::move(inputs);
+    mFormInputs = {fields->nameInput(), fields->passwordInput()};
     if (mForm) {
         const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1.0;
         mFormStartX = mForm->x();
         mFormFinalX = mFormStartX + mForm->width() + HIDDEN_MARGIN * scale;
+        mForm->setVisible(false);
+    }
+}
+
+void LoginBaseDisplayer::ShowRememberChoice(const Ref<BaseCheckBox>& box) {
+    if (box) {
+        box->setLabel(REMEMBER_LABEL);
+        box->setSelected(LoginHelper::pRememberPasswordChecked);
     }
 }
 

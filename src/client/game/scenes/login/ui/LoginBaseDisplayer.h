@@ -9,9 +9,11 @@
 namespace tl {
 
 class BaseButton;
+class BaseCheckBox;
 class DisplayObject;
 class GameLoginScene;
 class LocaleEntry;
+class LoginFormFields;
 class LoginStateBase;
 class Resource;
 class SmartInputText;
@@ -37,9 +39,12 @@ public:
     /// The state became active or inactive; nothing in the base.
     virtual void Enter() {}
     virtual void Exit() {}
+    /// A sliding form's inputs follow it, then the displayer's own update.
     void Update(double time, double deltaTime);
     /// The flag buttons' handler: opens the country choice.
     void OpenCountrySelection(const Ref<BaseButton>& button);
+    /// The forms' back buttons' handler: returns to the presentation state.
+    void BackToPresentation(const Ref<BaseButton>& button);
     /// Applies a country, unless it is the one applied last: its language's texts and its platform addresses.
     void UpdateLocalizedContent(const std::string& countryCode);
     /// The country applied last; none before the first.
@@ -58,8 +63,11 @@ protected:
     void setSlide(const Ref<TweenBase>& slide);
     const Ref<TweenBase>& slide() const { return mSlide; }
 
-    /// The form that slides: where it rests, and off to the side by its width. Its inputs follow it.
-    void setForm(const Ref<DisplayObject>& container, std::vector<Ref<SmartInputText>> inputs);
+    /// The form that slides: where it rests, and off to the side by its width. Its fields follow it, and it waits
+    /// hidden until its state slides it in.
+    void setForm(const Ref<DisplayObject>& container, const Ref<LoginFormFields>& fields);
+    /// The remember box of a form, labelled and showing the player's last choice.
+    static void ShowRememberChoice(const Ref<BaseCheckBox>& box);
     /// Shows the form and slides it in; in the scene's first set-up it is placed at once.
     void slideFormIn();
     /// Slides the form out and hides it.

@@ -116,7 +116,8 @@ void LoginFormFields::Fill(const std::string& name, const std::string& password)
     }
 }
 
-void LoginFormFields::SubscribeActions(bool on, const ActionHandler& nameAction, const ActionHandler& passwordAction) {
+void LoginFormFields::SubscribeActions(bool on, const ActionHandler& passwordAction) {
+    const ActionHandler nameAction = Bind(this, &LoginFormFields::onNameAction);
     for (const auto& [input, handler] :
          {std::pair{mNameInput, nameAction}, std::pair{mPasswordInput, passwordAction}}) {
         if (input && on) {
@@ -124,6 +125,12 @@ void LoginFormFields::SubscribeActions(bool on, const ActionHandler& nameAction,
         } else if (input) {
             input->inputActionSignal()->remove(handler);
         }
+    }
+}
+
+void LoginFormFields::onNameAction(Ref<SmartInputText>) {
+    if (mPasswordInput) {
+        mPasswordInput->AssignFocus();
     }
 }
 

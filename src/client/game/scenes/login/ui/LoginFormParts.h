@@ -76,12 +76,15 @@ public:
     std::string typedPassword() const;
     void Fill(const std::string& name, const std::string& password);
 
-    /// Connects the entries' action keys to the form's handlers, or disconnects them.
-    void SubscribeActions(bool on, const ActionHandler& nameAction, const ActionHandler& passwordAction);
+    /// Connects the entries' action keys, or disconnects them: the name's moves on to the password, the password's
+    /// runs the form's handler.
+    void SubscribeActions(bool on, const ActionHandler& passwordAction);
     void Update(double time, double deltaTime);
     void Dispose();
 
 private:
+    void onNameAction(Ref<SmartInputText> input);
+
     Ref<SmartInputText> mNameInput;
     Ref<SmartInputText> mPasswordInput;
     Ref<ErrorBubbleDisplayer> mNameError;

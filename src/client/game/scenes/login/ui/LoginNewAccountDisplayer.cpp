@@ -58,14 +58,8 @@ LoginNewAccountDisplayer::LoginNewAccountDisplayer(const Ref<GameLoginScene>& sc
 }
 
 void LoginNewAccountDisplayer::OnConstructed() {
-    setForm(mContainer, {mFields->nameInput(), mFields->passwordInput()});
-    if (mRememberBox) {
-        mRememberBox->setLabel(REMEMBER_LABEL);
-        mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
-    }
-    if (mContainer) {
-        mContainer->setVisible(false);
-    }
+    setForm(mContainer, mFields);
+    ShowRememberChoice(mRememberBox);
 }
 
 void LoginNewAccountDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layout) {
@@ -82,11 +76,10 @@ void LoginNewAccountDisplayer::findComponents(const Ref<PlovetteJSONSprite>& lay
 }
 
 void LoginNewAccountDisplayer::subscribe(bool on) {
-    SubscribeTaps(mBackButton, Bind(this, &LoginNewAccountDisplayer::onBack), on);
+    SubscribeTaps(mBackButton, Bind(this, &LoginBaseDisplayer::BackToPresentation), on);
     SubscribeTaps(mConfirmButton, Bind(this, &LoginNewAccountDisplayer::onConfirm), on);
     SubscribeTaps(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection), on);
-    mFields->SubscribeActions(on, Bind(this, &LoginNewAccountDisplayer::onNameAction),
-                              Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
+    mFields->SubscribeActions(on, Bind(this, &LoginNewAccountDisplayer::onPasswordAction));
 }
 
 void LoginNewAccountDisplayer::Enter() {
@@ -101,9 +94,6 @@ void LoginNewAccountDisplayer::Exit() {
 }
 
 void LoginNewAccountDisplayer::OnUpdate(double time, double deltaTime) {
-    if (sliding()) {
-        refreshInputPositions();
-    }
     mFields->Update(time, deltaTime);
 }
 
@@ -114,20 +104,8 @@ void LoginNewAccountDisplayer::OnUpdateLocalizedContent() {
     }
 }
 
-void LoginNewAccountDisplayer::onBack(const Ref<BaseButton>&) {
-    if (Ref<GameLoginScene> owner = scene()) {
-        owner->ToPresentation();
-    }
-}
-
 void LoginNewAccountDisplayer::onConfirm(const Ref<BaseButton>&) {
     Submit();
-}
-
-void LoginNewAccountDisplayer::onNameAction(Ref<SmartInputText>) {
-    if (const Ref<SmartInputText>& password = mFields->passwordInput()) {
-        password->AssignFocus();
-    }
 }
 
 void LoginNewAccountDisplayer::onPasswordAction(Ref<SmartInputText>) {

@@ -52,9 +52,7 @@ protected:
 private:
     void findComponents(const Ref<PlovetteJSONSprite>& layout);
     void subscribe(bool on);
-    void onBack(const Ref<BaseButton>& button);
     void onConfirm(const Ref<BaseButton>& button);
-    void onNameAction(Ref<SmartInputText> input);
     void onPasswordAction(Ref<SmartInputText> input);
     void onAccountCreated(const std::string& name, const std::string& password);
     void onCreationRefused(const Ref<RestError>& error);

@@ -51,19 +51,12 @@ LoginUserLoginDisplayer::LoginUserLoginDisplayer(const Ref<GameLoginScene>& scen
 }
 
 void LoginUserLoginDisplayer::OnConstructed() {
-    setForm(mContainer, {mFields->nameInput(), mFields->passwordInput()});
-    // The form waits hidden until its state slides it in.
-    if (mContainer) {
-        mContainer->setVisible(false);
-    }
+    setForm(mContainer, mFields);
     // The password comes from the keyring, where it is kept only while the choice to remember it was on.
     if (LoginHelper::pIsValidData) {
         mFields->Fill(LoginHelper::pUserName.value_or(""), LoginHelper::pUserPassword.value_or(""));
     }
-    if (mRememberBox) {
-        mRememberBox->setLabel(REMEMBER_LABEL);
-        mRememberBox->setSelected(LoginHelper::pRememberPasswordChecked);
-    }
+    ShowRememberChoice(mRememberBox);
 }
 
 void LoginUserLoginDisplayer::findComponents(const Ref<PlovetteJSONSprite>& layout) {
@@ -88,11 +81,10 @@ void LoginUserLoginDisplayer::FillInfo(const std::string& userName, const std::s
 }
 
 void LoginUserLoginDisplayer::subscribe(bool on) {
-    SubscribeTaps(mBackButton, Bind(this, &LoginUserLoginDisplayer::onBack), on);
+    SubscribeTaps(mBackButton, Bind(this, &LoginBaseDisplayer::BackToPresentation), on);
     SubscribeTaps(mLoginButton, Bind(this, &LoginUserLoginDisplayer::onLoginButton), on);
     SubscribeTaps(mFlagButton, Bind(this, &LoginBaseDisplayer::OpenCountrySelection), on);
-    mFields->SubscribeActions(on, Bind(this, &LoginUserLoginDisplayer::onNameAction),
-                              Bind(this, &LoginUserLoginDisplayer::onPasswordAction));
+    mFields->SubscribeActions(on, Bind(this, &LoginUserLoginDisplayer::onPasswordAction));
 }
 
 void LoginUserLoginDisplayer::Enter() {
@@ -111,9 +103,6 @@ void LoginUserLoginDisplayer::Exit() {
 }
 
 void LoginUserLoginDisplayer::OnUpdate(double time, double deltaTime) {
-    if (sliding()) {
-        refreshInputPositions();
-    }
     mFields->Update(time, deltaTime);
 }
 
@@ -131,20 +120,8 @@ void LoginUserLoginDisplayer::showCountry(const std::string& country) {
     }
 }
 
-void LoginUserLoginDisplayer::onBack(const Ref<BaseButton>&) {
-    if (Ref<GameLoginScene> owner = scene()) {
-        owner->ToPresentation();
-    }
-}
-
 void LoginUserLoginDisplayer::onResetButton(const Ref<BaseButton>&) {
     ResetPasswordPopup::Open(mFields->typedName(), LoginHelper::pCountryPossibility.value_or(""));
-}
-
-void LoginUserLoginDisplayer::onNameAction(Ref<SmartInputText>) {
-    if (const Ref<SmartInputText>& password = mFields->passwordInput()) {
-        password->AssignFocus();
-    }
 }
 
 void LoginUserLoginDisplayer::onPasswordAction(Ref<SmartInputText>) {

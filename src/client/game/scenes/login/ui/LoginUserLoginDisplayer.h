@@ -53,10 +53,8 @@ protected:
 private:
     void findComponents(const Ref<PlovetteJSONSprite>& layout);
     void subscribe(bool on);
-    void onBack(const Ref<BaseButton>& button);
     void onLoginButton(const Ref<BaseButton>& button);
     void onResetButton(const Ref<BaseButton>& button);
-    void onNameAction(Ref<SmartInputText> input);
     void onPasswordAction(Ref<SmartInputText> input);
     void onLoginSucceeded();
     void onLoginFailed(const Ref<ServerError>& error);
