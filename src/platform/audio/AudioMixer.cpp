@@ -185,12 +185,7 @@ Ref<SoundPlayback> AudioMixer::Play(const Ref<SoundData>& sound, double startMs,
         mixer.active.push_back(playback);
         return playback;
     }
-    if (sound->mBufferGeneration != mixer.generation || sound->mBuffers[MIXER_LEFT] == 0) {
-        sound->mBuffers[MIXER_LEFT] = MakeChannelBuffer(*sound, MIXER_LEFT);
-        sound->mBuffers[MIXER_RIGHT] =
-            sound->channels() == 1 ? sound->mBuffers[MIXER_LEFT] : MakeChannelBuffer(*sound, MIXER_RIGHT);
-        sound->mBufferGeneration = mixer.generation;
-    }
+    EnsureBuffers(*sound);
     ALuint sources[SOURCES_PER_PLAYBACK] = {mixer.freeSources.end()[-1], mixer.freeSources.end()[-2]};
     alGetError();
     for (int32_t side : {MIXER_LEFT, MIXER_RIGHT}) {

@@ -44,6 +44,7 @@ private:
     friend class SoundData;
     friend class SoundPlayback;
 
+    /// Makes the sound's buffers on the current device, once per device.
     static void EnsureBuffers(SoundData& sound);
     static void ReleaseBuffer(SoundData& sound);
     static void Apply(const SoundPlayback& playback);

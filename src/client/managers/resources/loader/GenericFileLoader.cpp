@@ -114,7 +114,6 @@ GenericFileLoader::GenericFileLoader(std::string id, std::string referencePath, 
     const bool canWrite = ContentStorage::CanWriteToDisk(mReferencePath);
     if (isExternal && canUseLocal && canWrite) {
         mLoader = New<ExternalFileLoader>(id, mReferencePath, localStoragePath, externalPath, loadComplete, loadError);
-        mLoaderName = "ExternalFileLoader";
         mIsExternalLoader = true;
         return;
     }
@@ -132,7 +131,6 @@ GenericFileLoader::GenericFileLoader(std::string id, std::string referencePath, 
     LoaderClass loaderClass = entry && set ? set->GetLoader(entry->pType) : LoaderClass{};
     if (loaderClass) {
         mLoader = loaderClass.create(id, path, loadComplete, loadError, entry->pBinary);
-        mLoaderName = loaderClass.name;
     }
 }
 

@@ -38,8 +38,6 @@ public:
     bool IsLoadingExternalSource() const { return mIsExternalLoader; }
     /// Whether a loader was made at all.
     bool hasLoader() const { return static_cast<bool>(mLoader); }
-    /// The name of the chosen loader class, for the logs.
-    std::string_view loaderName() const { return mLoaderName; }
     void Stop();
     void Unload();
 
@@ -52,7 +50,6 @@ private:
 
     std::string mReferencePath;
     Ref<ILoader> mLoader;
-    std::string_view mLoaderName;
     bool mIsExternalLoader = false;
 
     static inline LoaderTable LOADER_TYPE_PER_RESOURCE;
