@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <vector>
 
@@ -170,6 +171,8 @@ ProgramWorld::ProgramWorld() {
     Version::pApplicationDescriptorVersion = SCENARIO_VERSION;
     GameProgram::Failure failure = GameProgram::Failure::None;
     mProgram = GameProgram::Open(options, true, failure, mOpenError);
+    // The game's clock stood still while the program opened; from now on it keeps up with the machine's.
+    mClockStartedAt = std::chrono::steady_clock::now();
 }
 
 ProgramWorld::~ProgramWorld() {
@@ -184,7 +187,10 @@ ProgramWorld::~ProgramWorld() {
 }
 
 void ProgramWorld::Turn() {
-    Clock::AdvanceProcessMs(FRAME_MS);
+    const double machineMs =
+        FRAME_MS +
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mClockStartedAt).count();
+    Clock::AdvanceProcessMs(std::max(FRAME_MS, machineMs - Clock::ProcessMs()));
     mProgram->RunOnce();
     // The backend and the platform's transfers run beside the game: leave them a moment, as a paced frame does.
     ::usleep(TURN_PAUSE_US);

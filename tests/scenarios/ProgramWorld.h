@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,10 @@ private:
 /// The whole client in this process, as `main` runs it, against the real backend: a hidden window under the test's
 /// virtual display, the main loop turned one turn at a time on a stepped frame clock, and input that goes in as the
 /// window system's events, so that it meets the window's own translation and letterboxing.
+///
+/// A turn is one 60-fps frame of game time, or as long as it really took when the machine is too busy to turn that
+/// fast: the backend keeps the machine's time, and a game clock left behind it would space the game's keep-alives
+/// further apart than the server's silence limit, as a real game's frames never do.
 ///
 /// One per process: the client's singletons live on after it.
 class ProgramWorld final {
@@ -121,6 +126,8 @@ private:
     Ref<GameProgram> mProgram;
     std::string mOpenError;
     bool mButtonDown = false;
+    /// When the frame clock started, on the machine's clock.
+    std::chrono::steady_clock::time_point mClockStartedAt;
 };
 
 }  // namespace tl::test
