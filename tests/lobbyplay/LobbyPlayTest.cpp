@@ -35,6 +35,7 @@ constexpr int JUMP_MS = 300;
 constexpr int RECONNECT_MS = 120000;
 /// Long enough for a line that was not sent to have arrived if it had been.
 constexpr int QUIET_MS = 5000;
+constexpr int LOG_POLL_MS = 20;
 /// The chat's shortest time between two lines of one player, and a little more.
 constexpr int RATE_LIMIT_MS = 2000;
 /// The chat's shortest time between two lines of one player, as the game parameters set it.
@@ -124,6 +125,43 @@ int64_t LineTimeMs(const std::string& line) {
     const int seconds = std::stoi(line.substr(6, 2));
     const int millis = std::stoi(line.substr(9, 3));
     return ((hours * 60 + minutes) * 60 + seconds) * int64_t{1000} + millis;
+}
+
+/// What the game's log says of a player's chat lines.
+constexpr const char* LINE_THROUGH = "chat: a line of the player's is through";
+constexpr const char* LINE_GOES_OUT = "chat: a line of the player's goes out";
+constexpr const char* LINE_HELD_BACK = "chat: a line sent too soon after the last one is held back";
+constexpr const char* LINE_FROM_PLAYER = "room: a chat line from player";
+/// Lines that a player sends in haste, one right after the other.
+constexpr const char* HASTY_LINES[] = {"Go!", "Go go!", "GO!", "Now!"};
+
+/// What became of a line sent in haste, by the game's log: held back or gone out, and how long after the player's
+/// last line the game's clock saw it come.
+struct HastyLine {
+    bool heldBack = false;
+    int64_t sinceLastMs = 0;
+};
+
+/// The number before " ms" in a log line.
+int64_t MsIn(const std::string& line) {
+    const size_t unit = line.rfind(" ms ");
+    const size_t start = line.rfind(' ', unit - 1) + 1;
+    return std::stoll(line.substr(start, unit - start));
+}
+
+/// Waits for the game to say what became of the player's latest hasty line; nothing when it says neither in time.
+std::optional<HastyLine> OutcomeOfAHastyLine(PlayerWindow& player, int heldBefore, int outBefore) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QUIET_MS);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (player.program().CountLines(LINE_HELD_BACK) > heldBefore) {
+            return HastyLine{true, MsIn(*player.program().LastLine(LINE_HELD_BACK))};
+        }
+        if (player.program().CountLines(LINE_GOES_OUT) > outBefore) {
+            return HastyLine{false, MsIn(*player.program().LastLine(LINE_GOES_OUT))};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(LOG_POLL_MS));
+    }
+    return std::nullopt;
 }
 
 /// Whether the player's robot is within the reach of a character ("character 4"), by the game's log.
@@ -332,22 +370,34 @@ TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
     ASSERT_TRUE(sAlba->OpenChat());
     sAlba->Type("Ready?");
     sAlba->Key("Return");
-    ASSERT_TRUE(sAlba->WaitForLine("chat: a line of the player's is through")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->WaitForLine(LINE_THROUGH)) << sAlba->program().Tail(20);
     ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
-    // Right away, as a player hammering the keys: the chat keeps the line in its field and says why.
-    sAlba->SayAtOnce("Go!");
-    ASSERT_TRUE(sBruno->WaitForLine("room: a chat line from player")) << sBruno->program().Tail(20);
-    EXPECT_TRUE(sAlba->WaitForLine("chat: a line sent too soon after the last one is held back", QUIET_MS))
-        << sAlba->program().Tail(20);
-    EXPECT_FALSE(sBruno->WaitForLine("room: a chat line from player", QUIET_MS)) << "the held-back line went out";
-    EXPECT_TRUE(sAlba->ChatIsOpen()) << "the held-back line should stay in the field";
-    const std::optional<std::string> accepted = sAlba->program().LastLine("chat: a line of the player's is through");
-    const std::optional<std::string> held = sAlba->program().LastLine("held back");
-    if (accepted && held) {
-        std::cout << "[ figures  ] the second line came " << LineTimeMs(*held) - LineTimeMs(*accepted)
-                  << " ms after the first one went through; the shortest pause is " << SHORTEST_CHAT_PAUSE_MS
-                  << " ms\n";
+    ASSERT_TRUE(sBruno->WaitForLine(LINE_FROM_PLAYER)) << sBruno->program().Tail(20);
+    // Right away, as a player hammering the keys: the chat keeps the line in its field and says why. A busy machine
+    // may type slower than the rule: the game's clock says how long after the last line each one came, one that came
+    // late enough rightly goes out, and the player tries again at once.
+    std::optional<HastyLine> hasty;
+    for (const char* line : HASTY_LINES) {
+        const int heldBefore = sAlba->program().CountLines(LINE_HELD_BACK);
+        const int outBefore = sAlba->program().CountLines(LINE_GOES_OUT);
+        sAlba->SayAtOnce(line);
+        hasty = OutcomeOfAHastyLine(*sAlba, heldBefore, outBefore);
+        ASSERT_TRUE(hasty) << "the game said nothing of the line\n" << sAlba->program().Tail(20);
+        std::cout << "[ figures  ] a hasty line came " << hasty->sinceLastMs << " ms after the last one; the shortest "
+                  << "pause is " << SHORTEST_CHAT_PAUSE_MS << " ms\n";
+        if (hasty->heldBack) {
+            EXPECT_LT(hasty->sinceLastMs, SHORTEST_CHAT_PAUSE_MS);
+            break;
+        }
+        EXPECT_GE(hasty->sinceLastMs, SHORTEST_CHAT_PAUSE_MS) << "a line went out too soon after the last one";
+        ASSERT_TRUE(sAlba->WaitForLine(LINE_THROUGH)) << sAlba->program().Tail(20);
+        ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
+        ASSERT_TRUE(sBruno->WaitForLine(LINE_FROM_PLAYER)) << sBruno->program().Tail(20);
     }
+    ASSERT_TRUE(hasty && hasty->heldBack) << "no line of " << std::size(HASTY_LINES) << " came within "
+                                          << SHORTEST_CHAT_PAUSE_MS << " ms of the last one";
+    EXPECT_FALSE(sBruno->WaitForLine(LINE_FROM_PLAYER, QUIET_MS)) << "the held-back line went out";
+    EXPECT_TRUE(sAlba->ChatIsOpen()) << "the held-back line should stay in the field";
     SaveBoth("chat-held-back");
 }
 

@@ -35,8 +35,6 @@ constexpr int FIELD_HALF_HEIGHT = 24;
 constexpr int FOCUS_TIMEOUT_MS = 20000;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
-/// How long the chat's field takes to open again right after a line went out, when nobody looks.
-constexpr int QUICK_FIELD_OPEN_MS = 300;
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -314,7 +312,9 @@ bool PlayerWindow::WaitForChatToClose(int timeoutMs) const {
 
 void PlayerWindow::SayAtOnce(const std::string& line) {
     Key("Return");
-    std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_FIELD_OPEN_MS));
+    // The first keys go in as soon as the field shows: the frame that drew it open has taken the Return.
+    const HudSpots spots = hudSpots();
+    WaitForColour(spots.chatFieldX, spots.chatFieldY, WHITE, WHITE_TOLERANCE, CHAT_OPEN_TIMEOUT_MS);
     Type(line);
     Key("Return");
 }

@@ -102,8 +102,8 @@ public:
     /// Opens the chat, empties its field, types the line once the field shows, and sends it with Enter; then waits a
     /// little for the field to close, as it does once the line is accepted.
     bool Say(const std::string& line);
-    /// Opens the chat, types the line and sends it without looking, as a player hammering out a second line right
-    /// after the first would; it waits for nothing.
+    /// Opens the chat, types the line and sends it as soon as the field shows, as a player hammering out a second
+    /// line right after the first would; it waits for no answer.
     void SayAtOnce(const std::string& line);
     /// Presses the button of the alert in the middle of the screen.
     void Dismiss();

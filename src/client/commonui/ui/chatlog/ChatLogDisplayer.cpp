@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -519,9 +520,11 @@ void ChatLogDisplayer::Send(const CanSend& canSendCallback, const Outcome& outco
         SimpleTextPopup::ShowError(ServerError::NamingInvalidCharacters);
         return;
     }
-    switch (RestrictionAt(DeltaTime::pLastTime)) {
+    const double now = DeltaTime::pLastTime;
+    switch (RestrictionAt(now)) {
     case RESTRICTION_TOO_SOON:
-        LogInfo("chat: a line sent too soon after the last one is held back");
+        LogInfo("chat: a line sent too soon after the last one is held back, {} ms after it",
+                ToInt32(now - mLastMessageTime));
         LogSystemMessage("KT_CHATLOG_SYSTEM_MESSAGE_RULE_1");
         return;
     case RESTRICTION_TOO_MANY:
@@ -530,6 +533,9 @@ void ChatLogDisplayer::Send(const CanSend& canSendCallback, const Outcome& outco
         return;
     default:
         break;
+    }
+    if (mLastMessageTime != UNSET_TIME) {
+        LogInfo("chat: a line of the player's goes out {} ms after the last one", ToInt32(now - mLastMessageTime));
     }
     if (canSendCallback) {
         Callback<void()> held = canSendCallback;
