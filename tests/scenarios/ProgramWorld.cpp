@@ -142,11 +142,35 @@ void ScenarioBackend::Kill() {
     }
 }
 
-void ScenarioBackend::SignUp(const std::string& name, const std::string& password) {
+ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::string& password) {
     httplib::Client http(mAddress);
     const nlohmann::json body = {{"username", name}, {"password", password}, {"region", "de"}};
-    httplib::Result reply = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
-    ASSERT_TRUE(reply && reply->status == 200) << (reply ? reply->body : std::string("no reply"));
+    httplib::Result created = http.Post("/halvane/loginidentity/v2/logins/create", body.dump(), "application/json");
+    EXPECT_TRUE(created && created->status == 200) << (created ? created->body : std::string("no reply"));
+    httplib::Result tokens =
+        http.Post("/halvane/loginidentity/connect/token",
+                  httplib::Params{{"grant_type", "password"}, {"username", name}, {"password", password}});
+    EXPECT_TRUE(tokens && tokens->status == 200) << (tokens ? tokens->body : std::string("no reply"));
+    if (!created || !tokens) {
+        return {name, "", ""};
+    }
+    const nlohmann::json account = nlohmann::json::parse(created->body, nullptr, false);
+    const nlohmann::json granted = nlohmann::json::parse(tokens->body, nullptr, false);
+    return {name, account.is_object() ? account.value("profileId", "") : "",
+            granted.is_object() ? granted.value("access_token", "") : ""};
+}
+
+void ScenarioBackend::MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting) {
+    httplib::Client http(mAddress);
+    const auto post = [&http](const std::string& path, const std::string& profileId, const std::string& token) {
+        const nlohmann::json body = {{"profileId", profileId}};
+        httplib::Result reply =
+            http.Post("/halvane/profilerelationships/v1/" + path,
+                      httplib::Headers{{"Authorization", "Bearer " + token}}, body.dump(), "application/json");
+        EXPECT_TRUE(reply && reply->status == 200) << path << ": " << (reply ? reply->body : std::string("no reply"));
+    };
+    post("request", accepting.profileId, asking.accessToken);
+    post("accept", asking.profileId, accepting.accessToken);
 }
 
 // The program.

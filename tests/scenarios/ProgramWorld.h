@@ -20,6 +20,13 @@ namespace tl::test {
 
 class BackendProcess;
 
+/// A player of the service platform as a player's own device knows it once signed in.
+struct ScenarioAccount {
+    std::string name;
+    std::string profileId;
+    std::string accessToken;
+};
+
 /// The real backend program, over a folder of its own and the compiled pack, on ports that it keeps across a restart.
 class ScenarioBackend final {
 public:
@@ -29,8 +36,11 @@ public:
     ScenarioBackend& operator=(const ScenarioBackend&) = delete;
 
     const std::string& address() const { return mAddress; }
-    /// A login of the service platform, as the new-account form would make it.
-    void SignUp(const std::string& name, const std::string& password);
+    /// A login of the service platform, as the new-account form would make it, signed in.
+    ScenarioAccount SignUp(const std::string& name, const std::string& password);
+    /// Friends on the platform: the first asks, the second accepts.
+    void MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting);
+    uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     void Kill();
     /// Starts it again on the same ports over the same state.

@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/online/connections/sfs/SFSLobbyConnection.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "support/SaveScreen.h"
 
@@ -97,6 +101,21 @@ bool ScenarioSteps::LogOut(ProgramWorld& world) {
     world.AnswerAlert();
     world.TapOn(YES_BUTTON);
     return ReachLoginForm(world);
+}
+
+bool ScenarioSteps::Reconnecting() {
+    return ConnectionController::GetInstance()->isReconnecting();
+}
+
+bool ScenarioSteps::BackInTheLobby(const ProgramWorld& world) {
+    const Ref<SFSLobbyConnection> lobby = persistentConnection();
+    if (Reconnecting() || !lobby || !lobby->IsConnectedToServer() || world.SceneId() != SceneManager::SCENE_ID_LOBBY ||
+        !world.SceneReady() || !isGameConnectionReady()) {
+        return false;
+    }
+    // The chat takes lines once the room has been entered.
+    const Ref<GameScene> scene = GameScene::current();
+    return scene && scene->chatLog() && scene->chatLog()->enabled();
 }
 
 }  // namespace tl::test

@@ -25,6 +25,10 @@ struct ScenarioSteps {
     static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password);
     /// Asks for the logout, answers yes and waits for the login scene.
     static bool LogOut(ProgramWorld& world);
+    /// Whether the game is in the lobby as after a login: ready, in its room with the chat open to lines, the lobby
+    /// connection up, and no reconnection running.
+    static bool BackInTheLobby(const ProgramWorld& world);
+    static bool Reconnecting();
 };
 
 }  // namespace tl::test

@@ -6,8 +6,6 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/managers/scene/SceneManager.h"
-#include "client/online/connections/sfs/SFSLobbyConnection.h"
-#include "client/online/controller/ConnectionController.h"
 #include "client/utils/storage/LoginHelper.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
@@ -20,16 +18,6 @@ constexpr const char* PLAYER = "Comeback";
 constexpr const char* PASSWORD = "back-again-31";
 constexpr int32_t WAIT_TURNS = 3600;
 constexpr int32_t QUESTION_TURNS = 600;
-
-bool Reconnecting() {
-    return ConnectionController::GetInstance()->isReconnecting();
-}
-
-bool BackInTheLobby(const ProgramWorld& world) {
-    const Ref<SFSLobbyConnection> lobby = persistentConnection();
-    return !Reconnecting() && lobby && lobby->IsConnectedToServer() &&
-           world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady() && isGameConnectionReady();
-}
 
 struct Outage {
     const char* what;
@@ -68,9 +56,9 @@ TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameRecon
         }
         world.backend().Start();
         if (outage.turnsToTheYes < 0) {
-            ASSERT_TRUE(world.TurnUntil([&world] { return BackInTheLobby(world); }, WAIT_TURNS));
+            ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
         } else {
-            ASSERT_TRUE(world.TurnUntil(&Reconnecting, WAIT_TURNS));
+            ASSERT_TRUE(world.TurnUntil(&ScenarioSteps::Reconnecting, WAIT_TURNS));
             world.Turns(outage.turnsToTheYes);
         }
         // An alert that the outage raised lies over everything beneath it: a player answers it first.
@@ -85,7 +73,7 @@ TEST(LogoutAfterReconnection, TheYesLeadsToTheLoginFormWhileAndAfterTheGameRecon
         EXPECT_TRUE(ScenarioSteps::ReachLoginForm(world)) << "scene " << world.SceneId();
         world.Turns(ScenarioSteps::SETTLE_TURNS);
         EXPECT_EQ(world.SceneId(), SceneManager::SCENE_ID_LOGIN) << "the login scene was left again";
-        EXPECT_FALSE(Reconnecting());
+        EXPECT_FALSE(ScenarioSteps::Reconnecting());
     }
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

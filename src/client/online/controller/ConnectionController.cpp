@@ -143,8 +143,10 @@ void ConnectionController::DisposeAll() {
     }
     pPersistentConnection = NewLobbyConnection();
     DisposeGameConnections();
+    // Presence stops retrying altogether, an address request under way and a scheduled reconnection too, so that it
+    // rests idle and the next token hand-over (the reconnection's platform step) opens it again.
     PresenceHandler::getInstance()->disconnect(false);
-    PresenceHandler::getInstance()->disableRetry();
+    PresenceHandler::getInstance()->cancelReconnection();
     StopReconnection();
 }
 

@@ -49,7 +49,8 @@ public:
     void disconnect(bool shouldReconnect = false);
     /// Cancels a pending delayed address request and forbids further address retries.
     void disableRetry();
-    /// Cancels a scheduled reconnection: at a logout nothing may sign the old player in again.
+    /// Cancels a scheduled reconnection and an address request under way, and forbids address retries: nothing signs
+    /// in again by itself (at a logout, the old player), and the next `authenticateWithToken` opens the socket anew.
     void cancelReconnection();
     bool IsConnectedAndAuthenticated() const;
     bool isUserAuthenticated() const { return mAuthenticated; }

@@ -1,0 +1,99 @@
+// What the game knew of its friends' presence before an outage is old news by the time it reconnects: while it signs
+// in to the platform again it shows no friend online, and once presence is back it shows again whoever is.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "backend/multiplayer/WireTestClient.h"
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/NetworkConnection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/social/IFriend.h"
+#include "client/social/presence/PresenceHandler.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Homebody";
+constexpr const char* PASSWORD = "stay-in-touch-7";
+constexpr const char* FRIEND = "Pen Pal";
+constexpr const char* FRIEND_PASSWORD = "write-back-8";
+constexpr int32_t WAIT_TURNS = 3600;
+// The presence messages: authenticate, and its answer.
+constexpr int32_t PRESENCE_AUTHENTICATE = 10;
+constexpr int32_t PRESENCE_AUTHENTICATE_ANSWER = 11;
+constexpr const char* APPLICATION_ID = "VMRA";
+
+/// A device of the friend's, signed in to presence: the friend is online while it lasts.
+std::unique_ptr<WireTestClient> OnlineInPresence(const ScenarioBackend& backend, const ScenarioAccount& account) {
+    auto device = std::make_unique<WireTestClient>(backend.presencePort());
+    WireObject content;
+    content.putText("username", account.profileId);
+    content.putText("access_token", account.accessToken);
+    content.putText("applicationId", APPLICATION_ID);
+    WireObject envelope;
+    envelope.putInt("t", PRESENCE_AUTHENTICATE);
+    envelope.putObject("c", content);
+    device->Send(WireMessageKind::Extension, envelope);
+    while (std::optional<WireMessage> message = device->Next()) {
+        if (message->body.getInt("t") == PRESENCE_AUTHENTICATE_ANSWER) {
+            EXPECT_TRUE(message->body.getObject("c").getBool("success")) << account.name << " is not online";
+            return device;
+        }
+    }
+    ADD_FAILURE() << account.name << " had no answer from presence";
+    return device;
+}
+
+/// Whether the game shows the friend online among the player's friends.
+bool ShowsOnline(const ScenarioAccount& account) {
+    const Ref<SocialModel>& social = GameModels::pSocialModel;
+    if (!social) {
+        return false;
+    }
+    for (const Ref<IFriend>& record : social->pFriends) {
+        if (record && record->profileId() == account.profileId) {
+            return record->online();
+        }
+    }
+    return false;
+}
+
+TEST(FriendsWhileReconnecting, NoFriendShowsOnlineWhileTheGameSignsInAgainAndWhoeverIsShowsOnceItHas) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    const ScenarioAccount player = world.backend().SignUp(PLAYER, PASSWORD);
+    const ScenarioAccount pal = world.backend().SignUp(FRIEND, FRIEND_PASSWORD);
+    world.backend().MakeFriends(player, pal);
+    std::unique_ptr<WireTestClient> palsDevice = OnlineInPresence(world.backend(), pal);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    ASSERT_TRUE(world.TurnUntil([&world] { return ScenarioSteps::BackInTheLobby(world); }, WAIT_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, WAIT_TURNS)) << "the friend never showed online";
+
+    // The backend stays away until the game notices, which drops every connection, presence with them.
+    world.backend().Kill();
+    palsDevice.reset();
+    ASSERT_TRUE(world.TurnUntil([] { return !ApplicationStateHandler::network->available; }, WAIT_TURNS));
+    // The friend is back before the game is: whatever the game shows now, presence would tell it online.
+    world.backend().Start();
+    palsDevice = OnlineInPresence(world.backend(), pal);
+
+    bool offlineWhileReconnecting = false;
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            offlineWhileReconnecting = offlineWhileReconnecting || (ScenarioSteps::Reconnecting() && !ShowsOnline(pal));
+            return ScenarioSteps::BackInTheLobby(world);
+        },
+        WAIT_TURNS));
+    EXPECT_TRUE(offlineWhileReconnecting) << "the friend showed online all through the reconnection";
+    EXPECT_TRUE(world.TurnUntil([&pal] { return ShowsOnline(pal); }, WAIT_TURNS))
+        << "the friend did not show online again; presence "
+        << (PresenceHandler::getInstance()->IsConnectedAndAuthenticated() ? "is" : "is not") << " signed in";
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
