@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/particles/Particles3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "platform/gpu/GpuContext.h"
 
@@ -73,6 +75,64 @@ void SceneCullThousandMovingMeshes(benchmark::State& state) {
     scene->dispose();
 }
 BENCHMARK(SceneCullThousandMovingMeshes)->Unit(benchmark::kMicrosecond);
+
+constexpr int SCENE_BENCH_TRAILS = 20;
+
+/// Flames streaming behind a moving robot: particles emitted into the world, which stay behind as it drives on.
+Ref<Particles3D> SceneBenchTrail(int index) {
+    auto flames = New<Particles3D>("flames", static_cast<uint32_t>(index + 1));
+    ParticleSettings& settings = flames->settings;
+    settings.numParticles = 48;
+    settings.duration = 0.6;
+    settings.energy = Vec3(0.35, 0.55, 0);
+    settings.velocity = Vec3(0, 4, 60);
+    settings.randomVelocity = 8;
+    settings.startSize = {2, 3};
+    settings.endSize = {0.5, 1};
+    settings.colors = {0xFFE082, 0xFF5722};
+    settings.colorRatios = {0, 255};
+    settings.alphas = {1, 0.9, 0};
+    settings.alphaRatios = {0, 128, 255};
+    settings.worldPositions = true;
+    settings.worldVelocities = true;
+    flames->setPosition((index % 5) * 12.0 - 24, (index / 5) * 8.0 - 12, 70);
+    return flames;
+}
+
+// The CPU time of drawing the flames of twenty robots driving: each frame every particle's state and its quad
+// facing the camera, and one draw call an emitter (the GPU work is queued).
+void SceneDrawTwentyTrails(benchmark::State& state) {
+    std::string error;
+    auto context = GpuContext::CreateOffscreen(error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    context->configureBackBuffer(1280, 720);
+    auto scene = New<Scene3D>();
+    scene->setContext(context);
+    scene->setFrameDispatcher(nullptr);
+    std::vector<Ref<Particles3D>> trails;
+    for (int index = 0; index < SCENE_BENCH_TRAILS; ++index) {
+        trails.push_back(SceneBenchTrail(index));
+        scene->addChild(trails.back());
+    }
+    scene->render();
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (const Ref<Particles3D>& trail : trails) {
+            trail->rotateY(3);
+            trail->setTime(frame / 60.0);
+        }
+        context->clear(0, 0, 0, 1);
+        scene->render();
+    }
+    state.counters["drawn"] = scene->drawnMeshes();
+    scene->dispose();
+    context->dispose();
+}
+BENCHMARK(SceneDrawTwentyTrails)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
