@@ -311,6 +311,16 @@ TEST_F(VoxelPictureTest, TheLightAtlasReachesTheGpuAsThePixelsThatTheShaderReads
     EXPECT_EQ(Draw().rgba, centreOnly.rgba);
     EXPECT_FALSE(darkAllOver->isUploaded());
 
+    // Sampled filtered at the centre, its four middle pixels weigh alike: half of them dark and half light light the
+    // world as their mean does.
+    auto halves = New<Bitmap>(8, 8, false, 0xFFFFFFFF);
+    halves->fillRect({3, 3, 2, 1}, 0xFF404040);
+    halves->fillRect({3, 4, 2, 1}, 0xFFC0C0C0);
+    light->setContent(Value(New<Texture3D>(halves, "voxel_texture_light")));
+    const GpuPixels mixed = Draw();
+    light->setContent(Value(lightAtlas(0xFF808080, 0xFF808080)));
+    EXPECT_EQ(Draw().rgba, mixed.rgba) << "the centre's pixels are not weighed alike";
+
     light->setContent(Value(lightAtlas(0xFFFFFFFF, 0xFFFFFFFF)));
     EXPECT_NE(Draw().rgba, centreOnly.rgba) << "a white light shows brighter";
 }

@@ -1,7 +1,8 @@
 // Voxel geometry of worlds, mines, foliage, previews and robot bodies. Variants: VOXEL_LEVEL, VOXEL_AVATAR,
 // VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION.
 // The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, a tint of the light
-// from the centre of `texture_2`; the fog reads fog_data as (1 / range, start).
+// from light_tint (the centre of `texture_2`, which the material reads once); the fog reads fog_data as (1 / range,
+// start).
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -15,18 +16,17 @@ layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
 
 uniform vec4 special_data;  // glow, wind, sway
+uniform vec4 light_tint;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection[2];
 uniform vec3 uLightColor[2];
-uniform sampler2D uTexture1;  // texture_2: the light
 
 out vec3 vWorldPosition;
-out vec3 vNormal;
 out vec2 vUv0;
-out vec4 vColor;
-// The scene's light and the light atlas's tint are the same all over a draw, so they are taken once a vertex.
-flat out vec3 vLit;
-flat out vec3 vLightTint;
+// Everything that lights a pixel but its tile: the block's colour, its baked shade, the scene's light and the light
+// atlas's tint. All but the shade are the same all over a face, so their product is interpolated as the shade alone
+// would be.
+out vec3 vLight;
 
 void main() {
     vec3 worldNormal;
@@ -38,28 +38,23 @@ void main() {
     world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv1.x * aUv1.y * 2.0;
 #endif
     vWorldPosition = world.xyz;
-    vNormal = worldNormal;
     vUv0 = aUv0;
-    vColor = aColor0;
     // Chunk geometry has no normals: the light of its faces by direction and their ambient occlusion are baked
     // into the vertex colour's alpha, and the scene's lights count as light from above.
     vec3 lit = uAmbient;
     for (int index = 0; index < 2; ++index) {
         lit += uLightColor[index] * max(-uLightDirection[index].y, 0.0);
     }
-    vLit = max(lit, vec3(0.55));
-    vLightTint = mix(vec3(1.0), texture(uTexture1, vec2(0.5, 0.5)).rgb, 0.25);
+    float shade = aColor0.a > 0.0 ? aColor0.a : 1.0;
+    vLight = max(lit, vec3(0.55)) * aColor0.rgb * shade * light_tint.rgb;
     gl_Position = tl_ToClip(uViewProjection * world);
 }
 #endif
 
 #ifdef TL_FRAGMENT
 in vec3 vWorldPosition;
-in vec3 vNormal;
 in vec2 vUv0;
-in vec4 vColor;
-flat in vec3 vLit;
-flat in vec3 vLightTint;
+in vec3 vLight;
 
 uniform sampler2D uTexture0;  // texture: the tiles
 uniform sampler2D uTexture2;  // texture_3: invalid voxels
@@ -83,9 +78,7 @@ void main() {
     }
     color.a = 1.0;
 #endif
-    vec3 tint = vColor.rgb;
-    float shade = vColor.a > 0.0 ? vColor.a : 1.0;
-    color.rgb *= vLit * tint * shade * vLightTint;
+    color.rgb *= vLight;
 #ifdef MINING
     // Crystals in the rock glow softly; the mine darkens away from the player.
     vec4 ore = texture(uTexture3, vUv0);

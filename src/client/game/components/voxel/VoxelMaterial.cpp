@@ -1,8 +1,10 @@
 #include "client/game/components/voxel/VoxelMaterial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "client/config/VoxelConfig.h"
@@ -27,6 +29,8 @@ constexpr double SWAY_AMPLITUDE = 0.4;
 constexpr double WIND_MAX = 2000;
 constexpr double WIND_CYCLE_MS = 20000;
 constexpr int32_t PLACEHOLDER_EDGE = 2;
+// How much of the light atlas's colour tints the light of every voxel.
+constexpr float LIGHT_TINT_SHARE = 0.25f;
 
 /// What one technique switches on in the voxel shader and which optional parameters it offers.
 struct VoxelTechnique {
@@ -75,6 +79,9 @@ struct VoxelMaterialShared {
     double windStart = -1;
     /// What the shader reads of the light atlas, made by `LightAtCentreOf`.
     Ref<Texture3D> lightAtCentre;
+    /// The light atlas's colour at its centre, as sampling the texture there gives it, and a count of its changes.
+    std::array<float, 3> lightCentre = {1, 1, 1};
+    uint32_t lightCentreVersion = 1;
 };
 
 VoxelMaterialShared& Shared() {
@@ -101,6 +108,36 @@ std::pair<int32_t, int32_t> CentrePixels(int32_t length) {
     return {length / 2 - (count == 2 ? 1 : 0), count};
 }
 
+void SetLightCentre(const std::array<float, 3>& colour) {
+    VoxelMaterialShared& shared = Shared();
+    if (shared.lightCentre != colour) {
+        shared.lightCentre = colour;
+        ++shared.lightCentreVersion;
+    }
+}
+
+// The colour that sampling the centre of `centre` (the pixels that `CentrePixels` takes) gives: all of them weighed
+// alike when filtered, the last of each edge when not.
+std::array<float, 3> SampledCentre(const Bitmap& centre, TextureSampling::Filter filter) {
+    const std::span<const uint32_t> words = centre.words();
+    const bool nearest = filter == TextureSampling::Filter::Nearest;
+    std::array<float, 3> sum = {0, 0, 0};
+    int32_t taken = 0;
+    for (int32_t y = nearest ? centre.height() - 1 : 0; y < centre.height(); ++y) {
+        for (int32_t x = nearest ? centre.width() - 1 : 0; x < centre.width(); ++x) {
+            const uint32_t word = words[static_cast<size_t>(y) * centre.width() + x];
+            for (int32_t channel = 0; channel < 3; ++channel) {
+                sum[channel] += static_cast<float>((word >> (16 - 8 * channel)) & 0xFF);
+            }
+            ++taken;
+        }
+    }
+    for (float& channel : sum) {
+        channel = channel / static_cast<float>(taken) / 255.0f;
+    }
+    return sum;
+}
+
 // The voxel shader reads the light atlas at its centre alone. The pixels around the centre become a texture of their
 // own that samples there exactly as the atlas did, and the atlas lets its picture go, so that its 2048 by 2048 pixels
 // never reach the GPU; after a lost context its resource reads the file again, and the pixels are taken anew.
@@ -120,6 +157,7 @@ Ref<Texture3D> LightAtCentreOf(const Ref<Texture3D>& atlas) {
         light->sampling = atlas->sampling;
         light->sampling.mip = TextureSampling::Mip::None;
         light->sampling.wrap = TextureSampling::Wrap::Clamp;
+        SetLightCentre(SampledCentre(*centre, light->sampling.filter));
         atlas->disposeBitmap();
     }
     return light ? light : atlas;
@@ -188,7 +226,7 @@ bool VoxelMaterial::hasParameter(std::string_view parameter) const {
         return false;
     }
     if (parameter == "texture" || parameter == "texture_2" || parameter == "fog_color" || parameter == "fog_data" ||
-        parameter == "special_data" || parameter == "user_position") {
+        parameter == "special_data" || parameter == "user_position" || parameter == "light_tint") {
         return true;
     }
     if (parameter == "texture_3" || parameter == "center" || parameter == "invHalfSize") {
@@ -237,6 +275,9 @@ void VoxelMaterial::release() {
             setTexture(unit, Placeholder());
         }
     }
+    // The placeholder is white, and so is its tint; the next `initialize` writes the atlas's again.
+    writeParameter("light_tint", {1, 1, 1, 1});
+    mLightTintVersion = 0;
     std::vector<VoxelMaterial*>& live = Shared().live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
@@ -264,6 +305,7 @@ void VoxelMaterial::bindSharedTextures() {
     if (hasParameter("mining_texture")) {
         bindTextureResource(UNIT_TEXTURE_MINING, miningId);
     }
+    writeLightTint();
 }
 
 void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourceId) {
@@ -277,7 +319,23 @@ void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourc
     } else if (unit < UNIT_TEXTURE_INVALID && texture(unit) != Placeholder()) {
         // The two main textures are loaded before any voxel is drawn; until then the placeholder shows.
         setTexture(unit, Placeholder());
+        if (unit == UNIT_TEXTURE_LIGHT) {
+            SetLightCentre({1, 1, 1});
+        }
     }
+}
+
+void VoxelMaterial::writeLightTint() {
+    const VoxelMaterialShared& shared = Shared();
+    if (mLightTintVersion == shared.lightCentreVersion) {
+        return;
+    }
+    mLightTintVersion = shared.lightCentreVersion;
+    std::array<float, 3> tint{};
+    for (size_t channel = 0; channel < tint.size(); ++channel) {
+        tint[channel] = 1.0f * (1.0f - LIGHT_TINT_SHARE) + shared.lightCentre[channel] * LIGHT_TINT_SHARE;
+    }
+    writeParameter("light_tint", {tint[0], tint[1], tint[2], 1});
 }
 
 void VoxelMaterial::writeParameter(std::string_view parameter, std::initializer_list<float> values) {

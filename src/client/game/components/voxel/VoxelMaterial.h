@@ -96,12 +96,15 @@ private:
     void bindSharedTextures();
     void bindTextureResource(int32_t unit, const std::string& resourceId);
     void writeFog();
+    /// Writes the tint of the light atlas's centre when it changed since this material last wrote it.
+    void writeLightTint();
     void writeParameter(std::string_view parameter, std::initializer_list<float> values);
 
     GameShaderProgram mProgram;
     std::array<double, 3> mInvalidationCenter = {-1, -1, -1};
     std::array<double, 3> mInvalidationInvHalfSize = {-1, -1, -1};
     bool mDisposedOnce = false;
+    uint32_t mLightTintVersion = 0;
 };
 
 /// The voxel material of a robot's body, pooled per robot.
