@@ -1,10 +1,12 @@
 #include "client/game/arena/renderers/SkyDome.h"
 
+#include <cmath>
 #include <numbers>
 #include <utility>
 
 #include "client/app/GlobalData.h"
 #include "client/constants/RendererConstants.h"
+#include "client/game/arena/renderers/SkyCloudMap.h"
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "engine3d/CustomCamera3D.h"
@@ -44,10 +46,14 @@ SkyDome::SkyDome(bool isPreview) : CustomPivot3D(true, "SkyDome"), mIsPreview(is
     mMaterial = New<ShaderMaterial3D>(SKY_SHADER, "sky_dome");
     mMaterial->cullFace = TriangleFace::None;
     mMaterial->depthWrite = false;
+    mCloudMap = New<SkyCloudMap>(static_cast<float>(SKY_CLOUD_COVER));
+    mMaterial->setTexture(0, mCloudMap->texture());
+    mMaterial->setParam("uCloudMap", {SkyCloudMap::EdgeReach(), SkyCloudMap::PLANE_SCALE});
     mDome = New<Sphere3D>("sky_dome", RADIUS, SKY_SEGMENTS, SKY_RINGS, mMaterial);
     addChild(mDome);
     setLayer(LAYER);
     ApplyColors();
+    BakeClouds();
 }
 
 void SkyDome::DrawBehindWorld(Scene3D& scene) {
@@ -83,8 +89,7 @@ void SkyDome::setColors(const std::vector<uint32_t>& colors) {
 
 void SkyDome::Update(double time, double deltaTime) {
     mCloudTurnDegrees += mRotationSpeed * deltaTime / SKY_MS_PER_SECOND;
-    const float turn = static_cast<float>(mCloudTurnDegrees * std::numbers::pi / 180);
-    mMaterial->setParam("uClouds", {turn, static_cast<float>(SKY_CLOUD_COVER)});
+    BakeClouds();
     if (mModel) {
         mModel->setRotation(0, mCloudTurnDegrees, 0);
     }
@@ -101,8 +106,25 @@ void SkyDome::Update(double time, double deltaTime) {
     }
 }
 
+void SkyDome::BakeClouds() {
+    const Ref<Scene3D> scene = hasBeenDisposed ? nullptr : this->scene();
+    const Ref<Scene3D>& drawing = scene ? scene : GlobalData::GetInstance()->scene3D();
+    mCloudsBaked = drawing && mCloudMap && mCloudMap->Bake(drawing->context());
+    ApplyClouds();
+}
+
+void SkyDome::ApplyClouds() {
+    const double turn = mCloudTurnDegrees * std::numbers::pi / 180;
+    mMaterial->setParam("uClouds", {static_cast<float>(std::cos(turn)), static_cast<float>(std::sin(turn)),
+                                    mCloudsBaked ? 1.0F : 0.0F});
+}
+
 void SkyDome::Dispose() {
     DropModel();
+    if (mCloudMap) {
+        mCloudMap->Dispose();
+        mCloudMap = nullptr;
+    }
     if (mDome) {
         mDome->dispose();
         mDome = nullptr;
@@ -118,7 +140,6 @@ void SkyDome::ApplyColors() {
     const SkyRgb horizon = Mix(sky, towardsHorizon, SKY_HORIZON_MIX);
     mMaterial->setParam("uZenith", {zenith.r, zenith.g, zenith.b});
     mMaterial->setParam("uHorizon", {horizon.r, horizon.g, horizon.b});
-    mMaterial->setParam("uClouds", {0.0F, static_cast<float>(SKY_CLOUD_COVER)});
 }
 
 }  // namespace tl

@@ -9,7 +9,9 @@
 namespace tl {
 
 class DynamicMesh;
+class GpuContext;
 class Scene3D;
+class SkyCloudMap;
 class ShaderMaterial3D;
 class Sphere3D;
 
@@ -43,21 +45,27 @@ public:
     /// Degrees a second by which the clouds turn about the vertical axis.
     double rotationSpeed() const { return mRotationSpeed; }
     void setRotationSpeed(double speed) { mRotationSpeed = speed; }
-    /// Follows the camera and turns the clouds; times in milliseconds.
+    /// Follows the camera and turns the clouds; times in milliseconds. Draws the cloud map first when its GPU copy
+    /// does not hold the clouds yet.
     void Update(double time, double deltaTime);
     void Dispose();
 
 private:
     void ApplyColors();
+    /// Draws the cloud map when it needs it, with the context of the scene the dome is in (or the game's scene).
+    void BakeClouds();
+    void ApplyClouds();
     void DropModel();
 
     Ref<Sphere3D> mDome;
     Ref<DynamicMesh> mModel;
     Ref<ShaderMaterial3D> mMaterial;
+    Ref<SkyCloudMap> mCloudMap;
     std::string mResourceId;
     std::vector<uint32_t> mColors;
     double mRotationSpeed = 0;
     double mCloudTurnDegrees = 0;
+    bool mCloudsBaked = false;
     bool mIsPreview;
 };
 

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string_view>
+
+#include "client/game/arena/renderers/SkyDome.h"
+#include "engine3d/CustomCamera3D.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
+#include "platform/gpu/GpuContext.h"
+#include "platform/gpu/GpuResources.h"
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t SKY_PICTURE_WIDTH = 800;
+constexpr int32_t SKY_PICTURE_HEIGHT = 600;
+
+// The sky as it was shaded before it had a cloud map: ten octaves of noise for every pixel. Drawn over the whole
+// picture, each pixel looking along its ray from the camera, which stands at the dome's centre.
+constexpr std::string_view SKY_SHADED_PIXEL_BY_PIXEL = R"(
+#ifdef TL_VERTEX
+layout(location = 0) in vec2 aPosition;
+uniform mat4 uViewProjection;
+out vec3 vDirection;
+
+void main() {
+    mat4 clipToWorld = inverse(uViewProjection);
+    vec4 nearPoint = clipToWorld * vec4(aPosition, 0.0, 1.0);
+    vec4 farPoint = clipToWorld * vec4(aPosition, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = tl_ToClip(vec4(aPosition, 0.5, 1.0));
+}
+#endif
+
+#ifdef TL_FRAGMENT
+in vec3 vDirection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec2 uClouds;
+out vec4 fragColor;
+
+float skyHash(vec2 cell) {
+    return fract(sin(dot(cell, vec2(127.1, 311.7))) * 43758.5453);
+}
+
+float skyNoise(vec2 point) {
+    vec2 cell = floor(point);
+    vec2 f = fract(point);
+    vec2 u = f * f * (3.0 - 2.0 * f);
+    return mix(mix(skyHash(cell), skyHash(cell + vec2(1.0, 0.0)), u.x),
+               mix(skyHash(cell + vec2(0.0, 1.0)), skyHash(cell + vec2(1.0, 1.0)), u.x), u.y);
+}
+
+float skyClouds(vec2 point) {
+    float sum = 0.0;
+    float weight = 0.5;
+    for (int octave = 0; octave < 5; ++octave) {
+        sum += skyNoise(point) * weight;
+        point = point * 2.03 + vec2(17.0, 9.0);
+        weight *= 0.5;
+    }
+    return sum;
+}
+
+void main() {
+    vec3 direction = normalize(vDirection);
+    float height = direction.y;
+    vec3 color = mix(uHorizon, uZenith, smoothstep(0.0, 0.55, height));
+    color = mix(color, uHorizon * 0.9, smoothstep(0.0, -0.35, height));
+    vec3 sun = normalize(vec3(0.45, 0.55, 0.7));
+    float towardsSun = max(dot(direction, sun), 0.0);
+    color += vec3(1.0, 0.95, 0.8) * (pow(towardsSun, 400.0) * 1.2 + pow(towardsSun, 12.0) * 0.18);
+    if (height > 0.0) {
+        float turn = uClouds.x;
+        vec2 plane = direction.xz / (height + 0.12);
+        plane = vec2(plane.x * cos(turn) - plane.y * sin(turn), plane.x * sin(turn) + plane.y * cos(turn));
+        float density = skyClouds(plane * 1.6);
+        float cover = smoothstep(0.62 - uClouds.y * 0.25, 0.78 - uClouds.y * 0.2, density);
+        float shade = smoothstep(0.55, 0.85, skyClouds(plane * 1.6 + vec2(0.06, 0.04)));
+        vec3 cloud = mix(vec3(1.0), vec3(0.86, 0.9, 0.97), shade * 0.6);
+        color = mix(color, cloud, cover * smoothstep(0.02, 0.18, height) * 0.95);
+    }
+    fragColor = vec4(color, 1.0);
+}
+#endif
+)";
+
+constexpr float SKY_SHADED_CLOUD_COVER = 0.5F;
+
+std::array<float, 16> ColumnMajor(const Mat44& m) {
+    return {static_cast<float>(m.e00), static_cast<float>(m.e10), static_cast<float>(m.e20), static_cast<float>(m.e30),
+            static_cast<float>(m.e01), static_cast<float>(m.e11), static_cast<float>(m.e21), static_cast<float>(m.e31),
+            static_cast<float>(m.e02), static_cast<float>(m.e12), static_cast<float>(m.e22), static_cast<float>(m.e32),
+            static_cast<float>(m.e03), static_cast<float>(m.e13), static_cast<float>(m.e23), static_cast<float>(m.e33)};
+}
+
+/// How far one picture lies from another: the largest step in any channel and the share of pixels off by more
+/// than two steps in 255.
+struct PictureDifference {
+    int32_t largest = 0;
+    double shareAboveTwo = 0;
+};
+
+PictureDifference Compare(const GpuPixels& a, const GpuPixels& b) {
+    PictureDifference difference;
+    int64_t above = 0;
+    for (size_t i = 0; i < a.rgba.size(); i += 4) {
+        int32_t step = 0;
+        for (size_t channel = 0; channel < 3; ++channel) {
+            step = std::max(step, std::abs(int32_t(a.rgba[i + channel]) - int32_t(b.rgba[i + channel])));
+        }
+        difference.largest = std::max(difference.largest, step);
+        above += step > 2 ? 1 : 0;
+    }
+    difference.shareAboveTwo = static_cast<double>(above) / static_cast<double>(a.rgba.size() / 4);
+    return difference;
+}
+
+class SkyPictureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        mContext = GpuContext::CreateOffscreen(error);
+        ASSERT_TRUE(mContext) << error;
+        mContext->configureBackBuffer(SKY_PICTURE_WIDTH, SKY_PICTURE_HEIGHT);
+        mScene = New<Scene3D>();
+        mScene->setContext(mContext);
+        mScene->setFrameDispatcher(nullptr);
+        const Ref<CustomCamera3D> camera = mScene->camera();
+        camera->setAspectRatio(static_cast<double>(SKY_PICTURE_WIDTH) / SKY_PICTURE_HEIGHT);
+        camera->setFieldOfView(60);
+        camera->setFarClip(2800);
+        camera->setPosition(40, 30, -20);
+    }
+
+    void TearDown() override {
+        if (mScene) {
+            mScene->dispose();
+        }
+        if (mContext) {
+            mContext->dispose();
+        }
+    }
+
+    GpuPixels DrawDome(SkyDome& sky) {
+        sky.Update(0, 0);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render();
+        mScene->endFrame();
+        return mContext->drawToPixels();
+    }
+
+    /// The same view shaded pixel by pixel, in the dome's colours and turn.
+    GpuPixels DrawShadedPixelByPixel(SkyDome& sky) {
+        const auto dome = Ref<Mesh3D>(dynamic_cast<Mesh3D*>(sky.getChildByName("sky_dome").get()));
+        const auto material = Ref<ShaderMaterial3D>(dynamic_cast<ShaderMaterial3D*>(dome->surfaces[0]->material.get()));
+        const Ref<GpuProgram> program =
+            mContext->createProgramFromSource("sky_pixel_by_pixel", SKY_SHADED_PIXEL_BY_PIXEL, {});
+        const Ref<GpuVertexBuffer> corners = mContext->createVertexBuffer(4, 2);
+        const Ref<GpuIndexBuffer> indices = mContext->createIndexBuffer(6);
+        const std::array<float, 8> quad = {-1, -1, 1, -1, 1, 1, -1, 1};
+        const std::array<uint16_t, 6> triangles = {0, 1, 2, 0, 2, 3};
+        corners->uploadFromFloats(quad, 0, 4);
+        indices->uploadFromIndices(triangles, 0, 6);
+        mContext->clear(0, 0, 0, 1);
+        mContext->setProgram(program);
+        mContext->setProgramConstants("uViewProjection", ColumnMajor(mScene->camera()->viewProjection()));
+        mContext->setProgramConstants("uZenith", material->param("uZenith"));
+        mContext->setProgramConstants("uHorizon", material->param("uHorizon"));
+        mContext->setProgramConstants(
+            "uClouds", std::array<float, 2>{std::atan2(material->param("uClouds")[1], material->param("uClouds")[0]),
+                                            SKY_SHADED_CLOUD_COVER});
+        mContext->setVertexBufferAt(0, corners, 0, VertexFormat::Float2);
+        mContext->setDepthTest(false, CompareMode::Always);
+        mContext->setCulling(TriangleFace::None);
+        mContext->setBlendFactors(BlendFactor::One, BlendFactor::Zero);
+        mContext->drawTriangles(indices);
+        mContext->setVertexBufferAt(0, nullptr);
+        GpuPixels pixels = mContext->drawToPixels();
+        program->dispose();
+        corners->dispose();
+        indices->dispose();
+        return pixels;
+    }
+
+    Ref<GpuContext> mContext;
+    Ref<Scene3D> mScene;
+};
+
+TEST_F(SkyPictureTest, TheSkyReadFromItsCloudMapLooksAsTheSkyShadedPixelByPixel) {
+    auto sky = New<SkyDome>();
+    sky->setColors({0x7CC8FF, 0xFFFFFF});
+    mScene->addChild(sky);
+    // The clouds turn by turning the look-up into the map: a turned sky must match too.
+    sky->setRotationSpeed(2.5);
+    sky->Update(0, 13000);
+    struct View {
+        const char* name;
+        double yawDegrees;
+        double pitchDegrees;
+    };
+    // Overhead, where the map is magnified most; half way up; over the horizon, where the plane lies far and narrow
+    // and the map is spread thinnest; towards the sun.
+    for (const View& view :
+         {View{"overhead", 20, 88}, View{"half_way", 140, 40}, View{"horizon", 250, 14}, View{"sun", 33, 30}}) {
+        SCOPED_TRACE(view.name);
+        const double yaw = view.yawDegrees * std::numbers::pi / 180;
+        const double pitch = view.pitchDegrees * std::numbers::pi / 180;
+        const Ref<CustomCamera3D> camera = mScene->camera();
+        camera->lookAt(40 + std::cos(pitch) * std::sin(yaw) * 100, 30 + std::sin(pitch) * 100,
+                       -20 + std::cos(pitch) * std::cos(yaw) * 100);
+        const GpuPixels fromMap = DrawDome(*sky);
+        test::SaveScreen(std::string("sky_from_cloud_map_") + view.name, *mContext->drawToBitmap());
+        const GpuPixels pixelByPixel = DrawShadedPixelByPixel(*sky);
+        test::SaveScreen(std::string("sky_shaded_pixel_by_pixel_") + view.name, *mContext->drawToBitmap());
+        // The map's texels are the noise at their centres; between them it is filtered, a few steps in 255 apart.
+        const PictureDifference difference = Compare(fromMap, pixelByPixel);
+        EXPECT_LE(difference.largest, 8);
+        EXPECT_LT(difference.shareAboveTwo, 0.002);
+    }
+}
+
+TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {
+    auto sky = New<SkyDome>();
+    mScene->addChild(sky);
+    mScene->camera()->lookAt(140, 90, 40);
+    const GpuPixels before = DrawDome(*sky);
+    mContext->forceLoss();
+    ASSERT_TRUE(mContext->restore());
+    const GpuPixels after = DrawDome(*sky);
+    EXPECT_EQ(Compare(before, after).largest, 0) << "the clouds were not drawn into the new context's map";
+    EXPECT_LE(Compare(DrawShadedPixelByPixel(*sky), after).largest, 8);
+}
+
+}  // namespace
+}  // namespace tl
