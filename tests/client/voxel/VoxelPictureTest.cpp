@@ -325,6 +325,24 @@ TEST_F(VoxelPictureTest, TheLightAtlasReachesTheGpuAsThePixelsThatTheShaderReads
     EXPECT_NE(Draw().rgba, centreOnly.rgba) << "a white light shows brighter";
 }
 
+// A chunk's box reaches less far from its centre than its longest edge: a floor chunk just behind the camera is not
+// drawn, although a sphere as wide as its edge would reach into the view.
+TEST_F(VoxelPictureTest, AChunkJustOutOfViewIsNotDrawn) {
+    BuildWorld(2, 1, 1);
+    for (int32_t x = 0; x < 32; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, GRASS_BLOCK);
+        }
+    }
+    world->ProcessAllNow();
+    // In the first chunk, 184 units from the second one's centre, looking away from it.
+    camera->setPosition(200, 40, 128);
+    camera->lookAt(-500, 40, 128);
+    Draw();
+    context->present();
+    EXPECT_EQ(context->presentedFrameCounts().draws, 1) << "only the chunk the camera stands in is in view";
+}
+
 TEST_F(VoxelPictureTest, TheEditorsGridOutlinesEveryCellOfTheFloor) {
     test::RegisterGridModels();
     BuildWorld(1, 1, 1);

@@ -254,7 +254,14 @@ void ChunkMesh3D::ProcessData() {
         ProcessChunkSurface(*slice);
     }
     if (!surfaces.empty()) {
-        if (mChunkBounds) {
+        if (mChunkBounds && !mIsTransparent) {
+            // The chunk's sphere reaches as far as the box's longest edge; the scene culls by the sphere, so the
+            // mesh takes the one that just holds the box. Transparent meshes keep the chunk's, by which the alpha
+            // pass orders them.
+            Bounds3D tight = *mChunkBounds;
+            tight.finish();
+            setBounds(tight);
+        } else if (mChunkBounds) {
             setBounds(*mChunkBounds);
         } else {
             updateBounds();
