@@ -143,7 +143,8 @@ bool GpuContext::start(std::string& error) {
     }
     readFacts();
     applyDefaultState();
-    if (!buildBackBuffer()) {
+    mWindowFramebufferFits = windowFramebufferFits();
+    if (!chooseBackBuffer()) {
         error = "the GPU cannot make a back buffer";
         mDevice->destroyContext();
         return false;
@@ -203,13 +204,57 @@ bool GpuContext::buildBackBuffer() {
     mBackBufferFramebuffer = framebuffer;
     mBackBufferColor = renderbuffers[0];
     mBackBufferDepthStencil = renderbuffers[1];
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    mRenderTexture = nullptr;
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+bool GpuContext::windowFramebufferFits() {
+    if (mDevice->isOffscreen()) {
+        return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto bits = [](GLenum attachment, GLenum size) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, size, &value);
+        return value;
+    };
+    const bool fits = bits(GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                      bits(GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                      bits(GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 &&
+                      bits(GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == 8 &&
+                      bits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE) == 24 &&
+                      bits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE) == 8;
+    // A window without depth or stencil has no such attachment to ask about, and the question leaves an error.
+    for (int pending = 0; pending < 8 && glGetError() != GL_NO_ERROR; ++pending) {
+    }
+    return fits;
+}
+
+bool GpuContext::showsPixelForPixel() const {
+    if (!mWindowFramebufferFits) {
+        return false;
+    }
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    mDevice->drawableSize(drawableWidth, drawableHeight);
+    return drawableWidth == mBackBufferWidth && drawableHeight == mBackBufferHeight;
+}
+
+bool GpuContext::chooseBackBuffer() {
+    mDrawsIntoWindow = showsPixelForPixel();
+    bool complete = true;
+    if (mDrawsIntoWindow) {
+        destroyBackBuffer();
+    } else if (mBackBufferFramebuffer == 0) {
+        complete = buildBackBuffer();
+    }
     applyViewportAndFlip();
     return complete;
 }
 
 void GpuContext::destroyBackBuffer() {
+    if (mBackBufferFramebuffer == 0) {
+        return;
+    }
     GLuint framebuffer = mBackBufferFramebuffer;
     GLuint renderbuffers[2] = {mBackBufferColor, mBackBufferDepthStencil};
     glDeleteFramebuffers(1, &framebuffer);
@@ -231,7 +276,8 @@ void GpuContext::configureBackBuffer(int32_t width, int32_t height) {
     destroyBackBuffer();
     mBackBufferWidth = width;
     mBackBufferHeight = height;
-    buildBackBuffer();
+    mRenderTexture = nullptr;
+    chooseBackBuffer();
 }
 
 int32_t GpuContext::renderTargetWidth() const {
@@ -243,7 +289,7 @@ int32_t GpuContext::renderTargetHeight() const {
 }
 
 void GpuContext::bindTarget() {
-    GLuint framebuffer = mRenderTexture ? mRenderTexture->mFramebuffer : mBackBufferFramebuffer;
+    GLuint framebuffer = mRenderTexture ? mRenderTexture->mFramebuffer : backBufferFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
@@ -297,6 +343,15 @@ void GpuContext::present() {
     if (!usable() || mDevice->isOffscreen()) {
         return;
     }
+    if (!mDrawsIntoWindow) {
+        copyFrameIntoWindow();
+    }
+    mDevice->swap();
+    // The window may have changed its size meanwhile: the next frame is drawn where it shows as it should.
+    chooseBackBuffer();
+}
+
+void GpuContext::copyFrameIntoWindow() {
     int drawableWidth = 0;
     int drawableHeight = 0;
     mDevice->drawableSize(drawableWidth, drawableHeight);
@@ -316,8 +371,6 @@ void GpuContext::present() {
     const GLenum filter = box.isUnscaled(mBackBufferWidth, mBackBufferHeight) ? GL_NEAREST : GL_LINEAR;
     glBlitFramebuffer(0, 0, mBackBufferWidth, mBackBufferHeight, box.offsetX, bottom, box.offsetX + box.width,
                       bottom + box.height, GL_COLOR_BUFFER_BIT, filter);
-    mDevice->swap();
-    applyViewportAndFlip();
 }
 
 Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int32_t numVertices, int32_t valuesPerVertex) {

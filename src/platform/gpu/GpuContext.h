@@ -52,8 +52,10 @@ struct GpuFrameCounts {
 ///
 /// The game sees clip depth 0..w and images with v = 0 at the top; shaders call `tl_ToClip` on their output
 /// position, which remaps depth and flips a render texture's rows, so that a render texture reads like an image.
-/// Front faces are clockwise. Frames go to the window letterboxed by `present`; off-screen they stay in the back
-/// buffer, where `drawToPixels` reads them with their alpha either way.
+/// Front faces are clockwise. When the window shows the stage pixel for pixel, the back buffer is the window's own
+/// framebuffer and `present` only shows it; otherwise it is a frame of the context's own, which `present` copies into
+/// the window letterboxed. Off-screen frames stay in that frame of its own. `drawToPixels` reads them with their
+/// alpha in every case.
 ///
 /// A lost context makes every GPU object of its life invalid and ignores draw calls until `restore`.
 class GpuContext final : public virtual Object {
@@ -96,6 +98,9 @@ public:
                uint32_t mask = CLEAR_ALL);
     /// Shows the back buffer in the window, scaled to fit and centred with black bars; nothing off-screen.
     void present();
+    /// Whether frames are drawn straight into the window's framebuffer, which needs no copy to be shown: the window
+    /// is the stage's size and its framebuffer has the back buffer's channels, depth and stencil.
+    bool drawsIntoWindow() const { return mDrawsIntoWindow; }
 
     // Objects.
     Ref<GpuVertexBuffer> createVertexBuffer(int32_t numVertices, int32_t valuesPerVertex);
@@ -189,8 +194,17 @@ private:
     bool start(std::string& error);
     void readFacts();
     void applyDefaultState();
+    /// Whether the window's framebuffer holds what the context's own back buffer would: RGBA of 8 bits, depth of 24
+    /// and stencil of 8.
+    bool windowFramebufferFits();
+    bool showsPixelForPixel() const;
+    /// Draws into the window's framebuffer when that shows the frame as it is, else into a frame of its own; true
+    /// when the one chosen can be drawn into.
+    bool chooseBackBuffer();
     bool buildBackBuffer();
     void destroyBackBuffer();
+    uint32_t backBufferFramebuffer() const { return mDrawsIntoWindow ? 0 : mBackBufferFramebuffer; }
+    void copyFrameIntoWindow();
     void bindTarget();
     void applyViewportAndFlip();
     void applyStencilFunctions();
@@ -210,6 +224,8 @@ private:
     uint32_t mBackBufferFramebuffer = 0;
     uint32_t mBackBufferColor = 0;
     uint32_t mBackBufferDepthStencil = 0;
+    bool mWindowFramebufferFits = false;
+    bool mDrawsIntoWindow = false;
 
     Ref<GpuTexture> mRenderTexture;
     Ref<GpuProgram> mProgram;

@@ -84,6 +84,17 @@ constexpr MouseButtonEvents MOUSE_BUTTON_EVENTS[] = {
     {SDL_BUTTON_RIGHT, StageEventType::RIGHT_MOUSE_DOWN, StageEventType::RIGHT_MOUSE_UP, StageEventType::RIGHT_CLICK},
 };
 
+/// Asks the windows made from now on for a framebuffer like the GPU context's back buffer, or for SDL's least.
+void RequestWindowFramebuffer(bool likeTheBackBuffer) {
+    const int channelBits = likeTheBackBuffer ? 8 : 3;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, channelBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channelBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, likeTheBackBuffer ? 8 : 2);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, likeTheBackBuffer ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, likeTheBackBuffer ? 24 : 16);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, likeTheBackBuffer ? 8 : 0);
+}
+
 }  // namespace
 
 Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::string& error) {
@@ -97,8 +108,18 @@ Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::strin
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.stageWidth, options.stageHeight, flags);
+    auto create = [&options, flags] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.stageWidth, options.stageHeight, flags);
+    };
+    // A framebuffer with the channels, depth and stencil of the GPU context's own back buffer lets frames be drawn
+    // straight into the window; a system that offers none gets a plain window, and frames are copied into it.
+    RequestWindowFramebuffer(true);
+    SDL_Window* window = create();
+    if (!window) {
+        RequestWindowFramebuffer(false);
+        window = create();
+    }
     if (!window) {
         error = std::string("the window cannot open: ") + SDL_GetError();
         return nullptr;

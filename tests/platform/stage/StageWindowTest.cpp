@@ -196,6 +196,33 @@ TEST_F(StageWindowTest, KeyAndClickFromTheSystemArriveInStageTerms) {
     EXPECT_NEAR(window->stage()->mouseX(), CLICK_STAGE_X, 1);
 }
 
+TEST_F(StageWindowTest, AWindowOfTheStagesSizeIsDrawnIntoStraightAndShowsWhatALetterboxedOneShows) {
+    auto frame = New<MarkedUpTextFrame>(context);
+    // Each step's frame is drawn after a present, where the context looks at the window's size again.
+    auto resizeAndDraw = [&](int32_t width, int32_t height) {
+        journal->events.clear();
+        window->resizeWindow(width, height);
+        pumpUntil([&] { return journal->find(StageEventType::RESIZE) != nullptr; });
+        context->present();
+        frame->draw();
+        return context->drawToPixels();
+    };
+    frame->draw();
+    context->present();
+    ASSERT_TRUE(context->drawsIntoWindow()) << "a window of the stage's size needs no copy of the frame";
+    frame->draw();
+    const GpuPixels straight = context->drawToPixels();
+
+    const GpuPixels letterboxed = resizeAndDraw(WINDOW_WIDTH, WINDOW_HEIGHT);
+    EXPECT_FALSE(context->drawsIntoWindow()) << "a larger window shows a scaled copy of the frame";
+    EXPECT_EQ(letterboxed.rgba, straight.rgba);
+
+    const GpuPixels again = resizeAndDraw(STAGE_WIDTH, STAGE_HEIGHT);
+    EXPECT_TRUE(context->drawsIntoWindow());
+    EXPECT_EQ(again.rgba, straight.rgba);
+    frame->dispose();
+}
+
 TEST_F(StageWindowTest, MarkedUpTextIsDrawnAndReadBackTheSameAfterAForcedLoss) {
     auto frame = New<MarkedUpTextFrame>(context);
     frame->draw();
