@@ -7,6 +7,7 @@
 
 #include "client/app/GlobalData.h"
 #include "client/arena/ArenaTestWorld.h"
+#include "client/constants/RendererConstants.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/camera/Fog.h"
@@ -65,6 +66,8 @@ public:
         mCamera->setFarClip(2800);
         mCamera->setAspectRatio(static_cast<double>(ARENA_BENCH_WIDTH) / ARENA_BENCH_HEIGHT);
         mScene->setCamera(mCamera);
+        // As the game's 3D start-up does, the world's chunks are drawn nearest first.
+        mScene->setLayerSortMode(RendererConstants::KORVANE_LAYER_WORLD_CHUNK, SortMode::FrontToBack);
         auto sun = New<Light3D>("sun", 0xFFF4E0, 0.62);
         sun->setPosition(-300, 800, -400);
         sun->lookAt(0, 0, 0);
