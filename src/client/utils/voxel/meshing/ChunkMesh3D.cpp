@@ -33,9 +33,9 @@ constexpr uint8_t QUAD_CUT_ON_DIAGONAL = 1 << QUAD_CUT_SHIFT;
 // diagonal from its first to its fourth.
 constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
 
-// Groups facing the camera that lie fewer than this many indices apart are drawn as one run: a draw costs the driver
-// about as much as shading the vertices of that many quads.
-constexpr int32_t JOIN_BELOW_INDICES = 64 * ChunkMesh3D::INDICES_PER_FACE;
+// Groups facing the camera that lie fewer than this many indices apart are drawn as one run: a second draw of a slice
+// costs the driver about as much as shading the vertices of that many quads.
+constexpr int32_t JOIN_BELOW_INDICES = 16 * ChunkMesh3D::INDICES_PER_FACE;
 
 double GlowOf(const BaseBlockCatalogItemValueObject& block) {
     return std::isnan(block.Glowness) ? 0 : block.Glowness;
