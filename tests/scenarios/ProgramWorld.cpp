@@ -298,26 +298,23 @@ void ProgramWorld::Tap(double x, double y) {
     Turns(2);
 }
 
-void ProgramWorld::KeyDown(int32_t key, uint16_t modifiers) {
+void ProgramWorld::PushKey(int32_t key, uint16_t modifiers, bool down) {
     SDL_Event event{};
-    event.type = SDL_KEYDOWN;
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
-    event.key.state = SDL_PRESSED;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = key;
     event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     event.key.keysym.mod = modifiers;
     SDL_PushEvent(&event);
 }
 
+void ProgramWorld::KeyDown(int32_t key, uint16_t modifiers) {
+    PushKey(key, modifiers, true);
+}
+
 void ProgramWorld::KeyUp(int32_t key, uint16_t modifiers) {
-    SDL_Event event{};
-    event.type = SDL_KEYUP;
-    event.key.windowID = SDL_GetWindowID(mProgram->window()->sdlWindow());
-    event.key.state = SDL_RELEASED;
-    event.key.keysym.sym = key;
-    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    event.key.keysym.mod = modifiers;
-    SDL_PushEvent(&event);
+    PushKey(key, modifiers, false);
 }
 
 void ProgramWorld::PressKey(int32_t key) {

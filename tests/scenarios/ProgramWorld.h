@@ -129,6 +129,7 @@ public:
 
 private:
     void PushMouseButton(double x, double y, bool down);
+    void PushKey(int32_t key, uint16_t modifiers, bool down);
     void WindowPosition(double stageX, double stageY, int32_t& x, int32_t& y) const;
 
     std::filesystem::path mRoot;
