@@ -83,6 +83,13 @@ bool LocalStore::set(std::string key, Value value) {
     return write();
 }
 
+bool LocalStore::setAll(const std::map<std::string, Value, std::less<>>& values) {
+    for (const auto& [key, value] : values) {
+        mData.set(key, value);
+    }
+    return write();
+}
+
 bool LocalStore::remove(std::string_view key) {
     if (!mData.erase(key)) {
         return true;

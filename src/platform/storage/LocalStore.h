@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     bool has(std::string_view key) const;
     /// Stores a value and writes the store; false when it could not be written (the value is kept in memory).
     bool set(std::string key, Value value);
+    /// Stores several values and writes the store once.
+    bool setAll(const std::map<std::string, Value, std::less<>>& values);
     bool remove(std::string_view key);
     /// Empties the store and deletes its file.
     bool clear();

@@ -16,6 +16,7 @@ namespace {
 struct PrivateFilesState {
     Ref<PrivateFiles> application;
     std::optional<int64_t> freeSpaceOverride;
+    int64_t freeSpaceQueries = 0;
 };
 
 PrivateFilesState& FilesState() {
@@ -66,6 +67,10 @@ Ref<PrivateFiles> PrivateFiles::Application() {
 
 void PrivateFiles::SetApplicationRoot(std::filesystem::path root) {
     FilesState().application = New<PrivateFiles>(std::move(root));
+}
+
+int64_t PrivateFiles::FreeSpaceQueries() {
+    return FilesState().freeSpaceQueries;
 }
 
 void PrivateFiles::OverrideFreeSpace(std::optional<int64_t> bytes) {
@@ -186,6 +191,7 @@ std::vector<std::string> PrivateFiles::List(std::string_view relativeFolder) con
 }
 
 int64_t PrivateFiles::FreeSpace() const {
+    ++FilesState().freeSpaceQueries;
     if (FilesState().freeSpaceOverride) {
         return *FilesState().freeSpaceOverride;
     }

@@ -27,6 +27,8 @@ public:
     static void SetApplicationRoot(std::filesystem::path root);
     /// Makes `FreeSpace` report a fixed value, for tests of what happens on a full disk; nothing ends it.
     static void OverrideFreeSpace(std::optional<int64_t> bytes);
+    /// How many times `FreeSpace` has asked the disk (or the override) since the program started.
+    static int64_t FreeSpaceQueries();
 
     const std::filesystem::path& root() const { return mRoot; }
 

@@ -122,6 +122,34 @@ TEST_F(SmartSharedObjectTest, BatchIsWrittenOnce3000MsAfterItsFirstValue) {
     EXPECT_FALSE(SmartSharedObject::HasPending());
 }
 
+TEST_F(SmartSharedObjectTest, ABatchAsksTheFreeSpaceOnceAndKeepsEveryValue) {
+    SmartSharedObject::SetObjectDelayed("LocalContentStorage.ETags", Value::MakeMap({{"a.png", "e1"}}));
+    SmartSharedObject::SetObjectDelayed("LocalContentStorage.Expiration", Value::MakeMap({{"a.png", 99}}));
+    SmartSharedObject::SetObjectDelayed("want_to_be_chromebook", "false");
+    const int64_t queriesBefore = PrivateFiles::FreeSpaceQueries();
+    tick(3000);
+    EXPECT_EQ(PrivateFiles::FreeSpaceQueries() - queriesBefore, 1);
+    EXPECT_FALSE(SmartSharedObject::HasPending());
+    restart();
+    EXPECT_EQ(SmartSharedObject::GetObject("LocalContentStorage.ETags"), Value::MakeMap({{"a.png", "e1"}}));
+    EXPECT_EQ(SmartSharedObject::GetObject("LocalContentStorage.Expiration"), Value::MakeMap({{"a.png", 99}}));
+    EXPECT_EQ(SmartSharedObject::GetObject("want_to_be_chromebook").asText(), "false");
+}
+
+TEST_F(SmartSharedObjectTest, ABatchThatEndsOnAFullDiskIsDropped) {
+    SmartSharedObject::SetObject("LoginFlow", 0);
+    SmartSharedObject::SetObjectDelayed("LoginFlow", 1);
+    SmartSharedObject::SetObjectDelayed("want_to_be_chromebook", "true");
+    PrivateFiles::OverrideFreeSpace(TOO_LITTLE_SPACE);
+    tick(3000);
+    EXPECT_FALSE(SmartSharedObject::HasPending());
+    PrivateFiles::OverrideFreeSpace(PLENTY_OF_SPACE);
+    SmartSharedObject::FlushPending();
+    restart();
+    EXPECT_EQ(SmartSharedObject::GetObject("LoginFlow").asInt(), 0);
+    EXPECT_TRUE(SmartSharedObject::GetObject("want_to_be_chromebook").isNull());
+}
+
 TEST_F(SmartSharedObjectTest, ALaterDirectWriteWinsAndExitFlushesTheBatch) {
     SmartSharedObject::SetObjectDelayed("LoginFlow", 0);
     SmartSharedObject::SetObject("LoginFlow", 1);

@@ -135,11 +135,18 @@ void SmartSharedObject::FlushPending() {
     }
     std::map<std::string, Value, std::less<>> values = std::move(batch.values);
     batch.values.clear();
-    if (!SmartSharedObject::HasRoomToWrite()) {
+    // The free space is asked once for the whole batch, and the site store is written once with all its values.
+    if (values.empty() || !SmartSharedObject::HasRoomToWrite()) {
         return;
     }
-    for (const auto& [key, value] : values) {
-        SetObject(key, value);
+    if (UsesEncryptedStore()) {
+        for (const auto& [key, value] : values) {
+            WriteEncrypted(key, value);
+        }
+        return;
+    }
+    if (Ref<LocalStore> store = OpenSiteStore(std::nullopt)) {
+        store->setAll(values);
     }
 }
 
