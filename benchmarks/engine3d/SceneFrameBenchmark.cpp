@@ -134,5 +134,86 @@ void SceneDrawTwentyTrails(benchmark::State& state) {
 }
 BENCHMARK(SceneDrawTwentyTrails)->Unit(benchmark::kMillisecond);
 
+constexpr int SCENE_BENCH_STILL_MESHES = 400;
+constexpr int SCENE_BENCH_ROBOTS = 20;
+constexpr int SCENE_BENCH_ROBOT_PARTS = 4;
+constexpr int SCENE_BENCH_PART_PIECES = 2;
+
+/// A meshed part of a robot: a small cube with `pieces` smaller cubes below it.
+Ref<Mesh3D> SceneBenchRobotPart(const Ref<Material3D>& material, double size, int pieces) {
+    auto part = New<Cube3D>("part", size, size, size, 1, material);
+    for (int piece = 0; piece < pieces; ++piece) {
+        auto below = New<Cube3D>("piece", size / 2, size / 2, size / 2, 1, material);
+        below->setPosition(piece * size - size / 2, -size / 2, 0);
+        part->addChild(below);
+    }
+    return part;
+}
+
+/// A plaza of still meshes under an arena node, some in view and some behind the camera, and robots driving among
+/// them: each robot a node over a model node over a body mesh, with parts and their pieces below it.
+Ref<Scene3D> SceneBenchPlaza(const Ref<GpuContext>& context, std::vector<Ref<Pivot3D>>& robots) {
+    auto scene = New<Scene3D>();
+    scene->setContext(context);
+    scene->setFrameDispatcher(nullptr);
+    auto sun = New<Light3D>("sun");
+    sun->setOrientation(Vec3(0.3, -1, 0.5));
+    scene->addChild(sun);
+    const Ref<Material3D> material = Shader3D::SolidColor(0x80A040);
+    auto arena = New<Pivot3D>("arena");
+    auto chunks = New<Pivot3D>("chunks");
+    scene->addChild(arena);
+    arena->addChild(chunks);
+    for (int index = 0; index < SCENE_BENCH_STILL_MESHES; ++index) {
+        auto block = New<Cube3D>("block", 1, 1, 1, 1, material);
+        block->setPosition((index % SCENE_BENCH_ROW) * 3.0 - 60, -10, (index / SCENE_BENCH_ROW) * 8.0 - 30);
+        chunks->addChild(block);
+    }
+    for (int index = 0; index < SCENE_BENCH_ROBOTS; ++index) {
+        auto robot = New<Pivot3D>("robot");
+        auto model = New<Pivot3D>("model");
+        Ref<Mesh3D> body = SceneBenchRobotPart(material, 1, 0);
+        for (int part = 0; part < SCENE_BENCH_ROBOT_PARTS; ++part) {
+            Ref<Mesh3D> meshed = SceneBenchRobotPart(material, 0.5, SCENE_BENCH_PART_PIECES);
+            meshed->setPosition(part - 1.5, 0.5, 0);
+            body->addChild(meshed);
+        }
+        model->addChild(body);
+        robot->addChild(model);
+        robot->setPosition(index * 4.0 - 40, -8, 20);
+        arena->addChild(robot);
+        robots.push_back(robot);
+    }
+    return scene;
+}
+
+// The CPU time of drawing a lobby-like frame: still meshes that do not move from frame to frame, and robots whose
+// nested meshes move with them every frame.
+void SceneRenderRobotsAmongStillMeshes(benchmark::State& state) {
+    std::string error;
+    auto context = GpuContext::CreateOffscreen(error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    context->configureBackBuffer(1024, 768);
+    std::vector<Ref<Pivot3D>> robots;
+    auto scene = SceneBenchPlaza(context, robots);
+    scene->render();
+    for (auto _ : state) {
+        for (const Ref<Pivot3D>& robot : robots) {
+            robot->rotateY(1);
+            robot->translateZ(0.01);
+        }
+        context->clear(0, 0, 0, 1);
+        scene->render();
+    }
+    state.counters["drawn"] = scene->drawnMeshes();
+    state.counters["culled"] = scene->culledMeshes();
+    scene->dispose();
+    context->dispose();
+}
+BENCHMARK(SceneRenderRobotsAmongStillMeshes)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace tl

@@ -17,6 +17,8 @@ void Mesh3D::addSurface(const Ref<Surface3D>& surface) {
     if (surface) {
         surfaces.push_back(surface);
         mBoundsDirty = true;
+        mWorldSphere.valid = false;
+        ForgetViewAnswers();
     }
 }
 
@@ -37,6 +39,8 @@ const Bounds3D& Mesh3D::bounds() {
 void Mesh3D::setBounds(const Bounds3D& bounds) {
     mBounds = bounds;
     mBoundsDirty = false;
+    mWorldSphere.valid = false;
+    ForgetViewAnswers();
 }
 
 void Mesh3D::updateBounds() {
@@ -47,6 +51,8 @@ void Mesh3D::updateBounds() {
     }
     mBounds.finish();
     mBoundsDirty = false;
+    mWorldSphere.valid = false;
+    ForgetViewAnswers();
 }
 
 void Mesh3D::setSkin(const Ref<SkinModifier>& skin) {
@@ -101,12 +107,23 @@ bool Mesh3D::inView() {
     if (!camera || box.empty) {
         return true;
     }
-    Vec3 center;
-    localToGlobal(box.center, center);
+    const WorldSphere& sphere = worldSphere(box);
+    return camera->isSphereInView(sphere.center, sphere.radius);
+}
+
+const Mesh3D::WorldSphere& Mesh3D::worldSphere(const Bounds3D& box) {
+    world();
+    if (mWorldSphere.valid && mWorldSphere.worldRevision == mWorldRevision) {
+        return mWorldSphere;
+    }
+    localToGlobal(box.center, mWorldSphere.center);
     Vec3 scale;
     getScale(scale, false);
     const double largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    return camera->isSphereInView(center, box.radius * largest);
+    mWorldSphere.radius = box.radius * largest;
+    mWorldSphere.worldRevision = mWorldRevision;
+    mWorldSphere.valid = true;
+    return mWorldSphere;
 }
 
 void Mesh3D::addedToScene(const Ref<Scene3D>& scene) {

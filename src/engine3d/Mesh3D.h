@@ -70,9 +70,20 @@ protected:
 
 private:
     friend class SkinModifier;
+    /// The bounding sphere in world space, for the view test: measured again only after the world transform or
+    /// the bounds changed.
+    struct WorldSphere {
+        Vec3 center;
+        double radius = 0;
+        uint32_t worldRevision = 0;
+        bool valid = false;
+    };
+    const WorldSphere& worldSphere(const Bounds3D& box);
+
     Ref<SkinModifier> mSkin;
     Bounds3D mBounds;
     bool mBoundsDirty = true;
+    WorldSphere mWorldSphere;
     std::vector<Ref<ISkinChangedListener>> mSkinChangedListeners;
 };
 

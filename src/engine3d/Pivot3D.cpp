@@ -74,6 +74,8 @@ void Pivot3D::setParent(const Ref<Pivot3D>& parent) {
             joinScene(newScene);
         }
     }
+    // The answers of the pass that followed the old parent go, also when the world was stale already.
+    ForgetViewAnswers();
     markWorldDirty();
 }
 
@@ -234,8 +236,43 @@ void Pivot3D::show() {
 }
 
 bool Pivot3D::inView() {
-    const Ref<Pivot3D> parent = mParent.lock();
-    return !parent || parent->inView();
+    // The parent outlives the question: it holds this node.
+    Pivot3D* parent = mParent.get();
+    return !parent || parent->inViewThisPass();
+}
+
+namespace {
+
+/// The pass whose answers of `inView` are kept; 0 outside a pass, when every question is answered afresh.
+uint64_t gPivotViewPass = 0;
+uint64_t gPivotViewPassesBegun = 0;
+
+}  // namespace
+
+bool Pivot3D::inViewThisPass() {
+    if (gPivotViewPass == 0) {
+        return inView();
+    }
+    if (mInViewPass != gPivotViewPass) {
+        const uint64_t pass = gPivotViewPass;
+        mInViewAnswer = inView();
+        mInViewPass = pass;
+    }
+    return mInViewAnswer;
+}
+
+void Pivot3D::BeginViewPass() {
+    gPivotViewPass = ++gPivotViewPassesBegun;
+}
+
+void Pivot3D::EndViewPass() {
+    gPivotViewPass = 0;
+}
+
+void Pivot3D::ForgetViewAnswers() {
+    if (gPivotViewPass != 0) {
+        BeginViewPass();
+    }
 }
 
 // The transform.
@@ -245,6 +282,7 @@ void Pivot3D::markWorldDirty() {
         return;
     }
     mWorldDirty = true;
+    ForgetViewAnswers();
     for (size_t index = 0; index < mChildren.size(); ++index) {
         mChildren[index]->markWorldDirty();
     }
@@ -260,6 +298,7 @@ const Mat44& Pivot3D::world() const {
         const Ref<Pivot3D> parent = mParent.lock();
         mWorld = parent ? FromGlm(ToGlm(parent->world()) * ToGlm(mTransform)) : mTransform;
         mWorldDirty = false;
+        ++mWorldRevision;
     }
     return mWorld;
 }
@@ -873,6 +912,7 @@ void Pivot3D::dispose() {
     mBlending = false;
     mTransform = Mat44();
     mWorld = Mat44();
+    ++mWorldRevision;
     userData = Value();
     frames.clear();
     labels.clear();

@@ -88,6 +88,14 @@ public:
     virtual void show();
     /// Whether the node counts as in view of the camera drawing now: its parent's answer, true at the top.
     virtual bool inView();
+    /// `inView`, asked once a node in each pass that the scene draws: the meshes below a node share its answer.
+    /// Outside a pass, and after anything moved during one, it is asked afresh.
+    bool inViewThisPass();
+    /// Called by the scene around the drawing of its layers.
+    static void BeginViewPass();
+    static void EndViewPass();
+    /// Drops the answers kept in the pass under way, once a node moved or a mesh's bounds changed.
+    static void ForgetViewAnswers();
     /// True when the node is drawn whatever the camera sees.
     virtual bool forceInView() { return false; }
     /// True when the far-to-near pass must not draw the node.
@@ -238,6 +246,11 @@ protected:
     Mat44 mTransform;
     mutable Mat44 mWorld;
     mutable bool mWorldDirty = true;
+    /// Counts the recomputations of the world transform, so that what is derived from it knows when to follow.
+    mutable uint32_t mWorldRevision = 0;
+    /// The pass of the kept answer of `inView`, and the answer.
+    uint64_t mInViewPass = 0;
+    bool mInViewAnswer = false;
     int32_t mLayer = 0;
     bool mVisible = true;
     bool _lockVisibility = false;

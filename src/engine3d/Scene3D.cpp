@@ -45,6 +45,15 @@ private:
     double mTime = 0;
 };
 
+/// The layers' drawing, during which the nodes keep their answers to whether they are in view.
+class SceneViewPass final {
+public:
+    SceneViewPass() { Pivot3D::BeginViewPass(); }
+    ~SceneViewPass() { Pivot3D::EndViewPass(); }
+    SceneViewPass(const SceneViewPass&) = delete;
+    SceneViewPass& operator=(const SceneViewPass&) = delete;
+};
+
 void SceneToFloats(const Mat44& m, float* out) {
     const glm::mat4 values(ToGlm(m));
     const float* source = glm::value_ptr(values);
@@ -363,6 +372,7 @@ void Scene3D::render(const Ref<Camera3D>& camera) {
     for (RenderLayer& layer : mLayers) {
         layer.drawnInPass = false;
     }
+    const SceneViewPass pass;
     for (size_t index = 0; index < mLayers.size(); ++index) {
         if (!mLayers[index].drawnAfter) {
             drawBackgroundsBelow(mLayers[index].layer);
@@ -393,7 +403,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         if (!mesh->visible()) {
             continue;
         }
-        if (!mesh->inView()) {
+        if (!mesh->inViewThisPass()) {
             ++mCulledMeshes;
             continue;
         }

@@ -180,6 +180,57 @@ TEST_F(SceneRenderTest, MeshesOutsideTheViewAreCulled) {
     EXPECT_EQ(scene->culledMeshes(), 2);
 }
 
+/// A mesh without surfaces that moves another node while it is drawn, as a skin's listeners move what follows a bone.
+class MovesAnotherWhenDrawn final : public Mesh3D {
+public:
+    Ref<Pivot3D> target;
+    double targetX = 0;
+
+protected:
+    void drawSelf(Scene3D& drawingScene, Material3D* material) override {
+        Mesh3D::drawSelf(drawingScene, material);
+        if (target) {
+            target->setX(targetX);
+        }
+    }
+};
+
+TEST_F(SceneRenderTest, CullingFollowsMovesAndBoundsFromPassToPassAndWithinAPass) {
+    // The anchor is a small wall; the rider below it is a wall so large that it is in view wherever it is, so that
+    // it is culled only when the anchor is out of view.
+    auto anchor = wall(50, 10, Flat(RED));
+    auto rider = New<Plane3D>("rider", 5000, 5000, 1, Flat(GREEN), PlaneFacing::Front);
+    anchor->addChild(rider);
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 2);
+    anchor->setX(500);
+    draw();
+    EXPECT_EQ(scene->culledMeshes(), 2) << "moved out of view, with what is below it";
+    anchor->setX(0);
+    Bounds3D away;
+    away.addPoint(900, 0, 0);
+    away.addPoint(910, 10, 10);
+    away.finish();
+    anchor->setBounds(away);
+    draw();
+    EXPECT_EQ(scene->culledMeshes(), 2) << "bounds that lie out of view";
+    anchor->updateBounds();
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 2) << "measured again, in view";
+
+    // Within one pass: a mesh drawn after the anchor moves it away before the rider's layer is drawn.
+    auto mover = New<MovesAnotherWhenDrawn>();
+    scene->addChild(mover);
+    rider->setLayer(1);
+    draw();
+    mover->target = anchor;
+    mover->targetX = 500;
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 2) << "the anchor and the mover";
+    EXPECT_EQ(scene->culledMeshes(), 1) << "the rider, whose anchor left the view while the pass went on";
+    mover->target = nullptr;
+}
+
 TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
     // Without depth writes the last drawn wall shows: the higher layer, or the nearest one when sorted far first.
     auto farMaterial = Flat(BLUE);
