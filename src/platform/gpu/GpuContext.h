@@ -93,6 +93,8 @@ public:
     /// The size of what is drawn into now: the back buffer or the render texture.
     int32_t renderTargetWidth() const;
     int32_t renderTargetHeight() const;
+    /// True while drawing goes into a render texture rather than the back buffer.
+    bool drawsIntoTexture() const { return static_cast<bool>(mRenderTexture); }
     /// Clears the current render target. Colour values are 0 to 1.
     void clear(float red, float green, float blue, float alpha = 1, float depth = 1, uint32_t stencil = 0,
                uint32_t mask = CLEAR_ALL);
