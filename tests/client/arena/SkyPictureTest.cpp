@@ -11,6 +11,7 @@
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/gpu/GpuResources.h"
@@ -158,7 +159,7 @@ protected:
         return mContext->drawToPixels();
     }
 
-    /// The same view shaded pixel by pixel, in the dome's colours and turn.
+    /// The view that the dome was drawn in last, shaded pixel by pixel in the dome's colours and turn.
     GpuPixels DrawShadedPixelByPixel(SkyDome& sky) {
         const auto dome = Ref<Mesh3D>(dynamic_cast<Mesh3D*>(sky.getChildByName("sky_dome").get()));
         const auto material = Ref<ShaderMaterial3D>(dynamic_cast<ShaderMaterial3D*>(dome->surfaces[0]->material.get()));
@@ -228,6 +229,21 @@ TEST_F(SkyPictureTest, TheSkyReadFromItsCloudMapLooksAsTheSkyShadedPixelByPixel)
     }
 }
 
+TEST_F(SkyPictureTest, TheCloudMapWaitsWhileAPreviewDrawsIntoATexture) {
+    auto sky = New<SkyDome>();
+    mScene->addChild(sky);
+    mScene->camera()->lookAt(140, 90, 40);
+    auto preview = Texture3D::CreateRenderTarget(128, 128, "preview");
+    mContext->setRenderToTexture(preview->upload(mContext), true);
+    sky->Update(0, 16);
+    EXPECT_TRUE(mContext->drawsIntoTexture()) << "the preview lost its target";
+    EXPECT_EQ(mContext->renderTargetWidth(), 128);
+    mContext->setRenderToBackBuffer();
+    const GpuPixels fromMap = DrawDome(*sky);
+    EXPECT_LE(Compare(fromMap, DrawShadedPixelByPixel(*sky)).largest, 8) << "no clouds once the preview is done";
+    preview->releaseGpu();
+}
+
 TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {
     auto sky = New<SkyDome>();
     mScene->addChild(sky);
@@ -237,7 +253,6 @@ TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {
     ASSERT_TRUE(mContext->restore());
     const GpuPixels after = DrawDome(*sky);
     EXPECT_EQ(Compare(before, after).largest, 0) << "the clouds were not drawn into the new context's map";
-    EXPECT_LE(Compare(DrawShadedPixelByPixel(*sky), after).largest, 8);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ bool SkyCloudMap::Bake(const Ref<GpuContext>& context) {
     if (mBaked.lock() == target) {
         return true;
     }
+    // Drawing the map would leave whoever draws into a texture now, a preview, drawing into the back buffer.
+    if (context->drawsIntoTexture()) {
+        return false;
+    }
     Draw(*context, target);
     mBaked = target;
     return true;

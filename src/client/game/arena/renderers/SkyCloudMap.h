@@ -20,8 +20,9 @@ class SkyCloudMap final : public virtual Object {
 public:
     /// Texels along an edge: about three screen pixels a texel overhead and one towards the horizon at 1024 x 768.
     static constexpr int32_t SIZE = 1024;
-    /// How far out the noise's plane reaches at the map's edge, and how the map spreads its texels over it: a point
-    /// of the plane at distance p lies p / (p + PLANE_SCALE) of the way out (see the clouds' shader).
+    /// How far out the noise's plane reaches at the map's edge (just above the horizon, where the clouds have faded
+    /// out), and how the map spreads its texels over it: a point of the plane at distance p lies p / (p + PLANE_SCALE)
+    /// of the way out (see the clouds' shader).
     static constexpr float PLANE_REACH = 11.5F;
     static constexpr float PLANE_SCALE = 4.0F;
 
@@ -32,7 +33,8 @@ public:
     static constexpr float EdgeReach() { return PLANE_REACH / (PLANE_REACH + PLANE_SCALE); }
 
     /// Draws the clouds into the texture's GPU copy unless that copy holds them already; true when it holds them.
-    /// Drawing changes the render target and the GPU state: call it between frames.
+    /// Drawing changes the GPU state and ends on the back buffer: call it between frames. While the context draws
+    /// into a texture the map is left for a later call.
     bool Bake(const Ref<GpuContext>& context);
     /// Gives back the texture's GPU copy; idempotent.
     void Dispose();
