@@ -705,7 +705,7 @@ void Scene3D::releaseMaterials(bool (*keep)(const Ref<Object>& material)) {
 void Scene3D::releaseSurfaces() {
     for (size_t index = mSurfaces.size(); index-- > 0;) {
         if (const Ref<Surface3D> surface = mSurfaces[index].lock()) {
-            surface->download();
+            surface->downloadShared();
             surface->mSceneListed = false;
         }
     }

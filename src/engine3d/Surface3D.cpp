@@ -10,6 +10,9 @@ Surface3D::Surface3D(std::string_view name) : name(name) {}
 
 int32_t Surface3D::addVertexFormat(VertexAttribute attribute, int32_t size, int32_t stream) {
     stream = std::clamp(stream, 0, STREAM_COUNT - 1);
+    if (sharesBuffers()) {
+        takeOwnBuffers();
+    }
     VertexElement element{attribute, size, stream, mSizePerVertex[stream]};
     mFormat.push_back(element);
     mSizePerVertex[stream] += size;
@@ -28,13 +31,21 @@ const VertexElement* Surface3D::element(VertexAttribute attribute) const {
 void Surface3D::setVertexData(std::shared_ptr<std::vector<float>> vertices, int32_t stream) {
     stream = std::clamp(stream, 0, STREAM_COUNT - 1);
     mVertices[stream] = std::move(vertices);
-    mBuffers[stream] = nullptr;
+    if (sharesBuffers()) {
+        takeOwnBuffers();
+    } else {
+        mGpu->vertices[stream] = nullptr;
+    }
     mBoundsDirty = true;
 }
 
 void Surface3D::setIndexData(std::shared_ptr<std::vector<uint16_t>> indices) {
     mIndices = std::move(indices);
-    mIndexBuffer = nullptr;
+    if (sharesBuffers()) {
+        takeOwnBuffers();
+    } else {
+        mGpu->indices = nullptr;
+    }
 }
 
 int32_t Surface3D::numVertices(int32_t stream) const {
@@ -49,27 +60,28 @@ int32_t Surface3D::drawnTriangles() const {
     return numTriangles < 0 ? std::max(0, available) : std::min(numTriangles, available);
 }
 
+// Clones share the arrays that are uploaded here, so their shared buffers stay what the arrays hold.
 void Surface3D::update(int32_t triangles, int32_t vertexCount, int32_t indexCount) {
     numTriangles = triangles;
     mBoundsDirty = true;
     for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
-        const Ref<GpuVertexBuffer>& buffer = mBuffers[stream];
+        const Ref<GpuVertexBuffer>& buffer = mGpu->vertices[stream];
         const int32_t count = std::min(vertexCount, numVertices(stream));
         if (!buffer || count <= 0) {
             continue;
         }
         if (!buffer->isValid() || buffer->numVertices() < numVertices(stream)) {
-            mBuffers[stream] = nullptr;
+            mGpu->vertices[stream] = nullptr;
             continue;
         }
         buffer->uploadFromFloats(*mVertices[stream], 0, count);
     }
-    if (mIndexBuffer && mIndices) {
+    if (mGpu->indices && mIndices) {
         const int32_t count = std::min<int32_t>(indexCount, static_cast<int32_t>(mIndices->size()));
-        if (!mIndexBuffer->isValid() || mIndexBuffer->numIndices() < static_cast<int32_t>(mIndices->size())) {
-            mIndexBuffer = nullptr;
+        if (!mGpu->indices->isValid() || mGpu->indices->numIndices() < static_cast<int32_t>(mIndices->size())) {
+            mGpu->indices = nullptr;
         } else if (count > 0) {
-            mIndexBuffer->uploadFromIndices(*mIndices, 0, count);
+            mGpu->indices->uploadFromIndices(*mIndices, 0, count);
         }
     }
 }
@@ -97,11 +109,13 @@ void Surface3D::updateBounds() {
 }
 
 bool Surface3D::isUploaded() const {
-    if (!mIndexBuffer || !mIndexBuffer->isValid()) {
+    const GpuBuffers& buffers = *mGpu;
+    if (!buffers.indices || !buffers.indices->isValid()) {
         return false;
     }
     for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
-        if (mVertices[stream] && mSizePerVertex[stream] > 0 && (!mBuffers[stream] || !mBuffers[stream]->isValid())) {
+        if (mVertices[stream] && mSizePerVertex[stream] > 0 &&
+            (!buffers.vertices[stream] || !buffers.vertices[stream]->isValid())) {
             return false;
         }
     }
@@ -115,41 +129,58 @@ bool Surface3D::upload(const Ref<GpuContext>& context) {
     if (!context || context->isLost() || !mIndices || mIndices->empty()) {
         return false;
     }
+    GpuBuffers& buffers = *mGpu;
     for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
         const int32_t count = numVertices(stream);
         if (count == 0) {
-            mBuffers[stream] = nullptr;
+            buffers.vertices[stream] = nullptr;
             continue;
         }
-        if (!mBuffers[stream] || !mBuffers[stream]->isValid()) {
-            mBuffers[stream] = context->createVertexBuffer(count, mSizePerVertex[stream]);
-            if (!mBuffers[stream]) {
+        if (!buffers.vertices[stream] || !buffers.vertices[stream]->isValid()) {
+            buffers.vertices[stream] = context->createVertexBuffer(count, mSizePerVertex[stream]);
+            if (!buffers.vertices[stream]) {
                 return false;
             }
-            mBuffers[stream]->uploadFromFloats(*mVertices[stream], 0, count);
+            buffers.vertices[stream]->uploadFromFloats(*mVertices[stream], 0, count);
         }
     }
-    if (!mIndexBuffer || !mIndexBuffer->isValid()) {
-        mIndexBuffer = context->createIndexBuffer(static_cast<int32_t>(mIndices->size()));
-        if (!mIndexBuffer) {
+    if (!buffers.indices || !buffers.indices->isValid()) {
+        buffers.indices = context->createIndexBuffer(static_cast<int32_t>(mIndices->size()));
+        if (!buffers.indices) {
             return false;
         }
-        mIndexBuffer->uploadFromIndices(*mIndices, 0, static_cast<int32_t>(mIndices->size()));
+        buffers.indices->uploadFromIndices(*mIndices, 0, static_cast<int32_t>(mIndices->size()));
     }
     return true;
 }
 
-void Surface3D::download() {
-    for (Ref<GpuVertexBuffer>& buffer : mBuffers) {
+void Surface3D::GpuBuffers::release() {
+    for (Ref<GpuVertexBuffer>& buffer : vertices) {
         if (buffer) {
             buffer->dispose();
             buffer = nullptr;
         }
     }
-    if (mIndexBuffer) {
-        mIndexBuffer->dispose();
-        mIndexBuffer = nullptr;
+    if (indices) {
+        indices->dispose();
+        indices = nullptr;
     }
+}
+
+void Surface3D::takeOwnBuffers() {
+    mGpu = std::make_shared<GpuBuffers>();
+}
+
+void Surface3D::download() {
+    if (sharesBuffers()) {
+        takeOwnBuffers();
+    } else {
+        mGpu->release();
+    }
+}
+
+void Surface3D::downloadShared() {
+    mGpu->release();
 }
 
 Ref<Surface3D> Surface3D::clone() const {
@@ -164,6 +195,7 @@ Ref<Surface3D> Surface3D::clone() const {
         copy->mVertices[stream] = mVertices[stream];
     }
     copy->mIndices = mIndices;
+    copy->mGpu = mGpu;
     return copy;
 }
 

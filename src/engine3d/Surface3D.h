@@ -41,6 +41,10 @@ struct VertexElement {
 /// The arrays are shared with whoever made them, never copied: the surface builds its GPU buffers from them when it
 /// is first drawn, again after a context loss, and uploads leading ranges on `update`. Streams 0 and 1 each hold
 /// whole vertices of their declared attributes; indices are 16-bit.
+///
+/// A clone shares the GPU buffers as well as the arrays, so that the copies of one model upload its vertices once:
+/// whichever copy is drawn first builds them for all. A copy takes buffers of its own only when it is given arrays
+/// of its own; its material, triangle range and visibility are its own anyway.
 class Surface3D : public virtual Object {
 public:
     static constexpr int32_t STREAM_COUNT = 2;
@@ -79,23 +83,39 @@ public:
 
     /// Makes the GPU buffers when missing or lost; true when the surface can be drawn.
     bool upload(const Ref<GpuContext>& context);
-    const Ref<GpuVertexBuffer>& vertexBuffer(int32_t stream = 0) const { return mBuffers[stream]; }
-    const Ref<GpuIndexBuffer>& indexBuffer() const { return mIndexBuffer; }
+    const Ref<GpuVertexBuffer>& vertexBuffer(int32_t stream = 0) const { return mGpu->vertices[stream]; }
+    const Ref<GpuIndexBuffer>& indexBuffer() const { return mGpu->indices; }
     bool isUploaded() const;
-    /// Gives the GPU buffers back; the arrays stay, so a later draw builds them again.
+    /// Gives this surface's share of the GPU buffers back: they are released once no clone shares them. The arrays
+    /// stay, so a later draw builds buffers again.
     void download();
-    /// A surface with the same arrays, format and material.
+    /// Releases the GPU buffers for this surface and every clone that shares them; the next draw of any of them
+    /// builds them again.
+    void downloadShared();
+    /// True while another surface shares this one's GPU buffers.
+    bool sharesBuffers() const { return mGpu.use_count() > 1; }
+    /// A surface with the same arrays, GPU buffers, format and material.
     Ref<Surface3D> clone() const;
-    /// Releases the buffers and drops the arrays and the material.
+    /// Gives its share of the buffers back and drops the arrays and the material.
     void dispose();
 
 private:
+    /// The GPU buffers built from one surface's arrays, shared by its clones; dropping the last share releases them.
+    struct GpuBuffers {
+        Ref<GpuVertexBuffer> vertices[STREAM_COUNT];
+        Ref<GpuIndexBuffer> indices;
+
+        void release();
+    };
+
+    /// Leaves the buffers shared with clones to them and starts with none of its own.
+    void takeOwnBuffers();
+
     std::vector<VertexElement> mFormat;
     int32_t mSizePerVertex[STREAM_COUNT] = {0, 0};
     std::shared_ptr<std::vector<float>> mVertices[STREAM_COUNT];
     std::shared_ptr<std::vector<uint16_t>> mIndices;
-    Ref<GpuVertexBuffer> mBuffers[STREAM_COUNT];
-    Ref<GpuIndexBuffer> mIndexBuffer;
+    std::shared_ptr<GpuBuffers> mGpu = std::make_shared<GpuBuffers>();
 
 private:
     friend class Scene3D;
