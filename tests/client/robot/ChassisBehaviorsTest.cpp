@@ -150,19 +150,31 @@ TEST(ChassisBehaviorsTest, TheBallRollsByTheFramesTimeUpToItsLimit) {
 }
 
 TEST(ChassisBehaviorsTest, TreadsScrollTheirOwnCopyOfTheTreadMaterialForAFewFramesAtTheStart) {
-    ChassisRig rig({});
-    auto tread = New<Mesh3D>("wheel_tread");
+    // Two robots of one chassis model: their tread meshes share the model's surface, as the copies of a model do.
     auto surface = New<Surface3D>();
     auto shared = Shader3D::Textured(nullptr, RobotAvatarTreadsMovementBehavior::SURFACE_MATERIAL_NAME);
     surface->material = shared;
-    tread->addSurface(surface);
-    rig.robot->pChassis->addChild(tread);
-    rig.robot->pWheels.push_back(tread);
-    auto treads = New<RobotAvatarTreadsMovementBehavior>();
-    rig.Start(treads);
+    ChassisRig rig({});
+    ChassisRig other({});
+    std::vector<Ref<RobotAvatarTreadsMovementBehavior>> behaviors;
+    std::vector<Ref<Mesh3D>> treadMeshes;
+    for (ChassisRig* each : {&rig, &other}) {
+        auto tread = New<Mesh3D>("wheel_tread");
+        tread->addSurface(surface);
+        each->robot->pChassis->addChild(tread);
+        each->robot->pWheels.push_back(tread);
+        behaviors.push_back(New<RobotAvatarTreadsMovementBehavior>());
+        treadMeshes.push_back(tread);
+        each->Start(behaviors.back());
+    }
+    const Ref<RobotAvatarTreadsMovementBehavior>& treads = behaviors.front();
     ASSERT_EQ(treads->treadFilters().size(), 1u);
-    EXPECT_NE(surface->material, shared);
+    const Ref<Surface3D>& own = treadMeshes.front()->surfaces.front();
+    EXPECT_NE(own->material, shared);
+    EXPECT_NE(own->material, treadMeshes.back()->surfaces.front()->material) << "each robot draws its own treads";
+    EXPECT_EQ(surface->material, shared) << "the model's surface keeps the model's material";
     const Ref<TextureMapFilter>& filter = treads->treadFilters().front();
+    EXPECT_EQ(As<Shader3D>(own->material)->filter<TextureMapFilter>(), filter) << "the driven filter is the one drawn";
     EXPECT_EQ(filter->offsetU, 0.2);
     rig.Frames(1);
     EXPECT_NEAR(filter->offsetU, 0.34, 1e-12);
@@ -172,6 +184,7 @@ TEST(ChassisBehaviorsTest, TreadsScrollTheirOwnCopyOfTheTreadMaterialForAFewFram
     const double settled = filter->offsetU;
     rig.Frames(5);
     EXPECT_EQ(filter->offsetU, settled);
+    EXPECT_EQ(behaviors.back()->treadFilters().front()->offsetU, 0.2) << "the other robot's treads did not move";
     EXPECT_EQ(As<TextureMapFilter>(shared->filters().front())->offsetU, 0) << "the shared material is left alone";
 }
 

@@ -48,17 +48,19 @@ void RobotAvatarTreadsMovementBehavior::findTreads() {
         if (!mesh) {
             continue;
         }
-        for (const Ref<Surface3D>& surface : mesh->surfaces) {
+        for (Ref<Surface3D>& surface : mesh->surfaces) {
             const auto shader = As<Shader3D>(surface->material);
             if (!shader) {
                 continue;
             }
             if (shader->name == SURFACE_MATERIAL_NAME) {
-                // Each robot scrolls its own treads: the material is copied for this surface.
+                // Each robot scrolls its own treads: the material is copied, on a copy of the surface, which the
+                // robots of one chassis model share with its vertices.
                 const auto own = As<Shader3D>(shader->clone());
                 const Ref<TextureMapFilter> filter = own ? textureFilterOf(own) : nullptr;
                 if (filter) {
                     filter->offsetU = TREAD_START_OFFSET;
+                    surface = surface->clone();
                     surface->material = own;
                     mFilters.push_back(filter);
                 }
