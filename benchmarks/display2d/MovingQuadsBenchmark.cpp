@@ -13,6 +13,8 @@
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/display/Quad.h"
 #include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/text/TextField.h"
+#include "plovettecustom/textures/SharedTextureAtlas.h"
 #include "plovettecustom/textures/SubTexture.h"
 #include "plovettecustom/textures/Texture.h"
 
@@ -139,6 +141,38 @@ void NameTagFrames(benchmark::State& state) {
     bench.close();
 }
 BENCHMARK(NameTagFrames)->Unit(benchmark::kMillisecond);
+
+// The same twenty tags as the game makes them: the layout's pictures placed in the 2D layer's shared atlas by their
+// loader and the level and name drawn by text fields, whose pictures the atlas takes too, so that all the tags'
+// quads, in their order, fall into one batch.
+void NameTagFramesFromTheSharedAtlas(benchmark::State& state) {
+    Display2DBench bench;
+    if (!bench.open(state)) {
+        return;
+    }
+    SharedTextureAtlas& atlas = *bench.layer->sharedAtlas();
+    const Ref<Texture> frame = atlas.place(*New<Bitmap>(53, 53, true, 0xFF1F6FB4), 1);
+    const Ref<Texture> fill = atlas.place(*New<Bitmap>(30, 30, true, 0xFF359EF8), 1);
+    const Ref<Texture> flag = atlas.place(*New<Bitmap>(32, 22, true, 0xFFCC3300), 1);
+    for (int32_t tag = 0; tag < NAME_TAGS; ++tag) {
+        Ref<Sprite> group = New<Sprite>();
+        group->addChild(New<Image>(frame));
+        group->addChild(New<Image>(fill));
+        group->addChild(New<TextField>(22, 19, std::to_string(tag + 1), "Verdana", 11, 0xFFFFFF));
+        group->addChild(New<TextField>(152, 24, "Robot number " + std::to_string(tag), "Verdana", 14, 0xFFFFFF));
+        group->addChild(New<Image>(flag));
+        bench.root->addChild(group);
+    }
+    MoveAndDraw(bench, 0);  // the texts are drawn, and move into the atlas at the start of the next frame
+    int64_t frameNumber = 1;
+    for (auto _ : state) {
+        MoveAndDraw(bench, frameNumber++);
+    }
+    state.counters["draws"] = bench.layer->pSupport()->drawCount;
+    state.counters["pictures"] = NAME_TAGS * TAG_PICTURES;
+    bench.close();
+}
+BENCHMARK(NameTagFramesFromTheSharedAtlas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

@@ -13,6 +13,7 @@
 #include "plovettecustom/display/PlovetteStage.h"
 #include "plovettecustom/display/particles/ParticleSystem.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
+#include "plovettecustom/textures/SharedTextureAtlas.h"
 #include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/utils/SystemUtil.h"
 
@@ -73,6 +74,7 @@ void Plovette::OnConstructed() {
     ThePlovetteStatics().current = Ref<Plovette>(this);
     mStage = New<PlovetteStage>(static_cast<int32_t>(mViewPort.width), static_cast<int32_t>(mViewPort.height), 0);
     mSupport = New<RenderSupport>();
+    mSharedAtlas = New<SharedTextureAtlas>();
     mPrograms.clear();
     if (mSurface) {
         mSurfaceListener = New<PlovetteSurfaceListener>(this);
@@ -89,6 +91,11 @@ const Ref<Plovette>& Plovette::current() {
 Ref<GpuContext> Plovette::context() {
     const Ref<Plovette>& layer = current();
     return layer ? layer->mContext : nullptr;
+}
+
+SharedTextureAtlas* Plovette::currentSharedAtlas() {
+    const Ref<Plovette>& layer = current();
+    return layer ? layer->mSharedAtlas.get() : nullptr;
 }
 
 double Plovette::contentScaleFactor() {
@@ -189,8 +196,10 @@ void Plovette::nextFrame(double, double) {
     mSupport->setProjectionMatrix(projectionX, projectionY, mClippedViewPort.width / scaleX,
                                   mClippedViewPort.height / scaleY, mStage->stageWidth, mStage->stageHeight);
     Ref<PlovetteStage> stage = mStage;
+    mSharedAtlas->beginDrawing();
     stage->render(*mSupport, 1);
     mSupport->finishQuadBatch();
+    mSharedAtlas->endDrawing();
 }
 
 void Plovette::onContextCreated() {
@@ -227,6 +236,9 @@ void Plovette::dispose() {
     }
     if (mSupport) {
         mSupport->dispose();
+    }
+    if (mSharedAtlas) {
+        mSharedAtlas->dispose();
     }
     mPrograms.clear();
     mContextData.clear();

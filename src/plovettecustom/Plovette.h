@@ -22,6 +22,7 @@ class IPlovetteHost;
 class PlovetteStage;
 class PlovetteSurfaceListener;
 class RenderSupport;
+class SharedTextureAtlas;
 class Stage;
 
 /// The 2D layer: the retained display list drawn every frame over the 3D scene, on the GPU context that the 3D
@@ -100,6 +101,10 @@ public:
     void setViewPort(const Rectangle& viewPort) { mViewPort = viewPort; }
 
     const Ref<RenderSupport>& pSupport() const { return mSupport; }
+    /// The atlas that the layer's small pictures and texts share.
+    const Ref<SharedTextureAtlas>& sharedAtlas() const { return mSharedAtlas; }
+    /// The running layer's shared atlas, or null.
+    static SharedTextureAtlas* currentSharedAtlas();
     const Ref<GpuContext>& pContext() const { return mContext; }
     const Ref<PlovetteStage>& stage() const { return mStage; }
     const Ref<DisplayObject>& root() const { return mRoot; }
@@ -113,6 +118,7 @@ private:
     void updateViewPort(bool force);
 
     Ref<RenderSupport> mSupport;
+    Ref<SharedTextureAtlas> mSharedAtlas;
     Ref<GpuContext> mContext;
     uint32_t mContextGeneration = 0;
     Ref<GpuContext> mSurface;

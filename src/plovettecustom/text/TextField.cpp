@@ -17,6 +17,7 @@
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/ITextFieldListener.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
+#include "plovettecustom/textures/SharedTextureAtlas.h"
 #include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/utils/Align.h"
 #include "plovettecustom/utils/RectangleUtil.h"
@@ -434,10 +435,11 @@ void TextField::createRenderedContents() {
     if (mTexture) {
         mTexture->dispose();
     }
-    mTexture = Texture::fromBitmapData(bitmap, false, false, scale, defaultTextureFormat(), false, false);
-    mTexture->setRestoreType(Texture::RESTORE_TYPE_NONE);
+    mTexture = textureOfDrawnText(bitmap, scale);
     mTextureScale = scale;
-    bitmap->Dispose();
+    if (bitmap != mBitmapForAtlas) {
+        bitmap->Dispose();
+    }
     if (!mImage) {
         mImage = New<Image>(mTexture);
         mImage->touchable = false;
@@ -453,6 +455,44 @@ void TextField::createRenderedContents() {
         vertices.setPosition(3, width, height);
         mImage->setTexture(mTexture);
     }
+}
+
+Ref<Texture> TextField::textureOfDrawnText(const Ref<Bitmap>& bitmap, double scale) {
+    if (mBitmapForAtlas) {
+        std::exchange(mBitmapForAtlas, nullptr)->Dispose();
+    }
+    SharedTextureAtlas* atlas = Plovette::currentSharedAtlas();
+    const bool atlasFormat = defaultTextureFormat() == Texture::BGRA;
+    if (atlas && atlasFormat) {
+        if (Ref<Texture> placed = atlas->place(*bitmap, scale)) {
+            return placed;
+        }
+    }
+    Ref<Texture> own = Texture::fromBitmapData(bitmap, false, false, scale, defaultTextureFormat(), false, false);
+    own->setRestoreType(Texture::RESTORE_TYPE_NONE);
+    const PixelRect area = SharedTextureAtlas::nativeArea(*bitmap, scale);
+    if (atlas && atlasFormat && !atlas->placesNow() && SharedTextureAtlas::takesSize(area.width, area.height)) {
+        mBitmapForAtlas = bitmap;
+        atlas->callWhenPlacing(Bind(this, &TextField::moveIntoSharedAtlas));
+    }
+    return own;
+}
+
+void TextField::moveIntoSharedAtlas() {
+    Ref<Bitmap> bitmap = std::exchange(mBitmapForAtlas, nullptr);
+    SharedTextureAtlas* atlas = Plovette::currentSharedAtlas();
+    if (!bitmap || hasBeenDisposed || !mImage || !mTexture || !atlas) {
+        if (bitmap) {
+            bitmap->Dispose();
+        }
+        return;
+    }
+    if (Ref<Texture> placed = atlas->place(*bitmap, mTextureScale)) {
+        Ref<Texture> own = std::exchange(mTexture, placed);
+        mImage->setTexture(mTexture);
+        own->dispose();
+    }
+    bitmap->Dispose();
 }
 
 void TextField::setUpNativeField(TextRaster& field, double scale, bool capAutoSize) {
@@ -640,8 +680,8 @@ void TextField::onContextRestored(const Ref<GpuContext>&) {
         return;
     }
     ConcreteTexture* root = mTexture->rootTexture();
-    if (root == nullptr) {
-        return;
+    if (root == nullptr || As<SharedAtlasRegion>(mTexture)) {
+        return;  // the shared atlas comes back with its pixels
     }
     Ref<ConcreteTexture> held(root);
     // The area that the texture was drawn from, not the hit area cut to whole points after it, so that the same
@@ -677,6 +717,9 @@ void TextField::dispose() {
     if (mTexture) {
         mTexture->dispose();
         mTexture = nullptr;
+    }
+    if (mBitmapForAtlas) {
+        std::exchange(mBitmapForAtlas, nullptr)->Dispose();
     }
     if (mRegistered) {
         if (const Ref<Plovette>& layer = Plovette::current()) {

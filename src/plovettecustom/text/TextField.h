@@ -137,6 +137,10 @@ protected:
 private:
     void markForRedraw();
     void createRenderedContents();
+    /// The drawn text's texture: a region of the shared atlas where it fits, else a texture of its own, which moves
+    /// into the atlas at the next frame when the atlas could not take it while the frame was drawn.
+    Ref<Texture> textureOfDrawnText(const Ref<Bitmap>& bitmap, double scale);
+    void moveIntoSharedAtlas();
     Ref<Bitmap> renderText(double scale, Rectangle* resultTextBounds);
     void setUpNativeField(TextRaster& field, double scale, bool capAutoSize);
     void autoScaleNativeTextField(TextRaster& field);
@@ -146,6 +150,7 @@ private:
 
     Ref<SizeSignal> mSizeChangedSignal;
     Ref<Texture> mTexture;
+    Ref<Bitmap> mBitmapForAtlas;  // the pixels of a texture of its own, until the shared atlas takes them
     double mTextureScale = 1;
     double mFontSize;
     uint32_t mColor;

@@ -7,7 +7,7 @@
 namespace tl {
 
 /// A region of another texture, drawn from its parent's GPU texture; it may own its parent and dispose it.
-class SubTexture final : public Texture {
+class SubTexture : public Texture {
 public:
     /// `region` in the parent's points (none: all of it); `frame` places the region inside a larger picture.
     SubTexture(const Ref<Texture>& parentTexture, std::optional<Rectangle> region = std::nullopt,

@@ -35,6 +35,7 @@
 #include "plovettecustom/display/particles/ParticleSystemOptions.h"
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
+#include "plovettecustom/textures/SharedTextureAtlas.h"
 #include "plovettecustom/textures/Texture.h"
 #include "support/AtfFixture.h"
 #include "support/ExpectLog.h"
@@ -203,6 +204,36 @@ TEST_F(ResourceTexturesTest, AFontLoadsAfterItsTextureAndDescriptionAndLetsTheDe
 
     ResourceManager::GetInstance()->DisposeLoadedResources();
     EXPECT_TRUE(Get(FONT_ID)->isLoaded()) << "an always-loaded font stays";
+}
+
+TEST_F(ResourceTexturesTest, SmallLayoutPicturesShareTheAtlasAndLargeOnesKeepTheirOwnTextures) {
+    mLoader = New<MultipleResourcesLoader>();
+    mLoader->AddId("flat_background_18");
+    mLoader->AddId("big_asset.loading_screen_logo");
+    bool done = false;
+    mLoader->Load([&] { done = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return done; }));
+    Ref<Texture> art = Get("flat_background_18")->content().asObjectOf<Texture>();
+    ASSERT_TRUE(As<SharedAtlasRegion>(art));
+    EXPECT_EQ(art->name, "flat_background_18");
+    EXPECT_GT(art->nativeWidth(), 1);
+    Ref<Texture> logo = Get("big_asset.loading_screen_logo")->content().asObjectOf<Texture>();
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(As<SharedAtlasRegion>(logo));
+    const int32_t placed = mLayer->sharedAtlas()->regionCount();
+
+    // After a lost context the picture is read again into its own place: the same texture, the same room.
+    Ref<ReloadCounter> holder = New<ReloadCounter>();
+    Get("flat_background_18")->Suscribe(holder);
+    ResourceManager::GetInstance()->onContextRestored(mContext);
+    ASSERT_TRUE(mFrames.StepUntil([&] { return holder->pLoaded == 1; }));
+    EXPECT_EQ(Get("flat_background_18")->content().asObjectOf<Texture>(), art);
+    EXPECT_EQ(mLayer->sharedAtlas()->regionCount(), placed);
+    Get("flat_background_18")->Unsuscribe(holder);
+
+    mLoader->DisposeLoadedResources();
+    mLoader = nullptr;
+    EXPECT_EQ(mLayer->sharedAtlas()->regionCount(), placed - 1) << "an unloaded picture gives its room back";
 }
 
 TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestored) {

@@ -12,11 +12,13 @@
 #include "client/managers/resources/types/SharedTexture.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/Plovette.h"
 #include "plovettecustom/text/BitmapFont.h"
 #include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/AtfData.h"
 #include "plovettecustom/textures/AtfPixels.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
+#include "plovettecustom/textures/SharedTextureAtlas.h"
 #include "plovettecustom/textures/SubTexture.h"
 #include "plovettecustom/textures/Texture.h"
 #include "plovettecustom/textures/TextureAtlas.h"
@@ -109,13 +111,31 @@ void ResourcePlovetteTexture::ProcessBitmap(const Ref<Bitmap>& bitmap) {
     }
     Ref<ResourcePlovetteTexture> self(this);
     if (!mTexture) {
-        mTexture = Texture::fromBitmapdataNoUpload(bitmap, false, false, textureScale(), Texture::BGRA, textureRepeat(),
-                                                   false, pId);
-        mTexture->updateFromBitmapdata(bitmap, self);
+        if ((mTexture = PictureInSharedAtlas(*bitmap))) {
+            onTextureReady(nullptr);  // placed with its pixels
+        } else {
+            mTexture = Texture::fromBitmapdataNoUpload(bitmap, false, false, textureScale(), Texture::BGRA,
+                                                       textureRepeat(), false, pId);
+            mTexture->updateFromBitmapdata(bitmap, self);
+        }
+    } else if (As<SharedAtlasRegion>(mTexture)) {
+        mTexture->updateFromBitmapdata(bitmap, self);  // a reload into its own place in the atlas
     } else if (ConcreteTexture* root = mTexture->rootTexture()) {
         root->uploadBitmapData(bitmap, self);  // a reload fills the texture that images already show
     }
     bitmap->Dispose();
+}
+
+Ref<Texture> ResourcePlovetteTexture::PictureInSharedAtlas(const Bitmap& bitmap) const {
+    SharedTextureAtlas* atlas = Plovette::currentSharedAtlas();
+    if (!atlas || textureRepeat()) {
+        return nullptr;
+    }
+    const PixelRect area = SharedTextureAtlas::nativeArea(bitmap, textureScale());
+    if (!SharedTextureAtlas::takesLayoutPicture(area.width, area.height)) {
+        return nullptr;
+    }
+    return atlas->place(bitmap, textureScale(), pId);
 }
 
 void ResourcePlovetteTexture::onTextureReady(const Ref<ConcreteTexture>&) {

@@ -25,6 +25,9 @@ protected:
     void DisposeContent() override;
     /// Uploads a decoded picture into the texture.
     void ProcessBitmap(const Ref<Bitmap>& bitmap);
+    /// A small picture's place in the 2D layer's shared atlas, so that it joins other pictures' draws; null for a
+    /// picture that keeps a texture of its own.
+    Ref<Texture> PictureInSharedAtlas(const Bitmap& bitmap) const;
 
     bool mApplyScale = false;
     Ref<Texture> mTexture;  // kept across reloads, so images that show it need no update
