@@ -337,6 +337,7 @@ void Scene3D::beginPass(Camera3D& camera) {
         std::copy(rgb.begin(), rgb.end(), mConstants.lightColors.begin() + static_cast<ptrdiff_t>(slot * 3));
         ++slot;
     }
+    mConstants.pointLightCount = pointSlot;
     mConstants.viewSize = {static_cast<float>(mContext->renderTargetWidth()),
                            static_cast<float>(mContext->renderTargetHeight())};
     mConstants.fogRange = {static_cast<float>(mFog[0]), static_cast<float>(mFog[1])};

@@ -127,6 +127,8 @@ public:
     void setFog(bool enabled, double nearDistance, double farDistance, double red, double green, double blue,
                 double alpha = 1);
     bool fogEnabled() const { return mFogEnabled; }
+    /// Whether a visible point light falls on the pass being drawn; without one the shaders leave them out.
+    bool hasPointLights() const { return mConstants.pointLightCount > 0; }
 
     // Textures and GPU objects.
     /// Textures by name, for materials that name theirs.
@@ -200,6 +202,7 @@ private:
         std::array<float, 12> pointColors{};
         /// Per point light: the distance where it starts to fade and where it is gone.
         std::array<float, 8> pointRanges{};
+        size_t pointLightCount = 0;
         std::array<float, 4> fogColor{};
         std::array<float, 2> fogRange{};
         std::array<float, 2> viewSize{};

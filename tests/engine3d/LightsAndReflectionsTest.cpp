@@ -68,6 +68,30 @@ TEST_F(LightsAndReflectionsTest, APointLightShinesFullyNearAndFadesToNothingAtIt
     EXPECT_EQ(Red(draw(), MIDDLE), 0) << "a hidden light is out";
 }
 
+TEST_F(LightsAndReflectionsTest, APassWithoutPointLightsLeavesThemOutAndLooksAsOneWithADarkLight) {
+    scene->setAmbientColor(0.25, 0.5, 0.75);
+    auto material = New<Shader3D>("lit");
+    material->addFilter(New<ColorFilter>(0xFFFFFF));
+    wall(WALL_DISTANCE, 200, material);
+    const GpuPixels without = draw();
+    EXPECT_FALSE(scene->hasPointLights());
+
+    // A point light without colour makes the shaders take the point lights in, and adds nothing.
+    auto light = New<Light3D>("bulb", 0x000000, 1, Light3D::Kind::Point);
+    light->setPosition(0, 0, WALL_DISTANCE - 5);
+    light->setRange(12, 0.5, false);
+    scene->addChild(light);
+    const GpuPixels dark = draw();
+    EXPECT_TRUE(scene->hasPointLights());
+    EXPECT_EQ(without.rgba, dark.rgba);
+
+    light->setColor(0xFF0000);
+    EXPECT_GT(Red(draw(), MIDDLE), Red(without, MIDDLE) + 100) << "a red light shines on the wall";
+    light->hide();
+    EXPECT_EQ(without.rgba, draw().rgba) << "once it is out the pass leaves the point lights out again";
+    EXPECT_FALSE(scene->hasPointLights());
+}
+
 TEST_F(LightsAndReflectionsTest, OverlayVertexColoursKeepTheContrastOfTheLayerBelow) {
     struct Case {
         const char* name;

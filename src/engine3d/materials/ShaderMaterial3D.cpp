@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t SHADER_MATERIAL_MATRIX_FLOATS = 16;
 constexpr int32_t SHADER_VARIANT_SKIN = 1;
 constexpr int32_t SHADER_VARIANT_FOG = 2;
+constexpr int32_t SHADER_VARIANT_POINT_LIGHTS = 4;
 constexpr VertexFormat SHADER_MATERIAL_FORMATS[] = {VertexFormat::Float1, VertexFormat::Float2, VertexFormat::Float3,
                                                     VertexFormat::Float4};
 
@@ -126,6 +127,9 @@ Ref<GpuProgram> ShaderMaterial3D::programFor(DrawContext& context, int32_t varia
         if (variant & SHADER_VARIANT_FOG) {
             mDefineScratch.push_back("FOG");
         }
+        if (variant & SHADER_VARIANT_POINT_LIGHTS) {
+            mDefineScratch.push_back("POINT_LIGHTS");
+        }
         mPrograms[variant] = context.scene->programCache()->get(gpu, mShaderName, mDefineScratch);
         mProgramKnown[variant] = true;
     }
@@ -173,8 +177,9 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     if (triangles <= 0) {
         return;
     }
-    const int32_t variant =
-        (context.boneCount > 0 ? SHADER_VARIANT_SKIN : 0) | (context.scene->fogEnabled() ? SHADER_VARIANT_FOG : 0);
+    const int32_t variant = (context.boneCount > 0 ? SHADER_VARIANT_SKIN : 0) |
+                            (context.scene->fogEnabled() ? SHADER_VARIANT_FOG : 0) |
+                            (context.scene->hasPointLights() ? SHADER_VARIANT_POINT_LIGHTS : 0);
     const Ref<GpuProgram> program = programFor(context, variant);
     if (!program) {
         return;

@@ -71,8 +71,8 @@ private:
         std::string name;
         std::vector<float> values;
     };
-    /// Program variants by the scene's switches: bit 0 skin, bit 1 fog.
-    static constexpr int32_t VARIANT_COUNT = 4;
+    /// Program variants by the scene's switches: bit 0 skin, bit 1 fog, bit 2 point lights.
+    static constexpr int32_t VARIANT_COUNT = 8;
 
     Ref<GpuProgram> programFor(DrawContext& context, int32_t variant);
     void bindAttributes(DrawContext& context);
@@ -83,7 +83,7 @@ private:
     std::vector<Param> mParams;
     Ref<Texture3D> mTextures[TEXTURE_UNITS];
     Ref<GpuProgram> mPrograms[VARIANT_COUNT];
-    bool mProgramKnown[VARIANT_COUNT] = {false, false, false, false};
+    bool mProgramKnown[VARIANT_COUNT] = {};
     uint32_t mProgramGeneration = 0;
     const GpuContext* mProgramContext = nullptr;
     std::vector<std::string_view> mDefineScratch;
