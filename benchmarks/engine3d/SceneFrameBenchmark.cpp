@@ -215,5 +215,47 @@ void SceneRenderRobotsAmongStillMeshes(benchmark::State& state) {
 }
 BENCHMARK(SceneRenderRobotsAmongStillMeshes)->Unit(benchmark::kMicrosecond);
 
+// The driver's cost of shading a screen of a lit material: a wall over the whole 1024 x 768 frame under the sun,
+// drawn and finished, so that with LP_NUM_THREADS=0 the process's time counts the software rasteriser's shading.
+// With the argument 1 a point light without colour is in the scene: the shaders take in the point lights' loop and
+// draw the same picture; with 0 there is none and they leave it out.
+void SceneShadeLitScreen(benchmark::State& state) {
+    std::string error;
+    auto context = GpuContext::CreateOffscreen(error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    context->configureBackBuffer(1024, 768);
+    auto scene = New<Scene3D>();
+    scene->setContext(context);
+    scene->setFrameDispatcher(nullptr);
+    auto sun = New<Light3D>("sun");
+    sun->setOrientation(Vec3(0.3, -1, 0.5));
+    scene->addChild(sun);
+    if (state.range(0) != 0) {
+        auto bulb = New<Light3D>("bulb", 0x000000, 1, Light3D::Kind::Point);
+        bulb->setPosition(0, 0, 40);
+        scene->addChild(bulb);
+    }
+    auto wall = New<Plane3D>("wall", 400, 400, 1, Shader3D::SolidColor(0x80A040), PlaneFacing::Front);
+    wall->setPosition(0, 0, 50);
+    scene->addChild(wall);
+    scene->render();
+    for (auto _ : state) {
+        context->clear(0, 0, 0, 1);
+        scene->render();
+        benchmark::DoNotOptimize(context->drawToPixels());
+    }
+    scene->dispose();
+    context->dispose();
+}
+BENCHMARK(SceneShadeLitScreen)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"point_lights"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tl
