@@ -7,11 +7,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -289,6 +291,13 @@ private:
         if (open.empty()) {
             return;
         }
+        // The login scene's own screens (the sign-up form, the flag popup) have no way in from the lobby: while one
+        // of them is the one seen least, a player in the lobby leaves for the login scene first.
+        if (mReached.times(open.front()->screen) > LeastSeenWayIn()) {
+            if (const WayIn* out = OpenWayInto("login")) {
+                open = {out};
+            }
+        }
         const WayIn& way = *open[Pick(open.size())];
         if (way.perform) {
             way.perform();
@@ -300,6 +309,24 @@ private:
             }
             mWorld.TapOn(button);
         }
+    }
+
+    /// How often the screen seen least of all those that a way leads into was on show.
+    int64_t LeastSeenWayIn() const {
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (const WayIn& way : WaysIn()) {
+            least = std::min(least, mReached.times(way.screen));
+        }
+        return least;
+    }
+
+    const WayIn* OpenWayInto(const std::string& screen) const {
+        for (const WayIn& way : WaysIn()) {
+            if (way.screen == screen && CanTake(way)) {
+                return &way;
+            }
+        }
+        return nullptr;
     }
 
     /// Whether the way starts here: its first button within reach, or the lobby free of popups.
