@@ -289,6 +289,8 @@ TEST_F(LobbyPlayTest, BothSignUpAndMeetOnThePlaza) {
     ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
     // Each roster holds the own robot and the other's.
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
+    // The players of the room's snapshot join over the next frames, so Bruno's line may still be on its way.
+    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(30);
     EXPECT_EQ(sBruno->program().CountLines("joined; 2 robots in the room"), 1) << sBruno->program().Tail(30);
     SaveBoth("met");
     sMet = true;
