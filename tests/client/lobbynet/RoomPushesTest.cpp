@@ -187,6 +187,7 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWa
     EXPECT_TRUE(std::is_sorted(joinedAt.begin(), joinedAt.end())) << "the nearest join first";
 
     // The room's push about the last one waiting reaches its robot, which joins for it.
+    ASSERT_FALSE(handler->arrivingPlayers().empty()) << "another push of the room added the last one already";
     const Ref<GameModeUserData> waiting = handler->arrivingPlayers().front();
     Push("pls", PropertyPush(waiting->SmartfoxUserId, 2, 321, true));
     EXPECT_FALSE(handler->hasArrivingPlayers());
