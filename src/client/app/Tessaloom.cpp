@@ -66,6 +66,7 @@
 #include "engine3d/Scene3D.h"
 #include "fingrelcustom/core/Fingrel.h"
 #include "platform/frame/StageController.h"
+#include "platform/gpu/GpuContext.h"
 #include "platform/stage/Stage.h"
 #include "plovettecustom/Plovette.h"
 
@@ -342,6 +343,12 @@ void Tessaloom::onRender() {
         mCustomViewportList->Render();
     }
     mScene3D->endFrame();
+    // The 3D scene goes to the GPU before the 2D layer is drawn, and the whole frame before the game's update, so that
+    // a software rasteriser shades each while the game goes on.
+    const Ref<GpuContext>& context = mScene3D->context();
+    if (context) {
+        context->flush();
+    }
     if (mPlovetteRender && mPlovette) {
         mPlovette->nextFrame(mTime, mDeltaTime);
     }
@@ -349,6 +356,9 @@ void Tessaloom::onRender() {
     if (mPostRenderList && mPostRenderList->count() > 0) {
         mPostRenderList->Render();
         mScene3D->endFrame();
+    }
+    if (context) {
+        context->flush();
     }
 }
 

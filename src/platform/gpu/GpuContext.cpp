@@ -351,6 +351,12 @@ void GpuContext::present() {
     chooseBackBuffer();
 }
 
+void GpuContext::flush() {
+    if (usable() && mRenderMode == "software") {
+        glFlush();
+    }
+}
+
 void GpuContext::copyFrameIntoWindow() {
     int drawableWidth = 0;
     int drawableHeight = 0;

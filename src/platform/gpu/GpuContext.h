@@ -103,6 +103,10 @@ public:
     /// Whether frames are drawn straight into the window's framebuffer, which needs no copy to be shown: the window
     /// is the stage's size and its framebuffer has the back buffer's channels, depth and stencil.
     bool drawsIntoWindow() const { return mDrawsIntoWindow; }
+    /// Hands the draws made so far to a software rasteriser's threads, so that they shade them while the game goes
+    /// on with the frame; without it they start only when the frame is shown. A hardware GPU takes draws as they come,
+    /// and nothing is done there.
+    void flush();
 
     // Objects.
     Ref<GpuVertexBuffer> createVertexBuffer(int32_t numVertices, int32_t valuesPerVertex);
