@@ -39,6 +39,7 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
     StageWindowOptions windowOptions;
     windowOptions.stageWidth = options.stageWidth;
     windowOptions.stageHeight = options.stageHeight;
+    windowOptions.fitScreen = options.fitScreen;
     windowOptions.hidden = hidden;
     Ref<StageWindow> window = StageWindow::Open(windowOptions, error);
     if (!window) {

@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string dataDir;
     int32_t stageWidth = DEFAULT_STAGE_WIDTH;
     int32_t stageHeight = DEFAULT_STAGE_HEIGHT;
+    /// Whether the size above gives way to a smaller screen: so it does when it is the default, not `--size`.
+    bool fitScreen = false;
     /// The launch parameters after the options: "key=value" pairs, or an address whose query holds them.
     std::vector<std::string> launchArguments;
 

@@ -30,8 +30,11 @@ int main(int argc, char** argv) {
     CLI::App app{"Tessaloom: build voxel worlds and robots, and play in them with friends.", "tessaloom"};
     app.add_option("--backend", options.backend, "Base address of the game's servers, such as http://127.0.0.1:8080");
     app.add_option("--data-dir", options.dataDir, "Folder for the game's own files")->capture_default_str();
-    app.add_option("--size", size, "Size of the stage in pixels, WxH; the window may be resized")
-        ->capture_default_str();
+    CLI::Option* sizeOption =
+        app.add_option("--size", size,
+                       "Size of the stage in pixels, WxH; the window may be resized. Without it the "
+                       "stage is as large as this, or as the screen where that is smaller")
+            ->capture_default_str();
     std::string timingLog;
     app.add_option("--timing-log", timingLog,
                    "Writes when scenes became ready and how long each frame took to this file");
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     }
     options.stageWidth = stageSize->first;
     options.stageHeight = stageSize->second;
+    options.fitScreen = sizeOption->count() == 0;
     std::string error;
     if (!timingLog.empty() && !tl::TimingLog::Open(timingLog, error)) {
         return Fail(EXIT_BAD_FLAG, error);

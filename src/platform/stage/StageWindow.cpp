@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "base/Log.h"
 #include "platform/PlatformDescription.h"
@@ -95,6 +97,15 @@ void RequestWindowFramebuffer(bool likeTheBackBuffer) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, likeTheBackBuffer ? 8 : 0);
 }
 
+/// The stage's size for `options`: as asked, or narrowed to the first screen's usable area when it is a default.
+std::pair<int32_t, int32_t> StageSizeOnScreen(const StageWindowOptions& options) {
+    SDL_Rect usable;
+    if (!options.fitScreen || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {options.stageWidth, options.stageHeight};
+    }
+    return {std::min(options.stageWidth, usable.w), std::min(options.stageHeight, usable.h)};
+}
+
 }  // namespace
 
 Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::string& error) {
@@ -108,9 +119,10 @@ Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::strin
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    auto create = [&options, flags] {
-        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.stageWidth, options.stageHeight, flags);
+    const std::pair<int32_t, int32_t> stageSize = StageSizeOnScreen(options);
+    auto create = [&options, flags, stageSize] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stageSize.first,
+                                stageSize.second, flags);
     };
     // A framebuffer with the channels, depth and stencil of the GPU context's own back buffer lets frames be drawn
     // straight into the window; a system that offers none gets a plain window, and frames are copied into it.
@@ -131,7 +143,7 @@ Ref<StageWindow> StageWindow::Open(const StageWindowOptions& options, std::strin
     } else {
         SDL_StartTextInput();
     }
-    auto stage = New<Stage>(options.stageWidth, options.stageHeight);
+    auto stage = New<Stage>(stageSize.first, stageSize.second);
     auto stageWindow = New<StageWindow>(window, stage);
     stage->setHost(stageWindow);
     return stageWindow;

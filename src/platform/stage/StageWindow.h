@@ -23,6 +23,9 @@ struct StageWindowOptions {
     /// The stage's size, kept for the whole run; the window starts at this size.
     int32_t stageWidth = 1280;
     int32_t stageHeight = 720;
+    /// The size above is only the game's default, not one that the player asked for: on a screen whose usable area
+    /// is smaller, the stage takes that area's width or height instead, so that the whole window is on the screen.
+    bool fitScreen = false;
     /// A window that is never shown (tests under a virtual display).
     bool hidden = false;
 };

@@ -1,7 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +163,48 @@ protected:
     Ref<GpuContext> context;
     Ref<WindowEventJournal> journal;
 };
+
+// A first start on a screen smaller than the default stage: the window must not hang off the screen's edge, where
+// the player could not reach the panels at the stage's sides. A size asked for is kept, as the tests ask theirs.
+TEST(StageWindowOnTheScreen, ADefaultSizeGivesWayToASmallerScreenAndAnAskedSizeStands) {
+    if (!std::getenv("DISPLAY")) {
+        GTEST_SKIP() << "needs a display (./test runs one)";
+    }
+    constexpr int32_t LARGER_THAN_ANY_TEST_SCREEN_WIDTH = 3840;
+    constexpr int32_t LARGER_THAN_ANY_TEST_SCREEN_HEIGHT = 2160;
+    for (const bool fitScreen : {true, false}) {
+        StageWindowOptions options;
+        options.title = "tessaloom-window-test-" + std::to_string(getpid());
+        options.stageWidth = LARGER_THAN_ANY_TEST_SCREEN_WIDTH;
+        options.stageHeight = LARGER_THAN_ANY_TEST_SCREEN_HEIGHT;
+        options.fitScreen = fitScreen;
+        options.hidden = true;
+        std::string error;
+        Ref<StageWindow> window = StageWindow::Open(options, error);
+        ASSERT_TRUE(window) << error;
+        SDL_Rect usable;
+        ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+        if (usable.w >= options.stageWidth && usable.h >= options.stageHeight) {
+            window->dispose();
+            GTEST_SKIP() << "the screen is as large as the stage";
+        }
+        const int32_t width = window->stage()->stageWidth();
+        const int32_t height = window->stage()->stageHeight();
+        if (fitScreen) {
+            EXPECT_EQ(width, std::min(options.stageWidth, usable.w));
+            EXPECT_EQ(height, std::min(options.stageHeight, usable.h));
+        } else {
+            EXPECT_EQ(width, options.stageWidth);
+            EXPECT_EQ(height, options.stageHeight);
+        }
+        int32_t windowWidth = 0;
+        int32_t windowHeight = 0;
+        window->windowSize(windowWidth, windowHeight);
+        EXPECT_EQ(windowWidth, width) << "the window opens at the stage's size";
+        EXPECT_EQ(windowHeight, height);
+        window->dispose();
+    }
+}
 
 TEST_F(StageWindowTest, TheStageKnowsItsGpuContext) {
     EXPECT_EQ(window->stage()->gpuContext(), context);
