@@ -287,10 +287,14 @@ def layouts() -> dict:
     }
 
 
+# The lobby's HUD, its balances and the chat panel load their icons with them, so that no button shows without its
+# icon when the lobby opens.
 DEPENDENCIES = {
-    "jsonsprite.chatlog.chat_log_json_sprite": ["jsonsprite.chatlog.chat_log_item_json_sprite"],
+    "jsonsprite.chatlog.chat_log_json_sprite": ["jsonsprite.chatlog.chat_log_item_json_sprite",
+                                                *builders.textures_of(chat_log())],
     "lobby_hud_json_sprite": ["jsonsprite.chatlog.chat_log_json_sprite", "notification_icon_json_sprite",
-                              "lobby_currency_hud_json_sprite"],
+                              "lobby_currency_hud_json_sprite", *builders.textures_of(lobby_hud())],
+    "lobby_currency_hud_json_sprite": builders.textures_of(lobby_currency_hud()),
     "chat_room_npc_username_json_sprite": ["notification_icon_json_sprite"],
     "jsonsprite.mainmenu.collects.collects_popup_json_sprite": ["jsonsprite.mainmenu.collects.collects_item_json_sprite"],
 }

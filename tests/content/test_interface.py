@@ -140,5 +140,17 @@ class PopupLayoutsTest(unittest.TestCase):
                                     f"{popup['name']}: {button['name']} covers {name}")
 
 
+class ScreenLayoutsTest(unittest.TestCase):
+    def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
+        from layouts import lobby_hud
+        for resource_id, document in lobby_hud.layouts().items():
+            if resource_id not in ("lobby_hud_json_sprite", "lobby_currency_hud_json_sprite",
+                                   "jsonsprite.chatlog.chat_log_json_sprite"):
+                continue
+            textures = builders.textures_of(document)
+            self.assertTrue(textures, resource_id)
+            self.assertLessEqual(set(textures), set(lobby_hud.DEPENDENCIES[resource_id]), resource_id)
+
+
 if __name__ == "__main__":
     unittest.main()

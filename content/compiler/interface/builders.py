@@ -192,3 +192,28 @@ def container(name: str, x: float, y: float, children: list, **keys) -> dict:
     node = {"type": "container", "name": name, "x": x, "y": y, "children": list(children)}
     node.update(keys)
     return node
+
+
+# The keys under which a layout node names a texture.
+TEXTURE_KEYS = ("texture", "downTexture")
+
+
+def textures_of(*documents: dict) -> list:
+    """Every texture that the layouts name, in order and once each: a screen that must show whole from its first
+    frame lists them among its layout's dependencies, so that they load with it."""
+    found = []
+
+    def visit(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key in TEXTURE_KEYS and isinstance(item, str) and item and item not in found:
+                    found.append(item)
+                else:
+                    visit(item)
+        elif isinstance(value, list):
+            for item in value:
+                visit(item)
+
+    for document in documents:
+        visit(document)
+    return found
