@@ -31,9 +31,11 @@ SWATCHES = 14
 PICKER_GAP = 6
 PICKER_X = EDGE + EDITOR_WIDTH + 52
 
-# Beside the login form, above the privacy link: the form stands on the right half of the smallest stage.
-MESSAGE_WIDTH = 520
+# In the bottom band beside the privacy link, short of the login form, which stands on the right half of the smallest
+# stage.
+MESSAGE_WIDTH = 340
 MESSAGE_HEIGHT = 76
+PRIVACY_WIDTH = 200
 PRIVACY_HEIGHT = 44
 
 CONFIRM_WIDTH = 340
@@ -138,13 +140,19 @@ def _confirm() -> dict:
 
 
 def _cross_login_message() -> dict:
+    """The message rests in the bottom band, beside the privacy button and short of the login form. It waits for
+    its slide one message height and 50 units lower than where it rests, so it must rest less than that above the
+    stage's lower edge, or it would peek over the edge while it waits."""
+    text_lines = 2
+    text_height = MESSAGE_HEIGHT - 2 * theme.SPACE_S
     return builders.container("main_login_message", 0, 0, [
         builders.shadow("main_login_message_shadow", 0, 0, MESSAGE_WIDTH, MESSAGE_HEIGHT),
         builders.panel("main_login_message_background", 0, 0, MESSAGE_WIDTH, MESSAGE_HEIGHT, theme.SKY,
                        "flat_background_19"),
-        builders.heading("main_login_message_text", "KT_LOGIN_CROSS_LOGIN_MESSAGE", theme.SPACE_L, 8,
-                         MESSAGE_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE + 2) | {"height": 60},
-    ], leftDock=EDGE, bottomDock=-(EDGE + PRIVACY_HEIGHT + theme.SPACE_M))
+        builders.text("main_login_message_text", "KT_LOGIN_CROSS_LOGIN_MESSAGE", theme.SPACE_M, theme.SPACE_S,
+                      MESSAGE_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE, theme.WHITE, font=theme.HEADING_FONT,
+                      lines=text_lines, outline=True) | {"height": text_height},
+    ], leftDock=EDGE + PRIVACY_WIDTH + theme.SPACE_M, bottomDock=-EDGE)
 
 
 def login_hud() -> dict:
@@ -155,7 +163,7 @@ def login_hud() -> dict:
         _picker(),
         _confirm(),
         _cross_login_message(),
-        builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, 200, PRIVACY_HEIGHT, role="neutral",
+        builders.button("privacy_policy_button", "KT_LOGIN_PRIVACY_POLICY", 0, 0, PRIVACY_WIDTH, PRIVACY_HEIGHT, role="neutral",
                         size=theme.SMALL_SIZE + 2) | {"leftDock": EDGE, "bottomDock": -EDGE},
     ]
     return {"name": "login_hud", "children": children}

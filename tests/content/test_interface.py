@@ -141,6 +141,19 @@ class PopupLayoutsTest(unittest.TestCase):
 
 
 class ScreenLayoutsTest(unittest.TestCase):
+    # The login HUD slides the cross-login message away to one message height and this many units below its rest.
+    LOGIN_MESSAGE_HIDDEN_GAP = 50
+    SMALLEST_STAGE_WIDTH = 1024
+
+    def test_the_cross_login_message_waits_below_the_stage_and_rests_clear_of_the_privacy_button_and_the_form(self):
+        from layouts import login_forms, login_hud
+        message = login_hud._cross_login_message()
+        self.assertLess(-message["bottomDock"], self.LOGIN_MESSAGE_HIDDEN_GAP, "it would peek over the lower edge")
+        left = message["leftDock"]
+        self.assertGreaterEqual(left, login_hud.EDGE + login_hud.PRIVACY_WIDTH)
+        form_left = self.SMALLEST_STAGE_WIDTH - login_forms.FORM_EDGE - login_forms.FORM_WIDTH - builders.SHADOW_SPREAD
+        self.assertLessEqual(left + login_hud.MESSAGE_WIDTH, form_left)
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
