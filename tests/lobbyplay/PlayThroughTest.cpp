@@ -4,9 +4,12 @@
 // build/screens/play-NAME-welcome.png and play-NAME-signing-up.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "support/TestKeyring.h"
 #include "support/play/PlayBackend.h"
@@ -24,6 +27,7 @@ constexpr int BLACK_TOLERANCE = 8;
 /// The second player plays at the smaller reference size.
 constexpr int FRIEND_WIDTH = 1024;
 constexpr int FRIEND_HEIGHT = 768;
+constexpr int LOADING_SCREEN_LEAVES_MS = 1500;
 
 struct ScreenSize {
     int width;
@@ -115,6 +119,32 @@ TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) 
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughOnAKeyring, testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),
                          [](const testing::TestParamInfo<ScreenSize>& info) { return "s" + SizeName(info.param); });
+
+// `./run` gives the game no size: on a screen smaller than the game's default stage, its first window must still lie
+// wholly on the screen, with the welcome panel at the stage's edge in reach.
+TEST(PlayThroughTest, AFirstStartWithoutASizeOpensItsWindowWhollyOnASmallScreen) {
+    if (InPrivateSessionBus()) {
+        GTEST_SKIP() << "runs beside the play-through, not inside it";
+    }
+    constexpr ScreenSize SMALL_SCREEN{1024, 768};
+    const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "playthrough-own-size";
+    std::filesystem::remove_all(root);
+    PlayBackend backend(root / "backend");
+    PlayerWindow player("Nia", root / "player", backend.address(), SMALL_SCREEN.width, SMALL_SCREEN.height);
+    player.setSizeAsked(false);
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    ASSERT_TRUE(player.WaitForLine("scene: GameLoginScene entered")) << player.program().Tail(30);
+    const std::optional<PlayerWindow::WindowPlace> place = player.windowPlace();
+    ASSERT_TRUE(place);
+    EXPECT_GE(place->x, 0);
+    EXPECT_GE(place->y, 0);
+    EXPECT_LE(place->x + place->width, SMALL_SCREEN.width);
+    EXPECT_LE(place->y + place->height, SMALL_SCREEN.height);
+    // For the picture alone: the loading screen slides away after the scene has entered.
+    std::this_thread::sleep_for(std::chrono::milliseconds(LOADING_SCREEN_LEAVES_MS));
+    player.SaveScreen("playthrough-own-size-welcome");
+    EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
+}
 
 TEST(PlayThroughTest, OnADesktopKeyring) {
     if (InPrivateSessionBus()) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -91,9 +93,10 @@ PlayerWindow::~PlayerWindow() {
 bool PlayerWindow::Start() {
     const std::filesystem::path program = ProgramFolder() / "tessaloom";
     // The data folder stands alone in the player's folder: the app group that the maker's apps share lies beside it.
-    std::vector<std::string> arguments = {"--backend",  mBackend,
-                                          "--data-dir", (mFolder / "data").string(),
-                                          "--size",     std::to_string(mWidth) + "x" + std::to_string(mHeight)};
+    std::vector<std::string> arguments = {"--backend", mBackend, "--data-dir", (mFolder / "data").string()};
+    if (mSizeAsked) {
+        arguments.insert(arguments.end(), {"--size", std::to_string(mWidth) + "x" + std::to_string(mHeight)});
+    }
     arguments.insert(arguments.end(), mLaunchArguments.begin(), mLaunchArguments.end());
     mProgram = std::make_unique<LoggedProgram>(program, arguments,
                                                std::map<std::string, std::string>{{"DISPLAY", mDisplay.name()},
@@ -154,6 +157,26 @@ void PlayerWindow::Hold(const std::string& key, int milliseconds) {
 
 void PlayerWindow::Resize(int width, int height) {
     mDisplay.Xdotool({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
+}
+
+std::optional<PlayerWindow::WindowPlace> PlayerWindow::windowPlace() const {
+    const std::optional<std::string> shell = mDisplay.Xdotool({"getwindowgeometry", "--shell", mWindow});
+    if (!shell) {
+        return std::nullopt;
+    }
+    // Lines of NAME=VALUE, such as "X=0" and "WIDTH=1024".
+    std::map<std::string, int> values;
+    std::istringstream lines(*shell);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos) {
+            values[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        }
+    }
+    if (!values.contains("WIDTH") || !values.contains("HEIGHT")) {
+        return std::nullopt;
+    }
+    return WindowPlace{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
 Ref<Bitmap> PlayerWindow::Screen() const {

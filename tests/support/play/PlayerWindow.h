@@ -43,6 +43,9 @@ public:
 
     /// Options added to the game's command line from the next `Start` on, such as "--timing-log FILE".
     void setLaunchArguments(std::vector<std::string> arguments) { mLaunchArguments = std::move(arguments); }
+    /// Whether the next `Start` asks for a stage of the display's size (--size), as the scenarios do, or lets the
+    /// game choose its own, as `./run` does.
+    void setSizeAsked(bool asked) { mSizeAsked = asked; }
 
     /// Starts the game (again, after `Quit`, on the same data folder) and waits for its window, which gets the
     /// keyboard. False when no window came.
@@ -73,6 +76,14 @@ public:
     void Hold(const std::string& key, int milliseconds);
     /// Gives the window another size, as a player dragging its corner would.
     void Resize(int width, int height);
+    /// Where the window lies on the display and how large it is.
+    struct WindowPlace {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowPlace> windowPlace() const;
 
     Ref<Bitmap> Screen() const;
     /// Saves the screen as build/screens/play-NAME.png, for people to look at.
@@ -138,6 +149,7 @@ private:
     std::unique_ptr<LoggedProgram> mProgram;
     std::string mWindow;
     std::vector<std::string> mLaunchArguments;
+    bool mSizeAsked = true;
     std::optional<std::chrono::steady_clock::time_point> mFormSent;
 };
 
