@@ -5,6 +5,7 @@
 
 #include "VoxelTestWorld.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/Surface3D.h"
@@ -21,7 +22,15 @@ using test::PutBlock;
 
 constexpr int32_t GLASS_BLOCK = 26;   // see-through
 constexpr int32_t FLOWER_BLOCK = 24;  // a centred billboard, hidden only when fully covered
-constexpr int32_t FLOATS = 14;
+constexpr int32_t FLOATS = 18;
+
+// Builds every face as a quad of its own while it lives, as the rules of which faces show are told face by face.
+struct EveryFaceItsOwnQuad {
+    EveryFaceItsOwnQuad() { ChunkQuadJoiner::SetJoinsQuads(false); }
+    ~EveryFaceItsOwnQuad() { ChunkQuadJoiner::SetJoinsQuads(true); }
+    EveryFaceItsOwnQuad(const EveryFaceItsOwnQuad&) = delete;
+    EveryFaceItsOwnQuad& operator=(const EveryFaceItsOwnQuad&) = delete;
+};
 
 // The quads of one mesh of the last build, each with its four shades.
 struct BuiltQuad {
@@ -90,6 +99,7 @@ TEST(ChunkGeometryTest, ALoneCubeShowsSixFacesShadedByDirection) {
 }
 
 TEST(ChunkGeometryTest, NeighboursHideTouchingFacesAndDarkenCorners) {
+    const EveryFaceItsOwnQuad faceByFace;
     auto world = MakeWorld(1, 1, 1);
     PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);
     PutBlock(*world, 5, 4, 4, PLAIN_BLOCK);
@@ -111,6 +121,103 @@ TEST(ChunkGeometryTest, NeighboursHideTouchingFacesAndDarkenCorners) {
         }
     }
     EXPECT_EQ(darkened, 2);
+}
+
+// The quads of the default mesh whose corners all lie at one height, in units.
+std::vector<int32_t> QuadsAtHeight(const Chunk& chunk, float y) {
+    std::vector<int32_t> found;
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0];
+    const std::vector<float>& v = *slice.pVerticesVector;
+    for (int32_t q = 0; q < slice.pTotalFaces; ++q) {
+        bool level = true;
+        for (int32_t k = 0; k < 4; ++k) {
+            level = level && v[(q * 4 + k) * FLOATS + 1] == y;
+        }
+        if (level) {
+            found.push_back(q);
+        }
+    }
+    return found;
+}
+
+TEST(ChunkGeometryTest, FacesThatLookAlikeJoinIntoOneQuadThatRepeatsTheirTile) {
+    struct Case {
+        const char* name;
+        int32_t middleColor;
+        int32_t middleTile;
+        size_t topQuads;
+    };
+    const Case cases[] = {
+        {"alike", -1, PLAIN_BLOCK, 1},
+        {"another colour", 0x3366FF, PLAIN_BLOCK, 3},
+        {"another block", -1, DIRT_BLOCK, 3},
+    };
+    for (const Case& c : cases) {
+        auto world = MakeWorld(1, 1, 1);
+        PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);
+        PutBlock(*world, 5, 4, 4, c.middleTile, 0, 0, c.middleColor);
+        PutBlock(*world, 6, 4, 4, PLAIN_BLOCK);
+        Chunk& chunk = *world->pChunks[0];
+        chunk.ProcessGeometry();
+        const std::vector<int32_t> tops = QuadsAtHeight(chunk, 5 * 16);
+        ASSERT_EQ(tops.size(), c.topQuads) << c.name;
+        if (c.topQuads != 1) {
+            continue;
+        }
+        // The joined top spans the three cells and carries its tile's rectangle; its atlas coordinates start at the
+        // tile's corner and run three tiles on along one of the tile's axes, one along the other.
+        const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
+        const float* first = &v[tops[0] * 4 * FLOATS];
+        float low[3] = {first[0], first[3], first[4]};
+        float high[3] = {first[0], first[3], first[4]};
+        for (int32_t k = 0; k < 4; ++k) {
+            const float* corner = first + k * FLOATS;
+            const float values[3] = {corner[0], corner[3], corner[4]};
+            for (int32_t i = 0; i < 3; ++i) {
+                low[i] = std::min(low[i], values[i]);
+                high[i] = std::max(high[i], values[i]);
+            }
+            EXPECT_EQ(std::vector<float>(corner + 14, corner + 18), std::vector<float>(first + 14, first + 18));
+        }
+        EXPECT_EQ(low[0], 4 * 16);
+        EXPECT_EQ(high[0], 7 * 16);
+        EXPECT_FLOAT_EQ(low[1], first[14]);
+        EXPECT_FLOAT_EQ(low[2], first[15]);
+        const float tilesU = (high[1] - low[1]) / first[16];
+        const float tilesV = (high[2] - low[2]) / first[17];
+        EXPECT_FLOAT_EQ(std::max(tilesU, tilesV), 3);
+        EXPECT_FLOAT_EQ(std::min(tilesU, tilesV), 1);
+    }
+}
+
+TEST(ChunkGeometryTest, AJoinedEdgeTakesTheCornersOfTheFacesAlongItsLine) {
+    // A block on a floor darkens the floor's corners round it, so those faces stay quads of their own; the floor's
+    // joined rectangles beside them take on their corners instead of passing them.
+    auto world = MakeWorld(1, 1, 1);
+    for (int32_t x = 0; x < 6; ++x) {
+        for (int32_t z = 0; z < 6; ++z) {
+            PutBlock(*world, x, 0, z, PLAIN_BLOCK);
+        }
+    }
+    PutBlock(*world, 2, 1, 2, PLAIN_BLOCK);
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    const std::vector<int32_t> tops = QuadsAtHeight(chunk, 16);
+    const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
+    std::set<std::pair<float, float>> corners;
+    for (const int32_t q : tops) {
+        for (int32_t k = 0; k < 4; ++k) {
+            corners.emplace(v[(q * 4 + k) * FLOATS], v[(q * 4 + k) * FLOATS + 2]);
+        }
+    }
+    // Every corner of the darkened cells round the block, from (1, 1) to (4, 4), is a corner of some quad of the
+    // floor (those under the block too, as the block's sides end there).
+    for (int32_t x = 1; x <= 4; ++x) {
+        for (int32_t z = 1; z <= 4; ++z) {
+            EXPECT_TRUE(corners.count({x * 16.0f, z * 16.0f})) << x << ", " << z;
+        }
+    }
+    EXPECT_LT(tops.size(), 6u * 6u - 1u);
 }
 
 TEST(ChunkGeometryTest, SlopesAndBillboardsNeverHideACube) {
@@ -151,6 +258,7 @@ TEST(ChunkGeometryTest, SeeThroughBlocksShowTheirFacesBesideOpaqueOnesWithCustom
 }
 
 TEST(ChunkGeometryTest, ABuriedChunkIsFullyBlocked) {
+    const EveryFaceItsOwnQuad faceByFace;
     auto world = MakeWorld(3, 3, 3);
     world->FillAll(PLAIN_BLOCK, -1);
     Chunk& centre = *world->GetChunkByGridPos(1, 1, 1);

@@ -2,7 +2,10 @@
 // VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION.
 // The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, a tint of the light
 // from light_tint (the centre of `texture_2`, which the material reads once); the fog reads fog_data as (1 / range,
-// start).
+// start). A chunk's quad over several cells repeats its tile: its record carries the tile's rectangle (least corner,
+// size; a size of 0, or no rectangle at all, for a quad of one tile), and its atlas coordinates run on past the
+// tile, one tile further for each cell; the pixel stage wraps them back into the rectangle and takes the atlas's
+// mip level from the coordinates before the wrap, which run on smoothly where the wrapped ones jump.
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -14,6 +17,7 @@ layout(location = 3) in vec2 aUv1;
 layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
+layout(location = 7) in vec4 aTileRect;
 
 uniform vec4 special_data;  // glow, wind, sway
 uniform vec4 light_tint;
@@ -23,6 +27,9 @@ uniform vec3 uLightColor[2];
 
 out vec3 vWorldPosition;
 out vec2 vUv0;
+// The tile that the quad repeats: its least corner and its size in the atlas; (0, 0) and (1, 1), the whole atlas,
+// for a quad that does not, whose coordinates then stay as they are.
+flat out vec4 vTileRect;
 // Everything that lights a pixel but its tile: the block's colour, its baked shade, the scene's light and the light
 // atlas's tint. All but the shade are the same all over a face, so their product is interpolated as the shade alone
 // would be.
@@ -38,7 +45,15 @@ void main() {
     world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv1.x * aUv1.y * 2.0;
 #endif
     vWorldPosition = world.xyz;
+#if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+    vTileRect = vec4(0.0, 0.0, 1.0, 1.0);
     vUv0 = aUv0;
+#else
+    bool repeats = aTileRect.z > 0.0 && aTileRect.w > 0.0;
+    vTileRect = repeats ? aTileRect : vec4(0.0, 0.0, 1.0, 1.0);
+    // In tiles from the rectangle's corner: whole numbers at the corners of the cells.
+    vUv0 = (aUv0 - vTileRect.xy) / vTileRect.zw;
+#endif
     // Chunk geometry has no normals: the light of its faces by direction and their ambient occlusion are baked
     // into the vertex colour's alpha, and the scene's lights count as light from above.
     vec3 lit = uAmbient;
@@ -54,6 +69,7 @@ void main() {
 #ifdef TL_FRAGMENT
 in vec3 vWorldPosition;
 in vec2 vUv0;
+flat in vec4 vTileRect;
 in vec3 vLight;
 
 uniform sampler2D uTexture0;  // texture: the tiles
@@ -69,8 +85,27 @@ uniform vec4 status_color;
 uniform vec4 custom_alpha;
 out vec4 fragColor;
 
+// A place in the repeated tile, in tiles from its corner, as the place within one tile: a cell's far edge stays at
+// the tile's far edge (1) rather than at the next cell's near one, so that a quad of one tile is read as before.
+vec2 tl_WithinTile(vec2 tiles) {
+    vec2 within = fract(tiles);
+    return mix(within, vec2(1.0), vec2(equal(within, vec2(0.0))) * vec2(greaterThan(tiles, vec2(0.0))));
+}
+
 void main() {
-    vec4 texel = texture(uTexture0, vUv0);
+#if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+    // A plant's quad is one tile.
+    vec2 uv = vUv0;
+    vec4 texel = texture(uTexture0, uv);
+    vec2 uvAlongX = dFdx(uv);
+    vec2 uvAlongY = dFdy(uv);
+#else
+    vec2 uv = vTileRect.xy + tl_WithinTile(vUv0) * vTileRect.zw;
+    // The mip level by the coordinates before the wrap, whose steps from pixel to pixel do not jump at a cell's edge.
+    vec2 uvAlongX = dFdx(vUv0) * vTileRect.zw;
+    vec2 uvAlongY = dFdy(vUv0) * vTileRect.zw;
+    vec4 texel = textureGrad(uTexture0, uv, uvAlongX, uvAlongY);
+#endif
     vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
 #if !defined(TRANSPARENT) && !defined(ALPHA)
     if (color.a < 0.5) {
@@ -81,7 +116,7 @@ void main() {
     color.rgb *= vLight;
 #ifdef MINING
     // Crystals in the rock glow softly; the mine darkens away from the player.
-    vec4 ore = texture(uTexture3, vUv0);
+    vec4 ore = textureGrad(uTexture3, uv, uvAlongX, uvAlongY);
     color.rgb += ore.rgb * ore.a * 0.35 * special_data.x;
     float nearPlayer = clamp(1.2 - length(vWorldPosition - user_position.xyz) / 600.0, 0.45, 1.0);
     color.rgb *= nearPlayer;
@@ -89,7 +124,7 @@ void main() {
 #ifdef INVALIDATION
     vec3 inside = abs((vWorldPosition - center.xyz) * invHalfSize.xyz);
     if (max(inside.x, max(inside.y, inside.z)) > 1.0) {
-        vec4 invalid = texture(uTexture2, vUv0);
+        vec4 invalid = textureGrad(uTexture2, uv, uvAlongX, uvAlongY);
         color.rgb = mix(color.rgb, invalid.rgb, 0.65);
     }
 #endif

@@ -15,6 +15,7 @@
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/utils/voxel/VoxelTileConfig.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 
 namespace tl {
@@ -52,6 +53,7 @@ constexpr UvCorners FACE_UV_CORNERS[FACE_ORDER_COUNT] = {
 struct FlatFaceTemplates {
     const VoxelFaceDefinition* faces[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
     int8_t groups[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
+    FaceLatticeEdges edges[CC::SHAPE_COUNT][CC::ROTATION_COUNT][FACE_ORDER_COUNT] = {};
 };
 
 int8_t FaceGroupOfTemplate(const VoxelFaceDefinition& face) {
@@ -79,6 +81,9 @@ const FlatFaceTemplates& FlatTemplatesFor(int32_t voxelSize) {
                     entry->second.faces[shape][rotation][order] = has ? &found->second : nullptr;
                     entry->second.groups[shape][rotation][order] =
                         has ? FaceGroupOfTemplate(found->second) : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+                    if (has) {
+                        entry->second.edges[shape][rotation][order] = FaceLatticeEdges::Of(found->second, voxelSize);
+                    }
                 }
             }
         }
@@ -133,6 +138,8 @@ struct PaddedChunk {
     // Per padded cell: covers the face of an opaque neighbour, and of a see-through one.
     std::vector<uint8_t> coversOpaque;
     std::vector<uint8_t> coversSeeThrough;
+    // Per padded cell of the border: holds a block of any shape, whose faces may meet this chunk's.
+    std::vector<uint8_t> borderBlocks;
     // Padded index offset of each neighbour id.
     std::array<int32_t, CC::NEIGHBOR_COUNT> neighborDelta{};
     // Per world face and corner, the padded index offsets of the three neighbours that shade the corner.
@@ -152,6 +159,7 @@ struct PaddedChunk {
             rotations.assign(own, 0);
             coversOpaque.assign(all, 0);
             coversSeeThrough.assign(all, 0);
+            borderBlocks.assign(all, 0);
             rowsOpaque.assign(static_cast<size_t>(padded) * padded, 0);
             rowsSeeThrough.assign(static_cast<size_t>(padded) * padded, 0);
             for (int32_t id = 0; id < CC::NEIGHBOR_COUNT; ++id) {
@@ -173,6 +181,7 @@ struct PaddedChunk {
         }
         std::memset(coversOpaque.data(), 0, coversOpaque.size());
         std::memset(coversSeeThrough.data(), 0, coversSeeThrough.size());
+        std::memset(borderBlocks.data(), 0, borderBlocks.size());
     }
     int32_t PaddedIndex(int32_t x, int32_t y, int32_t z) const { return ((z + 1) * padded + y + 1) * padded + x + 1; }
 
@@ -199,6 +208,7 @@ struct PaddedChunk {
 };
 
 PaddedChunk gPaddedChunk;
+ChunkQuadJoiner gQuadJoiner;
 
 // What a build needs of each tile code's block, looked up once per build rather than once per cell.
 struct TileCovers {
@@ -329,12 +339,21 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
                 for (int32_t px = paddedFrom[ix]; px < paddedTo[ix]; ++px, ++index, ++padded) {
                     const int32_t tile = neighbour->pVoxels.GetByRealIndex(index);
                     if (tile >= CC::VOXEL_TYPE_NORMAL) {
+                        pad.borderBlocks[padded] = 1;
                         marker.Mark(padded, tile, neighbour->pShapesTypes.GetByRealIndex(index));
                     }
                 }
             }
         }
     }
+}
+
+// Whether a cube's face shows a still tile, which a quad over several cells can repeat: not one that scrolls or
+// runs through frames, whose shader would move each cell's copy on its own.
+bool TileRepeats(const Block& block, int32_t face, int32_t shape) {
+    constexpr int32_t MOVING = Block::BLOCK_PROPERTY_UV_SCROLL | Block::BLOCK_PROPERTY_UV_FRAME_ANIMATION;
+    return shape == CC::VOXEL_SHAPE_TYPE_CUBE && (block.BlockProperties & MOVING) == 0 &&
+           (block.ScrollFaces & face) == 0;
 }
 
 struct FaceEmitter {
@@ -344,6 +363,8 @@ struct FaceEmitter {
     const std::vector<double>& faceLight;
     ChunkMesh3D* meshes[3];
     std::vector<int32_t>& touchable;
+    // Takes the default mesh's faces that may join, when the build joins them.
+    ChunkQuadJoiner* joiner;
     double gridSize;
     int32_t heightStride;
     bool improveFloor;
@@ -418,7 +439,8 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             corners[k].y = cy + points[k]->y;
             corners[k].z = cz + points[k]->z;
         }
-        if (const Ref<VoxelTileConfig>& tile = TileOfFace(block, order)) {
+        const Ref<VoxelTileConfig>& tile = TileOfFace(block, order);
+        if (tile) {
             const UvCorners& uv = FACE_UV_CORNERS[order];
             for (int32_t k = 0; k < 4; ++k) {
                 uvs[k].u = uv.u[k] ? tile->uvMaxX : tile->uvMinX;
@@ -426,6 +448,7 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             }
         }
         bool diagonal = false;
+        bool evenlyLit = true;
         if (shaded) {
             double light = 1;
             if (worldFace == CC::FACE_TOP) {
@@ -452,13 +475,39 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                 corners[k].w = CC::OCCLUSION_CASES[levels[k]] * light;
             }
             diagonal = levels[0] + levels[3] > levels[1] + levels[2];
+            evenlyLit = levels[0] == levels[1] && levels[0] == levels[2] && levels[0] == levels[3];
         } else {
             for (ChunkVertex& corner : corners) {
                 corner.w = 1;
             }
         }
-        mesh->AddFace(x, y, z, face, templates.groups[shape][rotation][order], corners[0], corners[1], corners[2],
-                      corners[3], uvs[0], uvs[1], uvs[2], uvs[3], colorHex, diagonal, block);
+        const int32_t faceGroup = templates.groups[shape][rotation][order];
+        if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && evenlyLit && tile && TileRepeats(block, face, shape)) {
+            const UvCorners& uv = FACE_UV_CORNERS[order];
+            JoinableFace joinable;
+            joinable.block = &block;
+            joinable.shape = definition;
+            joinable.tile = tile.get();
+            joinable.x = x;
+            joinable.y = y;
+            joinable.z = z;
+            joinable.ownFace = face;
+            joinable.worldFace = worldFace;
+            joinable.rotation = rotation;
+            joinable.faceGroup = faceGroup;
+            joinable.colorHex = colorHex;
+            joinable.shade = static_cast<float>(corners[0].w);
+            for (int32_t k = 0; k < 4; ++k) {
+                joinable.uvMaxCorners |= static_cast<uint8_t>((uv.u[k] << k) | (uv.v[k] << (4 + k)));
+            }
+            joiner->Add(joinable);
+            continue;
+        }
+        if (joiner) {
+            joiner->Pin(x, y, z, templates.edges[shape][rotation][order]);
+        }
+        mesh->AddFace(x, y, z, face, faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0], uvs[1], uvs[2],
+                      uvs[3], colorHex, diagonal, block);
     }
 }
 
@@ -491,6 +540,10 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         FillBorder(pad, context);
         ChunkMesh3D* defaultMesh = chunk.mMeshes[Chunk::MESH_DEFAULT].get();
         const bool custom = chunk.mMeshes.size() > Chunk::MESH_FOLIAGE;
+        ChunkQuadJoiner* joiner = ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
+        if (joiner) {
+            joiner->Begin(chunk.mChunkSize, config.pGridSize, pad.borderBlocks.data());
+        }
         FaceEmitter emitter{context,
                             pad,
                             FlatTemplatesFor(ToInt32(config.pGridSize)),
@@ -499,6 +552,7 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                             {defaultMesh, custom ? chunk.mMeshes[Chunk::MESH_TRANSPARENT].get() : defaultMesh,
                              custom ? chunk.mMeshes[Chunk::MESH_FOLIAGE].get() : defaultMesh},
                             chunk.mTouchableVoxels,
+                            joiner,
                             config.pGridSize,
                             config.pVoxelsPerDepth,
                             chunk.pConfig.improveFloor};
@@ -536,6 +590,9 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
                     }
                 }
             }
+        }
+        if (joiner) {
+            joiner->Finish(*defaultMesh);
         }
     }
 

@@ -20,7 +20,8 @@ namespace tl {
 
 namespace {
 
-constexpr int32_t CHUNK_MESH_FLOATS_PER_VERTEX = 14;
+constexpr int32_t CHUNK_MESH_FLOATS_PER_VERTEX = 18;
+constexpr int32_t CHUNK_MESH_TILE_RECT_FLOATS = 4;
 constexpr int32_t COLOR_RED_SHIFT = 16;
 constexpr int32_t COLOR_GREEN_SHIFT = 8;
 constexpr int32_t COLOR_CHANNEL_MASK = 0xFF;
@@ -45,7 +46,9 @@ double GlowOf(const BaseBlockCatalogItemValueObject& block) {
 
 ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                          const Ref<VoxelConfig>& voxelConfig)
-    : ChunkMesh3D(material, parent, transparent, voxelConfig, CHUNK_MESH_FLOATS_PER_VERTEX) {}
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, CHUNK_MESH_FLOATS_PER_VERTEX) {
+    mJoinsFaces = true;
+}
 
 ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                          const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex)
@@ -181,6 +184,24 @@ void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_
                           const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                           const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
                           bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
+    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
+    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    WriteFace(face, faceGroup, corners, uvs, ChunkTileRect{}, colorHex, occlusionSpecialCase, catalogItem);
+}
+
+void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01,
+                                  const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
+                                  const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
+                                  const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                                  int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) {
+    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
+    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem);
+}
+
+void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+                            const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
+                            bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
     const auto glow = static_cast<float>(GlowOf(catalogItem));
     const float frame =
         (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
@@ -203,9 +224,9 @@ void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_
         green = static_cast<float>(color.y);
         blue = static_cast<float>(color.z);
     }
+    const float rect[CHUNK_MESH_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
+                                                     static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
     float* out = ReserveFace();
-    const ChunkVertex* corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
-    const ChunkUv* uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         out[0] = static_cast<float>(corners[k]->x);
         out[1] = static_cast<float>(corners[k]->y);
@@ -221,6 +242,10 @@ void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_
         out[11] = scrollY;
         out[12] = scroll;
         out[13] = frame;
+        out[14] = rect[0];
+        out[15] = rect[1];
+        out[16] = rect[2];
+        out[17] = rect[3];
         out += CHUNK_MESH_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup);
@@ -232,6 +257,7 @@ void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Color0, 4);
     surface.addVertexFormat(VertexAttribute::Normal, 3);
     surface.addVertexFormat(VertexAttribute::Uv1, 2);
+    surface.addVertexFormat(VertexAttribute::Tangent, CHUNK_MESH_TILE_RECT_FLOATS);
 }
 
 Ref<Surface3D> ChunkMesh3D::CreateSurface3D(ChunkSurface3D& slice) {

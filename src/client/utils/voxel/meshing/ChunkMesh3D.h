@@ -30,6 +30,14 @@ struct ChunkUv {
     double v = 0;
 };
 
+/// The atlas rectangle of a tile that a quad repeats, cell by cell: its least corner and its size.
+struct ChunkTileRect {
+    double minU = 0;
+    double minV = 0;
+    double sizeU = 0;
+    double sizeV = 0;
+};
+
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
 ///
@@ -37,9 +45,12 @@ struct ChunkUv {
 /// with its back faces culled: a draw then leaves out the groups that all turn their backs to the camera, whose
 /// vertices the driver would otherwise shade only to cull their triangles after.
 ///
-/// The vertex record of this class is 14 reals: position (3), atlas coordinates (2), colour and shade (4), glow
-/// and the two scroll speeds (3), the scroll and frame-animation flags (2). The engine knows five attribute
-/// meanings, so the second colour travels as `Normal` and the third as `Uv1`. Variants change only the record.
+/// The vertex record of this class is 18 reals: position (3), atlas coordinates (2), colour and shade (4), glow
+/// and the two scroll speeds (3), the scroll and frame-animation flags (2), and the rectangle of the tile that the
+/// quad repeats (4: its least u and v, its width and height; all 0 for a quad of one tile). The engine knows a
+/// handful of attribute meanings, so the second colour travels as `Normal`, the third as `Uv1` and the rectangle
+/// as `Tangent`. The atlas coordinates of a quad that repeats its tile run on past the tile's rectangle, one tile
+/// further for each cell, and the voxel shader wraps them back into it. Variants change only the record.
 class ChunkMesh3D : public CustomMesh3D {
 public:
     static constexpr double INV_255 = 0.00392156862745098;
@@ -58,6 +69,14 @@ public:
                          const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03,
                          const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
                          const BaseBlockCatalogItemValueObject& catalogItem);
+    /// Appends one quad over several cells of one plane that repeats the tile `tile` across them; its atlas
+    /// coordinates run on past the tile, and its corners share one shade.
+    void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                         const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                         const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
+    /// Whether the build may hand it quads over several cells: only the plain record carries the tile's rectangle.
+    bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
     void ProcessData();
     void setMaterial(const Ref<Material3D>& material);
@@ -104,6 +123,9 @@ protected:
     Ref<VoxelConfig> mVoxelConfig;
 
 private:
+    void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+                   const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
+                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, each group's quads in the order they came.
@@ -120,6 +142,7 @@ private:
     const ChunkSurface3D* SliceOf(const Surface3D& surface) const;
 
     int32_t mFloatsPerVertex;
+    bool mJoinsFaces = false;
     std::vector<Ref<ChunkSurface3D>> mChunkSurfaces;
     size_t mSurfaceIndex = 0;
     ChunkSurface3D* mSurfaceInProcess = nullptr;

@@ -1,0 +1,404 @@
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "client/constants/ChunkConstants.h"
+#include "client/utils/voxel/VoxelFaceDefinition.h"
+#include "client/utils/voxel/VoxelTileConfig.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
+
+namespace tl {
+
+namespace {
+
+using CC = ChunkConstants;
+
+constexpr int32_t DIRECTION_COUNT = 6;
+constexpr int32_t CORNERS = 4;
+constexpr int32_t V_FLAGS_SHIFT = 4;
+// How far from the lattice a corner may lie and still count as on it, in cells.
+constexpr double ON_LATTICE = 1e-6;
+
+// The axis that a direction faces along, by the world face's bit, and whether it faces the positive side.
+struct Direction {
+    int32_t index;
+    int32_t normal;
+    bool positive;
+};
+
+Direction DirectionOf(int32_t worldFace) {
+    switch (worldFace) {
+    case CC::FACE_LEFT:
+        return {0, 0, false};
+    case CC::FACE_RIGHT:
+        return {1, 0, true};
+    case CC::FACE_BACK:
+        return {2, 2, false};
+    case CC::FACE_FRONT:
+        return {3, 2, true};
+    case CC::FACE_TOP:
+        return {4, 1, true};
+    default:
+        return {5, 1, false};
+    }
+}
+
+// The two axes of the plane across each normal axis, the faster one in the order of the cells first: rectangles
+// grow along it, then along the other.
+constexpr int32_t PLANE_AXES[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+
+double Along(const Vec3& point, int32_t axis) {
+    return axis == 0 ? point.x : axis == 1 ? point.y : point.z;
+}
+
+const Vec3& TemplateCorner(const VoxelFaceDefinition& face, int32_t corner) {
+    switch (corner) {
+    case 0:
+        return face.pVertexOne;
+    case 1:
+        return face.pVertexTwo;
+    case 2:
+        return face.pVertexThree;
+    default:
+        return face.pVertexFour;
+    }
+}
+
+bool SameLook(const JoinableFace& a, const JoinableFace& b) {
+    return a.block == b.block && a.shape == b.shape && a.tile == b.tile && a.colorHex == b.colorHex &&
+           a.shade == b.shade && a.ownFace == b.ownFace;
+}
+
+}  // namespace
+
+FaceLatticeEdges FaceLatticeEdges::Of(const VoxelFaceDefinition& face, double gridSize) {
+    FaceLatticeEdges edges;
+    constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
+    bool on[CORNERS];
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const Vec3& offset = TemplateCorner(face, RING[k]);
+        on[k] = true;
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            // From the cell's centre to its low corner is half a cell.
+            const double along = Along(offset, axis) / gridSize + 0.5;
+            const double rounded = std::round(along);
+            on[k] = on[k] && std::abs(along - rounded) <= ON_LATTICE;
+            edges.corners[k][axis] = static_cast<int8_t>(rounded);
+        }
+    }
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const int32_t next = (k + 1) % CORNERS;
+        const auto& from = edges.corners[k];
+        const auto& to = edges.corners[next];
+        const int32_t differing = (from[0] != to[0]) + (from[1] != to[1]) + (from[2] != to[2]);
+        if (on[k] && on[next] && differing == 1) {
+            edges.axes[k] = static_cast<int8_t>(from[0] != to[0] ? 0 : from[1] != to[1] ? 1 : 2);
+        }
+    }
+    return edges;
+}
+
+void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks) {
+    if (mSize != size) {
+        mSize = size;
+        mLattice = size + 1;
+        const auto cells = static_cast<size_t>(size) * size * size;
+        for (std::vector<int32_t>& slots : mSlots) {
+            slots.assign(cells, -1);
+        }
+        mPins.assign(static_cast<size_t>(mLattice) * mLattice * mLattice, 0);
+    } else {
+        std::memset(mPins.data(), 0, mPins.size());
+    }
+    mGridSize = gridSize;
+    mInvGridSize = 1 / gridSize;
+    mPaddedBlocks = paddedBlocks;
+    mFaces.clear();
+    mRects.clear();
+}
+
+void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges) {
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const int32_t axis = edges.axes[k];
+        if (axis < 0) {
+            continue;
+        }
+        const auto bit = static_cast<uint8_t>(1u << axis);
+        for (const auto& corner : {edges.corners[k], edges.corners[(k + 1) % CORNERS]}) {
+            const int32_t point[3] = {x + corner[0], y + corner[1], z + corner[2]};
+            mPins[LatticeIndex(point)] |= bit;
+        }
+    }
+}
+
+void ChunkQuadJoiner::Add(const JoinableFace& face) {
+    const int32_t cell[3] = {face.x, face.y, face.z};
+    mSlots[DirectionOf(face.worldFace).index][CellIndex(cell)] = static_cast<int32_t>(mFaces.size());
+    mFaces.push_back(face);
+}
+
+int32_t ChunkQuadJoiner::Match(int32_t face, const int32_t cell[3]) const {
+    if (cell[0] >= mSize || cell[1] >= mSize || cell[2] >= mSize) {
+        return -1;
+    }
+    const JoinableFace& seed = mFaces[face];
+    const int32_t other = mSlots[DirectionOf(seed.worldFace).index][CellIndex(cell)];
+    if (other < 0 || mJoined[other] || !SameLook(seed, mFaces[other])) {
+        return -1;
+    }
+    return other;
+}
+
+void ChunkQuadJoiner::Grow(int32_t face) {
+    const JoinableFace& seed = mFaces[face];
+    const Direction direction = DirectionOf(seed.worldFace);
+    const int32_t a = PLANE_AXES[direction.normal][0];
+    const int32_t b = PLANE_AXES[direction.normal][1];
+    const int32_t start[3] = {seed.x, seed.y, seed.z};
+    int32_t cell[3] = {start[0], start[1], start[2]};
+    mJoined[face] = 1;
+    int32_t width = 1;
+    for (cell[a] = start[a] + 1;; ++cell[a], ++width) {
+        const int32_t other = Match(face, cell);
+        if (other < 0) {
+            break;
+        }
+        mJoined[other] = 1;
+    }
+    int32_t height = 1;
+    for (cell[b] = start[b] + 1;; ++cell[b], ++height) {
+        bool rowMatches = true;
+        for (cell[a] = start[a]; cell[a] < start[a] + width && rowMatches; ++cell[a]) {
+            rowMatches = Match(face, cell) >= 0;
+        }
+        if (!rowMatches) {
+            break;
+        }
+        for (cell[a] = start[a]; cell[a] < start[a] + width; ++cell[a]) {
+            mJoined[mSlots[direction.index][CellIndex(cell)]] = 1;
+        }
+    }
+    mRects.push_back({face, {start[a], start[b]}, {start[a] + width, start[b] + height}});
+}
+
+void ChunkQuadJoiner::PinRect(const Rect& rect) {
+    const JoinableFace& face = mFaces[rect.face];
+    const Direction direction = DirectionOf(face.worldFace);
+    const int32_t a = PLANE_AXES[direction.normal][0];
+    const int32_t b = PLANE_AXES[direction.normal][1];
+    int32_t point[3] = {face.x, face.y, face.z};
+    point[direction.normal] += direction.positive ? 1 : 0;
+    const auto bits = static_cast<uint8_t>((1u << a) | (1u << b));
+    for (const int32_t alongA : {rect.low[0], rect.high[0]}) {
+        for (const int32_t alongB : {rect.low[1], rect.high[1]}) {
+            point[a] = alongA;
+            point[b] = alongB;
+            mPins[LatticeIndex(point)] |= bits;
+        }
+    }
+}
+
+bool ChunkQuadJoiner::PinnedByBorder(const int32_t point[3], int32_t axis) const {
+    const int32_t first = (axis + 1) % 3;
+    const int32_t second = (axis + 2) % 3;
+    const auto onBorder = [this](int32_t coordinate) {
+        return coordinate == 0 || coordinate == mSize;
+    };
+    if (!onBorder(point[first]) && !onBorder(point[second])) {
+        return false;
+    }
+    // The cells around the line on both sides of the point; only those beyond the chunk's own can be a neighbour's.
+    const int32_t padded = mSize + 2;
+    int32_t cell[3];
+    for (int32_t step = 0; step < 8; ++step) {
+        cell[axis] = point[axis] - (step & 1);
+        cell[first] = point[first] - ((step >> 1) & 1);
+        cell[second] = point[second] - ((step >> 2) & 1);
+        const bool own = cell[first] >= 0 && cell[first] < mSize && cell[second] >= 0 && cell[second] < mSize;
+        if (own) {
+            continue;
+        }
+        if (mPaddedBlocks[((cell[2] + 1) * padded + cell[1] + 1) * padded + cell[0] + 1]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChunkQuadJoiner::Pinned(const int32_t point[3], int32_t axis) const {
+    return (mPins[LatticeIndex(point)] >> axis) & 1u || PinnedByBorder(point, axis);
+}
+
+void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh) {
+    const auto faces = static_cast<int32_t>(mFaces.size());
+    mJoined.assign(mFaces.size(), 0);
+    for (int32_t face = 0; face < faces; ++face) {
+        if (!mJoined[face]) {
+            Grow(face);
+        }
+    }
+    for (const Rect& rect : mRects) {
+        PinRect(rect);
+    }
+    for (const Rect& rect : mRects) {
+        Emit(rect, mesh);
+    }
+    for (const JoinableFace& face : mFaces) {
+        const int32_t cell[3] = {face.x, face.y, face.z};
+        mSlots[DirectionOf(face.worldFace).index][CellIndex(cell)] = -1;
+    }
+}
+
+void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
+    const JoinableFace& face = mFaces[rect.face];
+    const VoxelTileConfig& tile = *face.tile;
+    const Direction direction = DirectionOf(face.worldFace);
+    const int32_t a = PLANE_AXES[direction.normal][0];
+    const int32_t b = PLANE_AXES[direction.normal][1];
+    const int32_t extent[2] = {rect.high[0] - rect.low[0], rect.high[1] - rect.low[1]};
+    const double g = mGridSize;
+    const double plane = (direction.positive ? 1 : 0) + (direction.normal == 0   ? face.x
+                                                         : direction.normal == 1 ? face.y
+                                                                                 : face.z);
+    const auto bitOf = [&face](int32_t shift, int32_t corner) {
+        return ((face.uvMaxCorners >> (shift + corner)) & 1) != 0;
+    };
+
+    // The corners in the lattice, and on which side of each plane axis each lies.
+    std::array<std::array<int32_t, 3>, CORNERS> corner{};
+    bool high[CORNERS][2];
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const Vec3& offset = TemplateCorner(*face.shape, k);
+        high[k][0] = Along(offset, a) > 0;
+        high[k][1] = Along(offset, b) > 0;
+        corner[k][direction.normal] = static_cast<int32_t>(plane);
+        corner[k][a] = high[k][0] ? rect.high[0] : rect.low[0];
+        corner[k][b] = high[k][1] ? rect.high[1] : rect.low[1];
+    }
+    if (extent[0] == 1 && extent[1] == 1) {
+        ChunkVertex corners[CORNERS];
+        ChunkUv uvs[CORNERS];
+        for (int32_t k = 0; k < CORNERS; ++k) {
+            corners[k] = {corner[k][0] * g, corner[k][1] * g, corner[k][2] * g, face.shade};
+            uvs[k].u = bitOf(0, k) ? tile.uvMaxX : tile.uvMinX;
+            uvs[k].v = bitOf(V_FLAGS_SHIFT, k) ? tile.uvMaxY : tile.uvMinY;
+        }
+        mesh.AddFace(face.x, face.y, face.z, face.ownFace, face.faceGroup, corners[0], corners[1], corners[2],
+                     corners[3], uvs[0], uvs[1], uvs[2], uvs[3], face.colorHex, false, *face.block);
+        return;
+    }
+
+    // The tile's u runs along the plane axis between corner one and the corner that differs from it in u alone; a
+    // corner at the tile's largest u lies as many tiles on as the rectangle has cells that way.
+    int32_t uAlong = 0;
+    for (int32_t k = 1; k < CORNERS; ++k) {
+        if (bitOf(0, k) != bitOf(0, 0) && bitOf(V_FLAGS_SHIFT, k) == bitOf(V_FLAGS_SHIFT, 0)) {
+            uAlong = high[k][0] != high[0][0] ? 0 : 1;
+            break;
+        }
+    }
+    const int32_t vAlong = 1 - uAlong;
+    const int32_t axes[2] = {a, b};
+    // Tiles from the rectangle's corner at each end of its u and v ranges.
+    double uAtLow = 0;
+    double uAtHigh = 0;
+    double vAtLow = 0;
+    double vAtHigh = 0;
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        const double u = bitOf(0, k) ? extent[uAlong] : 0;
+        const double v = bitOf(V_FLAGS_SHIFT, k) ? extent[vAlong] : 0;
+        (high[k][uAlong] ? uAtHigh : uAtLow) = u;
+        (high[k][vAlong] ? vAtHigh : vAtLow) = v;
+    }
+    const double sizeU = tile.uvMaxX - tile.uvMinX;
+    const double sizeV = tile.uvMaxY - tile.uvMinY;
+    const auto VertexAt = [&](const std::array<int32_t, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
+        vertex = {point[0] * g, point[1] * g, point[2] * g, face.shade};
+        const double acrossU = static_cast<double>(point[axes[uAlong]] - rect.low[uAlong]) / extent[uAlong];
+        const double acrossV = static_cast<double>(point[axes[vAlong]] - rect.low[vAlong]) / extent[vAlong];
+        uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * acrossU) * sizeU;
+        uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * acrossV) * sizeV;
+    };
+
+    // Round the edge in the order of corners one, two, four and three, taking on the pinned points between.
+    mRing.clear();
+    mRingIsCorner.clear();
+    constexpr int32_t RING[CORNERS] = {0, 1, 3, 2};
+    for (int32_t side = 0; side < CORNERS; ++side) {
+        const std::array<int32_t, 3>& from = corner[RING[side]];
+        const std::array<int32_t, 3>& to = corner[RING[(side + 1) % CORNERS]];
+        mRing.push_back(from);
+        mRingIsCorner.push_back(1);
+        const int32_t axis = from[a] != to[a] ? a : b;
+        const int32_t step = to[axis] > from[axis] ? 1 : -1;
+        std::array<int32_t, 3> point = from;
+        for (point[axis] = from[axis] + step; point[axis] != to[axis]; point[axis] += step) {
+            if (Pinned(point.data(), axis)) {
+                mRing.push_back(point);
+                mRingIsCorner.push_back(0);
+            }
+        }
+    }
+    const auto ringSize = static_cast<int32_t>(mRing.size());
+    ChunkVertex corners[CORNERS];
+    ChunkUv uvs[CORNERS];
+    const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
+    if (ringSize == CORNERS) {
+        for (int32_t k = 0; k < CORNERS; ++k) {
+            VertexAt(corner[k], corners[k], uvs[k]);
+        }
+        mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
+                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block);
+        return;
+    }
+    // The fan's tip: a corner whose two edges took on no point, so that none of its triangles is flat.
+    int32_t tip = -1;
+    for (int32_t index = 0; index < ringSize && tip < 0; ++index) {
+        const bool before = mRingIsCorner[(index + ringSize - 1) % ringSize] != 0;
+        const bool after = mRingIsCorner[(index + 1) % ringSize] != 0;
+        if (mRingIsCorner[index] && before && after) {
+            tip = index;
+        }
+    }
+    // Else the middle of the rectangle, round which every point of the edge makes a triangle.
+    int32_t first = 1;
+    int32_t last = ringSize - 1;
+    ChunkVertex tipVertex;
+    ChunkUv tipUv;
+    if (tip >= 0) {
+        VertexAt(mRing[tip], tipVertex, tipUv);
+    } else {
+        tip = 0;
+        first = 0;
+        last = ringSize;
+        ChunkVertex low;
+        ChunkVertex highest;
+        ChunkUv lowUv;
+        ChunkUv highUv;
+        VertexAt(corner[0], low, lowUv);
+        VertexAt(corner[3], highest, highUv);
+        tipVertex = {(low.x + highest.x) / 2, (low.y + highest.y) / 2, (low.z + highest.z) / 2, face.shade};
+        tipUv = {(lowUv.u + highUv.u) / 2, (lowUv.v + highUv.v) / 2};
+    }
+    // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
+    const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
+        VertexAt(mRing[(tip + step) % ringSize], vertex, uv);
+    };
+    for (int32_t step = first; step < last; step += 2) {
+        RingAt(step, corners[0], uvs[0]);
+        RingAt(step + 1, corners[1], uvs[1]);
+        corners[2] = tipVertex;
+        uvs[2] = tipUv;
+        if (step + 2 <= last) {
+            RingAt(step + 2, corners[3], uvs[3]);
+        } else {
+            corners[3] = tipVertex;
+            uvs[3] = tipUv;
+        }
+        mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
+                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block);
+    }
+}
+
+}  // namespace tl
