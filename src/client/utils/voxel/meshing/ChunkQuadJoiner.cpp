@@ -119,16 +119,19 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
 }
 
 void ChunkQuadJoiner::Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges) {
+    const int32_t cell[3] = {x, y, z};
+    uint8_t* pins = mPins.data() + LatticeIndex(cell);
+    const auto offsetOf = [this](const std::array<int8_t, 3>& corner) {
+        return (corner[2] * mLattice + corner[1]) * mLattice + corner[0];
+    };
     for (int32_t k = 0; k < CORNERS; ++k) {
         const int32_t axis = edges.axes[k];
         if (axis < 0) {
             continue;
         }
         const auto bit = static_cast<uint8_t>(1u << axis);
-        for (const auto& corner : {edges.corners[k], edges.corners[(k + 1) % CORNERS]}) {
-            const int32_t point[3] = {x + corner[0], y + corner[1], z + corner[2]};
-            mPins[LatticeIndex(point)] |= bit;
-        }
+        pins[offsetOf(edges.corners[k])] |= bit;
+        pins[offsetOf(edges.corners[(k + 1) % CORNERS])] |= bit;
     }
 }
 
