@@ -88,8 +88,7 @@ out vec4 fragColor;
 // A place in the repeated tile, in tiles from its corner, as the place within one tile: a cell's far edge stays at
 // the tile's far edge (1) rather than at the next cell's near one, so that a quad of one tile is read as before.
 vec2 tl_WithinTile(vec2 tiles) {
-    vec2 within = fract(tiles);
-    return mix(within, vec2(1.0), vec2(equal(within, vec2(0.0))) * vec2(greaterThan(tiles, vec2(0.0))));
+    return tiles - max(ceil(tiles) - 1.0, 0.0);
 }
 
 void main() {
