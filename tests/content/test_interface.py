@@ -154,6 +154,27 @@ class ScreenLayoutsTest(unittest.TestCase):
         form_left = self.SMALLEST_STAGE_WIDTH - login_forms.FORM_EDGE - login_forms.FORM_WIDTH - builders.SHADOW_SPREAD
         self.assertLessEqual(left + login_hud.MESSAGE_WIDTH, form_left)
 
+    # What the login forms' one-line bubbles under their fields say.
+    FORM_REFUSALS = ("QT_ACCOUNT_NOUSERNAME", "KT_ENTER_PASSWORD", "KT_NEW_ACCOUNT_PASSWORD_RULE",
+                     "KT_NEW_ACCOUNT_ROBOT_NOT_SAVED", "QT_ACCOUNT_USERNAMETAKEN", "NAME_NOT_ALLOWED",
+                     "QT_WRONGUSERNAMEORPASSWORD")
+
+    def test_every_refusal_of_the_login_forms_fits_its_bubble_at_full_size(self):
+        """A longer text would be shrunk to fit its one line, below what reads well."""
+        from PIL import ImageFont
+
+        from compiler import fonts
+        from layouts import login_forms
+        bubble = login_forms._bubble("form", 0, 0, login_forms.FORM_WIDTH - 2 * theme.SPACE_XL)
+        message = next(node for node in bubble["children"] if node["type"] == "textfield")
+        font_file = next(entry[2] for entry in fonts.FONTS if entry[0] == message["fontName"])
+        face = ImageFont.truetype(font_file, message["fontSize"])
+        texts = json.loads((CONTENT / "texts/login_forms.json").read_text())
+        for locale, table in texts.items():
+            for key in self.FORM_REFUSALS:
+                text = table.get(key, texts["en_US"][key])
+                self.assertLessEqual(face.getlength(text), message["width"], f"{locale} {key}: {text!r}")
+
     def test_the_lobby_hud_loads_every_icon_it_shows_with_its_layouts(self):
         from layouts import lobby_hud
         for resource_id, document in lobby_hud.layouts().items():
