@@ -14,6 +14,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
+#include "client/utils/voxel/meshing/FoliageChunkMesh3D.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/voxel/VoxelAtlases.h"
 #include "engine3d/CustomCamera3D.h"
@@ -176,17 +177,21 @@ BENCHMARK(ArenaFrameMeadowIsland)
     ->Unit(benchmark::kMillisecond);
 
 // The lobby's world as the game draws it, the sky behind: most of its draws and triangles are the plaza's chunks.
-// With the argument 1 the chunks leave out their quads turned away from the camera, as the game draws them; with 0
-// they hand the driver all of them.
+// With the first argument 1 the chunks leave out their quads turned away from the camera, as the game draws them;
+// with 0 they hand the driver all of them. With the second 1 the plants' quads are trimmed to their pictures, as the
+// game draws them; with 0 each covers its whole tile.
 void ArenaFrameLobbyPlaza(benchmark::State& state) {
     ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
+    FoliageChunkMesh3D::SetTrimsToPictures(state.range(1) != 0);
     MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
     ChunkMesh3D::SetLeavesOutFacesAway(true);
+    FoliageChunkMesh3D::SetTrimsToPictures(true);
 }
 BENCHMARK(ArenaFrameLobbyPlaza)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"faces_away_left_out"})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"faces_away_left_out", "plants_trimmed"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -11,9 +11,11 @@
 
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/camera/Fog.h"
+#include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
@@ -22,6 +24,7 @@
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
+#include "client/utils/voxel/meshing/FoliageChunkMesh3D.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/voxel/VoxelAtlases.h"
 #include "engine3d/CustomCamera3D.h"
@@ -50,6 +53,17 @@ constexpr int32_t FLOWER = 24;
 constexpr int32_t TALL_GRASS = 33;
 constexpr int32_t GROUND_TOP = 2;
 constexpr int32_t WATER_LEVEL = 40;
+// Frame times at which the plants' sway is none (its cosine is 0) and the strongest (its cosine is -1).
+constexpr double STILL_CLOCK_MS = 314.159;
+constexpr double SWAYING_CLOCK_MS = 628.319;
+constexpr int32_t MOST_PIXELS_ROUNDED_APART = 32;
+// At the strongest sway a blade's tip lies up to about two pixels from where it was, close by (most pixels that
+// differ show what a pixel beside them showed): the trimmed quad's two triangles bend along another diagonal than
+// the whole quad's.
+constexpr double MOST_SHARE_APART_SWAYING = 0.005;
+// Steps in 255 by which a pixel may differ and count as the same, and as the same as a pixel beside it.
+constexpr int32_t SLIGHT_STEPS = 2;
+constexpr double MOST_SHARE_FAR_SWAYING = 0.0005;
 
 /// A little island world that players could have built: ground with a pond, a sandy shore, a hill ramped with
 /// slopes, a hut, two trees and plants.
@@ -512,6 +526,87 @@ TEST_F(ArenaPictureTest, AJoinedFloorAndWallLookAsTheirFacesDidFromNearAndFar) {
         RecordProperty(std::string(view.name) + "_edge_moved_pixels", difference.edgeMoved);
     }
     arena->Dispose();
+}
+
+// The lobby's plants drawn as quads trimmed to their pictures and as whole quads, on the same clock, from close by a
+// tuft of grass and a flower to the far side of the world, where the atlas's coarse mip levels are read. The
+// flowers stand still and are the same to the pixel; the grass sways, and its trimmed corners sway along the
+// whole quad's edges, where the wind's direction turns a little from one end of a quad to the other.
+TEST_F(ArenaPictureTest, PlantsTrimmedToTheirPicturesLookAsTheirWholeQuads) {
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+        bool sways;
+    };
+    const auto DrawViews = [&](bool trims, const std::vector<View>& views) {
+        FoliageChunkMesh3D::SetTrimsToPictures(trims);
+        auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+        std::vector<GpuPixels> pictures;
+        for (const View& view : views) {
+            // Still, and then at the wind's strongest sway.
+            MaterialProvider::Update(view.sways ? SWAYING_CLOCK_MS : STILL_CLOCK_MS, 16);
+            mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+            mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+            arena->Update(0, 16);
+            mContext->clear(0, 0, 0, 1);
+            mScene->render(mCamera);
+            mScene->endFrame();
+            pictures.push_back(mContext->drawToPixels());
+            test::SaveScreen(std::string("arena_lobby_plants_") + (trims ? "trimmed_" : "whole_") + view.name +
+                                 (view.sways ? "_swaying" : "_still"),
+                             *mContext->drawToBitmap());
+        }
+        arena->Dispose();
+        FoliageChunkMesh3D::SetTrimsToPictures(true);
+        return pictures;
+    };
+    // A tuft of tall grass and a flower of the lobby, found by their tiles.
+    auto probe = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    const ChunkManager& cells = *probe->pChunkManager;
+    const VoxelConfig& config = *cells.pVoxelsConfig;
+    std::optional<Vec3> grass;
+    std::optional<Vec3> flower;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            for (int32_t y = 0; y < config.pVoxelsPerHeight; ++y) {
+                const int32_t tile = cells.GetVoxelInTile(x, y, z);
+                const Vec3 centre((x + 0.5) * config.pGridSize, (y + 0.5) * config.pGridSize,
+                                  (z + 0.5) * config.pGridSize);
+                grass = !grass && tile == TALL_GRASS ? std::optional(centre) : grass;
+                flower = !flower && tile == FLOWER ? std::optional(centre) : flower;
+            }
+        }
+    }
+    probe->Dispose();
+    ASSERT_TRUE(grass && flower) << "the lobby has grass and flowers";
+    std::vector<View> views;
+    for (const bool sways : {false, true}) {
+        views.push_back({"by_the_grass", Vec3(grass->x - 30, grass->y + 14, grass->z - 40), *grass, sways});
+        views.push_back({"by_a_flower", Vec3(flower->x + 24, flower->y + 10, flower->z - 30), *flower, sways});
+        views.push_back({"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600), sways});
+        views.push_back({"across_the_world", Vec3(-150, 120, -150), Vec3(1536, 0, 1536), sways});
+        views.push_back({"from_high_above", Vec3(768, 1300, 700), Vec3(768, 0, 768), sways});
+    }
+    const std::vector<GpuPixels> whole = DrawViews(false, views);
+    const std::vector<GpuPixels> trimmed = DrawViews(true, views);
+    const double pixelCount = static_cast<double>(PICTURE_WIDTH) * PICTURE_HEIGHT;
+    for (size_t index = 0; index < views.size(); ++index) {
+        const View& view = views[index];
+        const std::string name = std::string(view.name) + (view.sways ? " swaying" : " still");
+        const PictureDifference difference = Compare(whole[index], trimmed[index], SLIGHT_STEPS, SLIGHT_STEPS);
+        const int32_t apart = difference.edgeMoved + difference.other;
+        if (!view.sways) {
+            // The same but for a texel here and there that the rasteriser's rounding reads on the other side of
+            // its edge.
+            EXPECT_LE(apart, MOST_PIXELS_ROUNDED_APART) << name;
+        } else {
+            EXPECT_LE(apart / pixelCount, MOST_SHARE_APART_SWAYING) << name;
+            EXPECT_LE(difference.other / pixelCount, MOST_SHARE_FAR_SWAYING) << name << ": the grass sways elsewhere";
+        }
+    }
 }
 
 }  // namespace

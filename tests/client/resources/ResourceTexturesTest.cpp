@@ -19,10 +19,14 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/loader/GenericFileLoader.h"
 #include "client/managers/resources/types/SharedTexture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "client/utils/voxel/VoxelTextureConfig.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/SkinModifierCache.h"
 #include "engine3d/Texture3D.h"
@@ -261,6 +265,29 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     Ref<Texture> after = shared->plovetteTexture();
     EXPECT_TRUE(after);
     EXPECT_NE(after, view) << "the view is made again around the restored GPU object";
+}
+
+// The block atlas's pixels go to the GPU alone: what its tiles show is measured as it loads, by the tiles of the
+// game parameters. The compiled atlas's flower shows in the middle of its tile.
+TEST_F(ResourceTexturesTest, TheBlockAtlasIsMeasuredAsItLoads) {
+    constexpr int32_t TILES_A_ROW = 16;
+    constexpr int32_t FLOWER_TILE = 14;
+    VoxelTextureConfig& tiles = *CatalogsModel::pGameParameters->pVoxelsTextureConfig;
+    const int32_t tileSize = std::exchange(tiles.pTilesTextureTileSize, 128);
+    VoxelTileOpaqueAreas::Forget();
+    mLoader = New<MultipleResourcesLoader>();
+    mLoader->AddId("voxel_texture");
+    bool done = false;
+    mLoader->Load([&] { done = true; });
+    ASSERT_TRUE(mFrames.StepUntil([&] { return done; }));
+    const double edge = 1.0 / TILES_A_ROW;
+    const VoxelTileOpaqueAreas::Area flowerTile{FLOWER_TILE * edge, 0, (FLOWER_TILE + 1) * edge, edge};
+    const auto flower = VoxelTileOpaqueAreas::AreaWithin(flowerTile);
+    ASSERT_TRUE(flower);
+    EXPECT_GT(flower->uMin, flowerTile.uMin);
+    EXPECT_LT(flower->uMax, flowerTile.uMax);
+    tiles.pTilesTextureTileSize = tileSize;
+    VoxelTileOpaqueAreas::Forget();
 }
 
 TEST_F(ResourceTexturesTest, ACompressedSharedTextureIsDecodedIntoItsPicture) {

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 
 #include "VoxelTestWorld.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
+#include "client/utils/voxel/meshing/FoliageChunkMesh3D.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/Surface3D.h"
+#include "platform/image/Bitmap.h"
 #include "support/CountedAllocations.h"
 
 namespace tl {
@@ -31,6 +36,8 @@ struct EveryFaceItsOwnQuad {
     EveryFaceItsOwnQuad(const EveryFaceItsOwnQuad&) = delete;
     EveryFaceItsOwnQuad& operator=(const EveryFaceItsOwnQuad&) = delete;
 };
+constexpr int32_t TALL_GRASS_BLOCK = 33;  // a double billboard that sways
+constexpr int32_t FOLIAGE_FLOATS = 11;
 
 // The quads of one mesh of the last build, each with its four shades.
 struct BuiltQuad {
@@ -356,6 +363,132 @@ TEST(ChunkGeometryTest, ShowingAChunkThatWasNeverReleasedKeepsOneSurfaceASlice) 
     EXPECT_EQ(node->children().size(), 1u);
     EXPECT_EQ(chunk.surfaces().size(), 1u);
     world->Dispose();
+}
+
+// The corners of the plants' quads of the last build, each with its place, atlas coordinates and sway.
+struct PlantCorner {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    double u = 0;
+    double v = 0;
+    double sway = 0;
+};
+using PlantQuad = std::array<PlantCorner, 4>;
+
+std::vector<PlantQuad> PlantQuads(const Chunk& chunk) {
+    std::vector<PlantQuad> quads;
+    const ChunkSurface3D& slice = *chunk.meshes()[Chunk::MESH_FOLIAGE]->chunkSurfaces()[0];
+    const std::vector<float>& v = *slice.pVerticesVector;
+    for (int32_t q = 0; q < slice.pTotalFaces; ++q) {
+        PlantQuad quad;
+        for (int32_t k = 0; k < 4; ++k) {
+            const float* r = &v[(q * 4 + k) * FOLIAGE_FLOATS];
+            quad[k] = {r[0], r[1], r[2], r[3], r[4], r[9]};
+        }
+        quads.push_back(quad);
+    }
+    return quads;
+}
+
+VoxelTileOpaqueAreas::Area AtlasBox(const PlantQuad& quad) {
+    VoxelTileOpaqueAreas::Area box{1e9, 1e9, -1e9, -1e9};
+    for (const PlantCorner& corner : quad) {
+        box = {std::min(box.uMin, corner.u), std::min(box.vMin, corner.v), std::max(box.uMax, corner.u),
+               std::max(box.vMax, corner.v)};
+    }
+    return box;
+}
+
+// What the whole quad shows at its atlas coordinates (u, v): its place and sway there, blended from its corners.
+PlantCorner WholeQuadAt(const PlantQuad& whole, double u, double v) {
+    const double du = whole[1].u - whole[0].u;
+    const bool uAlong = du != 0;
+    const double along = uAlong ? (u - whole[0].u) / du : (v - whole[0].v) / (whole[1].v - whole[0].v);
+    const double down =
+        uAlong ? (v - whole[0].v) / (whole[2].v - whole[0].v) : (u - whole[0].u) / (whole[2].u - whole[0].u);
+    const double weights[4] = {(1 - along) * (1 - down), along * (1 - down), (1 - along) * down, along * down};
+    PlantCorner at{0, 0, 0, u, v, 0};
+    for (int32_t k = 0; k < 4; ++k) {
+        at.x += weights[k] * whole[k].x;
+        at.y += weights[k] * whole[k].y;
+        at.z += weights[k] * whole[k].z;
+        at.sway += weights[k] * whole[k].sway;
+    }
+    return at;
+}
+
+// Drawn cut out, a plant's quad covers only the area of its tile that shows, each corner where the whole quad shows
+// its atlas coordinates, with the whole quad's sway there; blended, or with an atlas never measured, it stays whole.
+TEST(ChunkGeometryTest, PlantsDrawnCutOutCoverOnlyWhatTheirTilesShow) {
+    test::LoadStarterBlocks();
+    // The game parameters' atlas: 16 tiles of 128 texels a row. The flower's tile (14) shows a post an eighth of
+    // its width in its lower right, the tall grass's (23) its lowest three eighths.
+    constexpr int32_t ATLAS_EDGE = 2048;
+    constexpr int32_t TILE = 128;
+    auto atlas = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, 0);
+    atlas->fillRect({14 * TILE + 64, 64, 16, 64}, 0xFFFFFFFF);
+    atlas->fillRect({7 * TILE, TILE + 80, TILE, 48}, 0xFFFFFFFF);
+    const auto Build = [](bool transparent, bool trims) {
+        ChunkManagerConfig flags;
+        flags.allowCustomMaterials = true;
+        flags.useTransparent = transparent;
+        auto world = MakeWorld(1, 1, 1, 16, flags);
+        PutBlock(*world, 9, 9, 9, FLOWER_BLOCK);
+        PutBlock(*world, 3, 3, 3, TALL_GRASS_BLOCK);
+        FoliageChunkMesh3D::SetTrimsToPictures(trims);
+        world->pChunks[0]->ProcessGeometry();
+        FoliageChunkMesh3D::SetTrimsToPictures(true);
+        std::vector<PlantQuad> quads = PlantQuads(*world->pChunks[0]);
+        world->Dispose();
+        return quads;
+    };
+    struct Case {
+        const char* name;
+        bool transparent;
+        bool measured;
+    };
+    for (const Case& each :
+         {Case{"cut out", false, true}, Case{"blended", true, true}, Case{"unmeasured", false, false}}) {
+        if (each.measured) {
+            VoxelTileOpaqueAreas::Measure(*atlas, TILE);
+        } else {
+            VoxelTileOpaqueAreas::Forget();
+        }
+        const std::vector<PlantQuad> whole = Build(each.transparent, false);
+        const std::vector<PlantQuad> built = Build(each.transparent, true);
+        ASSERT_EQ(whole.size(), 6u) << each.name << ": the flower's two quads and the grass's four";
+        ASSERT_EQ(built.size(), whole.size()) << each.name;
+        const bool trimmed = !each.transparent && each.measured;
+        for (size_t q = 0; q < whole.size(); ++q) {
+            const auto area = VoxelTileOpaqueAreas::AreaWithin(AtlasBox(whole[q]));
+            const VoxelTileOpaqueAreas::Area box = trimmed && area ? *area : AtlasBox(whole[q]);
+            const VoxelTileOpaqueAreas::Area shown = AtlasBox(built[q]);
+            EXPECT_NEAR(shown.uMin, box.uMin, 1e-6) << each.name << " quad " << q;
+            EXPECT_NEAR(shown.vMin, box.vMin, 1e-6) << each.name << " quad " << q;
+            EXPECT_NEAR(shown.uMax, box.uMax, 1e-6) << each.name << " quad " << q;
+            EXPECT_NEAR(shown.vMax, box.vMax, 1e-6) << each.name << " quad " << q;
+            for (const PlantCorner& corner : built[q]) {
+                const PlantCorner expected = WholeQuadAt(whole[q], corner.u, corner.v);
+                EXPECT_NEAR(corner.x, expected.x, 1e-3) << each.name << " quad " << q;
+                EXPECT_NEAR(corner.y, expected.y, 1e-3) << each.name << " quad " << q;
+                EXPECT_NEAR(corner.z, expected.z, 1e-3) << each.name << " quad " << q;
+                EXPECT_NEAR(corner.sway, expected.sway, 1e-6) << each.name << " quad " << q;
+            }
+        }
+        if (trimmed) {
+            // The grass (built first) keeps its width and sways less at its lowered top; the flower's post is a
+            // quarter of its tile's width, as its coarser mip levels show it.
+            const auto Width = [](const PlantQuad& quad) {
+                return std::hypot(quad[1].x - quad[0].x, quad[1].z - quad[0].z);
+            };
+            EXPECT_NEAR(Width(built.front()), Width(whole.front()), 1e-3);
+            EXPECT_LT(std::abs(built.front()[0].sway), std::abs(whole.front()[0].sway));
+            EXPECT_GT(std::abs(built.front()[0].sway), 0);
+            EXPECT_LT(Width(built.back()), Width(whole.back()) * 0.3);
+        }
+    }
+    VoxelTileOpaqueAreas::Forget();
 }
 
 }  // namespace

@@ -18,6 +18,10 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceModels.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/VoxelTextureConfig.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "client/utils/voxel/grid/VoxelGrid.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
@@ -34,7 +38,8 @@ inline void EnsureCompiledContent(const std::filesystem::path& file) {
     }
 }
 
-/// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed.
+/// Makes the compiled block atlases the shared voxel textures, compiling the content first when needed. As the
+/// game's resource does when the tile atlas loads, its tiles' areas are measured by the loaded game parameters.
 inline void LoadBlockAtlases() {
     EnsureCompiledContent(ATLAS_FOLDER / "voxel_texture.imageC");
     for (const char* id : {"voxel_texture", "voxel_texture_light"}) {
@@ -42,6 +47,10 @@ inline void LoadBlockAtlases() {
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Result<Ref<Bitmap>> bitmap = ImageProcessor::Decode(bytes, "imageC");
         ASSERT_TRUE(bitmap.ok()) << id;
+        if (std::string_view(id) == "voxel_texture" && CatalogsModel::pGameParameters) {
+            VoxelTileOpaqueAreas::Measure(*bitmap.value(),
+                                          CatalogsModel::pGameParameters->pVoxelsTextureConfig->pTilesTextureTileSize);
+        }
         const std::string path = std::string("assets/voxel/") + id + ".png";
         ResourceManager::GetInstance()
             ->AddDynamicResource(id, path, "shared-texture", false, true, false, true)

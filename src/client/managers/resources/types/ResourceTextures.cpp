@@ -6,10 +6,15 @@
 #include "base/DecodeError.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/types/ResourceDocuments.h"
 #include "client/managers/resources/types/SharedTexture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/utils/voxel/VoxelTextureConfig.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "engine3d/Texture3D.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/Plovette.h"
@@ -46,6 +51,15 @@ Ref<Resource> LastDependencyOfType(const std::optional<std::vector<Ref<Resource>
 const XmlElement* XmlOfDescription(const Ref<Resource>& description) {
     Ref<ResourceXmlTree> tree = description->content().asObjectOf<ResourceXmlTree>();
     return tree ? &tree->pRoot : nullptr;
+}
+
+// The block atlas's pixels go to the GPU alone once uploaded: the areas of its tiles that plants show are measured
+// as it loads, by the tiles of the game parameters.
+void MeasureTileAtlas(const Bitmap& atlas) {
+    const int32_t tileSize = CatalogsModel::pGameParameters
+                                 ? CatalogsModel::pGameParameters->pVoxelsTextureConfig->pTilesTextureTileSize
+                                 : 0;
+    VoxelTileOpaqueAreas::Measure(atlas, tileSize);
 }
 
 // The region's resource id: its name without its first "_sd", then without its first "_hd".
@@ -286,6 +300,9 @@ void ResourceSharedTexture::ProcessRawContent(const Value& raw) {
     Ref<Bitmap> copy = New<Bitmap>(loaded->width(), loaded->height(), loaded->transparent());
     std::copy(loaded->words().begin(), loaded->words().end(), copy->words().begin());
     loaded->Dispose();
+    if (pId == VoxelMaterial::VOXEL_TEXTURE_NAME) {
+        MeasureTileAtlas(*copy);
+    }
     if (Ref<SharedTexture> shared = mContent.asObjectOf<SharedTexture>()) {
         shared->updateBitmapdata(copy);
         OnContentProcessed(Value(shared));

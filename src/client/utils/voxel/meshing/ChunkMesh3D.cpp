@@ -161,9 +161,13 @@ void ChunkMesh3D::ResetFaceGroups() {
     mGroupPlaneMax.fill(-std::numeric_limits<float>::infinity());
 }
 
-bool ChunkMesh3D::GroupsFaces() const {
+bool ChunkMesh3D::DrawsCutOut() const {
     const auto* voxel = dynamic_cast<const VoxelMaterial*>(mMaterial.get());
-    return !mIsTransparent && voxel && voxel->drawsOpaque() && voxel->cullFace == TriangleFace::Back;
+    return !mIsTransparent && voxel && voxel->drawsOpaque();
+}
+
+bool ChunkMesh3D::GroupsFaces() const {
+    return DrawsCutOut() && mMaterial->cullFace == TriangleFace::Back;
 }
 
 void ChunkMesh3D::OpenSlice(size_t index) {

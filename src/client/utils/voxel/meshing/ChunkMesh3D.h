@@ -117,6 +117,9 @@ protected:
     /// one when full.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup);
     void OnDispose() override;
+    /// Whether the mesh draws opaque with a voxel material, which cuts out the texels that are less than half
+    /// opaque rather than blending them.
+    bool DrawsCutOut() const;
     /// Draws each slice's groups that face the drawing camera, or all of them where the draw cannot tell.
     void drawSelf(Scene3D& scene, Material3D* material) override;
 

@@ -11,6 +11,12 @@ namespace tl {
 ///
 /// Every column of a chunk shifts its plants by the same amount and sways them the same way; the pattern is drawn
 /// once per run from two shared tables of 256 entries, indexed by a 16-cell column.
+///
+/// Drawn cut out, a plant's quad is trimmed to the area of its tile that shows (`VoxelTileOpaqueAreas`): most of a
+/// plant's picture is transparent, and every fragment of the whole quad would be shaded only to be cut out. The
+/// trimmed corners take their place, atlas coordinates, shade and sway from the whole quad's, so that a still plant
+/// shows the same picture. A swaying one bends as before but along the trimmed quad's diagonal, since the wind turns
+/// a little from one end of a quad to the other: its blades' tips may lie a pixel or two from where they were.
 class FoliageChunkMesh3D final : public ChunkMesh3D {
 public:
     static constexpr int32_t TABLE_SIZE = 256;
@@ -28,11 +34,16 @@ public:
     /// The sway direction (+1 or -1) and the shift (±0.1 to ±1.0) of each column.
     static const std::array<double, TABLE_SIZE>& RandomMovement();
     static const std::array<double, TABLE_SIZE>& RandomPosition();
+    /// Whether quads drawn cut out are trimmed to their pictures (they are unless told otherwise); with false every
+    /// quad covers its whole tile, which shows the same picture and serves as its reference.
+    static void SetTrimsToPictures(bool trims) { sTrimsToPictures = trims; }
 
 protected:
     void AddVertexRegisters(Surface3D& surface) override;
 
 private:
+    static inline bool sTrimsToPictures = true;
+
     double mRandomOffset;
 };
 

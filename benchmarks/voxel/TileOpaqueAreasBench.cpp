@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t BENCH_ATLAS_TILE = 128;
+
+// What measuring the block atlas adds to its loading: the compiled atlas of 2048 by 2048 texels, tiles of 128.
+void MeasureBlockAtlas(benchmark::State& state) {
+    std::ifstream in(std::string(TL_SOURCE_DIR) + "/build/content/assets/voxel/voxel_texture.imageC", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Result<Ref<Bitmap>> atlas = ImageProcessor::Decode(bytes, ImageProcessor::FORMAT_IMAGE_C);
+    if (!atlas) {
+        state.SkipWithError("no compiled block atlas: compile the content first (tools/compile-content)");
+        return;
+    }
+    for (auto _ : state) {
+        VoxelTileOpaqueAreas::Measure(*atlas.value(), BENCH_ATLAS_TILE);
+    }
+    VoxelTileOpaqueAreas::Forget();
+}
+BENCHMARK(MeasureBlockAtlas)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tl

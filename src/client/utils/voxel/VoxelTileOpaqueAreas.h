@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace tl {
+
+class Bitmap;
+
+/// Where each tile of the block atlas shows anything in a draw that cuts out its transparent texels, so that plants
+/// need no quad larger than their pictures. Measured once from the atlas's pixels when it loads.
+///
+/// A cut-out draw keeps a texel whose alpha reaches one half, read without filtering from the nearest mip level. A
+/// tile's area is the box of every texel that keeps at any of its mip levels down to one texel a tile (the levels
+/// whose texels lie each within one tile), with a texel more on every side against the rasteriser's rounding.
+class VoxelTileOpaqueAreas final {
+public:
+    /// A box in atlas coordinates.
+    struct Area {
+        double uMin = 0;
+        double vMin = 0;
+        double uMax = 0;
+        double vMax = 0;
+    };
+
+    /// Measures every tile of `atlas`, cut into square tiles of `tileSize` texels; a size that does not cut the
+    /// atlas into whole tiles of a power of two measures nothing.
+    static void Measure(const Bitmap& atlas, int32_t tileSize);
+    /// Forgets the measurement, so that nothing is trimmed.
+    static void Forget();
+    /// The area of the tile under the atlas rectangle, clipped to the rectangle; none when the atlas was not
+    /// measured, the rectangle does not lie within one tile, or the tile shows nothing.
+    static std::optional<Area> AreaWithin(const Area& rectangle);
+};
+
+}  // namespace tl

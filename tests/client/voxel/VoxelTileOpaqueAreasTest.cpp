@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+using Area = VoxelTileOpaqueAreas::Area;
+
+// An atlas of 2 x 2 tiles of 8 texels.
+constexpr int32_t ATLAS_EDGE = 16;
+constexpr int32_t TILE_EDGE = 8;
+constexpr uint32_t OPAQUE_WHITE = 0xFFFFFFFF;
+const Area FIRST_TILE{0, 0, 0.5, 0.5};
+const Area SECOND_TILE{0.5, 0, 1, 0.5};
+const Area LAST_TILE{0.5, 0.5, 1, 1};
+
+class VoxelTileOpaqueAreasTest : public testing::Test {
+protected:
+    void TearDown() override { VoxelTileOpaqueAreas::Forget(); }
+
+    Ref<Bitmap> atlas = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, 0);
+};
+
+void ExpectArea(const std::optional<Area>& area, const Area& expected) {
+    ASSERT_TRUE(area);
+    EXPECT_DOUBLE_EQ(area->uMin, expected.uMin);
+    EXPECT_DOUBLE_EQ(area->vMin, expected.vMin);
+    EXPECT_DOUBLE_EQ(area->uMax, expected.uMax);
+    EXPECT_DOUBLE_EQ(area->vMax, expected.vMax);
+}
+
+// A stripe two texels wide across the edge of two texels of the next mip level keeps both of them there, each half
+// opaque, so the area reaches the whole square of four, and a texel beyond it.
+TEST_F(VoxelTileOpaqueAreasTest, ATileShowsWhereAnyOfItsMipLevelsKeepsATexel) {
+    atlas->fillRect({1, 0, 2, 4}, OPAQUE_WHITE);
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    ExpectArea(VoxelTileOpaqueAreas::AreaWithin(FIRST_TILE), {0, 0, 5.0 / ATLAS_EDGE, 5.0 / ATLAS_EDGE});
+}
+
+// A texel is kept from alpha 128 of 255 on: one of 127 alone leaves its tile showing nothing, at any level.
+TEST_F(VoxelTileOpaqueAreasTest, HalfOpaqueIsTheEdgeOfWhatShows) {
+    atlas->setPixel32(12, 4, 0x80808080);
+    atlas->setPixel32(4, 12, 0x7F7F7F7F);
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    ExpectArea(VoxelTileOpaqueAreas::AreaWithin(SECOND_TILE),
+               {11.0 / ATLAS_EDGE, 3.0 / ATLAS_EDGE, 14.0 / ATLAS_EDGE, 6.0 / ATLAS_EDGE});
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin({0, 0.5, 0.5, 1}));
+}
+
+// The area is clipped to the rectangle that a block's faces show of the tile, and only a rectangle within one
+// measured tile has one.
+TEST_F(VoxelTileOpaqueAreasTest, AnAreaLiesWithinTheRectangleOfOneMeasuredTile) {
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE)) << "nothing is measured yet";
+    atlas->fillRect({8, 8, 8, 8}, OPAQUE_WHITE);
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    const Area inset{0.5 + 1.0 / ATLAS_EDGE, 0.5 + 1.0 / ATLAS_EDGE, 1 - 1.0 / ATLAS_EDGE, 1 - 1.0 / ATLAS_EDGE};
+    ExpectArea(VoxelTileOpaqueAreas::AreaWithin(inset), inset);
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin({0.25, 0.5, 0.75, 1})) << "across two tiles";
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(FIRST_TILE)) << "a tile that shows nothing";
+
+    // Tiles that do not cut the atlas into whole powers of two are not measured.
+    VoxelTileOpaqueAreas::Measure(*atlas, 6);
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE));
+    VoxelTileOpaqueAreas::Measure(*atlas, 12);
+    EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE));
+}
+
+}  // namespace
+}  // namespace tl
