@@ -77,9 +77,10 @@ protected:
     }
 
     /// A world of the given chunks under a node in the scene, with plants and slopes as players add them.
-    void BuildWorld(int32_t w, int32_t h, int32_t d) {
+    void BuildWorld(int32_t w, int32_t h, int32_t d, bool plantsSway = true) {
         ChunkManagerConfig flags;
         flags.allowCustomMaterials = true;
+        flags.shouldUpdateFoliage = plantsSway;
         node = New<Pivot3D>("world");
         scene->addChild(node);
         world = New<ChunkManager>(node, flags);
@@ -249,6 +250,41 @@ TEST_F(VoxelPictureTest, SlopesBillboardsAndCornersCloseUp) {
     const GpuPixels pixels = Draw();
     test::SaveScreen("voxel_shapes", *context->drawToBitmap());
     EXPECT_NE(pixels.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
+}
+
+// Plants of a world whose foliage stands still (a prefab's preview) are drawn by their own technique, and look as
+// swaying plants do while the wind rests.
+TEST_F(VoxelPictureTest, PlantsThatStandStillLookAsSwayingOnesAtRest) {
+    // A frame time at which the sway's cosine is 0.
+    constexpr double RESTING_CLOCK_MS = 314.159;
+    const auto DrawMeadow = [&](bool plantsSway) {
+        BuildWorld(1, 1, 1, plantsSway);
+        for (int32_t x = 0; x < 16; ++x) {
+            for (int32_t z = 0; z < 16; ++z) {
+                PutBlock(*world, x, 0, z, GRASS_BLOCK);
+                if ((x + z) % 3 == 0) {
+                    PutBlock(*world, x, 1, z, (x + z) % 2 == 0 ? TALL_GRASS_BLOCK : FLOWER_BLOCK);
+                }
+            }
+        }
+        world->ProcessAllNow();
+        MaterialProvider::Update(RESTING_CLOCK_MS, 16);
+        camera->setPosition(128, 90, -60);
+        camera->lookAt(128, 16, 128);
+        const GpuPixels pixels = Draw();
+        world->Dispose();
+        world = nullptr;
+        node->removeFromParent();
+        return pixels;
+    };
+    const GpuPixels swaying = DrawMeadow(true);
+    const GpuPixels still = DrawMeadow(false);
+    test::SaveScreen("voxel_plants_standing_still", *context->drawToBitmap());
+    int32_t apart = 0;
+    for (size_t i = 0; i < still.rgba.size(); ++i) {
+        apart += std::abs(int32_t(still.rgba[i]) - int32_t(swaying.rgba[i])) > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(apart, 0);
 }
 
 TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {

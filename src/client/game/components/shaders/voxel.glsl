@@ -24,8 +24,14 @@ uniform vec4 light_tint;
 uniform vec3 uAmbient;
 uniform vec3 uLightDirection[2];
 uniform vec3 uLightColor[2];
+uniform vec3 uCameraPosition;
 
+#if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+// A plant's quad is small beside the fog's reach, so its distance from the camera is taken at its corners alone.
+out float vCameraDistance;
+#else
 out vec3 vWorldPosition;
+#endif
 out vec2 vUv0;
 // The tile that the quad repeats: its least corner and its size in the atlas; (0, 0) and (1, 1), the whole atlas,
 // for a quad that does not, whose coordinates then stay as they are.
@@ -44,11 +50,12 @@ void main() {
     // The foliage record carries each corner's sway and the plant's sway switch in its second coordinates.
     world.xz += vec2(sin(phase), cos(phase)) * special_data.z * aUv1.x * aUv1.y * 2.0;
 #endif
-    vWorldPosition = world.xyz;
 #if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+    vCameraDistance = length(world.xyz - uCameraPosition);
     vTileRect = vec4(0.0, 0.0, 1.0, 1.0);
     vUv0 = aUv0;
 #else
+    vWorldPosition = world.xyz;
     bool repeats = aTileRect.z > 0.0 && aTileRect.w > 0.0;
     vTileRect = repeats ? aTileRect : vec4(0.0, 0.0, 1.0, 1.0);
     // In tiles from the rectangle's corner: whole numbers at the corners of the cells.
@@ -67,7 +74,11 @@ void main() {
 #endif
 
 #ifdef TL_FRAGMENT
+#if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+in float vCameraDistance;
+#else
 in vec3 vWorldPosition;
+#endif
 in vec2 vUv0;
 flat in vec4 vTileRect;
 in vec3 vLight;
@@ -137,7 +148,11 @@ void main() {
     color.a *= 0.85;
 #endif
     // Fog from fog_data: its start, and the reciprocal of its range.
+#if defined(FOLIAGE) || defined(STATIC_FOLIAGE)
+    float distance = vCameraDistance;
+#else
     float distance = length(vWorldPosition - uCameraPosition);
+#endif
     // Before the fog has distances its reciprocal range is infinite: no fog yet.
     float fog = fog_data.x > 1e30 ? 0.0 : clamp((distance - fog_data.y) * fog_data.x, 0.0, 1.0);
     color.rgb = mix(color.rgb, fog_color.rgb, fog);
