@@ -197,6 +197,42 @@ TEST(ChunkGeometryTest, FacesThatLookAlikeJoinIntoOneQuadThatRepeatsTheirTile) {
     }
 }
 
+TEST(ChunkGeometryTest, FacesShadedAcrossARowJoinAlongItKeepingTheirShades) {
+    // A wall along the floor's far edge darkens the floor's last row on its side: those faces join along the wall,
+    // not across it, and the row keeps its dark and light corners. The two at the wall's ends are darkened less at
+    // their outer corners and stay quads of their own.
+    auto world = MakeWorld(1, 1, 1);
+    for (int32_t x = 0; x < 6; ++x) {
+        for (int32_t z = 0; z < 3; ++z) {
+            PutBlock(*world, x, 0, z, PLAIN_BLOCK);
+        }
+        PutBlock(*world, x, 1, 3, PLAIN_BLOCK);
+    }
+    Chunk& chunk = *world->pChunks[0];
+    chunk.ProcessGeometry();
+    const std::vector<float>& v = *chunk.meshes()[Chunk::MESH_DEFAULT]->chunkSurfaces()[0]->pVerticesVector;
+    int32_t rowsAlongTheWall = 0;
+    for (const int32_t q : QuadsAtHeight(chunk, 16)) {
+        std::set<float> xs;
+        std::set<float> zs;
+        std::set<float> shadesByTheWall;
+        std::set<float> shadesAway;
+        for (int32_t k = 0; k < 4; ++k) {
+            const float* corner = &v[(q * 4 + k) * FLOATS];
+            xs.insert(corner[0]);
+            zs.insert(corner[2]);
+            (corner[2] == 3 * 16 ? shadesByTheWall : shadesAway).insert(corner[8]);
+        }
+        if (xs == std::set<float>{1 * 16, 5 * 16} && zs == std::set<float>{2 * 16, 3 * 16}) {
+            ++rowsAlongTheWall;
+            ASSERT_EQ(shadesByTheWall.size(), 1u);
+            ASSERT_EQ(shadesAway.size(), 1u);
+            EXPECT_LT(*shadesByTheWall.begin(), *shadesAway.begin());
+        }
+    }
+    EXPECT_EQ(rowsAlongTheWall, 1);
+}
+
 TEST(ChunkGeometryTest, AJoinedEdgeTakesTheCornersOfTheFacesAlongItsLine) {
     // A block on a floor darkens the floor's corners round it, so those faces stay quads of their own; the floor's
     // joined rectangles beside them take on their corners instead of passing them.

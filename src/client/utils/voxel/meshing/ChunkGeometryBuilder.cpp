@@ -448,7 +448,6 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             }
         }
         bool diagonal = false;
-        bool evenlyLit = true;
         if (shaded) {
             double light = 1;
             if (worldFace == CC::FACE_TOP) {
@@ -475,14 +474,13 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
                 corners[k].w = CC::OCCLUSION_CASES[levels[k]] * light;
             }
             diagonal = levels[0] + levels[3] > levels[1] + levels[2];
-            evenlyLit = levels[0] == levels[1] && levels[0] == levels[2] && levels[0] == levels[3];
         } else {
             for (ChunkVertex& corner : corners) {
                 corner.w = 1;
             }
         }
         const int32_t faceGroup = templates.groups[shape][rotation][order];
-        if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && evenlyLit && tile && TileRepeats(block, face, shape)) {
+        if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && tile && TileRepeats(block, face, shape)) {
             const UvCorners& uv = FACE_UV_CORNERS[order];
             JoinableFace joinable;
             joinable.block = &block;
@@ -496,7 +494,10 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             joinable.rotation = rotation;
             joinable.faceGroup = faceGroup;
             joinable.colorHex = colorHex;
-            joinable.shade = static_cast<float>(corners[0].w);
+            for (int32_t k = 0; k < 4; ++k) {
+                joinable.shades[k] = static_cast<float>(corners[k].w);
+            }
+            joinable.diagonal = diagonal;
             for (int32_t k = 0; k < 4; ++k) {
                 joinable.uvMaxCorners |= static_cast<uint8_t>((uv.u[k] << k) | (uv.v[k] << (4 + k)));
             }

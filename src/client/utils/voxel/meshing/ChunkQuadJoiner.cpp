@@ -65,9 +65,28 @@ const Vec3& TemplateCorner(const VoxelFaceDefinition& face, int32_t corner) {
     }
 }
 
+// Whether a face's corners that lie apart along the plane's first (0) or second (1) axis share their shades.
+bool ShadeStaysAlong(const JoinableFace& face, int32_t along) {
+    const int32_t normal = DirectionOf(face.worldFace).normal;
+    const int32_t axis = PLANE_AXES[normal][along];
+    const int32_t across = PLANE_AXES[normal][1 - along];
+    for (int32_t k = 0; k < CORNERS; ++k) {
+        for (int32_t other = k + 1; other < CORNERS; ++other) {
+            const Vec3& first = TemplateCorner(*face.shape, k);
+            const Vec3& second = TemplateCorner(*face.shape, other);
+            const bool sameSideAcross = (Along(first, across) > 0) == (Along(second, across) > 0);
+            const bool apartAlong = (Along(first, axis) > 0) != (Along(second, axis) > 0);
+            if (sameSideAcross && apartAlong && face.shades[k] != face.shades[other]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool SameLook(const JoinableFace& a, const JoinableFace& b) {
     return a.block == b.block && a.shape == b.shape && a.tile == b.tile && a.colorHex == b.colorHex &&
-           a.shade == b.shade && a.ownFace == b.ownFace;
+           a.shades == b.shades && a.ownFace == b.ownFace;
 }
 
 }  // namespace
@@ -161,8 +180,11 @@ void ChunkQuadJoiner::Grow(int32_t face) {
     const int32_t start[3] = {seed.x, seed.y, seed.z};
     int32_t cell[3] = {start[0], start[1], start[2]};
     mJoined[face] = 1;
+    // The shade may only change across the way a face joins: the quad interpolates it between its own corners.
+    const bool joinsAlongA = ShadeStaysAlong(seed, 0);
+    const bool joinsAlongB = ShadeStaysAlong(seed, 1);
     int32_t width = 1;
-    for (cell[a] = start[a] + 1;; ++cell[a], ++width) {
+    for (cell[a] = start[a] + 1; joinsAlongA; ++cell[a], ++width) {
         const int32_t other = Match(face, cell);
         if (other < 0) {
             break;
@@ -170,7 +192,7 @@ void ChunkQuadJoiner::Grow(int32_t face) {
         mJoined[other] = 1;
     }
     int32_t height = 1;
-    for (cell[b] = start[b] + 1;; ++cell[b], ++height) {
+    for (cell[b] = start[b] + 1; joinsAlongB; ++cell[b], ++height) {
         bool rowMatches = true;
         for (cell[a] = start[a]; cell[a] < start[a] + width && rowMatches; ++cell[a]) {
             rowMatches = Match(face, cell) >= 0;
@@ -283,12 +305,12 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         ChunkVertex corners[CORNERS];
         ChunkUv uvs[CORNERS];
         for (int32_t k = 0; k < CORNERS; ++k) {
-            corners[k] = {corner[k][0] * g, corner[k][1] * g, corner[k][2] * g, face.shade};
+            corners[k] = {corner[k][0] * g, corner[k][1] * g, corner[k][2] * g, face.shades[k]};
             uvs[k].u = bitOf(0, k) ? tile.uvMaxX : tile.uvMinX;
             uvs[k].v = bitOf(V_FLAGS_SHIFT, k) ? tile.uvMaxY : tile.uvMinY;
         }
         mesh.AddFace(face.x, face.y, face.z, face.ownFace, face.faceGroup, corners[0], corners[1], corners[2],
-                     corners[3], uvs[0], uvs[1], uvs[2], uvs[3], face.colorHex, false, *face.block);
+                     corners[3], uvs[0], uvs[1], uvs[2], uvs[3], face.colorHex, face.diagonal, *face.block);
         return;
     }
 
@@ -316,12 +338,24 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     }
     const double sizeU = tile.uvMaxX - tile.uvMinX;
     const double sizeV = tile.uvMaxY - tile.uvMinY;
-    const auto VertexAt = [&](const std::array<int32_t, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
-        vertex = {point[0] * g, point[1] * g, point[2] * g, face.shade};
-        const double acrossU = static_cast<double>(point[axes[uAlong]] - rect.low[uAlong]) / extent[uAlong];
-        const double acrossV = static_cast<double>(point[axes[vAlong]] - rect.low[vAlong]) / extent[vAlong];
+    const auto VertexAt = [&](const std::array<double, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
+        // The shades of the rectangle's corners, spread over it as across each of its cells.
+        const double alongA = (point[a] - rect.low[0]) / extent[0];
+        const double alongB = (point[b] - rect.low[1]) / extent[1];
+        double shade = 0;
+        for (int32_t k = 0; k < CORNERS; ++k) {
+            shade += face.shades[k] * (high[k][0] ? alongA : 1 - alongA) * (high[k][1] ? alongB : 1 - alongB);
+        }
+        vertex = {point[0] * g, point[1] * g, point[2] * g, shade};
+        const double acrossU = (point[axes[uAlong]] - rect.low[uAlong]) / extent[uAlong];
+        const double acrossV = (point[axes[vAlong]] - rect.low[vAlong]) / extent[vAlong];
         uv.u = tile.uvMinX + (uAtLow + (uAtHigh - uAtLow) * acrossU) * sizeU;
         uv.v = tile.uvMinY + (vAtLow + (vAtHigh - vAtLow) * acrossV) * sizeV;
+    };
+
+    const auto LatticeVertexAt = [&](const std::array<int32_t, 3>& point, ChunkVertex& vertex, ChunkUv& uv) {
+        VertexAt({static_cast<double>(point[0]), static_cast<double>(point[1]), static_cast<double>(point[2])}, vertex,
+                 uv);
     };
 
     // Round the edge in the order of corners one, two, four and three, taking on the pinned points between.
@@ -349,7 +383,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const ChunkTileRect repeated{tile.uvMinX, tile.uvMinY, sizeU, sizeV};
     if (ringSize == CORNERS) {
         for (int32_t k = 0; k < CORNERS; ++k) {
-            VertexAt(corner[k], corners[k], uvs[k]);
+            LatticeVertexAt(corner[k], corners[k], uvs[k]);
         }
         mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
                              uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block);
@@ -364,29 +398,28 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
             tip = index;
         }
     }
-    // Else the middle of the rectangle, round which every point of the edge makes a triangle.
+    // Else a point near its middle, round which every point of the edge makes a triangle.
     int32_t first = 1;
     int32_t last = ringSize - 1;
     ChunkVertex tipVertex;
     ChunkUv tipUv;
     if (tip >= 0) {
-        VertexAt(mRing[tip], tipVertex, tipUv);
+        LatticeVertexAt(mRing[tip], tipVertex, tipUv);
     } else {
         tip = 0;
         first = 0;
         last = ringSize;
-        ChunkVertex low;
-        ChunkVertex highest;
-        ChunkUv lowUv;
-        ChunkUv highUv;
-        VertexAt(corner[0], low, lowUv);
-        VertexAt(corner[3], highest, highUv);
-        tipVertex = {(low.x + highest.x) / 2, (low.y + highest.y) / 2, (low.z + highest.z) / 2, face.shade};
-        tipUv = {(lowUv.u + highUv.u) / 2, (lowUv.v + highUv.v) / 2};
+        // Half a cell off the lattice on both of the plane's axes, so that no edge of its fan runs along a line of
+        // the lattice, where another face's edge might lie.
+        std::array<double, 3> inside{static_cast<double>(corner[0][0]), static_cast<double>(corner[0][1]),
+                                     static_cast<double>(corner[0][2])};
+        inside[a] = rect.low[0] + extent[0] / 2 + 0.5;
+        inside[b] = rect.low[1] + extent[1] / 2 + 0.5;
+        VertexAt(inside, tipVertex, tipUv);
     }
     // Triangles (tip, i, i + 1) round the ring from the tip, two to a quad: corners i, i + 1, the tip and i + 2.
     const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
-        VertexAt(mRing[(tip + step) % ringSize], vertex, uv);
+        LatticeVertexAt(mRing[(tip + step) % ringSize], vertex, uv);
     };
     for (int32_t step = first; step < last; step += 2) {
         RingAt(step, corners[0], uvs[0]);

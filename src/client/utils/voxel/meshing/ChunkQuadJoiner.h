@@ -12,8 +12,7 @@ class ChunkMesh3D;
 class VoxelTileConfig;
 struct VoxelFaceDefinition;
 
-/// One face of a cube that may join the faces beside it: lit alike at its four corners, its tile neither scrolling
-/// nor animated.
+/// One face of a cube that may join the faces beside it: its tile neither scrolling nor animated.
 struct JoinableFace {
     const BaseBlockCatalogItemValueObject* block = nullptr;
     /// The face's template, already turned by the cell's rotation, and its tile.
@@ -31,7 +30,9 @@ struct JoinableFace {
     int32_t colorHex = -1;
     /// Bits 0 to 3: the corners whose u is the tile's largest; bits 4 to 7 the same for v.
     uint8_t uvMaxCorners = 0;
-    float shade = 1;
+    /// The shades of corners one to four, and whether the quad is cut along the diagonal from corner one to four.
+    std::array<float, 4> shades{1, 1, 1, 1};
+    bool diagonal = false;
 };
 
 /// Where the corners of a face template lie on the lattice, round the quad (corners one, two, four and three), as
@@ -45,7 +46,9 @@ struct FaceLatticeEdges {
 };
 
 /// Joins the coplanar faces of one chunk's opaque mesh that look alike into rectangles, one quad each, whose tile the
-/// voxel shader repeats cell by cell.
+/// voxel shader repeats cell by cell. Faces lit alike at their four corners join both ways; faces whose shade changes
+/// across them one way only (along a wall's foot, under an overhang's edge) join in rows the other way, along which
+/// the shade stays, so that it is drawn as it was.
 ///
 /// A joined quad's long edge would pass by the corners of the faces along the same line, and where the rasteriser
 /// rounds such a corner off the edge a pixel of what lies behind shows through. So a rectangle takes as corners of
