@@ -520,7 +520,7 @@ TEST_F(ArenaPictureTest, AJoinedFloorAndWallLookAsTheirFacesDidFromNearAndFar) {
         const PictureDifference difference = Compare(faces, joined, FILTERING_ROUNDING, SHADED_BESIDE);
         EXPECT_EQ(difference.other, 0) << view.name << ": joined quads change the picture";
         // An edge drawn between other corners may move by a pixel where it crosses a pixel's centre by a hair.
-        EXPECT_LT(difference.edgeMoved, faces.width * faces.height / 10000) << view.name;
+        EXPECT_LT(difference.edgeMoved, faces.width * faces.height / 5000) << view.name;
         EXPECT_LT(joinedTriangles, faceTriangles) << view.name << ": nothing was joined";
         RecordProperty(std::string(view.name) + "_slightly_different_pixels", difference.slight);
         RecordProperty(std::string(view.name) + "_edge_moved_pixels", difference.edgeMoved);

@@ -480,7 +480,11 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             }
         }
         const int32_t faceGroup = templates.groups[shape][rotation][order];
-        if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && tile && TileRepeats(block, face, shape)) {
+        // A face whose shade changes both ways across it joins nothing: its corners are its own.
+        const bool shadeStaysOneWay = (corners[0].w == corners[1].w && corners[2].w == corners[3].w) ||
+                                      (corners[0].w == corners[2].w && corners[1].w == corners[3].w);
+        if (joiner && mesh == meshes[Chunk::MESH_DEFAULT] && shadeStaysOneWay && tile &&
+            TileRepeats(block, face, shape)) {
             const UvCorners& uv = FACE_UV_CORNERS[order];
             JoinableFace joinable;
             joinable.block = &block;

@@ -67,21 +67,15 @@ const Vec3& TemplateCorner(const VoxelFaceDefinition& face, int32_t corner) {
 
 // Whether a face's corners that lie apart along the plane's first (0) or second (1) axis share their shades.
 bool ShadeStaysAlong(const JoinableFace& face, int32_t along) {
-    const int32_t normal = DirectionOf(face.worldFace).normal;
-    const int32_t axis = PLANE_AXES[normal][along];
-    const int32_t across = PLANE_AXES[normal][1 - along];
-    for (int32_t k = 0; k < CORNERS; ++k) {
-        for (int32_t other = k + 1; other < CORNERS; ++other) {
-            const Vec3& first = TemplateCorner(*face.shape, k);
-            const Vec3& second = TemplateCorner(*face.shape, other);
-            const bool sameSideAcross = (Along(first, across) > 0) == (Along(second, across) > 0);
-            const bool apartAlong = (Along(first, axis) > 0) != (Along(second, axis) > 0);
-            if (sameSideAcross && apartAlong && face.shades[k] != face.shades[other]) {
-                return false;
-            }
-        }
+    const std::array<float, CORNERS>& shade = face.shades;
+    if (shade[0] == shade[1] && shade[0] == shade[2] && shade[0] == shade[3]) {
+        return true;
     }
-    return true;
+    // Corners one and two lie apart along one of the plane's axes, as do three and four; one and three, and two and
+    // four, along the other.
+    const int32_t axis = PLANE_AXES[DirectionOf(face.worldFace).normal][along];
+    const bool oneToTwoAlong = Along(face.shape->pVertexOne, axis) != Along(face.shape->pVertexTwo, axis);
+    return oneToTwoAlong ? shade[0] == shade[1] && shade[2] == shade[3] : shade[0] == shade[2] && shade[1] == shade[3];
 }
 
 bool SameLook(const JoinableFace& a, const JoinableFace& b) {
