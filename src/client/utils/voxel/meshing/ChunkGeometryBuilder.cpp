@@ -495,7 +495,6 @@ void FaceEmitter::EmitCell(int32_t index, int32_t x, int32_t y, int32_t z, const
             joinable.z = z;
             joinable.ownFace = face;
             joinable.worldFace = worldFace;
-            joinable.rotation = rotation;
             joinable.faceGroup = faceGroup;
             joinable.colorHex = colorHex;
             for (int32_t k = 0; k < 4; ++k) {

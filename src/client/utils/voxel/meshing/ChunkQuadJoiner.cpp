@@ -14,7 +14,6 @@ namespace {
 
 using CC = ChunkConstants;
 
-constexpr int32_t DIRECTION_COUNT = 6;
 constexpr int32_t CORNERS = 4;
 constexpr int32_t V_FLAGS_SHIFT = 4;
 // How far from the lattice a corner may lie and still count as on it, in cells.

@@ -25,7 +25,6 @@ struct JoinableFace {
     /// The block's own face bit, and the one it shows to the world after the rotation.
     int32_t ownFace = 0;
     int32_t worldFace = 0;
-    int32_t rotation = 0;
     int32_t faceGroup = 0;
     int32_t colorHex = -1;
     /// Bits 0 to 3: the corners whose u is the tile's largest; bits 4 to 7 the same for v.
@@ -75,10 +74,6 @@ public:
     /// Joins the faces added since `Begin` and hands them to the mesh.
     void Finish(ChunkMesh3D& mesh);
 
-    /// Faces added and quads handed over by the last build.
-    int32_t facesAdded() const { return static_cast<int32_t>(mFaces.size()); }
-    int32_t quadsMade() const { return static_cast<int32_t>(mRects.size()); }
-
 private:
     /// A rectangle of faces in one plane: its first face, and its lattice range along the plane's two axes.
     struct Rect {
@@ -100,6 +95,8 @@ private:
     bool PinnedByBorder(const int32_t point[3], int32_t axis) const;
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
 
+    /// The six ways a face can look, along both sides of the three axes.
+    static constexpr int32_t DIRECTION_COUNT = 6;
     static inline bool sJoinsQuads = true;
 
     int32_t mSize = 0;
@@ -110,7 +107,7 @@ private:
     std::vector<JoinableFace> mFaces;
     std::vector<uint8_t> mJoined;
     /// Per direction, per cell, the index of its face, or -1.
-    std::array<std::vector<int32_t>, 6> mSlots;
+    std::array<std::vector<int32_t>, DIRECTION_COUNT> mSlots;
     /// Per lattice point, a bit for each axis along which an edge has a corner there.
     std::vector<uint8_t> mPins;
     std::vector<Rect> mRects;
