@@ -286,6 +286,7 @@ void Resource::OnContentProcessed(Value content) {
     }
     mLoaded = true;
     mLoading = false;
+    ++mContentRevision;
     NotifyLoaded();
     if (Ref<GenericFileLoader> loader = std::exchange(mFileLoader, nullptr)) {
         loader->Unload();
@@ -311,6 +312,7 @@ void Resource::OnLoaderError() {
     }
     mLoading = false;
     mLoaded = false;
+    ++mContentRevision;
     if (mFileLoader && LOG_ERROR) {
         LOG_ERROR = false;
         ClientLogData::LogExternally("[ResourceError] " + pId + " - " + pExternalPath.value_or("") +
@@ -369,6 +371,7 @@ void Resource::OnContextReadyForDispose() {
     mHasRawContent = false;
     mLoaded = false;
     mLoading = false;
+    ++mContentRevision;
     DispatchStateChanged();
 }
 
@@ -389,6 +392,7 @@ void Resource::Forget() {
     mHasRawContent = false;
     mLoaded = false;
     mLoading = false;
+    ++mContentRevision;
 }
 
 void Resource::setContent(Value value) {
@@ -397,6 +401,7 @@ void Resource::setContent(Value value) {
     mLoaded = true;
     mLoading = false;
     mAlwaysLoaded = true;
+    ++mContentRevision;
     NotifyLoaded();
 }
 
@@ -410,6 +415,7 @@ Value Resource::content() const {
 void Resource::Reload() {
     if (mLoaded && !mLoading) {
         mLoaded = false;
+        ++mContentRevision;
         LoadAndPointee(nullptr);
     }
 }
@@ -452,6 +458,7 @@ void Resource::AppendDependencies(const std::vector<std::string>& ids) {
     if (appended) {
         mLoaded = false;
         mLoading = false;
+        ++mContentRevision;
     }
 }
 

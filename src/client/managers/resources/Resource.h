@@ -56,6 +56,8 @@ public:
     void setContent(Value value);
     bool isLoading() const { return mLoading; }
     bool isLoaded() const { return mLoaded; }
+    /// Rises whenever the content or the loaded state changes, so that a holder can keep what it took from them.
+    uint64_t contentRevision() const { return mContentRevision; }
     bool alwaysLoaded() const { return mAlwaysLoaded; }
     void setAlwaysLoaded(bool value) { mAlwaysLoaded = value; }
     void setWillUpdateFromExternalSource(bool value) { mWillUpdateFromExternalSource = value; }
@@ -126,6 +128,7 @@ private:
     std::optional<std::vector<Ref<Resource>>> mDependencies;
     bool mLoading = false;
     bool mLoaded = false;
+    uint64_t mContentRevision = 0;
     Ref<GenericFileLoader> mFileLoader;
     bool mFileLoaderWasExternal = false;
     bool mWillUpdateFromExternalSource = false;

@@ -214,6 +214,7 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
             continue;
         }
         mResources[id] = resource;
+        ++mEntriesVersion;
         if (always && !(type == "plovette-texture" && inSpritesheet)) {
             alwaysLoaded.push_back(resource);
         }
@@ -242,6 +243,7 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
 void ResourceManager::RegisterRules(const Value& jsonData, std::optional<std::string> timeString) {
     mRulesVersion = std::move(timeString);
     mRules.clear();
+    ++mEntriesVersion;
     for (const Value& object : EntriesOf(jsonData)) {
         Ref<ResourceRule> rule = ResourceRule::CreateFromObject(object, mTextureSuffix);
         Ref<ResourceRuleCollection>& collection = mRules[rule->pComplexity];
@@ -310,6 +312,7 @@ Ref<Resource> ResourceManager::AddDynamicResource(const std::string& id, const s
     Ref<Resource> resource = CreateResource(id, type, path, {}, alwaysLoaded, textureRepeat, inSpriteSheet, isPot);
     if (resource) {
         mResources[id] = resource;
+        ++mEntriesVersion;
     }
     return resource;
 }
@@ -377,6 +380,7 @@ void ResourceManager::Reset() {
         resource->Forget();
     }
     mResources.clear();
+    ++mEntriesVersion;
     mAlwaysLoaded.reset();
     mRules.clear();
     mDataVersion.reset();

@@ -54,6 +54,9 @@ public:
     bool IsResourcesRulesUpdated(const std::optional<std::string>& version) const { return mRulesVersion == version; }
 
     const std::unordered_map<std::string, Ref<Resource>>& resources() const { return mResources; }
+    /// Rises whenever a handle is added or replaced, or the rules change, so that the handle found for an id can be
+    /// kept until then.
+    uint64_t entriesVersion() const { return mEntriesVersion; }
     /// The manifest's always-loaded resources; none before `Init`.
     const std::optional<std::vector<Ref<Resource>>>& alwaysLoaded() const { return mAlwaysLoaded; }
     const std::string& pTextureSuffix() const { return mTextureSuffix; }
@@ -75,6 +78,7 @@ private:
     static std::string ChooseTextureSuffix();
 
     std::unordered_map<std::string, Ref<Resource>> mResources;
+    uint64_t mEntriesVersion = 0;
     std::optional<std::vector<Ref<Resource>>> mAlwaysLoaded;
     std::map<int32_t, Ref<ResourceRuleCollection>> mRules;
     std::string mTextureSuffix = SUFFIX_SD;

@@ -82,6 +82,8 @@ struct VoxelMaterialShared {
     /// The light atlas's colour at its centre, as sampling the texture there gives it, and a count of its changes.
     std::array<float, 3> lightCentre = {1, 1, 1};
     uint32_t lightCentreVersion = 1;
+    /// Rises whenever one of the shared textures changes, so that a material binds them again only then.
+    uint64_t texturesVersion = 1;
 };
 
 VoxelMaterialShared& Shared() {
@@ -89,8 +91,7 @@ VoxelMaterialShared& Shared() {
     return *shared;
 }
 
-Ref<Texture3D> SharedTextureOf(const std::string& resourceId) {
-    Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(resourceId);
+Ref<Texture3D> SharedTextureOf(const Ref<Resource>& resource) {
     if (!resource || !resource->isLoaded()) {
         return nullptr;
     }
@@ -163,6 +164,54 @@ Ref<Texture3D> LightAtCentreOf(const Ref<Texture3D>& atlas) {
     return light ? light : atlas;
 }
 
+/// One of the shared voxel textures as its resource holds it. The resource is looked up by its id again only when
+/// the registry's handles change, and its texture taken again only when its content does, so that a draw asks for
+/// no name and casts nothing.
+class SharedVoxelTexture {
+public:
+    SharedVoxelTexture(std::string_view resourceId, bool light) : mResourceId(resourceId), mLight(light) {}
+
+    /// The texture to draw with now; null while the resource has none.
+    const Ref<Texture3D>& current() {
+        ResourceManager& manager = *ResourceManager::GetInstance();
+        if (!mKnown || manager.entriesVersion() != mEntriesVersion) {
+            mResource = manager.GetResource(mResourceId);
+            mEntriesVersion = manager.entriesVersion();
+            mKnown = false;
+        }
+        const uint64_t revision = mResource ? mResource->contentRevision() : 0;
+        if (!mKnown || revision != mContentRevision) {
+            Ref<Texture3D> texture = SharedTextureOf(mResource);
+            if (texture && mLight) {
+                texture = LightAtCentreOf(texture);
+            }
+            mContentRevision = revision;
+            mKnown = true;
+            mTexture = std::move(texture);
+            ++Shared().texturesVersion;
+        }
+        return mTexture;
+    }
+
+private:
+    const std::string mResourceId;
+    const bool mLight;
+    bool mKnown = false;
+    uint64_t mEntriesVersion = 0;
+    uint64_t mContentRevision = 0;
+    Ref<Resource> mResource;
+    Ref<Texture3D> mTexture;
+};
+
+SharedVoxelTexture& SharedTextureOfUnit(int32_t unit) {
+    static auto* textures =
+        new std::array<SharedVoxelTexture, 4>{SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_NAME, false),
+                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME, true),
+                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_INVALID_NAME, false),
+                                              SharedVoxelTexture(VoxelMaterial::VOXEL_TEXTURE_MINING_NAME, false)};
+    return (*textures)[static_cast<size_t>(unit)];
+}
+
 }  // namespace
 
 VoxelMaterial::VoxelMaterial(std::string_view technique)
@@ -191,11 +240,15 @@ VoxelMaterial::~VoxelMaterial() {
 }
 
 void VoxelMaterial::draw(DrawContext& context) {
-    if (isLive()) {
+    if (mLive) {
         bindSharedTextures();
     }
-    const VoxelTechnique* found = FindVoxelTechnique(technique());
-    if (!found || !found->transparent) {
+    if (technique() != mDrawnTechnique) {
+        mDrawnTechnique = technique();
+        const VoxelTechnique* found = FindVoxelTechnique(mDrawnTechnique);
+        mDrawnTechniqueBlends = found && found->transparent;
+    }
+    if (!mDrawnTechniqueBlends) {
         ShaderMaterial3D::draw(context);
         return;
     }
@@ -247,8 +300,7 @@ bool VoxelMaterial::drawsOpaque() const {
 }
 
 bool VoxelMaterial::isLive() const {
-    const std::vector<VoxelMaterial*>& live = Shared().live;
-    return std::find(live.begin(), live.end(), this) != live.end();
+    return mLive;
 }
 
 void VoxelMaterial::initialize() {
@@ -256,6 +308,7 @@ void VoxelMaterial::initialize() {
         return;
     }
     mDisposedOnce = false;
+    mLive = true;
     Shared().live.push_back(this);
     bindSharedTextures();
     writeParameter("fog_color", {static_cast<float>(LAST_FOG_RED), static_cast<float>(LAST_FOG_GREEN),
@@ -278,6 +331,8 @@ void VoxelMaterial::release() {
     // The placeholder is white, and so is its tint; the next `initialize` writes the atlas's again.
     writeParameter("light_tint", {1, 1, 1, 1});
     mLightTintVersion = 0;
+    mBoundTexturesVersion = 0;
+    mLive = false;
     std::vector<VoxelMaterial*>& live = Shared().live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
@@ -292,27 +347,26 @@ void VoxelMaterial::Dispose() {
 }
 
 void VoxelMaterial::bindSharedTextures() {
-    // Kept as text once, so that the look-up made at every draw allocates nothing.
-    static const std::string textureId(VOXEL_TEXTURE_NAME);
-    static const std::string lightId(VOXEL_TEXTURE_LIGHT_NAME);
-    static const std::string invalidId(VOXEL_TEXTURE_INVALID_NAME);
-    static const std::string miningId(VOXEL_TEXTURE_MINING_NAME);
-    bindTextureResource(UNIT_TEXTURE, textureId);
-    bindTextureResource(UNIT_TEXTURE_LIGHT, lightId);
-    if (hasParameter("texture_3")) {
-        bindTextureResource(UNIT_TEXTURE_INVALID, invalidId);
+    for (int32_t unit : {UNIT_TEXTURE, UNIT_TEXTURE_LIGHT, UNIT_TEXTURE_INVALID, UNIT_TEXTURE_MINING}) {
+        SharedTextureOfUnit(unit).current();
     }
-    if (hasParameter("mining_texture")) {
-        bindTextureResource(UNIT_TEXTURE_MINING, miningId);
+    if (mBoundTexturesVersion != Shared().texturesVersion || technique() != mBoundTechnique) {
+        mBoundTexturesVersion = Shared().texturesVersion;
+        mBoundTechnique = technique();
+        bindTextureResource(UNIT_TEXTURE);
+        bindTextureResource(UNIT_TEXTURE_LIGHT);
+        if (hasParameter("texture_3")) {
+            bindTextureResource(UNIT_TEXTURE_INVALID);
+        }
+        if (hasParameter("mining_texture")) {
+            bindTextureResource(UNIT_TEXTURE_MINING);
+        }
     }
     writeLightTint();
 }
 
-void VoxelMaterial::bindTextureResource(int32_t unit, const std::string& resourceId) {
-    if (Ref<Texture3D> shared = SharedTextureOf(resourceId)) {
-        if (unit == UNIT_TEXTURE_LIGHT) {
-            shared = LightAtCentreOf(shared);
-        }
+void VoxelMaterial::bindTextureResource(int32_t unit) {
+    if (const Ref<Texture3D>& shared = SharedTextureOfUnit(unit).current()) {
         if (texture(unit) != shared) {
             setTexture(unit, shared);
         }

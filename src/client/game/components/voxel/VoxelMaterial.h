@@ -94,7 +94,7 @@ private:
     /// Binds the shared textures as the resources hold them now: a material made before the atlases loaded, or
     /// one whose atlas was loaded again, takes the current ones at its next draw.
     void bindSharedTextures();
-    void bindTextureResource(int32_t unit, const std::string& resourceId);
+    void bindTextureResource(int32_t unit);
     void writeFog();
     /// Writes the tint of the light atlas's centre when it changed since this material last wrote it.
     void writeLightTint();
@@ -105,6 +105,13 @@ private:
     std::array<double, 3> mInvalidationInvHalfSize = {-1, -1, -1};
     bool mDisposedOnce = false;
     uint32_t mLightTintVersion = 0;
+    bool mLive = false;
+    /// The shared textures' version and the technique when the textures were last bound.
+    uint64_t mBoundTexturesVersion = 0;
+    std::string mBoundTechnique;
+    /// The technique of the last draw, and whether it blends.
+    std::string mDrawnTechnique;
+    bool mDrawnTechniqueBlends = false;
 };
 
 /// The voxel material of a robot's body, pooled per robot.
