@@ -5,6 +5,8 @@
 
 #include "base/math/FastMath.h"
 #include "base/math/Vec3.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SomaSound.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -101,6 +103,9 @@ double Sound3D::GetVolumeBasedOn(double x, double y, double z) const {
 
 void Sound3D::Play(const Ref<SoundConfig>& config, bool loop) {
     Ref<Sound3D> self(this);
+    if (mConfig != config) {
+        forgetSound();
+    }
     mConfig = config;
     mPath = config ? config->pPath : std::string();
     mLoop = loop;
@@ -140,9 +145,36 @@ void Sound3D::OnChannel(Ref<SoundChannelEx> channel) {
     CalculateVolumeAndPan();
 }
 
+bool Sound3D::hasSound() {
+    if (!mConfig) {
+        return false;
+    }
+    // Sounds once registered stay, and the resource's handle is looked up again only when the registry changes: no
+    // name is looked up in a frame.
+    if (!mSoundRegistered) {
+        mSoundRegistered = static_cast<bool>(Soma::GetInstance()->GetSound(mConfig));
+        if (!mSoundRegistered) {
+            return false;
+        }
+    }
+    ResourceManager& resources = *ResourceManager::GetInstance();
+    if (!mResourceKnown || mResourceEntries != resources.entriesVersion()) {
+        mResource = resources.GetResource(mConfig->pPath);
+        mResourceEntries = resources.entriesVersion();
+        mResourceKnown = true;
+    }
+    return mResource && mResource->pExistInStorage;
+}
+
+void Sound3D::forgetSound() {
+    mSoundRegistered = false;
+    mResourceKnown = false;
+    mResource = nullptr;
+}
+
 void Sound3D::Update(double time, double deltaTime, bool mute) {
     Ref<Sound3D> self(this);
-    if (!mConfig || !Soma::GetInstance()->HasSound(mConfig)) {
+    if (!hasSound()) {
         return;
     }
     CalculateVolumeAndPan();
@@ -229,6 +261,7 @@ void Sound3D::Dispose() {
     Sound3DHandler::GetInstance()->Remove(self);
     DropChannel();
     mConfig = nullptr;
+    forgetSound();
     mPath.clear();
     mLoop = false;
     mReady = false;

@@ -10,6 +10,7 @@
 namespace tl {
 
 class Pivot3D;
+class Resource;
 class SoundConfig;
 class SoundChannelEx;
 
@@ -64,6 +65,9 @@ private:
     void ProcessSoundEnd(Ref<SoundChannelEx> channel);
     void ProcessSoundEndNow();
     void DropChannel();
+    /// Whether the configured sound is registered and its file is at hand, as `Soma::HasSound` tells.
+    bool hasSound();
+    void forgetSound();
 
     double mRadius = UNSET_POSITION;
     double mSquaredRadius = UNSET_POSITION * UNSET_POSITION;
@@ -83,6 +87,10 @@ private:
     bool mDisposed = true;
     uint64_t mPlayNumber = 0;
     std::vector<Ref<ISound3DOwner>> mOwners;
+    bool mSoundRegistered = false;
+    bool mResourceKnown = false;
+    uint64_t mResourceEntries = 0;
+    Ref<Resource> mResource;
 };
 
 }  // namespace tl
