@@ -228,8 +228,11 @@ void AudioMixer::DeliverEnded() {
         ALint leftState = AL_STOPPED;
         ALint rightState = AL_STOPPED;
         if (!playback->mEndsAtOnce) {
+            // A playback that still sounds on its left source has not ended, whatever its right one does.
             alGetSourcei(playback->mSources[MIXER_LEFT], AL_SOURCE_STATE, &leftState);
-            alGetSourcei(playback->mSources[MIXER_RIGHT], AL_SOURCE_STATE, &rightState);
+            if (leftState == AL_STOPPED) {
+                alGetSourcei(playback->mSources[MIXER_RIGHT], AL_SOURCE_STATE, &rightState);
+            }
         }
         if (leftState == AL_STOPPED && rightState == AL_STOPPED) {
             ended.push_back(playback);
