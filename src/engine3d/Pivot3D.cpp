@@ -43,7 +43,14 @@ Vec3& PivotUnitAxis(const Mat44& m, int column, Vec3& out) {
 
 Pivot3D::Pivot3D(std::string_view name) : name(name) {}
 
-Pivot3D::~Pivot3D() = default;
+Pivot3D::~Pivot3D() {
+    // Children that others still hold keep no way up to a node that is gone.
+    for (const Ref<Pivot3D>& child : mChildren) {
+        if (child->mParentNode == this) {
+            child->mParentNode = nullptr;
+        }
+    }
+}
 
 // The tree.
 
@@ -64,6 +71,7 @@ void Pivot3D::setParent(const Ref<Pivot3D>& parent) {
         oldParent->detachChild(this);
     }
     mParent = Weak<Pivot3D>(parent);
+    mParentNode = parent.get();
     const Ref<Scene3D> newScene = parent ? parent->scene() : nullptr;
     if (scene() != newScene) {
         leaveScene();
@@ -237,7 +245,7 @@ void Pivot3D::show() {
 
 bool Pivot3D::inView() {
     // The parent outlives the question: it holds this node.
-    Pivot3D* parent = mParent.get();
+    Pivot3D* parent = mParentNode;
     return !parent || parent->inViewThisPass();
 }
 
@@ -295,7 +303,8 @@ void Pivot3D::setTransform(const Mat44& transform) {
 
 const Mat44& Pivot3D::world() const {
     if (mWorldDirty) {
-        const Ref<Pivot3D> parent = mParent.lock();
+        // The parent outlives the question: it holds this node.
+        const Pivot3D* parent = mParentNode;
         mWorld = parent ? FromGlm(ToGlm(parent->world()) * ToGlm(mTransform)) : mTransform;
         mWorldDirty = false;
         ++mWorldRevision;

@@ -38,6 +38,21 @@ enum class AnimationMode : int32_t { Loop = 0, PingPong = 1, Stop = 2 };
 ///
 /// Angles are degrees with R = Rz·Ry·Rx; the node's own +Z is its forward direction, +Y its up.
 class Pivot3D : public virtual Object, public ISkinChangedListener, public IPropertyTarget {
+    // What the walks of every frame read (marking transforms stale, recomputing them, the view tests, the layers'
+    // visibility), first and together, so that a node costs the walks one cache line rather than several.
+    Pivot3D* mParentNode = nullptr;
+    std::vector<Ref<Pivot3D>> mChildren;
+    Weak<Scene3D> mScene;
+
+protected:
+    mutable bool mWorldDirty = true;
+    bool mVisible = true;
+    bool mInViewAnswer = false;
+    /// Counts the recomputations of the world transform, so that what is derived from it knows when to follow.
+    mutable uint32_t mWorldRevision = 0;
+    /// The pass of the kept answer of `inView`.
+    uint64_t mInViewPass = 0;
+
 public:
     /// Milliseconds of frame time per animation frame at frame speed 1.
     static constexpr double ANIMATION_FRAMERATE = 18;
@@ -245,14 +260,7 @@ protected:
 
     Mat44 mTransform;
     mutable Mat44 mWorld;
-    mutable bool mWorldDirty = true;
-    /// Counts the recomputations of the world transform, so that what is derived from it knows when to follow.
-    mutable uint32_t mWorldRevision = 0;
-    /// The pass of the kept answer of `inView`, and the answer.
-    uint64_t mInViewPass = 0;
-    bool mInViewAnswer = false;
     int32_t mLayer = 0;
-    bool mVisible = true;
     bool _lockVisibility = false;
 
     double mCurrentFrame = 0;
@@ -283,10 +291,9 @@ private:
     void stopHere(double frame, int32_t blendFrames);
     void advanceFrame(double deltaTime);
 
+    /// The parent as a watched reference; `mParentNode` is the same node for the walks, cleared by its destructor.
     Weak<Pivot3D> mParent;
-    std::vector<Ref<Pivot3D>> mChildren;
     Ref<Collider> mCollider;
-    Weak<Scene3D> mScene;
     bool mInUpdateList = false;
     Ref<CustomSignal<Ref<Pivot3D>>> mAnimationComplete;
     Ref<CustomSignal<Ref<Pivot3D>>> mEnterFrame;

@@ -92,6 +92,23 @@ TEST(Pivot3DTransformTest, WorldTransformsFollowTheParents) {
     ExpectVec(local, child->x(), child->y(), child->z());
 }
 
+// A child that someone still holds outlives a parent that nobody holds: it stands where its own transform puts it,
+// and asks nothing of the parent that went (the sanitizers see any read of it).
+TEST(Pivot3DTransformTest, AChildOutlivingItsParentStandsOnItsOwn) {
+    Ref<Pivot3D> child = New<Pivot3D>("child");
+    {
+        Ref<Pivot3D> parent = New<Pivot3D>("parent");
+        parent->addChild(child);
+        parent->setPosition(100, 0, 0);
+        Vec3 world;
+        ExpectVec(child->getPosition(world, false), 100, 0, 0);
+    }
+    child->setPosition(1, 2, 3);
+    Vec3 world;
+    ExpectVec(child->getPosition(world, false), 1, 2, 3);
+    EXPECT_FALSE(child->hasParent());
+    EXPECT_TRUE(child->inView());
+}
 TEST(Pivot3DTransformTest, LookAtPointsForwardAndBlendsPartWay) {
     auto node = New<Pivot3D>();
     node->setPosition(60, 60, -100);
