@@ -46,6 +46,18 @@ public:
     bool pOrientationChanged = false;
     bool pAvoidBounds = false;
     bool hasBeenDisposed = false;
+
+private:
+    // What drawing reads of every node each frame, next to the raw fields, so that a node costs the walk few cache
+    // lines.
+    bool mIsMask = false;
+    bool mHasMatrix = true;
+    Matrix mTransformationMatrix;
+    std::string mBlendMode = "auto";
+    Ref<DisplayObject> mMask;
+    Ref<FragmentFilter> mFilter;
+
+public:
     Weak<DisplayObjectContainer> pParent;
 
     std::string name;
@@ -199,8 +211,6 @@ private:
     Ref<Signal> mAddedToStageSignal;
     Ref<Signal> mRemovedSignal;
     Ref<Signal> mRemovedFromStageSignal;
-    std::string mBlendMode = "auto";
-    Ref<FragmentFilter> mFilter;
     struct ExtraData;
     std::unique_ptr<ExtraData> mExtraData;
     Matrix3D mTransformationMatrix3D;
@@ -210,10 +220,6 @@ private:
     double mRotation = 0;
     double mSkewX = 0;
     double mSkewY = 0;
-    Matrix mTransformationMatrix;
-    bool mHasMatrix = true;
-    Ref<DisplayObject> mMask;
-    bool mIsMask = false;
     double mForceWidth = -1;
     double mForceHeight = -1;
     bool mCustomSize = false;
