@@ -35,6 +35,7 @@ void Surface3D::setVertexData(std::shared_ptr<std::vector<float>> vertices, int3
         takeOwnBuffers();
     } else {
         mGpu->vertices[stream] = nullptr;
+        mGpu->uploadedTo = nullptr;
     }
     mBoundsDirty = true;
 }
@@ -45,6 +46,7 @@ void Surface3D::setIndexData(std::shared_ptr<std::vector<uint16_t>> indices) {
         takeOwnBuffers();
     } else {
         mGpu->indices = nullptr;
+        mGpu->uploadedTo = nullptr;
     }
 }
 
@@ -72,6 +74,7 @@ void Surface3D::update(int32_t triangles, int32_t vertexCount, int32_t indexCoun
         }
         if (!buffer->isValid() || buffer->numVertices() < numVertices(stream)) {
             mGpu->vertices[stream] = nullptr;
+            mGpu->uploadedTo = nullptr;
             continue;
         }
         buffer->uploadFromFloats(*mVertices[stream], 0, count);
@@ -80,6 +83,7 @@ void Surface3D::update(int32_t triangles, int32_t vertexCount, int32_t indexCoun
         const int32_t count = std::min<int32_t>(indexCount, static_cast<int32_t>(mIndices->size()));
         if (!mGpu->indices->isValid() || mGpu->indices->numIndices() < static_cast<int32_t>(mIndices->size())) {
             mGpu->indices = nullptr;
+            mGpu->uploadedTo = nullptr;
         } else if (count > 0) {
             mGpu->indices->uploadFromIndices(*mIndices, 0, count);
         }
@@ -123,7 +127,11 @@ bool Surface3D::isUploaded() const {
 }
 
 bool Surface3D::upload(const Ref<GpuContext>& context) {
+    if (mGpu->knownUploadedTo(context)) {
+        return true;
+    }
     if (isUploaded()) {
+        mGpu->noteUploadedTo(context);
         return true;
     }
     if (!context || context->isLost() || !mIndices || mIndices->empty()) {
@@ -151,10 +159,23 @@ bool Surface3D::upload(const Ref<GpuContext>& context) {
         }
         buffers.indices->uploadFromIndices(*mIndices, 0, static_cast<int32_t>(mIndices->size()));
     }
+    buffers.noteUploadedTo(context);
     return true;
 }
 
+bool Surface3D::GpuBuffers::knownUploadedTo(const Ref<GpuContext>& context) const {
+    // The context's watched reference tells a context that went from a new one made in its place.
+    return context && uploadedTo.get() == context.get() && uploadedGeneration == context->generation() &&
+           !context->isLost();
+}
+
+void Surface3D::GpuBuffers::noteUploadedTo(const Ref<GpuContext>& context) {
+    uploadedTo = Weak<GpuContext>(context);
+    uploadedGeneration = context ? context->generation() : 0;
+}
+
 void Surface3D::GpuBuffers::release() {
+    uploadedTo = nullptr;
     for (Ref<GpuVertexBuffer>& buffer : vertices) {
         if (buffer) {
             buffer->dispose();

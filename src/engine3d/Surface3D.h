@@ -104,7 +104,12 @@ private:
     struct GpuBuffers {
         Ref<GpuVertexBuffer> vertices[STREAM_COUNT];
         Ref<GpuIndexBuffer> indices;
+        /// The life of a context in which all of them were last found uploaded: a draw in it asks no buffer again.
+        Weak<GpuContext> uploadedTo;
+        uint32_t uploadedGeneration = 0;
 
+        bool knownUploadedTo(const Ref<GpuContext>& context) const;
+        void noteUploadedTo(const Ref<GpuContext>& context);
         void release();
     };
 
