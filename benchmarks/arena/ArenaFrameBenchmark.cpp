@@ -13,6 +13,7 @@
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/playscene/PlaySceneWorld.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/FoliageChunkMesh3D.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -76,6 +77,8 @@ public:
         GlobalData::GetInstance()->Setup(mScene, nullptr);
         test::LoadArenaCatalogues();
         test::LoadBlockAtlases();
+        // The landscapes' and skies' models, which stand around the world and float in its sky as in the game.
+        test::RegisterCompiledModels("world");
         std::ifstream in(std::string("build/content/assets/worlds/") + view.world + ".world", std::ios::binary);
         const Bytes blob((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         mArena = New<Arena>(true, true, std::nullopt, true, false);
