@@ -19,6 +19,9 @@ CLOUD_FAR = 1250
 CLOUD_LOW = 30
 CLOUD_HIGH = 420
 PUFF = 46
+# The clouds of each slice of the ring, as seen from the dome's centre, make a mesh of their own, so that the client
+# leaves out the slices that lie outside the view; a cloud stays whole in the slice of its centre.
+CLOUD_SLICE_DEGREES = 30
 
 
 class Sky:
@@ -112,7 +115,13 @@ def sky_model(theme: str, sky: Sky) -> bytes:
     model = Model(f"{RESOURCE_PREFIX}.{theme}.skydome_{theme}")
     for _ in range(sky.clouds):
         centre, bearing = _around(rng, CLOUD_NEAR, CLOUD_FAR, CLOUD_LOW, CLOUD_HIGH)
-        model.add(*_cloud(rng, centre, bearing, sky))
+        bone = f"clouds_{int((bearing % 360) / CLOUD_SLICE_DEGREES):02d}"
+        if bone not in model.bones:
+            model.bone(bone)
+        parts = _cloud(rng, centre, bearing, sky)
+        for part in parts:
+            part.bone = bone
+        model.add(*parts)
     if sky.moon is not None:
         model.add(*_disc(sky.moon, 0x9FB4FF, (600, 640, -950), 58))
     if sky.stars:

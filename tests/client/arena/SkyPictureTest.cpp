@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/components/meshes/DynamicMesh.h"
+#include "client/playscene/PlaySceneWorld.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
@@ -253,6 +255,43 @@ TEST_F(SkyPictureTest, ALostContextDrawsTheCloudMapAgain) {
     ASSERT_TRUE(mContext->restore());
     const GpuPixels after = DrawDome(*sky);
     EXPECT_EQ(Compare(before, after).largest, 0) << "the clouds were not drawn into the new context's map";
+}
+
+TEST_F(SkyPictureTest, TheCloudsLeftOutOfViewAreOnlyThoseThatWouldNotShow) {
+    test::RegisterCompiledModels("world");
+    auto sky = New<SkyDome>();
+    sky->setColors({0x7CC8FF, 0xFFFFFF});
+    mScene->addChild(sky);
+    sky->Load("world.skydome.day.skydome_day");
+    ASSERT_TRUE(sky->model());
+    sky->Update(0, 16);
+    const Ref<CustomCamera3D> camera = mScene->camera();
+    int32_t cloudMeshes = 0;
+    int32_t leftOut = 0;
+    // All round the horizon, where the clouds float, and up into them.
+    for (int32_t heading = 0; heading < 360; heading += 45) {
+        for (const double pitchDegrees : {6.0, 30.0}) {
+            SCOPED_TRACE(testing::Message() << "heading " << heading << ", pitch " << pitchDegrees);
+            const double yaw = heading * std::numbers::pi / 180;
+            const double pitch = pitchDegrees * std::numbers::pi / 180;
+            camera->lookAt(40 + std::cos(pitch) * std::sin(yaw) * 100, 30 + std::sin(pitch) * 100,
+                           -20 + std::cos(pitch) * std::cos(yaw) * 100);
+            const GpuPixels culled = DrawDome(*sky);
+            const int32_t drawn = mScene->drawnMeshes();
+            leftOut += mScene->culledMeshes();
+            cloudMeshes = drawn + mScene->culledMeshes() - 1;
+            // The same view with every cloud drawn, in the model's order, whatever the view.
+            mContext->clear(0, 0, 0, 1);
+            mScene->drawNode(sky->getChildByName("sky_dome"), false);
+            mScene->drawNode(sky->model(), true);
+            mScene->endFrame();
+            const GpuPixels whole = mContext->drawToPixels();
+            EXPECT_EQ(Compare(culled, whole).largest, 0) << "a cloud in view was left out";
+        }
+    }
+    test::SaveScreen("sky_clouds_in_slices", *mContext->drawToBitmap());
+    EXPECT_GT(cloudMeshes, 4) << "the clouds are not in slices";
+    EXPECT_GT(leftOut, cloudMeshes * 16 / 2) << "most slices are drawn from everywhere";
 }
 
 }  // namespace
