@@ -233,6 +233,16 @@ const Vec3& Particles3D::startPosition(int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(mParticles.size()) ? mParticles[index].start : none;
 }
 
+const Mat44& Particles3D::inverseWorld() {
+    world();
+    if (!mInverseWorldKnown || mInverseWorldRevision != mWorldRevision) {
+        mInverseWorld = engine3d::FromGlm(glm::inverse(ToGlm(mWorld)));
+        mInverseWorldRevision = mWorldRevision;
+        mInverseWorldKnown = true;
+    }
+    return mInverseWorld;
+}
+
 ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
     if (mLayoutWanted) {
         layout();
@@ -282,7 +292,7 @@ ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
             moved = glm::dmat3(world) * moved;
         }
         const glm::dvec3 inWorld = ToGlm(particle.emittedAt) + moved + gravity;
-        engine3d::FromGlm(glm::dvec3(glm::inverse(world) * glm::dvec4(inWorld, 1)), out.position);
+        engine3d::FromGlm(glm::dvec3(ToGlm(inverseWorld()) * glm::dvec4(inWorld, 1)), out.position);
     } else {
         glm::dvec3 offset = moved + gravity;
         if (s.worldVelocities) {

@@ -134,6 +134,8 @@ private:
     void buildGeometry();
     void updateMaterial();
     void writeQuads(Scene3D& scene);
+    /// The inverse of the world transform, taken once for each of its revisions rather than once a particle.
+    const Mat44& inverseWorld();
 
     uint32_t mSeed;
     std::string mAreaType;
@@ -148,6 +150,9 @@ private:
     std::shared_ptr<std::vector<uint16_t>> mIndices;
     Ref<Shader3D> mMaterial;
     ParticleState mScratch;
+    Mat44 mInverseWorld;
+    uint32_t mInverseWorldRevision = 0;
+    bool mInverseWorldKnown = false;
 };
 
 }  // namespace tl
