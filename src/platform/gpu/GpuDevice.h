@@ -9,8 +9,8 @@ namespace tl {
 
 /// The native side of a GPU context: makes, binds and drops an OpenGL ES 3 context, and shows frames.
 ///
-/// Internal to the GPU layer. One implementation draws into a window through SDL's EGL, the other runs off-screen
-/// on an EGL display without any surface (tests and scenarios).
+/// Internal to the GPU layer. One implementation draws into a window through SDL (GLX or EGL, as SDL chooses), the
+/// other runs off-screen on an EGL display without any surface (tests and scenarios).
 class GpuDevice {
 public:
     virtual ~GpuDevice() = default;

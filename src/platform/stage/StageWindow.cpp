@@ -38,8 +38,9 @@ bool StartSdlVideo(std::string& error) {
         error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    // OpenGL ES goes through EGL on every display server.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // On X11, SDL makes the OpenGL ES context through GLX where GLX offers one and through EGL otherwise. GLX is
+    // left to choose on purpose: with a software rasteriser it shows each frame through shared memory, where EGL
+    // sends the frame's pixels to the display server over its socket, 3 MB a frame at 1024 by 768.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
