@@ -55,9 +55,19 @@ bool StartSdlVideo(std::string& error) {
             return false;
         }
     }
-    // Loaded once for the process, so that closing a window does not unload the driver under a new one.
+    // Loaded once for the process, so that closing a window does not unload the driver under a new one. An X display
+    // without GLX still draws through EGL, which SDL takes only when told so as its video starts.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        LogWarn("the OpenGL ES library does not load: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            error = std::string("no display: ") + SDL_GetError();
+            SDL_Quit();
+            return false;
+        }
+        if (SDL_GL_LoadLibrary(nullptr) != 0) {
+            LogWarn("the OpenGL ES library does not load: {}", SDL_GetError());
+        }
     }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         LogWarn("game controllers are not available: {}", SDL_GetError());
