@@ -515,6 +515,7 @@ void Scene3D::drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, 
     }
     context.surface = &surface;
     context.bones = skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount) : nullptr;
+    context.bonesInWorld = skin && skin->bonesInScene();
     if (!skin) {
         context.boneCount = 0;
     }

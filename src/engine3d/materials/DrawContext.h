@@ -22,6 +22,8 @@ struct DrawContext {
     /// The surface's bone matrices (16 floats each, column by column) while it is skinned.
     const float* bones = nullptr;
     int32_t boneCount = 0;
+    /// Each vertex follows one bone, whose matrix is its whole world transform (a skin whose bones are scene nodes).
+    bool bonesInWorld = false;
 };
 
 }  // namespace tl

@@ -18,6 +18,7 @@ constexpr int32_t SHADER_MATERIAL_MATRIX_FLOATS = 16;
 constexpr int32_t SHADER_VARIANT_SKIN = 1;
 constexpr int32_t SHADER_VARIANT_FOG = 2;
 constexpr int32_t SHADER_VARIANT_POINT_LIGHTS = 4;
+constexpr int32_t SHADER_VARIANT_SKIN_IN_WORLD = 8;
 constexpr VertexFormat SHADER_MATERIAL_FORMATS[] = {VertexFormat::Float1, VertexFormat::Float2, VertexFormat::Float3,
                                                     VertexFormat::Float4};
 
@@ -124,6 +125,9 @@ Ref<GpuProgram> ShaderMaterial3D::programFor(DrawContext& context, int32_t varia
         if (variant & SHADER_VARIANT_SKIN) {
             mDefineScratch.push_back("SKIN");
         }
+        if (variant & SHADER_VARIANT_SKIN_IN_WORLD) {
+            mDefineScratch.push_back("SKIN_IN_WORLD");
+        }
         if (variant & SHADER_VARIANT_FOG) {
             mDefineScratch.push_back("FOG");
         }
@@ -178,6 +182,7 @@ void ShaderMaterial3D::draw(DrawContext& context) {
         return;
     }
     const int32_t variant = (context.boneCount > 0 ? SHADER_VARIANT_SKIN : 0) |
+                            (context.boneCount > 0 && context.bonesInWorld ? SHADER_VARIANT_SKIN_IN_WORLD : 0) |
                             (context.scene->fogEnabled() ? SHADER_VARIANT_FOG : 0) |
                             (context.scene->hasPointLights() ? SHADER_VARIANT_POINT_LIGHTS : 0);
     const Ref<GpuProgram> program = programFor(context, variant);

@@ -72,7 +72,7 @@ private:
         std::vector<float> values;
     };
     /// Program variants by the scene's switches: bit 0 skin, bit 1 fog, bit 2 point lights.
-    static constexpr int32_t VARIANT_COUNT = 8;
+    static constexpr int32_t VARIANT_COUNT = 16;
 
     Ref<GpuProgram> programFor(DrawContext& context, int32_t variant);
     void bindAttributes(DrawContext& context);

@@ -52,6 +52,9 @@ Mat44 SkinModifier::framePose(const Pivot3D& bone, const Mesh3D& mesh) const {
 }
 
 void SkinModifier::poseFor(Mesh3D& mesh) {
+    if (mBonesInScene) {
+        return;
+    }
     const bool blending = mesh.blendValue() < 1 && mesh.blendBonePoses.size() == mBones.size();
     for (size_t index = 0; index < mBones.size(); ++index) {
         Pivot3D& bone = *mBones[index];
@@ -64,6 +67,9 @@ void SkinModifier::poseFor(Mesh3D& mesh) {
 }
 
 void SkinModifier::capturePoseFor(Mesh3D& mesh) {
+    if (mBonesInScene) {
+        return;
+    }
     poseFor(mesh);
     mesh.blendBonePoses.resize(mBones.size());
     for (size_t index = 0; index < mBones.size(); ++index) {
@@ -76,7 +82,7 @@ void SkinModifier::draw(Mesh3D& mesh, Scene3D& scene, Material3D* material) {
         return;
     }
     poseFor(mesh);
-    if (mRoot->visible()) {
+    if (mRoot->visible() && !mBonesInScene) {
         mRoot->setTransform(mesh.world());
         scene.drawSubtree(*mRoot, material);
         mRoot->setTransform(Mat44());

@@ -39,6 +39,12 @@ public:
     /// The mesh's transform when it was bound to the bones.
     Mat44 bindTransform;
 
+    /// Whether the bones are nodes of the scene that move by themselves, such as the parts of one model copy that
+    /// are drawn together: the skin then neither poses them nor draws their tree, each bone matrix is the bone's
+    /// world transform times its inverse bind, and each vertex follows one bone, which places it in the world.
+    bool bonesInScene() const { return mBonesInScene; }
+    void setBonesInScene(bool value) { mBonesInScene = value; }
+
     /// True once it has bones and until it is disposed.
     bool isPrepared() const { return !mDisposed && !mBones.empty(); }
     /// Poses every bone for the mesh's current frame and blend.
@@ -63,6 +69,7 @@ private:
     std::vector<std::vector<int32_t>> mSurfaceBones;
     int32_t mTotalFrames = 0;
     std::vector<float> mMatrices;
+    bool mBonesInScene = false;
     bool mDisposed = false;
 };
 
