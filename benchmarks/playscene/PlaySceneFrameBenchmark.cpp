@@ -1,7 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
+#include "client/game/components/avatar/chassis/JoinedChassisParts.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
@@ -41,6 +46,114 @@ void PlaySceneFrameTwentyRobots(benchmark::State& state) {
     state.counters["robots"] = static_cast<double>(scene->pRemoteRobotController->pAvatarList.size());
 }
 BENCHMARK(PlaySceneFrameTwentyRobots)->Arg(1)->Arg(0)->ArgNames({"drawn"})->Unit(benchmark::kMillisecond);
+
+// The pack's chassis in every skin, as the lobby's players drive them.
+constexpr const char* LOBBY_BENCH_CHASSIS[] = {
+    "body_treads_skin_default", "body_wheels_skin_default", "body_jetpack_skin_default", "body_hover_skin_default",
+    "body_legs_skin_default",   "body_treads_skin_red",     "body_wheels_skin_red",      "body_jetpack_skin_red",
+    "body_hover_skin_red",      "body_legs_skin_red",       "body_treads_skin_gold",     "body_wheels_skin_gold",
+    "body_jetpack_skin_gold",   "body_hover_skin_gold",     "body_legs_skin_gold"};
+constexpr int32_t LOBBY_BENCH_RING_RADIUS = 90;
+// The lobby's players send their places ten times a second.
+constexpr int32_t LOBBY_BENCH_FRAMES_A_SEND = 6;
+constexpr double LOBBY_BENCH_TURN_A_SEND = 0.02;
+
+/// Nineteen robots on the pack's chassis in a ring round the player, each driving along it.
+void FillTheRoomWithDrivingChassis(test::PlaygroundScene& scene) {
+    const Vec3 centre = scene.pMainUserRobot->position();
+    for (int32_t index = 1; index < test::ROOM_OF_ROBOTS; ++index) {
+        const double angle = index * 2 * 3.141592653589793 / (test::ROOM_OF_ROBOTS - 1);
+        Ref<GameModeUserData> record = test::Participant(index, test::PLAYER_ACTOR_ID + index);
+        const char* chassis = LOBBY_BENCH_CHASSIS[(index - 1) % std::size(LOBBY_BENCH_CHASSIS)];
+        record->VehicleData = test::RobotRecord(record->ActorId, chassis);
+        record->InitialPositionXZ = test::Packed(centre.x + LOBBY_BENCH_RING_RADIUS * std::cos(angle),
+                                                 centre.z + LOBBY_BENCH_RING_RADIUS * std::sin(angle));
+        record->InitialDirectionXZ = test::Packed(centre.x, centre.z);
+        record->InitialPositionDirectionY = test::Packed(centre.y, centre.y);
+        scene.pRemoteRobotController->Add(record);
+    }
+}
+
+/// Sends every other robot on along the ring, as a room's position pushes do.
+void DriveTheRing(test::PlaygroundScene& scene, int64_t send) {
+    const Vec3 centre = scene.pMainUserRobot->position();
+    for (const Ref<RobotAvatar>& robot : scene.pRemoteRobotController->pAvatarList) {
+        if (robot == scene.pMainUserRobot) {
+            continue;
+        }
+        auto interpolator =
+            As<RobotAvatarPositionInterpolatorBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR));
+        if (!interpolator) {
+            continue;
+        }
+        const int32_t index = robot->pGameModeData ? robot->pGameModeData->SmartfoxUserId : 0;
+        const double angle = index * 2 * 3.141592653589793 / (test::ROOM_OF_ROBOTS - 1) +
+                             static_cast<double>(send) * LOBBY_BENCH_TURN_A_SEND;
+        const double ahead = angle + LOBBY_BENCH_TURN_A_SEND;
+        interpolator->UpdateTarget(centre.x + LOBBY_BENCH_RING_RADIUS * std::cos(angle), centre.y,
+                                   centre.z + LOBBY_BENCH_RING_RADIUS * std::sin(angle),
+                                   centre.x + LOBBY_BENCH_RING_RADIUS * std::cos(ahead), centre.y,
+                                   centre.z + LOBBY_BENCH_RING_RADIUS * std::sin(ahead), 1, 0);
+    }
+}
+
+/// One measured frame, a function of its own so that callgrind can count it alone
+/// (`--toggle-collect='*MeasuredFrame*'`).
+template <class Step>
+[[gnu::noinline]] void MeasuredFrame(const Step& step) {
+    step();
+}
+
+// A frame of the lobby's robots as the player sees them: nineteen robots on the pack's five chassis in three
+// skins, driving round a ring in front of the player, drawn from their real models with their chassis
+// behaviours, trails and animations. The counters give the frame's draw calls and triangles.
+void PlaySceneFrameLobbyRobots(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    test::PlaygroundScene::WITH_PLAYER = true;
+    Ref<test::PlaygroundScene> scene = test::EnterPlayground(world, test::FlatMeadow());
+    test::PlaygroundScene::WITH_PLAYER = false;
+    if (!scene) {
+        state.SkipWithError("the play scene did not start");
+        return;
+    }
+    JoinedChassisParts::SetJoinsParts(state.range(0) != 0);
+    FillTheRoomWithDrivingChassis(*scene);
+    int64_t frame = 0;
+    const auto step = [&] {
+        if (frame % LOBBY_BENCH_FRAMES_A_SEND == 0) {
+            DriveTheRing(*scene, frame / LOBBY_BENCH_FRAMES_A_SEND);
+        }
+        ++frame;
+        world.frame();
+    };
+    for (int32_t warmUp = 0; warmUp < PLAY_BENCH_WARM_UP_FRAMES; ++warmUp) {
+        step();
+    }
+    // The counts of one frame at the same place of the ring, however many frames are timed. The world's scene does
+    // not present; presenting here only closes the frame's counts.
+    world.context()->present();
+    step();
+    world.context()->present();
+    const GpuFrameCounts counts = world.context()->presentedFrameCounts();
+    for (auto _ : state) {
+        MeasuredFrame(step);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(world.context()->drawToPixels());
+        state.ResumeTiming();
+    }
+    JoinedChassisParts::SetJoinsParts(true);
+    state.counters["draws"] = counts.draws;
+    state.counters["triangles"] = static_cast<double>(counts.triangles);
+    state.counters["uploaded"] = static_cast<double>(counts.uploadedBytes);
+}
+// With the argument 1 each robot draws its chassis's parts joined by material, as the game does; with 0 each part
+// draws on its own.
+BENCHMARK(PlaySceneFrameLobbyRobots)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

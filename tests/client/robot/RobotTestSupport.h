@@ -200,6 +200,7 @@ public:
     }
 
     bool hasGpu() const { return static_cast<bool>(mContext); }
+    const Ref<GpuContext>& context() const { return mContext; }
     const Ref<Scene3D>& scene() const { return mScene; }
     const Ref<CustomCamera3D>& camera() const { return mCamera; }
     double time() const { return mTime; }

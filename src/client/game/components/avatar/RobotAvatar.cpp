@@ -9,6 +9,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarJetpackMovementBehavior.h"
@@ -356,6 +357,7 @@ void RobotAvatar::OnChassisLoaded() {
         UpdateWeaponData(&*pRobotVO->ParsedWeaponData);
     }
     collectWheels();
+    JoinedChassisParts::Join(*pChassis);
     RefreshTooltipPivotPosition();
     renewPostRender();
     DispatchReady();

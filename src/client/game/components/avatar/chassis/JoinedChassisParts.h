@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+namespace tl {
+
+class DynamicMesh;
+
+/// Draws the small moving parts of a rigid chassis model in one draw a material instead of one a part and material,
+/// and every part's vertices once.
+///
+/// A chassis is a tree of nodes that its animation and its movement behaviours turn one by one (wheels, rollers,
+/// fans, turbines). The small parts that share a material are copied into one surface whose vertices each name
+/// their part, and that surface is skinned by the robot's own part nodes, so every part still turns with its node;
+/// the parts' own surfaces stay in place, hidden, for everything that looks at them. A large part keeps its own
+/// draw, since posing its many vertices by bones would cost more than the draw. Vertices that repeat within a part
+/// are stored once, and triangles without area are left out. Every copy of one model shares these vertices and
+/// their GPU buffers.
+class JoinedChassisParts final {
+public:
+    /// The name of the node that draws the joined parts, below the model's root.
+    static constexpr std::string_view NODE_NAME = "joined_parts";
+
+    /// Joins the parts of the chassis's loaded model that can be drawn together; a skinned model, and a part
+    /// whose surface something changes on its own (the treads' scrolling material), keep their own draws.
+    static void Join(DynamicMesh& chassis);
+
+    /// Whether robots join their chassis parts when the chassis loads (on by default); the measurements turn it off
+    /// to compare.
+    static bool joinsParts();
+    static void SetJoinsParts(bool joins);
+};
+
+}  // namespace tl

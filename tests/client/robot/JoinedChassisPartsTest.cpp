@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "RobotTestSupport.h"
+#include "client/game/components/avatar/chassis/JoinedChassisParts.h"
+#include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
+#include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/primitives/Primitives3D.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t DRIVEN_FRAMES = 25;
+constexpr double ROBOTS_APART = 18;
+
+/// A robot on a chassis skin, standing or driving, its parts joined or not.
+Ref<RobotAvatar> ChassisRobot(test::RobotWorld& world, const Ref<BodySkinCatalogItemValueObject>& skin, bool joined,
+                              double x) {
+    JoinedChassisParts::SetJoinsParts(joined);
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, skin);
+    auto robot = New<RobotAvatar>();
+    world.scene()->addChild(robot);
+    robot->Init(record, true);
+    robot->InitializeNow();
+    JoinedChassisParts::SetJoinsParts(true);
+    robot->AddBodyBehaviors();
+    robot->AddBehavior(New<RobotAvatarAnimationBehavior>());
+    robot->setPosition(x, 0, 0);
+    robot->setRotation(0, 20, 0);
+    return robot;
+}
+
+/// The pixels in which two pictures of one size differ.
+int32_t DifferingPixels(const GpuPixels& a, const GpuPixels& b) {
+    int32_t differing = 0;
+    for (size_t at = 0; at + 4 <= a.rgba.size() && at + 4 <= b.rgba.size(); at += 4) {
+        differing += std::equal(a.rgba.begin() + at, a.rgba.begin() + at + 4, b.rgba.begin() + at) ? 0 : 1;
+    }
+    return differing;
+}
+
+/// The joined parts of a robot's chassis: the node that draws them, if any.
+Ref<Mesh3D> JoinedNode(const RobotAvatar& robot) {
+    const Ref<Pivot3D>& root = robot.pChassis->mesh();
+    for (const Ref<Pivot3D>& child : root ? root->children() : std::vector<Ref<Pivot3D>>()) {
+        if (child->name == JoinedChassisParts::NODE_NAME) {
+            return As<Mesh3D>(child);
+        }
+    }
+    return nullptr;
+}
+
+class JoinedChassisPartsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.hasGpu());
+        auto ground = New<Plane3D>("ground", 400, 400, 1, Shader3D::SolidColor(0x7CCB5A), PlaneFacing::Up);
+        world.scene()->addChild(ground);
+        world.camera()->setPosition(9, 20, 40);
+        world.camera()->lookAt(9, 4, 0);
+    }
+
+    /// Runs frames of the robots in step: the same times, the same speeds.
+    void Drive(const std::vector<Ref<RobotAvatar>>& robots, const std::vector<double>& speeds) {
+        for (int32_t frame = 0; frame < DRIVEN_FRAMES; ++frame) {
+            mTime += test::RobotWorld::FRAME_MS;
+            for (size_t index = 0; index < robots.size(); ++index) {
+                robots[index]->pMovementData.pForwardSpeed = speeds[index % speeds.size()];
+                robots[index]->pMovementData.pStrafeSpeed = speeds[index % speeds.size()] * 0.5;
+                robots[index]->Update(mTime, test::RobotWorld::FRAME_MS);
+                robots[index]->LateUpdate(mTime, test::RobotWorld::FRAME_MS);
+            }
+        }
+    }
+
+    /// A picture of the robots of one kind alone, with their draws.
+    GpuPixels Picture(const std::vector<Ref<RobotAvatar>>& shown, const std::vector<Ref<RobotAvatar>>& hidden,
+                      int32_t& draws) {
+        for (const Ref<RobotAvatar>& robot : hidden) {
+            robot->hide();
+        }
+        for (const Ref<RobotAvatar>& robot : shown) {
+            robot->show();
+        }
+        world.context()->present();
+        world.Draw();
+        world.context()->present();
+        draws = world.context()->presentedFrameCounts().draws;
+        return world.context()->drawToPixels();
+    }
+
+    test::RobotWorld world;
+    double mTime = 1000;
+};
+
+// Every chassis skin, one robot driving and one standing beside it, drawn with its parts joined and with each part
+// on its own after the same frames: the pictures are the same to the pixel, with fewer draws joined.
+TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerDraws) {
+    int32_t joinedChassis = 0;
+    int32_t rigidChassis = 0;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        auto skin = As<BodySkinCatalogItemValueObject>(item);
+        const std::vector<Ref<RobotAvatar>> apart = {ChassisRobot(world, skin, false, 0),
+                                                     ChassisRobot(world, skin, false, ROBOTS_APART)};
+        const std::vector<Ref<RobotAvatar>> joined = {ChassisRobot(world, skin, true, 0),
+                                                      ChassisRobot(world, skin, true, ROBOTS_APART)};
+        ASSERT_TRUE(apart[0]->pIsReady && joined[0]->pIsReady) << skin->Id;
+        rigidChassis += skin->SkeletonId.empty() ? 1 : 0;
+        EXPECT_FALSE(JoinedNode(*apart[0])) << skin->Id;
+        Drive({apart[0], joined[0], apart[1], joined[1]}, {1, 1, 0, 0});
+        int32_t apartDraws = 0;
+        int32_t joinedDraws = 0;
+        const GpuPixels seenApart = Picture(apart, joined, apartDraws);
+        test::SaveScreen("robot_apart_" + skin->Id, *world.context()->drawToBitmap());
+        const GpuPixels seenJoined = Picture(joined, apart, joinedDraws);
+        test::SaveScreen("robot_joined_" + skin->Id, *world.context()->drawToBitmap());
+        ASSERT_EQ(seenApart.rgba.size(), seenJoined.rgba.size());
+        EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id << ": joined parts look otherwise";
+        if (JoinedNode(*joined[0])) {
+            ++joinedChassis;
+            EXPECT_LT(joinedDraws, apartDraws) << skin->Id;
+        } else {
+            EXPECT_EQ(joinedDraws, apartDraws) << skin->Id;
+        }
+        for (const Ref<RobotAvatar>& robot : {apart[0], apart[1], joined[0], joined[1]}) {
+            robot->removeFromParent();
+            robot->Dispose();
+        }
+    }
+    // The legs walk on a skeleton, one skinned mesh already; every other chassis joins.
+    EXPECT_EQ(joinedChassis, rigidChassis);
+    EXPECT_GT(rigidChassis, 0);
+}
+
+}  // namespace
+}  // namespace tl
