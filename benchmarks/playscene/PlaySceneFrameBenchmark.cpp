@@ -106,7 +106,7 @@ template <class Step>
 
 // A frame of the lobby's robots as the player sees them: nineteen robots on the pack's five chassis in three
 // skins, driving round a ring in front of the player, drawn from their real models with their chassis
-// behaviours, trails and animations. The counters give the frame's draw calls and triangles.
+// behaviours, trails and animations. The counters give the frame's draw calls, triangles and uploaded bytes.
 void PlaySceneFrameLobbyRobots(benchmark::State& state) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     test::PlaySceneWorld world;
@@ -151,8 +151,8 @@ void PlaySceneFrameLobbyRobots(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(counts.triangles);
     state.counters["uploaded"] = static_cast<double>(counts.uploadedBytes);
 }
-// With the argument 1 each robot draws its chassis's parts joined by material, as the game does; with 0 each part
-// draws on its own.
+// With the argument 1 each robot draws the small parts of its chassis joined by material and every part's vertices
+// once, as the game does; with 0 each part draws on its own from its vertices as loaded.
 BENCHMARK(PlaySceneFrameLobbyRobots)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
