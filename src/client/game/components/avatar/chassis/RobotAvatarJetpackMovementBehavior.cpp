@@ -63,7 +63,7 @@ void RobotAvatarJetpackMovementBehavior::OnUpdate(double /*time*/, double /*delt
     for (size_t index = 0; index < mTurbines.size(); ++index) {
         double& spin = mSpins[index];
         spin += forward * SPIN_FACTOR;
-        if (mTurbines[index]) {
+        if (mTurbines[index] && spin != 0) {
             mTurbines[index]->rotateY(spin);
         }
         spin *= SPIN_DAMPING;

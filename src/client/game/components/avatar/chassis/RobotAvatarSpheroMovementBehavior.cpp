@@ -40,8 +40,13 @@ void RobotAvatarSpheroMovementBehavior::OnUpdate(double /*time*/, double deltaTi
     const RobotAvatarMovementData& movement = avatar->pMovementData;
     mStepX = std::clamp(mStepX - movement.pStrafeSpeed * deltaTime * BALL_FACTOR, -MAX, MAX);
     mStepZ = std::clamp(mStepZ + movement.pForwardSpeed * deltaTime * BALL_FACTOR, -MAX, MAX);
-    mBall->rotateX(mStepZ);
-    mBall->rotateZ(mStepX);
+    // A ball at rest is left as it is.
+    if (mStepZ != 0) {
+        mBall->rotateX(mStepZ);
+    }
+    if (mStepX != 0) {
+        mBall->rotateZ(mStepX);
+    }
     mStepX = settle(mStepX);
     mStepZ = settle(mStepZ);
 }

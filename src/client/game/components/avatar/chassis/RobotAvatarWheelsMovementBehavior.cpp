@@ -79,6 +79,10 @@ void RobotAvatarWheelsMovementBehavior::turnWheels(double forward, double strafe
         mWheelsRotation += turn;
         return;
     }
+    // A robot at rest leaves its wheels, and everything below them, as they are.
+    if (turn == 0) {
+        return;
+    }
     for (const Ref<Pivot3D>& wheel : mWheels) {
         wheel->rotateX(turn);
     }
