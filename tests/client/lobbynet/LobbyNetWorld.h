@@ -169,12 +169,15 @@ struct LobbyNetFixture : ::testing::Test {
         CatalogsModel::pGameParameters->pCountryList = KeyValueCollection::CreateFromString(COUNTRY_LIST);
     }
 
-    /// Frames, with the sockets polled, until `done` or the time is up.
+    /// Frames, with the sockets polled, until `done`, or until `ms` have passed both on the game's stepped clock and
+    /// on the machine's: what waits on the game's time (a tween, a time-out) gets its frames however slowly a busy
+    /// machine draws them, and what waits on the server gets its time however fast the frames go.
     template <class Predicate>
-    bool frameUntil(Predicate done, int realMs = 5000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+    bool frameUntil(Predicate done, int ms = 5000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const double gameDeadline = Clock::ProcessMs() + ms;
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() > deadline && Clock::ProcessMs() > gameDeadline) {
                 return false;
             }
             PollPlatformIo();
