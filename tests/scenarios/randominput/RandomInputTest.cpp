@@ -268,6 +268,11 @@ private:
     int32_t Between(int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(mRandom); }
 
     void TapAShownButton() {
+        // The game's alert (a connection problem) lies over everything and holds every tap: its button is the one
+        // on show. A player left behind one would tap nothing else for the rest of the run.
+        if (mWorld.AnswerAlert()) {
+            return;
+        }
         const std::vector<Ref<DisplayObject>> buttons = mWorld.ShownButtons();
         if (!buttons.empty()) {
             mWorld.TapOn(buttons[Pick(buttons.size())]);
