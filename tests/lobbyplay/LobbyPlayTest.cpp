@@ -151,7 +151,7 @@ int64_t MsIn(const std::string& line) {
 
 /// Waits for the game to say what became of the player's latest hasty line; nothing when it says neither in time.
 std::optional<HastyLine> OutcomeOfAHastyLine(PlayerWindow& player, int heldBefore, int outBefore) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(QUIET_MS);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayerWindow::WAIT_MS);
     while (std::chrono::steady_clock::now() < deadline) {
         if (player.program().CountLines(LINE_HELD_BACK) > heldBefore) {
             return HastyLine{true, MsIn(*player.program().LastLine(LINE_HELD_BACK))};
@@ -373,11 +373,12 @@ TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
     sAlba->Type("Ready?");
     sAlba->Key("Return");
     ASSERT_TRUE(sAlba->WaitForLine(LINE_THROUGH)) << sAlba->program().Tail(20);
-    ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
-    ASSERT_TRUE(sBruno->WaitForLine(LINE_FROM_PLAYER)) << sBruno->program().Tail(20);
-    // Right away, as a player hammering the keys: the chat keeps the line in its field and says why. A busy machine
-    // may type slower than the rule: the game's clock says how long after the last line each one came, one that came
-    // late enough rightly goes out, and the player tries again at once.
+    int linesThrough = 1;
+    ASSERT_TRUE(sAlba->WaitForChatToClose(PlayerWindow::WAIT_MS));
+    // Right away, as a player hammering the keys: the chat keeps the line in its field and says why. The pause runs
+    // from the moment the last line was through, so the player looks at the other's screen only afterwards. A busy
+    // machine may type slower than the rule: the game's clock says how long after the last line each one came, one
+    // that came late enough rightly goes out, and the player tries again at once.
     std::optional<HastyLine> hasty;
     for (const char* line : HASTY_LINES) {
         const int heldBefore = sAlba->program().CountLines(LINE_HELD_BACK);
@@ -393,11 +394,16 @@ TEST_F(LobbyPlayTest, ASecondLineTooSoonIsHeldBackAndTheOtherNeverSeesIt) {
         }
         EXPECT_GE(hasty->sinceLastMs, SHORTEST_CHAT_PAUSE_MS) << "a line went out too soon after the last one";
         ASSERT_TRUE(sAlba->WaitForLine(LINE_THROUGH)) << sAlba->program().Tail(20);
-        ASSERT_TRUE(sAlba->WaitForChatToClose(QUIET_MS));
-        ASSERT_TRUE(sBruno->WaitForLine(LINE_FROM_PLAYER)) << sBruno->program().Tail(20);
+        ++linesThrough;
+        ASSERT_TRUE(sAlba->WaitForChatToClose(PlayerWindow::WAIT_MS));
     }
     ASSERT_TRUE(hasty && hasty->heldBack) << "no line of " << std::size(HASTY_LINES) << " came within "
                                           << SHORTEST_CHAT_PAUSE_MS << " ms of the last one";
+    for (int seen = 0; seen < linesThrough; ++seen) {
+        ASSERT_TRUE(sBruno->WaitForLine(LINE_FROM_PLAYER))
+            << "line " << seen + 1 << " of " << linesThrough << " never reached the other\n"
+            << sBruno->program().Tail(20);
+    }
     EXPECT_FALSE(sBruno->WaitForLine(LINE_FROM_PLAYER, QUIET_MS)) << "the held-back line went out";
     EXPECT_TRUE(sAlba->ChatIsOpen()) << "the held-back line should stay in the field";
     SaveBoth("chat-held-back");
