@@ -9,6 +9,9 @@
 #include <string>
 
 #include "base/Object.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
+#include "client/game/scenes/editors/ui/VehicleSimpleEditorDisplayer.h"
+#include "client/game/scenes/login/GameLoginScene.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -28,6 +31,8 @@ constexpr int32_t GPU_SLACK = 4;
 constexpr int32_t SETTLE_TURNS = 60;
 // Before a measure, the login scene's own comings and goings (its tweens, a tip's picture) settle as well.
 constexpr int32_t MEASURE_SETTLE_TURNS = 600;
+// More flips than the starter pack has bodies or chassis.
+constexpr int32_t MAX_FLIPS = 64;
 constexpr const char* PLAYER = "Roundabout";
 constexpr const char* PASSWORD = "round-and-round-7";
 
@@ -53,6 +58,27 @@ struct LiveCounts {
         return sum;
     }
 };
+
+/// The login scene shows a random body on a random chassis, and robots differ in their parts: before a measure the
+/// robot on show becomes the first body on the first chassis, as the editor's arrows make it, so that two measures
+/// count the same robot. The editor and its colour picker are hidden again, as the scene shows them on arrival.
+void ShowTheFirstRobot() {
+    const Ref<GameLoginScene> scene = GameLoginScene::current();
+    ASSERT_TRUE(scene && scene->pEditor) << "no login scene to measure at";
+    VehicleSimpleEditorDisplayer& editor = *scene->pEditor;
+    for (int32_t flips = 0; editor.bodyIndex() != 0 && flips < MAX_FLIPS; ++flips) {
+        editor.OnNextChunkData();
+    }
+    for (int32_t flips = 0; editor.chassisIndex() != 0 && flips < MAX_FLIPS; ++flips) {
+        editor.OnNextChassis();
+    }
+    EXPECT_EQ(editor.bodyIndex(), 0);
+    EXPECT_EQ(editor.chassisIndex(), 0);
+    editor.Hide();
+    if (scene->pColorPicker) {
+        scene->pColorPicker->Hide();
+    }
+}
 
 /// The classes whose counts changed, with their change, largest first in the text.
 std::string Changes(const LiveCounts& before, const LiveCounts& after) {
@@ -93,6 +119,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         ASSERT_TRUE(ScenarioSteps::LogOut(world)) << "round " << round << ": no login scene after the logout";
         world.Turns(SETTLE_TURNS);
         if (round == MEASURED_ROUND) {
+            ShowTheFirstRobot();
             world.Turns(MEASURE_SETTLE_TURNS);
             measured = LiveCounts::Now(world);
         }
@@ -108,6 +135,7 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         std::fflush(stdout);
         previous = now;
     }
+    ShowTheFirstRobot();
     world.Turns(MEASURE_SETTLE_TURNS);
     SaveScreen("rounds_login_again", *world.context()->drawToBitmap());
     const LiveCounts last = LiveCounts::Now(world);
