@@ -13,6 +13,7 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
@@ -126,6 +127,17 @@ void CollectsPopup::MarkAsLoaded() {
         BasePopup::MarkAsLoaded();
         return;
     }
+    // A request sent while the lobby connection is down, or still unanswered when it drops, is dropped with the
+    // connection and never answered; the popup asks again once the lobby is connected anew, so that its spinner
+    // does not turn for ever.
+    ConnectionController::GetInstance()->pLobbyConnectionChanged->add(Bind(this, &CollectsPopup::askForCollects));
+    askForCollects();
+}
+
+void CollectsPopup::askForCollects() {
+    if (!ServiceManager::pUserService) {
+        return;
+    }
     Weak<CollectsPopup> weak(Ref<CollectsPopup>(this));
     ServiceManager::pUserService->GetNewCollects(Callback<void()>([weak] {
                                                      if (Ref<CollectsPopup> popup = weak.lock()) {
@@ -139,11 +151,23 @@ void CollectsPopup::MarkAsLoaded() {
                                                  }));
 }
 
+void CollectsPopup::stopWaitingForTheLobby() {
+    ConnectionController::GetInstance()->pLobbyConnectionChanged->remove(Bind(this, &CollectsPopup::askForCollects));
+}
+
 void CollectsPopup::onCollects() {
+    if (pIsLoaded) {
+        return;
+    }
+    stopWaitingForTheLobby();
     BasePopup::MarkAsLoaded();
 }
 
 void CollectsPopup::onCollectsFailed(const Ref<ServerError>& error) {
+    if (pIsLoaded) {
+        return;
+    }
+    stopWaitingForTheLobby();
     BasePopup::MarkAsLoaded();
     SimpleTextPopup::ShowError(error);
     CloseMe();
@@ -234,6 +258,7 @@ void CollectsPopup::OnExit() {
 }
 
 void CollectsPopup::OnInnerDispose() {
+    stopWaitingForTheLobby();
     OnExit();
     mList = nullptr;
     mScrollBar = nullptr;

@@ -61,6 +61,9 @@ protected:
     void OnInnerDispose() override;
 
 private:
+    /// Asks for the current collects: at opening, and again each time the lobby is connected anew while waiting.
+    void askForCollects();
+    void stopWaitingForTheLobby();
     void onCollects();
     void onCollectsFailed(const Ref<ServerError>& error);
     void onClaimAll(const Ref<BaseButton>& button);
