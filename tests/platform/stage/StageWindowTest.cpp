@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/overlay/OverlayText.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/StageWindow.h"
+#include "support/play/XvfbDisplay.h"
 
 namespace tl {
 namespace {
@@ -67,6 +70,41 @@ std::string RunForOutput(const std::string& command) {
 bool HaveXdotool() {
     return std::system("command -v xdotool >/dev/null 2>&1") == 0;
 }
+
+constexpr int OWN_SCREEN_WIDTH = 1920;
+constexpr int OWN_SCREEN_HEIGHT = 1080;
+
+/// The tests send real key presses and clicks to the screen, which land on whichever window has the focus or lies on
+/// top: on a display shared with other test programs, one of their windows may take either first. So these tests
+/// open their windows on an X server of their own, where there is no window but theirs.
+class OwnDisplayEnvironment final : public testing::Environment {
+public:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+            return;
+        }
+        mFolder = std::filesystem::temp_directory_path() / ("tl-stage-window-test-" + std::to_string(getpid()));
+        try {
+            mDisplay = std::make_unique<test::XvfbDisplay>(OWN_SCREEN_WIDTH, OWN_SCREEN_HEIGHT, mFolder);
+        } catch (const std::exception& failure) {
+            FAIL() << failure.what();
+        }
+        setenv("DISPLAY", mDisplay->name().c_str(), 1);
+    }
+    void TearDown() override {
+        mDisplay.reset();
+        if (!mFolder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(mFolder, ignored);
+        }
+    }
+
+private:
+    std::filesystem::path mFolder;
+    std::unique_ptr<test::XvfbDisplay> mDisplay;
+};
+
+[[maybe_unused]] testing::Environment* const OWN_DISPLAY = testing::AddGlobalTestEnvironment(new OwnDisplayEnvironment);
 
 /// A frame as the client draws it before there is a game: the sky, a strip of ground and the overlay's marked-up
 /// text laid over everything by the overlay's compositor, which uploads its picture again after a loss.
