@@ -8,7 +8,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
 #include "client/commonui/popups/BasePausePopup.h"
-#include "client/commonui/ui/collectibles/CollectiblesPopup.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"

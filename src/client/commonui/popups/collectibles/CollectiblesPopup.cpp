@@ -4,6 +4,10 @@
 
 namespace tl {
 
+void CollectiblesPopup::OpenRedeem() {
+    NotBuiltYet("the collectibles popup");
+}
+
 void CollectiblesPopup::OpenCraft() {
     NotBuiltYet("the collectibles popup");
 }

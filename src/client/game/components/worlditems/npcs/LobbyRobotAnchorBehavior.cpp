@@ -2,8 +2,8 @@
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
-#include "client/commonui/ui/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
