@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RobotTestSupport.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/weapons/RobotAvatarWeaponBehaviors.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int32_t FACE_TOP = 32;
 constexpr int32_t BLASTER_DEFAULT_SKIN = 301;
-constexpr int32_t MESH_CELL = RobotAvatar::VOXEL_TYPE_MESH;
+constexpr int32_t MESH_CELL = ChunkConstants::VOXEL_TYPE_MESH;
 
 Ref<WeaponSkinCatalogItemValueObject> WeaponSkin(const std::string& weapon, int32_t skin = -1) {
     return As<WeaponSkinCatalogItemValueObject>(CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(weapon, skin));

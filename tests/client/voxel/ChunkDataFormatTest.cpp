@@ -7,6 +7,7 @@
 
 #include "base/ByteArray.h"
 #include "base/Zlib.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/utils/voxel/colordata/ChunkColorData.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/formats/chunks/ChunkParserLegacy.h"
@@ -28,7 +29,7 @@ Ref<ChunkManager> SampleWorld() {
     PutBlock(*world, 1, 0, 1, PLAIN_BLOCK, 0, 0, 0xFF8800);
     PutBlock(*world, 2, 3, 1, DIRT_BLOCK, 1, 31);
     PutBlock(*world, 17, 5, 9, PLAIN_BLOCK);
-    PutBlock(*world, 20, 2, 2, ChunkManager::VOXEL_TYPE_MESH);
+    PutBlock(*world, 20, 2, 2, ChunkConstants::VOXEL_TYPE_MESH);
     PutBlock(*world, 30, 1, 15, 3000);
     return world;
 }
@@ -110,7 +111,7 @@ TEST(ChunkDataFormatTest, ColourGroupsGatherColourableCellsInFirstMetOrder) {
     PutBlock(*world, 3, 0, 0, DIRT_BLOCK);
     PutBlock(*world, 4, 0, 0, DIRT_BLOCK);
     PutBlock(*world, 5, 0, 0, WOOD_BLOCK, 0, 0, 0x123456);
-    PutBlock(*world, 6, 0, 0, ChunkManager::VOXEL_TYPE_MESH);
+    PutBlock(*world, 6, 0, 0, ChunkConstants::VOXEL_TYPE_MESH);
     for (int32_t version : {1, 3}) {
         const Bytes bytes = version == 3 ? ChunkParser::Export(*world) : ChunkParserLegacy().Export(*world);
         Ref<ChunkColorData> groups = ChunkParser::ParseColors(version, bytes);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VoxelTestWorld.h"
+#include "client/constants/ChunkConstants.h"
 
 namespace tl {
 namespace {
@@ -112,7 +113,7 @@ TEST(ChunkManagerTest, TheHeightMapFollowsBlocksThatAffectIt) {
     PutBlock(*world, 3, 2, 3, 0);
     EXPECT_EQ(world->GetHeightAt(3, 3), 0);
     // Item cells count for the active cells, not for the height map.
-    PutBlock(*world, 5, 7, 5, ChunkManager::VOXEL_TYPE_MESH);
+    PutBlock(*world, 5, 7, 5, ChunkConstants::VOXEL_TYPE_MESH);
     EXPECT_EQ(world->GetHeightAt(5, 5), 0);
     EXPECT_EQ(world->pTotalActiveVoxels, 2);
 }

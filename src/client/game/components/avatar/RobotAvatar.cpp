@@ -249,7 +249,7 @@ void RobotAvatar::importBody() {
         return;
     }
     if (!pRobotVO->ParsedWeaponData || pRobotVO->ParsedWeaponData->empty()) {
-        pChunkManager->RemoveAllVoxels(VOXEL_TYPE_MESH);
+        pChunkManager->RemoveAllVoxels(ChunkConstants::VOXEL_TYPE_MESH);
     }
 }
 
@@ -885,7 +885,7 @@ void RobotAvatar::ChangeWeapon(const Ref<WeaponSkinCatalogItemValueObject>& skin
         record->UniqueId = weaponItem->UniqueId;
     }
     if (pChunkManager) {
-        pChunkManager->RemoveAllVoxels(VOXEL_TYPE_MESH);
+        pChunkManager->RemoveAllVoxels(ChunkConstants::VOXEL_TYPE_MESH);
     }
     RemoveAllWeapons();
     pRobotVO->setWeaponColors(skin->DefaultColors());
@@ -894,7 +894,7 @@ void RobotAvatar::ChangeWeapon(const Ref<WeaponSkinCatalogItemValueObject>& skin
         findWeaponPlacement(skin, record->Face, record->GridX, record->GridY, record->GridZ);
     if (placement && placement->pComposition) {
         pChunkManager->AddComposition(placement->pX, placement->pY, placement->pZ, *placement->pComposition,
-                                      VOXEL_TYPE_MESH);
+                                      ChunkConstants::VOXEL_TYPE_MESH);
         record->TileList = CellsFrom(placement->pX, placement->pY, placement->pZ, *placement->pComposition);
         record->GridX = placement->pX;
         record->GridY = placement->pY;
@@ -968,7 +968,7 @@ void RobotAvatar::mirrorWeapon(WeaponBase& weapon) {
     }
     record->TileList = CellsFrom(record->GridX, record->GridY, record->GridZ, *first);
     const std::vector<CompositionDataEntry> taken = record->TileCells();
-    pChunkManager->AddTileList(&taken, VOXEL_TYPE_MESH);
+    pChunkManager->AddTileList(&taken, ChunkConstants::VOXEL_TYPE_MESH);
     weapon.pComposition = first;
     weapon.RefreshPosition();
     weapon.RefreshRotation();

@@ -59,8 +59,6 @@ public:
     static constexpr int32_t ACTIVITY_NONE = 0;
     static constexpr int32_t ACTIVITY_PHOTO_MODE_OPENED = 5;
     static constexpr int32_t ACTIVITY_PHOTO_MODE_CLOSED = 6;
-    /// Tile code of a body cell that a mounted weapon takes.
-    static constexpr int32_t VOXEL_TYPE_MESH = 1;
 
     RobotAvatar();
     void OnConstructed() override;

@@ -200,7 +200,7 @@ bool ChunkManager::GetVoxelData(int32_t x, int32_t y, int32_t z, CompositionData
     }
     const Chunk& chunk = *pChunks[ChunkIndexOf(x, y, z)];
     const int32_t index = VoxelIndexOf(x, y, z);
-    out.pColor = color ? chunk.GetColor(index) : VOXEL_COLOR_NONE;
+    out.pColor = color ? chunk.GetColor(index) : ChunkConstants::VOXEL_COLOR_NONE;
     out.pRotation = rotation ? chunk.GetRotation(index) : 0;
     out.pShape = shape ? chunk.GetShape(index) : 0;
     out.pTileId = type ? chunk.GetTile(index) : 0;
@@ -225,7 +225,8 @@ int32_t ChunkManager::GetVoxelRotationCaseInTile(int32_t x, int32_t y, int32_t z
 }
 
 int32_t ChunkManager::GetVoxelColorCaseInTile(int32_t x, int32_t y, int32_t z) const {
-    return IsInsideGrid(x, y, z) ? pChunks[ChunkIndexOf(x, y, z)]->GetColor(VoxelIndexOf(x, y, z)) : VOXEL_COLOR_NONE;
+    return IsInsideGrid(x, y, z) ? pChunks[ChunkIndexOf(x, y, z)]->GetColor(VoxelIndexOf(x, y, z))
+                                 : ChunkConstants::VOXEL_COLOR_NONE;
 }
 
 CompositionDataEntry ChunkManager::GetCompositionEntry(int32_t x, int32_t y, int32_t z) const {
@@ -247,7 +248,7 @@ bool ChunkManager::HasValidVoxels() const {
             continue;
         }
         for (int32_t i = 0; i < chunk->pVoxelConfig->pChunkTotalVoxels; ++i) {
-            if (chunk->GetTile(i) >= VOXEL_TYPE_NORMAL) {
+            if (chunk->GetTile(i) >= ChunkConstants::VOXEL_TYPE_NORMAL) {
                 return true;
             }
         }
@@ -268,7 +269,7 @@ void ChunkManager::MarkDirty(Chunk& chunk) {
 
 bool ChunkManager::AffectsHeightMap(int32_t x, int32_t y, int32_t z) const {
     const int32_t code = GetVoxelInTile(x, y, z);
-    if (code < VOXEL_TYPE_NORMAL) {
+    if (code < ChunkConstants::VOXEL_TYPE_NORMAL) {
         return false;
     }
     // A block the catalogue does not know is kept as it stands, and counts as solid ground.
@@ -292,18 +293,18 @@ bool ChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionData
             changed = true;
             geometry = true;
             chunk.SetTile(index, newCode);
-            bool clearing = newCode == VOXEL_TYPE_NOT_VISIBLE;
-            if (newCode == VOXEL_TYPE_NOT_VISIBLE) {
+            bool clearing = newCode == ChunkConstants::VOXEL_TYPE_NOT_VISIBLE;
+            if (newCode == ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) {
                 --pTotalActiveVoxels;
                 --chunk.pVoxelsActiveCount;
                 chunk.SetRotation(index, 0);
                 chunk.SetShape(index, 0);
-                chunk.SetColor(index, VOXEL_COLOR_NONE);
-            } else if (oldCode == VOXEL_TYPE_NOT_VISIBLE) {
+                chunk.SetColor(index, ChunkConstants::VOXEL_COLOR_NONE);
+            } else if (oldCode == ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) {
                 ++pTotalActiveVoxels;
                 ++chunk.pVoxelsActiveCount;
             }
-            if (oldCode >= VOXEL_TYPE_NORMAL && newCode != VOXEL_TYPE_NOT_VISIBLE) {
+            if (oldCode >= ChunkConstants::VOXEL_TYPE_NORMAL && newCode != ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) {
                 const BaseBlockCatalogItemValueObject* oldBlock = BlockOf(oldCode);
                 if (oldBlock && oldBlock->ForcedShape != -1) {
                     shape = true;
@@ -312,7 +313,7 @@ bool ChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionData
                     data.pRotation = 0;
                 }
             }
-            if (newCode >= VOXEL_TYPE_NORMAL) {
+            if (newCode >= ChunkConstants::VOXEL_TYPE_NORMAL) {
                 if (const BaseBlockCatalogItemValueObject* block = BlockOf(newCode)) {
                     clearing = !block->AffectsHeightmap;
                     if (block->ForcedShape != -1) {
@@ -366,7 +367,7 @@ void ChunkManager::UpdateHeightMapForWrite(int32_t x, int32_t y, int32_t z, bool
         if (found >= 0) {
             MarkChunksBelow(*pChunks[ChunkIndexOf(x, y, z)]);
         }
-    } else if (!clearing && newCode >= VOXEL_TYPE_NORMAL && top < y) {
+    } else if (!clearing && newCode >= ChunkConstants::VOXEL_TYPE_NORMAL && top < y) {
         pHeightMap.SetByRealIndex(column, y);
         MarkChunksBelow(*pChunks[ChunkIndexOf(x, y, z)]);
     }
@@ -407,7 +408,7 @@ void ChunkManager::AddTileList(const std::vector<CompositionDataEntry>* tileList
 }
 
 void ChunkManager::RemoveTileList(const std::vector<CompositionDataEntry>* tileList) {
-    AddTileList(tileList, VOXEL_TYPE_NOT_VISIBLE);
+    AddTileList(tileList, ChunkConstants::VOXEL_TYPE_NOT_VISIBLE);
 }
 
 void ChunkManager::MirrorX() {

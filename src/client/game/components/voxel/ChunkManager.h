@@ -39,12 +39,6 @@ struct PrefabAreaConfig;
 /// (x / S, y / S, z / S), chunk index cz x W x H + cy x W + cx; the height-map entry of column (x, z) is x x Dv + z.
 class ChunkManager : public IContext3DListener {
 public:
-    static constexpr int32_t VOXEL_TYPE_NOT_VISIBLE = 0;
-    static constexpr int32_t VOXEL_TYPE_MESH = 1;
-    static constexpr int32_t VOXEL_TYPE_NON_COLLISIONABLE_MESH = 2;
-    static constexpr int32_t VOXEL_TYPE_WAITING_FOR_ANIMATION = 3;
-    static constexpr int32_t VOXEL_TYPE_NORMAL = 10;
-    static constexpr int32_t VOXEL_COLOR_NONE = -1;
     /// Worlds of at most this many chunks along every axis are drawn without a view test.
     static constexpr int32_t SMALL_WORLD_CHUNKS = 2;
     /// The largest world that stored data may describe, in chunks.

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/utils/voxel/terrain/PerlinCustom.h"
@@ -148,7 +149,7 @@ void ChunkManager::CreateFloor(const std::vector<uint32_t>& colors, bool changeT
             if (block && !block->Colorizable) {
                 continue;
             }
-            cell.pTileId = VOXEL_TYPE_NORMAL;
+            cell.pTileId = ChunkConstants::VOXEL_TYPE_NORMAL;
             cell.pColor = static_cast<int32_t>(used[std::min(index, count - 1)]);
             SetVoxelData(x, 0, z, cell, changeType, true, false, false, true);
         }
@@ -177,7 +178,7 @@ void ChunkManager::FillAll(int32_t type, int32_t color) {
     pHeightMap.FillWithValue(config.pVoxelsPerHeight - 1);
     if (!block->CanBeUsedOnFloor) {
         static CompositionDataEntry floor;
-        floor.pTileId = VOXEL_TYPE_NORMAL;
+        floor.pTileId = ChunkConstants::VOXEL_TYPE_NORMAL;
         floor.pColor = color;
         for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
             for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {

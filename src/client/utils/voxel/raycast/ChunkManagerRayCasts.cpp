@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
@@ -113,7 +114,7 @@ bool ChunkManager::HitTestLine(const Vec3&, const Vec3&, bool, const Ref<VoxelRa
 
 bool ChunkManager::HitTestVoxelVsPoint(int32_t gridX, int32_t gridY, int32_t gridZ, const Vec3& point,
                                        int32_t pointSize) const {
-    if (GetVoxelInTile(gridX, gridY, gridZ) == VOXEL_TYPE_NOT_VISIBLE) {
+    if (GetVoxelInTile(gridX, gridY, gridZ) == ChunkConstants::VOXEL_TYPE_NOT_VISIBLE) {
         return false;
     }
     const VoxelConfig& config = *pVoxelsConfig;
