@@ -32,8 +32,8 @@ protected:
         mTags.clear();
         HudFixture::TearDown();
     }
-    Ref<UserNameTagTooltip> playerTag(const Ref<GameModeUserData>& player) {
-        auto tag = New<UserNameTagTooltip>(New<Pivot3D>());
+    Ref<UserNameTagTooltip> playerTag(const Ref<GameModeUserData>& player, bool showFlag = false) {
+        auto tag = New<UserNameTagTooltip>(New<Pivot3D>(), showFlag);
         EXPECT_TRUE(tag->hasBeenCreated());
         tag->SetData(player);
         mTags.push_back(tag);
@@ -82,8 +82,31 @@ TEST_P(NameTagsTest, APlayersTagShowsTheNameOnceWithTheLevelBesideItAndTheNearLa
     }
 }
 
+TEST_P(NameTagsTest, AFlagFollowsTheNameInsideThePillWhateverTheNamesLength) {
+    preload({"flag.small.us"});
+    for (const char* name : {"Bo", "Robot15", "Bennoxyz", "Alba the Brave"}) {
+        SCOPED_TRACE(name);
+        const Ref<GameModeUserData> player = Player(7, name);
+        player->Level = 12;
+        player->SocialRegion = "us";
+        const Ref<UserNameTagTooltip> tag = playerTag(player, true);
+        const Ref<TextField> shown = tag->GetComponentByName<TextField>("info_text");
+        const Ref<TextField> level = tag->GetComponentByName<TextField>("user_level_text");
+        const Ref<DisplayObject> flag = tag->GetComponentByName<DisplayObject>("user_country_flag");
+        const Ref<DisplayObject> frame = tag->GetComponentByName<DisplayObject>("background_frame");
+        ASSERT_TRUE(shown && level && flag && frame);
+        EXPECT_TRUE(flag->visible());
+        const double nameLeft = shown->x() + (shown->width() - shown->realTextWidth()) / 2;
+        const double nameRight = nameLeft + shown->realTextWidth();
+        EXPECT_GT(flag->x(), nameRight) << "the flag stands after the name, not over it";
+        EXPECT_LE(flag->x() + flag->forceWidth(), frame->x() + frame->width()) << "the flag stays in the pill";
+        EXPECT_LE(level->x() + level->width(), nameLeft);
+        EXPECT_GE(level->x(), frame->x());
+    }
+}
+
 TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
-    preload({"flat_background_18", "flat_background_11"});
+    preload({"flat_background_18", "flat_background_11", "flag.small.us", "flag.small.de"});
     double y = 120;
     for (const char* name : {"Bruno", "Robot15", "Alba the Brave"}) {
         const Ref<GameModeUserData> plain = Player(7, name, false);
@@ -92,6 +115,15 @@ TEST_P(NameTagsTest, ThePlayersTagsArePictured) {
         place(playerTag(plain), 300, y, false);
         place(playerTag(vip), 700, y, true);
         y += 110;
+    }
+    // Where the game mode shows flags, each follows its name.
+    const char* flagged[][2] = {{"Bo", "us"}, {"Bennoxyz", "de"}};
+    double x = 300;
+    for (const auto& [name, region] : flagged) {
+        const Ref<GameModeUserData> player = Player(9, name, false);
+        player->SocialRegion = region;
+        place(playerTag(player, true), x, y, false);
+        x += 400;
     }
     run(60);
     frame();

@@ -218,19 +218,24 @@ void BaseUserNameTagTooltip::LayoutBackground() {
         mFarHit->setWidth(bounds.width);
     }
     if (mLevelText) {
-        placeLevel(bounds.x - LEVEL_CENTRE * s);
+        PlaceLevel(bounds.x - LEVEL_CENTRE * s);
         width += LEVEL_ROOM * s;
         bounds.x -= LEVEL_ROOM * s;
     }
-    SizeBackground(bounds.x - FRAME_MARGIN * s, width + FRAME_MARGIN * s);
-    setPivotX(bounds.x + width / 2);
+    FitBackground(bounds.x, width);
+}
+
+void BaseUserNameTagTooltip::FitBackground(double left, double width) {
+    const double margin = FRAME_MARGIN * screenScale();
+    SizeBackground(left - margin, width + margin);
+    setPivotX(left + width / 2);
     if (mPressEffects) {
-        mPressEffects->setForceWidth(width + FRAME_MARGIN * s);
+        mPressEffects->setForceWidth(width + margin);
         mPressEffects->setForceHeight(forceHeight());
     }
 }
 
-void BaseUserNameTagTooltip::placeLevel(double centre) {
+void BaseUserNameTagTooltip::PlaceLevel(double centre) {
     for (const Ref<DisplayObject>& part : {mLevelBadge, Ref<DisplayObject>(mLevelText)}) {
         if (part) {
             part->setX(centre - part->width() / 2);

@@ -45,8 +45,13 @@ protected:
     virtual void OnExecuteShortcut() {}
     /// Sizes the frame and the fill around the name, keeping the tag centred over its anchor.
     virtual void LayoutBackground();
+    /// Puts the frame round the span of `width` from `left` with its margin, and keeps the tag centred over its
+    /// anchor by that span's middle.
+    void FitBackground(double left, double width);
     /// Gives the frame, the fill and the near rim round them one left edge and width.
     void SizeBackground(double x, double width);
+    /// Centres the level's disc and number on `centre`.
+    void PlaceLevel(double centre);
     /// The name's glyphs in the name text's parent.
     Rectangle NameBounds() const;
     double screenScale() const;
@@ -65,7 +70,6 @@ protected:
     Weak<RobotAvatar> mOwnRobot;
 
 private:
-    void placeLevel(double centre);
     void fadeNearContent(double alpha);
     void onTapState(const Ref<Gesture>& gesture);
     void onTapStarted(const Ref<Gesture>& gesture);

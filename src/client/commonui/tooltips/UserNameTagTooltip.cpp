@@ -1,5 +1,6 @@
 #include "client/commonui/tooltips/UserNameTagTooltip.h"
 
+#include <algorithm>
 #include <string>
 
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
@@ -17,6 +18,12 @@ namespace tl {
 namespace {
 
 constexpr const char* FLAG_PREFIX = "flag.small.";
+// Beside a flag, the name keeps this gap to it, and the level takes less room than beside the name alone.
+constexpr double FLAG_GAP = 10;
+constexpr double FLAG_LEVEL_SHIFT = 15;
+constexpr double FLAG_LEVEL_ROOM = 25;
+// The level's disc sits halfway between the frame's left edge, a margin beyond the shift, and the name.
+constexpr double FLAG_LEVEL_CENTRE = 15;
 
 }  // namespace
 
@@ -24,6 +31,7 @@ UserNameTagTooltip::UserNameTagTooltip(const Ref<Pivot3D>& anchor, bool showFlag
     : BaseUserNameTagTooltip(anchor), mShowFlag(showFlag) {}
 
 void UserNameTagTooltip::OnComponentsCreated() {
+    mFlag = GetComponentByName<DynamicImage>("user_country_flag");
     BaseUserNameTagTooltip::OnComponentsCreated();
     if (mInfoText) {
         mNameColor = mInfoText->color();
@@ -59,10 +67,10 @@ void UserNameTagTooltip::apply() {
     if (mLevelText) {
         mLevelText->setText(std::to_string(mData->Level));
     }
-    if (const Ref<DynamicImage> flag = GetComponentByName<DynamicImage>("user_country_flag")) {
-        flag->setVisible(mShowFlag);
+    if (mFlag) {
+        mFlag->setVisible(mShowFlag);
         if (mShowFlag && mData->SocialRegion) {
-            flag->Load(FLAG_PREFIX + *mData->SocialRegion);
+            mFlag->Load(FLAG_PREFIX + *mData->SocialRegion);
         }
     }
     LayoutBackground();
@@ -105,6 +113,32 @@ void UserNameTagTooltip::applyColors(bool vip) {
             field->setColor(vip ? VIP_NAME : mNameColor);
         }
     }
+}
+
+void UserNameTagTooltip::LayoutBackground() {
+    if (!mShowFlag || !mFlag || !mInfoText) {
+        BaseUserNameTagTooltip::LayoutBackground();
+        return;
+    }
+    // The flag follows the name inside the pill; a region without a picture still keeps the flag's room.
+    const double s = screenScale();
+    Rectangle bounds = NameBounds();
+    if (mFarHit) {
+        mFarHit->setX(bounds.x);
+        mFarHit->setWidth(bounds.width);
+    }
+    mFlag->setX(bounds.right() + FLAG_GAP * s);
+    const double flagWidth = std::max(0.0, mFlag->forceWidth());
+    double width = flagWidth + bounds.width + FLAG_GAP * s;
+    if (width >= mInfoText->width()) {
+        width = flagWidth + mInfoText->width() + FLAG_GAP * s;
+    }
+    if (mLevelText) {
+        PlaceLevel(bounds.x - FLAG_LEVEL_CENTRE * s);
+        bounds.x -= FLAG_LEVEL_SHIFT * s;
+        width += FLAG_LEVEL_ROOM * s;
+    }
+    FitBackground(bounds.x, width);
 }
 
 void UserNameTagTooltip::OnExecuteShortcut() {

@@ -8,6 +8,7 @@
 
 namespace tl {
 
+class DynamicImage;
 class GameModeUserData;
 class IFriend;
 
@@ -36,6 +37,8 @@ public:
 protected:
     void OnComponentsCreated() override;
     void OnExecuteShortcut() override;
+    /// Beside a flag, the pill holds the name and the flag after it.
+    void LayoutBackground() override;
 
 private:
     void apply();
@@ -43,6 +46,7 @@ private:
     void onVipLoaded(const Ref<IFriend>& profile);
 
     Ref<GameModeUserData> mData;
+    Ref<DynamicImage> mFlag;
     bool mShowFlag;
     bool mVipLook = false;
     uint32_t mNameColor = 0;
