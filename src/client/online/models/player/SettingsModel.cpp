@@ -83,6 +83,8 @@ void SettingsModel::Initialize() {
 }
 
 void SettingsModel::UpdateLocalSettings(double musicVolume, double soundVolume, bool firstPerson) {
+    // The choice holds from now on, not only from the next start, which reads it back from the store.
+    UsingFirstPersonMode = firstPerson;
     SmartSharedObject::SetObject(LocalSettingsKey(), Value::MakeMap({
                                                          {std::string(SOUND_VOLUME), Value(soundVolume)},
                                                          {std::string(MUSIC_VOLUME), Value(musicVolume)},

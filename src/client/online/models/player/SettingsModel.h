@@ -41,7 +41,7 @@ public:
     void Load(const std::optional<Bytes>& bytes);
     /// Selects the keyboard set, then applies the device's stored volumes and camera choice.
     void Initialize();
-    /// Writes the device's object at once.
+    /// Takes the camera choice and writes the device's object at once.
     void UpdateLocalSettings(double musicVolume, double soundVolume, bool firstPerson);
     /// Stores the camera choice with the mixer's current volumes.
     void UpdateCameraSettings(bool firstPerson);
