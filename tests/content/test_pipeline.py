@@ -66,16 +66,18 @@ class PipelineTest(unittest.TestCase):
 
     def test_a_changed_source_reruns_its_jobs_and_the_versioning_data_follows(self):
         out = self.folder / "out"
-        self.build()
-        before = versioning_entries(out)
         texts = self.source / "texts" / "common.json"
         table = json.loads(texts.read_text())
+        del table["de_DE"]["KT_OK"]
+        texts.write_text(json.dumps(table))
+        self.build()
+        before = versioning_entries(out)
         table["en_US"]["KT_OK"] = "Okay"
         texts.write_text(json.dumps(table))
         again = self.build()
         after = versioning_entries(out)
         changed = {path for path in after if after[path] != before.get(path)}
-        # One job a locale; German lacks its own "KT_OK", so it takes the new English text too.
+        # One job a locale; without its own "KT_OK", German takes the new English text too.
         self.assertEqual(again.ran, 2)
         self.assertEqual(changed, {"assets/locale/en_US.locale", "assets/locale/de_DE.locale"})
 
