@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -117,6 +118,7 @@ struct LobbyNetFixture : ::testing::Test {
     }
 
     void TearDown() override {
+        betweenFrames = nullptr;
         if (mFlow) {
             mFlow->Dispose();
         }
@@ -180,8 +182,7 @@ struct LobbyNetFixture : ::testing::Test {
             if (std::chrono::steady_clock::now() > deadline && Clock::ProcessMs() > gameDeadline) {
                 return false;
             }
-            PollPlatformIo();
-            world.frame();
+            frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -189,10 +190,22 @@ struct LobbyNetFixture : ::testing::Test {
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            PollPlatformIo();
-            world.frame();
+            frame();
         }
     }
+
+    /// One frame with the sockets polled first, then `betweenFrames`.
+    void frame() {
+        PollPlatformIo();
+        world.frame();
+        if (betweenFrames) {
+            betweenFrames();
+        }
+    }
+
+    /// Runs after every frame that the fixture draws, also those inside `EnterRoom`, where a push that the room
+    /// would send between two frames goes: a test's eye on each frame, however many a busy machine needs.
+    std::function<void()> betweenFrames;
 
     /// The lobby login, the room's scene on a meadow (or the given world), and the join flow that starts the
     /// handler and enters.

@@ -155,44 +155,50 @@ TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWa
         const int32_t step = index % 2 == 0 ? index : PLAYERS + index;
         players.push_back(Peer(lobbies[index], profile, FIRST_ACTOR + index, Packed(20 + 6 * step, 20)));
     }
+
+    // The snapshot comes while the join still waits for the world's data, so the players start joining within
+    // EnterRoom's frames, as many of them as the machine is slow: every frame is watched, from the first.
+    size_t joined = 1;  // the own robot, which the scene adds before the room's snapshot
+    std::vector<size_t> joinedInFrame;
+    std::vector<double> joinedAt;
+    Ref<GameModeUserData> waiting;
+    bool joinedOnPush = false;
+    betweenFrames = [&] {
+        const Ref<RoomTestScene> scene = RoomTestScene::current();
+        if (!scene || !scene->pCommandHandler || !scene->pRemoteRobotController) {
+            return;
+        }
+        const BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
+        const Vec3 own = scene->pMainUserRobot->position();
+        joinedInFrame.push_back(roster.pAvatarList.size() - joined);
+        for (; joined < roster.pAvatarList.size(); ++joined) {
+            const Vec3 at = roster.pAvatarList[joined]->position();
+            joinedAt.push_back(std::hypot(at.x - own.x, at.z - own.z));
+        }
+        // The room's push about the last one waiting reaches its robot, which joins for it.
+        const Ref<GameCommandHandler>& handler = scene->pCommandHandler;
+        if (!waiting && handler->arrivingPlayers().size() == 1) {
+            waiting = handler->arrivingPlayers().front();
+            Push("pls", PropertyPush(waiting->SmartfoxUserId, 2, 321, true));
+            joinedOnPush = !handler->hasArrivingPlayers() && roster.pAvatarMap.contains(waiting->SmartfoxUserId);
+        }
+    };
     Ref<RoomTestScene> scene = EnterRoom();
     ASSERT_TRUE(scene) << (failure ? failure->value : 0);
-    const Ref<GameCommandHandler> handler = scene->pCommandHandler;
-    BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
-    ASSERT_TRUE(frameUntil([&] { return handler->hasArrivingPlayers() || roster.pAvatarMap.size() > 1; }));
-    ASSERT_TRUE(handler->hasArrivingPlayers()) << "the snapshot's players were all added in one frame";
+    const BaseRemoteRobotController& roster = *scene->pRemoteRobotController;
+    ASSERT_TRUE(frameUntil([&] { return roster.pAvatarList.size() == static_cast<size_t>(PLAYERS + 1); }));
+    betweenFrames = nullptr;
 
-    const Vec3 own = scene->pMainUserRobot->position();
-    auto distance = [&own](const RobotAvatar& robot) {
-        const Vec3 at = robot.position();
-        return std::hypot(at.x - own.x, at.z - own.z);
-    };
-    // The own robot came first; the others in the order they joined.
-    ASSERT_EQ(roster.pAvatarList.front(), scene->pMainUserRobot);
-    size_t before = roster.pAvatarList.size();
-    EXPECT_LE(before - 1, static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME));
-    std::vector<double> joinedAt;
-    for (size_t index = 1; index < before; ++index) {
-        joinedAt.push_back(distance(*roster.pAvatarList[index]));
-    }
-    while (handler->arrivingPlayers().size() > 1) {
-        frames(1);
-        const size_t now = roster.pAvatarList.size();
-        EXPECT_LE(now - before, static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME));
-        for (size_t index = before; index < now; ++index) {
-            joinedAt.push_back(distance(*roster.pAvatarList[index]));
-        }
-        before = now;
+    ASSERT_EQ(roster.pAvatarList.front(), scene->pMainUserRobot) << "the own robot came first";
+    for (size_t frame = 0; frame < joinedInFrame.size(); ++frame) {
+        EXPECT_LE(joinedInFrame[frame], static_cast<size_t>(GameCommandHandler::ARRIVING_PLAYERS_A_FRAME))
+            << "frame " << frame;
     }
     EXPECT_TRUE(std::is_sorted(joinedAt.begin(), joinedAt.end())) << "the nearest join first";
-
-    // The room's push about the last one waiting reaches its robot, which joins for it.
-    ASSERT_FALSE(handler->arrivingPlayers().empty()) << "another push of the room added the last one already";
-    const Ref<GameModeUserData> waiting = handler->arrivingPlayers().front();
-    Push("pls", PropertyPush(waiting->SmartfoxUserId, 2, 321, true));
-    EXPECT_FALSE(handler->hasArrivingPlayers());
-    ASSERT_TRUE(roster.pAvatarMap.contains(waiting->SmartfoxUserId));
+    ASSERT_TRUE(waiting) << "no frame left one player waiting; another push of the room added them all";
+    EXPECT_TRUE(joinedOnPush);
     EXPECT_EQ(roster.pAvatarMap.at(waiting->SmartfoxUserId)->pGameModeData->Health, 321);
+    EXPECT_FALSE(scene->pCommandHandler->hasArrivingPlayers());
     EXPECT_EQ(roster.pAvatarMap.size(), static_cast<size_t>(PLAYERS + 1));
 }
 
