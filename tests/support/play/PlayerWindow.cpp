@@ -323,8 +323,12 @@ bool PlayerWindow::Say(const std::string& line) {
 }
 
 bool PlayerWindow::WaitForChatToClose(int timeoutMs) const {
+    return waitForChat(false, timeoutMs);
+}
+
+bool PlayerWindow::waitForChat(bool open, int timeoutMs) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (ChatIsOpen()) {
+    while (ChatIsOpen() != open) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
@@ -336,8 +340,7 @@ bool PlayerWindow::WaitForChatToClose(int timeoutMs) const {
 void PlayerWindow::SayAtOnce(const std::string& line) {
     Key("Return");
     // The first keys go in as soon as the field shows: the frame that drew it open has taken the Return.
-    const HudSpots spots = hudSpots();
-    WaitForColour(spots.chatFieldX, spots.chatFieldY, WHITE, WHITE_TOLERANCE, CHAT_OPEN_TIMEOUT_MS);
+    waitForChat(true, CHAT_OPEN_TIMEOUT_MS);
     Type(line);
     Key("Return");
 }

@@ -120,6 +120,9 @@ public:
     void Dismiss();
 
 private:
+    /// Waits, looking often, until the chat's field shows (`open`) or has closed; false after `timeoutMs`.
+    bool waitForChat(bool open, int timeoutMs) const;
+
     /// Where the login forms' parts lie on the stage, for the sizes that the scenarios use: spots on each part's
     /// plain colour, away from its text.
     struct LoginSpots {
