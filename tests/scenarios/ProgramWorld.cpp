@@ -27,6 +27,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/Clock.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/stage/Letterbox.h"
 #include "platform/stage/StageWindow.h"
 #include "plovettecustom/Plovette.h"
@@ -203,6 +204,7 @@ ProgramWorld::~ProgramWorld() {
     if (mProgram) {
         mProgram->Close();
         mProgram = nullptr;
+        EXPECT_FALSE(AudioMixer::isOpen()) << "the program ended with its sound device open";
     }
     mBackend.reset();
     Clock::UseRealClocks();

@@ -11,6 +11,7 @@
 #include "client/online/services/host/BackendAddresses.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/core/Fingrel.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/overlay/Overlay.h"
@@ -95,6 +96,8 @@ void GameProgram::Close() {
         mPreloader->mainClass()->HandleApplicationExit();
     }
     mPreloader->Dispose();
+    // The sound device goes back with the rest, rather than being found still open when the program ends.
+    AudioMixer::Close();
     TextEntryFocus::Detach();
     mCompositor->dispose();
     Overlay::GetInstance()->removeAll();
