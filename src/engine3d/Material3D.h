@@ -52,6 +52,11 @@ public:
     /// Rises with every change of what the material hands its program, unique across all materials.
     uint64_t version() const { return mVersion; }
 
+    /// The program and the first texture of the material's last draw (none before it drew), by which a layer can
+    /// put the draws that share them together.
+    const void* lastProgram() const { return mLastProgram; }
+    const void* lastTexture() const { return mLastTexture; }
+
 protected:
     void touch();
     /// Applies blend, depth and culling for a draw.
@@ -61,6 +66,8 @@ protected:
     BlendMode mBlendMode = BlendMode::None;
     bool mDisposed = false;
     uint64_t mVersion = 0;
+    const void* mLastProgram = nullptr;
+    const void* mLastTexture = nullptr;
 
 private:
     friend class Scene3D;

@@ -60,6 +60,26 @@ void SceneToFloats(const Mat44& m, float* out) {
     std::copy(source, source + 16, out);
 }
 
+/// The material that draws the first surface of a mesh that is drawn, the default one standing for none.
+const Material3D* SceneFirstDrawnMaterial(const Mesh3D& mesh) {
+    for (const Ref<Surface3D>& surface : mesh.surfaces) {
+        if (surface->visible) {
+            return surface->material.get();
+        }
+    }
+    return nullptr;
+}
+
+/// The place of a key among those met so far, which it joins when it is new.
+int32_t SceneRankOf(std::vector<const void*>& ranks, const void* key) {
+    const auto found = std::find(ranks.begin(), ranks.end(), key);
+    if (found != ranks.end()) {
+        return static_cast<int32_t>(found - ranks.begin());
+    }
+    ranks.push_back(key);
+    return static_cast<int32_t>(ranks.size()) - 1;
+}
+
 template <class T>
 void ScenePruneAndErase(std::vector<Weak<T>>& list, const T* target) {
     std::erase_if(list, [target](const Weak<T>& each) { return each.expired() || each.lock().get() == target; });
@@ -409,7 +429,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
             continue;
         }
         double depth = 0;
-        if (layer.mode != SortMode::None) {
+        if (layer.mode == SortMode::FrontToBack || layer.mode == SortMode::BackToFront) {
             const Mat44& world = mesh->world();
             const double dx = world.e03 - cameraPosition.x;
             const double dy = world.e13 - cameraPosition.y;
@@ -426,6 +446,8 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
             return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
         });
+    } else if (layer.mode == SortMode::ByDrawState) {
+        sortByDrawState();
     }
     for (const SortEntry& entry : mSortScratch) {
         // Skin listeners may take meshes out of the scene while the layer is drawn.
@@ -435,6 +457,22 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         }
     }
     mSortScratch.clear();
+}
+
+void Scene3D::sortByDrawState() {
+    mProgramRanks.clear();
+    mTextureRanks.clear();
+    for (SortEntry& entry : mSortScratch) {
+        const Material3D* material = SceneFirstDrawnMaterial(*entry.mesh);
+        entry.programRank = SceneRankOf(mProgramRanks, material ? material->lastProgram() : nullptr);
+        entry.textureRank = SceneRankOf(mTextureRanks, material ? material->lastTexture() : nullptr);
+    }
+    std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
+        if (a.programRank != b.programRank) {
+            return a.programRank < b.programRank;
+        }
+        return a.textureRank != b.textureRank ? a.textureRank < b.textureRank : a.order < b.order;
+    });
 }
 
 void Scene3D::renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera, uint32_t clearColor) {

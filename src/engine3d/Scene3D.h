@@ -30,8 +30,10 @@ class Stage;
 class Surface3D;
 class Texture3D;
 
-/// How a layer orders its meshes before drawing: as added, nearest first, or farthest first.
-enum class SortMode : int32_t { None = 0, FrontToBack = 1, BackToFront = 2 };
+/// How a layer orders its meshes before drawing: as added, nearest first, farthest first, or as added but put
+/// together by the program and then the texture that each one drew with last, so that the GPU switches them
+/// seldom. The last suits only layers of opaque meshes, whose picture does not depend on the order of their draws.
+enum class SortMode : int32_t { None = 0, FrontToBack = 1, BackToFront = 2, ByDrawState = 3 };
 
 /// The one 3D scene of the client, on the shared GPU context: the root of the scene graph, and the frame step.
 ///
@@ -182,6 +184,10 @@ private:
         Ref<Mesh3D> mesh;
         double depth = 0;
         int32_t order = 0;
+        /// For a layer drawn by draw state: the places of the mesh's program and texture among those of the layer,
+        /// in the order in which they first come.
+        int32_t programRank = 0;
+        int32_t textureRank = 0;
     };
     struct RenderLayer {
         int32_t layer = 0;
@@ -214,6 +220,8 @@ private:
     RenderLayer& layerFor(int32_t layer);
     void beginPass(Camera3D& camera);
     void drawLayer(RenderLayer& layer);
+    /// Orders the pass's entries of a layer by the program and texture that their meshes drew with last.
+    void sortByDrawState();
     /// Draws the background layers whose covering layer lies below `layer`, once a pass.
     void drawBackgroundsBelow(int32_t layer);
     void restoreGpuObjects();
@@ -238,6 +246,8 @@ private:
     Ref<Material3D> mDefaultMaterial;
     std::vector<RenderLayer> mLayers;
     std::vector<SortEntry> mSortScratch;
+    std::vector<const void*> mProgramRanks;
+    std::vector<const void*> mTextureRanks;
     std::vector<Ref<Pivot3D>> mUpdateList;
     bool mUpdateListHoles = false;
     bool mUpdating = false;

@@ -250,6 +250,32 @@ TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
     ExpectColor(draw(), CENTER, CENTER, RED, "higher layer");
 }
 
+TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTextureTogether) {
+    // Without depth tests the last drawn wall shows at the centre.
+    const Ref<Texture3D> redPicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFFFF0000));
+    const Ref<Texture3D> bluePicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFF0000FF));
+    auto Wall = [this](const Ref<Shader3D>& material) {
+        material->depthWrite = false;
+        material->depthCompare = CompareMode::Always;
+        return wall(50, 200, material);
+    };
+    auto Pictured = [](const Ref<Texture3D>& picture) {
+        auto material = New<Shader3D>("pictured", false);
+        material->addFilter(New<TextureMapFilter>(picture));
+        return material;
+    };
+    Wall(Pictured(redPicture));
+    auto plain = Wall(Flat(GREEN));
+    Wall(Pictured(bluePicture));
+    Wall(Pictured(redPicture));
+    scene->setLayerSortMode(0, SortMode::ByDrawState);
+    ExpectColor(draw(), CENTER, CENTER, RED, "as added, before the walls drew");
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "the plain program's draws after the pictured ones, met first");
+    plain->removeFromParent();
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "the red picture's two draws together, before the blue one");
+    EXPECT_EQ(scene->drawnMeshes(), 3);
+}
+
 TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     // Without depth tests the last drawn wall shows at the centre.
     auto Wall = [this](int32_t layer, uint32_t color) {

@@ -120,6 +120,11 @@ void RenderState::setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, 
     mContext->setTextureAt(sampler, texture, sampling);
 }
 
+const GpuTexture* RenderState::textureAt(int32_t sampler) const {
+    const TextureBinding& binding = mTextures[sampler];
+    return binding.known ? binding.texture : nullptr;
+}
+
 void RenderState::setConstants(std::string_view name, std::span<const float> values) {
     ++mConstantCalls;
     mContext->setProgramConstants(name, values);

@@ -39,6 +39,8 @@ public:
     /// Unbinds every attribute not in `usedMask` (bit n for attribute n).
     void disableAttributesExcept(uint32_t usedMask);
     void setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, TextureSampling sampling);
+    /// The texture last bound at a sampler in this pass; none when unknown or unbound.
+    const GpuTexture* textureAt(int32_t sampler) const;
     /// Uniforms: passed on at once (each call a distinct value by the callers' records below).
     void setConstants(std::string_view name, std::span<const float> values);
     void setInt(std::string_view name, int32_t value);

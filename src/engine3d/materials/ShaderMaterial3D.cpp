@@ -205,6 +205,8 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     applyRasterState(context);
     bindAttributes(context);
     bindTextures(context);
+    mLastProgram = program.get();
+    mLastTexture = state.textureAt(0);
     gpu->drawTriangles(surface.indexBuffer(), surface.firstIndex, triangles);
     state.countDraw();
 }

@@ -15,6 +15,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
@@ -215,6 +216,7 @@ private:
         physics->setGravity(0, 0, 0);
         mScene->setPhysics(physics);
         mScene->setClearColor(0.55, 0.8, 1, 1);
+        RobotAvatar::DrawChassisByDrawState(*mScene);
         mScene->pPresent = false;
         mScene->setContext(mContext);
         mScene->setEnableUpdateAndRender(true);

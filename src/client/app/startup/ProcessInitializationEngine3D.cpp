@@ -11,6 +11,7 @@
 #include "client/config/OSConfig.h"
 #include "client/constants/RendererConstants.h"
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/game/physics/CustomPhysics.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/sound/Sound3DHandler.h"
@@ -93,6 +94,7 @@ void ProcessInitializationEngine3D::createScene() {
     mScene->setClearColor(0, 0, 0, 1);
     mScene->setLayerSortMode(SORTED_LAYER, SortMode::FrontToBack);
     SkyDome::DrawBehindWorld(*mScene);
+    RobotAvatar::DrawChassisByDrawState(*mScene);
     mScene->setEnableUpdateAndRender(true);
     // The main loop shows each frame once the overlay lies over it.
     mScene->pPresent = false;

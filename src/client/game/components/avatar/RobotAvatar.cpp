@@ -52,6 +52,7 @@
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
+#include "engine3d/Scene3D.h"
 #include "engine3d/skin/SkinModifier.h"
 
 namespace tl {
@@ -119,6 +120,10 @@ std::vector<Ref<Pivot3D>>& nodeHelper() {
 }
 
 }  // namespace
+
+void RobotAvatar::DrawChassisByDrawState(Scene3D& scene) {
+    scene.setLayerSortMode(LAYER_CHASSIS, SortMode::ByDrawState);
+}
 
 RobotAvatar::RobotAvatar() : GameObject(NODE_NAME) {
     pIsReady = false;

@@ -28,6 +28,7 @@ class GameModeUserData;
 class InputScheme;
 class MaterialParameters;
 class RobotChunkManager;
+class Scene3D;
 class UserVehicleValueObject;
 class VoxelConfig;
 class VoxelCompositionPlacement;
@@ -62,6 +63,10 @@ public:
 
     RobotAvatar();
     void OnConstructed() override;
+
+    /// Lets a scene draw every robot's chassis parts program by program and texture by texture, rather than robot
+    /// by robot: they are opaque, so the order of their draws does not change the picture.
+    static void DrawChassisByDrawState(Scene3D& scene);
 
     // Assembly.
     /// (Re)builds the robot from a record; a preview loads only when it is first seen or asked to.
