@@ -552,8 +552,12 @@ void Scene3D::drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, 
         noteMaterial(*drawing);
     }
     context.surface = &surface;
-    context.bones = skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount) : nullptr;
-    context.bonesInWorld = skin && skin->bonesInScene();
+    // A surface whose vertices follow one bone each is posed by that bone's whole world transform.
+    const bool oneBone = skin && surface.followsOneBone;
+    context.bones =
+        skin ? skin->boneMatrices(static_cast<int32_t>(index), context.boneCount, oneBone ? &mesh.world() : nullptr)
+             : nullptr;
+    context.bonesInWorld = skin && (skin->bonesInScene() || oneBone);
     if (!skin) {
         context.boneCount = 0;
     }

@@ -210,6 +210,7 @@ Ref<Surface3D> Surface3D::clone() const {
     copy->firstIndex = firstIndex;
     copy->numTriangles = numTriangles;
     copy->visible = visible;
+    copy->followsOneBone = followsOneBone;
     copy->mFormat = mFormat;
     for (int32_t stream = 0; stream < STREAM_COUNT; ++stream) {
         copy->mSizePerVertex[stream] = mSizePerVertex[stream];

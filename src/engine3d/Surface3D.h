@@ -59,6 +59,9 @@ public:
     int32_t numTriangles = ALL_TRIANGLES;
     /// Drawn when set; a hidden surface costs nothing.
     bool visible = true;
+    /// Each skinned vertex follows the first of its bones with its whole weight, so that a skin poses it by that
+    /// bone alone.
+    bool followsOneBone = false;
 
     /// Declares the next attribute of a stream; returns its offset in reals.
     int32_t addVertexFormat(VertexAttribute attribute, int32_t size, int32_t stream = 0);

@@ -2,6 +2,7 @@
 
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/detail/GlmMath.h"
 
 namespace tl {
@@ -93,19 +94,41 @@ void SkinModifier::draw(Mesh3D& mesh, Scene3D& scene, Material3D* material) {
     mesh.drawSurfaces(scene, material);
 }
 
-const float* SkinModifier::boneMatrices(int32_t surfaceIndex, int32_t& count) {
+const float* SkinModifier::boneMatrices(int32_t surfaceIndex, int32_t& count, const Mat44* meshWorld) {
     const std::vector<int32_t>& used = surfaceBones(surfaceIndex);
     count = static_cast<int32_t>(used.size());
     float* out = mMatrices.data();
+    const glm::dmat4 world = meshWorld && !mBonesInScene ? ToGlm(*meshWorld) : glm::dmat4(1);
     for (int32_t slot = 0; slot < count; ++slot) {
         const int32_t bone = used[slot];
-        const glm::mat4 matrix(ToGlm(mBones[bone]->world()) * ToGlm(mInverseBind[bone]));
+        const glm::mat4 matrix(world * ToGlm(mBones[bone]->world()) * ToGlm(mInverseBind[bone]));
         const float* values = glm::value_ptr(matrix);
         for (int32_t element = 0; element < MATRIX_FLOATS; ++element) {
             out[slot * MATRIX_FLOATS + element] = values[element];
         }
     }
     return count > 0 ? out : nullptr;
+}
+
+bool SkinModifier::FollowsOneBone(const Surface3D& surface) {
+    const VertexElement* weights = surface.element(VertexAttribute::SkinWeights);
+    const auto& data = surface.vertexData(weights ? weights->stream : 0);
+    if (!weights || !data || !surface.element(VertexAttribute::SkinIndices)) {
+        return false;
+    }
+    const size_t perVertex = static_cast<size_t>(surface.sizePerVertex(weights->stream));
+    for (size_t at = static_cast<size_t>(weights->offset); at + static_cast<size_t>(weights->size) <= data->size();
+         at += perVertex) {
+        if ((*data)[at] != 1) {
+            return false;
+        }
+        for (int32_t other = 1; other < weights->size; ++other) {
+            if ((*data)[at + static_cast<size_t>(other)] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void SkinModifier::dispose() {

@@ -12,6 +12,7 @@ class Material3D;
 class Mesh3D;
 class Pivot3D;
 class Scene3D;
+class Surface3D;
 
 /// Deforms a mesh's surfaces by a tree of bones: each vertex follows up to four bones of its surface's bone list
 /// (at most 34 a surface). One skin and its bones can serve many meshes: the bones hold one mesh's pose only while
@@ -53,8 +54,11 @@ public:
     void capturePoseFor(Mesh3D& mesh);
     /// Poses the bones, draws the bone tree at the mesh, tells the mesh's listeners, then draws its surfaces.
     void draw(Mesh3D& mesh, Scene3D& scene, Material3D* material);
-    /// The bone matrices of a surface for the present pose: bone world times inverse bind, 16 floats each.
-    const float* boneMatrices(int32_t surfaceIndex, int32_t& count);
+    /// The bone matrices of a surface for the present pose: bone world times inverse bind, 16 floats each. Given the
+    /// mesh's world transform, each is the whole world transform of the vertices that follow that bone alone.
+    const float* boneMatrices(int32_t surfaceIndex, int32_t& count, const Mat44* meshWorld = nullptr);
+    /// Whether each vertex of a surface follows one bone: every weight but the first is 0 and the first is 1.
+    static bool FollowsOneBone(const Surface3D& surface);
 
     /// Empties the bones, the surface bone lists and the inverse bind matrices, and forgets the mesh and poses.
     void dispose();

@@ -12,6 +12,7 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "support/SaveScreen.h"
@@ -140,6 +141,47 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerD
     // The legs walk on a skeleton, one skinned mesh already; every other chassis joins.
     EXPECT_EQ(joinedChassis, rigidChassis);
     EXPECT_GT(rigidChassis, 0);
+}
+
+// A chassis on a skeleton keeps its one skinned draw, but stores each of its vertices once, and poses those that
+// follow one bone (all of the pack's legs) by that bone alone; the pictures above are the same.
+TEST_F(JoinedChassisPartsTest, ASkinnedChassisStoresEachVertexOnceAndPosesItByItsOneBone) {
+    int32_t skinned = 0;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        auto skin = As<BodySkinCatalogItemValueObject>(item);
+        if (skin->SkeletonId.empty()) {
+            continue;
+        }
+        ++skinned;
+        const Ref<RobotAvatar> apart = ChassisRobot(world, skin, false, 0);
+        const Ref<RobotAvatar> joined = ChassisRobot(world, skin, true, ROBOTS_APART);
+        ASSERT_TRUE(apart->pIsReady && joined->pIsReady) << skin->Id;
+        int32_t apartVertices = 0;
+        int32_t joinedVertices = 0;
+        int32_t surfaces = 0;
+        for (size_t mesh = 0; mesh < apart->pChassis->pSubMeshes.size(); ++mesh) {
+            const Ref<Mesh3D>& before = apart->pChassis->pSubMeshes[mesh];
+            const Ref<Mesh3D>& after = joined->pChassis->pSubMeshes[mesh];
+            if (!before->skin()) {
+                continue;
+            }
+            ASSERT_EQ(before->surfaces.size(), after->surfaces.size()) << skin->Id;
+            for (size_t index = 0; index < before->surfaces.size(); ++index) {
+                ++surfaces;
+                apartVertices += before->surfaces[index]->numVertices(0);
+                joinedVertices += after->surfaces[index]->numVertices(0);
+                EXPECT_FALSE(before->surfaces[index]->followsOneBone) << skin->Id;
+                EXPECT_TRUE(after->surfaces[index]->followsOneBone) << skin->Id;
+            }
+        }
+        EXPECT_GT(surfaces, 0) << skin->Id;
+        EXPECT_LT(joinedVertices, apartVertices) << skin->Id << ": the corners of its triangles stay apart";
+        for (const Ref<RobotAvatar>& robot : {apart, joined}) {
+            robot->removeFromParent();
+            robot->Dispose();
+        }
+    }
+    EXPECT_GT(skinned, 0);
 }
 
 }  // namespace

@@ -89,22 +89,31 @@ std::vector<JoinedModel>& JoinedModels() {
     return models;
 }
 
-/// A surface is joined when it is drawn whole from one stream of plain vertices, and nothing changes it for one
-/// robot alone.
-bool CanJoin(const Surface3D& surface) {
+/// A surface is drawn whole from one stream of plain or skinned vertices by a program that can place each vertex
+/// by one bone.
+bool DrawnWholeFromOneStream(const Surface3D& surface) {
     const auto material = As<ShaderMaterial3D>(surface.material);
     if (!material ||
         std::find(SKINNED_PROGRAMS.begin(), SKINNED_PROGRAMS.end(), material->shaderName()) == SKINNED_PROGRAMS.end()) {
         return false;
     }
-    if (!surface.visible || !surface.material || surface.firstIndex != 0 || !surface.indexData() ||
-        !surface.vertexData(0) || surface.sizePerVertex(1) != 0 ||
-        surface.element(VertexAttribute::Position) == nullptr ||
-        surface.element(VertexAttribute::SkinIndices) != nullptr || surface.drawnTriangles() <= 0) {
+    return surface.visible && surface.firstIndex == 0 && surface.indexData() && surface.vertexData(0) &&
+           surface.sizePerVertex(1) == 0 && surface.element(VertexAttribute::Position) != nullptr &&
+           surface.drawnTriangles() > 0;
+}
+
+/// A surface is joined when it is drawn whole from plain vertices, and nothing changes it for one robot alone.
+bool CanJoin(const Surface3D& surface) {
+    if (!DrawnWholeFromOneStream(surface) || surface.element(VertexAttribute::SkinIndices) != nullptr) {
         return false;
     }
-    return material->name != RobotAvatarTreadsMovementBehavior::SURFACE_MATERIAL_NAME &&
-           material->name != RobotAvatarTreadsMovementBehavior::CUSTOM_SURFACE_MATERIAL_NAME;
+    return surface.material->name != RobotAvatarTreadsMovementBehavior::SURFACE_MATERIAL_NAME &&
+           surface.material->name != RobotAvatarTreadsMovementBehavior::CUSTOM_SURFACE_MATERIAL_NAME;
+}
+
+/// A surface of a skinned part keeps its draw and its skin, but its vertices are stored once.
+bool CanWeldSkinned(const Surface3D& surface) {
+    return DrawnWholeFromOneStream(surface) && surface.element(VertexAttribute::SkinIndices) != nullptr;
 }
 
 bool SameFormat(const Surface3D& a, const Surface3D& b) {
@@ -121,18 +130,20 @@ bool SameFormat(const Surface3D& a, const Surface3D& b) {
     return true;
 }
 
-/// The part surfaces that can be joined, in the model's order, and the meshes they belong to.
+/// The part surfaces that can be joined, and those of skinned parts, which are only welded, in the model's order,
+/// and the meshes they belong to.
 std::vector<PartSurface> JoinableSurfaces(const DynamicMesh& chassis, std::vector<Ref<Mesh3D>>& parts) {
     std::vector<PartSurface> found;
     for (const Ref<Mesh3D>& mesh : chassis.pSubMeshes) {
-        if (mesh->skin() || !mesh->visible()) {
+        if (!mesh->visible()) {
             continue;
         }
+        const bool skinned = static_cast<bool>(mesh->skin());
         bool used = false;
         for (const Ref<Surface3D>& surface : mesh->surfaces) {
-            if (CanJoin(*surface)) {
+            if (skinned ? CanWeldSkinned(*surface) : CanJoin(*surface)) {
                 found.push_back(PartSurface{static_cast<int32_t>(parts.size()), surface,
-                                            surface->numVertices(0) <= SMALL_PART_VERTICES});
+                                            !skinned && surface->numVertices(0) <= SMALL_PART_VERTICES});
                 used = true;
             }
         }
@@ -322,6 +333,10 @@ const JoinedModel& JoinedModelFor(const std::vector<PartSurface>& surfaces,
         GroupJoiner welder(*surfaces[single].surface, false);
         welder.add(surfaces[single]);
         std::vector<JoinedTemplate> welded = welder.finish();
+        if (!welded.empty()) {
+            // A vertex that follows one bone with its whole weight is posed by that bone alone.
+            welded.front().surface->followsOneBone = SkinModifier::FollowsOneBone(*welded.front().surface);
+        }
         built.welded.push_back(welded.empty() ? nullptr : welded.front().surface);
     }
     models.push_back(std::move(built));

@@ -14,15 +14,17 @@ class DynamicMesh;
 /// their part, and that surface is skinned by the robot's own part nodes, so every part still turns with its node;
 /// the parts' own surfaces stay in place, hidden, for everything that looks at them. A large part keeps its own
 /// draw, since posing its many vertices by bones would cost more than the draw. Vertices that repeat within a part
-/// are stored once, and triangles without area are left out. Every copy of one model shares these vertices and
-/// their GPU buffers.
+/// are stored once, and triangles without area are left out; so are a skinned model's, whose vertices that each
+/// follow one bone are then posed by that bone alone. Every copy of one model shares these vertices and their GPU
+/// buffers.
 class JoinedChassisParts final {
 public:
     /// The name of the node that draws the joined parts, below the model's root.
     static constexpr std::string_view NODE_NAME = "joined_parts";
 
     /// Joins the parts of the chassis's loaded model that can be drawn together; a skinned model, and a part
-    /// whose surface something changes on its own (the treads' scrolling material), keep their own draws.
+    /// whose surface something changes on its own (the treads' scrolling material), keep their own draws, the
+    /// skinned model with its vertices stored once.
     static void Join(DynamicMesh& chassis);
 
     /// Whether robots join their chassis parts when the chassis loads (on by default); the measurements turn it off
