@@ -812,7 +812,15 @@ void Pivot3D::applyFramePose() {
     if (!frameNeighbours(static_cast<int32_t>(frames.size()), first, next, fraction)) {
         return;
     }
-    glm::dmat4 pose = ToGlm(frames[first]);
+    const Mat44& from = frames[first];
+    if (mBlendValue >= 1 && (fraction <= 0 || from == frames[next])) {
+        // A pose the clip holds leaves the node, and everything below it, as it stands.
+        if (from != mTransform) {
+            setTransform(from);
+        }
+        return;
+    }
+    glm::dmat4 pose = ToGlm(from);
     if (fraction > 0) {
         pose = engine3d::Interpolate(pose, ToGlm(frames[next]), fraction);
     }
@@ -873,7 +881,11 @@ void Pivot3D::OnSkinChanged() {
     if (!mAttachedMeshBone) {
         return;
     }
-    setTransform(FromGlm(ToGlm(mAttachedMeshBone->world()) * ToGlm(mBoneDefaultTransform)));
+    const Mat44 placed = FromGlm(ToGlm(mAttachedMeshBone->world()) * ToGlm(mBoneDefaultTransform));
+    // The bone holds its place in most frames of a clip: what hangs on it stays as it stands then.
+    if (placed != mTransform) {
+        setTransform(placed);
+    }
 }
 
 void Pivot3D::CleanBoneAttachments() {

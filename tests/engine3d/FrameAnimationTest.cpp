@@ -5,6 +5,8 @@
 namespace tl {
 namespace {
 
+constexpr double ANIMATION_STEP = Pivot3D::ANIMATION_FRAMERATE;
+
 /// A frame that stands at x along the X axis.
 Mat44 AtX(double x) {
     Mat44 m;
@@ -28,6 +30,13 @@ struct AnimatedNode {
     }
     ~AnimatedNode() { scene->dispose(); }
     void step(double delta) { scene->updateNodes(0, delta); }
+};
+
+/// A node that tells how often its world transform was worked out.
+class WatchedNode final : public Pivot3D {
+public:
+    WatchedNode() : Pivot3D("watched") {}
+    uint32_t worldRevision() const { return mWorldRevision; }
 };
 
 TEST(FrameAnimationTest, FramesAdvanceWithElapsedTime) {
@@ -148,6 +157,27 @@ TEST(FrameAnimationTest, PlayingALabelReachesDescendantsThatHaveIt) {
     child->gotoAndStop(3);
     EXPECT_FALSE(child->isPlaying());
     EXPECT_NEAR(child->x(), 30, 1e-9);
+}
+
+TEST(FrameAnimationTest, APoseTheClipHoldsLeavesWhatHangsBelowItAsItStands) {
+    // Frames 2 to 5 hold x = 20; the clip moves on to 60 at frame 6.
+    AnimatedNode animated;
+    for (int32_t frame = 2; frame <= 5; ++frame) {
+        animated.node->frames[frame] = AtX(20);
+    }
+    auto below = New<WatchedNode>();
+    animated.node->addChild(below);
+    animated.node->gotoAndPlay("all");
+    animated.step(ANIMATION_STEP * 2.5);
+    EXPECT_DOUBLE_EQ(below->world().e03, 20);
+    const uint32_t held = below->worldRevision();
+    animated.step(ANIMATION_STEP);
+    animated.step(ANIMATION_STEP);
+    EXPECT_DOUBLE_EQ(below->world().e03, 20);
+    EXPECT_EQ(below->worldRevision(), held) << "the held frames moved what hangs below";
+    animated.step(ANIMATION_STEP * 1.5);
+    EXPECT_DOUBLE_EQ(below->world().e03, 60);
+    EXPECT_EQ(below->worldRevision(), held + 1);
 }
 
 }  // namespace

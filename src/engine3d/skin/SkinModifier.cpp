@@ -46,7 +46,7 @@ Mat44 SkinModifier::framePose(const Pivot3D& bone, const Mesh3D& mesh) const {
     if (!mesh.frameNeighbours(static_cast<int32_t>(bone.frames.size()), first, next, fraction)) {
         return bone.transform();
     }
-    if (fraction <= 0) {
+    if (fraction <= 0 || bone.frames[first] == bone.frames[next]) {
         return bone.frames[first];
     }
     return FromGlm(engine3d::Interpolate(ToGlm(bone.frames[first]), ToGlm(bone.frames[next]), fraction));
@@ -63,7 +63,10 @@ void SkinModifier::poseFor(Mesh3D& mesh) {
         if (blending) {
             pose = FromGlm(engine3d::Interpolate(ToGlm(mesh.blendBonePoses[index]), ToGlm(pose), mesh.blendValue()));
         }
-        bone.setTransform(pose);
+        // A bone that holds its place keeps what hangs below it as it stands.
+        if (pose != bone.transform()) {
+            bone.setTransform(pose);
+        }
     }
 }
 
