@@ -140,6 +140,9 @@ void PlaySceneFrameLobbyRobots(benchmark::State& state) {
     step();
     world.context()->present();
     const GpuFrameCounts counts = world.context()->presentedFrameCounts();
+    // The warm-up's frames were never rasterised: a software rasteriser would otherwise take them up inside whichever
+    // later draw finds its queue full, perhaps a measured one.
+    benchmark::DoNotOptimize(world.context()->drawToPixels());
     for (auto _ : state) {
         MeasuredFrame(step);
         state.PauseTiming();
