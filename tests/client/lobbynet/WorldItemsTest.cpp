@@ -49,6 +49,8 @@
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
 #include "protocol/WireValue.h"
 #include <sstream>
 
@@ -335,6 +337,12 @@ TEST_F(WorldItemsTest, WhileACharactersQuestRunsItsTagHidesTheNameOverAHaloAndAH
     run(20);
     EXPECT_EQ(hand->parent(), tag.get());
     EXPECT_TRUE(hand->animating());
+    // The finger taps the tag's end, clear of the hidden name, and within the pill.
+    const Ref<TextField> name = tag->GetComponentByName<TextField>("info_text");
+    const Ref<DisplayObject> frame = tag->GetComponentByName<DisplayObject>("background_frame");
+    ASSERT_TRUE(name && frame);
+    EXPECT_GE(hand->x(), name->x() + (name->width() + name->realTextWidth()) / 2);
+    EXPECT_LE(hand->x(), frame->x() + frame->width());
     const double pressedAt = hand->hand()->scaleX();
     run(10);
     EXPECT_NE(hand->hand()->scaleX(), pressedAt) << "the hand presses and lets go";

@@ -257,7 +257,8 @@ void UserNameNPCTagTooltip::LayoutBackground() {
         mBadge->setX(mFill->x() + mFill->width());
     }
     if (mPointer) {
-        mPointer->setX(width);
+        // The finger taps the pill's end, past the name, wherever the layout starts the name.
+        mPointer->setX(bounds.x + width);
         mPointer->setY(forceHeight() / 2);
     }
 }
