@@ -17,6 +17,7 @@
 #include "client/online/services/distribution/ServerInfo.h"
 #include "client/online/services/host/config/ConfigService.h"
 #include "client/scene/SceneTestSupport.h"
+#include "platform/Clock.h"
 #include "platform/PlatformIo.h"
 #include "protocol/IMultiplayerSocket.h"
 
@@ -129,12 +130,15 @@ public:
         mScene.frame(ms);
     }
 
-    /// Frames, with the sockets polled, until `done` or a second of real time has passed.
+    /// Frames, with the sockets polled, until `done`, or until `ms` have passed both on the game's stepped clock and
+    /// on the machine's: what waits on the game's time (a retry, a time-out) gets its frames however slowly a busy
+    /// machine draws them, and what waits on the server gets its time however fast the frames go.
     template <class Predicate>
-    bool frameUntil(Predicate done, int realMs = 3000) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
+    bool frameUntil(Predicate done, int ms = 3000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        const double gameDeadline = Clock::ProcessMs() + ms;
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
+            if (std::chrono::steady_clock::now() > deadline && Clock::ProcessMs() > gameDeadline) {
                 return false;
             }
             frame();
