@@ -10,6 +10,7 @@
 #include "client/constants/RendererConstants.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/arena/renderers/WorldRim.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
@@ -182,19 +183,23 @@ BENCHMARK(ArenaFrameMeadowIsland)
 // The lobby's world as the game draws it, the sky behind: most of its draws and triangles are the plaza's chunks.
 // With the first argument 1 the chunks leave out their quads turned away from the camera, as the game draws them;
 // with 0 they hand the driver all of them. With the second 1 the plants' quads are trimmed to their pictures, as the
-// game draws them; with 0 each covers its whole tile.
+// game draws them; with 0 each covers its whole tile. With the third 1 the landscape's pieces that the world's own
+// edge hides are left out, as the game leaves them out; with 0 all those in view are drawn.
 void ArenaFrameLobbyPlaza(benchmark::State& state) {
     ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
     FoliageChunkMesh3D::SetTrimsToPictures(state.range(1) != 0);
+    WorldRim::SetHidesOutside(state.range(2) != 0);
     MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
     ChunkMesh3D::SetLeavesOutFacesAway(true);
     FoliageChunkMesh3D::SetTrimsToPictures(true);
+    WorldRim::SetHidesOutside(true);
 }
 BENCHMARK(ArenaFrameLobbyPlaza)
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->ArgNames({"faces_away_left_out", "plants_trimmed"})
+    ->Args({0, 1, 1})
+    ->Args({1, 0, 1})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,9 @@ NEAR = CLEARANCE + 40
 MIDDLE = 1300
 FAR = 2050
 STEP = 16
+# Each hill and peak makes a mesh of its own, and the things of each slice of the ring one together, so that the
+# client leaves out what lies outside the view or behind the world's own edge.
+THINGS_SLICE_DEGREES = 30
 
 
 class Land:
@@ -162,27 +165,38 @@ LANDS = {
 SNOW = {"volcano": 0xFF6A1A, "candy": 0xFFFFFF}
 
 
+def _on_bone(model: Model, bone: str, parts: list) -> list:
+    if bone not in model.bones:
+        model.bone(bone)
+    for part in parts:
+        part.bone = bone
+    return parts
+
+
 def land_model(theme: str, land: Land) -> Model:
     rng = random.Random(land.seed)
     model = Model(f"{RESOURCE_PREFIX}.{theme}.level_{theme}")
     for _ in range(land.things):
         x, z = _ring(rng, NEAR, MIDDLE)
-        model.add(*land.maker(rng, x, z))
+        bearing = math.degrees(math.atan2(x, z)) % 360
+        model.add(*_on_bone(model, f"things_{int(bearing / THINGS_SLICE_DEGREES):02d}", land.maker(rng, x, z)))
     # Hills all round close the nearer horizon, overlapping so that no gap shows the sky below it; far peaks,
     # taller than a camera stands, stand over them.
     hills = 40
     for index in range(hills):
         bearing = 2 * math.pi * (index + rng.uniform(-0.25, 0.25)) / hills
         distance = rng.uniform(MIDDLE, MIDDLE + 300)
-        model.add(*_hill(rng, math.sin(bearing) * distance, math.cos(bearing) * distance, land.hill_top,
-                         land.hill_side, rng.uniform(320, 460), rng.uniform(90, 200)))
+        model.add(*_on_bone(model, f"hill_{index:02d}",
+                            _hill(rng, math.sin(bearing) * distance, math.cos(bearing) * distance, land.hill_top,
+                                  land.hill_side, rng.uniform(320, 460), rng.uniform(90, 200))))
     peaks = 26
     for index in range(peaks):
         bearing = 2 * math.pi * (index + rng.uniform(-0.3, 0.3)) / peaks
         distance = rng.uniform(FAR - 250, FAR)
         snow = SNOW.get(theme, 0xF4F8FF)
-        model.add(*_peak(rng, math.sin(bearing) * distance, math.cos(bearing) * distance, land.peak_top,
-                         land.peak_side, snow, rng.uniform(420, 620), rng.uniform(360, 620)))
+        model.add(*_on_bone(model, f"peak_{index:02d}",
+                            _peak(rng, math.sin(bearing) * distance, math.cos(bearing) * distance, land.peak_top,
+                                  land.peak_side, snow, rng.uniform(420, 620), rng.uniform(360, 620))))
     return model
 
 

@@ -12,14 +12,17 @@
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/arena/renderers/WorldRim.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/playscene/PlaySceneWorld.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
@@ -607,6 +610,58 @@ TEST_F(ArenaPictureTest, PlantsTrimmedToTheirPicturesLookAsTheirWholeQuads) {
             EXPECT_LE(difference.other / pixelCount, MOST_SHARE_FAR_SWAYING) << name << ": the grass sways elsewhere";
         }
     }
+}
+
+// The lobby among its landscape, drawn with everything in view and with the pieces of the landscape's model and
+// ground that the world's own edge hides left out. From the plaza, over the lake, in a corner and before the
+// terrace, all below the edge's top, pieces go; from high over the world, from outside it and from within the
+// edge's ground, through which the camera sees, none do. The pictures are the same to the pixel.
+TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNotShow) {
+    test::RegisterCompiledModels("world");
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    arena->Update(0, 16);
+    ASSERT_TRUE(arena->pArenaRenderer->pLandscape->model()) << "the lobby stands among its landscape's model";
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+        bool belowTheEdge;
+    };
+    const View views[] = {
+        {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600), true},
+        {"over_the_lake", Vec3(990, 120, 220), Vec3(2000, 100, 220), true},
+        {"in_the_edges_ground", Vec3(1250, 130, 480), Vec3(2400, 100, 480), false},
+        {"in_a_corner", Vec3(150, 130, 150), Vec3(-500, 90, -500), true},
+        {"before_the_terrace", Vec3(768, 120, 900), Vec3(768, 200, 2000), true},
+        {"high_over_the_world", Vec3(768, 700, 1300), Vec3(768, 0, 300), false},
+        {"outside_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768), false},
+    };
+    const auto DrawView = [&](const View& view, bool hides) {
+        WorldRim::SetHidesOutside(hides);
+        mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        GpuPixels pixels = mContext->drawToPixels();
+        mContext->present();
+        return std::pair{pixels, mContext->presentedFrameCounts().triangles};
+    };
+    for (const View& view : views) {
+        const auto [all, allTriangles] = DrawView(view, false);
+        const auto [hidden, hiddenTriangles] = DrawView(view, true);
+        test::SaveScreen(std::string("arena_lobby_rim_") + view.name, *mContext->drawToBitmap());
+        EXPECT_EQ(all.rgba, hidden.rgba) << view.name << ": what the edge hides changes the picture";
+        if (view.belowTheEdge) {
+            EXPECT_LT(hiddenTriangles, allTriangles) << view.name << ": nothing was left out";
+        } else {
+            EXPECT_EQ(hiddenTriangles, allTriangles) << view.name;
+        }
+    }
+    WorldRim::SetHidesOutside(true);
+    arena->Dispose();
 }
 
 }  // namespace

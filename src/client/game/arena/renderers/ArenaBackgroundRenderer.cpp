@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/game/arena/renderers/BehindRimPivot.h"
 #include "client/game/arena/renderers/LandscapePalette.h"
 #include "client/game/arena/renderers/ShadedMeshBuilder.h"
 #include "client/game/components/meshes/DynamicMesh.h"
@@ -100,18 +101,40 @@ void ArenaBackgroundRenderer::ShowModel() {
     const double scale = ModelScale();
     mModel->setScale(scale, scale, scale);
     mModel->setPosition(0, -GROUND_DROP_CELLS * mGridSize, 0);
-    addChild(mModel);
+    // The model joins the scene once its pieces hang behind the rim, so that they take their places in the
+    // layer's order as the model did.
+    mModel->loaded()->add(Bind(this, &ArenaBackgroundRenderer::OnModelLoaded));
     mModel->Load(mResourceId);
+}
+
+void ArenaBackgroundRenderer::OnModelLoaded() {
+    for (const Ref<Mesh3D>& mesh : mModel->pSubMeshes) {
+        const Ref<Pivot3D> parent = mesh->parent();
+        if (parent && !As<BehindRimPivot>(parent) && !mesh->surfaces.empty() && mesh->children().empty()) {
+            parent->addChild(BehindRim(mesh, "landscape_model_piece"));
+        }
+    }
+    if (!mModel->parent()) {
+        addChild(mModel);
+    }
+}
+
+Ref<Pivot3D> ArenaBackgroundRenderer::BehindRim(const Ref<Mesh3D>& mesh, std::string_view name) const {
+    auto holder = New<BehindRimPivot>(name, mRim);
+    holder->setLayer(mesh->layer(), false);
+    holder->addChild(mesh);
+    return holder;
 }
 
 void ArenaBackgroundRenderer::DropModel() {
     if (Ref<DynamicMesh> model = std::exchange(mModel, nullptr)) {
+        model->loaded()->remove(Bind(this, &ArenaBackgroundRenderer::OnModelLoaded));
         model->Dispose();
     }
 }
 
 void ArenaBackgroundRenderer::DropGround() {
-    for (const Ref<Mesh3D>& piece : mGround) {
+    for (const Ref<Pivot3D>& piece : mGround) {
         piece->dispose();
     }
     mGround.clear();
@@ -182,10 +205,10 @@ void ArenaBackgroundRenderer::Rebuild() {
         }
         std::swap(row, previous);
     }
-    mGround = builder.BuildPieces("landscape");
-    for (const Ref<Mesh3D>& piece : mGround) {
+    for (const Ref<Mesh3D>& piece : builder.BuildPieces("landscape")) {
         piece->setLayer(mLayer);
-        addChild(piece);
+        mGround.push_back(BehindRim(piece, "landscape_piece"));
+        addChild(mGround.back());
     }
 }
 

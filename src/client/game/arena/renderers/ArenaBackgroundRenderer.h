@@ -11,6 +11,8 @@ namespace tl {
 
 class DynamicMesh;
 class Mesh3D;
+class Pivot3D;
+class WorldRim;
 
 /// The landscape around a world: a meadow (or beach, or rock) a little below the world's floor, in the colours of
 /// the world's landscape theme, with the theme's model standing on it (its hills, trees, rocks and peaks). A theme
@@ -29,6 +31,9 @@ public:
 
     /// The footprint of the world that the landscape leaves free, in world units, and the cell size.
     void setFootprint(double width, double depth, double gridSize);
+    /// The world's rim, behind which the pieces of the ground and of the model drop out of the frames that cannot
+    /// show them; set before `Load`.
+    void setRim(const Ref<WorldRim>& rim) { mRim = rim; }
     /// Shows the landscape of a landscape resource ("world.landscape.THEME.level_THEME"): the ground in the
     /// theme's colours and the theme's model, loaded when it is not in memory yet.
     void Load(const std::string& resourceId);
@@ -45,12 +50,16 @@ public:
 private:
     void Rebuild();
     void ShowModel();
+    /// Hangs each mesh of the loaded model below a node of its own that the rim may hide, then the model in place.
+    void OnModelLoaded();
     void DropModel();
+    Ref<Pivot3D> BehindRim(const Ref<Mesh3D>& mesh, std::string_view name) const;
 
     void DropGround();
 
-    /// The ground in square pieces, each left out of a frame when it lies outside the view.
-    std::vector<Ref<Mesh3D>> mGround;
+    /// The ground in square pieces, each left out of a frame when it lies outside the view or behind the rim.
+    std::vector<Ref<Pivot3D>> mGround;
+    Ref<WorldRim> mRim;
     Ref<DynamicMesh> mModel;
     std::string mResourceId;
     double mWidth = 0;

@@ -9,6 +9,7 @@
 #include "client/game/arena/renderers/ArenaBorderRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/arena/renderers/WaterLevelMesh.h"
+#include "client/game/arena/renderers/WorldRim.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -126,8 +127,10 @@ ArenaRenderer::ArenaRenderer(const Ref<ChunkManager>& chunkManager, bool useSkyd
     if (useSkydome) {
         addChild(pSkyDome);
     }
+    pRim = New<WorldRim>(chunkManager);
     pLandscape = New<ArenaBackgroundRenderer>("arena_landscape", LAYER);
     pLandscape->setFootprint(mWorldWidth, mWorldDepth, mGridSize);
+    pLandscape->setRim(pRim);
     pLandscape->setPosition(mOffsetTileXUnits + mWorldWidth / 2.0, 0, mOffsetTileZUnits + mWorldDepth / 2.0);
     addChild(pLandscape);
     if (mPhysicsWorld && !isPreview) {
@@ -303,6 +306,7 @@ void ArenaRenderer::Dispose() {
         pWater->Dispose();
         pWater = nullptr;
     }
+    pRim->Dispose();
     mChunkManager = nullptr;
     mLevel = nullptr;
     dispose();

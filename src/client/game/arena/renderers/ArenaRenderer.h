@@ -20,6 +20,7 @@ class SkyDome;
 class Texture3D;
 class UserArenaValueObject;
 class WaterLevelMesh;
+class WorldRim;
 
 /// Everything around a world that is neither voxels nor placed items: the sky dome, the landscape, the bank at the
 /// world's edge, the water, the sky's fog colour and the invisible walls and ceiling that keep robots inside.
@@ -69,6 +70,9 @@ public:
     Vec3 pFogColor{1, 1, 1};
     Ref<WaterLevelMesh> pWater;
     Ref<ArenaBorderRenderer> pBorderRenderer;
+    /// The wall of the world's own blocks, behind which the landscape's and the water's pieces outside the world
+    /// drop out of the frames that cannot show them.
+    Ref<WorldRim> pRim;
 
 protected:
     virtual void OnDispose() {}

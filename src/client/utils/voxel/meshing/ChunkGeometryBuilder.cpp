@@ -523,6 +523,7 @@ const std::vector<Ref<Block>>& BlockTable() {
 }  // namespace
 
 void ChunkGeometryBuilder::Build(Chunk& chunk) {
+    ++sBuilds;
     chunk.pDirty = false;
     chunk.pToBeUpdated = false;
     chunk.pIsFullyBlocked = false;

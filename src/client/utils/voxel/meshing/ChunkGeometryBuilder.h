@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace tl {
 
 class Chunk;
@@ -12,6 +14,12 @@ class Chunk;
 class ChunkGeometryBuilder final {
 public:
     static void Build(Chunk& chunk);
+    /// How many chunks have been built since the start, so that what reads the cells as drawn knows when to read
+    /// them again.
+    static uint64_t BuildCount() { return sBuilds; }
+
+private:
+    static inline uint64_t sBuilds = 0;
 };
 
 }  // namespace tl
