@@ -58,5 +58,17 @@ TEST_F(SystemBrowserTest, RefusesEverythingButHttpAndHttps) {
     EXPECT_FALSE(std::filesystem::exists(record()));
 }
 
+// Every test program finds a do-nothing opener first on its PATH, so that a game under test opens no page in the
+// browser of whoever runs the tests.
+TEST(TestProgramOpener, TheOpenerOnThePathIsTheTestProgramsStandIn) {
+    FILE* found = popen("command -v xdg-open", "r");
+    ASSERT_TRUE(found);
+    char line[512] = {};
+    const bool read = fgets(line, sizeof line, found) != nullptr;
+    pclose(found);
+    ASSERT_TRUE(read);
+    EXPECT_NE(std::string(line).find("tl-opener-"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace tl
