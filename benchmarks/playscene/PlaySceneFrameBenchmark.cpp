@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
@@ -10,6 +12,8 @@
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 namespace tl {
 namespace {
@@ -58,14 +62,45 @@ constexpr int32_t LOBBY_BENCH_RING_RADIUS = 90;
 constexpr int32_t LOBBY_BENCH_FRAMES_A_SEND = 6;
 constexpr double LOBBY_BENCH_TURN_A_SEND = 0.02;
 
-/// Nineteen robots on the pack's chassis in a ring round the player, each driving along it.
-void FillTheRoomWithDrivingChassis(test::PlaygroundScene& scene) {
+// The pack's built-in robots, whose bodies the lobby's players show.
+constexpr const char* LOBBY_BENCH_BODIES[] = {"vehicle.robot.bolt",   "vehicle.robot.sunny",   "vehicle.robot.chomp",
+                                              "vehicle.robot.frosty", "vehicle.robot.tinker",  "vehicle.robot.owlbot",
+                                              "vehicle.robot.cubcat", "vehicle.robot.pengu",   "vehicle.robot.mossy",
+                                              "vehicle.robot.rocket", "vehicle.robot.bubbles", "vehicle.robot.buzzy",
+                                              "vehicle.robot.sparky"};
+
+/// The built-in robots' records, read from the compiled pack; empty where one cannot be read.
+std::vector<Ref<UserVehicleValueObject>> BuiltInBodies() {
+    std::vector<Ref<UserVehicleValueObject>> bodies;
+    for (const char* id : LOBBY_BENCH_BODIES) {
+        std::ifstream file(std::filesystem::path("build/content/assets/robots") / (std::string(id) + ".vehicle"),
+                           std::ios::binary);
+        const Bytes blob(std::istreambuf_iterator<char>(file), {});
+        Result<Ref<UserVehicleValueObject>> record = ContentBlobParserVehicle().Import(blob);
+        if (!record) {
+            return {};
+        }
+        bodies.push_back(record.value());
+    }
+    return bodies;
+}
+
+/// Nineteen robots on the pack's chassis in a ring round the player, each driving along it; with `bodies`, each
+/// with one of their voxel bodies in turn, else with none.
+void FillTheRoomWithDrivingChassis(test::PlaygroundScene& scene,
+                                   const std::vector<Ref<UserVehicleValueObject>>& bodies = {}) {
     const Vec3 centre = scene.pMainUserRobot->position();
     for (int32_t index = 1; index < test::ROOM_OF_ROBOTS; ++index) {
         const double angle = index * 2 * 3.141592653589793 / (test::ROOM_OF_ROBOTS - 1);
         Ref<GameModeUserData> record = test::Participant(index, test::PLAYER_ACTOR_ID + index);
         const char* chassis = LOBBY_BENCH_CHASSIS[(index - 1) % std::size(LOBBY_BENCH_CHASSIS)];
         record->VehicleData = test::RobotRecord(record->ActorId, chassis);
+        if (!bodies.empty()) {
+            const UserVehicleValueObject& body = *bodies[static_cast<size_t>(index - 1) % bodies.size()];
+            record->VehicleData->ChunkData = body.ChunkData;
+            record->VehicleData->ChunkDataVersion = body.ChunkDataVersion;
+            record->VehicleData->LayoutId = body.LayoutId;
+        }
         record->InitialPositionXZ = test::Packed(centre.x + LOBBY_BENCH_RING_RADIUS * std::cos(angle),
                                                  centre.z + LOBBY_BENCH_RING_RADIUS * std::sin(angle));
         record->InitialDirectionXZ = test::Packed(centre.x, centre.z);
@@ -104,10 +139,9 @@ template <class Step>
     step();
 }
 
-// A frame of the lobby's robots as the player sees them: nineteen robots on the pack's five chassis in three
-// skins, driving round a ring in front of the player, drawn from their real models with their chassis
-// behaviours, trails and animations. The counters give the frame's draw calls, triangles and uploaded bytes.
-void PlaySceneFrameLobbyRobots(benchmark::State& state) {
+/// The lobby's robots driving round the ring, each frame measured as one; the counters give one frame's draw calls,
+/// triangles and uploaded bytes.
+void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies = true) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     test::PlaySceneWorld world;
     if (!world.hasGpu()) {
@@ -121,8 +155,15 @@ void PlaySceneFrameLobbyRobots(benchmark::State& state) {
         state.SkipWithError("the play scene did not start");
         return;
     }
-    JoinedChassisParts::SetJoinsParts(state.range(0) != 0);
-    FillTheRoomWithDrivingChassis(*scene);
+    const std::vector<Ref<UserVehicleValueObject>> bodies =
+        withBodies ? BuiltInBodies() : std::vector<Ref<UserVehicleValueObject>>{};
+    if (withBodies && bodies.empty()) {
+        state.SkipWithError("the pack's built-in robots cannot be read from build/content");
+        return;
+    }
+    // The world is built by now: only the bodies built from here on follow the setting.
+    ChunkQuadJoiner::SetJoinsQuads(joinsBodies);
+    FillTheRoomWithDrivingChassis(*scene, bodies);
     int64_t frame = 0;
     const auto step = [&] {
         if (frame % LOBBY_BENCH_FRAMES_A_SEND == 0) {
@@ -149,14 +190,31 @@ void PlaySceneFrameLobbyRobots(benchmark::State& state) {
         benchmark::DoNotOptimize(world.context()->drawToPixels());
         state.ResumeTiming();
     }
-    JoinedChassisParts::SetJoinsParts(true);
+    ChunkQuadJoiner::SetJoinsQuads(true);
     state.counters["draws"] = counts.draws;
     state.counters["triangles"] = static_cast<double>(counts.triangles);
     state.counters["uploaded"] = static_cast<double>(counts.uploadedBytes);
 }
+
+// A frame of the lobby's robots as the player sees them: nineteen robots on the pack's five chassis in three
+// skins, driving round a ring in front of the player, drawn from their real models with their chassis
+// behaviours, trails and animations, without voxel bodies.
+void PlaySceneFrameLobbyRobots(benchmark::State& state) {
+    JoinedChassisParts::SetJoinsParts(state.range(0) != 0);
+    MeasureTheRing(state, false);
+    JoinedChassisParts::SetJoinsParts(true);
+}
 // With the argument 1 each robot draws the small parts of its chassis joined by material and every part's vertices
 // once, as the game does; with 0 each part draws on its own from its vertices as loaded.
 BENCHMARK(PlaySceneFrameLobbyRobots)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
+
+// The same ring with the robots' voxel bodies, the pack's built-in robots in turn, as the lobby's players have them.
+// With the argument 1 their coplanar faces that look alike are joined into quads over several cells, as the game
+// does; with 0 every face is a quad of its own.
+void PlaySceneFrameLobbyBodies(benchmark::State& state) {
+    MeasureTheRing(state, true, state.range(0) != 0);
+}
+BENCHMARK(PlaySceneFrameLobbyBodies)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
