@@ -46,14 +46,12 @@ double GlowOf(const BaseBlockCatalogItemValueObject& block) {
 
 ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                          const Ref<VoxelConfig>& voxelConfig)
-    : ChunkMesh3D(material, parent, transparent, voxelConfig, CHUNK_MESH_FLOATS_PER_VERTEX) {
-    mJoinsFaces = true;
-}
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, CHUNK_MESH_FLOATS_PER_VERTEX, true) {}
 
 ChunkMesh3D::ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
-                         const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex)
-    : CustomMesh3D("CustomMesh3D"), mVoxelConfig(voxelConfig), mFloatsPerVertex(floatsPerVertex), mMaterial(material),
-      mParent(parent), mIsTransparent(transparent) {
+                         const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex, bool joinsFaces)
+    : CustomMesh3D("CustomMesh3D"), mVoxelConfig(voxelConfig), mFloatsPerVertex(floatsPerVertex),
+      mJoinsFaces(joinsFaces), mMaterial(material), mParent(parent), mIsTransparent(transparent) {
     if (const Ref<GlobalData>& global = GlobalData::GetInstance(); global->scene3D()) {
         mScene = global->scene3D();
     }

@@ -71,11 +71,12 @@ public:
                          const BaseBlockCatalogItemValueObject& catalogItem);
     /// Appends one quad over several cells of one plane that repeats the tile `tile` across them; its atlas
     /// coordinates run on past the tile, and its corners share one shade.
-    void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
-                         const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
-                         const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
-    /// Whether the build may hand it quads over several cells: only the plain record carries the tile's rectangle.
+    virtual void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01,
+                                 const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
+                                 const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
+                                 const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                                 int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
+    /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
     void ProcessData();
@@ -106,7 +107,7 @@ public:
 
 protected:
     ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
-                const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex);
+                const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex, bool joinsFaces = false);
 
     /// Declares the streams of the vertex record.
     virtual void AddVertexRegisters(Surface3D& surface);

@@ -7,18 +7,20 @@ namespace tl {
 
 namespace {
 
-constexpr int32_t ROBOT_FLOATS_PER_VERTEX = 9;
+constexpr int32_t ROBOT_FLOATS_PER_VERTEX = 13;
+constexpr int32_t ROBOT_TILE_RECT_FLOATS = 4;
 
 }  // namespace
 
 RobotChunkMesh3D::RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                                    const Ref<VoxelConfig>& voxelConfig)
-    : ChunkMesh3D(material, parent, transparent, voxelConfig, ROBOT_FLOATS_PER_VERTEX) {}
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, ROBOT_FLOATS_PER_VERTEX, true) {}
 
 void RobotChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Position, 3);
     surface.addVertexFormat(VertexAttribute::Uv0, 2);
     surface.addVertexFormat(VertexAttribute::Color0, 4);
+    surface.addVertexFormat(VertexAttribute::Tangent, ROBOT_TILE_RECT_FLOATS);
 }
 
 void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_t /*localGridZ*/, int32_t /*face*/,
@@ -26,13 +28,32 @@ void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, i
                                const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                                const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
                                bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
+    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
+    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    WriteFace(faceGroup, corners, uvs, ChunkTileRect{}, colorHex, occlusionSpecialCase, catalogItem);
+}
+
+void RobotChunkMesh3D::AddRepeatedFace(int32_t /*face*/, int32_t faceGroup, const ChunkVertex& vertex_01,
+                                       const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
+                                       const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
+                                       const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                                       int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) {
+    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
+    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
+    WriteFace(faceGroup, corners, uvs, tile, colorHex, false, catalogItem);
+}
+
+void RobotChunkMesh3D::WriteFace(int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+                                 const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile,
+                                 int32_t colorHex, bool occlusionSpecialCase,
+                                 const BaseBlockCatalogItemValueObject& catalogItem) {
     NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
     if (colorHex != -1) {
         color = CachedColor(colorHex);
     }
+    const float rect[ROBOT_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
+                                                static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
     float* out = ReserveFace();
-    const ChunkVertex* corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
-    const ChunkUv* uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         out[0] = static_cast<float>(corners[k]->x);
         out[1] = static_cast<float>(corners[k]->y);
@@ -43,6 +64,10 @@ void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, i
         out[6] = static_cast<float>(color.y);
         out[7] = static_cast<float>(color.z);
         out[8] = static_cast<float>(corners[k]->w);
+        out[9] = rect[0];
+        out[10] = rect[1];
+        out[11] = rect[2];
+        out[12] = rect[3];
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup);

@@ -4,7 +4,10 @@
 
 namespace tl {
 
-/// The chunk mesh of robot bodies: a record of 9 reals, position (3), atlas coordinates (2), colour and shade (4).
+/// The chunk mesh of robot bodies: a record of 13 reals, position (3), atlas coordinates (2), colour and shade (4),
+/// and the rectangle of the tile that the quad repeats (4: its least u and v, its width and height; all 0 for a quad
+/// of one tile), which travels as `Tangent` as it does in the world's chunks. So a body's coplanar faces that look
+/// alike join into quads over several cells, as the world's do, and the voxel shader wraps their tile.
 class RobotChunkMesh3D final : public ChunkMesh3D {
 public:
     RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
@@ -15,9 +18,18 @@ public:
                  const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03,
                  const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
                  const BaseBlockCatalogItemValueObject& catalogItem) override;
+    void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                         const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                         const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) override;
 
 protected:
     void AddVertexRegisters(Surface3D& surface) override;
+
+private:
+    void WriteFace(int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+                   const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
+                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
 };
 
 }  // namespace tl

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RobotTestSupport.h"
+#include "client/utils/voxel/managers/RobotChunkManager.h"
+#include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
+#include "client/voxel/JoinedQuadChecks.h"
+#include "client/voxel/VoxelAtlases.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+// The pack's built-in robots: the players' first bodies, the computer's robots and the blocked player's stand-in.
+const std::vector<std::string> BUILT_IN_ROBOTS = {
+    "vehicle.robot.bolt",      "vehicle.robot.sunny",  "vehicle.robot.chomp",   "vehicle.robot.frosty",
+    "vehicle.robot.tinker",    "vehicle.robot.owlbot", "vehicle.robot.cubcat",  "vehicle.robot.pengu",
+    "vehicle.robot.mossy",     "vehicle.robot.rocket", "vehicle.robot.bubbles", "vehicle.robot.buzzy",
+    "vehicle.robot.sparky",    "vehicle.npc.guide",    "vehicle.npc.duck",      "vehicle.npc.horde_grunt",
+    "vehicle.npc.horde_brute", "blocked_avatar"};
+
+constexpr int32_t PICTURE_SIZE = 640;
+constexpr int32_t LINE_UP_COLUMNS = 6;
+constexpr double LINE_UP_SPACING = 44;
+
+class JoinedBodyTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.hasGpu());
+        test::LoadBlockAtlases();
+        world.context()->configureBackBuffer(PICTURE_SIZE, PICTURE_SIZE);
+    }
+
+    void TearDown() override { ChunkQuadJoiner::SetJoinsQuads(true); }
+
+    /// Builds every robot's body again, its faces joined or each a quad of its own. The world has no 2D layer, whose
+    /// context the game waits for before it builds, so the bodies are built as the context's arrival builds them.
+    static void Rebuild(const std::vector<Ref<RobotAvatar>>& robots, bool joins) {
+        ChunkQuadJoiner::SetJoinsQuads(joins);
+        for (const Ref<RobotAvatar>& robot : robots) {
+            robot->pChunkManager->OnContext3DReady();
+        }
+    }
+
+    test::RobotWorld world;
+};
+
+TEST_F(JoinedBodyTest, EveryBuiltInBodyCoversItsFacesWithFewerQuadsAndNoTJunction) {
+    size_t faceByFaceQuads = 0;
+    size_t joinedQuads = 0;
+    for (const std::string& id : BUILT_IN_ROBOTS) {
+        const Ref<RobotAvatar> robot = world.Robot(id);
+        ASSERT_TRUE(robot->pIsReady) << id;
+        const ChunkManager& body = *robot->pChunkManager;
+        const double grid = body.pVoxelsConfig->pGridSize;
+        Rebuild({robot}, false);
+        const std::vector<test::WorldQuad> faceByFace = test::OpaqueQuads(body, grid);
+        Rebuild({robot}, true);
+        const std::vector<test::WorldQuad> joined = test::OpaqueQuads(body, grid);
+        EXPECT_EQ(test::CoveredArea(joined), test::CoveredArea(faceByFace)) << id;
+        EXPECT_EQ(test::TJunctions(joined), 0) << id;
+        EXPECT_LT(joined.size(), faceByFace.size()) << id << ": nothing was joined";
+        faceByFaceQuads += faceByFace.size();
+        joinedQuads += joined.size();
+        robot->removeFromParent();
+        robot->Dispose();
+    }
+    EXPECT_LT(joinedQuads * 10, faceByFaceQuads * 7) << joinedQuads << " quads for " << faceByFaceQuads;
+    RecordProperty("body_quads_face_by_face", static_cast<int>(faceByFaceQuads));
+    RecordProperty("body_quads_joined", static_cast<int>(joinedQuads));
+}
+
+// The built-in robots standing in rows, drawn with their bodies' faces joined and each a quad of its own, from
+// before them, from either side above, from behind and from far off, where the tiles shrink to a few pixels and
+// the atlas is read at its smaller levels.
+TEST_F(JoinedBodyTest, JoinedBodiesLookAsTheirFacesDidFromEverySide) {
+    std::vector<Ref<RobotAvatar>> robots;
+    for (size_t index = 0; index < BUILT_IN_ROBOTS.size(); ++index) {
+        const Ref<RobotAvatar> robot = world.Robot(BUILT_IN_ROBOTS[index]);
+        ASSERT_TRUE(robot->pIsReady) << BUILT_IN_ROBOTS[index];
+        const auto column = static_cast<double>(index % LINE_UP_COLUMNS);
+        const auto row = static_cast<double>(index / LINE_UP_COLUMNS);
+        robot->setPosition((column - (LINE_UP_COLUMNS - 1) * 0.5) * LINE_UP_SPACING, 0, row * LINE_UP_SPACING);
+        robot->setRotation(0, 180, 0);
+        robots.push_back(robot);
+    }
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+    };
+    const View views[] = {
+        {"front", Vec3(0, 30, -90), Vec3(0, 16, 20)},         {"left_above", Vec3(-170, 120, -60), Vec3(0, 10, 44)},
+        {"right_above", Vec3(170, 90, 150), Vec3(0, 10, 44)}, {"behind_close", Vec3(20, 24, 150), Vec3(20, 16, 88)},
+        {"far_off", Vec3(-500, 420, -520), Vec3(0, 10, 44)},
+    };
+    const auto DrawView = [&](const View& view, bool joins) {
+        Rebuild(robots, joins);
+        world.camera()->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        world.camera()->lookAt(view.target.x, view.target.y, view.target.z);
+        world.Draw();
+        GpuPixels pixels = world.context()->drawToPixels();
+        world.context()->present();
+        return std::pair{pixels, world.context()->presentedFrameCounts().triangles};
+    };
+    // The atlas is filtered at the same place with other rounding, where a quad's coordinates are wrapped.
+    constexpr int32_t FILTERING_ROUNDING = 2;
+    // The surface beyond a moved edge is shaded and textured a little otherwise a pixel or two away.
+    constexpr int32_t SHADED_BESIDE = 40;
+    // The chassis settle in their first drawn frame.
+    world.Draw();
+    for (const View& view : views) {
+        const auto [faces, faceTriangles] = DrawView(view, false);
+        test::SaveScreen(std::string("robot_bodies_faces_") + view.name, *world.context()->drawToBitmap());
+        const auto [joined, joinedTriangles] = DrawView(view, true);
+        test::SaveScreen(std::string("robot_bodies_joined_") + view.name, *world.context()->drawToBitmap());
+        const test::PictureDifference difference = test::Compare(faces, joined, FILTERING_ROUNDING, SHADED_BESIDE);
+        EXPECT_EQ(difference.other, 0) << view.name << ": joined quads change the picture";
+        // An edge drawn between other corners may move by a pixel where it crosses a pixel's centre by a hair.
+        EXPECT_LT(difference.edgeMoved, faces.width * faces.height / 5000) << view.name;
+        EXPECT_LT(joinedTriangles, faceTriangles) << view.name << ": nothing was joined";
+        RecordProperty(std::string(view.name) + "_slightly_different_pixels", difference.slight);
+        RecordProperty(std::string(view.name) + "_edge_moved_pixels", difference.edgeMoved);
+        RecordProperty(std::string(view.name) + "_other_pixels", difference.other);
+    }
+    for (const Ref<RobotAvatar>& robot : robots) {
+        robot->removeFromParent();
+        robot->Dispose();
+    }
+}
+
+}  // namespace
+}  // namespace tl
