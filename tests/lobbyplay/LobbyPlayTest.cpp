@@ -531,7 +531,12 @@ TEST_F(LobbyPlayTest, BothFindEachOtherAgainAfterTheBackendRestarts) {
     EXPECT_TRUE(sAlba->WaitForLine("native_dialog shown")) << sAlba->program().Tail(20);
     EXPECT_TRUE(sBruno->WaitForLine("native_dialog shown")) << sBruno->program().Tail(20);
     SaveBoth("backend-down");
+    // One player answers the alert while the backend is away; the other's goes by itself once it is back.
+    sAlba->Dismiss();
+    EXPECT_TRUE(sAlba->WaitForLine("native_dialog answered")) << sAlba->program().Tail(20);
     ASSERT_TRUE(sBackend->Start()) << sBackend->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine("the unanswered alert of its loss goes", RECONNECT_MS))
+        << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine("connection: reconnected", RECONNECT_MS)) << sAlba->program().Tail(30);
     EXPECT_TRUE(sBruno->WaitForLine("connection: reconnected", RECONNECT_MS)) << sBruno->program().Tail(30);
     // Whoever came back second is seen joining by the first; no roster holds a robot twice.
@@ -539,8 +544,7 @@ TEST_F(LobbyPlayTest, BothFindEachOtherAgainAfterTheBackendRestarts) {
                 sBruno->WaitForLine("joined; 2 robots in the room", QUIET_MS));
     EXPECT_EQ(sAlba->program().CountLines("joined; 3 robots"), 0);
     EXPECT_EQ(sBruno->program().CountLines("joined; 3 robots"), 0);
-    sAlba->Dismiss();
-    sBruno->Dismiss();
+    EXPECT_EQ(sAlba->program().CountLines("the unanswered alert of its loss goes"), 0);
     ASSERT_TRUE(sAlba->Say("Back again!"));
     EXPECT_TRUE(sBruno->WaitForLine("room: a chat line from player")) << sBruno->program().Tail(20);
     SaveBoth("reconnected");

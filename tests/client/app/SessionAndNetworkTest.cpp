@@ -86,10 +86,11 @@ public:
     void UpdateProgressBar(double) override {}
     void HideProgressBar() override {}
     bool IsAvailable() const override { return true; }
-    void DismissAllDialogs() override {}
+    void DismissAllDialogs() override { ++pDismissals; }
     void ShowPicker(const std::string&, const std::string&, const std::vector<std::string>&,
                     const Callback<void(int32_t)>&, int32_t) override {}
     int pAlerts = 0;
+    int pDismissals = 0;
     std::string pSpinner;
     Callback<void()> pClose;
 };
@@ -139,6 +140,22 @@ TEST_F(NetworkWatchTest, RepeatedResultsSignalOnceAndALossShowsTheAlertThenTheSp
     network->onProbeResult(true);
     EXPECT_EQ(mChanges, (std::vector<bool>{false, true}));
     EXPECT_EQ(mDialog->pAlerts, 1);
+    EXPECT_EQ(mDialog->pDismissals, 0) << "the answered alert is gone already";
+}
+
+TEST_F(NetworkWatchTest, AnAlertLeftUnansweredGoesWhenTheInternetComesBack) {
+    start("Linux");
+    const Ref<NetworkConnection>& network = ApplicationStateHandler::network;
+    network->onProbeResult(false);
+    ASSERT_EQ(mDialog->pAlerts, 1);
+    network->onProbeResult(true);
+    EXPECT_EQ(mDialog->pDismissals, 1) << "it would say the internet is gone while the game reconnects";
+    EXPECT_TRUE(mDialog->pSpinner.empty());
+    // A later loss alerts again, and its own answer still brings the spinner.
+    network->onProbeResult(false);
+    EXPECT_EQ(mDialog->pAlerts, 2);
+    mDialog->pClose();
+    EXPECT_EQ(mDialog->pSpinner, "QT_CONNECTING");
 }
 
 TEST_F(NetworkWatchTest, InTheBackgroundTheReactionWaitsForActivationWithTheStateOfThatMoment) {

@@ -137,10 +137,16 @@ void NetworkConnection::onProbeResult(bool result) {
 
 void NetworkConnection::react() {
     if (available) {
+        // An alert that the internet is gone would say so while the game reconnects behind it.
+        if (std::exchange(mAlertShowing, false)) {
+            LogInfo("network: back again; the unanswered alert of its loss goes");
+            NativeDialogController::DismissAllDialogs();
+        }
         ConnectionController::GetInstance()->Reactivate(NETWORK_LOCK_REASON);
         return;
     }
     Ref<GameSystemStatusMessage> message = GameSystemStatusMessage::GetNoInternetMessage();
+    mAlertShowing = true;
     NativeDialogController::ShowAlert(message->pTitle, message->pMessage, message->pLabel, {},
                                       Bind(this, &NetworkConnection::onAlertClosed));
     ConnectionController::GetInstance()->DeactivateTemporary(NETWORK_LOCK_REASON);
@@ -148,6 +154,7 @@ void NetworkConnection::react() {
 }
 
 void NetworkConnection::onAlertClosed() {
+    mAlertShowing = false;
     if (!available) {
         NativeDialogController::ShowSpinner("QT_CONNECTING");
     }

@@ -78,6 +78,7 @@ private:
 
     Ref<NetworkConnectionDefault> mProber;
     Callback<void()> mForcedCheck;
+    bool mAlertShowing = false;  // the no-internet alert is up and unanswered
 };
 
 }  // namespace tl
