@@ -165,6 +165,8 @@ void Mesh3D::copyInto(Pivot3D& target) const {
         mesh->mSkin = mSkin;
         mesh->mBounds = mBounds;
         mesh->mBoundsDirty = mBoundsDirty;
+        mesh->pDrawnBySurface = pDrawnBySurface;
+        mesh->pDrawOwner = pDrawOwner;
     }
 }
 

@@ -36,6 +36,15 @@ public:
     void setSkin(const Ref<SkinModifier>& skin);
     int32_t frameCount() const override;
 
+    /// Whether a layer drawn by draw state may draw each surface of this mesh on its own, among other meshes' draws:
+    /// set by owners of plain meshes whose surfaces need nothing of the mesh before their draws (no bones to pose,
+    /// no geometry to build, no drawing of its own).
+    bool pDrawnBySurface = false;
+    /// The meshes of one owner (the parts of one model's copy, which can meet at equal depths) keep the order of their
+    /// draws among themselves in a layer drawn by draw state, while other owners' draws come between them; meshes
+    /// without one share the owner none.
+    const void* pDrawOwner = nullptr;
+
     // Skin-change listeners.
     /// The number of registered listeners; the skin skips the notification at 0.
     int32_t pSkinListenerCount = 0;

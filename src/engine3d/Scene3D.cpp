@@ -60,14 +60,25 @@ void SceneToFloats(const Mat44& m, float* out) {
     std::copy(source, source + 16, out);
 }
 
-/// The material that draws the first surface of a mesh that is drawn, the default one standing for none.
-const Material3D* SceneFirstDrawnMaterial(const Mesh3D& mesh) {
-    for (const Ref<Surface3D>& surface : mesh.surfaces) {
-        if (surface->visible) {
-            return surface->material.get();
+/// The material that draws an entry: its surface's, or that of the first surface of its mesh that is drawn.
+const Material3D* SceneEntryMaterial(const Mesh3D& mesh, int32_t surface) {
+    if (surface >= 0) {
+        return mesh.surfaces[static_cast<size_t>(surface)]->material.get();
+    }
+    for (const Ref<Surface3D>& each : mesh.surfaces) {
+        if (each->visible) {
+            return each->material.get();
         }
     }
     return nullptr;
+}
+
+/// Whether a mesh's surfaces can be drawn one by one, apart from each other: a skin may only place them by bones
+/// that are scene nodes, and nobody may wait to hear of its pose.
+bool SceneDrawsApart(const Mesh3D& mesh) {
+    const SkinModifier* skin = mesh.skin().get();
+    return mesh.pDrawnBySurface &&
+           (!skin || (skin->isPrepared() && skin->bonesInScene() && mesh.pSkinListenerCount == 0));
 }
 
 /// The place of a key among those met so far, which it joins when it is new.
@@ -436,7 +447,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
             const double dz = world.e23 - cameraPosition.z;
             depth = dx * dx + dy * dy + dz * dz;
         }
-        mSortScratch.push_back(SortEntry{layer.meshes[index], depth, static_cast<int32_t>(index)});
+        addSortEntries(layer.meshes[index], depth, layer.mode == SortMode::ByDrawState && SceneDrawsApart(*mesh));
     }
     if (layer.mode == SortMode::FrontToBack) {
         std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
@@ -450,29 +461,97 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         sortByDrawState();
     }
     for (const SortEntry& entry : mSortScratch) {
-        // Skin listeners may take meshes out of the scene while the layer is drawn.
-        if (entry.mesh->inScene()) {
-            static_cast<Pivot3D*>(entry.mesh.get())->drawSelf(*this, nullptr);
-            ++mDrawnMeshes;
-        }
+        drawSortEntry(entry);
     }
     mSortScratch.clear();
 }
 
-void Scene3D::sortByDrawState() {
-    mProgramRanks.clear();
-    mTextureRanks.clear();
-    for (SortEntry& entry : mSortScratch) {
-        const Material3D* material = SceneFirstDrawnMaterial(*entry.mesh);
-        entry.programRank = SceneRankOf(mProgramRanks, material ? material->lastProgram() : nullptr);
-        entry.textureRank = SceneRankOf(mTextureRanks, material ? material->lastTexture() : nullptr);
+void Scene3D::addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface) {
+    if (!bySurface) {
+        mSortScratch.push_back(SortEntry{mesh, depth, static_cast<int32_t>(mSortScratch.size())});
+        return;
     }
-    std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
-        if (a.programRank != b.programRank) {
-            return a.programRank < b.programRank;
+    bool first = true;
+    for (size_t index = 0; index < mesh->surfaces.size(); ++index) {
+        if (mesh->surfaces[index]->visible) {
+            mSortScratch.push_back(
+                SortEntry{mesh, depth, static_cast<int32_t>(mSortScratch.size()), static_cast<int32_t>(index), first});
+            first = false;
         }
-        return a.textureRank != b.textureRank ? a.textureRank < b.textureRank : a.order < b.order;
-    });
+    }
+}
+
+void Scene3D::drawSortEntry(const SortEntry& entry) {
+    // Skin listeners may take meshes out of the scene while the layer is drawn.
+    if (!entry.mesh->inScene()) {
+        return;
+    }
+    if (entry.surface == WHOLE_MESH) {
+        static_cast<Pivot3D*>(entry.mesh.get())->drawSelf(*this, nullptr);
+    } else {
+        drawMeshSurface(*entry.mesh, static_cast<size_t>(entry.surface), nullptr, entry.mesh->skin().get());
+    }
+    if (entry.firstOfMesh) {
+        ++mDrawnMeshes;
+    }
+}
+
+void Scene3D::sortByDrawState() {
+    mDrawOwners.clear();
+    mOwnerNext.clear();
+    mOwnerLast.clear();
+    for (size_t index = 0; index < mSortScratch.size(); ++index) {
+        SortEntry& entry = mSortScratch[index];
+        const Material3D* material = SceneEntryMaterial(*entry.mesh, entry.surface);
+        entry.nextOfOwner = -1;
+        entry.blends = material && (material->transparent() || !material->depthWrite);
+        if (entry.blends) {
+            continue;
+        }
+        entry.program = material ? material->lastProgram() : nullptr;
+        entry.texture = material ? material->lastTexture() : nullptr;
+        const auto owner = static_cast<size_t>(SceneRankOf(mDrawOwners, entry.mesh->pDrawOwner));
+        if (owner == mOwnerNext.size()) {
+            mOwnerNext.push_back(static_cast<int32_t>(index));
+            mOwnerLast.push_back(static_cast<int32_t>(index));
+        } else {
+            mSortScratch[static_cast<size_t>(mOwnerLast[owner])].nextOfOwner = static_cast<int32_t>(index);
+            mOwnerLast[owner] = static_cast<int32_t>(index);
+        }
+    }
+    int32_t place = placeOwnersInRounds();
+    // What blends with what lies behind it keeps its order, after everything that hides what lies behind.
+    for (SortEntry& entry : mSortScratch) {
+        if (entry.blends) {
+            entry.place = place++;
+        }
+    }
+    std::sort(mSortScratch.begin(), mSortScratch.end(),
+              [](const SortEntry& a, const SortEntry& b) { return a.place < b.place; });
+}
+
+int32_t Scene3D::placeOwnersInRounds() {
+    int32_t place = 0;
+    size_t lead = 0;
+    while (lead < mOwnerNext.size()) {
+        if (mOwnerNext[lead] < 0) {
+            ++lead;
+            continue;
+        }
+        const SortEntry& first = mSortScratch[static_cast<size_t>(mOwnerNext[lead])];
+        const void* program = first.program;
+        const void* texture = first.texture;
+        for (size_t owner = lead; owner < mOwnerNext.size(); ++owner) {
+            int32_t& next = mOwnerNext[owner];
+            while (next >= 0 && mSortScratch[static_cast<size_t>(next)].program == program &&
+                   mSortScratch[static_cast<size_t>(next)].texture == texture) {
+                SortEntry& entry = mSortScratch[static_cast<size_t>(next)];
+                entry.place = place++;
+                next = entry.nextOfOwner;
+            }
+        }
+    }
+    return place;
 }
 
 void Scene3D::renderToTexture(const Ref<Texture3D>& target, const Ref<Camera3D>& camera, uint32_t clearColor) {

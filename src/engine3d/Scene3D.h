@@ -30,9 +30,9 @@ class Stage;
 class Surface3D;
 class Texture3D;
 
-/// How a layer orders its meshes before drawing: as added, nearest first, farthest first, or as added but put
-/// together by the program and then the texture that each one drew with last, so that the GPU switches them
-/// seldom. The last suits only layers of opaque meshes, whose picture does not depend on the order of their draws.
+/// How a layer orders its meshes before drawing: as added, nearest first, farthest first, or by draw state: the draws
+/// of one program and texture (as each drew last) together, so that the GPU switches them seldom, while the meshes of
+/// one owner keep the order of their draws, which decides where they meet at equal depths; what blends comes last.
 enum class SortMode : int32_t { None = 0, FrontToBack = 1, BackToFront = 2, ByDrawState = 3 };
 
 /// The one 3D scene of the client, on the shared GPU context: the root of the scene graph, and the frame step.
@@ -179,15 +179,22 @@ public:
     void noteTexture(const Ref<Texture3D>& texture);
 
 private:
+    static constexpr int32_t WHOLE_MESH = -1;
     /// A mesh to draw in this pass, held so that a listener that removes it meanwhile does not destroy it.
     struct SortEntry {
         Ref<Mesh3D> mesh;
         double depth = 0;
         int32_t order = 0;
-        /// For a layer drawn by draw state: the places of the mesh's program and texture among those of the layer,
-        /// in the order in which they first come.
-        int32_t programRank = 0;
-        int32_t textureRank = 0;
+        /// The one surface of the mesh that the entry draws, or the whole mesh (-1).
+        int32_t surface = WHOLE_MESH;
+        bool firstOfMesh = true;
+        /// For a layer drawn by draw state: the program and the texture that the entry drew with last, whether it
+        /// blends (or writes no depth), the next entry of its mesh's owner, and its place in the drawing order.
+        const void* program = nullptr;
+        const void* texture = nullptr;
+        bool blends = false;
+        int32_t nextOfOwner = -1;
+        int32_t place = 0;
     };
     struct RenderLayer {
         int32_t layer = 0;
@@ -220,8 +227,15 @@ private:
     RenderLayer& layerFor(int32_t layer);
     void beginPass(Camera3D& camera);
     void drawLayer(RenderLayer& layer);
-    /// Orders the pass's entries of a layer by the program and texture that their meshes drew with last.
+    /// Adds a mesh's entries to the pass: one for each of its surfaces when they can be drawn apart.
+    void addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface);
+    /// Orders the pass's entries of a layer so that those of one program and texture come together, each owner's in
+    /// their order, and those that blend or write no depth after the others, in their order.
     void sortByDrawState();
+    /// Places the entries of the owners' lists in rounds: the draw state of the first owner's next entry, then every
+    /// owner's next entries of that state. Returns the next place.
+    int32_t placeOwnersInRounds();
+    void drawSortEntry(const SortEntry& entry);
     /// Draws the background layers whose covering layer lies below `layer`, once a pass.
     void drawBackgroundsBelow(int32_t layer);
     void restoreGpuObjects();
@@ -246,8 +260,10 @@ private:
     Ref<Material3D> mDefaultMaterial;
     std::vector<RenderLayer> mLayers;
     std::vector<SortEntry> mSortScratch;
-    std::vector<const void*> mProgramRanks;
-    std::vector<const void*> mTextureRanks;
+    std::vector<const void*> mDrawOwners;
+    /// Per owner of the pass's layer, its next entry to place and its last one.
+    std::vector<int32_t> mOwnerNext;
+    std::vector<int32_t> mOwnerLast;
     std::vector<Ref<Pivot3D>> mUpdateList;
     bool mUpdateListHoles = false;
     bool mUpdating = false;

@@ -251,13 +251,14 @@ TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {
 }
 
 TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTextureTogether) {
-    // Without depth tests the last drawn wall shows at the centre.
+    // The depth test always passes, so the last drawn wall shows at the centre. Each wall is an owner of its own.
     const Ref<Texture3D> redPicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFFFF0000));
     const Ref<Texture3D> bluePicture = New<Texture3D>(New<Bitmap>(4, 4, true, 0xFF0000FF));
     auto Wall = [this](const Ref<Shader3D>& material) {
-        material->depthWrite = false;
         material->depthCompare = CompareMode::Always;
-        return wall(50, 200, material);
+        Ref<Plane3D> each = wall(50, 200, material);
+        each->pDrawOwner = each.get();
+        return each;
     };
     auto Pictured = [](const Ref<Texture3D>& picture) {
         auto material = New<Shader3D>("pictured", false);
@@ -266,14 +267,25 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTexture
     };
     Wall(Pictured(redPicture));
     auto plain = Wall(Flat(GREEN));
-    Wall(Pictured(bluePicture));
-    Wall(Pictured(redPicture));
+    auto blue = Wall(Pictured(bluePicture));
+    auto lastRed = Wall(Pictured(redPicture));
     scene->setLayerSortMode(0, SortMode::ByDrawState);
     ExpectColor(draw(), CENTER, CENTER, RED, "as added, before the walls drew");
-    ExpectColor(draw(), CENTER, CENTER, GREEN, "the plain program's draws after the pictured ones, met first");
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "the red picture's draws together, then the plain one, then the blue");
     plain->removeFromParent();
-    ExpectColor(draw(), CENTER, CENTER, BLUE, "the red picture's two draws together, before the blue one");
+    ExpectColor(draw(), CENTER, CENTER, BLUE, "without the plain one between them");
     EXPECT_EQ(scene->drawnMeshes(), 3);
+
+    lastRed->pDrawOwner = blue.get();
+    ExpectColor(draw(), CENTER, CENTER, RED, "the walls of one owner keep their order");
+
+    scene->RemoveAllChildren();
+    auto blended = Flat(GREEN);
+    blended->depthWrite = false;
+    Wall(blended);
+    Wall(Pictured(redPicture));
+    draw();
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "what writes no depth comes after the rest, though added first");
 }
 
 TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <typeinfo>
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
@@ -117,6 +118,21 @@ std::vector<Ref<IntVector>> CellsFrom(int32_t x, int32_t y, int32_t z, const Vox
 std::vector<Ref<Pivot3D>>& nodeHelper() {
     static std::vector<Ref<Pivot3D>> nodes;
     return nodes;
+}
+
+/// Lets the scene draw the chassis's parts among the other robots' draws of one program and texture: each mesh of
+/// the loaded model belongs to this chassis, so that its parts, which meet at equal depths, keep the order of their
+/// draws; the surfaces of its plain meshes (the loader's meshes of rigid parts and their joined node, not emitters
+/// or a skinned mesh, whose bones are posed for its draw) may be drawn one by one.
+void PrepareChassisForDrawingByState(const DynamicMesh& chassis, const Pivot3D& node) {
+    for (const Ref<Pivot3D>& child : node.children()) {
+        if (const Ref<Mesh3D> mesh = As<Mesh3D>(child)) {
+            mesh->pDrawOwner = &chassis;
+            const bool plain = typeid(*mesh) == typeid(Mesh3D) || child->name == JoinedChassisParts::NODE_NAME;
+            mesh->pDrawnBySurface = plain && (!mesh->skin() || mesh->skin()->bonesInScene());
+        }
+        PrepareChassisForDrawingByState(chassis, *child);
+    }
 }
 
 }  // namespace
@@ -363,6 +379,9 @@ void RobotAvatar::OnChassisLoaded() {
     }
     collectWheels();
     JoinedChassisParts::Join(*pChassis);
+    if (const Ref<Pivot3D>& model = pChassis->mesh()) {
+        PrepareChassisForDrawingByState(*pChassis, *model);
+    }
     RefreshTooltipPivotPosition();
     renewPostRender();
     DispatchReady();
