@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "RobotTestSupport.h"
-#include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/voxel/JoinedQuadChecks.h"
 #include "client/voxel/VoxelAtlases.h"
@@ -35,8 +34,7 @@ protected:
 
     void TearDown() override { ChunkQuadJoiner::SetJoinsQuads(true); }
 
-    /// Builds every robot's body again, its faces joined or each a quad of its own. The world has no 2D layer, whose
-    /// context the game waits for before it builds, so the bodies are built as the context's arrival builds them.
+    /// Builds every robot's body again, its faces joined or each a quad of its own, as the context's arrival does.
     static void Rebuild(const std::vector<Ref<RobotAvatar>>& robots, bool joins) {
         ChunkQuadJoiner::SetJoinsQuads(joins);
         for (const Ref<RobotAvatar>& robot : robots) {

@@ -29,6 +29,7 @@
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/utils/voxel/managers/RobotChunkManager.h"
 #include "client/voxel/VoxelTestWorld.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
@@ -173,6 +174,11 @@ public:
         auto robot = New<RobotAvatar>();
         const Bytes blob = RobotReadBytes(ROBOT_CONTENT / "assets" / "robots" / (resourceId + ".vehicle"));
         EXPECT_TRUE(robot->InitFromBytearray(blob)) << resourceId;
+        // The game builds a body once the 2D layer holds the GPU context, which this world has none of: its body is
+        // built as the context's arrival builds it.
+        if (robot->pChunkManager) {
+            robot->pChunkManager->OnContext3DReady();
+        }
         mScene->addChild(robot);
         return robot;
     }
