@@ -49,6 +49,10 @@ const ArenaBenchView MEADOW_ISLAND_VIEW{"meadow_island", Vec3(-120, 90, -140), V
 /// terrace, as the lobby's camera follows the player.
 const ArenaBenchView LOBBY_PLAZA_VIEW{"lobby_plaza", Vec3(776, 140, 1000), Vec3(776, 110, 600)};
 
+/// The lobby's plaza as a player standing on its floor sees it, looking over the fountain; the view above stands
+/// inside the terrace, whose front face it sees through.
+const ArenaBenchView LOBBY_FLOOR_VIEW{"lobby_plaza", Vec3(776, 150, 880), Vec3(776, 110, 480)};
+
 /// A built-in world in its arena, with its sky, landscape, water and fog, on an off-screen context of the game's
 /// window size.
 class ArenaBenchWorld {
@@ -183,16 +187,16 @@ BENCHMARK(ArenaFrameMeadowIsland)
 // The lobby's world as the game draws it, the sky behind: most of its draws and triangles are the plaza's chunks.
 // With the first argument 1 the chunks leave out their quads turned away from the camera, as the game draws them;
 // with 0 they hand the driver all of them. With the second 1 the plants' quads are trimmed to their pictures, as the
-// game draws them; with 0 each covers its whole tile. With the third 1 the landscape's pieces that the world's own
-// edge hides are left out, as the game leaves them out; with 0 all those in view are drawn.
+// game draws them; with 0 each covers its whole tile. With the third 1 what the world's blocks hide of the landscape
+// and the water is left out, as the game leaves it out; with 0 all of it in view is drawn.
 void ArenaFrameLobbyPlaza(benchmark::State& state) {
     ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
     FoliageChunkMesh3D::SetTrimsToPictures(state.range(1) != 0);
-    WorldRim::SetHidesOutside(state.range(2) != 0);
+    WorldRim::SetLeavesOut(state.range(2) != 0);
     MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
     ChunkMesh3D::SetLeavesOutFacesAway(true);
     FoliageChunkMesh3D::SetTrimsToPictures(true);
-    WorldRim::SetHidesOutside(true);
+    WorldRim::SetLeavesOut(true);
 }
 BENCHMARK(ArenaFrameLobbyPlaza)
     ->Args({0, 1, 1})
@@ -200,6 +204,20 @@ BENCHMARK(ArenaFrameLobbyPlaza)
     ->Args({1, 1, 0})
     ->Args({1, 1, 1})
     ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim"})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The plaza from its floor: with 1 what the world's blocks hide of the landscape and the water is left out, as the
+// game leaves it out; with 0 all of it in view is drawn.
+void ArenaFrameLobbyFloor(benchmark::State& state) {
+    WorldRim::SetLeavesOut(state.range(0) != 0);
+    MeasureArenaFrames(state, LOBBY_FLOOR_VIEW, true);
+    WorldRim::SetLeavesOut(true);
+}
+BENCHMARK(ArenaFrameLobbyFloor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"hidden_behind_rim"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

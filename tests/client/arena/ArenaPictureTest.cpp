@@ -479,12 +479,15 @@ TEST_F(ArenaPictureTest, PlantsTrimmedToTheirPicturesLookAsTheirWholeQuads) {
 // The lobby among its landscape, drawn with everything in view and with the pieces of the landscape's model and
 // ground that the world's own edge hides left out. From the plaza, over the lake, in a corner and before the
 // terrace, all below the edge's top, pieces go; from high over the world, from outside it and from within the
-// edge's ground, through which the camera sees, none do. The pictures are the same to the pixel.
+// ground at the edge or of the terrace, through which the camera sees, none do. The pictures are the same to the
+// pixel.
 TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNotShow) {
     test::RegisterCompiledModels("world");
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    // Without the lake, whose water inside the ground's blocks is left out from everywhere.
+    arena->ChangeWaterLevel(0);
     arena->Update(0, 16);
     ASSERT_TRUE(arena->pArenaRenderer->pLandscape->model()) << "the lobby stands among its landscape's model";
     struct View {
@@ -494,16 +497,17 @@ TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNo
         bool belowTheEdge;
     };
     const View views[] = {
-        {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600), true},
+        {"on_the_plaza", Vec3(776, 150, 880), Vec3(776, 110, 480), true},
         {"over_the_lake", Vec3(990, 120, 220), Vec3(2000, 100, 220), true},
         {"in_the_edges_ground", Vec3(1250, 130, 480), Vec3(2400, 100, 480), false},
+        {"in_the_terrace", Vec3(776, 140, 1000), Vec3(776, 110, 600), false},
         {"in_a_corner", Vec3(150, 130, 150), Vec3(-500, 90, -500), true},
         {"before_the_terrace", Vec3(768, 120, 900), Vec3(768, 200, 2000), true},
         {"high_over_the_world", Vec3(768, 700, 1300), Vec3(768, 0, 300), false},
         {"outside_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768), false},
     };
     const auto DrawView = [&](const View& view, bool hides) {
-        WorldRim::SetHidesOutside(hides);
+        WorldRim::SetLeavesOut(hides);
         mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
         mCamera->lookAt(view.target.x, view.target.y, view.target.z);
         mContext->clear(0, 0, 0, 1);
@@ -524,7 +528,49 @@ TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNo
             EXPECT_EQ(hiddenTriangles, allTriangles) << view.name;
         }
     }
-    WorldRim::SetHidesOutside(true);
+    WorldRim::SetLeavesOut(true);
+    arena->Dispose();
+}
+
+// The lobby's water drawn whole and with the tiles left out that lie inside the ground's blocks or behind the
+// world's edge: from the plaza, over the lake, under its water and from high above, the pictures are the same to
+// the pixel, with fewer triangles.
+TEST_F(ArenaPictureTest, TheWaterLeftOutIsOnlyWhereItLiesInsideBlocksOrBehindTheWorldsEdge) {
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    arena->Update(0, 16);
+    ASSERT_TRUE(arena->pArenaRenderer->pWater) << "the lobby has a lake";
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+    };
+    const View views[] = {
+        {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600)},
+        {"over_the_lake", Vec3(990, 120, 220), Vec3(2000, 100, 220)},
+        {"under_the_lake", Vec3(990, 70, 220), Vec3(1300, 95, 300)},
+        {"from_high_above", Vec3(768, 1300, 700), Vec3(768, 0, 768)},
+    };
+    const auto DrawView = [&](const View& view, bool hides) {
+        WorldRim::SetLeavesOut(hides);
+        mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        GpuPixels pixels = mContext->drawToPixels();
+        mContext->present();
+        return std::pair{pixels, mContext->presentedFrameCounts().triangles};
+    };
+    for (const View& view : views) {
+        const auto [all, allTriangles] = DrawView(view, false);
+        const auto [hidden, hiddenTriangles] = DrawView(view, true);
+        test::SaveScreen(std::string("arena_lobby_water_") + view.name, *mContext->drawToBitmap());
+        EXPECT_EQ(all.rgba, hidden.rgba) << view.name << ": the water left out changes the picture";
+        EXPECT_LT(hiddenTriangles, allTriangles) << view.name << ": nothing was left out";
+    }
+    WorldRim::SetLeavesOut(true);
     arena->Dispose();
 }
 

@@ -347,6 +347,7 @@ void ArenaRenderer::EnsureWater() {
         return;
     }
     pWater = New<WaterLevelMesh>(mChunkManager->pVoxelsConfig);
+    pWater->setRim(pRim);
     if (mIsPreview) {
         pWater->SetupPreviewRenderer(Ref<Pivot3D>(this));
     } else {

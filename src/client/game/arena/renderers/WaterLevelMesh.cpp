@@ -1,6 +1,9 @@
 #include "client/game/arena/renderers/WaterLevelMesh.h"
 
+#include <cmath>
+
 #include "client/config/VoxelConfig.h"
+#include "client/game/arena/renderers/WaterTile.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
 #include "engine3d/materials/Shader3D.h"
@@ -12,26 +15,60 @@ namespace tl {
 namespace {
 
 constexpr std::string_view WATER_SHADER = "client/game/arena/shaders/water";
-constexpr int32_t WATER_SEGMENTS = 8;
 constexpr double WATER_MS_PER_SECOND = 1000;
 constexpr int32_t WATER_LAYER = 11;
+
+/// Where the tiles part along one side, in cells from the world's edge: the shore's, then every `TILE_CELLS`.
+std::vector<int32_t> TileEdges(int32_t cells) {
+    std::vector<int32_t> edges{-WaterLevelMesh::SHORE_CELLS};
+    for (int32_t edge = 0; edge < cells; edge += WaterLevelMesh::TILE_CELLS) {
+        edges.push_back(edge);
+    }
+    edges.push_back(cells);
+    edges.push_back(cells + WaterLevelMesh::SHORE_CELLS);
+    return edges;
+}
 
 }  // namespace
 
 WaterLevelMesh::WaterLevelMesh(const Ref<VoxelConfig>& voxelConfig) : CustomPivot3D(false, "WaterLevelMesh") {
     const VoxelConfig& config = *voxelConfig;
-    const double shore = SHORE_CELLS * config.pGridSize;
+    const double grid = config.pGridSize;
     mWaterMaterial = New<ShaderMaterial3D>(WATER_SHADER, "water");
     mWaterMaterial->cullFace = TriangleFace::None;
     mWaterMaterial->depthWrite = false;
     mWaterMaterial->setBlendMode(BlendMode::AlphaBlended);
-    mPlane = New<Plane3D>("water_plane", config.pWidthInUnits + 2 * shore, config.pDepthInUnits + 2 * shore,
-                          WATER_SEGMENTS, mWaterMaterial, PlaneFacing::Up);
-    mPlane->setPosition(config.pOffsetTileXInUnits + config.pWidthInUnits / 2.0, 0,
-                        config.pOffsetTileZInUnits + config.pDepthInUnits / 2.0);
-    addChild(mPlane);
+    // The world's size in cells, from its size in units.
+    const auto widthCells = static_cast<int32_t>(std::lround(config.pWidthInUnits / grid));
+    const auto depthCells = static_cast<int32_t>(std::lround(config.pDepthInUnits / grid));
+    const std::vector<int32_t> alongX = TileEdges(widthCells);
+    const std::vector<int32_t> alongZ = TileEdges(depthCells);
+    for (size_t iz = 0; iz + 1 < alongZ.size(); ++iz) {
+        for (size_t ix = 0; ix + 1 < alongX.size(); ++ix) {
+            const int32_t x0 = alongX[ix];
+            const int32_t x1 = alongX[ix + 1];
+            const int32_t z0 = alongZ[iz];
+            const int32_t z1 = alongZ[iz + 1];
+            auto plane =
+                New<Plane3D>("water_plane", (x1 - x0) * grid, (z1 - z0) * grid, 1, mWaterMaterial, PlaneFacing::Up);
+            plane->setPosition(config.pOffsetTileXInUnits + (x0 + x1) * grid / 2, 0,
+                               config.pOffsetTileZInUnits + (z0 + z1) * grid / 2);
+            // The shore's tiles take no cells of the world.
+            const bool shore = x0 < 0 || z0 < 0 || x0 >= widthCells || z0 >= depthCells;
+            auto tile = New<WaterTile>(plane, shore ? 0 : x0, shore ? 0 : x1, shore ? 0 : z0, shore ? 0 : z1);
+            addChild(tile);
+            mTiles.push_back(tile);
+            mPlanes.push_back(plane);
+        }
+    }
     setLayer(WATER_LAYER);
     ApplyWaterParams();
+}
+
+void WaterLevelMesh::setRim(const Ref<WorldRim>& rim) {
+    for (const Ref<Pivot3D>& tile : mTiles) {
+        As<WaterTile>(tile)->setRim(rim);
+    }
 }
 
 void WaterLevelMesh::SetupGameRenderer(const Ref<Pivot3D>& node) {
@@ -55,8 +92,10 @@ void WaterLevelMesh::setColor(uint32_t color) {
 void WaterLevelMesh::setMaterial(const Ref<Texture3D>& texture) {
     auto textured = New<Shader3D>("water_texture", false);
     textured->addFilter(New<TextureMapFilter>(texture));
-    for (const Ref<Surface3D>& surface : mPlane->surfaces) {
-        surface->material = textured;
+    for (const Ref<Plane3D>& plane : mPlanes) {
+        for (const Ref<Surface3D>& surface : plane->surfaces) {
+            surface->material = textured;
+        }
     }
 }
 
@@ -67,10 +106,11 @@ void WaterLevelMesh::Update(double time, double deltaTime) {
 
 void WaterLevelMesh::Dispose() {
     removeFromParent();
-    if (mPlane) {
-        mPlane->dispose();
-        mPlane = nullptr;
+    for (const Ref<Pivot3D>& tile : mTiles) {
+        tile->dispose();
     }
+    mTiles.clear();
+    mPlanes.clear();
     mWaterMaterial = nullptr;
     dispose();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "client/game/components/meshes/CustomPivot3D.h"
 
@@ -11,16 +12,25 @@ class Plane3D;
 class ShaderMaterial3D;
 class Texture3D;
 class VoxelConfig;
+class WorldRim;
 
 /// The water of a world: a rippling translucent plane over the world's box at the water level, in the water
 /// colour; the mining mode lays a texture on it instead (lava).
+///
+/// The plane lies in square tiles, so that a frame leaves out those that cannot show: a tile over the world whose
+/// cells at the water level are all solid, which hold the water inside them, and a tile of the shore beyond the
+/// world that the world's rim hides (`WorldRim`).
 class WaterLevelMesh final : public CustomPivot3D {
 public:
     /// Cells of water beyond each side of the world, so that the shore does not end at the world's edge.
     static constexpr int32_t SHORE_CELLS = 6;
+    /// Cells along the side of a tile over the world.
+    static constexpr int32_t TILE_CELLS = 16;
 
     explicit WaterLevelMesh(const Ref<VoxelConfig>& voxelConfig);
 
+    /// The world's rim and cells, by which tiles drop out of the frames where they cannot show; none keeps them all.
+    void setRim(const Ref<WorldRim>& rim);
     /// Attaches the water under `node` for play scenes, or for previews rendered to a texture.
     void SetupGameRenderer(const Ref<Pivot3D>& node);
     void SetupPreviewRenderer(const Ref<Pivot3D>& node);
@@ -39,7 +49,8 @@ private:
     void Attach(const Ref<Pivot3D>& node);
     void ApplyWaterParams();
 
-    Ref<Plane3D> mPlane;
+    std::vector<Ref<Pivot3D>> mTiles;
+    std::vector<Ref<Plane3D>> mPlanes;
     Ref<ShaderMaterial3D> mWaterMaterial;
     uint32_t mColor = 0x00FFFF;
     double mSeconds = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/math/Mat44.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/Chunk.h"
@@ -164,27 +165,56 @@ void WorldRim::Refresh() {
     mHeight = rows * mGridSize;
 }
 
+void WorldRim::ToCells(const Pivot3D& space, const Vec3& point, Vec3& out) const {
+    const Mat44& world = space.world();
+    // The chunks' node of an arena is only moved: the way back is a subtraction.
+    const bool moved = world.e00 == 1 && world.e11 == 1 && world.e22 == 1 && world.e01 == 0 && world.e02 == 0 &&
+                       world.e10 == 0 && world.e12 == 0 && world.e20 == 0 && world.e21 == 0;
+    if (moved) {
+        out = Vec3(point.x - world.e03, point.y - world.e13, point.z - world.e23);
+    } else {
+        space.globalToLocal(point, out);
+    }
+}
+
+bool WorldRim::EyeSeesOnlyOverTheWall(const Pivot3D& space, const Camera3D& camera, Vec3& eye) {
+    Vec3 worldEye;
+    camera.getPosition(worldEye, false);
+    const double nearClip = camera.nearClip();
+    // Asked for every piece of a pass with the same eye: the answer is kept until the eye or the chunks change.
+    if (mEyeRead && mEyeAtBuild == mReadAtBuild && mEyeNear == nearClip && mEyeWorld.x == worldEye.x &&
+        mEyeWorld.y == worldEye.y && mEyeWorld.z == worldEye.z) {
+        eye = mEye;
+        return mEyeClear;
+    }
+    ToCells(space, worldEye, eye);
+    // Inside the ring, above the floor's top and below the wall's: a wall cell nearer than the near plane would be
+    // cut open.
+    const double margin = mGridSize + nearClip;
+    const bool inside = eye.x > margin && eye.x < mWidth - margin && eye.z > margin && eye.z < mDepth - margin &&
+                        eye.y > mGridSize && eye.y < mHeight;
+    mEyeRead = true;
+    mEyeAtBuild = mReadAtBuild;
+    mEyeNear = nearClip;
+    mEyeWorld = worldEye;
+    mEye = eye;
+    mEyeClear = inside && !NearAnyBlock(eye, nearClip);
+    return mEyeClear;
+}
+
 bool WorldRim::Hides(const Camera3D& camera, const std::array<Vec3, 8>& corners) {
     Refresh();
     const Ref<Pivot3D>& space = mChunkManager ? mChunkManager->sceneRef() : Ref<Pivot3D>();
-    if (!sHidesOutside || mHeight <= 0 || !space) {
+    if (!sLeavesOut || mHeight <= 0 || !space) {
         return false;
     }
-    Vec3 worldEye;
-    camera.getPosition(worldEye, false);
     Vec3 eye;
-    space->globalToLocal(worldEye, eye);
-    // Inside the ring, above the floor's top and below the wall's: a wall cell nearer than the near plane would be
-    // cut open.
-    const double margin = mGridSize + camera.nearClip();
-    const bool inside = eye.x > margin && eye.x < mWidth - margin && eye.z > margin && eye.z < mDepth - margin &&
-                        eye.y > mGridSize && eye.y < mHeight;
-    if (!inside || NearAnyBlock(eye, camera.nearClip())) {
+    if (!EyeSeesOnlyOverTheWall(*space, camera, eye)) {
         return false;
     }
     std::array<Vec3, 8> box;
     for (size_t k = 0; k < corners.size(); ++k) {
-        space->globalToLocal(corners[k], box[k]);
+        ToCells(*space, corners[k], box[k]);
     }
     // The argument holds for what lies beyond the ring, or under the floor.
     const auto all = [&box](auto&& test) {

@@ -27,9 +27,11 @@ class WorldRim final : public Object {
 public:
     explicit WorldRim(const Ref<ChunkManager>& chunkManager);
 
-    /// Whether the rim hides anything (it does unless told otherwise); with false everything outside the world is
-    /// drawn, which shows the same picture and serves as its reference.
-    static void SetHidesOutside(bool hides) { sHidesOutside = hides; }
+    /// Whether what the world's blocks hide, outside the world or inside its blocks, is left out of the frames (it
+    /// is unless told otherwise); with false all of it is drawn, which shows the same picture and serves as its
+    /// reference.
+    static void SetLeavesOut(bool leavesOut) { sLeavesOut = leavesOut; }
+    static bool LeavesOut() { return sLeavesOut; }
 
     /// Whether the box of the eight corners (world space) is wholly hidden behind the wall from the camera.
     bool Hides(const Camera3D& camera, const std::array<Vec3, 8>& corners);
@@ -50,8 +52,11 @@ private:
     int32_t SolidRowsFromFloor(int32_t x, int32_t z, int32_t below) const;
     /// Whether a block, or a chunk that shows what it held before, lies within the near plane's reach of the eye.
     bool NearAnyBlock(const Vec3& eye, double nearClip) const;
+    /// Whether the camera's eye (given back in the chunks' space) sees out of the world only over the wall.
+    bool EyeSeesOnlyOverTheWall(const Pivot3D& space, const Camera3D& camera, Vec3& eye);
+    void ToCells(const Pivot3D& space, const Vec3& point, Vec3& out) const;
 
-    static inline bool sHidesOutside = true;
+    static inline bool sLeavesOut = true;
 
     Ref<ChunkManager> mChunkManager;
     uint64_t mReadAtBuild = 0;
@@ -63,6 +68,13 @@ private:
     double mDepth = 0;
     double mGridSize = 0;
     double mHeight = 0;
+    /// The last eye asked about, in the world and in the chunks' space, and its answer.
+    bool mEyeRead = false;
+    uint64_t mEyeAtBuild = 0;
+    double mEyeNear = 0;
+    Vec3 mEyeWorld;
+    Vec3 mEye;
+    bool mEyeClear = false;
 };
 
 }  // namespace tl
