@@ -249,6 +249,16 @@ std::string Text::ToUpper(std::string_view text) {
     return MapTextCharacters(text, [](int32_t codePoint) { return utf8proc_toupper(codePoint); });
 }
 
+std::string Text::ToLowerAscii(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lowered;
+}
+
 std::string Text::CaseFold(std::string_view text) {
     return MapWithOptions(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
 }

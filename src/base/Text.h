@@ -39,12 +39,16 @@ public:
     /// Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
     static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-    /// Lower and upper case of every character, by the Unicode simple case mappings.
     /// The text with every byte but the unreserved characters of addresses (letters, digits, "-", ".", "_", "~")
     /// written as "%XX", so that it can stand inside an address as one piece.
     static std::string PercentEncode(std::string_view text);
+
+    /// Lower and upper case of every character, by the Unicode simple case mappings.
     static std::string ToLower(std::string_view text);
     static std::string ToUpper(std::string_view text);
+    /// Only the letters A to Z lowered, every other byte kept: for codes, names of files, fonts and headers, and
+    /// words such as "true", which are compared as they are written whatever the language.
+    static std::string ToLowerAscii(std::string_view text);
     /// A form for comparing texts without regard to case or to how accents are composed.
     static std::string CaseFold(std::string_view text);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

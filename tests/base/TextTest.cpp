@@ -68,6 +68,8 @@ TEST(TextTest, CaseAndNormalForms) {
                             "a"),
               "\xC5\xB8"
               "A");
+    // Only A to Z: other letters and bytes that are not UTF-8 stay as they are.
+    EXPECT_EQ(Text::ToLowerAscii("\xC3\x89T\xC3\x89 Zz@[\xFF"), "\xC3\x89t\xC3\x89 zz@[\xFF");
     // "é" precomposed and as "e" with a combining acute accent.
     const std::string composed = "\xC3\xA9";
     const std::string decomposed = "e\xCC\x81";

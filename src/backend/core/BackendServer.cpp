@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "base/Log.h"
+#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -21,11 +22,7 @@ HttpRequest ToBackendRequest(const httplib::Request& request) {
         converted.query.emplace(name, value);
     }
     for (const auto& [name, value] : request.headers) {
-        std::string lower = name;
-        for (char& c : lower) {
-            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        converted.headers.emplace(std::move(lower), value);
+        converted.headers.emplace(Text::ToLowerAscii(name), value);
     }
     converted.body = request.body;
     return converted;

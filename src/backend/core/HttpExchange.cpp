@@ -1,20 +1,12 @@
 #include "backend/core/HttpExchange.h"
+#include "base/Text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cctype>
 
 namespace tl::backend {
-namespace {
-
-std::string LowerCaseHeaderName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<std::string> HttpRequest::queryValue(std::string_view name) const {
     auto found = query.find(std::string(name));
@@ -25,7 +17,7 @@ std::optional<std::string> HttpRequest::queryValue(std::string_view name) const 
 }
 
 std::optional<std::string> HttpRequest::header(std::string_view name) const {
-    auto found = headers.find(LowerCaseHeaderName(name));
+    auto found = headers.find(Text::ToLowerAscii(name));
     if (found == headers.end()) {
         return std::nullopt;
     }

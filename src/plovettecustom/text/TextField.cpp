@@ -1,7 +1,6 @@
 #include "plovettecustom/text/TextField.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -35,13 +34,6 @@ constexpr double TEXT_AUTO_SCALE_SMALLEST = 4;
 /// The widest area that the native field lays out in: auto-sized text measures itself inside it.
 constexpr double TEXT_LAYOUT_UNBOUNDED = 1000000;
 constexpr const char* TEXT_ELLIPSIS = "...";
-
-std::string LowerCaseFontName(std::string_view name) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 /// The one native field that measures and renders every text field in turn.
 TextRaster& SharedNativeField() {
@@ -95,13 +87,13 @@ TextField::BitmapFonts& TextField::bitmapFonts() {
 
 std::string TextField::registerBitmapFont(const Ref<BitmapFont>& bitmapFont, std::optional<std::string> name) {
     std::string key = name ? *name : bitmapFont->name();
-    bitmapFonts()[LowerCaseFontName(key)] = bitmapFont;
+    bitmapFonts()[Text::ToLowerAscii(key)] = bitmapFont;
     return key;
 }
 
 void TextField::unregisterBitmapFont(std::string_view name, bool dispose) {
     BitmapFonts& fonts = bitmapFonts();
-    const auto found = fonts.find(LowerCaseFontName(name));
+    const auto found = fonts.find(Text::ToLowerAscii(name));
     if (found == fonts.end()) {
         return;
     }

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "base/Value.h"
 #include "platform/storage/PrivateFiles.h"
 
@@ -83,8 +84,7 @@ void NativeApplicationManager::readDesktopEntries(const std::string& folder) {
 }
 
 bool NativeApplicationManager::CheckUrlSchemeSupport(const std::string& scheme) const {
-    std::string name = scheme.substr(0, scheme.find(':'));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = Text::ToLowerAscii(scheme.substr(0, scheme.find(':')));
     return !name.empty() && std::find(mSchemes.begin(), mSchemes.end(), name) != mSchemes.end();
 }
 

@@ -1,8 +1,8 @@
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/Text.h"
 #include "client/config/OSConfig.h"
 
 namespace tl {
@@ -16,12 +16,6 @@ std::optional<std::string> ActiveUserText(const Value& object, std::string_view 
     return value.asText();
 }
 
-std::string ActiveUserLowerCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 }  // namespace
 
 Ref<CrossProductDataActiveUser> CrossProductDataActiveUser::FromObject(const Value& object) {
@@ -30,7 +24,7 @@ Ref<CrossProductDataActiveUser> CrossProductDataActiveUser::FromObject(const Val
     }
     auto user = New<CrossProductDataActiveUser>();
     if (std::optional<std::string> country = ActiveUserText(object, KEY_COUNTRY)) {
-        user->Country = ActiveUserLowerCased(std::move(*country));
+        user->Country = Text::ToLowerAscii(std::move(*country));
     }
     user->UserName = ActiveUserText(object, KEY_USER_NAME);
     user->LastApp = ActiveUserText(object, KEY_LAST_APP);

@@ -5,6 +5,7 @@
 
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Text.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/application/NativeApplicationController.h"
 #include "client/online/models/GameModels.h"
@@ -99,8 +100,7 @@ Ref<CrossProductDataActiveUser> CrossProductDataModel::CurrentPlayerRecord() con
     user->UserName = player->UserName;
     user->Country = player->Country;
     if (user->Country) {
-        std::transform(user->Country->begin(), user->Country->end(), user->Country->begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        user->Country = Text::ToLowerAscii(*user->Country);
     }
     user->LastApp = std::string(ApplicationId::VMR);
     user->Timestamp = static_cast<double>(OSConfig::GetDeviceTime());

@@ -7,6 +7,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Zlib.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/JavascriptHandler.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr size_t LOCALE_INFLATE_LIMIT = 64 * 1024 * 1024;
 constexpr size_t DIGIT_GROUP = 3;
 constexpr size_t UNGROUPED_TEXT_LENGTH = 3;
-
-std::string LowerCasedCountry(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -102,7 +97,7 @@ void LocalizationManager::InitMultiple(const Ref<LocaleEntry>& locale, std::vect
     if (locale) {
         if (const Ref<JavascriptHandler>& page = ApplicationStateHandler::javascript) {
             page->call(APPLY_LOCALIZATION,
-                       {Value(locale->pLanguage), Value(LowerCasedCountry(locale->pCountry.value_or("")))});
+                       {Value(locale->pLanguage), Value(Text::ToLowerAscii(locale->pCountry.value_or("")))});
         }
         if (const Ref<Stage>& stage = StageController::getInstance()->stage()) {
             stage->dispatchEvent(LocalizationEvent::Make(locale->pLanguage));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
@@ -67,13 +68,6 @@ bool HasReleaseDate(const BaseCatalogItemValueObject& item) {
 
 int CompareAscending(double a, double b) {
     return CompareNumbers(a, b);
-}
-
-std::string LowerCase(std::string text) {
-    for (char& letter : text) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return text;
 }
 
 // Remove entries first, then items with an inventory entry from the latest time, then items without an entry.
@@ -143,7 +137,7 @@ int BaseCatalogItemCollection::SortByNew(BaseCatalogItemValueObject& a, BaseCata
 int BaseCatalogItemCollection::SortByAlphabetical(BaseCatalogItemValueObject& a, BaseCatalogItemValueObject& b) {
     const std::string nameA = localize(a.Name);
     const std::string nameB = localize(b.Name);
-    if (const int folded = LowerCase(nameA).compare(LowerCase(nameB)); folded != 0) {
+    if (const int folded = Text::ToLowerAscii(nameA).compare(Text::ToLowerAscii(nameB)); folded != 0) {
         return folded;
     }
     return nameA.compare(nameB);
@@ -356,9 +350,9 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::SearchFor(const 
     static ItemList candidates;
     GetPurchasableItems(list, candidates);
     out.clear();
-    const std::string wanted = LowerCase(std::string(text));
+    const std::string wanted = Text::ToLowerAscii(std::string(text));
     for (const auto& item : candidates) {
-        if (LowerCase(localize(item->Name)).find(wanted) != std::string::npos) {
+        if (Text::ToLowerAscii(localize(item->Name)).find(wanted) != std::string::npos) {
             out.push_back(item);
         }
     }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Value.h"
 
 namespace tl::catalog {
@@ -101,11 +102,7 @@ bool ToBool(const Value& value) {
         return value.asNumber() != 0 && !std::isnan(value.asNumber());
     }
     if (value.isText()) {
-        std::string lowered = value.asText();
-        for (char& letter : lowered) {
-            letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-        }
-        return lowered == "true";
+        return Text::ToLowerAscii(value.asText()) == "true";
     }
     return false;
 }

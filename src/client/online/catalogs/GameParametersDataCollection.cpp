@@ -246,14 +246,6 @@ uint32_t ReadColorPiece(std::string_view piece) {
     return std::isnan(number) ? 0 : ToUint32(number);
 }
 
-std::string LowerCased(std::string_view text) {
-    std::string lowered(text);
-    for (char& letter : lowered) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    }
-    return lowered;
-}
-
 std::optional<std::string> LanguageOf(const LocaleEntry& entry) {
     return entry.pLanguage;
 }
@@ -402,10 +394,10 @@ Ref<LocaleEntry>
 GameParametersDataCollection::findLocale(std::string_view wanted, bool nullify,
                                          std::optional<std::string> (*part)(const LocaleEntry&)) const {
     if (!wanted.empty() && mLanguagesLoaded) {
-        const std::string loweredWanted = LowerCased(wanted);
+        const std::string loweredWanted = Text::ToLowerAscii(wanted);
         for (const Ref<LocaleEntry>& entry : pAvailableLanguages) {
             const std::optional<std::string> value = part(*entry);
-            if (value && (*value == wanted || LowerCased(*value) == loweredWanted)) {
+            if (value && (*value == wanted || Text::ToLowerAscii(*value) == loweredWanted)) {
                 return entry;
             }
         }
@@ -429,7 +421,7 @@ bool GameParametersDataCollection::isCountryValid(std::string_view country) cons
     if (country.empty()) {
         return false;
     }
-    const std::string lowered = LowerCased(country);
+    const std::string lowered = Text::ToLowerAscii(country);
     return std::find(pAvailableCountries.begin(), pAvailableCountries.end(), lowered) != pAvailableCountries.end();
 }
 

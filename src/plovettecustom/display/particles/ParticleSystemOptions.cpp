@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Value.h"
 #include "base/Xml.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
@@ -74,9 +75,7 @@ std::optional<double> ParticleLeadingInteger(std::string_view text) {
 }
 
 bool ParticleFlag(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = Text::ToLowerAscii(text);
     if (lower == "true") {
         return true;
     }

@@ -1,8 +1,8 @@
 #include "client/game/components/materials/Material3DUtils.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/constants/RendererConstants.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
@@ -18,13 +18,6 @@ namespace {
 
 /// With the vertex-colour filter's mark, a material name asks for the overlay blend.
 constexpr std::string_view VERTEX_COLOR_OVERLAY_MARK = "overlay";
-
-std::string LowerCased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool Contains(std::string_view text, std::string_view mark) {
     return text.find(mark) != std::string_view::npos;
@@ -132,7 +125,7 @@ void Material3DUtils::PostProcessMaterials(const Ref<Mesh3D>& mesh, Ref<Material
         if (!material) {
             continue;
         }
-        const std::string lower = LowerCased(material->name);
+        const std::string lower = Text::ToLowerAscii(material->name);
         Ref<Material3D> replacement;
         if (Contains(lower, RendererConstants::KORVANE_FILTER_VERTEX_COLOR)) {
             Ref<Shader3D> layered = As<Shader3D>(material);

@@ -2,12 +2,12 @@
 // drops, world-item updates, doors and projectiles.
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/notifications/GameNotificationGeneric.h"
@@ -101,11 +101,6 @@ const char* LanguageNoticeOf(const std::string& region) {
         }
     }
     return ENGLISH_NOTICE;
-}
-
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 bool IsBlockedEitherWay(const std::string& profileId) {
@@ -222,7 +217,7 @@ void GameCommandHandler::OnChatReceived(int32_t serverUserId, const std::string&
     if (IsBlockedEitherWay(sender->ProfileId)) {
         return;
     }
-    const std::string region = LowerCase(*sender->SocialRegion);
+    const std::string region = Text::ToLowerAscii(*sender->SocialRegion);
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     const std::string country = GameModels::pUser ? GameModels::pUser->Country.value_or("") : "";
     const bool sameLanguage =

@@ -24,13 +24,6 @@
 namespace tl {
 namespace {
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lowered;
-}
-
 /// Whether a camera flight or any other behaviour moves the camera now.
 bool RunsAnyBehavior(const GameObject& camera) {
     const auto& behaviors = camera.behaviors();
@@ -123,11 +116,11 @@ void LoginStateLoginWithUsers::placeRow(GameLoginScene& owner) {
 // Choosing an account.
 
 void LoginStateLoginWithUsers::SelectRobotByData(const std::string& userName, const std::string& country) {
-    const std::string name = Lowered(userName);
+    const std::string name = Text::ToLowerAscii(userName);
     Ref<RobotAvatar> choice;
     for (const Ref<RobotAvatar>& robot : mRobots) {
         const Ref<CrossProductDataActiveUser> user = AccountOf(robot);
-        if (user && Lowered(user->UserName.value_or("")) == name && user->Country.value_or("") == country) {
+        if (user && Text::ToLowerAscii(user->UserName.value_or("")) == name && user->Country.value_or("") == country) {
             choice = robot;
             break;
         }
@@ -213,7 +206,8 @@ void LoginStateLoginWithUsers::fillForm(const CrossProductDataActiveUser& user) 
     const std::string country = user.Country.value_or("");
     // The password is filled in only for the remembered account.
     const bool remembered = LoginHelper::pIsValidData && LoginHelper::pUserName &&
-                            Lowered(*LoginHelper::pUserName) == Lowered(name) && LoginHelper::pSite == country;
+                            Text::ToLowerAscii(*LoginHelper::pUserName) == Text::ToLowerAscii(name) &&
+                            LoginHelper::pSite == country;
     mForm->FillInfo(name, country, remembered ? LoginHelper::pUserPassword.value_or("") : std::string());
 }
 
@@ -226,7 +220,7 @@ void LoginStateLoginWithUsers::OnNameFieldLeft() {
 }
 
 bool LoginStateLoginWithUsers::HasAnyDifferentCountry() const {
-    const std::string current = Lowered(LoginHelper::pCountryPossibility.value_or(""));
+    const std::string current = Text::ToLowerAscii(LoginHelper::pCountryPossibility.value_or(""));
     return std::any_of(mRobots.begin(), mRobots.end(), [&current](const Ref<RobotAvatar>& robot) {
         const Ref<CrossProductDataActiveUser> user = AccountOf(robot);
         return user && user->Country.value_or("") != current;

@@ -1,12 +1,12 @@
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Zlib.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
@@ -67,11 +67,7 @@ std::string UserContentParser::RegionOf(const WireObject& data, const char* key)
     if (!data.containsKey(key)) {
         return std::string();
     }
-    std::string region = data.getText(key);
-    for (char& c : region) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return region;
+    return Text::ToLowerAscii(data.getText(key));
 }
 
 std::optional<std::vector<uint32_t>> UserContentParser::ColoursOf(const WireObject& data, const char* key) {

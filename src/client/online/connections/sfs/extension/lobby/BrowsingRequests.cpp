@@ -1,8 +1,8 @@
 #include "client/online/connections/sfs/extension/lobby/BrowsingRequests.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/Text.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/catalogs/BaseCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -169,11 +169,7 @@ Ref<UserContentValueObject> NewBrowserRecord(const Ref<ContentGroup>& group, con
 }
 
 std::string LowerCaseRegion(const WireObject& entry) {
-    std::string region = entry.containsKey("g") ? entry.getText("g") : std::string();
-    for (char& c : region) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return region;
+    return entry.containsKey("g") ? Text::ToLowerAscii(entry.getText("g")) : std::string();
 }
 
 void ReadBrowserFields(const WireObject& entry, UserContentValueObject& record) {
