@@ -202,7 +202,7 @@ std::string StringFormatter::rtrim(std::string_view input) {
 }
 
 std::string StringFormatter::trim(std::string_view input) {
-    return rtrim(ltrim(input));
+    return std::string(Text::Trim(input));
 }
 
 bool StringFormatter::isOnlyWhitespaces(const std::optional<std::string>& value) {
