@@ -507,14 +507,6 @@ void Pivot3D::resetTransform() {
     setTransform(Mat44());
 }
 
-void Pivot3D::copyTransformFrom(const Ref<Pivot3D>& source, bool local) {
-    if (local) {
-        setTransform(source->transform());
-    } else {
-        setWorld(source->world());
-    }
-}
-
 Vec3& Pivot3D::localToGlobal(const Vec3& point, Vec3& out) const {
     return engine3d::FromGlm(glm::dvec3(ToGlm(world()) * glm::dvec4(ToGlm(point), 1)), out);
 }
@@ -581,12 +573,6 @@ Ref<Pivot3D> Pivot3D::clone() {
     copyInto(*copy);
     cloneSubtreeInto(*copy);
     return copy;
-}
-
-void Pivot3D::draw(const Ref<Scene3D>& scene, bool includeChildren, const Ref<Material3D>& material) {
-    if (scene) {
-        scene->drawNode(Ref<Pivot3D>(this), includeChildren, material);
-    }
 }
 
 // Frame animation.
@@ -706,20 +692,6 @@ const Ref<CustomSignal<Ref<Pivot3D>>>& Pivot3D::animationComplete() {
     return mAnimationComplete;
 }
 
-const Ref<CustomSignal<Ref<Pivot3D>>>& Pivot3D::enterFrame() {
-    if (!mEnterFrame) {
-        mEnterFrame = New<CustomSignal<Ref<Pivot3D>>>();
-    }
-    return mEnterFrame;
-}
-
-const Ref<CustomSignal<Ref<Pivot3D>>>& Pivot3D::exitFrame() {
-    if (!mExitFrame) {
-        mExitFrame = New<CustomSignal<Ref<Pivot3D>>>();
-    }
-    return mExitFrame;
-}
-
 const Ref<CustomSignal<Ref<Pivot3D>>>& Pivot3D::unload() {
     if (!mUnload) {
         mUnload = New<CustomSignal<Ref<Pivot3D>>>();
@@ -729,9 +701,6 @@ const Ref<CustomSignal<Ref<Pivot3D>>>& Pivot3D::unload() {
 
 void Pivot3D::update(double /*time*/, double deltaTime) {
     Ref<Pivot3D> self(this);
-    if (mEnterFrame && !mEnterFrame->isEmpty()) {
-        mEnterFrame->dispatch(self);
-    }
     if (mPlaying || mBlending) {
         if (mBlending) {
             mBlendValue += 1.0 / mBlendFrames;
@@ -745,9 +714,6 @@ void Pivot3D::update(double /*time*/, double deltaTime) {
         } else {
             applyFramePose();
         }
-    }
-    if (mExitFrame && !mExitFrame->isEmpty()) {
-        mExitFrame->dispatch(self);
     }
 }
 
@@ -938,7 +904,7 @@ void Pivot3D::dispose() {
     frames.clear();
     labels.clear();
     mCurrentLabel = -1;
-    for (Ref<CustomSignal<Ref<Pivot3D>>>* signal : {&mAnimationComplete, &mEnterFrame, &mExitFrame, &mUnload}) {
+    for (Ref<CustomSignal<Ref<Pivot3D>>>* signal : {&mAnimationComplete, &mUnload}) {
         if (*signal) {
             (*signal)->dispose();
             *signal = nullptr;

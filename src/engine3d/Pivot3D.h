@@ -164,7 +164,6 @@ public:
     void setOrientation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0), double smooth = 1);
     /// Identity transform: at the origin, unturned, unscaled.
     void resetTransform();
-    void copyTransformFrom(const Ref<Pivot3D>& source, bool local = true);
     /// A point of the node's space in world space, and back.
     Vec3& localToGlobal(const Vec3& point, Vec3& out) const;
     Vec3& globalToLocal(const Vec3& point, Vec3& out) const;
@@ -174,10 +173,6 @@ public:
 
     /// A copy of the subtree: transforms, names, layers, labels and frames are copied, meshes share their surfaces.
     virtual Ref<Pivot3D> clone();
-
-    /// Draws the subtree now, with the camera and lights of `scene`, into the current render target; the node need
-    /// not be in any scene. With a material, every surface is drawn with it.
-    void draw(const Ref<Scene3D>& scene, bool includeChildren = true, const Ref<Material3D>& material = nullptr);
 
     // Frame animation.
     /// One transform per frame; empty for a node that is not animated on its own.
@@ -212,9 +207,6 @@ public:
     bool isBlending() const { return mBlending; }
     /// Raised after the scene's update when a label ended, looped or turned, while the node is in a scene.
     const Ref<CustomSignal<Ref<Pivot3D>>>& animationComplete();
-    /// Raised when `update` starts and ends, while anybody listens.
-    const Ref<CustomSignal<Ref<Pivot3D>>>& enterFrame();
-    const Ref<CustomSignal<Ref<Pivot3D>>>& exitFrame();
     /// Raised once, when the node is disposed.
     const Ref<CustomSignal<Ref<Pivot3D>>>& unload();
     /// The two frames of a track of `count` frames that the current frame lies between, and how far: the range's
@@ -296,8 +288,6 @@ private:
     Ref<Collider> mCollider;
     bool mInUpdateList = false;
     Ref<CustomSignal<Ref<Pivot3D>>> mAnimationComplete;
-    Ref<CustomSignal<Ref<Pivot3D>>> mEnterFrame;
-    Ref<CustomSignal<Ref<Pivot3D>>> mExitFrame;
     Ref<CustomSignal<Ref<Pivot3D>>> mUnload;
 };
 
