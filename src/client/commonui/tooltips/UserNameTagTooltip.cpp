@@ -41,10 +41,6 @@ void UserNameTagTooltip::OnComponentsCreated() {
     }
 }
 
-std::string UserNameTagTooltip::shownName() const {
-    return mInfoText ? mInfoText->text() : std::string();
-}
-
 void UserNameTagTooltip::SetData(const Ref<GameModeUserData>& data) {
     if (!data) {
         return;

@@ -32,7 +32,6 @@ public:
     void SetData(const Ref<GameModeUserData>& data);
     const Ref<GameModeUserData>& data() const { return mData; }
     bool vipLook() const { return mVipLook; }
-    std::string shownName() const;
 
 protected:
     void OnComponentsCreated() override;

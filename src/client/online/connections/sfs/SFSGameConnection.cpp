@@ -7,9 +7,6 @@ namespace tl {
 
 SFSGameConnection::SFSGameConnection(int32_t gameMode) : mGameMode(gameMode) {}
 
-SFSGameConnection::SFSGameConnection(int32_t gameMode, const Ref<IMultiplayerSocket>& socket)
-    : SFSConnection(socket), mGameMode(gameMode) {}
-
 void SFSGameConnection::ConnectToBattle(const Ref<GameInstanceAggregate>& aggregate, int32_t behaviour,
                                         const Callback<void()>& success,
                                         const Callback<void(const Ref<ServerError>&)>& error) {

@@ -13,7 +13,6 @@ class SmartfoxGameServerConnection;
 class SFSGameConnection final : public SFSConnection {
 public:
     explicit SFSGameConnection(int32_t gameMode = -1);
-    SFSGameConnection(int32_t gameMode, const Ref<IMultiplayerSocket>& socket);
 
     /// Asks the lobby for the room's host, logs in there and waits to be put into the room.
     void ConnectToBattle(const Ref<GameInstanceAggregate>& aggregate, int32_t behaviour,
