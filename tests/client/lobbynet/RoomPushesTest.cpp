@@ -3,12 +3,14 @@
 #include "LobbyNetWorld.h"
 #include "base/ByteArray.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/online/models/player/SettingsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl {
 namespace {
@@ -140,6 +142,29 @@ TEST_F(RoomPushesTest, DeathHidesARobotOnceAndPlayingShowsItAgainWhateverTheOwnC
     EXPECT_EQ(RecordOf(*scene, BOB_ACTOR_ID)->Health, 500);
     Push("pls", PropertyPush(bobId, 2, -20, true));
     EXPECT_EQ(RecordOf(*scene, BOB_ACTOR_ID)->Health, 0) << "a negative health is kept as 0";
+}
+
+TEST_F(RoomPushesTest, TheOwnRobotsLossAndGainOfHealthRiseAsNumbersOverThePlayView) {
+    Ref<RoomTestScene> scene = EnterRoom();
+    ASSERT_TRUE(scene);
+    const Ref<FloatingTextNotificationDisplayer>& numbers = scene->pDamageNotificationDisplayer;
+    ASSERT_TRUE(numbers);
+    const int32_t ownId = scene->pMainUserRobot->pGameModeData->SmartfoxUserId;
+    Push("pls", PropertyPush(ownId, 2, 0, true));
+    const int32_t shown = numbers->activeCount();
+    Push("pls", PropertyPush(ownId, 2, 400, true));
+    EXPECT_EQ(numbers->activeCount(), shown) << "health given from nothing is a respawn, not a gain";
+
+    Push("pls", PropertyPush(ownId, 2, 250, true));
+    ASSERT_EQ(numbers->activeCount(), shown + 1);
+    EXPECT_EQ(numbers->active().back()->kind(), FloatingTextNotificationDisplayer::KIND_DAMAGE);
+    EXPECT_EQ(numbers->active().back()->textField()->text(), "-150");
+    Push("pls", PropertyPush(ownId, 2, 300, true));
+    ASSERT_EQ(numbers->activeCount(), shown + 2);
+    EXPECT_EQ(numbers->active().back()->kind(), FloatingTextNotificationDisplayer::KIND_HEALTH);
+    EXPECT_EQ(numbers->active().back()->textField()->text(), "+50");
+
+    ASSERT_TRUE(frameUntil([&] { return numbers->activeCount() == 0; })) << "each number finishes on its own";
 }
 
 TEST_F(RoomPushesTest, TheRoomsPlayersJoinAFewAFrameNearestFirstAndAPushAboutAWaitingOneFindsItsRobot) {

@@ -15,6 +15,7 @@
 #include "client/commonui/camera/CameraModePicturePopup.h"
 #include "client/commonui/camera/PictureFilterEffectsPopup.h"
 #include "client/commonui/notifications/GameNotificationLevelUp.h"
+#include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
@@ -331,9 +332,6 @@ void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
         }
         return;
     }
-    if (lost || (previous != 0 && difference != 0)) {
-        NotBuiltYet("floating damage numbers");  // "-" and the damage when hit, "+" and the gain when healed
-    }
     const Ref<GameScene> owner = scene();
     const auto shake =
         owner && owner->pCameraController
@@ -346,8 +344,15 @@ void GameCommandHandler::OnPlayerHealth(int32_t serverUserId, int32_t health) {
             shake->Reset();
         }
     }
+    const Ref<FloatingTextNotificationDisplayer> numbers = owner ? owner->pDamageNotificationDisplayer : nullptr;
     if (!lost) {
+        if (numbers && previous != 0 && difference != 0) {
+            numbers->ShowHealth(ToInt32(difference));
+        }
         return;
+    }
+    if (numbers) {
+        numbers->ShowDamage(ToInt32(difference));
     }
     if (robot->hasDamagedSignal() && !robot->damaged()->isEmpty()) {
         robot->damaged()->dispatch();

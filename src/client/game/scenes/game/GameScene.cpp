@@ -9,6 +9,7 @@
 #include "base/Random.h"
 #include "base/math/FastMath.h"
 #include "client/app/GlobalData.h"
+#include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -116,8 +117,9 @@ void GameScene::OnConstructed() {
     BaseScene::OnConstructed();
     pDropManager = New<DropManager>(Ref<GameScene>(this));
     pBulletManager = New<BulletManager>(pKorvaneView);
+    pDamageNotificationDisplayer = New<FloatingTextNotificationDisplayer>(pPlovetteView);
     pRemotePetController = New<BaseRemotePetController>();
-    NotBuiltYet("floating damage numbers and the pet roster of play scenes");
+    NotBuiltYet("the pet roster of play scenes");
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
     level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
@@ -169,6 +171,9 @@ void GameScene::Update(double time, double deltaTime) {
     }
     if (pDropManager) {
         pDropManager->Update(time, deltaTime);
+    }
+    if (pDamageNotificationDisplayer) {
+        pDamageNotificationDisplayer->Update(time, deltaTime);
     }
     updateRobotChangeTimer(deltaTime);
     OnUpdate(time, deltaTime);
@@ -762,6 +767,9 @@ void GameScene::OnDispose() {
     }
     if (Ref<BulletManager> bullets = std::move(pBulletManager)) {
         bullets->Dispose();
+    }
+    if (Ref<FloatingTextNotificationDisplayer> numbers = std::move(pDamageNotificationDisplayer)) {
+        numbers->Dispose();
     }
     mPhysicsSolver = nullptr;
 }

@@ -23,6 +23,7 @@ class CustomMouseMeshCollision;
 class CustomPhysics;
 class BulletManager;
 class DropManager;
+class FloatingTextNotificationDisplayer;
 class GameCommandHandler;
 class GameObject;
 class InputScheme;
@@ -82,6 +83,8 @@ public:
     Ref<BaseMeshParticleSpawner> pEmitter;
     Ref<DropManager> pDropManager;
     Ref<BulletManager> pBulletManager;
+    /// The damage and health numbers that rise over the play view.
+    Ref<FloatingTextNotificationDisplayer> pDamageNotificationDisplayer;
     /// The last room state received: -1 limbo, 0 in round, 1 end, 2 post-round.
     int32_t pGameRoomState = 0;
     /// Set by the mode: the roster of robots, the own robot's input and the binding of the room's commands.
