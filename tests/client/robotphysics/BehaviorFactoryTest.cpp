@@ -45,5 +45,15 @@ TEST(BehaviorFactoryTest, MarkersAreFoundByTheirCatalogueTypeAndLonelyLinkedItem
     arena->Dispose();
 }
 
+TEST(BehaviorFactoryTest, AMusicPlayerMakesTheRobotsNearItDance) {
+    test::LoadArenaCatalogues();
+    auto arena = New<Arena>(true, true, std::nullopt, true, false);
+    ASSERT_TRUE(arena->Init(World({PlacedItem("world_item_music_player", 4, 1, 4)})));
+    const Ref<VoxelMeshObject> player = arena->GetMeshAt(4, 1, 4);
+    ASSERT_TRUE(player);
+    EXPECT_TRUE(player->GetBehaviorByType(BehaviorType::BEHAVIOR_DANCE_NEARBY_EFFECT));
+    arena->Dispose();
+}
+
 }  // namespace
 }  // namespace tl

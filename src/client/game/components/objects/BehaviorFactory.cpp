@@ -20,6 +20,7 @@
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
+#include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
@@ -202,6 +203,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>());
     } else if (name == "WorldItemDoorBehavior") {
         mesh->AddBehavior(New<WorldItemDoorBehavior>());
+    } else if (name == "DanceNearbyBehavior") {
+        mesh->AddBehavior(New<DanceNearbyBehavior>(mesh->baseCatalogItem()));
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
     } else {
