@@ -26,6 +26,8 @@ constexpr int32_t FONT_CHAR_FULL_STOP = 46;
 constexpr int32_t FONT_ELLIPSIS_GLYPHS = 3;
 constexpr double FONT_DEFAULT_SIZE_FOR_ZERO = 16;
 constexpr double FONT_SMALLEST_AUTO_SIZE = 3;
+// Glyph edges are compared with the box's in font units, which divisions leave a little inexact.
+constexpr double FONT_FIT_TOLERANCE = 1e-6;
 
 /// The layout's shared state: the text as character codes, the lines of the pass and the result. Shared by every
 /// font; layouts never run at the same time, and reusing the storage keeps steady layouts free of allocation.
@@ -284,34 +286,25 @@ const std::vector<BitmapFont::CharLocation>& BitmapFont::arrangeChars(double wid
         if (mSize <= containerHeight) {
             finished = layoutPass(containerWidth, containerHeight, autoScale, kerning, truncate, lineY);
         }
+        // The pass measures each glyph's drawn edge across the box but its lines only by the line height, which
+        // outlines and accents reach beyond: a text that is shrunk to fit goes on shrinking until its glyphs also
+        // stay between the box's top and bottom.
+        if (finished && autoScale) {
+            finished = glyphsFitTheHeight(containerHeight, lineY, vAlign);
+        }
         if (finished || !autoScale || !(fontSize > FONT_SMALLEST_AUTO_SIZE)) {
             break;
         }
         fontSize = NextAutoScaleSize(fontSize, height);
     }
 
-    const double bottom = lineY + mLineHeight;
-    double yOffset = 0;
-    if (vAlign == VAlign::BOTTOM) {
-        yOffset = containerHeight - bottom;
-    } else if (vAlign == VAlign::CENTER) {
-        yOffset = (containerHeight - bottom) / 2;
-    }
-    yOffset = std::trunc(yOffset);
+    const double yOffset = verticalOffset(containerHeight, lineY, vAlign);
     for (size_t lineIndex = 0; lineIndex < scratch.numLines; ++lineIndex) {
         const std::vector<CharLocation>& line = scratch.lines[lineIndex];
         if (line.empty()) {
             continue;
         }
-        const CharLocation& last = line.back();
-        const double right = last.x - last.glyph->xOffset() + last.glyph->xAdvance();
-        double xOffset = 0;
-        if (hAlign == HAlign::RIGHT) {
-            xOffset = containerWidth - right;
-        } else if (hAlign == HAlign::CENTER) {
-            xOffset = (containerWidth - right) / 2;
-        }
-        xOffset = std::trunc(xOffset);
+        const double xOffset = horizontalOffset(line, containerWidth, hAlign);
         for (const CharLocation& location : line) {
             if (location.glyph->width() > 0 && location.glyph->height() > 0) {
                 scratch.result.push_back({location.glyph, scale * (location.x + xOffset + mOffsetX),
@@ -320,6 +313,48 @@ const std::vector<BitmapFont::CharLocation>& BitmapFont::arrangeChars(double wid
         }
     }
     return scratch.result;
+}
+
+double BitmapFont::verticalOffset(double containerHeight, double lineY, std::string_view vAlign) const {
+    const double bottom = lineY + mLineHeight;
+    double yOffset = 0;
+    if (vAlign == VAlign::BOTTOM) {
+        yOffset = containerHeight - bottom;
+    } else if (vAlign == VAlign::CENTER) {
+        yOffset = (containerHeight - bottom) / 2;
+    }
+    return std::trunc(yOffset);
+}
+
+double BitmapFont::horizontalOffset(const std::vector<CharLocation>& line, double containerWidth,
+                                    std::string_view hAlign) {
+    const CharLocation& last = line.back();
+    const double right = last.x - last.glyph->xOffset() + last.glyph->xAdvance();
+    double xOffset = 0;
+    if (hAlign == HAlign::RIGHT) {
+        xOffset = containerWidth - right;
+    } else if (hAlign == HAlign::CENTER) {
+        xOffset = (containerWidth - right) / 2;
+    }
+    return std::trunc(xOffset);
+}
+
+bool BitmapFont::glyphsFitTheHeight(double containerHeight, double lineY, std::string_view vAlign) const {
+    const FontLayoutScratch& scratch = TheFontLayoutScratch();
+    const double yOffset = verticalOffset(containerHeight, lineY, vAlign) + mOffsetY;
+    for (size_t lineIndex = 0; lineIndex < scratch.numLines; ++lineIndex) {
+        for (const CharLocation& location : scratch.lines[lineIndex]) {
+            const double glyphHeight = location.glyph->height();
+            if (location.glyph->width() <= 0 || glyphHeight <= 0) {
+                continue;
+            }
+            const double top = location.y + yOffset;
+            if (top < -FONT_FIT_TOLERANCE || top + glyphHeight > containerHeight + FONT_FIT_TOLERANCE) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool BitmapFont::layoutPass(double containerWidth, double containerHeight, bool autoScale, bool kerning, bool truncate,

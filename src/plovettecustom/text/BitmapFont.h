@@ -79,6 +79,14 @@ private:
     bool layoutPass(double containerWidth, double containerHeight, bool autoScale, bool kerning, bool truncate,
                     double& lineY);
     void addEllipsis(std::vector<CharLocation>& line, double lineY) const;
+    /// The offset of the laid-out lines in the box, the last of which starts at `lineY`, in font units.
+    double verticalOffset(double containerHeight, double lineY, std::string_view vAlign) const;
+    /// The offset of one laid-out line in the box, from the pen position after its last glyph, in font units.
+    static double horizontalOffset(const std::vector<CharLocation>& line, double containerWidth,
+                                   std::string_view hAlign);
+    /// Whether every glyph of the pass's lines, drawn where vertical alignment puts it, lies between the box's top
+    /// and bottom.
+    bool glyphsFitTheHeight(double containerHeight, double lineY, std::string_view vAlign) const;
 
     Ref<Texture> mTexture;
     std::map<int32_t, Ref<BitmapChar>> mChars;

@@ -28,15 +28,72 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/utils/storage/StorageActionHandler.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "platform/PlatformIo.h"
 #include "platform/image/BitmapCanvas.h"
 #include "platform/storage/PrivateFiles.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
+#include "plovettecustom/display/QuadBatch.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
 
 class LayoutPackTest : public PackFixture {};
+
+/// How many button labels drawn in glyphs were looked at, and how many left their button's face.
+struct LabelCheck {
+    int32_t checked = 0;
+    int32_t outside = 0;
+};
+
+/// A button's face in its own space: a composed button's layers, which take its size, or else its up state.
+Rectangle ButtonFace(const Ref<BaseButton>& button) {
+    const Ref<ComposedButton> composed = As<ComposedButton>(button);
+    if (!composed || composed->layers().empty()) {
+        return button->upStateDisp()->getBounds(button.get());
+    }
+    Rectangle face = composed->layers().front()->getBounds(button.get());
+    for (const Ref<DisplayObject>& layer : composed->layers()) {
+        const Rectangle bounds = layer->getBounds(button.get());
+        const double right = std::max(face.x + face.width, bounds.x + bounds.width);
+        const double bottom = std::max(face.y + face.height, bounds.y + bounds.height);
+        face.x = std::min(face.x, bounds.x);
+        face.y = std::min(face.y, bounds.y);
+        face.width = right - face.x;
+        face.height = bottom - face.y;
+    }
+    return face;
+}
+
+/// Every button under the node whose label is drawn in glyphs keeps them on its face.
+void CheckButtonLabels(const Ref<DisplayObject>& node, const std::string& where, LabelCheck& check) {
+    // A glyph edge may land a rounding step past the face, which nobody sees.
+    constexpr double EDGE_TOLERANCE = 0.5;
+    if (Ref<BaseButton> button = As<BaseButton>(node)) {
+        const Ref<TextField>& label = button->textfield();
+        if (label && label->quadBatch() && label->quadBatch()->pNumQuads > 0 && button->upStateDisp()) {
+            ++check.checked;
+            const Rectangle face = ButtonFace(button);
+            const Rectangle glyphs = label->quadBatch()->getBounds(button.get());
+            const bool inside = glyphs.x >= face.x - EDGE_TOLERANCE && glyphs.y >= face.y - EDGE_TOLERANCE &&
+                                glyphs.x + glyphs.width <= face.x + face.width + EDGE_TOLERANCE &&
+                                glyphs.y + glyphs.height <= face.y + face.height + EDGE_TOLERANCE;
+            if (!inside) {
+                ++check.outside;
+                ADD_FAILURE() << where << "/" << button->name << ": \"" << label->text() << "\" draws at (" << glyphs.x
+                              << ", " << glyphs.y << ", " << glyphs.width << " x " << glyphs.height
+                              << ") on a face of (" << face.x << ", " << face.y << ", " << face.width << " x "
+                              << face.height << ")";
+            }
+        }
+    }
+    if (Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(node)) {
+        for (const Ref<DisplayObject>& child : container->pChildren) {
+            CheckButtonLabels(child, where, check);
+        }
+    }
+}
 
 TEST_P(LayoutPackTest, EveryLayoutBuildsWithWhatItNames) {
     const std::vector<std::string> ids = layoutIds();
@@ -65,6 +122,42 @@ TEST_P(LayoutPackTest, EveryLayoutBuildsWithWhatItNames) {
         reader->Dispose();
     }
     SaveScreen("layouts_" + PackScreenText(GetParam()), sheet.bitmap());
+}
+
+TEST_P(LayoutPackTest, EveryButtonLabelStaysOnItsButtonInEveryLanguage) {
+    const std::vector<std::string> ids = layoutIds();
+    for (const std::string locale : {"en_US", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        LocalizationManager::GetInstance()->Reset();
+        loadLocale(locale);
+        LabelCheck check;
+        // The layouts with labelled buttons, to look at.
+        ContactSheet sheet(static_cast<int32_t>(ids.size()), GetParam().width, GetParam().height);
+        for (const std::string& id : ids) {
+            preload({id});
+            const Value document = ResourceManager::GetInstance()->GetResource(id)->content();
+            std::set<std::string> textures;
+            collectNames(document, id, textures);
+            preload(textures);
+            auto reader = New<PlovetteJSONSprite>();
+            root->pIngameUILayer->addChild(reader);
+            reader->Generate(document);
+            stepUntil([] { return false; }, 10);
+            const int32_t checkedBefore = check.checked;
+            CheckButtonLabels(reader, locale + " " + id, check);
+            Ref<Bitmap> picture = check.checked > checkedBefore ? context->drawToBitmap() : nullptr;
+            if (picture) {
+                sheet.add(*picture);
+            }
+            reader->Dispose();
+        }
+        SaveScreen("layouts_" + locale + "_" + PackScreenText(GetParam()), sheet.bitmap());
+        EXPECT_GT(check.checked, 20) << "the pack's buttons have labels drawn in glyphs";
+        EXPECT_EQ(check.outside, 0);
+    }
+    // The robot editor's surprise button says it in full.
+    EXPECT_EQ(localize("KT_LOGIN_EDITOR_RANDOM"), "\xC3\x9C"
+                                                  "berrasch mich!");
 }
 
 TEST_P(LayoutPackTest, EveryButtonStyleAndColourSetDraws) {

@@ -149,9 +149,9 @@ protected:
         return done();
     }
 
-    void loadLocale() {
+    void loadLocale(const std::string& locale = "en_US") {
         Ref<ProcessQueue> queue = New<ProcessQueue>();
-        queue->Register(New<ProcessLocaleLoadingSplitted>(New<LocaleEntry>("en_US")));
+        queue->Register(New<ProcessLocaleLoadingSplitted>(New<LocaleEntry>(locale)));
         bool finished = false;
         queue->Start([&] { finished = true; });
         ASSERT_TRUE(stepUntil([&] { return finished; }));

@@ -133,6 +133,49 @@ TEST_F(BitmapFontLayoutTest, AlignsByWholeUnitsAndShrinksToFit) {
     EXPECT_EQ(layOut("A", 100, 20, true, false, "left", "top", 1e12).size(), 1U);
 }
 
+/// Native size 20 with a 2-unit outline, as the headings' face has: each glyph reaches 2 units left of its pen
+/// position, the line height counts the outline twice, and "Ü" reaches 4 units above the line.
+constexpr std::string_view OUTLINED_FONT_XML = R"(<font>
+  <info face="Outlined" size="20" outline="2"/>
+  <common lineHeight="26" base="20"/>
+  <chars count="3">
+    <char id="65" x="0" y="0" width="14" height="22" xoffset="-2" yoffset="0" xadvance="12"/>
+    <char id="220" x="14" y="0" width="14" height="26" xoffset="-2" yoffset="-4" xadvance="12"/>
+    <char id="32" x="0" y="0" width="0" height="0" xoffset="0" yoffset="0" xadvance="5"/>
+  </chars>
+</font>)";
+
+TEST_F(BitmapFontLayoutTest, ShrinksAWrappedLabelUntilItsAccentsStayInsideTheBox) {
+    // At its native size the label wraps into two lines whose line heights fill the box; centred by those, the
+    // umlaut would reach 7 units above the box.
+    constexpr double BOX_WIDTH = 40;
+    constexpr double BOX_HEIGHT = 46;
+    const Ref<BitmapFont> outlined = MakeTestFont(New<SizedTexture>(64, 32), OUTLINED_FONT_XML);
+    Ref<QuadBatch> batch = New<QuadBatch>();
+    outlined->fillQuadBatch(*batch, BOX_WIDTH, BOX_HEIGHT,
+                            "\xC3\x9C"
+                            "A AA",
+                            -1, 0xFFFFFF, "center", "center", true);
+    ASSERT_EQ(batch->pNumQuads, 4);
+    // Across, only the outline reaches past the pen's start, as it does at any size and in any box.
+    constexpr double OUTLINE_REACH = 2;
+    for (int32_t vertex = 0; vertex < batch->pNumQuads * 4; ++vertex) {
+        const Point position = batch->vertexData()->getPosition(vertex);
+        EXPECT_GE(position.y, 0) << "vertex " << vertex;
+        EXPECT_LE(position.y, BOX_HEIGHT) << "vertex " << vertex;
+        EXPECT_GE(position.x, -OUTLINE_REACH) << "vertex " << vertex;
+        EXPECT_LE(position.x, BOX_WIDTH) << "vertex " << vertex;
+    }
+    // Without auto scale nothing shrinks: the text keeps its size, as a field that does not fit its text asks.
+    Ref<QuadBatch> unscaled = New<QuadBatch>();
+    outlined->fillQuadBatch(*unscaled, BOX_WIDTH, BOX_HEIGHT,
+                            "\xC3\x9C"
+                            "A AA",
+                            -1, 0xFFFFFF, "center", "center", false);
+    ASSERT_EQ(unscaled->pNumQuads, 4);
+    EXPECT_EQ(unscaled->vertexData()->getPosition(1).x - unscaled->vertexData()->getPosition(0).x, 14);
+}
+
 TEST_F(BitmapFontLayoutTest, RefusesTooLongTextsAndLeavesTheBatchAlone) {
     Ref<QuadBatch> batch = New<QuadBatch>();
     const std::string text(BitmapFont::MAX_GLYPHS + 1, 'A');
