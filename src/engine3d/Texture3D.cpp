@@ -52,7 +52,12 @@ bool Texture3D::isUploaded() const {
 }
 
 Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
+    if (context && !mStale && mTexture && mUploadedTo == context.get() &&
+        mUploadedGeneration == context->generation() && !context->isLost()) {
+        return mTexture;
+    }
     if (isUploaded()) {
+        noteUploadedTo(context);
         return mTexture;
     }
     if (!context || context->isLost() || mWidth <= 0 || mHeight <= 0) {
@@ -83,7 +88,13 @@ Ref<GpuTexture> Texture3D::upload(const Ref<GpuContext>& context) {
         }
     }
     mStale = false;
+    noteUploadedTo(context);
     return mTexture;
+}
+
+void Texture3D::noteUploadedTo(const Ref<GpuContext>& context) {
+    mUploadedTo = context.get();
+    mUploadedGeneration = context ? context->generation() : 0;
 }
 
 void Texture3D::releaseGpu() {

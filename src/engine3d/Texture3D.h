@@ -59,6 +59,12 @@ protected:
     bool mStale = true;
 
 private:
+    void noteUploadedTo(const Ref<GpuContext>& context);
+
+    // The context and its life in which the GPU copy was last found uploaded, so that each draw in that life asks
+    // the copy nothing; compared, never followed (context lives are unique to a run).
+    const GpuContext* mUploadedTo = nullptr;
+    uint32_t mUploadedGeneration = 0;
     friend class Scene3D;
     /// Set once the scene keeps it in its list of GPU objects.
     bool mSceneListed = false;

@@ -494,7 +494,7 @@ void GpuContext::setProgram(const Ref<GpuProgram>& program) {
     if (!usable()) {
         return;
     }
-    if (program && !program->checkUsable("setProgram")) {
+    if (program && !program->checkUsableIn(*this, "setProgram")) {
         return;
     }
     mProgram = program;
@@ -502,7 +502,7 @@ void GpuContext::setProgram(const Ref<GpuProgram>& program) {
 }
 
 void GpuContext::setProgramConstants(std::string_view name, std::span<const float> values) {
-    if (!usable() || !mProgram || !mProgram->isValid()) {
+    if (!usable() || !mProgram || !mProgram->checkUsableIn(*this, "setProgramConstants")) {
         return;
     }
     const GpuProgram::Uniform* uniform = mProgram->uniform(name);
@@ -537,7 +537,7 @@ void GpuContext::setProgramConstants(std::string_view name, std::span<const floa
 }
 
 void GpuContext::setProgramInt(std::string_view name, int32_t value) {
-    if (!usable() || !mProgram || !mProgram->isValid()) {
+    if (!usable() || !mProgram || !mProgram->checkUsableIn(*this, "setProgramInt")) {
         return;
     }
     if (const GpuProgram::Uniform* uniform = mProgram->uniform(name)) {
@@ -550,7 +550,7 @@ void GpuContext::setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& bu
     if (!usable() || index < 0 || index >= MAX_VERTEX_ATTRIBUTES) {
         return;
     }
-    if (!buffer || !buffer->checkUsable("setVertexBufferAt")) {
+    if (!buffer || !buffer->checkUsableIn(*this, "setVertexBufferAt")) {
         glDisableVertexAttribArray(index);
         return;
     }
@@ -568,7 +568,7 @@ void GpuContext::setTextureAt(int32_t sampler, const Ref<GpuTexture>& texture, T
         return;
     }
     activateTextureUnit(sampler);
-    if (!texture || !texture->checkUsable("setTextureAt")) {
+    if (!texture || !texture->checkUsableIn(*this, "setTextureAt")) {
         bindTexture(0);
         return;
     }
@@ -731,8 +731,8 @@ void GpuContext::setRenderToBackBuffer() {
 }
 
 void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t firstIndex, int32_t numTriangles) {
-    if (!usable() || !mProgram || !mProgram->checkUsable("drawTriangles") || !indices ||
-        !indices->checkUsable("drawTriangles")) {
+    if (!usable() || !mProgram || !mProgram->checkUsableIn(*this, "drawTriangles") || !indices ||
+        !indices->checkUsableIn(*this, "drawTriangles")) {
         return;
     }
     const int32_t count = numTriangles < 0 ? indices->numIndices() - firstIndex : numTriangles * 3;
@@ -830,11 +830,16 @@ bool GpuContext::restore() {
         return false;
     }
     mLost = false;
-    ++mGeneration;
+    mGeneration = NextGeneration();
     LogInfo("the GPU context was made again");
     Ref<GpuContext> self(this);
     notifyListeners([&self](const Ref<IGpuContextListener>& listener) { listener->onGpuContextRestored(self); });
     return true;
+}
+
+uint32_t GpuContext::NextGeneration() {
+    static uint32_t last = 0;
+    return ++last;
 }
 
 void GpuContext::addListener(const Ref<IGpuContextListener>& listener) {

@@ -252,7 +252,11 @@ private:
     GpuFrameCounts mPresentedFrameCounts;
     bool mLost = false;
     bool mDisposed = false;
-    uint32_t mGeneration = 1;
+    /// A life number not given to any context before.
+    static uint32_t NextGeneration();
+    // Unique among all contexts of the run, so that an object of a context that is gone never matches a later
+    // context made at the same address.
+    uint32_t mGeneration = NextGeneration();
     std::vector<Ref<IGpuContextListener>> mListeners;
 };
 

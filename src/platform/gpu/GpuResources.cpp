@@ -19,7 +19,7 @@ constexpr size_t GPU_RESOURCE_BYTES_PER_PIXEL = 4;
 }  // namespace
 
 GpuResource::GpuResource(const Ref<GpuContext>& context, uint32_t handle)
-    : mContext(context), mGeneration(context->generation()), mHandle(handle) {}
+    : mContext(context), mOwner(context.get()), mGeneration(context->generation()), mHandle(handle) {}
 
 bool GpuResource::isValid() const {
     GpuContext* context = mContext.get();
@@ -35,6 +35,13 @@ bool GpuResource::checkUsable(std::string_view operation) const {
         LogWarn("{} on a {} that was disposed or lost with its GPU context", operation, className());
     }
     return false;
+}
+
+bool GpuResource::checkUsableIn(const GpuContext& context, std::string_view operation) const {
+    if (mOwner == &context && mHandle != 0 && mGeneration == context.generation()) {
+        return true;
+    }
+    return checkUsable(operation);
 }
 
 void GpuResource::dispose() {

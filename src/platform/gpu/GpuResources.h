@@ -30,9 +30,14 @@ protected:
     GpuResource(const Ref<GpuContext>& context, uint32_t handle);
     /// True when valid; otherwise warns once that a lost or disposed object was used.
     bool checkUsable(std::string_view operation) const;
+    /// `checkUsable` for a context that knows itself usable: whether the object is its own and of its present
+    /// life, without asking the watched reference.
+    bool checkUsableIn(const GpuContext& context, std::string_view operation) const;
     virtual void destroyHandle() = 0;
 
     Weak<GpuContext> mContext;
+    // The context it was made by, compared and never followed: the weak reference above says whether it lives.
+    const GpuContext* mOwner = nullptr;
     uint32_t mGeneration = 0;
     uint32_t mHandle = 0;
 

@@ -392,6 +392,41 @@ TEST_F(GpuContextTest, CountsWhatEachFrameAsksOfTheGpuUpToItsPresent) {
     texture->dispose();
 }
 
+TEST_F(GpuContextTest, AUniformIsFoundByItsNameWhereverTheNameLies) {
+    Ref<GpuProgram> program = context->createProgramFromSource("depth test", DEPTH_TEST_SHADER, {});
+    ASSERT_TRUE(program);
+    // Names that the callers pass from one place every draw, and names that change in one buffer between calls.
+    std::string name = "uDepth";
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(program->uniform("uColor")) << round;
+        EXPECT_EQ(program->uniform("uColor")->name, "uColor");
+        EXPECT_FALSE(program->uniform("uMissing")) << round;
+        name = "uDepth";
+        ASSERT_TRUE(program->uniform(name));
+        EXPECT_EQ(program->uniform(name)->name, "uDepth");
+        name[1] = 'X';
+        EXPECT_FALSE(program->uniform(name)) << "the same place holds another name now";
+        name = "uColor";
+        ASSERT_TRUE(program->uniform(name));
+        EXPECT_EQ(program->uniform(name)->name, "uColor");
+    }
+    EXPECT_FALSE(program->uniform("uAVeryLongNameThatNoProgramOfTheGameHasInIt"));
+}
+
+TEST_F(GpuContextTest, AnObjectOfAContextThatIsGoneIsRefusedByTheNextOne) {
+    std::string error;
+    Ref<GpuContext> other = GpuContext::CreateOffscreen(error);
+    ASSERT_TRUE(other) << error;
+    other->configureBackBuffer(TARGET_SIZE, TARGET_SIZE);
+    Ref<GpuTexture> foreign = other->createTexture(2, 2);
+    ASSERT_TRUE(foreign);
+    EXPECT_NE(other->generation(), context->generation()) << "each context's life has a number of its own";
+    other->dispose();
+    EXPECT_FALSE(foreign->isValid());
+    context->setTextureAt(0, foreign, TextureSampling{});
+    context->setTextureAt(0, nullptr, TextureSampling{});
+}
+
 TEST(GpuObjectCounting, CountsWhatLivesOnTheGpuUntilItIsGivenBackOrItsLifeEnds) {
     std::string error;
     Ref<GpuContext> context = GpuContext::CreateOffscreen(error);
