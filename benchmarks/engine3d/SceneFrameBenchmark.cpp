@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Texture3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/particles/Particles3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 namespace {
@@ -133,6 +137,109 @@ void SceneDrawTwentyTrails(benchmark::State& state) {
     context->dispose();
 }
 BENCHMARK(SceneDrawTwentyTrails)->Unit(benchmark::kMillisecond);
+
+constexpr int SCENE_FILL_TRAILS = 20;
+constexpr int SCENE_FILL_DOT_EDGE = 64;
+constexpr double SCENE_FILL_DOT_POWER = 1.6;
+constexpr double SCENE_FILL_SPEED = 40;
+
+/// The pack's soft dot: white, its alpha falling from the centre to nothing at the edge.
+Ref<Texture3D> SceneFillSoftDot() {
+    auto dot = New<Bitmap>(SCENE_FILL_DOT_EDGE, SCENE_FILL_DOT_EDGE);
+    const double centre = (SCENE_FILL_DOT_EDGE - 1) * 0.5;
+    for (int y = 0; y < SCENE_FILL_DOT_EDGE; ++y) {
+        for (int x = 0; x < SCENE_FILL_DOT_EDGE; ++x) {
+            const double radius = std::hypot(x - centre, y - centre) / (SCENE_FILL_DOT_EDGE * 0.5);
+            const double alpha = std::pow(std::clamp(1 - radius, 0.0, 1.0), SCENE_FILL_DOT_POWER);
+            const auto byte = static_cast<uint32_t>(alpha * 255);
+            dot->setPixel32(x, y, byte << 24 | 0xFFFFFF);
+        }
+    }
+    return New<Texture3D>(dot, "soft_dot");
+}
+
+/// The smoke that a chassis trails as it drives, as the pack makes it: grey puffs left in the world, growing as
+/// they fade.
+Ref<Particles3D> SceneFillTrailSmoke(int index, const Ref<Texture3D>& dot) {
+    auto smoke = New<Particles3D>("smoke", static_cast<uint32_t>(index + 1));
+    ParticleSettings& settings = smoke->settings;
+    settings.blendMode = 2;
+    settings.numParticles = 24;
+    settings.duration = 0.8;
+    settings.energy = Vec3(0.6, 0.8, 0);
+    settings.area = Vec3(3, 3, 3);
+    settings.randomVelocity = 4;
+    settings.velocity = Vec3(0, 6, 0);
+    settings.randomScale = 0.25;
+    settings.startSize = {6, 7.5};
+    settings.endSize = {15, 19.5};
+    settings.colors = {0xFFFFFF, 0x9E9E9E};
+    settings.colorRatios = {0, 255};
+    settings.alphas = {0.8, 0};
+    settings.alphaRatios = {0, 255};
+    settings.worldPositions = true;
+    settings.worldVelocities = true;
+    smoke->texture = dot;
+    return smoke;
+}
+
+/// One measured frame, a function of its own so that callgrind can count it alone
+/// (`--toggle-collect='*SceneFillFrame*'`).
+template <class Step>
+[[gnu::noinline]] void SceneFillFrame(const Step& step) {
+    step();
+}
+
+// A frame of twenty robots' smoke trails across 1024 x 768, near and far, drawn and read back, so that with the
+// driver held to one thread (`LP_NUM_THREADS=0`) the count holds the rasteriser's fill as well as the draws. With
+// the argument 1 the quads are trimmed to the part of their picture that shows, as the game draws them; with 0
+// they are drawn whole.
+void SceneFillTwentyTrails(benchmark::State& state) {
+    std::string error;
+    auto context = GpuContext::CreateOffscreen(error);
+    if (!context) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    context->configureBackBuffer(1024, 768);
+    Particles3D::SetTrimsToPictures(state.range(0) != 0);
+    auto scene = New<Scene3D>();
+    scene->setContext(context);
+    scene->setFrameDispatcher(nullptr);
+    scene->camera()->setPosition(0, 12, -30);
+    scene->camera()->lookAt(0, 6, 40);
+    const Ref<Texture3D> dot = SceneFillSoftDot();
+    std::vector<Ref<Particles3D>> trails;
+    for (int index = 0; index < SCENE_FILL_TRAILS; ++index) {
+        trails.push_back(SceneFillTrailSmoke(index, dot));
+        scene->addChild(trails.back());
+    }
+    int frame = 0;
+    const auto step = [&] {
+        ++frame;
+        // Robots driving across the view in rows, the nearest a car's length ahead of the camera.
+        for (int index = 0; index < SCENE_FILL_TRAILS; ++index) {
+            const double row = index / 5;
+            const double x = std::fmod(frame / 60.0 * SCENE_FILL_SPEED + index * 17, 120) - 60;
+            trails[index]->setPosition(x, 4, row * 25);
+            trails[index]->setTime(frame / 60.0);
+        }
+        context->clear(0.55, 0.8, 1.0, 1);
+        scene->render();
+        benchmark::DoNotOptimize(context->drawToPixels());
+    };
+    for (int warmUp = 0; warmUp < 60; ++warmUp) {
+        step();
+    }
+    for (auto _ : state) {
+        SceneFillFrame(step);
+    }
+    Particles3D::SetTrimsToPictures(true);
+    state.counters["drawn"] = scene->drawnMeshes();
+    scene->dispose();
+    context->dispose();
+}
+BENCHMARK(SceneFillTwentyTrails)->Arg(0)->Arg(1)->ArgNames({"trimmed"})->Unit(benchmark::kMillisecond);
 
 constexpr int SCENE_BENCH_STILL_MESHES = 400;
 constexpr int SCENE_BENCH_ROBOTS = 20;

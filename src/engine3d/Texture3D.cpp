@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine3d/particles/ParticleSpriteAreas.h"
 #include "platform/gpu/GpuContext.h"
 #include "platform/image/Bitmap.h"
 
@@ -38,6 +39,7 @@ void Texture3D::setBitmap(const Ref<Bitmap>& bitmap) {
     mWidth = bitmap ? bitmap->width() : 0;
     mHeight = bitmap ? bitmap->height() : 0;
     mStale = true;
+    mSpriteAreas = nullptr;
 }
 
 void Texture3D::disposeBitmap() {
@@ -45,6 +47,13 @@ void Texture3D::disposeBitmap() {
         mBitmap->Dispose();
         mBitmap = nullptr;
     }
+}
+
+const std::shared_ptr<const ParticleSpriteAreas>& Texture3D::spriteAreas() {
+    if (!mSpriteAreas && hasBitmap()) {
+        mSpriteAreas = ParticleSpriteAreas::Measure(*mBitmap);
+    }
+    return mSpriteAreas;
 }
 
 bool Texture3D::isUploaded() const {

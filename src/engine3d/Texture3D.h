@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace tl {
 class Bitmap;
 class GpuContext;
 class GpuTexture;
+class ParticleSpriteAreas;
 
 /// A texture of the 3D scene, with its CPU bitmap while it has one and its copy on the GPU.
 ///
@@ -40,6 +42,10 @@ public:
     void setBitmap(const Ref<Bitmap>& bitmap);
     /// Frees the CPU bitmap.
     void disposeBitmap();
+    /// Where the picture shows as a particle's sprite, measured from the bitmap at the first request and kept until
+    /// the pixels are replaced, so that it outlives the bitmap; null when it was never measured and there are no
+    /// pixels to measure.
+    const std::shared_ptr<const ParticleSpriteAreas>& spriteAreas();
 
     /// The GPU copy, made when missing or lost; null when it cannot be made.
     Ref<GpuTexture> upload(const Ref<GpuContext>& context);
@@ -61,6 +67,7 @@ protected:
 private:
     void noteUploadedTo(const Ref<GpuContext>& context);
 
+    std::shared_ptr<const ParticleSpriteAreas> mSpriteAreas;
     // The context and its life in which the GPU copy was last found uploaded, so that each draw in that life asks
     // the copy nothing; compared, never followed (context lives are unique to a run).
     const GpuContext* mUploadedTo = nullptr;

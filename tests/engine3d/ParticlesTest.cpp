@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine3d/particles/ParticleSpriteAreas.h"
 #include "engine3d/particles/Particles3D.h"
+#include "platform/image/Bitmap.h"
 #include "support/CountedAllocations.h"
 
 namespace tl {
@@ -117,6 +119,95 @@ TEST(ParticlesTest, GradientsAndSizesFollowTheLife) {
     emitter->setTime(0.25);
     emitter->particleAt(0, state);
     EXPECT_NEAR(state.lifeRatio, 0.75, 1e-9);
+}
+
+/// A soft dot of `edge` texels a side, its alpha falling from the centre to nothing before the edge, off the
+/// picture's centre by `offset` texels to the right.
+Ref<Bitmap> SoftDot(int32_t edge, int32_t offset) {
+    auto dot = New<Bitmap>(edge, edge);
+    const double centre = (edge - 1) * 0.5;
+    for (int32_t y = 0; y < edge; ++y) {
+        for (int32_t x = 0; x < edge; ++x) {
+            const double radius = std::hypot(x - offset - centre, y - centre) / (edge * 0.4);
+            const auto alpha = static_cast<uint32_t>(std::clamp(1 - radius, 0.0, 1.0) * 255);
+            // Premultiplied white.
+            dot->setPixel32(x, y, alpha << 24 | 0xFFFFFF);
+        }
+    }
+    return dot;
+}
+
+/// Whether a point lies inside a convex area or on its edge.
+bool Inside(const ParticleSpriteAreas::Area& area, double u, double v) {
+    bool positive = false;
+    bool negative = false;
+    for (int32_t index = 0; index < area.count; ++index) {
+        const auto& a = area.corners[index];
+        const auto& b = area.corners[(index + 1) % area.count];
+        const double side = (b[0] - a[0]) * (v - a[1]) - (b[1] - a[1]) * (u - a[0]);
+        positive = positive || side > 1e-12;
+        negative = negative || side < -1e-12;
+    }
+    return !(positive && negative);
+}
+
+TEST(ParticleSpriteAreasTest, EachLevelHoldsEveryTexelThatReachesItAndLeavesTheClearCornersOut) {
+    constexpr int32_t EDGE = 32;
+    const Ref<Bitmap> dot = SoftDot(EDGE, 3);
+    const auto areas = ParticleSpriteAreas::Measure(*dot);
+    ASSERT_TRUE(areas);
+    for (int32_t level = 0; level < ParticleSpriteAreas::LEVEL_COUNT - 1; ++level) {
+        const ParticleSpriteAreas::Area& box = areas->box(level);
+        const ParticleSpriteAreas::Area& octagon = areas->octagon(level);
+        ASSERT_EQ(box.count, 4) << level;
+        ASSERT_GE(octagon.count, 4) << level;
+        for (int32_t y = 0; y < EDGE; ++y) {
+            for (int32_t x = 0; x < EDGE; ++x) {
+                if ((dot->words()[y * EDGE + x] >> 24) < (1u << level)) {
+                    continue;
+                }
+                // Filtering reads a texel from half a texel beyond it, within the picture: all of that lies inside
+                // both areas.
+                for (const auto& [du, dv] : {std::pair{-0.5, -0.5}, {1.5, -0.5}, {1.5, 1.5}, {-0.5, 1.5}}) {
+                    const double u = std::clamp((x + du) / EDGE, 0.0, 1.0);
+                    const double v = std::clamp((y + dv) / EDGE, 0.0, 1.0);
+                    EXPECT_TRUE(Inside(box, u, v)) << level << " " << x << "," << y;
+                    EXPECT_TRUE(Inside(octagon, u, v)) << level << " " << x << "," << y;
+                }
+            }
+        }
+    }
+    // The dot sits right of the centre: its box leaves the left edge out, and its octagon the clear corners too.
+    const ParticleSpriteAreas::Area& octagon = areas->octagon(0);
+    EXPECT_EQ(octagon.count, 8);
+    EXPECT_FALSE(Inside(areas->box(0), 0.05, 0.5));
+    EXPECT_TRUE(Inside(areas->box(0), 0.95, 0.1));
+    EXPECT_FALSE(Inside(octagon, 0.95, 0.1));
+    EXPECT_TRUE(Inside(octagon, 0.6, 0.5));
+    // Fainter levels hold less.
+    EXPECT_GT(areas->box(0).corners[2][0] - areas->box(0).corners[0][0],
+              areas->box(6).corners[2][0] - areas->box(6).corners[0][0]);
+    EXPECT_EQ(areas->box(ParticleSpriteAreas::LEVEL_COUNT - 1).count, 0) << "no alpha reaches 256";
+    EXPECT_FALSE(ParticleSpriteAreas::Measure(*New<Bitmap>(4, 4))->box(0).count) << "a clear picture shows nothing";
+}
+
+TEST(ParticleSpriteAreasTest, AFainterParticleNeedsOnlyTheTexelsThatItsOpacityLetsShow) {
+    // Level k leaves out texels below 2^k, which a particle of opacity a moves by under half a step while
+    // (2^k - 1) a < 0.5.
+    const std::pair<double, int32_t> table[] = {{1, 0},
+                                                {0.5, 0},
+                                                {0.49, 1},
+                                                {0.4, 1},
+                                                {0.1, 2},
+                                                {0.07, 3},
+                                                {0.05, 3},
+                                                {0.002, 7},
+                                                {0.0019, ParticleSpriteAreas::LEVEL_COUNT},
+                                                {0, ParticleSpriteAreas::LEVEL_COUNT},
+                                                {-1, ParticleSpriteAreas::LEVEL_COUNT}};
+    for (const auto& [opacity, level] : table) {
+        EXPECT_EQ(ParticleSpriteAreas::LevelFor(opacity), level) << opacity;
+    }
 }
 
 class ParticlesDrawTest : public test::SceneRenderFixture {};

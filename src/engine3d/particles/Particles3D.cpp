@@ -10,6 +10,7 @@
 #include "engine3d/Camera3D.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
+#include "engine3d/Texture3D.h"
 #include "engine3d/detail/GlmMath.h"
 #include "engine3d/materials/Shader3D.h"
 
@@ -20,15 +21,24 @@ using engine3d::ToGlm;
 namespace {
 
 constexpr int32_t PARTICLE_VERTEX_FLOATS = 11;
-constexpr int32_t PARTICLE_CORNERS = 4;
-constexpr int32_t PARTICLE_INDICES = 6;
+/// Corners a particle's quad has at most, trimmed to the octagon of its picture, and the indices of their fan.
+constexpr int32_t PARTICLE_CORNERS = ParticleSpriteAreas::MAX_CORNERS;
+constexpr int32_t PARTICLE_INDICES = (PARTICLE_CORNERS - 2) * 3;
 /// Particles one surface of 16-bit indices holds.
 constexpr int32_t PARTICLE_LIMIT = std::numeric_limits<uint16_t>::max() / PARTICLE_CORNERS;
+/// A particle at least this many pixels across on the screen is trimmed to the octagon of its picture, a smaller
+/// one to the box: its four corners more cost the drawing thread more than the rasteriser saves on a small one.
+constexpr double PARTICLE_OCTAGON_PIXELS = 128;
 constexpr double PARTICLE_RATIO_SCALE = 255;
 constexpr double PARTICLE_BYTE = 1.0 / 255.0;
 constexpr double PARTICLE_SECONDS_PER_MILLISECOND = 0.001;
 constexpr std::string_view PARTICLE_AREA_SPHERE = "sphere";
 constexpr std::string_view PARTICLE_AREA_BOX = "box";
+
+bool& ParticlesTrimToPictures() {
+    static bool trims = true;
+    return trims;
+}
 
 /// The runtime's general random source, in [0, 1): randomised areas differ from one layout to the next.
 double ParticleGeneralRandom() {
@@ -78,7 +88,23 @@ double ParticleGradient(const std::vector<double>& keys, const std::vector<doubl
 
 }  // namespace
 
+struct Particles3D::QuadFacing {
+    glm::dvec3 right = glm::dvec3(1, 0, 0);
+    glm::dvec3 up = glm::dvec3(0, 1, 0);
+    glm::dvec3 cameraPosition = glm::dvec3(0);
+    glm::dvec3 cameraForward = glm::dvec3(0, 0, 1);
+    /// How long a unit of the emitter's space is in the world.
+    double worldScale = 1;
+    /// Pixels that a unit of the world spans one unit in front of the camera.
+    double pixelsPerUnitAtOne = 0;
+    bool measured = false;
+};
+
 Particles3D::Particles3D(std::string_view name, uint32_t seed) : Mesh3D(name), mSeed(seed) {}
+
+void Particles3D::SetTrimsToPictures(bool trims) {
+    ParticlesTrimToPictures() = trims;
+}
 
 void Particles3D::relayout() {
     mLayoutWanted = true;
@@ -179,6 +205,7 @@ void Particles3D::layout() {
     }
     mOrder.resize(count);
     mSortKeys.resize(count);
+    mStates.resize(count);
     for (int32_t index = 0; index < count; ++index) {
         mOrder[index] = index;
     }
@@ -198,6 +225,7 @@ void Particles3D::buildGeometry() {
     mVertices =
         std::make_shared<std::vector<float>>(static_cast<size_t>(count) * PARTICLE_CORNERS * PARTICLE_VERTEX_FLOATS);
     mIndices = std::make_shared<std::vector<uint16_t>>(static_cast<size_t>(count) * PARTICLE_INDICES);
+    mWrittenFloats = 0;
     auto surface = New<Surface3D>(name);
     surface->addVertexFormat(VertexAttribute::Position, 3);
     surface->addVertexFormat(VertexAttribute::Uv0, 2);
@@ -217,7 +245,17 @@ void Particles3D::updateMaterial() {
     if (blendTexture) {
         mMaterial->addFilter(New<LightMapFilter>(blendTexture));
     }
-    mMaterial->setBlendMode(static_cast<BlendMode>(std::clamp(settings.blendMode, 0, 5)));
+    const auto blendMode = static_cast<BlendMode>(std::clamp(settings.blendMode, 0, 5));
+    mMaterial->setBlendMode(blendMode);
+    mSpriteAreas = nullptr;
+    // Added or blended over what lies behind by its alpha, a particle leaves every pixel as it was where its
+    // picture is clear; the other modes change pixels there too. A sheet of frames is measured as a whole, and a
+    // blend texture may brighten, so those draw whole quads.
+    const bool byAlpha = blendMode == BlendMode::Additive || blendMode == BlendMode::AlphaBlended;
+    const bool oneFrame = settings.textureFrames[0] <= 1 && settings.textureFrames[1] <= 1;
+    if (texture && byAlpha && oneFrame && !blendTexture) {
+        mSpriteAreas = texture->spriteAreas();
+    }
     mMaterial->depthWrite = false;
     mMaterial->cullFace = TriangleFace::None;
     for (const Ref<Surface3D>& surface : surfaces) {
@@ -317,54 +355,51 @@ ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
     return out;
 }
 
+Particles3D::QuadFacing Particles3D::facing(Scene3D& scene) {
+    QuadFacing facing;
+    const glm::dmat4 world = ToGlm(this->world());
+    // The camera's right and up axes in the emitter's space, so that every quad faces the camera.
+    const glm::dmat3 toLocal = glm::inverse(glm::dmat3(world));
+    facing.worldScale = glm::length(glm::dvec3(world[0]));
+    Camera3D* camera = scene.drawingCamera();
+    if (!camera) {
+        return facing;
+    }
+    const glm::dmat4 cameraWorld = ToGlm(camera->world());
+    facing.right = glm::normalize(toLocal * glm::dvec3(cameraWorld[0]));
+    facing.up = glm::normalize(toLocal * glm::dvec3(cameraWorld[1]));
+    facing.cameraPosition = glm::dvec3(cameraWorld[3]);
+    facing.cameraForward = glm::normalize(glm::dvec3(cameraWorld[2]));
+    const double halfView = std::tan(glm::radians(camera->fieldOfView()) * 0.5);
+    facing.pixelsPerUnitAtOne = halfView > 0 ? camera->viewHeight() * 0.5 / halfView : 0;
+    facing.measured = true;
+    return facing;
+}
+
+const ParticleSpriteAreas::Area* Particles3D::shownArea(const ParticleState& state, const QuadFacing& facing) const {
+    if (!mSpriteAreas || !ParticlesTrimToPictures()) {
+        return nullptr;
+    }
+    const int32_t level = ParticleSpriteAreas::LevelFor(state.alpha);
+    static const ParticleSpriteAreas::Area nothing;
+    if (level >= ParticleSpriteAreas::LEVEL_COUNT) {
+        return &nothing;
+    }
+    if (!facing.measured) {
+        return &mSpriteAreas->box(level);
+    }
+    const glm::dvec3 center = glm::dvec3(ToGlm(world()) * glm::dvec4(ToGlm(state.position), 1));
+    const double depth = glm::dot(center - facing.cameraPosition, facing.cameraForward);
+    const double pixels = state.size * facing.worldScale * facing.pixelsPerUnitAtOne / std::max(depth, 1e-6);
+    const bool large = depth <= 0 || pixels >= PARTICLE_OCTAGON_PIXELS;
+    return large ? &mSpriteAreas->octagon(level) : &mSpriteAreas->box(level);
+}
+
 void Particles3D::writeQuads(Scene3D& scene) {
     const auto count = static_cast<int32_t>(mParticles.size());
-    Camera3D* camera = scene.drawingCamera();
-    // The camera's right and up axes in the emitter's space, so that every quad faces the camera.
-    const glm::dmat3 toLocal = glm::inverse(glm::dmat3(ToGlm(world())));
-    glm::dvec3 right(1, 0, 0);
-    glm::dvec3 up(0, 1, 0);
-    if (camera) {
-        const glm::dmat4 cameraWorld = ToGlm(camera->world());
-        right = glm::normalize(toLocal * glm::dvec3(cameraWorld[0]));
-        up = glm::normalize(toLocal * glm::dvec3(cameraWorld[1]));
-    }
-    const int32_t columns = std::max(1, static_cast<int32_t>(settings.textureFrames[0]));
-    const int32_t rows = std::max(1, static_cast<int32_t>(settings.textureFrames[1]));
-    std::vector<float>& vertices = *mVertices;
     for (int32_t index = 0; index < count; ++index) {
-        const ParticleState& state = particleAt(index, mScratch);
+        const ParticleState& state = particleAt(index, mStates[index]);
         mSortKeys[index] = state.alive ? state.lifeRatio : 2;
-        const double half = state.alive ? state.size * 0.5 : 0;
-        const double turn = glm::radians(state.rotation);
-        const glm::dvec3 across = (right * std::cos(turn) + up * std::sin(turn)) * half;
-        const glm::dvec3 along = (up * std::cos(turn) - right * std::sin(turn)) * half;
-        const glm::dvec3 center = ToGlm(state.position);
-        const double u0 = static_cast<double>(state.frame % columns) / columns;
-        const double v0 = static_cast<double>(state.frame / columns % rows) / rows;
-        const double u1 = u0 + 1.0 / columns;
-        const double v1 = v0 + 1.0 / rows;
-        const glm::dvec3 corners[PARTICLE_CORNERS] = {center - across + along, center + across + along,
-                                                      center + across - along, center - across - along};
-        const double uvs[PARTICLE_CORNERS][4] = {{u0, v0, 0, 0}, {u1, v0, 1, 0}, {u1, v1, 1, 1}, {u0, v1, 0, 1}};
-        const float red = static_cast<float>(((state.color >> 16) & 0xFF) * PARTICLE_BYTE);
-        const float green = static_cast<float>(((state.color >> 8) & 0xFF) * PARTICLE_BYTE);
-        const float blue = static_cast<float>((state.color & 0xFF) * PARTICLE_BYTE);
-        float* out = &vertices[static_cast<size_t>(index) * PARTICLE_CORNERS * PARTICLE_VERTEX_FLOATS];
-        for (int32_t corner = 0; corner < PARTICLE_CORNERS; ++corner) {
-            const float values[PARTICLE_VERTEX_FLOATS] = {static_cast<float>(corners[corner].x),
-                                                          static_cast<float>(corners[corner].y),
-                                                          static_cast<float>(corners[corner].z),
-                                                          static_cast<float>(uvs[corner][0]),
-                                                          static_cast<float>(uvs[corner][1]),
-                                                          static_cast<float>(uvs[corner][2]),
-                                                          static_cast<float>(uvs[corner][3]),
-                                                          red,
-                                                          green,
-                                                          blue,
-                                                          static_cast<float>(state.alive ? state.alpha : 0)};
-            std::copy(values, values + PARTICLE_VERTEX_FLOATS, out + corner * PARTICLE_VERTEX_FLOATS);
-        }
     }
     if (settings.sortMode == 1 || settings.sortMode == 2) {
         const bool youngestFirst = settings.sortMode == 1;
@@ -375,18 +410,76 @@ void Particles3D::writeQuads(Scene3D& scene) {
             return a < b;
         });
     }
-    std::vector<uint16_t>& indices = *mIndices;
+    const QuadFacing facing = this->facing(scene);
+    int32_t vertexCount = 0;
+    int32_t indexCount = 0;
     for (int32_t slot = 0; slot < count; ++slot) {
-        const auto base = static_cast<uint16_t>(mOrder[slot] * PARTICLE_CORNERS);
-        uint16_t* out = &indices[static_cast<size_t>(slot) * PARTICLE_INDICES];
-        out[0] = base;
-        out[1] = static_cast<uint16_t>(base + 1);
-        out[2] = static_cast<uint16_t>(base + 2);
-        out[3] = base;
-        out[4] = static_cast<uint16_t>(base + 2);
-        out[5] = static_cast<uint16_t>(base + 3);
+        writeQuad(mStates[mOrder[slot]], facing, vertexCount, indexCount);
     }
-    surfaces[0]->update(count * 2, count * PARTICLE_CORNERS, count * PARTICLE_INDICES);
+    // Vertices written in earlier frames beyond this frame's are laid to rest at the emitter, so that the
+    // surface's bounds hold only what is drawn.
+    std::vector<float>& vertices = *mVertices;
+    const auto written = static_cast<size_t>(vertexCount) * PARTICLE_VERTEX_FLOATS;
+    std::fill(vertices.begin() + static_cast<std::ptrdiff_t>(written),
+              vertices.begin() + static_cast<std::ptrdiff_t>(std::max(written, mWrittenFloats)), 0.0f);
+    mWrittenFloats = written;
+    surfaces[0]->update(indexCount / 3, vertexCount, indexCount);
+}
+
+void Particles3D::writeQuad(const ParticleState& state, const QuadFacing& facing, int32_t& vertexCount,
+                            int32_t& indexCount) {
+    if (!state.alive) {
+        return;
+    }
+    static const ParticleSpriteAreas::Area whole = [] {
+        ParticleSpriteAreas::Area area;
+        area.corners = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+        area.count = 4;
+        return area;
+    }();
+    const ParticleSpriteAreas::Area* shown = shownArea(state, facing);
+    const ParticleSpriteAreas::Area& area = shown ? *shown : whole;
+    if (area.count < 3) {
+        return;
+    }
+    const int32_t columns = std::max(1, static_cast<int32_t>(settings.textureFrames[0]));
+    const int32_t rows = std::max(1, static_cast<int32_t>(settings.textureFrames[1]));
+    const double half = state.size * 0.5;
+    const double turn = glm::radians(state.rotation);
+    const glm::dvec3 across = (facing.right * std::cos(turn) + facing.up * std::sin(turn)) * half;
+    const glm::dvec3 along = (facing.up * std::cos(turn) - facing.right * std::sin(turn)) * half;
+    const glm::dvec3 center = ToGlm(state.position);
+    const double u0 = static_cast<double>(state.frame % columns) / columns;
+    const double v0 = static_cast<double>(state.frame / columns % rows) / rows;
+    const float red = static_cast<float>(((state.color >> 16) & 0xFF) * PARTICLE_BYTE);
+    const float green = static_cast<float>(((state.color >> 8) & 0xFF) * PARTICLE_BYTE);
+    const float blue = static_cast<float>((state.color & 0xFF) * PARTICLE_BYTE);
+    const auto first = static_cast<uint16_t>(vertexCount);
+    std::vector<float>& vertices = *mVertices;
+    for (const auto& [s, t] : area.points()) {
+        // (s, t) runs over the quad as its picture does: from the corner at -across + along to the one opposite.
+        const glm::dvec3 corner = center + across * (2 * s - 1) + along * (1 - 2 * t);
+        const float values[PARTICLE_VERTEX_FLOATS] = {static_cast<float>(corner.x),
+                                                      static_cast<float>(corner.y),
+                                                      static_cast<float>(corner.z),
+                                                      static_cast<float>(u0 + s / columns),
+                                                      static_cast<float>(v0 + t / rows),
+                                                      static_cast<float>(s),
+                                                      static_cast<float>(t),
+                                                      red,
+                                                      green,
+                                                      blue,
+                                                      static_cast<float>(state.alpha)};
+        std::copy(values, values + PARTICLE_VERTEX_FLOATS,
+                  vertices.begin() + static_cast<std::ptrdiff_t>(vertexCount) * PARTICLE_VERTEX_FLOATS);
+        ++vertexCount;
+    }
+    std::vector<uint16_t>& indices = *mIndices;
+    for (int32_t corner = 1; corner + 1 < area.count; ++corner) {
+        indices[indexCount++] = first;
+        indices[indexCount++] = static_cast<uint16_t>(first + corner);
+        indices[indexCount++] = static_cast<uint16_t>(first + corner + 1);
+    }
 }
 
 void Particles3D::drawSelf(Scene3D& scene, Material3D* material) {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine3d/Mesh3D.h"
+#include "engine3d/particles/ParticleSpriteAreas.h"
 
 namespace tl {
 
@@ -80,6 +82,10 @@ class Particles3D final : public Mesh3D {
 public:
     explicit Particles3D(std::string_view name = "particles", uint32_t seed = 1);
 
+    /// Whether blended particles are drawn over the part of their quads where their picture shows alone (the
+    /// default) or over their whole quads, which look the same, for tests and benchmarks to compare.
+    static void SetTrimsToPictures(bool trims);
+
     ParticleSettings settings;
     Ref<Texture3D> texture;
     /// Multiplied over each particle's quad as a whole.
@@ -131,9 +137,16 @@ private:
     };
     void layout();
     void initialise(int32_t index, Particle& particle, uint32_t& random);
+    /// How this draw's quads face the camera, and what a unit of the emitter's space measures on the screen.
+    struct QuadFacing;
     void buildGeometry();
     void updateMaterial();
+    QuadFacing facing(Scene3D& scene);
+    /// The part of the particle's quad that can change a pixel: null for the whole quad, no corners for none.
+    const ParticleSpriteAreas::Area* shownArea(const ParticleState& state, const QuadFacing& facing) const;
     void writeQuads(Scene3D& scene);
+    /// Appends the particle's quad, trimmed to its picture's shown area, as a fan of triangles.
+    void writeQuad(const ParticleState& state, const QuadFacing& facing, int32_t& vertexCount, int32_t& indexCount);
     /// The inverse of the world transform, taken once for each of its revisions rather than once a particle.
     const Mat44& inverseWorld();
 
@@ -146,6 +159,10 @@ private:
     std::vector<Particle> mParticles;
     std::vector<int32_t> mOrder;
     std::vector<double> mSortKeys;
+    std::vector<ParticleState> mStates;
+    /// Where the texture's picture shows, when the blend mode leaves pixels as they were where it does not.
+    std::shared_ptr<const ParticleSpriteAreas> mSpriteAreas;
+    size_t mWrittenFloats = 0;
     std::shared_ptr<std::vector<float>> mVertices;
     std::shared_ptr<std::vector<uint16_t>> mIndices;
     Ref<Shader3D> mMaterial;

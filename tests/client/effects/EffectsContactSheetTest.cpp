@@ -13,6 +13,7 @@
 #include "client/managers/particles/IParticleRenderer.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/materials/Shader3D.h"
+#include "engine3d/particles/Particles3D.h"
 #include "engine3d/primitives/Primitives3D.h"
 #include "platform/image/Bitmap.h"
 #include "platform/image/BitmapCanvas.h"
@@ -28,6 +29,12 @@ constexpr double SHEET_LOOPING_TIME = 0.9;
 constexpr double SHEET_TIMED_FRACTION = 0.3;
 constexpr double SHEET_MIN_DISTANCE = 20;
 constexpr double SHEET_DISTANCE_PER_BOUND = 0.45;
+// A trimmed quad is other triangles than the whole one: where a star's or a ring's edge falls steeply between two
+// texels, the rasteriser's rounding of the coordinates can read the other side of it, a few steps in 255 in a few
+// pixels (up to 20 of 76,800 in every effect, at most 3 steps). The trimming itself leaves out only what moves a
+// pixel by less than half a step, which rounds away.
+constexpr int32_t SHEET_TRIM_LARGEST_STEP = 4;
+constexpr int32_t SHEET_TRIM_PIXELS_APART = 1000;
 
 std::string SheetReadText(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -59,6 +66,30 @@ int32_t SheetCoveredPixels(const Bitmap& before, const Bitmap& after) {
     return covered;
 }
 
+/// How far apart two pictures are: the largest difference of a channel, in steps of 255, and the pixels that differ.
+struct PictureDifference {
+    int32_t largestStep = 0;
+    int32_t pixelsApart = 0;
+};
+
+PictureDifference ComparePictures(const Bitmap& a, const Bitmap& b) {
+    PictureDifference difference;
+    for (int32_t y = 0; y < a.height(); ++y) {
+        for (int32_t x = 0; x < a.width(); ++x) {
+            const uint32_t first = a.getPixel32(x, y);
+            const uint32_t second = b.getPixel32(x, y);
+            int32_t largest = 0;
+            for (int shift : {0, 8, 16, 24}) {
+                largest = std::max(largest, std::abs(static_cast<int32_t>((first >> shift) & 0xFF) -
+                                                     static_cast<int32_t>((second >> shift) & 0xFF)));
+            }
+            difference.largestStep = std::max(difference.largestStep, largest);
+            difference.pixelsApart += largest > 0 ? 1 : 0;
+        }
+    }
+    return difference;
+}
+
 class EffectsContactSheetTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +107,45 @@ protected:
         world.scene()->setAmbientColor(0.6, 0.6, 0.6);
     }
 
+    /// The catalogue's effects, by id.
+    std::vector<Ref<ParticleCatalogItemValueObject>> entries() {
+        const Value data = ParseJson(SheetReadText(SHEET_SOURCE / "content" / "catalogues" / "particle.json")).value();
+        std::vector<Ref<ParticleCatalogItemValueObject>> found;
+        for (const auto& [key, item] : data.asMap()) {
+            found.push_back(CatalogsModel::pParticlesCatalog->GetValueObject(key));
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+        return found;
+    }
+
+    /// Loads the effect's model, spawns it before the camera at a moment of its run where it shows, and frames it.
+    Ref<IParticleRenderer> spawn(const Ref<ParticleCatalogItemValueObject>& entry, double& at) {
+        std::string relative = entry->ViewId();
+        std::replace(relative.begin(), relative.end(), '.', '/');
+        const std::filesystem::path file = SHEET_MODELS / (relative + ".3d");
+        EXPECT_TRUE(std::filesystem::exists(file)) << entry->Id << " has no model at " << file;
+        auto loader = New<ZKM3Loader>("assets/models/" + relative + ".3d", nullptr, world.scene());
+        ByteArray bytes(SheetReadBytes(file));
+        loader->loadBytesFrom3DFormat(bytes);
+        test::EffectsWorld::LoadedModel(entry->ViewId(), loader);
+
+        Ref<IParticleRenderer> handle = ParticleManager::GetInstance()->SpawnParticleAt(0, 4, 0, entry->Id, false);
+        if (!handle) {
+            return nullptr;
+        }
+        if (entry->WorldPositions) {
+            // Streams run across the picture rather than away from the camera.
+            handle->ChangeOrientation(1, 0, 0);
+        }
+        // The camera stands back by the effect's size, as the catalogue's bounds give it.
+        const double distance = std::max(SHEET_MIN_DISTANCE, entry->Bounds * SHEET_DISTANCE_PER_BOUND);
+        world.camera()->setPosition(0, 8 + distance * 0.3, -distance);
+        world.camera()->lookAt(0, 10, 0);
+        at = std::isnan(entry->Duration) ? SHEET_LOOPING_TIME : entry->Duration * SHEET_TIMED_FRACTION;
+        handle->handler()->setTime(at);
+        return handle;
+    }
+
     Ref<Bitmap> picture() {
         world.context()->clear(0.55, 0.8, 1.0, 1);
         world.scene()->render(world.camera());
@@ -87,12 +157,7 @@ protected:
 };
 
 TEST_F(EffectsContactSheetTest, EveryCatalogueEffectDrawsThroughTheEngine) {
-    const Value data = ParseJson(SheetReadText(SHEET_SOURCE / "content" / "catalogues" / "particle.json")).value();
-    std::vector<Ref<ParticleCatalogItemValueObject>> entries;
-    for (const auto& [key, item] : data.asMap()) {
-        entries.push_back(CatalogsModel::pParticlesCatalog->GetValueObject(key));
-    }
-    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+    const std::vector<Ref<ParticleCatalogItemValueObject>> entries = this->entries();
     ASSERT_FALSE(entries.empty());
     const int32_t width = test::EffectsWorld::VIEW_WIDTH;
     const int32_t height = test::EffectsWorld::VIEW_HEIGHT;
@@ -101,30 +166,13 @@ TEST_F(EffectsContactSheetTest, EveryCatalogueEffectDrawsThroughTheEngine) {
     BitmapCanvas canvas(*sheet);
     for (size_t index = 0; index < entries.size(); ++index) {
         const Ref<ParticleCatalogItemValueObject>& entry = entries[index];
-        std::string relative = entry->ViewId();
-        std::replace(relative.begin(), relative.end(), '.', '/');
-        const std::filesystem::path file = SHEET_MODELS / (relative + ".3d");
-        ASSERT_TRUE(std::filesystem::exists(file)) << entry->Id << " has no model at " << file;
-        auto loader = New<ZKM3Loader>("assets/models/" + relative + ".3d", nullptr, world.scene());
-        ByteArray bytes(SheetReadBytes(file));
-        loader->loadBytesFrom3DFormat(bytes);
-        test::EffectsWorld::LoadedModel(entry->ViewId(), loader);
-
-        Ref<IParticleRenderer> handle = ParticleManager::GetInstance()->SpawnParticleAt(0, 4, 0, entry->Id, false);
+        double at = 0;
+        Ref<IParticleRenderer> handle = spawn(entry, at);
         ASSERT_TRUE(handle) << entry->Id;
-        if (entry->WorldPositions) {
-            // Streams run across the picture rather than away from the camera.
-            handle->ChangeOrientation(1, 0, 0);
-        }
-        // The camera stands back by the effect's size, as the catalogue's bounds give it.
-        const double distance = std::max(SHEET_MIN_DISTANCE, entry->Bounds * SHEET_DISTANCE_PER_BOUND);
-        world.camera()->setPosition(0, 8 + distance * 0.3, -distance);
-        world.camera()->lookAt(0, 10, 0);
-        const double at = std::isnan(entry->Duration) ? SHEET_LOOPING_TIME : entry->Duration * SHEET_TIMED_FRACTION;
-        handle->handler()->setTime(at);
         handle->setVisible(false);
         const Ref<Bitmap> empty = picture();
         handle->setVisible(true);
+        handle->handler()->setTime(at);
         const Ref<Bitmap> shot = picture();
         EXPECT_GT(SheetCoveredPixels(*empty, *shot), 150) << entry->Id << " shows too little";
         const auto column = static_cast<int32_t>(index) % SHEET_COLUMNS;
@@ -133,6 +181,46 @@ TEST_F(EffectsContactSheetTest, EveryCatalogueEffectDrawsThroughTheEngine) {
         ParticleManager::GetInstance()->Clean();
     }
     test::SaveScreen("effects_contact_sheet", *sheet);
+}
+
+// Blended effects are drawn over the parts of their quads that their pictures show, as much as can move a pixel by
+// half a step at the particle's opacity; drawn over their whole quads instead they look the same, each effect at
+// three moments of its run, from where the contact sheet sees it and from close by, where quads are cut to octagons.
+TEST_F(EffectsContactSheetTest, EffectsTrimmedToTheirPicturesLookAsTheirWholeQuads) {
+    const std::vector<Ref<ParticleCatalogItemValueObject>> entries = this->entries();
+    ASSERT_FALSE(entries.empty());
+    int32_t pictures = 0;
+    int32_t shownPixels = 0;
+    for (const Ref<ParticleCatalogItemValueObject>& entry : entries) {
+        double at = 0;
+        Ref<IParticleRenderer> handle = spawn(entry, at);
+        ASSERT_TRUE(handle) << entry->Id;
+        Vec3 far;
+        world.camera()->getPosition(far);
+        for (const Vec3& from : {far, Vec3(far.x * 0.3, far.y * 0.3 + 7, far.z * 0.3)}) {
+            world.camera()->setPosition(from.x, from.y, from.z);
+            world.camera()->lookAt(0, 10, 0);
+            for (double moment : {at * 0.5, at, at * 1.5}) {
+                handle->setVisible(false);
+                const Ref<Bitmap> empty = picture();
+                handle->setVisible(true);
+                Particles3D::SetTrimsToPictures(false);
+                handle->handler()->setTime(moment);
+                const Ref<Bitmap> whole = picture();
+                Particles3D::SetTrimsToPictures(true);
+                handle->handler()->setTime(moment);
+                const Ref<Bitmap> trimmed = picture();
+                const PictureDifference difference = ComparePictures(*whole, *trimmed);
+                EXPECT_LE(difference.largestStep, SHEET_TRIM_LARGEST_STEP) << entry->Id << " at " << moment;
+                EXPECT_LE(difference.pixelsApart, whole->width() * whole->height() / SHEET_TRIM_PIXELS_APART)
+                    << entry->Id << " at " << moment;
+                shownPixels += SheetCoveredPixels(*empty, *whole);
+                ++pictures;
+            }
+        }
+        ParticleManager::GetInstance()->Clean();
+    }
+    EXPECT_GT(shownPixels, pictures * 150) << "the effects show";
 }
 
 }  // namespace
