@@ -40,17 +40,18 @@ void MainLoop::runOnce() {
     const bool timed = TimingLog::enabled();
     const double startMs = timed ? TimingLog::NowMs() : 0;
     const double startCpuMs = timed ? TimingLog::ThreadCpuMs() : 0;
-    deliverEvents();
-    if (mWindow->quitRequested()) {
+    if (!takeInput()) {
         return;
     }
-    // Replies, socket data and ended sounds arrive between frames, like the window's events.
-    PollPlatformIo();
     if (mContext->isLost()) {
         mContext->restore();
     }
     deliverFrame();
     drawOverlay();
+    // A software rasteriser shades the frame on threads of its own, and showing it waits for them: what arrived
+    // meanwhile is taken in first, so that handling it overlaps their work instead of delaying the next frame's.
+    // A frame during which the window was closed is still shown; the loop ends after it.
+    takeInput();
     mContext->present();
     ++mFramesDrawn;
     if (timed) {
@@ -58,6 +59,16 @@ void MainLoop::runOnce() {
         TimingLog::Frame(startMs, TimingLog::ThreadCpuMs() - startCpuMs,
                          TimingLogGpuWork{gpu.draws, gpu.triangles, gpu.uploadedBytes});
     }
+}
+
+bool MainLoop::takeInput() {
+    deliverEvents();
+    if (mWindow->quitRequested()) {
+        return false;
+    }
+    // Replies, socket data and ended sounds arrive between frames, like the window's events.
+    PollPlatformIo();
+    return true;
 }
 
 void MainLoop::deliverEvents() {

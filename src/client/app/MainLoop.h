@@ -11,8 +11,8 @@ class OverlayCompositor;
 class StageWindow;
 
 /// The client's one thread: each turn delivers the waiting runtime events and the platform's input and output
-/// (`PollPlatformIo`), then the frame event, then lays the overlay over the frame, shows it, and waits so that frames
-/// come at most at the stage's frame rate.
+/// (`PollPlatformIo`), then the frame event, then lays the overlay over the frame, takes in what arrived meanwhile,
+/// shows the frame, and waits so that frames come at most at the stage's frame rate.
 ///
 /// An exception thrown while an event is delivered is logged and the loop goes on with the next event. A lost GPU
 /// context is made again before the next frame, whose owners then restore their objects.
@@ -25,12 +25,14 @@ public:
 
     /// Runs until the window is closed.
     void run();
-    /// One turn without waiting: events, frame, present.
+    /// One turn without waiting: events, frame, the events that came meanwhile, present.
     void runOnce();
     int64_t framesDrawn() const { return mFramesDrawn; }
     int64_t exceptionsCaught() const { return mExceptionsCaught; }
 
 private:
+    /// Delivers the waiting events and the platform's input and output; false once the window is to close.
+    bool takeInput();
     void deliverEvents();
     void deliverFrame();
     void drawOverlay();

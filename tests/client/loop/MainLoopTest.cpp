@@ -131,6 +131,23 @@ TEST_F(MainLoopTest, AFailingControllerNoticeDoesNotStopTheEvents) {
     EXPECT_EQ(GameControllers::GetInstance()->numDevices(), 0);
 }
 
+TEST_F(MainLoopTest, WhatArrivesWhileAFrameIsDrawnIsTakenInBeforeItIsShown) {
+    std::vector<uint32_t> keysHeard;
+    int frames = 0;
+    on(StageEventType::KEY_DOWN, [&](const StageEvent& event) { keysHeard.push_back(event.keyCode); });
+    on(StageEventType::ENTER_FRAME, [&](const StageEvent&) {
+        ++frames;
+        PushKey(SDLK_d, true);
+    });
+    MainLoop loop(window, context);
+    loop.runOnce();
+    EXPECT_EQ(keysHeard, (std::vector<uint32_t>{'D'}));
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(loop.framesDrawn(), 1);
+    loop.runOnce();
+    EXPECT_EQ(keysHeard, (std::vector<uint32_t>{'D', 'D'})) << "each key once";
+}
+
 TEST_F(MainLoopTest, ALostContextIsMadeAgainBeforeTheNextFrame) {
     MainLoop loop(window, context);
     context->forceLoss();
