@@ -405,8 +405,14 @@ void Scene3D::render(const Ref<Camera3D>& camera) {
         layer.drawnInPass = false;
     }
     const SceneViewPass pass;
+    // Passes of other cameras (previews, snapshots, pictures for the interface) are drawn whole.
+    bool handOver = mHandOverBefore.has_value() && drawing.get() == mCamera.get();
     for (size_t index = 0; index < mLayers.size(); ++index) {
         if (!mLayers[index].drawnAfter) {
+            if (handOver && mLayers[index].layer >= *mHandOverBefore) {
+                mContext->flush();
+                handOver = false;
+            }
             drawBackgroundsBelow(mLayers[index].layer);
             drawLayer(mLayers[index]);
         }

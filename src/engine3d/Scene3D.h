@@ -110,6 +110,10 @@ public:
     /// in its place by number, so that the pixels which the layers up to it cover are never shaded for it. Its
     /// shaders put it at the far plane, where everything drawn before or after it hides it.
     void setLayerDrawnAfter(int32_t layer, int32_t coveringLayer);
+    /// Hands the draws so far to the GPU (`GpuContext::flush`) before the first layer at or above `layer` in each
+    /// pass of the scene's own camera, so that a software rasteriser's threads shade the layers below it while the
+    /// rest is drawn; with none, a pass is handed over whole.
+    void setHandOverBefore(std::optional<int32_t> layer) { mHandOverBefore = layer; }
     int32_t renderListSize() const;
     /// Meshes drawn and culled by the last `render`.
     int32_t drawnMeshes() const { return mDrawnMeshes; }
@@ -259,6 +263,7 @@ private:
     Camera3D* mDrawingCamera = nullptr;
     Ref<Material3D> mDefaultMaterial;
     std::vector<RenderLayer> mLayers;
+    std::optional<int32_t> mHandOverBefore;
     std::vector<SortEntry> mSortScratch;
     std::vector<const void*> mDrawOwners;
     /// Per owner of the pass's layer, its next entry to place and its last one.

@@ -314,5 +314,31 @@ TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     EXPECT_EQ(scene->drawnMeshes(), 3) << "each layer is drawn once a pass";
 }
 
+TEST_F(SceneRenderTest, TheSceneHandsItsDrawsOverOnceAPassBeforeItsHandOverLayer) {
+    if (context->renderMode() != "software") {
+        GTEST_SKIP() << "only a software rasteriser is handed the draws within a frame";
+    }
+    constexpr int32_t WORLD = 10;
+    constexpr int32_t ROBOTS = 900;
+    auto handOvers = [this](const Ref<Camera3D>& camera) {
+        context->present();
+        scene->render(camera);
+        context->present();
+        return context->presentedFrameCounts().handOvers;
+    };
+    wall(60, 200, Flat(BLUE))->setLayer(WORLD);
+    EXPECT_EQ(handOvers(nullptr), 0) << "none is set";
+    scene->setHandOverBefore(ROBOTS);
+    EXPECT_EQ(handOvers(nullptr), 0) << "no layer lies at or above it";
+    wall(40, 20, Flat(RED))->setLayer(ROBOTS + 2);
+    EXPECT_EQ(handOvers(nullptr), 1);
+    wall(50, 20, Flat(GREEN))->setLayer(ROBOTS);
+    EXPECT_EQ(handOvers(nullptr), 1) << "once a pass, before the first layer at or above it";
+    auto preview = New<CustomCamera3D>();
+    EXPECT_EQ(handOvers(preview), 0) << "another camera's pass is handed over whole";
+    scene->setHandOverBefore(std::nullopt);
+    EXPECT_EQ(handOvers(nullptr), 0);
+}
+
 }  // namespace
 }  // namespace tl

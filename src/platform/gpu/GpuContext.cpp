@@ -354,6 +354,7 @@ void GpuContext::present() {
 void GpuContext::flush() {
     if (usable() && mRenderMode == "software") {
         glFlush();
+        ++mFrameCounts.handOvers;
     }
 }
 

@@ -46,6 +46,8 @@ struct GpuFrameCounts {
     int32_t draws = 0;
     int64_t triangles = 0;
     int64_t uploadedBytes = 0;
+    /// Times the draws so far were handed to a software rasteriser's threads before the frame was shown.
+    int32_t handOvers = 0;
 };
 
 /// The OpenGL ES 3 context shared by the 3D scene and the 2D layer, drawing into a back buffer of the stage's size.

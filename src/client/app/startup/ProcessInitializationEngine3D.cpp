@@ -95,6 +95,10 @@ void ProcessInitializationEngine3D::createScene() {
     mScene->setLayerSortMode(SORTED_LAYER, SortMode::FrontToBack);
     SkyDome::DrawBehindWorld(*mScene);
     RobotAvatar::DrawChassisByDrawState(*mScene);
+    // The world, its landscape and sky take most of a software rasteriser's work and little of the drawing
+    // thread's, the robots the other way round: handed over before the robots, the world is shaded by the
+    // rasteriser's threads while the robots are drawn.
+    mScene->setHandOverBefore(RendererConstants::KORVANE_LAYER_ROBOT_MAIN);
     mScene->setEnableUpdateAndRender(true);
     // The main loop shows each frame once the overlay lies over it.
     mScene->pPresent = false;
