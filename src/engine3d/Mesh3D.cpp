@@ -111,6 +111,19 @@ bool Mesh3D::inView() {
     return camera->isSphereInView(sphere.center, sphere.radius);
 }
 
+bool Mesh3D::hasNothingToDraw() {
+    if (mSkin) {
+        return false;
+    }
+    prepareGeometry();
+    for (const Ref<Surface3D>& surface : surfaces) {
+        if (surface->visible) {
+            return false;
+        }
+    }
+    return true;
+}
+
 const Mesh3D::WorldSphere& Mesh3D::worldSphere(const Bounds3D& box) {
     world();
     if (mWorldSphere.valid && mWorldSphere.worldRevision == mWorldRevision) {

@@ -59,6 +59,10 @@ public:
                                 bool exactMatch = true) override;
     /// The parents' answer, then whether the bounding sphere lies in the view of the camera drawing now.
     bool inView() override;
+    /// True when drawing the mesh would draw nothing and tell nobody: it has no skin and no visible surface, so the
+    /// scene passes it over without asking whether it is in view. A mesh that draws otherwise than by its visible
+    /// surfaces, or does more when drawn, answers false.
+    virtual bool hasNothingToDraw();
     Ref<Pivot3D> clone() override;
     /// Releases the surfaces (and their materials) that no other mesh shares, the listener list, then the node.
     void dispose() override;

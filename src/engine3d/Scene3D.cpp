@@ -438,7 +438,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
     mDrawingCamera->getPosition(cameraPosition, false);
     for (size_t index = 0; index < layer.meshes.size(); ++index) {
         Mesh3D* mesh = layer.meshes[index].get();
-        if (!mesh->visible()) {
+        if (!mesh->visible() || mesh->hasNothingToDraw()) {
             continue;
         }
         if (!mesh->inViewThisPass()) {

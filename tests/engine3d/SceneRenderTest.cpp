@@ -3,6 +3,7 @@
 #include "engine3d/Light3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
+#include "engine3d/skin/SkinModifier.h"
 
 namespace tl {
 namespace {
@@ -186,6 +187,9 @@ public:
     Ref<Pivot3D> target;
     double targetX = 0;
 
+    /// Drawn for what it does, though it has no surface.
+    bool hasNothingToDraw() override { return false; }
+
 protected:
     void drawSelf(Scene3D& drawingScene, Material3D* material) override {
         Mesh3D::drawSelf(drawingScene, material);
@@ -194,6 +198,33 @@ protected:
         }
     }
 };
+
+TEST_F(SceneRenderTest, MeshesWithNothingToDrawArePassedOverAndTheirChildrenStillFollowTheirView) {
+    // A model's part whose surfaces are all hidden, as the robots' parts drawn in one joined draw: in view or not,
+    // it is neither drawn nor view-tested, yet what hangs below it is still culled by its place.
+    auto hidden = wall(50, 10, Flat(RED));
+    hidden->surfaces[0]->visible = false;
+    auto rider = New<Plane3D>("rider", 5000, 5000, 1, Flat(GREEN), PlaneFacing::Front);
+    hidden->addChild(rider);
+    EXPECT_TRUE(hidden->hasNothingToDraw());
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "the rider over the hidden wall");
+    EXPECT_EQ(scene->drawnMeshes(), 1);
+    EXPECT_EQ(scene->culledMeshes(), 0);
+    hidden->setX(500);
+    ExpectColor(draw(), CENTER, CENTER, BLACK, "the rider culled with its anchor out of view");
+    EXPECT_EQ(scene->drawnMeshes(), 0);
+    EXPECT_EQ(scene->culledMeshes(), 1) << "the rider alone";
+
+    hidden->setX(0);
+    hidden->surfaces[0]->visible = true;
+    EXPECT_FALSE(hidden->hasNothingToDraw());
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 2) << "shown again";
+    hidden->surfaces[0]->visible = false;
+    hidden->setSkin(New<SkinModifier>());
+    EXPECT_FALSE(hidden->hasNothingToDraw()) << "a skin poses its bones and tells its listeners when drawn";
+    EXPECT_FALSE(New<MovesAnotherWhenDrawn>()->hasNothingToDraw());
+}
 
 TEST_F(SceneRenderTest, CullingFollowsMovesAndBoundsFromPassToPassAndWithinAPass) {
     // The anchor is a small wall; the rider below it is a wall so large that it is in view wherever it is, so that

@@ -114,6 +114,8 @@ public:
 
     Ref<Pivot3D> clone() override;
     void dispose() override;
+    /// Its clock runs on from draw to draw, with particles or without.
+    bool hasNothingToDraw() override { return false; }
 
 protected:
     void addedToScene(const Ref<Scene3D>& scene) override;

@@ -51,6 +51,8 @@ public:
     void Update(double time, double deltaTime);
 
     bool inView() override { return true; }
+    /// The batch draws its instances from surfaces of its own.
+    bool hasNothingToDraw() override { return false; }
     int32_t activeEntities() const { return static_cast<int32_t>(mInstances.size()); }
     const Ref<ShaderMaterial3D>& material() const { return mMaterial; }
     /// The copies of the source that a batched surface holds.

@@ -38,6 +38,8 @@ public:
         return mOrientations[static_cast<size_t>(index)];
     }
     int32_t lastDrawCalls() const { return mLastDrawCalls; }
+    /// The ribbon draws its quads whatever their surface's visibility says.
+    bool hasNothingToDraw() override { return false; }
 
 protected:
     /// The variant's technique, blend mode and extra parameters, before the ribbon is built.
