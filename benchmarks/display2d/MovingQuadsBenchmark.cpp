@@ -174,5 +174,80 @@ void NameTagFramesFromTheSharedAtlas(benchmark::State& state) {
 }
 BENCHMARK(NameTagFramesFromTheSharedAtlas)->Unit(benchmark::kMillisecond);
 
+constexpr int32_t HUD_PICTURES = 120;
+constexpr int32_t HUD_ROW = 30;
+constexpr int32_t HUD_LABELS = 8;
+
+constexpr int32_t HUD_WARM_UP_FRAMES = 10;
+
+/// Moves the name tags on, as their robots drive, and draws a frame.
+void HudFrame(Display2DBench& bench, Sprite& tags, int64_t frame) {
+    for (int32_t index = 0; index < tags.pNumChildren; ++index) {
+        DisplayObject& tag = *tags.pChildren[static_cast<size_t>(index)];
+        tag.pX = std::fmod(index * 47.0 + frame, BENCH_STAGE_WIDTH);
+        tag.pY = 200 + std::fmod(index * 13.0 + frame * 0.5, 300);
+        tag.pOrientationChanged = true;
+    }
+    bench.context->clear(0, 0, 0, 1);
+    bench.layer->nextFrame(0, 0);
+}
+
+/// One measured frame, a function of its own so that callgrind can count it alone
+/// (`--toggle-collect='*MeasuredHudFrame*'`).
+[[gnu::noinline]] void MeasuredHudFrame(Display2DBench& bench, Sprite& tags, int64_t frame) {
+    HudFrame(bench, tags, frame);
+}
+
+// The lobby's 2D layer as the player sees it: a still interface of the atlas's pictures and labels, and over the
+// robots twenty name tags that follow them every frame.
+void LobbyHudFrames(benchmark::State& state) {
+    Display2DBench bench;
+    if (!bench.open(state)) {
+        return;
+    }
+    SharedTextureAtlas& atlas = *bench.layer->sharedAtlas();
+    const Ref<Texture> icon = atlas.place(*New<Bitmap>(24, 24, true, 0xFF3399FF), 1);
+    const Ref<Texture> frame = atlas.place(*New<Bitmap>(53, 53, true, 0xFF1F6FB4), 1);
+    const Ref<Texture> flag = atlas.place(*New<Bitmap>(32, 22, true, 0xFFCC3300), 1);
+    Ref<Sprite> hud = New<Sprite>();
+    for (int32_t index = 0; index < HUD_PICTURES; ++index) {
+        Ref<Image> picture = New<Image>(icon);
+        picture->setX((index % HUD_ROW) * 30.0 + 20);
+        picture->setY((index / HUD_ROW) * 30.0 + 640);
+        hud->addChild(picture);
+    }
+    for (int32_t index = 0; index < HUD_LABELS; ++index) {
+        Ref<TextField> label = New<TextField>(120, 24, "Button " + std::to_string(index), "Verdana", 14, 0xFFFFFF);
+        label->setX(index * 125.0 + 10);
+        label->setY(10);
+        hud->addChild(label);
+    }
+    bench.root->addChild(hud);
+    Ref<Sprite> tags = New<Sprite>();
+    for (int32_t tag = 0; tag < NAME_TAGS; ++tag) {
+        Ref<Sprite> group = New<Sprite>();
+        group->addChild(New<Image>(frame));
+        group->addChild(New<TextField>(152, 24, "Robot number " + std::to_string(tag), "Verdana", 14, 0xFFFFFF));
+        group->addChild(New<Image>(flag));
+        tags->addChild(group);
+    }
+    bench.root->addChild(tags);
+    // The texts are drawn, and move into the atlas at the start of the next frame; the programs are compiled.
+    int64_t frameNumber = 0;
+    for (; frameNumber < HUD_WARM_UP_FRAMES; ++frameNumber) {
+        HudFrame(bench, *tags, frameNumber);
+        bench.context->drawToPixels();
+    }
+    for (auto _ : state) {
+        MeasuredHudFrame(bench, *tags, frameNumber++);
+        state.PauseTiming();
+        bench.context->drawToPixels();
+        state.ResumeTiming();
+    }
+    state.counters["draws"] = bench.layer->pSupport()->drawCount;
+    bench.close();
+}
+BENCHMARK(LobbyHudFrames)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tl

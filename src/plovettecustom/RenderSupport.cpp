@@ -94,7 +94,7 @@ Ref<GpuContext> ContextIfReady() {
 RenderSupport::RenderSupport() = default;
 
 void RenderSupport::OnConstructed() {
-    mQuadBatches.push_back(New<QuadBatch>(true));
+    ensureBatchAt(0);
     setProjectionMatrix(0, 0, INITIAL_PROJECTION_WIDTH, INITIAL_PROJECTION_HEIGHT);
 }
 
@@ -243,7 +243,8 @@ void RenderSupport::setOrthographicProjection(double x, double y, double width, 
 }
 
 void RenderSupport::setBlendMode(std::string_view mode) {
-    if (mode != BlendMode::AUTO) {
+    // Set twice for every node drawn, nearly always to the mode in force.
+    if (mode != BlendMode::AUTO && mode != mBlendMode) {
         mBlendMode = mode;
     }
 }
@@ -408,7 +409,9 @@ void RenderSupport::setRenderTarget(const Ref<Texture>& target, int32_t antiAlia
 
 void RenderSupport::ensureBatchAt(size_t index) {
     if (index >= mQuadBatches.size()) {
-        mQuadBatches.push_back(New<QuadBatch>(true));
+        Ref<QuadBatch> batch = New<QuadBatch>(true);
+        batch->setKeepsUnchangedQuads(true);
+        mQuadBatches.push_back(batch);
     }
 }
 

@@ -82,6 +82,7 @@ public:
     void nextFrame();
     void dispose();
     int32_t quadBatchCount() const { return static_cast<int32_t>(mQuadBatches.size()); }
+    const Ref<QuadBatch>& quadBatchAt(int32_t index) const { return mQuadBatches.at(static_cast<size_t>(index)); }
 
     static void clear(uint32_t rgb = 0, double alpha = 0);
     /// Builds a program from one GLSL file of both stages with the given `#define`s; needs a context.

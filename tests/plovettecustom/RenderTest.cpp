@@ -12,6 +12,7 @@
 #include "plovettecustom/display/QuadBatch.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/SubTexture.h"
+#include "plovettecustom/utils/VertexData.h"
 #include "support/CountedAllocations.h"
 
 namespace tl::test {
@@ -204,6 +205,55 @@ TEST_F(RenderTest, AFrameUploadsOnlyTheVerticesThatChanged) {
     EXPECT_EQ(uploadedByAFrame(), 99 * QUAD_BYTES);
     EXPECT_EQ(pixel(2, 2), OPAQUE_BLACK);
     EXPECT_EQ(pixel(9 * 12 + 2, 9 * 9 + 2), OPAQUE_RED);
+}
+
+TEST_F(RenderTest, QuadsThatStayKeepTheirVerticesAndAnyOtherChangeIsWrittenAgain) {
+    constexpr uint32_t OPAQUE_BLUE = 0x0000FFFF;
+    std::vector<Ref<Quad>> row;
+    for (int32_t index = 0; index < 10; ++index) {
+        row.push_back(MakeQuad(index * 10, 0, 8, 8, 0x00FF00));
+        root->addChild(row.back());
+    }
+    // A batch of three quads joins the frame's batch as one run.
+    Ref<QuadBatch> run = New<QuadBatch>();
+    run->pBatchable = true;
+    for (int32_t index = 0; index < 3; ++index) {
+        Ref<Quad> part = MakeQuad(index * 10, 20, 8, 8, 0xFF0000);
+        run->addQuad(*part);
+    }
+    root->addChild(run);
+    const auto frameRevision = [&] {
+        EXPECT_EQ(frame(), 1);
+        return layer->pSupport()->quadBatchAt(0)->vertexData()->revision();
+    };
+    const auto expectRunDrawn = [&](const std::string& when) {
+        for (int32_t index = 0; index < 3; ++index) {
+            EXPECT_EQ(pixel(index * 10 + 1, 21), OPAQUE_RED) << "quad " << index << " of the run, " << when;
+        }
+    };
+    const uint64_t first = frameRevision();
+    EXPECT_EQ(frameRevision(), first) << "the same quads again are not written again";
+    expectRunDrawn("at first");
+
+    // The run moves down a place and back, over a place that a single quad took meanwhile.
+    root->removeChild(row[0]);
+    frameRevision();
+    expectRunDrawn("a place down");
+    EXPECT_EQ(pixel(1, 1), OPAQUE_BLACK);
+    root->addChildAt(row[0], 0);
+    frameRevision();
+    expectRunDrawn("back in its place");
+    EXPECT_EQ(pixel(1, 1), OPAQUE_GREEN);
+
+    // A still quad that changes colour, and a still run whose quad changes place, are written again.
+    const uint64_t settled = frameRevision();
+    row[5]->setColor(0x0000FF);
+    EXPECT_NE(frameRevision(), settled);
+    EXPECT_EQ(pixel(51, 1), OPAQUE_BLUE);
+    run->setQuadPosition(2, Rectangle{20, 30, 8, 8});
+    frameRevision();
+    EXPECT_EQ(pixel(21, 31), OPAQUE_RED);
+    EXPECT_EQ(pixel(21, 21), OPAQUE_BLACK);
 }
 
 TEST_F(RenderTest, ASteadyFrameAllocatesNothing) {

@@ -116,6 +116,11 @@ void Image::copyVertexDataTransformedTo(VertexData& target, int32_t targetVertex
     }
 }
 
+const VertexData* Image::drawnVertexData() {
+    adjustTextureValuesOnly();
+    return mVertexDataCache.get();
+}
+
 void Image::setTexture(const Ref<Texture>& texture) {
     if (!texture) {
         throw ArgumentError("Texture cannot be null");

@@ -25,6 +25,8 @@ public:
     void copyVertexDataTo(VertexData& target, int32_t targetVertexID = 0) override;
     void copyVertexDataTransformedTo(VertexData& target, int32_t targetVertexID = 0,
                                      const Matrix* matrix = nullptr) override;
+    /// The copy with the coordinates mapped into the root texture.
+    const VertexData* drawnVertexData() override;
 
     const Ref<Texture>& texture() const override { return mTexture; }
     /// Refuses null; shows a new texture at its own size by scaling.

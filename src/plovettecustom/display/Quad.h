@@ -30,6 +30,8 @@ public:
     virtual void copyVertexDataTo(VertexData& target, int32_t targetVertexID = 0);
     virtual void copyVertexDataTransformedTo(VertexData& target, int32_t targetVertexID = 0,
                                              const Matrix* matrix = nullptr);
+    /// The vertices that `copyVertexDataTransformedTo` copies, made ready for it; null when there are none.
+    virtual const VertexData* drawnVertexData() { return mVertexData.get(); }
     bool premultipliedAlpha() const;
 
     Rectangle getBounds(DisplayObject* targetSpace) override;

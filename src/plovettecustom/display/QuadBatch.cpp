@@ -151,10 +151,14 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<Texture>& text
         pSmoothing = smoothing;
         mVertexData->setPremultipliedAlpha(quad.premultipliedAlpha());
     }
-    const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
-    quad.copyVertexDataTransformedTo(*mVertexData, vertexID, &matrix);
-    if (alpha != 1) {
-        mVertexData->scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+    const VertexData* source = quad.drawnVertexData();
+    if (!keepsRun(source, 1, matrix, alpha)) {
+        const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
+        quad.copyVertexDataTransformedTo(*mVertexData, vertexID, &matrix);
+        if (alpha != 1) {
+            mVertexData->scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+        }
+        noteRunWritten(source, 1, matrix, alpha);
     }
     mSyncRequired = true;
     ++pNumQuads;
@@ -179,13 +183,74 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
         pTinted = pForceTinted || quadBatch.pTinted || parentAlpha != 1;
         mVertexData->setPremultipliedAlpha(quadBatch.premultipliedAlpha(), false);
     }
-    const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
-    quadBatch.mVertexData->copyTransformedTo(*mVertexData, vertexID, &matrix, 0, added * VERTICES_PER_QUAD);
-    if (alpha != 1) {
-        mVertexData->scaleAlpha(vertexID, alpha, added * VERTICES_PER_QUAD);
+    const VertexData* source = quadBatch.mVertexData.get();
+    if (added > 0 && !keepsRun(source, added, matrix, alpha)) {
+        const int32_t vertexID = pNumQuads * VERTICES_PER_QUAD;
+        quadBatch.mVertexData->copyTransformedTo(*mVertexData, vertexID, &matrix, 0, added * VERTICES_PER_QUAD);
+        if (alpha != 1) {
+            mVertexData->scaleAlpha(vertexID, alpha, added * VERTICES_PER_QUAD);
+        }
+        noteRunWritten(source, added, matrix, alpha);
     }
     mSyncRequired = true;
     pNumQuads += added;
+}
+
+void QuadBatch::setKeepsUnchangedQuads(bool value) {
+    mKeepsUnchangedQuads = value;
+    mRuns.clear();
+    mRunStarts.clear();
+}
+
+bool QuadBatch::keepsRun(const VertexData* source, int32_t count, const Matrix& matrix, double alpha) {
+    followOtherWrites();
+    const auto first = static_cast<size_t>(pNumQuads);
+    if (!mKeepsUnchangedQuads || source == nullptr || first >= mRuns.size()) {
+        return false;
+    }
+    const QuadRun& run = mRuns[first];
+    return run.source == source && run.revision == source->revision() && run.count == count && run.alpha == alpha &&
+           run.matrix == matrix;
+}
+
+void QuadBatch::noteRunWritten(const VertexData* source, int32_t count, const Matrix& matrix, double alpha) {
+    const int32_t first = pNumQuads;
+    const int32_t end = first + count;
+    if (mChangedFrom >= mChangedTo) {
+        mChangedFrom = first * VERTICES_PER_QUAD;
+        mChangedTo = end * VERTICES_PER_QUAD;
+    } else {
+        mChangedFrom = std::min(mChangedFrom, first * VERTICES_PER_QUAD);
+        mChangedTo = std::max(mChangedTo, end * VERTICES_PER_QUAD);
+    }
+    mFollowedRevision = mVertexData->revision();
+    if (!mKeepsUnchangedQuads) {
+        return;
+    }
+    if (mRuns.size() < static_cast<size_t>(end)) {
+        mRuns.resize(static_cast<size_t>(end));
+        mRunStarts.resize(static_cast<size_t>(end), -1);
+    }
+    for (int32_t quad = first; quad < end; ++quad) {
+        // A run that loses one of its quads to this one no longer holds what it wrote.
+        const int32_t start = mRunStarts[static_cast<size_t>(quad)];
+        if (start >= 0 && start != first) {
+            mRuns[static_cast<size_t>(start)].source = nullptr;
+        }
+        mRunStarts[static_cast<size_t>(quad)] = first;
+    }
+    mRuns[static_cast<size_t>(first)] = QuadRun{source, source ? source->revision() : 0, count, matrix, alpha};
+}
+
+void QuadBatch::followOtherWrites() {
+    if (mVertexData->revision() == mFollowedRevision) {
+        return;
+    }
+    mFollowedRevision = mVertexData->revision();
+    mCompareAll = true;
+    for (QuadRun& run : mRuns) {
+        run.source = nullptr;
+    }
 }
 
 bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Ref<Texture>& texture, std::string_view smoothing,
@@ -252,6 +317,10 @@ void QuadBatch::createBuffers() {
     }
     mUploaded.assign(mVertexData->rawData.begin(), mVertexData->rawData.end());
     mVertexBuffer->uploadFromFloats(mUploaded, 0, numVertices);
+    followOtherWrites();
+    mCompareAll = false;
+    mChangedFrom = 0;
+    mChangedTo = 0;
     mIndexBuffer->uploadFromIndices(std::span<const uint16_t>(SharedQuadIndices().data(), mNumberOfIndices), 0,
                                     mNumberOfIndices);
     mSyncRequired = false;
@@ -275,13 +344,21 @@ void QuadBatch::syncBuffers() {
 }
 
 std::pair<int32_t, int32_t> QuadBatch::refreshUploadedValues(size_t usedValues) {
-    // Batches refilled every frame mostly get the same quads again: only what moved or changed colour goes up.
+    // Batches refilled every frame mostly get the same quads again: only what moved or changed colour goes up. Of
+    // the vertices this batch wrote itself, only those written anew can differ from what the buffer holds.
+    followOtherWrites();
+    const auto perVertex = static_cast<size_t>(VertexData::ELEMENTS_PER_VERTEX);
     const size_t known = std::min(mUploaded.size(), usedValues);
+    const size_t compareFrom = mCompareAll ? 0 : std::min(static_cast<size_t>(mChangedFrom) * perVertex, known);
+    const size_t compareTo = mCompareAll ? known : std::min(static_cast<size_t>(mChangedTo) * perVertex, known);
+    mCompareAll = false;
+    mChangedFrom = 0;
+    mChangedTo = 0;
     mUploaded.resize(std::max(mUploaded.size(), usedValues));
     const std::vector<double>& values = mVertexData->rawData;
     size_t firstChanged = usedValues;
     size_t lastChanged = 0;
-    for (size_t index = 0; index < known; ++index) {
+    for (size_t index = compareFrom; index < compareTo; ++index) {
         const auto value = static_cast<float>(values[index]);
         if (value != mUploaded[index]) {
             firstChanged = std::min(firstChanged, index);
@@ -298,7 +375,6 @@ std::pair<int32_t, int32_t> QuadBatch::refreshUploadedValues(size_t usedValues) 
     if (firstChanged >= usedValues) {
         return {0, 0};
     }
-    const auto perVertex = static_cast<size_t>(VertexData::ELEMENTS_PER_VERTEX);
     const auto firstVertex = static_cast<int32_t>(firstChanged / perVertex);
     const auto lastVertex = static_cast<int32_t>(lastChanged / perVertex);
     return {firstVertex, lastVertex - firstVertex + 1};
@@ -434,6 +510,8 @@ void QuadBatch::dispose() {
         mVertexData->dispose();
         mVertexData = nullptr;
     }
+    mRuns.clear();
+    mRunStarts.clear();
     pNumQuads = 0;
     pTexture = nullptr;
     DisplayObject::dispose();

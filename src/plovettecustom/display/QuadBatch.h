@@ -73,6 +73,10 @@ public:
     bool premultipliedAlpha() const;
     void setPremultipliedAlpha(bool value);
     bool tinted() const { return pTinted || pForceTinted; }
+    /// A batch that is filled again every frame, as the render support's: the quads and batches that come to the
+    /// same place of it with the same vertices, transformation and alpha as in the last filling keep the vertices
+    /// written then, and only what was written anew is compared with the vertex buffer for upload.
+    void setKeepsUnchangedQuads(bool value);
     bool forceTinted() const { return pForceTinted; }
     void setForceTinted(bool value) { pForceTinted = value; }
     const Ref<VertexData>& vertexData() const { return mVertexData; }
@@ -111,6 +115,13 @@ private:
     /// Brings `mUploaded` up to date with the first `usedValues` values of the store; the vertices that changed, as
     /// a first vertex and a count (0 when none did).
     std::pair<int32_t, int32_t> refreshUploadedValues(size_t usedValues);
+    /// Whether the quads from the next place on were written from the same source, transformation and alpha before.
+    bool keepsRun(const VertexData* source, int32_t count, const Matrix& matrix, double alpha);
+    /// Records what was written from the next place on, for the next filling and the next upload.
+    void noteRunWritten(const VertexData* source, int32_t count, const Matrix& matrix, double alpha);
+    /// Forgets the runs, and compares every vertex at the next upload, once the store was written otherwise than by
+    /// `addQuad` and `addQuadBatch` (an edit of a quad, a change of capacity or of premultiplied alpha).
+    void followOtherWrites();
     void destroyBuffers();
     Ref<GpuProgram> getProgram(bool tinted);
 
@@ -122,6 +133,25 @@ private:
     // What the vertex buffer holds, value for value, as far as it was written: a sync compares against it and
     // uploads only the vertices that changed.
     std::vector<float> mUploaded;
+
+    /// What one filling wrote from one source, at the first of its quads.
+    struct QuadRun {
+        const VertexData* source = nullptr;  // only compared, never followed; null for no run
+        uint64_t revision = 0;
+        int32_t count = 0;
+        Matrix matrix;
+        double alpha = 1;
+    };
+    bool mKeepsUnchangedQuads = false;
+    std::vector<QuadRun> mRuns;
+    /// For each quad, the first quad of the run that wrote it last, or -1.
+    std::vector<int32_t> mRunStarts;
+    /// The store's revision after the last write that this batch followed; any other write changes it.
+    uint64_t mFollowedRevision = 0;
+    /// The vertices written since the last upload, from the first to one past the last.
+    int32_t mChangedFrom = 0;
+    int32_t mChangedTo = 0;
+    bool mCompareAll = true;
 };
 
 }  // namespace tl

@@ -19,6 +19,7 @@ SubTexture::SubTexture(const Ref<Texture>& parentTexture, std::optional<Rectangl
 void SubTexture::adjustVertexData(VertexData& vertexData, int32_t vertexID, int32_t count) {
     double* first = vertexData.rawData.data() + static_cast<size_t>(vertexID) * VertexData::ELEMENTS_PER_VERTEX;
     adjustTexCoords(first + VertexData::TEXCOORD_OFFSET, VertexData::ELEMENTS_PER_VERTEX, count);
+    vertexData.noteChanged();
     if (mFrame) {
         if (count != 4) {
             throw ArgumentError("Textures with a frame can only be used on quads");

@@ -15,6 +15,9 @@ constexpr double COLOR_FACTOR = 1.0 / 255;
 constexpr uint32_t WHITE_COLOR = 0xFFFFFF;
 constexpr int32_t ALPHA_INDEX = VertexData::COLOR_OFFSET + 3;
 
+/// The last revision given to any store.
+uint64_t gVertexDataRevisions = 0;
+
 /// Widens a running rectangle of extremes by one point.
 struct VertexExtremes {
     double minX = std::numeric_limits<double>::max();
@@ -37,7 +40,12 @@ VertexData::VertexData(int32_t numVertices, bool premultipliedAlpha) : mPremulti
     setNumVertices(numVertices);
 }
 
+void VertexData::noteChanged() {
+    mRevision = ++gVertexDataRevisions;
+}
+
 void VertexData::setNumVertices(int32_t value) {
+    noteChanged();
     value = std::max(value, 0);
     const int32_t previous = mNumVertices;
     rawData.resize(index(value), 0.0);
@@ -54,6 +62,7 @@ void VertexData::setPremultipliedAlpha(bool value, bool updateData) {
     if (value == mPremultipliedAlpha) {
         return;
     }
+    noteChanged();
     if (updateData) {
         for (int32_t vertex = 0; vertex < mNumVertices; ++vertex) {
             const size_t start = index(vertex) + COLOR_OFFSET;
@@ -72,6 +81,7 @@ void VertexData::setPremultipliedAlpha(bool value, bool updateData) {
 }
 
 void VertexData::dispose() {
+    noteChanged();
     rawData.clear();
     rawData.shrink_to_fit();
     mNumVertices = 0;
@@ -105,6 +115,7 @@ void VertexData::copyTransformedTo(VertexData& target, int32_t targetVertexID, c
     if (needed > target.rawData.size()) {
         throw RangeError("The target does not hold the vertices written");
     }
+    target.noteChanged();
     const double* source = rawData.data() + index(vertexID);
     double* destination = target.rawData.data() + target.index(targetVertexID);
     const size_t count = static_cast<size_t>(numVertices) * ELEMENTS_PER_VERTEX;
@@ -121,11 +132,13 @@ void VertexData::copyTransformedTo(VertexData& target, int32_t targetVertexID, c
 }
 
 void VertexData::append(const VertexData& data) {
+    noteChanged();
     rawData.insert(rawData.end(), data.rawData.begin(), data.rawData.end());
     mNumVertices += data.mNumVertices;
 }
 
 void VertexData::setPosition(int32_t vertexID, double x, double y) {
+    noteChanged();
     const size_t start = index(vertexID);
     rawData.at(start) = x;
     rawData.at(start + 1) = y;
@@ -137,6 +150,7 @@ Point VertexData::getPosition(int32_t vertexID) const {
 }
 
 void VertexData::translateVertex(int32_t vertexID, double deltaX, double deltaY) {
+    noteChanged();
     const size_t start = index(vertexID);
     rawData.at(start) += deltaX;
     rawData.at(start + 1) += deltaY;
@@ -151,6 +165,7 @@ void VertexData::transformVertex(int32_t vertexID, const Matrix& matrix, int32_t
 }
 
 void VertexData::storeColor(int32_t vertexID, uint32_t color, double factor) {
+    noteChanged();
     const size_t start = index(vertexID) + COLOR_OFFSET;
     rawData.at(start) = ((color >> 16) & 0xFF) * factor;
     rawData.at(start + 1) = ((color >> 8) & 0xFF) * factor;
@@ -191,6 +206,7 @@ void VertexData::setAlpha(int32_t vertexID, double alpha) {
         mTinted = tinted;  // an alpha write is no colour write
         return;
     }
+    noteChanged();
     rawData.at(index(vertexID) + ALPHA_INDEX) = alpha;
 }
 
@@ -211,6 +227,7 @@ void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices
     if (factor == 1) {
         return;
     }
+    noteChanged();
     numVertices = clampedCount(vertexID, numVertices);
     for (int32_t vertex = vertexID; vertex < vertexID + numVertices; ++vertex) {
         if (mPremultipliedAlpha) {
@@ -222,6 +239,7 @@ void VertexData::scaleAlpha(int32_t vertexID, double factor, int32_t numVertices
 }
 
 void VertexData::setTexCoords(int32_t vertexID, double u, double v) {
+    noteChanged();
     const size_t start = index(vertexID) + TEXCOORD_OFFSET;
     rawData.at(start) = u;
     rawData.at(start + 1) = v;

@@ -22,8 +22,13 @@ public:
 
     explicit VertexData(int32_t numVertices, bool premultipliedAlpha = false);
 
-    /// The numbers, `numVertices` × 8 of them. Owners may read and write them in place.
+    /// The numbers, `numVertices` × 8 of them. Owners may read and write them in place, and then call `noteChanged`.
     std::vector<double> rawData;
+
+    /// A number that changes with every write of the numbers, and that no two stores ever share: whoever copied them
+    /// can tell from it that they are as they were.
+    uint64_t revision() const { return mRevision; }
+    void noteChanged();
 
     int32_t numVertices() const { return mNumVertices; }
     /// Growing adds opaque black vertices at the origin.
@@ -76,6 +81,7 @@ private:
     void storeColor(int32_t vertexID, uint32_t color, double factor);
 
     int32_t mNumVertices = 0;
+    uint64_t mRevision = 0;
     bool mPremultipliedAlpha = false;
     bool mTinted = false;
 };

@@ -807,6 +807,7 @@ void ParticleSystem::writeVertexData() {
             offset += VertexData::ELEMENTS_PER_VERTEX;
         }
     }
+    mVertexData->noteChanged();
 }
 
 void ParticleSystem::updateExactBounds() {
