@@ -12,6 +12,7 @@
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "protocol/WireValue.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -141,6 +142,47 @@ TEST(CharacterPositionTest, TheSentMotionArrivesPackedInThePositionRecord) {
     EXPECT_EQ(info->pSpeeds[0], speeds);
     EXPECT_EQ(info->pJumping, (std::vector<int32_t>{1, 0}));
     EXPECT_EQ(info->pStrafes[0], sent.getInt("st"));
+}
+
+TEST(CharacterPositionReceiveTest, PushesAfterTheFirstAreDecodedWithoutAllocatingAndAKeptRecordStaysAsItWas) {
+    const auto positionsPush = [](int32_t first, int32_t second) {
+        WireObject push;
+        push.putArray(CharacterPositionReceive::RESULT_USER_IDS, {WireValue::Int(4), WireValue::Int(5)});
+        for (const char* key : {"pxz", "dxz", "pdy", "sp", "j", "st"}) {
+            push.putArray(key, {WireValue::Int(first), WireValue::Int(second)});
+        }
+        return push;
+    };
+    const WireObject pushes[] = {positionsPush(10, 11), positionsPush(20, 21), positionsPush(30, 31)};
+    const WireObject shorter = [] {
+        WireObject push;
+        push.putArray(CharacterPositionReceive::RESULT_USER_IDS, {WireValue::Int(6)});
+        push.putArray("pxz", {WireValue::Int(40), WireValue::Int(41)});  // a list longer than the ids is cut
+        return push;
+    }();
+    // The scene's handler reads a push while it is handed, and keeps nothing of it.
+    std::vector<int32_t> read;
+    read.reserve(8);
+    ReceiverCallback reader = [&read](const Value& value) {
+        const Ref<PositionInfo> info = value.asObjectOf<PositionInfo>();
+        read.assign(info->pOriginsXZ.begin(), info->pOriginsXZ.end());
+    };
+    Ref<CharacterPositionReceive> receiver = New<CharacterPositionReceive>("es", reader);
+    receiver->Apply("es", pushes[0]);
+    const int64_t before = test::CountedAllocations();
+    receiver->Apply("es", pushes[1]);
+    receiver->Apply("es", shorter);
+    EXPECT_EQ(test::CountedAllocations(), before);
+    EXPECT_EQ(read, (std::vector<int32_t>{40}));
+
+    // A listener that keeps what it was handed keeps it as it was handed.
+    HandedPresence handed;
+    Ref<CharacterPositionReceive> keeping = New<CharacterPositionReceive>("es", handed.callback());
+    keeping->Apply("es", pushes[1]);
+    keeping->Apply("es", pushes[2]);
+    ASSERT_EQ(handed.values.size(), 2U);
+    EXPECT_EQ(handed.values[0].asObjectOf<PositionInfo>()->pStrafes, (std::vector<int32_t>{20, 21}));
+    EXPECT_EQ(handed.values[1].asObjectOf<PositionInfo>()->pStrafes, (std::vector<int32_t>{30, 31}));
 }
 
 TEST(WorldItemUpdateReceiveTest, HandsTheUpdatesInListOrderWithTheirPayloads) {

@@ -64,6 +64,20 @@ std::vector<int32_t> PresenceIntArray(const WireObject& params, std::string_view
     return values;
 }
 
+/// The ints of an array of the push in place of what `values` held, `count` of them: a short array reads as zeros,
+/// a long one is cut. The list keeps its room from push to push.
+void PresenceIntArrayInto(const WireObject& params, std::string_view key, size_t count, std::vector<int32_t>& values) {
+    values.assign(count, 0);
+    const WireValue& array = params.get(key);
+    if (array.type() != WireType::Array) {
+        return;
+    }
+    const WireValue::Array& elements = array.asArray();
+    for (size_t index = 0; index < count && index < elements.size(); ++index) {
+        values[index] = elements[index].asInt();
+    }
+}
+
 /// The objects of an array of the push; elements of other kinds are skipped.
 std::vector<const WireObject*> PresenceObjects(const WireObject& params, std::string_view key) {
     std::vector<const WireObject*> objects;
@@ -204,24 +218,29 @@ void ServerToClientActionReceive::RefreshData(int32_t flags) {
     }
 }
 
+CharacterPositionReceive::~CharacterPositionReceive() = default;
+
 void CharacterPositionReceive::Apply(const std::string&, const WireObject& params) {
     if (!callback()) {
         return;
     }
-    const Ref<PositionInfo> info = New<PositionInfo>();
-    info->pIds = PresenceIntArray(params, RESULT_USER_IDS);
-    info->pOriginsXZ = PresenceIntArray(params, RESULT_POSITIONS_XZ);
-    info->pDirectionsXZ = PresenceIntArray(params, RESULT_LOOKS_XZ);
-    info->pOriginsDirectionsY = PresenceIntArray(params, RESULT_POSITIONS_LOOKS_Y);
-    info->pSpeeds = PresenceIntArray(params, RESULT_SPEEDS);
-    info->pJumping = PresenceIntArray(params, RESULT_JUMPING);
-    info->pStrafes = PresenceIntArray(params, RESULT_STRAFES);
-    // Every list has the length of the ids: a short one reads as zeros, a long one is cut.
-    for (std::vector<int32_t>* list : {&info->pOriginsXZ, &info->pDirectionsXZ, &info->pOriginsDirectionsY,
-                                       &info->pSpeeds, &info->pJumping, &info->pStrafes}) {
-        list->resize(info->pIds.size());
+    // Pushes come several times a frame: one record is filled again for each, unless a listener kept the last.
+    if (!mPositions || mPositions->refCount() > 1) {
+        mPositions = New<PositionInfo>();
     }
-    PresenceCall(callback(), Value(info));
+    PositionInfo& info = *mPositions;
+    const WireValue& ids = params.get(RESULT_USER_IDS);
+    const size_t count = ids.type() == WireType::Array ? ids.asArray().size() : 0;
+    // Every list has the length of the ids.
+    PresenceIntArrayInto(params, RESULT_USER_IDS, count, info.pIds);
+    PresenceIntArrayInto(params, RESULT_POSITIONS_XZ, count, info.pOriginsXZ);
+    PresenceIntArrayInto(params, RESULT_LOOKS_XZ, count, info.pDirectionsXZ);
+    PresenceIntArrayInto(params, RESULT_POSITIONS_LOOKS_Y, count, info.pOriginsDirectionsY);
+    PresenceIntArrayInto(params, RESULT_SPEEDS, count, info.pSpeeds);
+    PresenceIntArrayInto(params, RESULT_JUMPING, count, info.pJumping);
+    PresenceIntArrayInto(params, RESULT_STRAFES, count, info.pStrafes);
+    const Ref<PositionInfo> held = mPositions;
+    PresenceCall(callback(), Value(held));
 }
 
 void LeaveGameReceive::Apply(const std::string&, const WireObject& params) {

@@ -11,6 +11,7 @@ namespace tl {
 
 class BaseGameInitialReceiveData;
 class ByteArray;
+class PositionInfo;
 
 /// The request "dn": the own player leaves the room (no keys, no reply).
 class LeaveGameSend final : public BaseRequestExchange {
@@ -90,7 +91,7 @@ private:
     static void RefreshData(int32_t flags);
 };
 
-/// Receives the push "es": hands one `PositionInfo` per push.
+/// Receives the push "es": hands a `PositionInfo` per push, the same one filled again unless a listener kept it.
 class CharacterPositionReceive final : public BaseReceiver {
 public:
     static constexpr const char* RESULT_USER_IDS = "u";
@@ -102,8 +103,12 @@ public:
     static constexpr const char* RESULT_STRAFES = "st";
 
     using BaseReceiver::BaseReceiver;
+    ~CharacterPositionReceive() override;
 
     void Apply(const std::string& command, const WireObject& params) override;
+
+private:
+    Ref<PositionInfo> mPositions;
 };
 
 /// Receives the push "dn": hands the server user id of a player who left, never the own one.
