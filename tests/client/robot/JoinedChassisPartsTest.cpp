@@ -7,6 +7,7 @@
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
@@ -141,6 +142,52 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerD
     // The legs walk on a skeleton, one skinned mesh already; every other chassis joins.
     EXPECT_EQ(joinedChassis, rigidChassis);
     EXPECT_GT(rigidChassis, 0);
+}
+
+// The parts painted in the chassis' colours are drawn together in one draw of several colours, and take each part's
+// colour: the pictures are the same as with each part on its own, in the skin's colours and after a repaint.
+TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsColourAlsoAfterARepaint) {
+    constexpr uint32_t REPAINT[] = {0x2E5BD8, 0xF2C230, 0x9B3FD1, 0x20B08A};
+    int32_t joinedInColours = 0;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        auto skin = As<BodySkinCatalogItemValueObject>(item);
+        if (!skin->SkeletonId.empty()) {
+            continue;
+        }
+        const Ref<RobotAvatar> apart = ChassisRobot(world, skin, false, 0);
+        const Ref<RobotAvatar> joined = ChassisRobot(world, skin, true, 0);
+        ASSERT_TRUE(apart->pIsReady && joined->pIsReady) << skin->Id;
+        const Ref<Mesh3D> node = JoinedNode(*joined);
+        ASSERT_TRUE(node) << skin->Id;
+        const bool inColours =
+            std::any_of(node->surfaces.begin(), node->surfaces.end(), [](const Ref<Surface3D>& each) {
+                return static_cast<bool>(As<ColorizablePaintsMaterial3D>(each->material));
+            });
+        joinedInColours += inColours ? 1 : 0;
+        const size_t colours = skin->DefaultColors().value_or(std::vector<uint32_t>()).size();
+        for (int32_t round = 0; round < 2; ++round) {
+            if (round == 1) {
+                const std::vector<uint32_t> repaint(std::begin(REPAINT),
+                                                    std::begin(REPAINT) + std::min(colours, std::size(REPAINT)));
+                apart->ChangeChassisColors(repaint);
+                joined->ChangeChassisColors(repaint);
+            }
+            int32_t apartDraws = 0;
+            int32_t joinedDraws = 0;
+            const GpuPixels seenApart = Picture({apart}, {joined}, apartDraws);
+            const GpuPixels seenJoined = Picture({joined}, {apart}, joinedDraws);
+            if (round == 1) {
+                test::SaveScreen("robot_repainted_joined_" + skin->Id, *world.context()->drawToBitmap());
+            }
+            EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id << " round " << round;
+            EXPECT_LT(joinedDraws, apartDraws) << skin->Id;
+        }
+        for (const Ref<RobotAvatar>& robot : {apart, joined}) {
+            robot->removeFromParent();
+            robot->Dispose();
+        }
+    }
+    EXPECT_GT(joinedInColours, 0);
 }
 
 // A chassis on a skeleton keeps its one skinned draw, but stores each of its vertices once, and poses those that

@@ -1,5 +1,7 @@
 #include "client/game/components/materials/ColorizableMaterial3D.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "client/game/components/materials/MaterialParameters.h"
@@ -14,6 +16,14 @@ namespace {
 constexpr int32_t PLACEHOLDER_EDGE = 2;
 constexpr uint32_t PLACEHOLDER_WHITE = 0xFFFFFFFF;
 constexpr std::string_view RIM_VARIANT_DEFINE = "COLORIZE_RIM";
+constexpr int32_t COLOR_FLOATS = 4;
+/// What a joined draw of parts in several colours takes over from its first source besides texture and technique.
+constexpr std::array<std::string_view, 4> FOLLOWED_PARAMS = {ColorizableMaterial3D::CUSTOM_ALPHA_PARAM,
+                                                             "Rim_Multiplier", "Rim_Color", "Rim_Start_End"};
+
+bool SameValues(std::span<const float> a, std::span<const float> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
 
 /// The colour slot of a replaced material: its name's last character as a digit, 0 for anything else.
 int32_t ColorSlotOfName(std::string_view name) {
@@ -36,7 +46,8 @@ Ref<Texture3D> TextureOfLayered(const Ref<Material3D>& material) {
 
 ColorizableMaterial3D::ColorizableMaterial3D() : ColorizableMaterial3D(false) {}
 
-ColorizableMaterial3D::ColorizableMaterial3D(bool rim) : ShaderMaterial3D(SHADER_NAME, MATERIAL_NAME), mRim(rim) {}
+ColorizableMaterial3D::ColorizableMaterial3D(bool rim, bool paintSlots)
+    : ShaderMaterial3D(SHADER_NAME, MATERIAL_NAME), mRim(rim), mPaintSlots(paintSlots) {}
 
 void ColorizableMaterial3D::OnConstructed() {
     ShaderMaterial3D::OnConstructed();
@@ -73,6 +84,9 @@ void ColorizableMaterial3D::declareTechniques() {
                 }
                 if (mRim) {
                     defines.emplace_back(RIM_VARIANT_DEFINE);
+                }
+                if (mPaintSlots) {
+                    defines.emplace_back(PAINT_SLOTS_DEFINE);
                 }
                 // Skinning needs no define of its own: the scene adds it for skinned surfaces.
                 defineTechnique(name, defines);
@@ -170,6 +184,79 @@ Ref<Material3D> ColorizableRimMaterial3D::clone() const {
     copyShaderInto(*copy);
     copy->colorNumber = colorNumber;
     return copy;
+}
+
+ColorizablePaintsMaterial3D::ColorizablePaintsMaterial3D(std::vector<Ref<ColorizableMaterial3D>> sources)
+    : ColorizableMaterial3D(!sources.empty() && As<ColorizableRimMaterial3D>(sources.front()), true),
+      mSources(std::move(sources)) {
+    if (mSources.size() > static_cast<size_t>(PAINT_SLOT_COUNT)) {
+        mSources.resize(PAINT_SLOT_COUNT);
+    }
+}
+
+void ColorizablePaintsMaterial3D::OnConstructed() {
+    ColorizableMaterial3D::OnConstructed();
+    if (!mSources.empty()) {
+        name = mSources.front()->name;
+        colorNumber = mSources.front()->colorNumber;
+    }
+    followSources();
+}
+
+bool ColorizablePaintsMaterial3D::Alike(const ColorizableMaterial3D& a, const ColorizableMaterial3D& b) {
+    if (a.getClass() != b.getClass() || a.technique() != b.technique() || a.blendMode() != b.blendMode() ||
+        a.cullFace != b.cullFace || a.depthWrite != b.depthWrite || a.depthCompare != b.depthCompare ||
+        a.colorTexture() != b.colorTexture()) {
+        return false;
+    }
+    return std::all_of(FOLLOWED_PARAMS.begin(), FOLLOWED_PARAMS.end(),
+                       [&](std::string_view param) { return SameValues(a.param(param), b.param(param)); });
+}
+
+void ColorizablePaintsMaterial3D::followSources() {
+    mSeenVersions.resize(mSources.size());
+    bool changed = false;
+    for (size_t index = 0; index < mSources.size(); ++index) {
+        changed = changed || mSeenVersions[index] != mSources[index]->version();
+    }
+    if (!changed || mSources.empty()) {
+        return;
+    }
+    const ColorizableMaterial3D& first = *mSources.front();
+    setTechnique(first.technique());
+    if (blendMode() != first.blendMode()) {
+        setBlendMode(first.blendMode());
+    }
+    cullFace = first.cullFace;
+    depthWrite = first.depthWrite;
+    depthCompare = first.depthCompare;
+    if (colorTexture() != first.colorTexture()) {
+        setTexture(0, first.colorTexture());
+    }
+    for (std::string_view param : FOLLOWED_PARAMS) {
+        if (!first.param(param).empty()) {
+            setParam(param, first.param(param));
+        }
+    }
+    std::array<float, static_cast<size_t>(PAINT_SLOT_COUNT) * COLOR_FLOATS> paints{};
+    for (size_t slot = 0; slot < mSources.size(); ++slot) {
+        const std::span<const float> color = mSources[slot]->param(COLOR_PARAM);
+        std::copy_n(color.begin(), std::min<size_t>(color.size(), COLOR_FLOATS),
+                    paints.begin() + static_cast<ptrdiff_t>(slot * COLOR_FLOATS));
+    }
+    setParam(PAINTS_PARAM, std::span<const float>(paints));
+    for (size_t index = 0; index < mSources.size(); ++index) {
+        mSeenVersions[index] = mSources[index]->version();
+    }
+}
+
+void ColorizablePaintsMaterial3D::draw(DrawContext& context) {
+    followSources();
+    ColorizableMaterial3D::draw(context);
+}
+
+Ref<Material3D> ColorizablePaintsMaterial3D::clone() const {
+    return New<ColorizablePaintsMaterial3D>(mSources);
 }
 
 }  // namespace tl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "base/GenericPool.h"
 #include "client/game/components/materials/IPoolableMaterial.h"
@@ -28,6 +29,11 @@ public:
     static constexpr std::string_view TEXTURE_PARAM = "texture";
     static constexpr std::string_view CUSTOM_ALPHA_PARAM = "custom_alpha";
     static constexpr double INV_255 = 0.00392156862745098;
+    /// The most colours that one draw of parts in several colours can take (`ColorizablePaintsMaterial3D`).
+    static constexpr int32_t PAINT_SLOT_COUNT = 4;
+    /// The uniform of those colours, and the define that switches it on.
+    static constexpr std::string_view PAINTS_PARAM = "uPaints";
+    static constexpr std::string_view PAINT_SLOTS_DEFINE = "PAINT_SLOTS";
 
     ColorizableMaterial3D();
     void OnConstructed() override;
@@ -50,8 +56,9 @@ public:
     Ref<Material3D> clone() const override;
 
 protected:
-    /// The rim variant draws with the rim part of the colourise shader switched on.
-    explicit ColorizableMaterial3D(bool rim);
+    /// The rim variant draws with the rim part of the colourise shader switched on; with paint slots each vertex
+    /// takes its colour from the slot that it names.
+    explicit ColorizableMaterial3D(bool rim, bool paintSlots = false);
     /// Takes over what the replaced material holds beyond texture and culling.
     virtual void CopyFromReplaced(const Ref<Material3D>& /*material*/) {}
 
@@ -60,6 +67,7 @@ private:
     void declareTechniques();
 
     bool mRim = false;
+    bool mPaintSlots = false;
     uint32_t mColor = 0xFFFFFF;
     bool mSkinned = false;
     bool mDisposedOnce = false;
@@ -74,6 +82,32 @@ public:
 
 protected:
     void CopyFromReplaced(const Ref<Material3D>& material) override;
+};
+
+/// Draws the parts of several colourable materials that differ in their colour alone in one draw: each vertex names
+/// its part's material by its slot (the vertex attribute `Uv1`), and the slot's colour is that material's. It follows
+/// its sources: their colours, their alpha, texture, technique and raster state as the first of them has them, so
+/// that whoever paints or fades the parts' own materials paints and fades their joined draw as well.
+class ColorizablePaintsMaterial3D final : public ColorizableMaterial3D {
+public:
+    /// The sources in slot order, at most `PAINT_SLOT_COUNT`, all of them alike.
+    explicit ColorizablePaintsMaterial3D(std::vector<Ref<ColorizableMaterial3D>> sources);
+    void OnConstructed() override;
+
+    /// Whether two materials draw alike but for their colour, so that their parts can be drawn together.
+    static bool Alike(const ColorizableMaterial3D& a, const ColorizableMaterial3D& b);
+
+    const std::vector<Ref<ColorizableMaterial3D>>& sources() const { return mSources; }
+    void draw(DrawContext& context) override;
+    std::string_view getClass() const override { return "ColorizablePaintsMaterial3D"; }
+    Ref<Material3D> clone() const override;
+
+private:
+    /// Takes over what the sources changed since the last draw.
+    void followSources();
+
+    std::vector<Ref<ColorizableMaterial3D>> mSources;
+    std::vector<uint64_t> mSeenVersions;
 };
 
 }  // namespace tl

@@ -1,8 +1,14 @@
 // Colourable parts of models: the chosen colour over the surface's texture (TEXTURE) and vertex colours
 // (VERTEX_PAINT), blended by custom_alpha (ALPHA), lit by the scene and, in the rim variant (COLORIZE_RIM), along
-// the silhouette. The scene adds SKIN and FOG.
+// the silhouette. With PAINT_SLOTS the parts of several colours are drawn together: each vertex names its colour
+// among uPaints. The scene adds SKIN and FOG.
 
 #include "engine3d/shaders/scene.glsli"
+
+#ifdef PAINT_SLOTS
+// As many as ColorizableMaterial3D::PAINT_SLOT_COUNT.
+#define PAINT_SLOT_COUNT 4
+#endif
 
 #ifdef TL_VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -11,7 +17,11 @@ layout(location = 2) in vec2 aUv0;
 layout(location = 4) in vec4 aColor0;
 layout(location = 5) in vec4 aSkinWeights;
 layout(location = 6) in vec4 aSkinIndices;
-
+#ifdef PAINT_SLOTS
+layout(location = 3) in float aUv1;
+uniform vec4 uPaints[PAINT_SLOT_COUNT];
+flat out vec3 vPaint;
+#endif
 
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -25,6 +35,10 @@ void main() {
     vNormal = worldNormal;
     vUv0 = aUv0;
     vColor = aColor0;
+#ifdef PAINT_SLOTS
+    // Flat, so that every pixel takes its colour exactly as a part drawn on its own does.
+    vPaint = uPaints[int(aUv1)].rgb;
+#endif
     gl_Position = tl_ToClip(uViewProjection * world);
 }
 #endif
@@ -34,6 +48,9 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv0;
 in vec4 vColor;
+#ifdef PAINT_SLOTS
+flat in vec3 vPaint;
+#endif
 
 uniform sampler2D uTexture0;
 uniform vec4 color;
@@ -44,7 +61,11 @@ uniform vec4 Rim_Start_End;
 out vec4 fragColor;
 
 void main() {
+#ifdef PAINT_SLOTS
+    vec4 result = vec4(vPaint, 1.0);
+#else
     vec4 result = vec4(color.rgb, 1.0);
+#endif
 #ifdef TEXTURE
     vec4 texel = texture(uTexture0, vUv0);
     // The texture's light and shade tint the chosen colour; its alpha cuts the shape.

@@ -26,6 +26,8 @@ namespace {
 constexpr int32_t JOINED_WEIGHT_SIZE = 4;
 constexpr int32_t JOINED_INDEX_SIZE = 1;
 constexpr int32_t JOINED_BONE_STREAM = 1;
+// A vertex of parts joined in several colours names its colour's slot in one more real of the bone stream.
+constexpr int32_t JOINED_PAINT_SLOT_SIZE = 1;
 constexpr size_t MAX_JOINED_VERTICES = 65535;
 // A software rasteriser's draw costs about as much as posing 500 vertices by their bones: parts up to this size
 // join, larger ones keep their own draws.
@@ -79,6 +81,8 @@ struct JoinedTemplate {
 struct JoinedModel {
     std::vector<std::weak_ptr<std::vector<float>>> sources;
     std::vector<std::vector<size_t>> groups;
+    /// Per group, each member's colour slot; empty for a group of one material.
+    std::vector<std::vector<int32_t>> paintSlots;
     std::vector<size_t> singles;
     std::vector<std::vector<JoinedTemplate>> joined;
     std::vector<Ref<Surface3D>> welded;
@@ -154,8 +158,45 @@ std::vector<PartSurface> JoinableSurfaces(const DynamicMesh& chassis, std::vecto
     return found;
 }
 
-/// The small part surfaces by material, layer and vertex layout, each group in the model's order; the surfaces that
-/// join no other go to `singles`.
+/// The distinct materials of a group's members.
+std::vector<const Material3D*> MaterialsOf(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group) {
+    std::vector<const Material3D*> materials;
+    for (size_t member : group) {
+        const Material3D* material = surfaces[member].surface->material.get();
+        if (std::find(materials.begin(), materials.end(), material) == materials.end()) {
+            materials.push_back(material);
+        }
+    }
+    return materials;
+}
+
+/// A surface joins a group of its own material, or one of colourable materials that differ from its own in their
+/// colour alone while the group has a colour slot left.
+bool JoinsGroup(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group, const Surface3D& surface) {
+    const std::vector<const Material3D*> materials = MaterialsOf(surfaces, group);
+    if (std::find(materials.begin(), materials.end(), surface.material.get()) != materials.end()) {
+        return true;
+    }
+    const auto* colorizable = dynamic_cast<const ColorizableMaterial3D*>(surface.material.get());
+    const auto* first = dynamic_cast<const ColorizableMaterial3D*>(materials.front());
+    return colorizable && first && materials.size() < static_cast<size_t>(ColorizableMaterial3D::PAINT_SLOT_COUNT) &&
+           ColorizablePaintsMaterial3D::Alike(*first, *colorizable);
+}
+
+/// Orders a group of several materials as their draws came before: first the members of the materials that were
+/// joined already, then those that drew on their own, each in the model's order.
+void DrawFormerlyJoinedFirst(const std::vector<PartSurface>& surfaces, std::vector<size_t>& group) {
+    const auto sharesItsMaterial = [&](size_t member) {
+        return std::count_if(group.begin(), group.end(), [&](size_t other) {
+                   return surfaces[other].surface->material == surfaces[member].surface->material;
+               }) > 1;
+    };
+    std::stable_partition(group.begin(), group.end(), sharesItsMaterial);
+}
+
+/// The small part surfaces by material (or by colourable materials alike but for their colour), layer and vertex
+/// layout, each group in the model's order but for the members of materials joined already, which come first; the
+/// surfaces that join no other go to `singles`.
 std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>& surfaces,
                                                  const std::vector<Ref<Mesh3D>>& parts, std::vector<size_t>& singles) {
     std::vector<std::vector<size_t>> groups;
@@ -167,7 +208,7 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
         }
         auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<size_t>& members) {
             const PartSurface& first = surfaces[members.front()];
-            return first.surface->material == each.surface->material &&
+            return JoinsGroup(surfaces, members, *each.surface) &&
                    parts[first.part]->layer() == parts[each.part]->layer() && SameFormat(*first.surface, *each.surface);
         });
         if (group == groups.end()) {
@@ -183,7 +224,25 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
     }
     std::erase_if(groups, [](const std::vector<size_t>& group) { return group.size() == 1; });
     std::sort(singles.begin(), singles.end());
+    for (std::vector<size_t>& group : groups) {
+        DrawFormerlyJoinedFirst(surfaces, group);
+    }
     return groups;
+}
+
+/// The colour slot of each member of a group: its material's place among the group's materials. Empty when the
+/// group has one material.
+std::vector<int32_t> PaintSlotsOf(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group) {
+    const std::vector<const Material3D*> materials = MaterialsOf(surfaces, group);
+    if (materials.size() < 2) {
+        return {};
+    }
+    std::vector<int32_t> slots;
+    for (size_t member : group) {
+        const auto known = std::find(materials.begin(), materials.end(), surfaces[member].surface->material.get());
+        slots.push_back(static_cast<int32_t>(known - materials.begin()));
+    }
+    return slots;
 }
 
 /// Builds the joined surfaces of one group: each part's vertices once for every distinct vertex, its triangles in
@@ -191,9 +250,11 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
 /// only stores a single part's vertices once.
 class GroupJoiner {
 public:
-    GroupJoiner(const Surface3D& model, bool withBones) : mModel(model), mWithBones(withBones) {}
+    GroupJoiner(const Surface3D& model, bool withBones, bool withPaintSlots = false)
+        : mModel(model), mWithBones(withBones), mWithPaintSlots(withPaintSlots) {}
 
-    void add(const PartSurface& part) {
+    /// Adds a part's surface, whose vertices take the colour of the slot `paintSlot` when the joiner has slots.
+    void add(const PartSurface& part, int32_t paintSlot = 0) {
         const int32_t perVertex = mModel.sizePerVertex(0);
         const size_t worstCase = static_cast<size_t>(part.surface->numVertices(0));
         if (!mCurrent.surface || mCurrent.parts.size() >= static_cast<size_t>(SkinModifier::MAX_BONES_PER_SURFACE) ||
@@ -216,7 +277,7 @@ public:
                 continue;
             }
             for (const float* vertex : {a, b, c}) {
-                mIndices->push_back(weld(vertex, perVertex, slot));
+                mIndices->push_back(weld(vertex, perVertex, slot, static_cast<float>(paintSlot)));
             }
         }
     }
@@ -231,7 +292,7 @@ public:
 private:
     static bool samePoint(const float* a, const float* b) { return std::memcmp(a, b, 3 * sizeof(float)) == 0; }
 
-    uint16_t weld(const float* vertex, int32_t perVertex, float slot) {
+    uint16_t weld(const float* vertex, int32_t perVertex, float slot, float paintSlot) {
         const std::string key(reinterpret_cast<const char*>(vertex), static_cast<size_t>(perVertex) * sizeof(float));
         auto found = mWelded.find(key);
         if (found != mWelded.end()) {
@@ -241,6 +302,9 @@ private:
         mVertices->insert(mVertices->end(), vertex, vertex + perVertex);
         if (mWithBones) {
             mBones->insert(mBones->end(), {1.0F, 0.0F, 0.0F, 0.0F, slot});
+        }
+        if (mWithPaintSlots) {
+            mBones->push_back(paintSlot);
         }
         mWelded.emplace(key, index);
         return index;
@@ -258,6 +322,9 @@ private:
         if (mWithBones) {
             mCurrent.surface->addVertexFormat(VertexAttribute::SkinWeights, JOINED_WEIGHT_SIZE, JOINED_BONE_STREAM);
             mCurrent.surface->addVertexFormat(VertexAttribute::SkinIndices, JOINED_INDEX_SIZE, JOINED_BONE_STREAM);
+        }
+        if (mWithPaintSlots) {
+            mCurrent.surface->addVertexFormat(VertexAttribute::Uv1, JOINED_PAINT_SLOT_SIZE, JOINED_BONE_STREAM);
         }
         mVertices = std::make_shared<std::vector<float>>();
         mBones = std::make_shared<std::vector<float>>();
@@ -281,6 +348,7 @@ private:
 
     const Surface3D& mModel;
     const bool mWithBones;
+    const bool mWithPaintSlots;
     JoinedTemplate mCurrent;
     std::shared_ptr<std::vector<float>> mVertices;
     std::shared_ptr<std::vector<float>> mBones;
@@ -293,6 +361,11 @@ bool SameSources(const JoinedModel& model, const std::vector<PartSurface>& surfa
                  const std::vector<std::vector<size_t>>& groups, const std::vector<size_t>& singles) {
     if (model.sources.size() != surfaces.size() || model.groups != groups || model.singles != singles) {
         return false;
+    }
+    for (size_t group = 0; group < groups.size(); ++group) {
+        if (model.paintSlots[group] != PaintSlotsOf(surfaces, groups[group])) {
+            return false;
+        }
     }
     for (size_t index = 0; index < surfaces.size(); ++index) {
         if (model.sources[index].lock() != surfaces[index].surface->vertexData(0)) {
@@ -323,9 +396,11 @@ const JoinedModel& JoinedModelFor(const std::vector<PartSurface>& surfaces,
         built.sources.push_back(each.surface->vertexData(0));
     }
     for (const std::vector<size_t>& group : groups) {
-        GroupJoiner joiner(*surfaces[group.front()].surface, true);
-        for (size_t member : group) {
-            joiner.add(surfaces[member]);
+        built.paintSlots.push_back(PaintSlotsOf(surfaces, group));
+        const std::vector<int32_t>& paintSlots = built.paintSlots.back();
+        GroupJoiner joiner(*surfaces[group.front()].surface, true, !paintSlots.empty());
+        for (size_t member = 0; member < group.size(); ++member) {
+            joiner.add(surfaces[group[member]], paintSlots.empty() ? 0 : paintSlots[member]);
         }
         built.joined.push_back(joiner.finish());
     }
@@ -341,6 +416,22 @@ const JoinedModel& JoinedModelFor(const std::vector<PartSurface>& surfaces,
     }
     models.push_back(std::move(built));
     return models.back();
+}
+
+/// The material of a group's joined draw: the members' own when they share one, else one that takes each colour
+/// slot's colour from the material of its members.
+Ref<Material3D> JoinedMaterial(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group,
+                               const std::vector<int32_t>& paintSlots) {
+    if (paintSlots.empty()) {
+        return surfaces[group.front()].surface->material;
+    }
+    std::vector<Ref<ColorizableMaterial3D>> sources;
+    for (size_t member = 0; member < group.size(); ++member) {
+        if (static_cast<size_t>(paintSlots[member]) == sources.size()) {
+            sources.push_back(As<ColorizableMaterial3D>(surfaces[group[member]].surface->material));
+        }
+    }
+    return New<ColorizablePaintsMaterial3D>(std::move(sources));
 }
 
 /// A box round the places that a part's vertices can reach as its nodes turn, in the space of the model's root.
@@ -436,9 +527,10 @@ void JoinedChassisParts::Join(DynamicMesh& chassis) {
         }
         JoinedPartsMesh& mesh = **found;
         SkinModifier& skin = *mesh.skin();
+        const Ref<Material3D> material = JoinedMaterial(surfaces, groups[group], model.paintSlots[group]);
         for (const JoinedTemplate& joined : model.joined[group]) {
             Ref<Surface3D> surface = joined.surface->clone();
-            surface->material = first.surface->material;
+            surface->material = material;
             std::vector<int32_t> bones;
             for (int32_t part : joined.parts) {
                 const auto& all = skin.bones();

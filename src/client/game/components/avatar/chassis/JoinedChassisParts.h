@@ -10,8 +10,9 @@ class DynamicMesh;
 /// and every part's vertices once.
 ///
 /// A chassis is a tree of nodes that its animation and its movement behaviours turn one by one (wheels, rollers,
-/// fans, turbines). The small parts that share a material are copied into one surface whose vertices each name
-/// their part, and that surface is skinned by the robot's own part nodes, so every part still turns with its node;
+/// fans, turbines). The small parts that share a material, or whose colourable materials differ in their colour
+/// alone (the chassis' painted trims), are copied into one surface whose vertices each name their part (and their
+/// colour), and that surface is skinned by the robot's own part nodes, so every part still turns with its node;
 /// the parts' own surfaces stay in place, hidden, for everything that looks at them. A large part keeps its own
 /// draw, since posing its many vertices by bones would cost more than the draw. Vertices that repeat within a part
 /// are stored once, and triangles without area are left out; so are a skinned model's, whose vertices that each
