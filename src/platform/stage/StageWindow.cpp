@@ -326,6 +326,8 @@ void StageWindow::translateWindowEvent(const SDL_Event& event) {
         simple(StageEventType::MOUSE_LEAVE);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        // Keys typed before this reach no field: whoever drives the window from outside waits for this line.
+        LogInfo("window: it has the keyboard's focus");
         simple(StageEventType::FOCUS_IN);
         simple(StageEventType::ACTIVATE);
         break;

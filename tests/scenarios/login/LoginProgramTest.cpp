@@ -34,8 +34,6 @@ constexpr int32_t WIDTH = 1024;
 constexpr int32_t HEIGHT = 768;
 constexpr int32_t START_MS = 60000;
 constexpr int32_t MAX_ACCOUNTS = 100;
-// A tapped field opens its text entry on the next frames; keys before that are lost.
-constexpr int32_t FIELD_OPEN_MS = 500;
 constexpr int32_t LOGIN_MS = 60000;
 // Panels slide for 250 ms and the camera flies for 1000 ms; a software renderer on a busy machine is slower.
 constexpr int32_t SETTLE_MS = 2000;
@@ -212,16 +210,15 @@ protected:
     std::string Tail() { return mPlayer->program().Tail(30); }
     void Picture(const std::string& name) { mPlayer->SaveScreen("login-" + name); }
 
-    /// Taps a field, waits for its text entry to open and types into it.
+    /// Taps a field and types into it at once, as a player does: what is typed while the field's text entry
+    /// opens reaches it (the window has had the keyboard since `Start`).
     void TypeInto(Point field, const std::string& text) {
         mPlayer->Click(field.x, field.y);
-        Sleep(FIELD_OPEN_MS);
         mPlayer->Type(text);
     }
     /// Taps a field and takes back what it holds.
     void Clear(Point field, int32_t characters) {
         mPlayer->Click(field.x, field.y);
-        Sleep(FIELD_OPEN_MS);
         mPlayer->Key("End");
         for (int32_t i = 0; i < characters; ++i) {
             mPlayer->Key("BackSpace");

@@ -137,6 +137,17 @@ bool LoggedProgram::WaitForLine(const std::string& wanted, int timeoutMs) {
     }
 }
 
+bool LoggedProgram::WaitForAnyLine(const std::string& wanted, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (CountLines(wanted) == 0) {
+        if (!Running() || std::chrono::steady_clock::now() > deadline) {
+            return CountLines(wanted) > 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_INTERVAL_MS));
+    }
+    return true;
+}
+
 void LoggedProgram::SkipWrittenLines() {
     readNewLines();
     mWaitedUpTo = mLines.size();

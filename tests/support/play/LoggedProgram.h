@@ -31,6 +31,9 @@ public:
     /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the
     /// program ends without one or after `timeoutMs`.
     bool WaitForLine(const std::string& wanted, int timeoutMs);
+    /// Waits until some line written so far contains `wanted`, however early it came; the place from which
+    /// `WaitForLine` looks stays where it was. False when the program ends without one or after `timeoutMs`.
+    bool WaitForAnyLine(const std::string& wanted, int timeoutMs);
     /// Lets the next `WaitForLine` look only at lines written from now on.
     void SkipWrittenLines();
     /// The latest line written so far that contains `text`.

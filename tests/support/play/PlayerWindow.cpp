@@ -37,6 +37,8 @@ constexpr int FIELD_HALF_HEIGHT = 24;
 constexpr int FOCUS_TIMEOUT_MS = 20000;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
+/// What the game logs once its window has the keyboard: keys sent before then are lost.
+constexpr const char* WINDOW_FOCUS_LINE = "window: it has the keyboard's focus";
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -109,7 +111,10 @@ bool PlayerWindow::Start() {
         return false;
     }
     mWindow = found->substr(0, found->find('\n'));
-    return mDisplay.Xdotool({"windowfocus", "--sync", mWindow}).has_value();
+    if (!mDisplay.Xdotool({"windowfocus", "--sync", mWindow})) {
+        return false;
+    }
+    return mProgram->WaitForAnyLine(WINDOW_FOCUS_LINE, WINDOW_TIMEOUT_MS);
 }
 
 int PlayerWindow::Quit() {

@@ -47,8 +47,8 @@ public:
     /// game choose its own, as `./run` does.
     void setSizeAsked(bool asked) { mSizeAsked = asked; }
 
-    /// Starts the game (again, after `Quit`, on the same data folder) and waits for its window, which gets the
-    /// keyboard. False when no window came.
+    /// Starts the game (again, after `Quit`, on the same data folder) and waits for its window and until the game
+    /// says that the window has the keyboard. False when no window came or it never took the keys.
     bool Start();
     /// Ends the game as the window's close button would (SIGTERM); its exit status.
     int Quit();
