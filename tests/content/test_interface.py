@@ -1,6 +1,7 @@
 """The interface art and the layout builders: pictures that fit their grids at both resolutions, white art for
 tinting, and builders that refuse raw text and keep text boxes as tall as their font."""
 import json
+import math
 import pathlib
 import struct
 import tempfile
@@ -84,6 +85,41 @@ class InterfaceArtTest(unittest.TestCase):
                 for suffix in ("_sd", "_hd"):
                     self.assertTrue((self.out / f"assets/ui/jsonspritec/{entry['Id']}{suffix}.jsonC").is_file())
 
+    # Larger texts are drawn in the face's native font, whose line the reader measures itself.
+    NATIVE_FACE_ABOVE = 36
+
+    def test_every_text_of_the_heading_face_holds_its_tallest_letters_at_its_own_size(self):
+        """The reader shrinks a text until each glyph stays between its box's top and bottom, with the line centred
+        as its bitmap font places it; a box of the heading face must hold the accented capitals and the descenders
+        of every language of the pack at the size it asks for."""
+        import xml.etree.ElementTree as ElementTree
+
+        from compiler import interface
+        description = ElementTree.parse(self.out / "assets/ui/fonts/titan_bitmap_font_hd.xml").getroot()
+        face_size = float(description.find("info").get("size"))
+        line_height = float(description.find("common").get("lineHeight"))
+        glyphs = {int(char.get("id")): (float(char.get("yoffset")), float(char.get("height")))
+                  for char in description.iter("char")}
+        letters = {ord(letter) for letter in _pack_letters() if ord(letter) in glyphs and glyphs[ord(letter)][1] > 0}
+        top = min(glyphs[code][0] for code in letters)
+        bottom = max(glyphs[code][0] + glyphs[code][1] for code in letters)
+        self.assertLess(top, 0, "the face's accents reach above its line")
+        checked = 0
+        for path in sorted((CONTENT / interface.LAYOUT_SOURCE_FOLDER).glob("*.py")):
+            for resource_id, document in interface.load_layout_module(path).layouts().items():
+                for node in _nodes(document):
+                    if (node.get("type") != "textfield" or node.get("fontName") != theme.HEADING_FONT
+                            or node["fontSize"] > self.NATIVE_FACE_ABOVE or node.get("vAlign") != "center"):
+                        continue
+                    checked += 1
+                    box = node["height"] * face_size / node["fontSize"]
+                    lines = max(1, round(node["height"] / (node["fontSize"] * builders.TEXT_LEADING)))
+                    offset = math.trunc((box - lines * line_height) / 2)
+                    with self.subTest(layout=resource_id, text=node["name"]):
+                        self.assertGreaterEqual(offset + top, 0, "the capitals' accents stick out at the top")
+                        self.assertLessEqual(offset + (lines - 1) * line_height + bottom, box)
+        self.assertGreater(checked, 50)
+
 
 class LayoutBuildersTest(unittest.TestCase):
     def test_texts_are_keys(self):
@@ -94,6 +130,18 @@ class LayoutBuildersTest(unittest.TestCase):
     def test_a_text_box_is_at_least_as_tall_as_its_font(self):
         for size in (theme.SMALL_SIZE, theme.BODY_SIZE, theme.TITLE_SIZE):
             self.assertGreaterEqual(builders.text("label", "KT_OKAY", 0, 0, 100, size)["height"], size)
+
+    def test_the_heading_face_gets_its_room_around_the_box_of_its_size(self):
+        """The room that the heading face's accents take grows its box evenly, so that the text stays where a box
+        of its size alone would put it."""
+        cases = ((theme.SMALL_SIZE, 1), (theme.HEADING_SIZE, 1), (theme.TITLE_SIZE, 1), (theme.BODY_SIZE, 2))
+        for size, lines in cases:
+            with self.subTest(size=size, lines=lines):
+                plain = builders.text("label", "KT_OKAY", 0, 100, 300, size, lines=lines)
+                heading = builders.text("label", "KT_OKAY", 0, 100, 300, size, font=theme.HEADING_FONT, lines=lines)
+                self.assertEqual(plain["y"], 100)
+                self.assertGreater(heading["height"], plain["height"])
+                self.assertEqual(heading["y"] + heading["height"] / 2, plain["y"] + plain["height"] / 2)
 
     def test_a_button_row_is_centred_and_evenly_spaced(self):
         row = builders.button_row([("a", "KT_OK", "confirm"), ("b", "KT_CANCEL", "cancel")], 10, 600, 200, 20)
@@ -108,6 +156,24 @@ class LayoutBuildersTest(unittest.TestCase):
         self.assertEqual(content["y"], theme.POPUP_TITLE_HEIGHT)
         close = next(node for node in frame["children"] if node["name"] == "close_button")
         self.assertLessEqual(close["x"] + close["width"], 500)
+
+
+def _nodes(node: dict) -> list:
+    """A layout node and every node below it."""
+    found = [node]
+    for child in node.get("children", []):
+        found.extend(_nodes(child))
+    return found
+
+
+def _pack_letters() -> set:
+    """Every character that the pack's texts use, in every language."""
+    letters = set()
+    for path in (CONTENT / "texts").glob("*.json"):
+        for table in json.loads(path.read_text()).values():
+            for text in table.values():
+                letters.update(text if isinstance(text, str) else "")
+    return letters
 
 
 def _popup_texts(popup: dict) -> list:

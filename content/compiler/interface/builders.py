@@ -5,10 +5,17 @@ themselves; docks measure against the stage and are used only for nodes whose pa
 
 A text box is always at least as tall as its font, and every text is a "KT_" key.
 """
+import math
+
 from compiler.interface import theme
 
 # Text boxes get this much height above the font size, so that descenders and outlines are not clipped.
 TEXT_LEADING = 1.35
+# The heading face's outline and the accents over its capitals (Ä, Ö, Ü) reach this share of the font size above
+# its line, and a text drawn in the face's glyphs is shrunk until every glyph stays inside its box. Its text boxes
+# get that much more room above and below, centred where they would stand without it, so that a heading starting
+# with such a capital keeps its size and no text moves.
+HEADING_ACCENT_ROOM = 0.2
 # The shadow under popups and cards reaches this far beyond their panel.
 SHADOW_SPREAD = 10
 SHADOW_DROP = 6
@@ -16,6 +23,11 @@ SHADOW_DROP = 6
 
 def _text_height(size: int) -> int:
     return int(round(size * TEXT_LEADING))
+
+
+def _accent_room(size: int, font: str) -> int:
+    """How much a text box of the face grows above and below its lines."""
+    return math.ceil(size * HEADING_ACCENT_ROOM) if font == theme.HEADING_FONT else 0
 
 
 def _outlined(node: dict, strength: float = theme.OUTLINE_STRENGTH) -> dict:
@@ -26,13 +38,15 @@ def _outlined(node: dict, strength: float = theme.OUTLINE_STRENGTH) -> dict:
 def text(name: str, key: str, x: float, y: float, width: float, size: int = theme.BODY_SIZE,
          colour: int = theme.INK, align: str = "center", font: str = theme.BODY_FONT, lines: int = 1,
          outline: bool = False) -> dict:
-    """A text field of `lines` lines; its height follows from the font size."""
+    """A text field of `lines` lines; its height follows from the font size and the face, centred on the box of
+    `lines` lines of the size at (x, y)."""
     if not key.startswith("KT_") and key != "":
         raise ValueError(f"{name}: a text is a localisation key, not {key!r}")
+    room = _accent_room(size, font)
     node = {
-        "type": "textfield", "name": name, "text": key, "x": x, "y": y, "width": width,
-        "height": _text_height(size) * lines, "fontName": font, "fontSize": size, "color": theme.hex_colour(colour),
-        "hAlign": align, "vAlign": "center", "autoScale": True,
+        "type": "textfield", "name": name, "text": key, "x": x, "y": y - room, "width": width,
+        "height": _text_height(size) * lines + 2 * room, "fontName": font, "fontSize": size,
+        "color": theme.hex_colour(colour), "hAlign": align, "vAlign": "center", "autoScale": True,
     }
     if outline:
         _outlined(node)

@@ -95,6 +95,66 @@ void CheckButtonLabels(const Ref<DisplayObject>& node, const std::string& where,
     }
 }
 
+/// The text fields under the node in the heading face, whether drawn in its glyphs or, outlined, in its native
+/// font; outside buttons, whose labels have boxes of their own.
+void CollectHeadingFields(const Ref<DisplayObject>& node, std::vector<Ref<TextField>>& fields) {
+    if (As<BaseButton>(node)) {
+        return;
+    }
+    if (Ref<TextField> field = As<TextField>(node)) {
+        if (field->fontName() == "titan_bitmap_font" || field->fontName() == "Titan") {
+            fields.push_back(field);
+        }
+    }
+    if (Ref<DisplayObjectContainer> container = As<DisplayObjectContainer>(node)) {
+        for (const Ref<DisplayObject>& child : container->pChildren) {
+            CollectHeadingFields(child, fields);
+        }
+    }
+}
+
+/// How wide the field draws a text, after shrinking it to fit its box; 0 when it draws nothing.
+double ShownWidth(const Ref<TextField>& field, const std::string& text) {
+    field->setText(text);
+    if (!field->batchable()) {
+        return field->realTextWidth();
+    }
+    field->redraw();
+    const Ref<QuadBatch>& glyphs = field->quadBatch();
+    return glyphs && glyphs->pNumQuads > 0 ? glyphs->getBounds(field.get()).width : 0;
+}
+
+TEST_P(LayoutPackTest, AHeadingThatStartsWithACapitalUmlautKeepsItsSize) {
+    // The two words draw as wide as each other, "Ä" having the advance of "A", unless the accent does not fit the
+    // box's height and the word is shrunk for it.
+    const std::string plain = "Arger";
+    const std::string accented = "\xC3\x84rger";
+    int32_t checked = 0;
+    for (const std::string& id : layoutIds()) {
+        preload({id});
+        const Value document = ResourceManager::GetInstance()->GetResource(id)->content();
+        std::set<std::string> textures;
+        collectNames(document, id, textures);
+        preload(textures);
+        auto reader = New<PlovetteJSONSprite>();
+        root->pIngameUILayer->addChild(reader);
+        reader->Generate(document);
+        stepUntil([] { return false; }, 2);
+        std::vector<Ref<TextField>> fields;
+        CollectHeadingFields(reader, fields);
+        for (const Ref<TextField>& field : fields) {
+            const double plainWidth = ShownWidth(field, plain);
+            const double accentedWidth = ShownWidth(field, accented);
+            if (plainWidth > 0) {
+                ++checked;
+                EXPECT_NEAR(accentedWidth, plainWidth, 0.5) << id << "/" << field->name;
+            }
+        }
+        reader->Dispose();
+    }
+    EXPECT_GT(checked, 20) << "the pack has headings";
+}
+
 TEST_P(LayoutPackTest, EveryLayoutBuildsWithWhatItNames) {
     const std::vector<std::string> ids = layoutIds();
     ASSERT_FALSE(ids.empty());
