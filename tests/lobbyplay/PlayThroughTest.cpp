@@ -1,7 +1,7 @@
 // A new player's first evening with the real game, at the two reference screen sizes: a clean start, the sign-up,
-// the lobby, a drive, a chat with a second player, a resized window, the quit, and the next start that logs in by
-// itself from the desktop keyring. Every screen is saved as build/screens/play-playthrough-*.png, the login's as
-// build/screens/play-NAME-welcome.png and play-NAME-signing-up.png.
+// the lobby, a drive, a look at the settings, a chat with a second player, a resized window, the quit, and the next
+// start that logs in by itself from the desktop keyring. Every screen is saved as build/screens/play-playthrough-*.png,
+// the login's as build/screens/play-NAME-welcome.png and play-NAME-signing-up.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,6 +73,10 @@ TEST_P(PlayThroughOnAKeyring, ANewPlayerSignsUpPlaysAndIsLoggedInAgainNextTime) 
 
     player.Hold("w", EVENING_DRIVE_MS);
     player.SaveScreen(Picture("2-drove"));
+    // The options button opens the settings over the darkened lobby, and their button leads back to play.
+    EXPECT_TRUE(player.OpenSettings()) << "no settings popup";
+    player.SaveScreen(Picture("2-settings"));
+    EXPECT_TRUE(player.CloseSettings()) << "the settings popup stayed";
 
     PlayerWindow friendly("Emil", mRoot / "friend", backend.address(), FRIEND_WIDTH, FRIEND_HEIGHT);
     ASSERT_TRUE(friendly.Start()) << friendly.program().Tail(20);

@@ -37,6 +37,10 @@ constexpr int FIELD_HALF_HEIGHT = 24;
 constexpr int FOCUS_TIMEOUT_MS = 20000;
 /// The moment between the end of a slide and the first click, so that the click lands on a still form.
 constexpr int SETTLE_MS = 300;
+/// The settings popup's back-to-play button, flat green once the popup has grown in; the lobby behind it is darkened.
+constexpr uint32_t BACK_TO_PLAY_GREEN = 0x6ED040;
+constexpr int BUTTON_TOLERANCE = 12;
+constexpr int POPUP_TIMEOUT_MS = 10000;
 /// What the game logs once its window has the keyboard: keys sent before then are lost.
 constexpr const char* WINDOW_FOCUS_LINE = "window: it has the keyboard's focus";
 
@@ -350,6 +354,19 @@ void PlayerWindow::SayAtOnce(const std::string& line) {
     Key("Return");
 }
 
+bool PlayerWindow::OpenSettings() {
+    const HudSpots spots = hudSpots();
+    Click(spots.optionsX, spots.optionsY);
+    return WaitForColour(spots.backToPlayX, spots.backToPlayY, BACK_TO_PLAY_GREEN, BUTTON_TOLERANCE, POPUP_TIMEOUT_MS);
+}
+
+bool PlayerWindow::CloseSettings() {
+    const HudSpots spots = hudSpots();
+    Click(spots.backToPlayX, spots.backToPlayY);
+    return WaitForOtherColour(spots.backToPlayX, spots.backToPlayY, BACK_TO_PLAY_GREEN, BUTTON_TOLERANCE,
+                              POPUP_TIMEOUT_MS);
+}
+
 void PlayerWindow::Dismiss() {
     const HudSpots spots = hudSpots();
     Click(spots.alertButtonX, spots.alertButtonY);
@@ -357,10 +374,10 @@ void PlayerWindow::Dismiss() {
 
 PlayerWindow::HudSpots PlayerWindow::hudSpots() const {
     if (mWidth == 1024 && mHeight == 768) {
-        return {270, 150, 512, 490};
+        return {270, 150, 512, 490, 975, 53, 647, 484};
     }
     if (mWidth == 1920 && mHeight == 1080) {
-        return {350, 222, 960, 692};
+        return {350, 222, 960, 692, 1852, 75, 1150, 680};
     }
     throw std::runtime_error("no HUD spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }

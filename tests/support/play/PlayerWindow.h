@@ -116,6 +116,10 @@ public:
     /// Opens the chat, types the line and sends it as soon as the field shows, as a player hammering out a second
     /// line right after the first would; it waits for no answer.
     void SayAtOnce(const std::string& line);
+    /// Taps the options button at the top right and waits until the settings popup shows; false when it did not.
+    bool OpenSettings();
+    /// Leaves the settings with their back-to-play button and waits until the popup has gone.
+    bool CloseSettings();
     /// Presses the button of the alert in the middle of the screen.
     void Dismiss();
 
@@ -135,10 +139,13 @@ private:
         int loginButtonX, loginButtonY;
     };
     LoginSpots loginSpots() const;
-    /// Where the lobby's HUD parts lie: a spot on the open chat field's white, and the middle alert's button.
+    /// Where the lobby's HUD parts lie: a spot on the open chat field's white, the middle alert's button, the
+    /// options button and the settings popup's back-to-play button, on its green away from its label.
     struct HudSpots {
         int chatFieldX, chatFieldY;
         int alertButtonX, alertButtonY;
+        int optionsX, optionsY;
+        int backToPlayX, backToPlayY;
     };
     HudSpots hudSpots() const;
 
