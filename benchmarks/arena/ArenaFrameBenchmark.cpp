@@ -188,22 +188,27 @@ BENCHMARK(ArenaFrameMeadowIsland)
 // With the first argument 1 the chunks leave out their quads turned away from the camera, as the game draws them;
 // with 0 they hand the driver all of them. With the second 1 the plants' quads are trimmed to their pictures, as the
 // game draws them; with 0 each covers its whole tile. With the third 1 what the world's blocks hide of the landscape
-// and the water is left out, as the game leaves it out; with 0 all of it in view is drawn.
+// and the water is left out, as the game leaves it out; with 0 all of it in view is drawn. With the fourth 1 the
+// chunks whose tiles have nothing to cut out are drawn by a shader that cuts nothing out, as the game draws them; with
+// 0 by the one that may.
 void ArenaFrameLobbyPlaza(benchmark::State& state) {
     ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
     FoliageChunkMesh3D::SetTrimsToPictures(state.range(1) != 0);
     WorldRim::SetLeavesOut(state.range(2) != 0);
+    ChunkMesh3D::SetDrawsSolidWherePossible(state.range(3) != 0);
     MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
     ChunkMesh3D::SetLeavesOutFacesAway(true);
     FoliageChunkMesh3D::SetTrimsToPictures(true);
     WorldRim::SetLeavesOut(true);
+    ChunkMesh3D::SetDrawsSolidWherePossible(true);
 }
 BENCHMARK(ArenaFrameLobbyPlaza)
-    ->Args({0, 1, 1})
-    ->Args({1, 0, 1})
-    ->Args({1, 1, 0})
-    ->Args({1, 1, 1})
-    ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim"})
+    ->Args({0, 1, 1, 1})
+    ->Args({1, 0, 1, 1})
+    ->Args({1, 1, 0, 1})
+    ->Args({1, 1, 1, 0})
+    ->Args({1, 1, 1, 1})
+    ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim", "chunks_solid"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -19,6 +19,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
@@ -324,6 +325,56 @@ TEST_F(ArenaPictureTest, ChunksLeaveOutOnlyTheQuadsTurnedAwayFromTheCamera) {
     }
     ChunkMesh3D::SetLeavesOutFacesAway(true);
     arena->Dispose();
+}
+
+// The world's opaque chunks whose tiles have nothing to cut out are drawn by a shader that cuts nothing out, which
+// leaves the picture as it was: the lobby from the views above and the hand-built island, with its trees, hut and
+// plants, from low over its pond.
+TEST_F(ArenaPictureTest, OpaqueChunksDrawnWithoutCuttingOutLookAsTheyDidCutOut) {
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+    };
+    const auto DrawViews = [&](Arena& arena, const char* world, const std::vector<View>& views) {
+        arena.Update(0, 16);
+        for (const View& view : views) {
+            mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+            mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+            GpuPixels pictures[2];
+            for (const bool solid : {false, true}) {
+                ChunkMesh3D::SetDrawsSolidWherePossible(solid);
+                mContext->clear(0, 0, 0, 1);
+                mScene->render(mCamera);
+                mScene->endFrame();
+                pictures[solid ? 1 : 0] = mContext->drawToPixels();
+            }
+            ChunkMesh3D::SetDrawsSolidWherePossible(true);
+            test::SaveScreen(std::string("arena_solid_chunks_") + world + "_" + view.name, *mContext->drawToBitmap());
+            EXPECT_EQ(pictures[0].rgba, pictures[1].rgba) << world << " " << view.name;
+        }
+        int32_t solidMeshes = 0;
+        for (const Ref<Chunk>& chunk : arena.pChunkManager->pChunks) {
+            const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
+            solidMeshes += mesh && !mesh->chunkSurfaces().empty() && !mesh->mayCutOut() ? 1 : 0;
+        }
+        EXPECT_GT(solidMeshes, 0) << world << ": no chunk was drawn without cutting out";
+        const VoxelMaterialGroup& shared = *MaterialProvider::VOXEL_MATERIAL_DEFAULT;
+        EXPECT_NE(shared.pSolid->lastProgram(), nullptr) << world << ": the solid material never drew";
+        EXPECT_NE(shared.pSolid->lastProgram(), shared.pDefault->lastProgram()) << world;
+    };
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    auto lobby = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    DrawViews(*lobby, "lobby",
+              {{"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600)},
+               {"under_a_tree", Vec3(160, 150, 880), Vec3(170, 250, 980)},
+               {"over_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768)},
+               {"by_the_fountain", Vec3(336, 120, 464), Vec3(500, 110, 464)}});
+    lobby->Dispose();
+    auto island = Show([](Arena& built) { return built.Init(HandBuiltIsland()); });
+    DrawViews(*island, "island", {{"over_the_pond", Vec3(-120, 90, -140), Vec3(60, 70, 60)}});
+    island->Dispose();
 }
 
 TEST_F(ArenaPictureTest, TheLobbysJoinedQuadsCoverItsFacesWithFewerQuadsAndNoTJunction) {

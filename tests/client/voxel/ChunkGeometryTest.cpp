@@ -367,6 +367,40 @@ TEST(ChunkGeometryTest, AFirstBuildHoldsNoRoomBeyondItsGeometryAndARebuildOnlyGr
     world->Dispose();
 }
 
+// An opaque chunk may cut texels out only where one of its quads shows a tile with a texel under half opaque, in the
+// atlas as last measured: one built before the atlas was measured again may, until it is built again.
+TEST(ChunkGeometryTest, AnOpaqueChunkMayCutOutOnlyWhereItsTilesHaveHoles) {
+    test::LoadStarterBlocks();
+    // The game parameters' atlas: 16 tiles of 128 texels a row, opaque all over.
+    constexpr int32_t ATLAS_EDGE = 2048;
+    constexpr int32_t TILE = 128;
+    auto atlas = New<Bitmap>(ATLAS_EDGE, ATLAS_EDGE, true, 0xFFFFFFFF);
+    auto world = MakeWorld(1, 1, 1);
+    PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);
+    Chunk& chunk = *world->pChunks[0];
+    const ChunkMesh3D& mesh = *chunk.meshes()[Chunk::MESH_DEFAULT];
+    VoxelTileOpaqueAreas::Forget();
+    chunk.ProcessGeometry();
+    EXPECT_TRUE(mesh.mayCutOut()) << "nothing is measured";
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE);
+    EXPECT_TRUE(mesh.mayCutOut()) << "built before the atlas was measured";
+    chunk.ProcessGeometry();
+    EXPECT_FALSE(mesh.mayCutOut()) << "opaque tiles";
+
+    // A texel of the tile under the centre of the first quad (between its first and fourth corners) under half.
+    const std::vector<float>& v = *mesh.chunkSurfaces()[0]->pVerticesVector;
+    const double u = (v[3] + v[3 * FLOATS + 3]) * 0.5;
+    const double w = (v[4] + v[3 * FLOATS + 4]) * 0.5;
+    const int32_t left = static_cast<int32_t>(u * ATLAS_EDGE) / TILE * TILE;
+    const int32_t top = static_cast<int32_t>(w * ATLAS_EDGE) / TILE * TILE;
+    atlas->setPixel32(left + 5, top + 9, 0x7F7F7F7F);
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE);
+    chunk.ProcessGeometry();
+    EXPECT_TRUE(mesh.mayCutOut()) << "a tile with a hole";
+    VoxelTileOpaqueAreas::Forget();
+    world->Dispose();
+}
+
 TEST(ChunkGeometryTest, GeometryIsKeptAcrossReleaseAndUpload) {
     auto world = MakeWorld(1, 1, 1);
     auto node = New<Pivot3D>();

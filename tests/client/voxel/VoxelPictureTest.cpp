@@ -304,18 +304,21 @@ TEST_F(VoxelPictureTest, SharedMaterialsFollowTheAtlasWhenItLoadsAgain) {
     ASSERT_TRUE(atlas);
     const Ref<VoxelMaterial> material = As<VoxelMaterial>(world->pMaterial);
     ASSERT_TRUE(material);
+    // The grass's tiles have nothing to cut out, so the shared material's variant that cuts nothing out draws it.
+    VoxelMaterial* const drawing = MaterialProvider::SolidVariantOf(material.get());
+    ASSERT_TRUE(drawing);
 
-    // The material was made with the compiled atlas; another one loaded under the same name is drawn from the
+    // The materials were made with the compiled atlas; another one loaded under the same name is drawn from the
     // next frame on, and so is the compiled one when it comes back.
     constexpr int32_t PLAIN_EDGE = 4;
     const auto plain = New<Texture3D>(New<Bitmap>(PLAIN_EDGE, PLAIN_EDGE, false, 0xFFFF0000), "voxel_texture");
     const Value compiled = atlas->content();
     atlas->setContent(Value(plain));
     Draw();
-    EXPECT_EQ(material->texture(0), plain);
+    EXPECT_EQ(drawing->texture(0), plain);
     atlas->setContent(compiled);
     Draw();
-    EXPECT_EQ(material->texture(0), compiled.asObjectOf<Texture3D>());
+    EXPECT_EQ(drawing->texture(0), compiled.asObjectOf<Texture3D>());
 }
 
 // The shader reads the light atlas at its centre: an atlas dark there alone lights the world as one dark all over,

@@ -67,5 +67,30 @@ TEST_F(VoxelTileOpaqueAreasTest, AnAreaLiesWithinTheRectangleOfOneMeasuredTile) 
     EXPECT_FALSE(VoxelTileOpaqueAreas::AreaWithin(LAST_TILE));
 }
 
+// Only a tile that keeps every texel at every level of its own has nothing to cut out: a texel of alpha 127 makes
+// one that may, one of 144 does not, and where nothing is measured or a rectangle reads two tiles anything may be.
+TEST_F(VoxelTileOpaqueAreasTest, OnlyATileKeepingEveryTexelHasNothingToCutOut) {
+    EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin(FIRST_TILE)) << "nothing is measured yet";
+    atlas->fillRect({0, 0, ATLAS_EDGE, ATLAS_EDGE}, OPAQUE_WHITE);
+    atlas->setPixel32(12, 3, 0x7F7F7F7F);
+    atlas->fillRect({0, 8, 8, 8}, 0x90909090);
+    const uint32_t before = VoxelTileOpaqueAreas::revision();
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    EXPECT_NE(VoxelTileOpaqueAreas::revision(), before);
+    EXPECT_FALSE(VoxelTileOpaqueAreas::CutsOutWithin(FIRST_TILE)) << "opaque all over";
+    EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin(SECOND_TILE)) << "one texel under half opaque";
+    EXPECT_FALSE(VoxelTileOpaqueAreas::CutsOutWithin({0, 0.5, 0.5, 1})) << "more than half opaque all over";
+    EXPECT_FALSE(VoxelTileOpaqueAreas::CutsOutWithin(LAST_TILE));
+    EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin({0.25, 0.5, 0.75, 1})) << "across two tiles";
+    EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin({1.5, 0, 2, 0.5})) << "outside the atlas";
+
+    const uint32_t measured = VoxelTileOpaqueAreas::revision();
+    VoxelTileOpaqueAreas::Measure(*atlas, TILE_EDGE);
+    EXPECT_EQ(VoxelTileOpaqueAreas::revision(), measured) << "the same atlas again";
+    VoxelTileOpaqueAreas::Forget();
+    EXPECT_NE(VoxelTileOpaqueAreas::revision(), measured);
+    EXPECT_TRUE(VoxelTileOpaqueAreas::CutsOutWithin(FIRST_TILE)) << "forgotten";
+}
+
 }  // namespace
 }  // namespace tl

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/image/Bitmap.h"
@@ -25,6 +26,9 @@ constexpr int32_t ROUNDING_HALF_STEPS_PER_LEVEL = 1;
 // Texels added on every side of an area, so that a fragment that the rasteriser's rounding puts just outside the
 // trimmed quad never shows a kept texel.
 constexpr int32_t MARGIN_TEXELS = 1;
+// A tile keeps all of its texels at every level of its own, each a mean of its texels, when its least alpha stays
+// at least half opaque after the driver's rounding by up to half a step at each level.
+constexpr uint32_t SOLID_LEAST_ALPHA = 128 + 8;
 
 /// A box of texels in the atlas, its maxima excluded; empty while `x0 >= x1`.
 struct TexelBox {
@@ -34,6 +38,7 @@ struct TexelBox {
     int32_t y1 = 0;
 
     bool empty() const { return x0 >= x1 || y0 >= y1; }
+    bool operator==(const TexelBox&) const = default;
     void add(int32_t left, int32_t top, int32_t right, int32_t bottom) {
         if (empty()) {
             *this = {left, top, right, bottom};
@@ -46,13 +51,21 @@ struct TexelBox {
     }
 };
 
-/// The measured atlas: its edge, its tiles' edge and per tile, row by row, the box of its kept texels.
+/// The measured atlas: its edge, its tiles' edge and per tile, row by row, the box of its kept texels and whether
+/// it keeps every texel.
 struct MeasuredAtlas {
     int32_t width = 0;
     int32_t height = 0;
     int32_t tileSize = 0;
     int32_t columns = 0;
     std::vector<TexelBox> tiles;
+    std::vector<bool> solid;
+    uint32_t revision = 0;
+
+    bool sameAs(const MeasuredAtlas& other) const {
+        return width == other.width && height == other.height && tileSize == other.tileSize && tiles == other.tiles &&
+               solid == other.solid;
+    }
 };
 
 MeasuredAtlas& Measured() {
@@ -139,6 +152,22 @@ void AddCoarseLevels(const Bitmap& atlas, int32_t left, int32_t top, int32_t siz
     }
 }
 
+/// Whether every texel of the tile at (`left`, `top`) is kept, at full size and so at every coarser level of its own.
+bool IsSolid(const Bitmap& atlas, int32_t left, int32_t top, int32_t size) {
+    const std::span<const uint32_t> words = atlas.words();
+    uint32_t least = CHANNEL_MASK;
+    for (int32_t y = 0; y < size; ++y) {
+        const uint32_t* row = words.data() + static_cast<size_t>(top + y) * atlas.width() + left;
+        for (int32_t x = 0; x < size; ++x) {
+            least = std::min(least, row[x] >> ALPHA_SHIFT);
+        }
+        if (least < SOLID_LEAST_ALPHA) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The box of the kept texels of the tile at (`left`, `top`) over all its mip levels, with the margin.
 TexelBox MeasureTile(const Bitmap& atlas, int32_t left, int32_t top, int32_t size, std::vector<int32_t>& sums) {
     bool coarserMayKeepMore = false;
@@ -153,36 +182,9 @@ TexelBox MeasureTile(const Bitmap& atlas, int32_t left, int32_t top, int32_t siz
     return box;
 }
 
-}  // namespace
-
-void VoxelTileOpaqueAreas::Measure(const Bitmap& atlas, int32_t tileSize) {
-    Forget();
-    const bool wholeTiles = tileSize > 0 && std::has_single_bit(static_cast<uint32_t>(tileSize)) &&
-                            atlas.width() % tileSize == 0 && atlas.height() % tileSize == 0 && !atlas.words().empty();
-    if (!wholeTiles) {
-        return;
-    }
-    MeasuredAtlas& measured = Measured();
-    measured.width = atlas.width();
-    measured.height = atlas.height();
-    measured.tileSize = tileSize;
-    measured.columns = atlas.width() / tileSize;
-    const int32_t rows = atlas.height() / tileSize;
-    measured.tiles.reserve(static_cast<size_t>(measured.columns) * rows);
-    std::vector<int32_t> sums;
-    for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t column = 0; column < measured.columns; ++column) {
-            measured.tiles.push_back(MeasureTile(atlas, column * tileSize, row * tileSize, tileSize, sums));
-        }
-    }
-}
-
-void VoxelTileOpaqueAreas::Forget() {
-    Measured() = MeasuredAtlas();
-}
-
-std::optional<VoxelTileOpaqueAreas::Area> VoxelTileOpaqueAreas::AreaWithin(const Area& rectangle) {
-    const MeasuredAtlas& measured = Measured();
+/// The tile under the atlas rectangle, row by row; none when nothing is measured or the rectangle does not lie within
+/// one tile.
+std::optional<size_t> TileWithin(const MeasuredAtlas& measured, const VoxelTileOpaqueAreas::Area& rectangle) {
     if (measured.tiles.empty()) {
         return std::nullopt;
     }
@@ -201,10 +203,75 @@ std::optional<VoxelTileOpaqueAreas::Area> VoxelTileOpaqueAreas::AreaWithin(const
     const double tileV1 = static_cast<double>((row + 1) * measured.tileSize) / texelsV;
     const bool withinTile =
         rectangle.uMin >= tileU0 && rectangle.uMax <= tileU1 && rectangle.vMin >= tileV0 && rectangle.vMax <= tileV1;
-    const TexelBox& box = measured.tiles[static_cast<size_t>(row) * measured.columns + column];
-    if (!withinTile || box.empty()) {
+    if (!withinTile) {
         return std::nullopt;
     }
+    return static_cast<size_t>(row) * measured.columns + column;
+}
+
+}  // namespace
+
+void VoxelTileOpaqueAreas::Measure(const Bitmap& atlas, int32_t tileSize) {
+    const bool wholeTiles = tileSize > 0 && std::has_single_bit(static_cast<uint32_t>(tileSize)) &&
+                            atlas.width() % tileSize == 0 && atlas.height() % tileSize == 0 && !atlas.words().empty();
+    if (!wholeTiles) {
+        Forget();
+        return;
+    }
+    MeasuredAtlas measured;
+    measured.width = atlas.width();
+    measured.height = atlas.height();
+    measured.tileSize = tileSize;
+    measured.columns = atlas.width() / tileSize;
+    const int32_t rows = atlas.height() / tileSize;
+    measured.tiles.reserve(static_cast<size_t>(measured.columns) * rows);
+    measured.solid.reserve(static_cast<size_t>(measured.columns) * rows);
+    std::vector<int32_t> sums;
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t column = 0; column < measured.columns; ++column) {
+            const int32_t left = column * tileSize;
+            const int32_t top = row * tileSize;
+            const TexelBox box = MeasureTile(atlas, left, top, tileSize, sums);
+            const bool wholeTile =
+                box.x0 == left && box.y0 == top && box.x1 == left + tileSize && box.y1 == top + tileSize;
+            measured.tiles.push_back(box);
+            measured.solid.push_back(wholeTile && IsSolid(atlas, left, top, tileSize));
+        }
+    }
+    // The same atlas measured again (loaded again after a lost context) leaves what was asked of it standing.
+    const uint32_t revision = Measured().revision;
+    measured.revision = measured.sameAs(Measured()) ? revision : revision + 1;
+    Measured() = std::move(measured);
+}
+
+void VoxelTileOpaqueAreas::Forget() {
+    if (Measured().tiles.empty()) {
+        return;
+    }
+    const uint32_t revision = Measured().revision;
+    Measured() = MeasuredAtlas();
+    Measured().revision = revision + 1;
+}
+
+uint32_t VoxelTileOpaqueAreas::revision() {
+    return Measured().revision;
+}
+
+bool VoxelTileOpaqueAreas::CutsOutWithin(const Area& rectangle) {
+    const MeasuredAtlas& measured = Measured();
+    const std::optional<size_t> tile = TileWithin(measured, rectangle);
+    return !tile || !measured.solid[*tile];
+}
+
+std::optional<VoxelTileOpaqueAreas::Area> VoxelTileOpaqueAreas::AreaWithin(const Area& rectangle) {
+    const MeasuredAtlas& measured = Measured();
+    const std::optional<size_t> tile = TileWithin(measured, rectangle);
+    if (!tile || measured.tiles[*tile].empty()) {
+        return std::nullopt;
+    }
+    const TexelBox& box = measured.tiles[*tile];
+    const double texelsU = measured.width;
+    const double texelsV = measured.height;
     Area area{std::max(rectangle.uMin, box.x0 / texelsU), std::max(rectangle.vMin, box.y0 / texelsV),
               std::min(rectangle.uMax, box.x1 / texelsU), std::min(rectangle.vMax, box.y1 / texelsV)};
     if (area.uMin >= area.uMax || area.vMin >= area.vMax) {

@@ -8,7 +8,8 @@ namespace tl {
 class Bitmap;
 
 /// Where each tile of the block atlas shows anything in a draw that cuts out its transparent texels, so that plants
-/// need no quad larger than their pictures. Measured once from the atlas's pixels when it loads.
+/// need no quad larger than their pictures, and which tiles have nothing to cut out, so that opaque geometry of those
+/// alone can be drawn by a shader that cuts out nothing. Measured once from the atlas's pixels when it loads.
 ///
 /// A cut-out draw keeps a texel whose alpha reaches one half, read without filtering from the nearest mip level. A
 /// tile's area is the box of every texel that keeps at any of its mip levels down to one texel a tile (the levels
@@ -31,6 +32,12 @@ public:
     /// The area of the tile under the atlas rectangle, clipped to the rectangle; none when the atlas was not
     /// measured, the rectangle does not lie within one tile, or the tile shows nothing.
     static std::optional<Area> AreaWithin(const Area& rectangle);
+    /// Whether a cut-out draw of the tile under the atlas rectangle may cut out any of its texels at any of its mip
+    /// levels; so it may when the atlas was not measured or the rectangle does not lie within one tile.
+    static bool CutsOutWithin(const Area& rectangle);
+    /// Changes whenever what the measurement answers changes (another atlas, or `Forget`), so that what was asked of
+    /// one atlas can tell that it is stale.
+    static uint32_t revision();
 };
 
 }  // namespace tl

@@ -25,9 +25,9 @@ MaterialPoolBook& PoolBook() {
 }
 
 Ref<VoxelMaterialGroup> MakeGroupOnce(Ref<VoxelMaterialGroup>& field, std::string_view opaque,
-                                      std::string_view transparent) {
+                                      std::string_view transparent, std::string_view solid = {}) {
     if (!field) {
-        field = New<VoxelMaterialGroup>(opaque, transparent);
+        field = New<VoxelMaterialGroup>(opaque, transparent, solid);
     }
     return field;
 }
@@ -52,8 +52,16 @@ std::unique_ptr<GenericPoolCollection>& MaterialProvider::Pools() {
 
 Ref<VoxelMaterial> MaterialProvider::GetVoxelMaterial(bool transparent) {
     return MemberOf(MakeGroupOnce(VOXEL_MATERIAL_DEFAULT, VoxelMaterial::SHADER_DEFAULT_TECHNIQUE,
-                                  VoxelMaterial::SHADER_TRANSPARENT_TECHNIQUE),
+                                  VoxelMaterial::SHADER_TRANSPARENT_TECHNIQUE, VoxelMaterial::SHADER_SOLID_TECHNIQUE),
                     transparent);
+}
+
+VoxelMaterial* MaterialProvider::SolidVariantOf(const Material3D* material) {
+    const Ref<VoxelMaterialGroup>& group = VOXEL_MATERIAL_DEFAULT;
+    if (!material || !group || material != static_cast<const Material3D*>(group->pDefault.get())) {
+        return nullptr;
+    }
+    return group->pSolid.get();
 }
 
 Ref<VoxelMaterial> MaterialProvider::GetVoxelMaterialAlpha(bool transparent) {

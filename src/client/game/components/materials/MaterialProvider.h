@@ -31,6 +31,9 @@ public:
     static inline Ref<VoxelMaterial> VOXEL_MATERIAL_FOLIAGE_STATIC;
 
     static Ref<VoxelMaterial> GetVoxelMaterial(bool transparent);
+    /// The shared material that draws what `material` draws but cuts no texel out, for geometry whose tiles have
+    /// nothing to cut out; null when `material` has none (only the shared opaque voxel material has one).
+    static VoxelMaterial* SolidVariantOf(const Material3D* material);
     static Ref<VoxelMaterial> GetVoxelMaterialAlpha(bool transparent);
     static Ref<VoxelMaterial> GetFoliageMaterial(bool transparent);
     static Ref<VoxelMaterial> GetMiningMaterial(bool transparent);

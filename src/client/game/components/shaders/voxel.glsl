@@ -1,5 +1,6 @@
 // Voxel geometry of worlds, mines, foliage, previews and robot bodies. Variants: VOXEL_LEVEL, VOXEL_AVATAR,
-// VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION.
+// VOXEL_EDITOR. Techniques switch on TRANSPARENT, FOLIAGE, STATIC_FOLIAGE, MINING, ALPHA, PREVIEW, INVALIDATION, and
+// SOLID, for opaque geometry whose tiles have no texel to cut out.
 // The tile colour comes from `texture`, the baked light and occlusion from the vertex colour, a tint of the light
 // from light_tint (the centre of `texture_2`, which the material reads once); the fog reads fog_data as (1 / range,
 // start). A chunk's quad over several cells repeats its tile: its record carries the tile's rectangle (least corner,
@@ -118,9 +119,13 @@ void main() {
 #endif
     vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
 #if !defined(TRANSPARENT) && !defined(ALPHA)
+#ifndef SOLID
+    // A shader that may discard has its depth tested by a software rasteriser only after it ran, so geometry whose
+    // tiles are opaque all over draws without this.
     if (color.a < 0.5) {
         discard;
     }
+#endif
     color.a = 1.0;
 #endif
     color.rgb *= vLight;

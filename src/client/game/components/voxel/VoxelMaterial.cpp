@@ -45,6 +45,7 @@ struct VoxelTechnique {
 const std::vector<VoxelTechnique>& VoxelTechniques() {
     static const std::vector<VoxelTechnique> table = {
         {VoxelMaterial::SHADER_DEFAULT_TECHNIQUE, {}, false, false, false, false},
+        {VoxelMaterial::SHADER_SOLID_TECHNIQUE, {"SOLID"}, false, false, false, false},
         {VoxelMaterial::SHADER_TRANSPARENT_TECHNIQUE, {"TRANSPARENT"}, true, false, false, false},
         {VoxelMaterial::SHADER_FOLIAGE_TECHNIQUE, {"FOLIAGE"}, false, false, false, true},
         {VoxelMaterial::SHADER_FOLIAGE_TRANSPARENT_TECHNIQUE, {"FOLIAGE", "TRANSPARENT"}, true, false, false, true},
@@ -511,17 +512,23 @@ RobotAvatarMaterial::RobotAvatarMaterial()
 PrefabEditorMaterial::PrefabEditorMaterial(std::string_view technique)
     : VoxelMaterial(Material3DUtils::voxelShaderAlpha, technique) {}
 
-VoxelMaterialGroup::VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique)
-    : pDefault(New<VoxelMaterial>(defaultTechnique)), pTransparent(New<VoxelMaterial>(transparentTechnique)) {}
+VoxelMaterialGroup::VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique,
+                                       std::string_view solidTechnique)
+    : pDefault(New<VoxelMaterial>(defaultTechnique)), pTransparent(New<VoxelMaterial>(transparentTechnique)),
+      pSolid(solidTechnique.empty() ? nullptr : New<VoxelMaterial>(solidTechnique)) {}
 
 bool VoxelMaterialGroup::Contains(const Ref<Object>& material) const {
     return material && (material.get() == static_cast<Object*>(pDefault.get()) ||
-                        material.get() == static_cast<Object*>(pTransparent.get()));
+                        material.get() == static_cast<Object*>(pTransparent.get()) ||
+                        (pSolid && material.get() == static_cast<Object*>(pSolid.get())));
 }
 
 void VoxelMaterialGroup::UpdateParamaters(double time, double deltaTime, const Ref<GameObject>& target) {
     pDefault->UpdateParamaters(time, deltaTime, target);
     pTransparent->UpdateParamaters(time, deltaTime, target);
+    if (pSolid) {
+        pSolid->UpdateParamaters(time, deltaTime, target);
+    }
 }
 
 }  // namespace tl

@@ -32,6 +32,8 @@ public:
     static constexpr double INVALIDATION_DIRECTION_OFFSET = -0.01;
 
     static constexpr std::string_view SHADER_DEFAULT_TECHNIQUE = "main";
+    /// The default technique without its cut-out, for geometry whose tiles have no texel to cut out.
+    static constexpr std::string_view SHADER_SOLID_TECHNIQUE = "main_solid";
     static constexpr std::string_view SHADER_TRANSPARENT_TECHNIQUE = "main_transparent";
     static constexpr std::string_view SHADER_DEFAULT_NO_CULL_FACE_TECHNIQUE = "main_no_cullface";
     static constexpr std::string_view SHADER_FOLIAGE_TECHNIQUE = "main_foliage";
@@ -127,13 +129,16 @@ public:
     explicit PrefabEditorMaterial(std::string_view technique = SHADER_EDITOR_DEFAULT_TECHNIQUE);
 };
 
-/// An opaque and a transparent voxel material of the level shader.
+/// An opaque and a transparent voxel material of the level shader, and for some an opaque one that cuts nothing out.
 class VoxelMaterialGroup final : public virtual Object {
 public:
-    VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique);
+    VoxelMaterialGroup(std::string_view defaultTechnique, std::string_view transparentTechnique,
+                       std::string_view solidTechnique = {});
 
     Ref<VoxelMaterial> pDefault;
     Ref<VoxelMaterial> pTransparent;
+    /// Draws what `pDefault` draws where no texel is cut out; null in a group without such a technique.
+    Ref<VoxelMaterial> pSolid;
 
     bool Contains(const Ref<Object>& material) const;
     void UpdateParamaters(double time, double deltaTime, const Ref<GameObject>& target);

@@ -9,6 +9,7 @@
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Camera3D.h"
@@ -40,6 +41,22 @@ constexpr int32_t JOIN_BELOW_INDICES = 16 * ChunkMesh3D::INDICES_PER_FACE;
 
 double GlowOf(const BaseBlockCatalogItemValueObject& block) {
     return std::isnan(block.Glowness) ? 0 : block.Glowness;
+}
+
+/// The atlas rectangle that a quad reads: the tile it repeats, or the box of its corners' coordinates.
+VoxelTileOpaqueAreas::Area ReadRectangle(const ChunkUv* const uvs[ChunkMesh3D::VERTICES_PER_FACE],
+                                         const ChunkTileRect& tile) {
+    if (tile.sizeU > 0 && tile.sizeV > 0) {
+        return {tile.minU, tile.minV, tile.minU + tile.sizeU, tile.minV + tile.sizeV};
+    }
+    VoxelTileOpaqueAreas::Area box{uvs[0]->u, uvs[0]->v, uvs[0]->u, uvs[0]->v};
+    for (int32_t k = 1; k < ChunkMesh3D::VERTICES_PER_FACE; ++k) {
+        box.uMin = std::min(box.uMin, uvs[k]->u);
+        box.vMin = std::min(box.vMin, uvs[k]->v);
+        box.uMax = std::max(box.uMax, uvs[k]->u);
+        box.vMax = std::max(box.vMax, uvs[k]->v);
+    }
+    return box;
 }
 
 }  // namespace
@@ -228,6 +245,9 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
     }
     const float rect[CHUNK_MESH_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
                                                      static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
+    if (!mMayCutOut) {
+        mMayCutOut = VoxelTileOpaqueAreas::CutsOutWithin(ReadRectangle(uvs, tile));
+    }
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         out[0] = static_cast<float>(corners[k]->x);
@@ -373,6 +393,8 @@ void ChunkMesh3D::Clean() {
     vertexOffset = 0;
     ResetFaceGroups();
     mGroupsFaces = GroupsFaces();
+    mMayCutOut = false;
+    mTilesRevision = VoxelTileOpaqueAreas::revision();
     surfaces.clear();
     JoinAlphaPass(false);
     if (const Ref<Pivot3D> parentNode = parent()) {
@@ -380,7 +402,16 @@ void ChunkMesh3D::Clean() {
     }
 }
 
+bool ChunkMesh3D::mayCutOut() const {
+    return mMayCutOut || mTilesRevision != VoxelTileOpaqueAreas::revision();
+}
+
 void ChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    // Where no quad shows a texel to cut out, the shared opaque material's variant that cuts nothing out draws the
+    // same pixels, and a software rasteriser then tests their depth before it shades them.
+    if (!material && sDrawsSolidWherePossible && !mayCutOut()) {
+        material = MaterialProvider::SolidVariantOf(mMaterial.get());
+    }
     double eye[3];
     if (!EyeInOwnSpace(scene, eye)) {
         CustomMesh3D::drawSelf(scene, material);

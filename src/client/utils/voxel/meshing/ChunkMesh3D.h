@@ -94,6 +94,13 @@ public:
     /// Whether draws leave out the groups of quads turned away from the camera (they do unless told otherwise); with
     /// false every group is drawn, which shows the same picture and serves as its reference.
     static void SetLeavesOutFacesAway(bool leavesOut) { sLeavesOutFacesAway = leavesOut; }
+    /// Whether a mesh drawn by the shared opaque voxel material whose tiles have no texel to cut out is drawn by its
+    /// variant that cuts nothing out (it is unless told otherwise); with false it is drawn as any other, which shows
+    /// the same picture and serves as its reference.
+    static void SetDrawsSolidWherePossible(bool solid) { sDrawsSolidWherePossible = solid; }
+    /// Whether any quad of the last build shows a tile of the block atlas that a cut-out draw may cut, or one of an
+    /// atlas measured since; each `WriteFace` asks `VoxelTileOpaqueAreas`.
+    bool mayCutOut() const;
     /// The colour of a packed 0xRRGGBB in 0..1, cached for every mesh.
     static const NumberVector& CachedColor(int32_t colorHex);
     /// Reals per vertex of this mesh's record.
@@ -156,6 +163,10 @@ private:
     bool mIsTransparent = false;
     bool mDisposed = false;
     static inline bool sLeavesOutFacesAway = true;
+    static inline bool sDrawsSolidWherePossible = true;
+    /// Whether a quad of this build shows a tile that may be cut, and the atlas's measurement that told.
+    bool mMayCutOut = false;
+    uint32_t mTilesRevision = 0;
     bool mGroupsFaces = false;
     const Bounds3D* mChunkBounds = nullptr;
     /// Per quad of the slice being filled, its group and cut (only grows, so that a warm rebuild allocates nothing),
