@@ -71,11 +71,10 @@ public:
                          const BaseBlockCatalogItemValueObject& catalogItem);
     /// Appends one quad over several cells of one plane that repeats the tile `tile` across them; its atlas
     /// coordinates run on past the tile, and its corners share one shade.
-    virtual void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01,
-                                 const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
-                                 const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
-                                 const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                                 int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
+    void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
+                         const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
+                         const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
+                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
     /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
@@ -124,6 +123,11 @@ protected:
     /// Files the quad just reserved under its group and moves the counters on, closing the slice and opening a new
     /// one when full.
     void CommitFace(bool occlusionSpecialCase, int32_t faceGroup);
+    /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
+    /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
+    virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+                           const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
+                           bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
     void OnDispose() override;
     /// Whether the mesh draws opaque with a voxel material, which cuts out the texels that are less than half
     /// opaque rather than blending them.
@@ -134,9 +138,6 @@ protected:
     Ref<VoxelConfig> mVoxelConfig;
 
 private:
-    void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
-                   const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
-                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
     /// Writes the indices of the slice being filled, group after group, each group's quads in the order they came.

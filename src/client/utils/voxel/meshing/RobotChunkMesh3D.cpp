@@ -23,27 +23,8 @@ void RobotChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Tangent, ROBOT_TILE_RECT_FLOATS);
 }
 
-void RobotChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_t /*localGridZ*/, int32_t /*face*/,
-                               int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
-                               const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
-                               const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
-                               bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
-    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
-    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
-    WriteFace(faceGroup, corners, uvs, ChunkTileRect{}, colorHex, occlusionSpecialCase, catalogItem);
-}
-
-void RobotChunkMesh3D::AddRepeatedFace(int32_t /*face*/, int32_t faceGroup, const ChunkVertex& vertex_01,
-                                       const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
-                                       const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
-                                       const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                                       int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) {
-    const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
-    const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
-    WriteFace(faceGroup, corners, uvs, tile, colorHex, false, catalogItem);
-}
-
-void RobotChunkMesh3D::WriteFace(int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
+                                 const ChunkVertex* const corners[VERTICES_PER_FACE],
                                  const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile,
                                  int32_t colorHex, bool occlusionSpecialCase,
                                  const BaseBlockCatalogItemValueObject& catalogItem) {

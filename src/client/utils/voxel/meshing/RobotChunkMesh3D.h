@@ -13,23 +13,11 @@ public:
     RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                      const Ref<VoxelConfig>& voxelConfig);
 
-    void AddFace(int32_t localGridX, int32_t localGridY, int32_t localGridZ, int32_t face, int32_t faceGroup,
-                 const ChunkVertex& vertex_01, const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
-                 const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02, const ChunkUv& uv_03,
-                 const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
-                 const BaseBlockCatalogItemValueObject& catalogItem) override;
-    void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
-                         const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
-                         const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) override;
-
 protected:
     void AddVertexRegisters(Surface3D& surface) override;
-
-private:
-    void WriteFace(int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
+    void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                    const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
-                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
+                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) override;
 };
 
 }  // namespace tl
