@@ -58,6 +58,10 @@ struct Figures {
     double longestFrameMs = 0;
     int framesOver33Ms = 0;
     double mainThreadCpuMs = 0;
+    /// Means a frame of the time between two frames' starts, and of where the main thread waited in it.
+    double frameWallMs = 0;
+    double presentMs = 0;
+    double pacedMs = 0;
     std::optional<double> driverShare;
     std::string driverShareError;
     double peakMemoryMb = 0;
@@ -139,6 +143,8 @@ void FillFrameFigures(const std::vector<TimingLogRecord::Frame>& frames, Figures
     double cpu = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
         cpu += frames[i].cpuMs;
+        figures.presentMs += frames[i].waits.presentMs;
+        figures.pacedMs += frames[i].waits.pacedMs;
         figures.draws += static_cast<double>(frames[i].gpu.draws);
         figures.triangles += static_cast<double>(frames[i].gpu.triangles);
         figures.uploadedKb += static_cast<double>(frames[i].gpu.uploadedBytes) / 1024;
@@ -149,6 +155,9 @@ void FillFrameFigures(const std::vector<TimingLogRecord::Frame>& frames, Figures
     }
     const auto count = static_cast<double>(frames.size());
     figures.mainThreadCpuMs = cpu / count;
+    figures.frameWallMs = spanSeconds * 1000 / (count - 1);
+    figures.presentMs /= count;
+    figures.pacedMs /= count;
     figures.draws /= count;
     figures.triangles /= count;
     figures.uploadedKb /= count;
@@ -185,6 +194,9 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
                     figures.mainThreadCpuMs, "< 2 ms", Verdict(figures.mainThreadCpuMs < CPU_TARGET_MS),
                     figures.driverShareError.c_str());
     }
+    // Showing a frame takes processor time of its own too, so the waits and the processor time overlap a little.
+    std::printf("%-48s %9.2f ms   (%.2f ms showing the frame, %.2f ms paced to the frame rate)\n",
+                "  time a frame", figures.frameWallMs, figures.presentMs, figures.pacedMs);
     std::printf("%-48s %9.1f ms %12s  %s  (%d of %zu frames over 33 ms, in %.0f s)\n", "  longest frame",
                 figures.longestFrameMs, "<= 33 ms", Verdict(figures.longestFrameMs <= LONGEST_FRAME_TARGET_MS),
                 figures.framesOver33Ms, figures.frames, seconds);

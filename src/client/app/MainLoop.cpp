@@ -52,13 +52,16 @@ void MainLoop::runOnce() {
     // meanwhile is taken in first, so that handling it overlaps their work instead of delaying the next frame's.
     // A frame during which the window was closed is still shown; the loop ends after it.
     takeInput();
+    const double presentStartMs = timed ? TimingLog::NowMs() : 0;
     mContext->present();
     ++mFramesDrawn;
     if (timed) {
         const GpuFrameCounts& gpu = mContext->presentedFrameCounts();
         TimingLog::Frame(startMs, TimingLog::ThreadCpuMs() - startCpuMs,
-                         TimingLogGpuWork{gpu.draws, gpu.triangles, gpu.uploadedBytes});
+                         TimingLogGpuWork{gpu.draws, gpu.triangles, gpu.uploadedBytes},
+                         TimingLogWaits{TimingLog::NowMs() - presentStartMs, mPacedMs});
     }
+    mPacedMs = 0;
 }
 
 bool MainLoop::takeInput() {
@@ -121,6 +124,7 @@ void MainLoop::waitForNextFrame() {
     }
     if (mNextFrameAt > now) {
         std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(mNextFrameAt - now));
+        mPacedMs = MainLoopNowMs() - now;
     }
 }
 

@@ -44,6 +44,8 @@ private:
     int64_t mFramesDrawn = 0;
     int64_t mExceptionsCaught = 0;
     double mNextFrameAt = 0;
+    /// How long the loop slept before the coming frame, for the timing log.
+    double mPacedMs = 0;
 };
 
 }  // namespace tl

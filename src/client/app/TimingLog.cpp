@@ -82,15 +82,15 @@ void TimingLog::Mark(std::string_view event, std::string_view detail) {
     log.framesSinceFlush = 0;
 }
 
-void TimingLog::Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu) {
+void TimingLog::Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu, const TimingLogWaits& waits) {
     if (!sEnabled) {
         return;
     }
     TimingLogFile& log = OpenTimingLog();
     const double sincePrevious = log.previousFrameStartMs < 0 ? 0 : startMs - log.previousFrameStartMs;
     log.previousFrameStartMs = startMs;
-    fmt::print(log.file, "frame {:.3f} {:.3f} {:.3f} {} {} {}\n", startMs, sincePrevious, cpuMs, gpu.draws,
-               gpu.triangles, gpu.uploadedBytes);
+    fmt::print(log.file, "frame {:.3f} {:.3f} {:.3f} {} {} {} {:.3f} {:.3f}\n", startMs, sincePrevious, cpuMs,
+               gpu.draws, gpu.triangles, gpu.uploadedBytes, waits.presentMs, waits.pacedMs);
     if (++log.framesSinceFlush >= FRAMES_PER_FLUSH) {
         std::fflush(log.file);
         log.framesSinceFlush = 0;
@@ -115,8 +115,9 @@ TimingLogRecord TimingLog::Read(const std::string& path) {
         } else if (kind == "frame") {
             TimingLogRecord::Frame frame;
             if (words >> frame.startMs >> frame.sincePreviousMs >> frame.cpuMs) {
-                // Logs written before the GPU's counts were kept end here.
+                // Logs written before the GPU's counts, or before the waits, were kept end early.
                 words >> frame.gpu.draws >> frame.gpu.triangles >> frame.gpu.uploadedBytes;
+                words >> frame.waits.presentMs >> frame.waits.pacedMs;
                 record.frames.push_back(frame);
             }
         }

@@ -16,11 +16,13 @@ namespace tl {
 /// that started the program can set them against its own:
 ///
 ///     mark 1234.567 scene-ready LoginScene
-///     frame 1250.100 16.702 1.913 212 48210 3072
+///     frame 1250.100 16.702 1.913 212 48210 3072 2.210 0.350
 ///
 /// A frame line holds the frame's start, the time since the previous frame's start (none for the first frame:
 /// 0) and the processor time that the main thread spent on the frame, waiting for the next one left out; then what
-/// the frame asked of the GPU: its draw calls, their triangles and the bytes it uploaded.
+/// the frame asked of the GPU: its draw calls, their triangles and the bytes it uploaded; then where the main thread
+/// waited: the time that showing the frame took (the rasteriser finishing it and the copy to the window) and the time
+/// that the loop slept before the frame began, to keep to the frame rate.
 struct TimingLogRecord;
 
 /// What one frame asked of the GPU, as a frame line holds it.
@@ -28,6 +30,14 @@ struct TimingLogGpuWork {
     int64_t draws = 0;
     int64_t triangles = 0;
     int64_t uploadedBytes = 0;
+};
+
+/// Where the main thread waited during one frame, as a frame line holds it.
+struct TimingLogWaits {
+    /// From asking for the frame to be shown until it was: the rasteriser's threads finishing it, and its copy.
+    double presentMs = 0;
+    /// Slept before the frame began, so that frames come no faster than the frame rate.
+    double pacedMs = 0;
 };
 
 class TimingLog final {
@@ -42,7 +52,7 @@ public:
     /// that waits for the mark sees it at once.
     static void Mark(std::string_view event, std::string_view detail = {});
     /// Notes a frame that started at `startMs` of the monotonic clock and took `cpuMs` of the main thread.
-    static void Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu = {});
+    static void Frame(double startMs, double cpuMs, const TimingLogGpuWork& gpu = {}, const TimingLogWaits& waits = {});
 
     /// Reads a timing log back; lines that are not whole are left out, as the program may be writing the last one.
     static TimingLogRecord Read(const std::string& path);
@@ -68,6 +78,7 @@ struct TimingLogRecord {
         double sincePreviousMs = 0;
         double cpuMs = 0;
         TimingLogGpuWork gpu;
+        TimingLogWaits waits;
     };
 
     /// When the first mark of `event` (with `detail`, unless empty) at or after `afterMs` was made; none before.
