@@ -28,8 +28,9 @@ const std::regex& DriverObjects() {
 
 bool DriverShare::Record(pid_t threadId, double seconds, const std::filesystem::path& profile, std::string& error) {
     test::LoggedProgram perf(PERF,
-                             {"record", "-e", "cpu-clock", "-F", SAMPLE_RATE, "--call-graph", CALL_GRAPH, "-t",
-                              std::to_string(threadId), "-o", profile.string(), "--", "sleep", std::to_string(seconds)},
+                             {"record", "-e", "cpu-clock", "-F", SAMPLE_RATE, "--call-graph", CALL_GRAPH,
+                              "--switch-events", "-t", std::to_string(threadId), "-o", profile.string(), "--", "sleep",
+                              std::to_string(seconds)},
                              {}, profile.string() + ".log");
     const std::optional<int> status = perf.WaitForExit(static_cast<int>(seconds * 1000) + EXTRA_RECORD_MS);
     if (status != 0) {

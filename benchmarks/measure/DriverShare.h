@@ -13,7 +13,8 @@ namespace tl::measure {
 /// the game and what it called itself (the C and C++ libraries, SDL, X, the kernel), is the game's own.
 class DriverShare final {
 public:
-    /// Samples thread `threadId` for `seconds` into `profile`; false with the reason when perf cannot.
+    /// Samples thread `threadId` for `seconds` into `profile`, with the thread's switches on and off the processor
+    /// (`OffProcessorTime`); false with the reason when perf cannot.
     static bool Record(pid_t threadId, double seconds, const std::filesystem::path& profile, std::string& error);
     /// The driver's part of the profile's samples, from 0 to 1; none when it holds none.
     static std::optional<double> Of(const std::filesystem::path& profile, std::string& error);

@@ -18,6 +18,7 @@
 
 #include "client/app/TimingLog.h"
 #include "measure/DriverShare.h"
+#include "measure/OffProcessorTime.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -64,6 +65,7 @@ struct Figures {
     double pacedMs = 0;
     std::optional<double> driverShare;
     std::string driverShareError;
+    std::optional<tl::measure::OffProcessorTime> offProcessor;
     double peakMemoryMb = 0;
     size_t frames = 0;
     /// Means a frame of what the lobby's frames asked of the GPU.
@@ -195,8 +197,13 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
                     figures.driverShareError.c_str());
     }
     // Showing a frame takes processor time of its own too, so the waits and the processor time overlap a little.
-    std::printf("%-48s %9.2f ms   (%.2f ms showing the frame, %.2f ms paced to the frame rate)\n",
-                "  time a frame", figures.frameWallMs, figures.presentMs, figures.pacedMs);
+    std::printf("%-48s %9.2f ms   (%.2f ms showing the frame, %.2f ms paced to the frame rate)\n", "  time a frame",
+                figures.frameWallMs, figures.presentMs, figures.pacedMs);
+    if (const std::optional<tl::measure::OffProcessorTime>& off = figures.offProcessor; off && off->spanMs > 0) {
+        std::printf("%-48s %9.2f ms   (%.2f ms asleep)\n", "  main thread off the processor, runnable",
+                    figures.frameWallMs * off->preemptedMs / off->spanMs,
+                    figures.frameWallMs * off->asleepMs / off->spanMs);
+    }
     std::printf("%-48s %9.1f ms %12s  %s  (%d of %zu frames over 33 ms, in %.0f s)\n", "  longest frame",
                 figures.longestFrameMs, "<= 33 ms", Verdict(figures.longestFrameMs <= LONGEST_FRAME_TARGET_MS),
                 figures.framesOver33Ms, figures.frames, seconds);
@@ -324,6 +331,7 @@ int main(int argc, char** argv) {
     }
     if (profiled) {
         figures.driverShare = tl::measure::DriverShare::Of(profile, figures.driverShareError);
+        figures.offProcessor = tl::measure::OffProcessorTime::Of(profile, figures.driverShareError);
     }
     PrintFigures(figures, robots, seconds, loadBefore);
     return 0;
