@@ -24,6 +24,8 @@ namespace {
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr int ROBOTS_WAIT_MS = 60000;
+/// The stage's 60 frames a second, and the odd frame that a sleep's rounding lets in early.
+constexpr double MAX_FRAMES_A_SECOND = 60.5;
 
 /// A timing log's lines, each split into its words.
 std::vector<std::vector<std::string>> ReadTimingLines(const std::filesystem::path& path) {
@@ -68,7 +70,7 @@ TEST_F(TimingLogTest, WritesMarksAndFramesOnTheMonotonicClock) {
     TimingLog::Mark("started");
     const double after = TimingLog::NowMs();
     TimingLog::Frame(1000.25, 1.5);
-    TimingLog::Frame(1016.75, 2.125, TimingLogGpuWork{212, 48210, 3072});
+    TimingLog::Frame(1016.75, 2.125, TimingLogGpuWork{212, 48210, 3072}, TimingLogWaits{4.5, 0.25});
     TimingLog::Close();
     EXPECT_FALSE(TimingLog::enabled());
 
@@ -82,8 +84,10 @@ TEST_F(TimingLogTest, WritesMarksAndFramesOnTheMonotonicClock) {
     EXPECT_EQ(lines[0][3], "Game_Login_Scene");
     EXPECT_EQ(lines[1], (std::vector<std::string>{"mark", lines[1][1], "started"}));
     // The first frame has no previous one; the next counts from the first's start.
-    EXPECT_EQ(lines[2], (std::vector<std::string>{"frame", "1000.250", "0.000", "1.500", "0", "0", "0"}));
-    EXPECT_EQ(lines[3], (std::vector<std::string>{"frame", "1016.750", "16.500", "2.125", "212", "48210", "3072"}));
+    EXPECT_EQ(lines[2],
+              (std::vector<std::string>{"frame", "1000.250", "0.000", "1.500", "0", "0", "0", "0.000", "0.000"}));
+    EXPECT_EQ(lines[3], (std::vector<std::string>{"frame", "1016.750", "16.500", "2.125", "212", "48210", "3072",
+                                                  "4.500", "0.250"}));
 }
 
 TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
@@ -93,7 +97,7 @@ TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
         file << "mark 10.000 started\n"
                 "mark 20.500 scene-ready GameLoginScene\n"
                 "frame 21.000 0.000 1.000\n"
-                "frame 37.500 16.500 2.000 212 48210 3072\n"
+                "frame 37.500 16.500 2.000 212 48210 3072 4.500 0.250\n"
                 "frame broken\n"
                 "mark 40.000 scene-ready LobbyScene\n"
                 "frame 54.000 16.500 3.000\n"
@@ -113,8 +117,11 @@ TEST_F(TimingLogTest, ReadsBackWholeLinesAndFindsMarksAndFramesByTime) {
     EXPECT_EQ(between[0].gpu.draws, 212);
     EXPECT_EQ(between[0].gpu.triangles, 48210);
     EXPECT_EQ(between[0].gpu.uploadedBytes, 3072);
-    // A line of an older log, without the GPU's counts, reads with none.
+    EXPECT_EQ(between[0].waits.presentMs, 4.5);
+    EXPECT_EQ(between[0].waits.pacedMs, 0.25);
+    // A line of an older log, without the GPU's counts or the waits, reads with none.
     EXPECT_EQ(record.frames[0].gpu.draws, 0);
+    EXPECT_EQ(record.frames[0].waits.presentMs, 0);
     EXPECT_TRUE(TimingLog::Read((mFolder / "none.log").string()).marks.empty());
 }
 
@@ -174,7 +181,14 @@ TEST(TimingLogProgramTest, TheGameMarksItsStartAndItsFirstSceneAndLogsEveryFrame
         const TimingLogRecord::Frame& frame = record.frames[i];
         ASSERT_NEAR(frame.sincePreviousMs, frame.startMs - record.frames[i - 1].startMs, 0.002) << i;
         ASSERT_GE(frame.cpuMs, 0) << i;
+        // The loop's sleep before a frame lies between the previous frame's start and its own.
+        ASSERT_GE(frame.waits.pacedMs, 0) << i;
+        ASSERT_LE(frame.waits.pacedMs, frame.sincePreviousMs + 0.002) << i;
+        ASSERT_GE(frame.waits.presentMs, 0) << i;
     }
+    // However quickly the frames are drawn, they come at most at the stage's frame rate.
+    const double spanSeconds = (record.frames.back().startMs - record.frames.front().startMs) / 1000;
+    EXPECT_LE(static_cast<double>(record.frames.size() - 1) / spanSeconds, MAX_FRAMES_A_SECOND);
     // The frames after the login scene was ready are there too, each with what it drew: the valley and the form.
     const std::vector<TimingLogRecord::Frame> login = record.framesBetween(*ready, record.frames.back().startMs + 1);
     ASSERT_FALSE(login.empty());
