@@ -62,6 +62,19 @@ Ref<Mesh3D> JoinedNode(const RobotAvatar& robot) {
     return nullptr;
 }
 
+/// Whether one of the robot's chassis draws takes several colours.
+bool DrawsInSeveralColours(const RobotAvatar& robot) {
+    std::vector<Ref<Mesh3D>> meshes = robot.pChassis->pSubMeshes;
+    if (const Ref<Mesh3D> node = JoinedNode(robot)) {
+        meshes.push_back(node);
+    }
+    return std::any_of(meshes.begin(), meshes.end(), [](const Ref<Mesh3D>& mesh) {
+        return std::any_of(mesh->surfaces.begin(), mesh->surfaces.end(), [](const Ref<Surface3D>& each) {
+            return each->visible && static_cast<bool>(As<ColorizablePaintsMaterial3D>(each->material));
+        });
+    });
+}
+
 class JoinedChassisPartsTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -128,12 +141,9 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerD
         test::SaveScreen("robot_joined_" + skin->Id, *world.context()->drawToBitmap());
         ASSERT_EQ(seenApart.rgba.size(), seenJoined.rgba.size());
         EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id << ": joined parts look otherwise";
-        if (JoinedNode(*joined[0])) {
-            ++joinedChassis;
-            EXPECT_LT(joinedDraws, apartDraws) << skin->Id;
-        } else {
-            EXPECT_EQ(joinedDraws, apartDraws) << skin->Id;
-        }
+        joinedChassis += JoinedNode(*joined[0]) ? 1 : 0;
+        // The rigid chassis join their small parts, the legs their painted surfaces.
+        EXPECT_LT(joinedDraws, apartDraws) << skin->Id;
         for (const Ref<RobotAvatar>& robot : {apart[0], apart[1], joined[0], joined[1]}) {
             robot->removeFromParent();
             robot->Dispose();
@@ -145,25 +155,19 @@ TEST_F(JoinedChassisPartsTest, JoinedPartsTurnAsThePartsDoAndLookTheSameInFewerD
 }
 
 // The parts painted in the chassis' colours are drawn together in one draw of several colours, and take each part's
-// colour: the pictures are the same as with each part on its own, in the skin's colours and after a repaint.
+// colour: the pictures are the same as with each part on its own, in the skin's colours and after a repaint, for the
+// rigid chassis' small parts and the legs' painted surfaces.
 TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsColourAlsoAfterARepaint) {
     constexpr uint32_t REPAINT[] = {0x2E5BD8, 0xF2C230, 0x9B3FD1, 0x20B08A};
-    int32_t joinedInColours = 0;
+    // Rigid and skinned chassis.
+    int32_t joinedInColours[2] = {0, 0};
     for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
         auto skin = As<BodySkinCatalogItemValueObject>(item);
-        if (!skin->SkeletonId.empty()) {
-            continue;
-        }
         const Ref<RobotAvatar> apart = ChassisRobot(world, skin, false, 0);
         const Ref<RobotAvatar> joined = ChassisRobot(world, skin, true, 0);
         ASSERT_TRUE(apart->pIsReady && joined->pIsReady) << skin->Id;
-        const Ref<Mesh3D> node = JoinedNode(*joined);
-        ASSERT_TRUE(node) << skin->Id;
-        const bool inColours =
-            std::any_of(node->surfaces.begin(), node->surfaces.end(), [](const Ref<Surface3D>& each) {
-                return static_cast<bool>(As<ColorizablePaintsMaterial3D>(each->material));
-            });
-        joinedInColours += inColours ? 1 : 0;
+        joinedInColours[skin->SkeletonId.empty() ? 0 : 1] += DrawsInSeveralColours(*joined) ? 1 : 0;
+        EXPECT_FALSE(DrawsInSeveralColours(*apart)) << skin->Id;
         const size_t colours = skin->DefaultColors().value_or(std::vector<uint32_t>()).size();
         for (int32_t round = 0; round < 2; ++round) {
             if (round == 1) {
@@ -187,11 +191,13 @@ TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsCo
             robot->Dispose();
         }
     }
-    EXPECT_GT(joinedInColours, 0);
+    EXPECT_GT(joinedInColours[0], 0);
+    EXPECT_GT(joinedInColours[1], 0);
 }
 
-// A chassis on a skeleton keeps its one skinned draw, but stores each of its vertices once, and poses those that
-// follow one bone (all of the pack's legs) by that bone alone; the pictures above are the same.
+// A chassis on a skeleton keeps its one skinned mesh, but stores each of its vertices once, and poses those that
+// follow one bone (all of the pack's legs) by that bone alone; its painted surfaces are drawn as one, in the place of
+// the first, the others hidden. The pictures above are the same.
 TEST_F(JoinedChassisPartsTest, ASkinnedChassisStoresEachVertexOnceAndPosesItByItsOneBone) {
     int32_t skinned = 0;
     for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {

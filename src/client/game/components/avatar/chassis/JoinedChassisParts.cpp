@@ -86,6 +86,9 @@ struct JoinedModel {
     std::vector<size_t> singles;
     std::vector<std::vector<JoinedTemplate>> joined;
     std::vector<Ref<Surface3D>> welded;
+    /// The welded paint surfaces of skinned parts drawn as one, by their places in `singles`, and their joined surface.
+    std::vector<std::vector<size_t>> skinnedPaints;
+    std::vector<Ref<Surface3D>> skinnedPaintsJoined;
 };
 
 std::vector<JoinedModel>& JoinedModels() {
@@ -357,9 +360,91 @@ private:
     std::vector<JoinedTemplate> mJoined;
 };
 
+/// The place of a surface among its mesh's surfaces.
+int32_t SurfaceIndexIn(const Mesh3D& mesh, const Surface3D& surface) {
+    for (size_t index = 0; index < mesh.surfaces.size(); ++index) {
+        if (mesh.surfaces[index].get() == &surface) {
+            return static_cast<int32_t>(index);
+        }
+    }
+    return -1;
+}
+
+/// The welded surfaces of each skinned part that can be drawn as one, by their places in `singles`: those of
+/// colourable materials alike but for their colour, of one vertex layout, posed by the same bones.
+std::vector<std::vector<size_t>> SkinnedPaintGroups(const std::vector<PartSurface>& surfaces,
+                                                    const std::vector<Ref<Mesh3D>>& parts,
+                                                    const std::vector<size_t>& singles) {
+    std::vector<std::vector<size_t>> groups;
+    for (size_t place = 0; place < singles.size(); ++place) {
+        const PartSurface& each = surfaces[singles[place]];
+        const Mesh3D& part = *parts[each.part];
+        const auto colorizable = As<ColorizableMaterial3D>(each.surface->material);
+        if (!part.skin() || !colorizable || As<ColorizablePaintsMaterial3D>(colorizable)) {
+            continue;
+        }
+        const std::vector<int32_t>& bones = part.skin()->surfaceBones(SurfaceIndexIn(part, *each.surface));
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const std::vector<size_t>& members) {
+            const PartSurface& first = surfaces[singles[members.front()]];
+            const auto firstMaterial = As<ColorizableMaterial3D>(first.surface->material);
+            return first.part == each.part &&
+                   members.size() < static_cast<size_t>(ColorizableMaterial3D::PAINT_SLOT_COUNT) &&
+                   firstMaterial != colorizable && ColorizablePaintsMaterial3D::Alike(*firstMaterial, *colorizable) &&
+                   SameFormat(*first.surface, *each.surface) &&
+                   part.skin()->surfaceBones(SurfaceIndexIn(part, *first.surface)) == bones;
+        });
+        if (group == groups.end()) {
+            groups.push_back({place});
+        } else {
+            group->push_back(place);
+        }
+    }
+    std::erase_if(groups, [](const std::vector<size_t>& group) { return group.size() == 1; });
+    return groups;
+}
+
+/// One surface of the welded paint surfaces of a skinned part, in their order, each vertex naming its member's
+/// colour slot; null when they would not fit one surface.
+Ref<Surface3D> JoinWeldedPaints(const std::vector<Ref<Surface3D>>& welded, const std::vector<size_t>& members) {
+    if (std::any_of(members.begin(), members.end(), [&](size_t member) { return !welded[member]; })) {
+        return nullptr;
+    }
+    const Surface3D& model = *welded[members.front()];
+    const auto perVertex = static_cast<size_t>(model.sizePerVertex(0));
+    auto vertices = std::make_shared<std::vector<float>>();
+    auto slots = std::make_shared<std::vector<float>>();
+    auto indices = std::make_shared<std::vector<uint16_t>>();
+    bool followsOneBone = true;
+    for (size_t slot = 0; slot < members.size(); ++slot) {
+        const Surface3D& member = *welded[members[slot]];
+        const size_t first = vertices->size() / perVertex;
+        if (first + static_cast<size_t>(member.numVertices(0)) > MAX_JOINED_VERTICES) {
+            return nullptr;
+        }
+        vertices->insert(vertices->end(), member.vertexData(0)->begin(), member.vertexData(0)->end());
+        slots->insert(slots->end(), static_cast<size_t>(member.numVertices(0)), static_cast<float>(slot));
+        for (uint16_t index : *member.indexData()) {
+            indices->push_back(static_cast<uint16_t>(first + index));
+        }
+        followsOneBone = followsOneBone && member.followsOneBone;
+    }
+    Ref<Surface3D> joined = New<Surface3D>(model.name);
+    for (const VertexElement& element : model.format()) {
+        joined->addVertexFormat(element.attribute, element.size, element.stream);
+    }
+    joined->addVertexFormat(VertexAttribute::Uv1, JOINED_PAINT_SLOT_SIZE, JOINED_BONE_STREAM);
+    joined->setVertexData(vertices, 0);
+    joined->setVertexData(slots, JOINED_BONE_STREAM);
+    joined->setIndexData(indices);
+    joined->followsOneBone = followsOneBone;
+    return joined;
+}
+
 bool SameSources(const JoinedModel& model, const std::vector<PartSurface>& surfaces,
-                 const std::vector<std::vector<size_t>>& groups, const std::vector<size_t>& singles) {
-    if (model.sources.size() != surfaces.size() || model.groups != groups || model.singles != singles) {
+                 const std::vector<std::vector<size_t>>& groups, const std::vector<size_t>& singles,
+                 const std::vector<std::vector<size_t>>& skinnedPaints) {
+    if (model.sources.size() != surfaces.size() || model.groups != groups || model.singles != singles ||
+        model.skinnedPaints != skinnedPaints) {
         return false;
     }
     for (size_t group = 0; group < groups.size(); ++group) {
@@ -377,10 +462,11 @@ bool SameSources(const JoinedModel& model, const std::vector<PartSurface>& surfa
 
 /// The joined surfaces of a model whose copies share these part vertices: made for the first copy, then kept.
 const JoinedModel& JoinedModelFor(const std::vector<PartSurface>& surfaces,
-                                  const std::vector<std::vector<size_t>>& groups, const std::vector<size_t>& singles) {
+                                  const std::vector<std::vector<size_t>>& groups, const std::vector<size_t>& singles,
+                                  const std::vector<std::vector<size_t>>& skinnedPaints) {
     std::vector<JoinedModel>& models = JoinedModels();
     for (const JoinedModel& model : models) {
-        if (SameSources(model, surfaces, groups, singles)) {
+        if (SameSources(model, surfaces, groups, singles, skinnedPaints)) {
             return model;
         }
     }
@@ -413,6 +499,10 @@ const JoinedModel& JoinedModelFor(const std::vector<PartSurface>& surfaces,
             welded.front().surface->followsOneBone = SkinModifier::FollowsOneBone(*welded.front().surface);
         }
         built.welded.push_back(welded.empty() ? nullptr : welded.front().surface);
+    }
+    built.skinnedPaints = skinnedPaints;
+    for (const std::vector<size_t>& paints : skinnedPaints) {
+        built.skinnedPaintsJoined.push_back(JoinWeldedPaints(built.welded, paints));
     }
     models.push_back(std::move(built));
     return models.back();
@@ -468,6 +558,29 @@ void WeldOwnSurface(Mesh3D& part, const Ref<Surface3D>& surface, const Ref<Surfa
     }
 }
 
+/// Puts a copy of the joined paint surfaces of a skinned part in the place of the first of them, drawn in the colours
+/// of their own materials, and hides the others.
+void JoinOwnPaints(const std::vector<PartSurface>& surfaces, const std::vector<Ref<Mesh3D>>& parts,
+                   const std::vector<size_t>& singles, const JoinedModel& model, size_t group) {
+    const std::vector<size_t>& members = model.skinnedPaints[group];
+    Mesh3D& part = *parts[surfaces[singles[members.front()]].part];
+    std::vector<Ref<ColorizableMaterial3D>> sources;
+    for (size_t member : members) {
+        sources.push_back(As<ColorizableMaterial3D>(surfaces[singles[member]].surface->material));
+    }
+    for (size_t member : members) {
+        const Ref<Surface3D>& surface = surfaces[singles[member]].surface;
+        const bool first = member == members.front();
+        for (Ref<Surface3D>& each : part.surfaces) {
+            if (each == surface) {
+                each = (first ? model.skinnedPaintsJoined[group] : model.welded[member])->clone();
+                each->material = first ? Ref<Material3D>(New<ColorizablePaintsMaterial3D>(sources)) : surface->material;
+                each->visible = first;
+            }
+        }
+    }
+}
+
 /// Makes the joined node the model root's first child, so that it enters the scene's draw list, and is drawn, before
 /// the parts that keep their own draws: where such a part and a joined one touch at equal depths, the picture then
 /// stays as it was.
@@ -504,7 +617,13 @@ void JoinedChassisParts::Join(DynamicMesh& chassis) {
     }
     std::vector<size_t> singles;
     const std::vector<std::vector<size_t>> groups = GroupByMaterial(surfaces, parts, singles);
-    const JoinedModel& model = JoinedModelFor(surfaces, groups, singles);
+    const std::vector<std::vector<size_t>> skinnedPaints = SkinnedPaintGroups(surfaces, parts, singles);
+    const JoinedModel& model = JoinedModelFor(surfaces, groups, singles, skinnedPaints);
+    for (size_t group = 0; group < skinnedPaints.size(); ++group) {
+        if (model.skinnedPaintsJoined[group]) {
+            JoinOwnPaints(surfaces, parts, singles, model, group);
+        }
+    }
     for (size_t index = 0; index < singles.size(); ++index) {
         if (model.welded[index]) {
             WeldOwnSurface(*parts[surfaces[singles[index]].part], surfaces[singles[index]].surface,

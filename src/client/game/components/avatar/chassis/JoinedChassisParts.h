@@ -16,8 +16,9 @@ class DynamicMesh;
 /// the parts' own surfaces stay in place, hidden, for everything that looks at them. A large part keeps its own
 /// draw, since posing its many vertices by bones would cost more than the draw. Vertices that repeat within a part
 /// are stored once, and triangles without area are left out; so are a skinned model's, whose vertices that each
-/// follow one bone are then posed by that bone alone. Every copy of one model shares these vertices and their GPU
-/// buffers.
+/// follow one bone are then posed by that bone alone, and whose painted surfaces of one part that differ in their
+/// colour alone are drawn as one, in the place of the first. Every copy of one model shares these vertices and their
+/// GPU buffers.
 class JoinedChassisParts final {
 public:
     /// The name of the node that draws the joined parts, below the model's root.
@@ -25,7 +26,7 @@ public:
 
     /// Joins the parts of the chassis's loaded model that can be drawn together; a skinned model, and a part
     /// whose surface something changes on its own (the treads' scrolling material), keep their own draws, the
-    /// skinned model with its vertices stored once.
+    /// skinned model with its vertices stored once and its painted surfaces in one draw.
     static void Join(DynamicMesh& chassis);
 
     /// Whether robots join their chassis parts when the chassis loads (on by default); the measurements turn it off
