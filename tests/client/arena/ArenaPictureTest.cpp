@@ -406,13 +406,17 @@ TEST_F(ArenaPictureTest, AJoinedFloorAndWallLookAsTheirFacesDidFromNearAndFar) {
         Vec3 eye;
         Vec3 target;
     };
-    // Standing on the plaza before a house's wall, low over the floor looking along it, and from high above the
-    // world's corner, where the tiles shrink to a few pixels and the atlas is read at its smaller levels.
+    // Standing on the plaza before a house's wall, low over the floor looking along it, from high above the world's
+    // corner, where the tiles shrink to a few pixels and the atlas is read at its smaller levels, and along the
+    // borders of chunks (every 256 units), where the faces of two chunks meet, and from above four chunks' corner.
     const View views[] = {
         {"near_a_wall", Vec3(776, 120, 760), Vec3(776, 110, 600)},
         {"along_the_floor", Vec3(336, 100, 464), Vec3(700, 60, 464)},
         {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600)},
         {"far_over_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768)},
+        {"along_a_border", Vec3(1024, 200, 300), Vec3(1024, 90, 900)},
+        {"along_another_border", Vec3(300, 200, 768), Vec3(1200, 90, 770)},
+        {"over_a_borders_corner", Vec3(700, 300, 700), Vec3(768, 90, 768)},
     };
     const auto DrawView = [&](const View& view, bool joins) {
         ChunkQuadJoiner::SetJoinsQuads(joins);

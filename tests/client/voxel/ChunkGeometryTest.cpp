@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <stdexcept>
 
+#include "JoinedQuadChecks.h"
 #include "VoxelTestWorld.h"
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
@@ -261,6 +263,102 @@ TEST(ChunkGeometryTest, AJoinedEdgeTakesTheCornersOfTheFacesAlongItsLine) {
         }
     }
     EXPECT_LT(tops.size(), 6u * 6u - 1u);
+}
+
+void BuildEveryChunk(ChunkManager& world) {
+    for (const Ref<Chunk>& chunk : world.pChunks) {
+        chunk->ProcessGeometry();
+    }
+}
+
+Chunk& ChunkAt(ChunkManager& world, int32_t cellX, int32_t cellZ) {
+    for (const Ref<Chunk>& chunk : world.pChunks) {
+        if (chunk->pWorldGridX == cellX && chunk->pWorldGridY == 0 && chunk->pWorldGridZ == cellZ) {
+            return *chunk;
+        }
+    }
+    throw std::out_of_range("no chunk there");
+}
+
+constexpr double TEST_GRID = 16;
+constexpr int32_t TWO_CHUNKS = 32;
+
+// A floor of two layers across the borders of four chunks.
+Ref<ChunkManager> FloorOverFourChunks() {
+    auto world = MakeWorld(2, 1, 2);
+    for (int32_t x = 0; x < TWO_CHUNKS; ++x) {
+        for (int32_t z = 0; z < TWO_CHUNKS; ++z) {
+            PutBlock(*world, x, 0, z, DIRT_BLOCK);
+            PutBlock(*world, x, 1, z, PLAIN_BLOCK);
+        }
+    }
+    return world;
+}
+
+TEST(ChunkGeometryTest, AFloorAlikeAcrossChunkBordersIsOneQuadAChunkThatTakesTwoPointsOfEachBorder) {
+    // Each chunk's floor joins whole. Along the borders inside the world it takes only the points one cell from
+    // each end, where both chunks may end their faces whatever lies beyond: a fan of three quads round the corner
+    // between the world's edges, where nothing is taken.
+    auto world = FloorOverFourChunks();
+    BuildEveryChunk(*world);
+    for (const Ref<Chunk>& chunk : world->pChunks) {
+        EXPECT_EQ(QuadsAtHeight(*chunk, 2 * TEST_GRID).size(), 3u) << chunk->pIdString;
+    }
+    EXPECT_EQ(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+}
+
+TEST(ChunkGeometryTest, ChunksEndTheirJoinedFacesAlongABorderAtTheSamePoints) {
+    // Beside the borders, and two cells off them on either side: a hole that stops a rectangle far from the
+    // border, blocks that shade the floor's far corners, another tile, a colour, a slope, a step whose face lies in
+    // the border, a plant and a glass block.
+    auto world = FloorOverFourChunks();
+    const struct {
+        int32_t x, y, z, tile, shape, color;
+    } things[] = {
+        {20, 1, 5, 0, 0, -1},
+        {17, 2, 9, PLAIN_BLOCK, 0, -1},
+        {14, 2, 21, PLAIN_BLOCK, 0, -1},
+        {15, 1, 12, DIRT_BLOCK, 0, -1},
+        {16, 1, 3, PLAIN_BLOCK, 0, 0x3366CC},
+        {16, 2, 13, PLAIN_BLOCK, 1, -1},
+        {15, 2, 6, PLAIN_BLOCK, 0, -1},
+        {9, 2, 17, PLAIN_BLOCK, 0, -1},
+        {15, 2, 2, FLOWER_BLOCK, 3, -1},
+        {24, 2, 15, GLASS_BLOCK, 0, -1},
+        {16, 2, 16, PLAIN_BLOCK, 0, -1},
+        {4, 1, 14, 0, 0, -1},
+    };
+    for (const auto& thing : things) {
+        PutBlock(*world, thing.x, thing.y, thing.z, thing.tile, thing.shape, 0, thing.color);
+    }
+    std::vector<test::WorldQuad> faceByFace;
+    {
+        const EveryFaceItsOwnQuad faces;
+        BuildEveryChunk(*world);
+        faceByFace = test::OpaqueQuads(*world, TEST_GRID);
+    }
+    BuildEveryChunk(*world);
+    const std::vector<test::WorldQuad> joined = test::OpaqueQuads(*world, TEST_GRID);
+    EXPECT_EQ(test::TJunctions(joined), 0);
+    EXPECT_EQ(test::CoveredArea(joined), test::CoveredArea(faceByFace));
+    EXPECT_LT(joined.size() * 4, faceByFace.size());
+}
+
+TEST(ChunkGeometryTest, ABuildThatReadsOtherCellsBesideABorderHasTheNeighbourBuiltAgain) {
+    // A block two cells beyond the border shades the floor's far corners there, so the neighbour's floor ends its
+    // quads along the border where it did not: the chunk across has to take those points as well.
+    auto world = FloorOverFourChunks();
+    BuildEveryChunk(*world);
+    Chunk& near = ChunkAt(*world, 0, 0);
+    Chunk& far = ChunkAt(*world, TWO_CHUNKS / 2, 0);
+    PutBlock(*world, 17, 2, 8, PLAIN_BLOCK);
+    EXPECT_FALSE(near.pDirty) << "the cell lies off the border";
+    far.ProcessGeometry();
+    EXPECT_GT(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+    EXPECT_TRUE(near.pDirty);
+    near.ProcessGeometry();
+    EXPECT_EQ(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+    EXPECT_FALSE(far.pDirty) << "both read the border's cells alike again";
 }
 
 TEST(ChunkGeometryTest, SlopesAndBillboardsNeverHideACube) {

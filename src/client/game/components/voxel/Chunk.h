@@ -105,6 +105,10 @@ public:
     bool pToBeUpdated = false;
     bool pWasInView = false;
     bool pIsFullyBlocked = false;
+    /// Digests of the cells along each of the six sides as the last joined build read them (`ChunkBorderBands`), so
+    /// that a build that reads them otherwise has the neighbour built again.
+    std::array<uint64_t, 6> pBorderDigests{};
+    bool pHasBorderDigests = false;
     int32_t pWorldGridX = 0;
     int32_t pWorldGridY = 0;
     int32_t pWorldGridZ = 0;

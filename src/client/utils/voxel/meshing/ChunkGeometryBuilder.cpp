@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "base/Numbers.h"
@@ -14,6 +15,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/utils/voxel/VoxelTileConfig.h"
+#include "client/utils/voxel/meshing/ChunkBorderBands.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/utils/voxel/meshing/ChunkSurface3D.h"
@@ -210,25 +212,61 @@ struct PaddedChunk {
 PaddedChunk gPaddedChunk;
 ChunkQuadJoiner gQuadJoiner;
 
+// Whether every face of a cube of the block joins the faces beside it that look alike, however the cube is turned:
+// each face has a still tile and goes to the chunk's default mesh, and the block shows only its open faces.
+bool JoinsOnEveryFace(const Block& block, bool customMaterials) {
+    constexpr int32_t APART = Block::BLOCK_PROPERTY_UV_SCROLL | Block::BLOCK_PROPERTY_UV_FRAME_ANIMATION |
+                              Block::BLOCK_PROPERTY_ONLY_FULLY_OCLUDDED;
+    if ((block.BlockProperties & APART) != 0 || block.ScrollFaces != 0 ||
+        (customMaterials && (block.BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT) != 0)) {
+        return false;
+    }
+    for (int32_t order = 0; order < FACE_ORDER_COUNT; ++order) {
+        if (!TileOfFace(block, order)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // What a build needs of each tile code's block, looked up once per build rather than once per cell.
 struct TileCovers {
     std::vector<uint8_t> coversOpaque;
     std::vector<uint8_t> coversSeeThrough;
     // The block looks at its neighbours as a see-through one does.
     std::vector<uint8_t> seesThrough;
+    // How a cube of the block meets a chunk's side (`ChunkBorderBands::Kind`).
+    std::vector<ChunkBorderBands::Kind> cubeKinds;
 
     void Prepare(const std::vector<Ref<Block>>& blocks, bool customMaterials) {
+        using Kind = ChunkBorderBands::Kind;
         coversOpaque.assign(blocks.size(), 0);
         coversSeeThrough.assign(blocks.size(), 0);
         seesThrough.assign(blocks.size(), 0);
+        cubeKinds.assign(blocks.size(), Kind::None);
         for (size_t tile = CC::VOXEL_TYPE_NORMAL; tile < blocks.size(); ++tile) {
             if (const Block* block = blocks[tile].get()) {
                 const bool seeThrough = (block->BlockProperties & Block::BLOCK_PROPERTY_TRANSPARENT_OCCLUSION) != 0;
                 coversOpaque[tile] = !customMaterials || !seeThrough;
                 coversSeeThrough[tile] = !customMaterials || seeThrough;
                 seesThrough[tile] = customMaterials && seeThrough;
+                cubeKinds[tile] = !JoinsOnEveryFace(*block, customMaterials) ? Kind::Other
+                                  : seesThrough[tile]                        ? Kind::PlainSeeThrough
+                                                                             : Kind::PlainOpaque;
             }
         }
+    }
+
+    ChunkBorderBands::Kind KindOf(int32_t tile, int32_t shape) const {
+        using Kind = ChunkBorderBands::Kind;
+        if (tile < CC::VOXEL_TYPE_NORMAL || tile >= static_cast<int32_t>(cubeKinds.size())) {
+            return Kind::None;
+        }
+        if (shape == CC::VOXEL_SHAPE_TYPE_CUBE) {
+            return cubeKinds[tile];
+        }
+        // A block the catalogue does not know shows nothing, whatever its shape.
+        return cubeKinds[tile] == Kind::None ? Kind::None : Kind::Other;
     }
 };
 
@@ -344,6 +382,219 @@ void FillBorder(PaddedChunk& pad, const BuildContext& context) {
                     }
                 }
             }
+        }
+    }
+}
+
+// The neighbour beyond each side of a chunk (`ChunkBorderBands::SideOf`): left, right, bottom, top, back, front.
+constexpr int32_t SIDE_NEIGHBORS[ChunkBorderBands::SIDE_COUNT] = {CC::NEIGHBOR_LEFT,   CC::NEIGHBOR_RIGHT,
+                                                                  CC::NEIGHBOR_BOTTOM, CC::NEIGHBOR_TOP,
+                                                                  CC::NEIGHBOR_BACK,   CC::NEIGHBOR_FRONT};
+constexpr int32_t OWN_BAND_LAYERS = 2;
+
+ChunkBorderBands gBorderBands;
+std::vector<int32_t> gBandHeights;
+
+// The keys of the cells along a chunk's sides, read from the padded copy for its own cells and from the
+// neighbouring chunks for theirs.
+struct BandKeyReader {
+    // The columns of the height map that the bands reach: the chunk's and two more on each side.
+    static constexpr int32_t HEIGHT_MARGIN = 2;
+
+    const BuildContext& context;
+    const PaddedChunk& pad;
+    std::vector<int32_t>& heights;
+
+    // Reads the height map's columns under the bands once, rather than once for each of their cells.
+    void ReadHeights(const VoxelConfig& config) const {
+        const Chunk& chunk = context.chunk;
+        const int32_t span = pad.size + 2 * HEIGHT_MARGIN;
+        heights.assign(static_cast<size_t>(span) * span, 0);
+        if (!chunk.pHeightMap) {
+            return;
+        }
+        for (int32_t x = 0; x < span; ++x) {
+            for (int32_t z = 0; z < span; ++z) {
+                const int32_t worldX = chunk.pWorldGridX + x - HEIGHT_MARGIN;
+                const int32_t worldZ = chunk.pWorldGridZ + z - HEIGHT_MARGIN;
+                if (worldX >= 0 && worldX < config.pVoxelsPerWidth && worldZ >= 0 && worldZ < config.pVoxelsPerDepth) {
+                    heights[static_cast<size_t>(x) * span + z] =
+                        chunk.pHeightMap->GetByRealIndex(worldX * config.pVoxelsPerDepth + worldZ);
+                }
+            }
+        }
+    }
+
+    int32_t HeightAt(int32_t worldX, int32_t worldZ) const {
+        const Chunk& chunk = context.chunk;
+        const int32_t span = pad.size + 2 * HEIGHT_MARGIN;
+        const int32_t x = worldX - chunk.pWorldGridX + HEIGHT_MARGIN;
+        const int32_t z = worldZ - chunk.pWorldGridZ + HEIGHT_MARGIN;
+        return heights[static_cast<size_t>(x) * span + z];
+    }
+
+    // Whether the top face of a cell of `holder`, when it shows, lies in the height map's shadow, as the build
+    // shades it: its column's highest block lies higher, and no cube above covers it.
+    bool TopInShadow(const Chunk& holder, const int32_t cell[3], int32_t tile, int32_t shape) const {
+        if (HeightAt(holder.pWorldGridX + cell[0], holder.pWorldGridZ + cell[2]) <= holder.pWorldGridY + cell[1]) {
+            return false;
+        }
+        if (shape == CC::VOXEL_SHAPE_TYPE_TRIANGLE) {
+            return true;
+        }
+        const TileCovers& covers = gTileCovers;
+        const bool seesThrough = tile < static_cast<int32_t>(covers.seesThrough.size()) && covers.seesThrough[tile];
+        if (&holder == &context.chunk) {
+            const int32_t above = pad.PaddedIndex(cell[0], cell[1] + 1, cell[2]);
+            return (seesThrough ? pad.coversSeeThrough[above] : pad.coversOpaque[above]) == 0;
+        }
+        const Chunk* above = &holder;
+        int32_t aboveY = cell[1] + 1;
+        if (aboveY == pad.size) {
+            above = holder.pNeighborChunks[CC::NEIGHBOR_TOP];
+            aboveY = 0;
+        }
+        if (!above || above->pVoxelsActiveCount <= 0 || !above->hasStorage()) {
+            return true;
+        }
+        const int32_t index = (cell[2] * pad.size + aboveY) * pad.size + cell[0];
+        const int32_t aboveTile = above->pVoxels.GetByRealIndex(index);
+        if (aboveTile < CC::VOXEL_TYPE_NORMAL || aboveTile >= static_cast<int32_t>(covers.coversOpaque.size()) ||
+            above->pShapesTypes.GetByRealIndex(index) != CC::VOXEL_SHAPE_TYPE_CUBE) {
+            return true;
+        }
+        return (seesThrough ? covers.coversSeeThrough[aboveTile] : covers.coversOpaque[aboveTile]) == 0;
+    }
+
+    uint64_t Key(const Chunk& holder, const int32_t cell[3], int32_t tile, int32_t shape, int32_t rotation,
+                 int32_t colorHex) const {
+        const bool bareFloor = context.chunk.pConfig.improveFloor && holder.pWorldGridY + cell[1] == 0;
+        const auto [coversOpaque, coversSeeThrough] = CoversOf(tile, shape);
+        return ChunkBorderBands::Key(tile, shape, rotation, colorHex, TopInShadow(holder, cell, tile, shape), bareFloor,
+                                     coversOpaque, coversSeeThrough, gTileCovers.KindOf(tile, shape));
+    }
+
+    // Whether a cell covers the faces beside it of opaque blocks and of see-through ones, as the padded copy marks.
+    static std::pair<bool, bool> CoversOf(int32_t tile, int32_t shape) {
+        const TileCovers& covers = gTileCovers;
+        if (shape != CC::VOXEL_SHAPE_TYPE_CUBE || tile < CC::VOXEL_TYPE_NORMAL ||
+            tile >= static_cast<int32_t>(covers.coversOpaque.size())) {
+            return {false, false};
+        }
+        return {covers.coversOpaque[tile] != 0, covers.coversSeeThrough[tile] != 0};
+    }
+
+    static uint64_t CoverKey(int32_t tile, int32_t shape) {
+        const auto [opaque, seeThrough] = CoversOf(tile, shape);
+        return ChunkBorderBands::CoverKey(opaque, seeThrough);
+    }
+
+    // A billboard's faces stand off the lattice, turned across the cell, and cover nothing: to the faces along a
+    // side it is as an empty cell.
+    static bool IsBillboard(int32_t shape) {
+        return shape == CC::VOXEL_SHAPE_TYPE_DOUBLE_CENTERED_BILLBOARD ||
+               shape == CC::VOXEL_SHAPE_TYPE_CENTERED_BILLBOARD;
+    }
+
+    uint64_t OwnKey(const int32_t cell[3], bool outer) const {
+        const Chunk& chunk = context.chunk;
+        const int32_t index = (cell[2] * pad.size + cell[1]) * pad.size + cell[0];
+        const int32_t tile = pad.tiles[index];
+        if (tile == 0 || IsBillboard(pad.shapes[index])) {
+            return 0;
+        }
+        if (outer) {
+            return CoverKey(tile, pad.shapes[index]);
+        }
+        return Key(chunk, cell, tile, pad.shapes[index], pad.rotations[index], chunk.pColorCases[index]);
+    }
+
+    uint64_t NeighbourKey(const Chunk& neighbour, const int32_t cell[3], bool outer) const {
+        const int32_t index = (cell[2] * pad.size + cell[1]) * pad.size + cell[0];
+        const int32_t tile = neighbour.pVoxels.GetByRealIndex(index);
+        if (tile == 0) {
+            return 0;
+        }
+        const int32_t shape = neighbour.pShapesTypes.GetByRealIndex(index);
+        if (IsBillboard(shape)) {
+            return 0;
+        }
+        if (outer) {
+            return CoverKey(tile, shape);
+        }
+        return Key(neighbour, cell, tile, shape, neighbour.pRotationCases.GetByRealIndex(index),
+                   neighbour.pColorCases[index]);
+    }
+};
+
+// Per side of the chunk, its two layers of cells next to it and the neighbour's two beyond (none for a side on the
+// world's edge), in the world's order across the side.
+void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkBorderBands& bands) {
+    const Chunk& chunk = reader.context.chunk;
+    const int32_t s = pad.size;
+    bands.Prepare(s);
+    reader.ReadHeights(*chunk.pVoxelConfig);
+    for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
+        const Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
+        bands.setHasNeighbour(side, neighbour != nullptr);
+        if (!neighbour) {
+            continue;
+        }
+        const bool neighbourReadable = neighbour->pVoxelsActiveCount > 0 && neighbour->hasStorage();
+        const int32_t axis = side / 2;
+        const bool high = side % 2 != 0;
+        const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(axis);
+        for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+            const bool own = high ? layer < OWN_BAND_LAYERS : layer >= OWN_BAND_LAYERS;
+            uint64_t* keys = bands.Layer(side, layer);
+            if (!own && !neighbourReadable) {
+                std::fill(keys, keys + static_cast<size_t>(s) * s, 0);
+                continue;
+            }
+            const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
+            int32_t cell[3];
+            // The layer's place across the side, in the coordinates of the chunk that holds it.
+            cell[axis] = own == high ? s - OWN_BAND_LAYERS + layer : layer - OWN_BAND_LAYERS;
+            for (cell[along[0]] = 0; cell[along[0]] < s; ++cell[along[0]]) {
+                for (cell[along[1]] = 0; cell[along[1]] < s; ++cell[along[1]]) {
+                    *keys++ = own ? reader.OwnKey(cell, outer) : reader.NeighbourKey(*neighbour, cell, outer);
+                }
+            }
+        }
+    }
+}
+
+// Keeps the digests of the cells along the chunk's sides as this build read them, and has a neighbour that read
+// them otherwise built again, so that both decide alike where their faces along the side end.
+void RecordBorderDigests(Chunk& chunk, const ChunkBorderBands& bands) {
+    for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
+        Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
+        if (!neighbour) {
+            continue;
+        }
+        const uint64_t digest = bands.Digest(side);
+        chunk.pBorderDigests[side] = digest;
+        const int32_t facing = side ^ 1;
+        if (neighbour->pHasBorderDigests && neighbour->pVoxelsActiveCount > 0 &&
+            neighbour->pBorderDigests[facing] != digest) {
+            neighbour->pDirty = true;
+            neighbour->pIsFullyBlocked = false;
+        }
+    }
+    chunk.pHasBorderDigests = true;
+}
+
+// A chunk emptied since its last joined build: its neighbours decided their faces' ends by its cells.
+void ForgetBorderDigests(Chunk& chunk) {
+    if (!chunk.pHasBorderDigests) {
+        return;
+    }
+    chunk.pHasBorderDigests = false;
+    for (const int32_t id : SIDE_NEIGHBORS) {
+        Chunk* neighbour = chunk.pNeighborChunks[id];
+        if (neighbour && neighbour->pVoxelsActiveCount > 0) {
+            neighbour->pDirty = true;
+            neighbour->pIsFullyBlocked = false;
         }
     }
 }
@@ -547,7 +798,8 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         const bool custom = chunk.mMeshes.size() > Chunk::MESH_FOLIAGE;
         ChunkQuadJoiner* joiner = ChunkQuadJoiner::JoinsQuads() && defaultMesh->joinsFaces() ? &gQuadJoiner : nullptr;
         if (joiner) {
-            joiner->Begin(chunk.mChunkSize, config.pGridSize, pad.borderBlocks.data());
+            FillBorderBands(pad, BandKeyReader{context, pad, gBandHeights}, gBorderBands);
+            joiner->Begin(chunk.mChunkSize, config.pGridSize, pad.borderBlocks.data(), gBorderBands);
         }
         FaceEmitter emitter{context,
                             pad,
@@ -598,7 +850,10 @@ void ChunkGeometryBuilder::Build(Chunk& chunk) {
         }
         if (joiner) {
             joiner->Finish(*defaultMesh);
+            RecordBorderDigests(chunk, gBorderBands);
         }
+    } else {
+        ForgetBorderDigests(chunk);
     }
 
     Bounds3D& bounds = chunk.pBounds3D;

@@ -1,11 +1,13 @@
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "client/constants/ChunkConstants.h"
 #include "client/utils/voxel/VoxelFaceDefinition.h"
 #include "client/utils/voxel/VoxelTileConfig.h"
+#include "client/utils/voxel/meshing/ChunkBorderBands.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 
 namespace tl {
@@ -111,7 +113,7 @@ FaceLatticeEdges FaceLatticeEdges::Of(const VoxelFaceDefinition& face, double gr
     return edges;
 }
 
-void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks) {
+void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks, const ChunkBorderBands& bands) {
     if (mSize != size) {
         mSize = size;
         mLattice = size + 1;
@@ -120,12 +122,19 @@ void ChunkQuadJoiner::Begin(int32_t size, double gridSize, const uint8_t* padded
             slots.assign(cells, -1);
         }
         mPins.assign(static_cast<size_t>(mLattice) * mLattice * mLattice, 0);
+        mStops.assign(static_cast<size_t>(3) * mLattice * 3 * 2, BorderStops{});
+        mStopsStamps.assign(mStops.size(), 0);
     } else {
         std::memset(mPins.data(), 0, mPins.size());
+    }
+    if (++mStamp == 0) {
+        std::fill(mStopsStamps.begin(), mStopsStamps.end(), 0);
+        mStamp = 1;
     }
     mGridSize = gridSize;
     mInvGridSize = 1 / gridSize;
     mPaddedBlocks = paddedBlocks;
+    mBands = &bands;
     mFaces.clear();
     mRects.clear();
 }
@@ -165,24 +174,19 @@ int32_t ChunkQuadJoiner::Match(int32_t face, const int32_t cell[3]) const {
     return other;
 }
 
-void ChunkQuadJoiner::Grow(int32_t face) {
+ChunkQuadJoiner::Rect ChunkQuadJoiner::Grow(int32_t face) const {
     const JoinableFace& seed = mFaces[face];
     const Direction direction = DirectionOf(seed.worldFace);
     const int32_t a = PLANE_AXES[direction.normal][0];
     const int32_t b = PLANE_AXES[direction.normal][1];
     const int32_t start[3] = {seed.x, seed.y, seed.z};
     int32_t cell[3] = {start[0], start[1], start[2]};
-    mJoined[face] = 1;
     // The shade may only change across the way a face joins: the quad interpolates it between its own corners.
     const bool joinsAlongA = ShadeStaysAlong(seed, 0);
     const bool joinsAlongB = ShadeStaysAlong(seed, 1);
     int32_t width = 1;
-    for (cell[a] = start[a] + 1; joinsAlongA; ++cell[a], ++width) {
-        const int32_t other = Match(face, cell);
-        if (other < 0) {
-            break;
-        }
-        mJoined[other] = 1;
+    for (cell[a] = start[a] + 1; joinsAlongA && Match(face, cell) >= 0; ++cell[a]) {
+        ++width;
     }
     int32_t height = 1;
     for (cell[b] = start[b] + 1; joinsAlongB; ++cell[b], ++height) {
@@ -193,11 +197,73 @@ void ChunkQuadJoiner::Grow(int32_t face) {
         if (!rowMatches) {
             break;
         }
-        for (cell[a] = start[a]; cell[a] < start[a] + width; ++cell[a]) {
+    }
+    return {face, {start[a], start[b]}, {start[a] + width, start[b] + height}};
+}
+
+ChunkQuadJoiner::Rect ChunkQuadJoiner::Run(int32_t face, int32_t along) const {
+    const JoinableFace& seed = mFaces[face];
+    const int32_t normal = DirectionOf(seed.worldFace).normal;
+    const int32_t axis = PLANE_AXES[normal][along];
+    int32_t cell[3] = {seed.x, seed.y, seed.z};
+    const int32_t start = cell[axis];
+    int32_t length = 1;
+    for (cell[axis] = start + 1; ShadeStaysAlong(seed, along) && Match(face, cell) >= 0; ++cell[axis]) {
+        ++length;
+    }
+    const int32_t first[3] = {seed.x, seed.y, seed.z};
+    Rect run{face, {first[PLANE_AXES[normal][0]], first[PLANE_AXES[normal][1]]}, {}};
+    run.high = {run.low[0] + 1, run.low[1] + 1};
+    run.high[along] = start + length;
+    return run;
+}
+
+ChunkQuadJoiner::Rect ChunkQuadJoiner::FitToBorders(Rect rect) const {
+    const JoinableFace& seed = mFaces[rect.face];
+    const Direction direction = DirectionOf(seed.worldFace);
+    const int32_t cell[3] = {seed.x, seed.y, seed.z};
+    const int32_t plane = cell[direction.normal] + (direction.positive ? 1 : 0);
+    if (plane == 0 || plane == mSize) {
+        return rect;
+    }
+    const int32_t axes[2] = {PLANE_AXES[direction.normal][0], PLANE_AXES[direction.normal][1]};
+    bool fits = false;
+    while (!fits) {
+        fits = true;
+        for (int32_t across = 0; across < 2 && fits; ++across) {
+            const int32_t along = 1 - across;
+            for (const bool high : {false, true}) {
+                if ((high ? rect.high[across] : rect.low[across]) != (high ? mSize : 0) ||
+                    EndsAtStops(StopsOf(direction.normal, plane, axes[across], high), rect.low[along],
+                                rect.high[along])) {
+                    continue;
+                }
+                // The rectangle's first face is its low corner: a row at its high end that it does not start in is
+                // left out, and a row that it starts in gives way to the run of faces along the line.
+                if (!high || rect.high[across] - 1 == rect.low[across]) {
+                    return Run(rect.face, along);
+                }
+                rect.high[across] -= 1;
+                fits = false;
+                break;
+            }
+        }
+    }
+    return rect;
+}
+
+void ChunkQuadJoiner::Join(const Rect& rect) {
+    const JoinableFace& seed = mFaces[rect.face];
+    const Direction direction = DirectionOf(seed.worldFace);
+    const int32_t a = PLANE_AXES[direction.normal][0];
+    const int32_t b = PLANE_AXES[direction.normal][1];
+    int32_t cell[3] = {seed.x, seed.y, seed.z};
+    for (cell[b] = rect.low[1]; cell[b] < rect.high[1]; ++cell[b]) {
+        for (cell[a] = rect.low[0]; cell[a] < rect.high[0]; ++cell[a]) {
             mJoined[mSlots[direction.index][CellIndex(cell)]] = 1;
         }
     }
-    mRects.push_back({face, {start[a], start[b]}, {start[a] + width, start[b] + height}});
+    mRects.push_back(rect);
 }
 
 void ChunkQuadJoiner::PinRect(const Rect& rect) {
@@ -244,8 +310,102 @@ bool ChunkQuadJoiner::PinnedByBorder(const int32_t point[3], int32_t axis) const
     return false;
 }
 
-bool ChunkQuadJoiner::Pinned(const int32_t point[3], int32_t axis) const {
-    return (mPins[LatticeIndex(point)] >> axis) & 1u || PinnedByBorder(point, axis);
+bool ChunkQuadJoiner::Pinned(const int32_t point[3], int32_t axis, int32_t normal) const {
+    if ((mPins[LatticeIndex(point)] >> axis) & 1u) {
+        return true;
+    }
+    const auto OnBorder = [this](int32_t coordinate) {
+        return coordinate == 0 || coordinate == mSize;
+    };
+    const int32_t across = 3 - normal - axis;
+    const bool inSide = OnBorder(point[normal]);
+    if (!inSide && !OnBorder(point[across])) {
+        return false;
+    }
+    // A line along a chunk's edge, where its sides meet, touches only faces in the sides.
+    if (inSide && OnBorder(point[across])) {
+        return PinnedByBorder(point, axis);
+    }
+    // Any other border line is one of a plane inside the chunk, whose stops every face along the line takes.
+    const BorderStops& line = inSide ? StopsOf(across, point[across], normal, point[normal] == mSize)
+                                     : StopsOf(normal, point[normal], across, point[across] == mSize);
+    return !line.open && ((line.stops >> point[axis]) & 1u) != 0;
+}
+
+const ChunkQuadJoiner::BorderStops& ChunkQuadJoiner::StopsOf(int32_t normal, int32_t plane, int32_t across,
+                                                             bool high) const {
+    const size_t index = ((static_cast<size_t>(normal) * mLattice + plane) * 3 + across) * 2 + (high ? 1 : 0);
+    if (mStopsStamps[index] != mStamp) {
+        mStops[index] = FindStops(normal, plane, across, high);
+        mStopsStamps[index] = mStamp;
+    }
+    return mStops[index];
+}
+
+ChunkQuadJoiner::BorderStops ChunkQuadJoiner::FindStops(int32_t normal, int32_t plane, int32_t across,
+                                                        bool high) const {
+    using Bands = ChunkBorderBands;
+    using Kind = Bands::Kind;
+    const int32_t side = Bands::SideOf(across, high);
+    if (!mBands->hasNeighbour(side)) {
+        return {0, true};
+    }
+    // The band keeps its cells by the two axes along the side: the plane's normal and the line's own axis.
+    const bool normalFirst = Bands::AxesAlong(across)[0] == normal;
+    const auto KeyAt = [&](int32_t layer, int32_t acrossPlane, int32_t alongLine) {
+        return normalFirst ? mBands->At(side, layer, acrossPlane, alongLine)
+                           : mBands->At(side, layer, alongLine, acrossPlane);
+    };
+    // Per cell along the line, the faces in the plane that can have an edge on it: those of the two cells next to
+    // the line on each side of the plane, each as the look of its cell and the nine cells before it that shade it,
+    // or nothing where the face is not drawn. And whether those cells hold only faces that join, and no face across
+    // the border between them.
+    std::array<std::array<FaceOnLine, FACES_ON_LINE>, MAX_CHUNK_SIZE> faces{};
+    uint32_t joinsOnly = 0;
+    for (int32_t along = 1; along + 1 < mSize; ++along) {
+        bool joins = true;
+        for (int32_t acrossPlane = plane - 1; acrossPlane <= plane; ++acrossPlane) {
+            const Kind low = Bands::KindOf(KeyAt(Bands::LOW_FACE_LAYER, acrossPlane, along));
+            const Kind high = Bands::KindOf(KeyAt(Bands::HIGH_FACE_LAYER, acrossPlane, along));
+            joins = joins && low == high && low != Kind::Other;
+        }
+        joinsOnly |= static_cast<uint32_t>(joins) << along;
+        int32_t slot = 0;
+        for (int32_t layer = Bands::LOW_FACE_LAYER; layer <= Bands::HIGH_FACE_LAYER; ++layer) {
+            for (const bool up : {true, false}) {
+                const uint64_t key = KeyAt(layer, up ? plane - 1 : plane, along);
+                const int32_t before = up ? plane : plane - 1;
+                FaceOnLine& face = faces[along][slot++];
+                const Kind kind = Bands::KindOf(key);
+                const bool seeThrough = kind == Kind::PlainSeeThrough;
+                if ((kind != Kind::PlainOpaque && !seeThrough) ||
+                    Bands::Covers(KeyAt(layer, before, along), seeThrough)) {
+                    continue;
+                }
+                face.look = Bands::LookOf(key);
+                for (int32_t shading = 0; shading < SHADING_CELLS; ++shading) {
+                    const uint64_t shader = KeyAt(layer - 1 + shading / 3, before, along - 1 + shading % 3);
+                    face.shading |= static_cast<uint16_t>(Bands::Covers(shader, seeThrough) << shading);
+                }
+            }
+        }
+    }
+    // The faces on either side of a point look alike, and so do those across the border, when their cells' looks
+    // and what shades them are the same: then both are shaded alike at their ends along the line, too.
+    uint32_t stops = (1u << 1) | (1u << (mSize - 1));
+    for (int32_t point = 2; point <= mSize - 2; ++point) {
+        const uint32_t around = 0x3u << (point - 1);
+        const bool quiet = faces[point - 1] == faces[point] && (joinsOnly & around) == around;
+        stops |= static_cast<uint32_t>(!quiet) << point;
+    }
+    return {stops, false};
+}
+
+bool ChunkQuadJoiner::EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const {
+    const auto IsStop = [&](int32_t point) {
+        return point == 0 || point == mSize || ((line.stops >> point) & 1u) != 0;
+    };
+    return line.open || (IsStop(low) && IsStop(high));
 }
 
 void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh) {
@@ -253,7 +413,7 @@ void ChunkQuadJoiner::Finish(ChunkMesh3D& mesh) {
     mJoined.assign(mFaces.size(), 0);
     for (int32_t face = 0; face < faces; ++face) {
         if (!mJoined[face]) {
-            Grow(face);
+            Join(FitToBorders(Grow(face)));
         }
     }
     for (const Rect& rect : mRects) {
@@ -364,7 +524,7 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
         const int32_t step = to[axis] > from[axis] ? 1 : -1;
         std::array<int32_t, 3> point = from;
         for (point[axis] = from[axis] + step; point[axis] != to[axis]; point[axis] += step) {
-            if (Pinned(point.data(), axis)) {
+            if (Pinned(point.data(), axis, direction.normal)) {
                 mRing.push_back(point);
                 mRingIsCorner.push_back(0);
             }

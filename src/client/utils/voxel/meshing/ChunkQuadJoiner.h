@@ -8,6 +8,7 @@
 namespace tl {
 
 class BaseBlockCatalogItemValueObject;
+class ChunkBorderBands;
 class ChunkMesh3D;
 class VoxelTileConfig;
 struct VoxelFaceDefinition;
@@ -52,10 +53,20 @@ struct FaceLatticeEdges {
 /// A joined quad's long edge would pass by the corners of the faces along the same line, and where the rasteriser
 /// rounds such a corner off the edge a pixel of what lies behind shows through. So a rectangle takes as corners of
 /// its own every point of the lattice inside its edges that is a corner of another face with an edge on that line:
-/// of a face of this chunk that stays as it is, of another rectangle, or, on the chunk's border, possibly of a face
-/// of the neighbouring chunk, whose joins this build cannot see. Such a rectangle is drawn as a fan of triangles
-/// round its edge, two to a quad; the mesh then has no T-junction. Cutting the rectangle there instead would put
-/// new corners on its far edge, which would cut the next one, and so on across the whole plane.
+/// of a face of this chunk that stays as it is, of another rectangle, or, on the chunk's border, of a face of the
+/// neighbouring chunk. Such a rectangle is drawn as a fan of triangles round its edge, two to a quad; the mesh then
+/// has no T-junction. Cutting the rectangle there instead would put new corners on its far edge, which would cut the
+/// next one, and so on across the whole plane.
+///
+/// The neighbouring chunk's joins are not seen, so both chunks keep one rule for the faces with an edge on a
+/// border line of a plane inside them: such a face's rectangle ends along that line only at a stop, a point that
+/// both chunks find alike from the cells on both sides of the border (`ChunkBorderBands`): one cell from each end
+/// of the line, and wherever the cells that the faces next to the line depend on change along it, or hold faces
+/// that cannot join. Between two stops the faces on either side along the line look alike cell by cell, so a
+/// rectangle that would end there is narrowed to leave the border's row, or, when it starts in that row, becomes
+/// the row's run of faces along the line, which reaches a stop. A rectangle takes the stops inside its edges on
+/// the line as corners, and no other point of the border. The faces of a plane that is itself a chunk's side take
+/// every point of it next to a block of the neighbouring chunk instead.
 class ChunkQuadJoiner final {
 public:
     /// Whether builds join faces (they do unless told otherwise); with false every face is a quad of its own, which
@@ -64,8 +75,9 @@ public:
     static bool JoinsQuads() { return sJoinsQuads; }
 
     /// Starts the faces of a chunk of `size` cells an edge, of `gridSize` units each. `paddedBlocks` holds, for the
-    /// chunk and its one-cell border (`size` + 2 an edge, x fastest), whether the cell holds a block.
-    void Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks);
+    /// chunk and its one-cell border (`size` + 2 an edge, x fastest), whether the cell holds a block; `bands` the
+    /// cells along its sides, which stay as they are until `Finish`.
+    void Begin(int32_t size, double gridSize, const uint8_t* paddedBlocks, const ChunkBorderBands& bands);
     /// A face of cell (x, y, z) that is drawn as it is: its corners that lie on the lattice may not be passed by an
     /// edge along its own.
     void Pin(int32_t x, int32_t y, int32_t z, const FaceLatticeEdges& edges);
@@ -86,13 +98,47 @@ private:
     int32_t LatticeIndex(const int32_t point[3]) const {
         return (point[2] * mLattice + point[1]) * mLattice + point[0];
     }
+    /// A face in a plane inside the chunk with an edge on a border line: the look of its cell, and a bit for each
+    /// of the nine cells before it, beside the line and along it, that covers it; nothing where none is drawn.
+    struct FaceOnLine {
+        uint64_t look = 0;
+        uint16_t shading = 0;
+
+        bool operator==(const FaceOnLine&) const = default;
+    };
+    /// The faces of one cell along a border line: of the cells on both sides of the border, facing either way.
+    static constexpr int32_t FACES_ON_LINE = 4;
+    static constexpr int32_t SHADING_CELLS = 9;
+    /// The largest chunk whose border lines keep their stops in one 32-bit word.
+    static constexpr int32_t MAX_CHUNK_SIZE = 31;
+
+    /// The points along one border line where faces with an edge on it may end, a bit for each point.
+    struct BorderStops {
+        uint32_t stops = 0;
+        /// A line on the world's edge meets no other chunk: its faces end where they like and take no point.
+        bool open = false;
+    };
+
     /// The face of the same direction at `cell` that looks as face `face` does and has not joined yet, or -1.
     int32_t Match(int32_t face, const int32_t cell[3]) const;
-    void Grow(int32_t face);
+    /// The largest rectangle from a face, first along the plane's first axis, then its second.
+    Rect Grow(int32_t face) const;
+    /// The row of faces from a face along one of the plane's axes (0 or 1).
+    Rect Run(int32_t face, int32_t along) const;
+    /// Narrows a rectangle until each of its edges on a border line of its plane ends at stops.
+    Rect FitToBorders(Rect rect) const;
+    void Join(const Rect& rect);
     void PinRect(const Rect& rect);
-    bool Pinned(const int32_t point[3], int32_t axis) const;
-    /// Whether a face of the neighbouring chunk may have a corner at `point` with an edge along `axis`.
+    bool Pinned(const int32_t point[3], int32_t axis, int32_t normal) const;
+    /// Whether a face of the neighbouring chunk may have a corner at `point` with an edge along `axis`, when the
+    /// point lies in a side of the chunk.
     bool PinnedByBorder(const int32_t point[3], int32_t axis) const;
+    /// The stops of the line at `across` = 0 or `size` in the plane across `normal` at `plane`, which runs along
+    /// the plane's third axis.
+    const BorderStops& StopsOf(int32_t normal, int32_t plane, int32_t across, bool high) const;
+    BorderStops FindStops(int32_t normal, int32_t plane, int32_t across, bool high) const;
+    /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
+    bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
 
     /// The six ways a face can look, along both sides of the three axes.
@@ -104,6 +150,12 @@ private:
     double mGridSize = 0;
     double mInvGridSize = 0;
     const uint8_t* mPaddedBlocks = nullptr;
+    const ChunkBorderBands* mBands = nullptr;
+    /// Per border line (by normal, plane, the axis across it and its end), its stops, found when first asked for in
+    /// a build: a line's entry is current when its stamp is the build's.
+    mutable std::vector<BorderStops> mStops;
+    mutable std::vector<uint32_t> mStopsStamps;
+    uint32_t mStamp = 0;
     std::vector<JoinableFace> mFaces;
     std::vector<uint8_t> mJoined;
     /// Per direction, per cell, the index of its face, or -1.
