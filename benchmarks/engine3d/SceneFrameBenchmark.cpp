@@ -142,6 +142,10 @@ constexpr int SCENE_FILL_TRAILS = 20;
 constexpr int SCENE_FILL_DOT_EDGE = 64;
 constexpr double SCENE_FILL_DOT_POWER = 1.6;
 constexpr double SCENE_FILL_SPEED = 40;
+// A fog that the farthest trails reach, in the sky's colour of the clear.
+constexpr double SCENE_FILL_FOG_NEAR = 60;
+constexpr double SCENE_FILL_FOG_FAR = 400;
+constexpr double SCENE_FILL_FOG_ALPHA = 0.85;
 
 /// The pack's soft dot: white, its alpha falling from the centre to nothing at the edge.
 Ref<Texture3D> SceneFillSoftDot() {
@@ -192,8 +196,8 @@ template <class Step>
 
 // A frame of twenty robots' smoke trails across 1024 x 768, near and far, drawn and read back, so that with the
 // driver held to one thread (`LP_NUM_THREADS=0`) the count holds the rasteriser's fill as well as the draws. With
-// the argument 1 the quads are trimmed to the part of their picture that shows, as the game draws them; with 0
-// they are drawn whole.
+// the first argument 1 the quads are trimmed to the part of their picture that shows, as the game draws them; with
+// 0 they are drawn whole. With the second 1 the scene's fog is on, as the game's catalogue has it in its worlds.
 void SceneFillTwentyTrails(benchmark::State& state) {
     std::string error;
     auto context = GpuContext::CreateOffscreen(error);
@@ -208,6 +212,9 @@ void SceneFillTwentyTrails(benchmark::State& state) {
     scene->setFrameDispatcher(nullptr);
     scene->camera()->setPosition(0, 12, -30);
     scene->camera()->lookAt(0, 6, 40);
+    if (state.range(1) != 0) {
+        scene->setFog(true, SCENE_FILL_FOG_NEAR, SCENE_FILL_FOG_FAR, 0.55, 0.8, 1.0, SCENE_FILL_FOG_ALPHA);
+    }
     const Ref<Texture3D> dot = SceneFillSoftDot();
     std::vector<Ref<Particles3D>> trails;
     for (int index = 0; index < SCENE_FILL_TRAILS; ++index) {
@@ -239,7 +246,12 @@ void SceneFillTwentyTrails(benchmark::State& state) {
     scene->dispose();
     context->dispose();
 }
-BENCHMARK(SceneFillTwentyTrails)->Arg(0)->Arg(1)->ArgNames({"trimmed"})->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFillTwentyTrails)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"trimmed", "fog"})
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int SCENE_BENCH_STILL_MESHES = 400;
 constexpr int SCENE_BENCH_ROBOTS = 20;

@@ -1,7 +1,10 @@
 #include "SceneRenderFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
 #include "engine3d/particles/ParticleSpriteAreas.h"
 #include "engine3d/particles/Particles3D.h"
 #include "platform/image/Bitmap.h"
@@ -248,6 +251,71 @@ TEST_F(ParticlesDrawTest, EmittersDrawFacingTheCameraAndTheirClockRunsWhileDrawn
     EXPECT_EQ(test::CountedAllocations() - before, 0) << "a steady draw allocates nothing";
     emitter->removeFromParent();
     EXPECT_FALSE(emitter->isPlaying());
+}
+
+// A soft white dot: its alpha falls from the centre to nothing at its edge.
+Ref<Texture3D> SoftDot() {
+    constexpr int32_t edge = 16;
+    auto dot = New<Bitmap>(edge, edge, true, 0);
+    const double centre = (edge - 1) * 0.5;
+    for (int32_t y = 0; y < edge; ++y) {
+        for (int32_t x = 0; x < edge; ++x) {
+            const double alpha = std::clamp(1 - std::hypot(x - centre, y - centre) / (edge * 0.5), 0.0, 1.0);
+            const auto byte = static_cast<uint32_t>(alpha * 255);
+            dot->setPixel32(x, y, byte << 24 | byte << 16 | byte << 8 | byte);
+        }
+    }
+    return New<Texture3D>(dot, "soft_dot");
+}
+
+// A particle takes its distance through the fog at its corners, as its quad is small beside the fog's reach: puffs
+// across a fog that thickens over 40 units, as in a world, look as when each pixel takes its own distance, within
+// two steps in 255.
+TEST_F(ParticlesDrawTest, ParticlesFoggedAtTheirCornersLookAsWhenFoggedPixelByPixel) {
+    constexpr double FOG_NEAR = 440;
+    constexpr double FOG_FAR = 480;
+    scene->camera()->setFieldOfView(4);
+    scene->camera()->setFarClip(1000);
+    auto puffs = Emitter(48, Vec3(24, 24, 80));
+    puffs->settings.velocity = Vec3();
+    puffs->settings.randomVelocity = 0;
+    puffs->settings.energy = Vec3(10, 10, 0);
+    puffs->settings.startSize = {5, 5};
+    puffs->settings.endSize = {5, 5};
+    puffs->settings.blendMode = 2;
+    puffs->texture = SoftDot();
+    puffs->setPosition(0, 0, (FOG_NEAR + FOG_FAR) / 2);
+    scene->addChild(puffs);
+    puffs->setTime(5);
+    puffs->pause();
+    const auto DrawWithFog = [&](bool fog) {
+        scene->setFog(fog, FOG_NEAR, FOG_FAR, 1, 0, 0, 0.85);
+        return draw();
+    };
+    const GpuPixels clear = DrawWithFog(false);
+    const GpuPixels atCorners = DrawWithFog(true);
+    test::SaveScreen("engine3d_particles_fogged_at_corners", *context->drawToBitmap());
+    // The same material with the layered shader's plain technique, which fogs each pixel by its own distance.
+    for (const Ref<Surface3D>& surface : puffs->surfaces) {
+        ASSERT_TRUE(As<ShaderMaterial3D>(surface->material)->setTechnique(""));
+    }
+    const GpuPixels byPixel = DrawWithFog(true);
+    int32_t fogged = 0;
+    int32_t mostApart = 0;
+    for (int32_t y = 0; y < VIEW_SIZE; ++y) {
+        for (int32_t x = 0; x < VIEW_SIZE; ++x) {
+            fogged += atCorners.at(x, y) != clear.at(x, y) ? 1 : 0;
+            for (int32_t shift = 8; shift < 32; shift += 8) {
+                const auto channel = [&](const GpuPixels& pixels) {
+                    return static_cast<int32_t>((pixels.at(x, y) >> shift) & 0xFF);
+                };
+                mostApart = std::max(mostApart, std::abs(channel(atCorners) - channel(byPixel)));
+            }
+        }
+    }
+    EXPECT_GT(fogged, 100) << "the fog shows";
+    // The distances' rounding alone: the fog moves a channel by a step in 255 every 0.2 units here.
+    EXPECT_LE(mostApart, 2);
 }
 
 }  // namespace

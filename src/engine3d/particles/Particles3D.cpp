@@ -32,6 +32,9 @@ constexpr double PARTICLE_OCTAGON_PIXELS = 128;
 constexpr double PARTICLE_RATIO_SCALE = 255;
 constexpr double PARTICLE_BYTE = 1.0 / 255.0;
 constexpr double PARTICLE_SECONDS_PER_MILLISECOND = 0.001;
+// A particle is small beside the fog's reach, so its distance from the camera is taken at its corners alone.
+constexpr std::string_view PARTICLE_TECHNIQUE = "particle";
+constexpr std::string_view PARTICLE_FOG_AT_CORNERS = "FOG_AT_CORNERS";
 constexpr std::string_view PARTICLE_AREA_SPHERE = "sphere";
 constexpr std::string_view PARTICLE_AREA_BOX = "box";
 
@@ -238,6 +241,8 @@ void Particles3D::buildGeometry() {
 
 void Particles3D::updateMaterial() {
     mMaterial = New<Shader3D>(name, false);
+    mMaterial->defineTechnique(PARTICLE_TECHNIQUE, {PARTICLE_FOG_AT_CORNERS});
+    mMaterial->setTechnique(PARTICLE_TECHNIQUE);
     mMaterial->addFilter(New<VertexColorFilter>());
     if (texture) {
         mMaterial->addFilter(New<TextureMapFilter>(texture));

@@ -1,6 +1,7 @@
 // The layered material of the 3D scene. Each layer is a technique:
 // COLOR_LAYER, TEXTURE_MAP, VERTEX_COLOR or VERTEX_COLOR_OVERLAY, LIGHTING, SELF_ILLUMINATION, SPECULAR, NORMAL_MAP,
 // LIGHT_MAP, REFLECTION or REFLECTION_ADD (a cube), SPHERE_REFLECTION (a flat picture round the sky), RIM; the scene adds SKIN (four weights, 34 bones) and FOG (linear, by distance from the camera).
+// A technique of small geometry may add FOG_AT_CORNERS: the distance taken at the vertices and interpolated.
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -20,11 +21,18 @@ out vec3 vNormal;
 out vec2 vUv0;
 out vec2 vUv1;
 out vec4 vColor;
+#if defined(FOG) && defined(FOG_AT_CORNERS)
+uniform vec3 uCameraPosition;
+out float vCameraDistance;
+#endif
 
 void main() {
     vec3 worldNormal;
     vec4 world = tl_ToWorld(aPosition, aNormal, aSkinWeights, aSkinIndices, worldNormal);
     vWorldPosition = world.xyz;
+#if defined(FOG) && defined(FOG_AT_CORNERS)
+    vCameraDistance = length(world.xyz - uCameraPosition);
+#endif
     vNormal = worldNormal;
 #ifdef TEXTURE_MAP
     vUv0 = aUv0 * uUvTransform.xy + uUvTransform.zw;
@@ -43,6 +51,9 @@ in vec3 vNormal;
 in vec2 vUv0;
 in vec2 vUv1;
 in vec4 vColor;
+#if defined(FOG) && defined(FOG_AT_CORNERS)
+in float vCameraDistance;
+#endif
 
 uniform sampler2D uTexture0;  // diffuse
 uniform sampler2D uTexture1;  // normal map
@@ -169,7 +180,9 @@ void main() {
     float rim = pow(1.0 - max(dot(normal, toCamera), 0.0), max(uRim.w, 0.01));
     color.rgb += uRim.rgb * rim;
 #endif
-#ifdef FOG
+#if defined(FOG) && defined(FOG_AT_CORNERS)
+    color.rgb = tl_ApplyFogAt(color.rgb, vCameraDistance);
+#elif defined(FOG)
     color.rgb = tl_ApplyFog(color.rgb, vWorldPosition);
 #endif
     fragColor = color;
