@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "GestureTestSupport.h"
+#include "PlovetteGestureFixture.h"
 #include "base/ClassOf.h"
 #include "fingrelcustom/gestures/LongPressGesture.h"
 #include "fingrelcustom/gestures/TapGesture.h"
@@ -16,24 +16,13 @@
 namespace tl::test {
 namespace {
 
-/// A started 2D layer on the fixture's stage, with fingers through the stage's own touch events.
-class PlovetteGestureTest : public GestureFixture {
+/// A 100 x 40 quad at (200, 300) in a panel on the 2D layer, and the gestures that a test makes, disposed after it.
+class PlovetteGestureTest : public PlovetteGestureFixture {
 protected:
     void SetUp() override {
-        GestureFixture::SetUp();
-        Fingrel::resetForTests();
-        Fingrel::setTimeSource([] { return sClock; });
-        std::string error;
-        context = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(context) << error;
-        context->configureBackBuffer(stage->stageWidth(), stage->stageHeight());
-        stage->setGpuContext(context);
-        layer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), stage);
-        layer->initialize();
-        layer->start();
-        sprite = As<Sprite>(layer->root());
+        PlovetteGestureFixture::SetUp();
         panel = New<Sprite>();
-        sprite->addChild(panel);
+        top->addChild(panel);
         button = New<Quad>(100, 40);
         button->setX(200);
         button->setY(300);
@@ -43,14 +32,7 @@ protected:
         for (const Ref<Gesture>& gesture : made) {
             gesture->dispose();
         }
-        if (layer) {
-            layer->dispose();
-        }
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        if (context) {
-            context->dispose();
-        }
-        GestureFixture::TearDown();
+        PlovetteGestureFixture::TearDown();
     }
     template <class T>
     Ref<T> make(const Ref<Object>& target) {
@@ -59,9 +41,6 @@ protected:
         return gesture;
     }
 
-    Ref<GpuContext> context;
-    Ref<Plovette> layer;
-    Ref<Sprite> sprite;
     Ref<Sprite> panel;
     Ref<Quad> button;
     std::vector<Ref<Gesture>> made;

@@ -4,22 +4,17 @@
 #include <span>
 
 #include "CatalogTestSupport.h"
-#include "client/http/ClientHttpFixture.h"
+#include "client/http/StarterPackBackendTest.h"
 #include "client/online/catalogs/CatalogService.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/catalogs/ICatalog.h"
-#include "client/online/services/host/BackendAddresses.h"
-#include "client/online/services/host/config/ConfigService.h"
-#include "client/online/services/host/config/SFSConfig.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "support/ExpectLog.h"
 
 namespace tl::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 void MarkEveryCatalogueDue() {
     for (const auto& list : {std::span<const std::string_view>(CatalogsModel::INITIAL_CATALOGS_LIST),
@@ -33,46 +28,13 @@ void MarkEveryCatalogueDue() {
     }
 }
 
-class CatalogServiceTest : public testing::Test {
+class CatalogServiceTest : public StarterPackBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        sRoot = fs::temp_directory_path() / ("tl-catalog-service-" + std::to_string(getpid()));
-        fs::remove_all(sRoot);
-        fs::create_directories(sRoot / "content");
-        const std::string compile = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out '" +
-                                    (sRoot / "content").string() + "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(compile.c_str()), 0);
-        sBackend = new RealBackend(sRoot);
-    }
-    static void TearDownTestSuite() {
-        delete sBackend;
-        sBackend = nullptr;
-        fs::remove_all(sRoot);
-    }
-
     void SetUp() override {
-        ASSERT_FALSE(sBackend->base().empty()) << "the backend did not start";
-        BackendAddresses::SetBackend(sBackend->base());
-        SFSConfig::Clean();
-        Ref<ConfigService> config = New<ConfigService>();
-        bool settingsLoaded = false;
-        config->pConfigDataLoaded->add([&] { settingsLoaded = true; });
-        config->GetConfigData();
-        ASSERT_TRUE(mFrames.StepUntil([&] { return settingsLoaded; }));
-        bool endpointLoaded = false;
-        config->pEndpointFileLoaded->add([&] { endpointLoaded = true; });
-        config->GetServerHost();
-        ASSERT_TRUE(mFrames.StepUntil([&] { return endpointLoaded; }));
+        StarterPackBackendTest::SetUp();
         MarkEveryCatalogueDue();
     }
-    void TearDown() override {
-        BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
-        SFSConfig::Clean();
-    }
 
-    static inline fs::path sRoot;
-    static inline RealBackend* sBackend = nullptr;
-    ClientFrames mFrames;
     Ref<CatalogService> mService = New<CatalogService>();
 };
 

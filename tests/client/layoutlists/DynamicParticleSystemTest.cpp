@@ -32,7 +32,7 @@ protected:
         options->updateFrameLUT();
         config = ResourceManager::GetInstance()->AddDynamicResource(PARTICLE_CONFIG, std::nullopt, "particle-2d");
         component = New<DynamicParticleSystem>();
-        root->addChild(component);
+        top->addChild(component);
     }
     void TearDown() override {
         component->Dispose();

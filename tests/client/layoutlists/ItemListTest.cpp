@@ -66,7 +66,7 @@ protected:
         Ref<Sprite> container = New<Sprite>();
         container->setX(x);
         container->setY(y);
-        root->addChild(container);
+        top->addChild(container);
         Ref<ItemList> list =
             New<ItemList>(container, ClassOf<Object>::Of<ListTestCell>(), 0, 0, 0, columns * ListTestCell::CELL_WIDTH,
                           rows * ListTestCell::CELL_HEIGHT, horizontal, fillPage, snapToPage);

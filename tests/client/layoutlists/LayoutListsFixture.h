@@ -10,7 +10,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/utils/tween/TweenManager.h"
-#include "fingrelcustom/GestureTestSupport.h"
+#include "fingrelcustom/PlovetteGestureFixture.h"
 #include "platform/gpu/GpuContext.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/PlovetteStage.h"
@@ -21,32 +21,8 @@ namespace tl::test {
 
 /// A started 2D layer on a 1024 x 768 stage with fingers through the stage's own touch events, a stepped clock
 /// and the tween manager advanced with every frame: the setting in which lists scroll and popups are tapped.
-class LayoutListsFixture : public GestureFixture {
+class LayoutListsFixture : public PlovetteGestureFixture {
 protected:
-    void SetUp() override {
-        GestureFixture::SetUp();
-        Fingrel::resetForTests();
-        Fingrel::setTimeSource([] { return sClock; });
-        std::string error;
-        context = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(context) << error;
-        context->configureBackBuffer(stage->stageWidth(), stage->stageHeight());
-        stage->setGpuContext(context);
-        layer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), stage);
-        layer->initialize();
-        layer->start();
-        root = As<Sprite>(layer->root());
-    }
-    void TearDown() override {
-        if (layer) {
-            layer->dispose();
-        }
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        if (context) {
-            context->dispose();
-        }
-        GestureFixture::TearDown();
-    }
     /// One frame of the clock, the stage, the tweens and whatever the test updates every frame.
     void step(double ms = FRAME_MS) {
         frame(ms);
@@ -71,9 +47,6 @@ protected:
     }
 
     std::function<void(double, double)> onFrame;
-    Ref<GpuContext> context;
-    Ref<Plovette> layer;
-    Ref<Sprite> root;
 };
 
 }  // namespace tl::test

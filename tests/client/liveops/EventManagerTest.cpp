@@ -2,10 +2,8 @@
 // they run, and what the catalogues show once they end.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include "base/Value.h"
-#include "client/http/ClientHttpFixture.h"
+#include "client/http/StarterPackBackendTest.h"
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/online/catalogs/CatalogService.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -22,8 +20,6 @@
 
 namespace tl::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // 2026-03-02 10:00, 11:00, 12:00 and 13:00 UTC.
 constexpr double AT_10 = 1'772'445'600'000;
@@ -50,36 +46,13 @@ std::string PriceOf(const std::string& weapon) {
     return item ? item->BuyCostRaw : "none";
 }
 
-class EventManagerTest : public testing::Test {
+class EventManagerTest : public StarterPackBackendTest {
 protected:
-    static void SetUpTestSuite() {
-        sRoot = fs::temp_directory_path() / ("tl-events-" + std::to_string(getpid()));
-        fs::remove_all(sRoot);
-        fs::create_directories(sRoot / "content");
-        const std::string compile = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out '" +
-                                    (sRoot / "content").string() + "' > /dev/null 2>&1";
-        ASSERT_EQ(std::system(compile.c_str()), 0);
-        sBackend = new RealBackend(sRoot);
-    }
-    static void TearDownTestSuite() {
-        delete sBackend;
-        sBackend = nullptr;
-        fs::remove_all(sRoot);
-    }
-
     void SetUp() override {
-        ASSERT_FALSE(sBackend->base().empty()) << "the backend did not start";
-        BackendAddresses::SetBackend(sBackend->base());
-        SFSConfig::Clean();
-        Ref<ConfigService> config = New<ConfigService>();
-        bool settingsLoaded = false;
-        config->pConfigDataLoaded->add([&] { settingsLoaded = true; });
-        config->GetConfigData();
-        ASSERT_TRUE(mFrames.StepUntil([&] { return settingsLoaded; }));
-        bool endpointLoaded = false;
-        config->pEndpointFileLoaded->add([&] { endpointLoaded = true; });
-        config->GetServerHost();
-        ASSERT_TRUE(mFrames.StepUntil([&] { return endpointLoaded; }));
+        StarterPackBackendTest::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ServiceManager::pCatalogService = New<CatalogService>();
         CatalogsModel::pVehicleWeaponCatalog->MarkToRefresh();
         bool loaded = false;
@@ -107,8 +80,7 @@ protected:
     void TearDown() override {
         EventManager::GetInstance()->OnLogout();
         ServiceManager::pCatalogService = nullptr;
-        BackendAddresses::SetBackend(BackendAddresses::DEFAULT_BACKEND);
-        SFSConfig::Clean();
+        StarterPackBackendTest::TearDown();
     }
 
     /// Evaluates at a time and waits for the downloads of the events that start.
@@ -118,9 +90,6 @@ protected:
         mFrames.Step();
     }
 
-    static inline fs::path sRoot;
-    static inline RealBackend* sBackend = nullptr;
-    ClientFrames mFrames;
     std::string mHammerPrice;
 };
 

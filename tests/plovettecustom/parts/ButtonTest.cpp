@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ClassOf.h"
-#include "fingrelcustom/GestureTestSupport.h"
+#include "fingrelcustom/PlovetteGestureFixture.h"
 #include "fingrelcustom/buttons/Button.h"
 #include "fingrelcustom/buttons/Scale9Button.h"
 #include "fingrelcustom/gestures/LongPressGesture.h"
@@ -20,23 +20,11 @@
 namespace tl::test {
 namespace {
 
-/// A started 2D layer on the gesture fixture's stage, a 100 x 40 button at (200, 300), and the order of its
-/// signals.
-class ButtonTest : public GestureFixture {
+/// A 100 x 40 button at (200, 300) on the 2D layer, and the order of its signals.
+class ButtonTest : public PlovetteGestureFixture {
 protected:
     void SetUp() override {
-        GestureFixture::SetUp();
-        Fingrel::resetForTests();
-        Fingrel::setTimeSource([] { return sClock; });
-        std::string error;
-        context = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(context) << error;
-        context->configureBackBuffer(stage->stageWidth(), stage->stageHeight());
-        stage->setGpuContext(context);
-        layer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), stage);
-        layer->initialize();
-        layer->start();
-        top = As<Sprite>(layer->root());
+        PlovetteGestureFixture::SetUp();
         upTexture = Texture::fromColor(100, 40, 0x3366CC);
         downTexture = Texture::fromColor(100, 40, 0x224488);
         button = add(New<Button>(upTexture, "", downTexture));
@@ -46,10 +34,7 @@ protected:
         for (const Ref<BaseButton>& made : buttons) {
             made->dispose();
         }
-        layer->dispose();
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        context->dispose();
-        GestureFixture::TearDown();
+        PlovetteGestureFixture::TearDown();
     }
 
     Ref<BaseButton> add(const Ref<BaseButton>& made) {
@@ -74,9 +59,6 @@ protected:
         frame();
     }
 
-    Ref<GpuContext> context;
-    Ref<Plovette> layer;
-    Ref<Sprite> top;
     Ref<Texture> upTexture;
     Ref<Texture> downTexture;
     Ref<BaseButton> button;
