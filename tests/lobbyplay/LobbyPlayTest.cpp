@@ -30,8 +30,8 @@ constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "plaza-2024";
 constexpr int DRIVE_MS = 1500;
-/// A jump key held as long as a player's press, so that a frame sees it down.
-constexpr int JUMP_MS = 300;
+/// How long the watcher's log is read at a time while the driver holds the jump key down.
+constexpr int JUMP_LOOK_MS = 300;
 constexpr int RECONNECT_MS = 120000;
 /// Long enough for a line that was not sent to have arrived if it had been.
 constexpr int QUIET_MS = 5000;
@@ -304,8 +304,10 @@ TEST_F(LobbyPlayTest, EachSeesTheOtherDriveAndJump) {
         EXPECT_TRUE(watcher.WaitForLine("starts driving")) << who << " was not seen driving";
         EXPECT_TRUE(watcher.WaitForLine("stops driving")) << who << " was not seen stopping";
         SaveBoth(who + "-drove");
-        driver->Hold("space", JUMP_MS);
-        EXPECT_TRUE(watcher.WaitForLine("jumps")) << who << " was not seen jumping";
+        // The key stays down until the other sees the jump: on a busy machine a short press can fall within one
+        // frame of the game, which then never sees it held.
+        EXPECT_TRUE(driver->HoldUntil("space", [&] { return watcher.WaitForLine("jumps", JUMP_LOOK_MS); }))
+            << who << " was not seen jumping";
         SaveBoth(who + "-jumps");
     }
 }

@@ -164,6 +164,18 @@ void PlayerWindow::Hold(const std::string& key, int milliseconds) {
     mDisplay.Xdotool({"keyup", key});
 }
 
+bool PlayerWindow::HoldUntil(const std::string& key, const std::function<bool()>& answered, int timeoutMs) {
+    mDisplay.Xdotool({"keydown", key});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool done = answered();
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
+        done = answered();
+    }
+    mDisplay.Xdotool({"keyup", key});
+    return done;
+}
+
 void PlayerWindow::Resize(int width, int height) {
     mDisplay.Xdotool({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,10 @@ public:
     void Drag(int dx);
     /// Holds a key down for `milliseconds`.
     void Hold(const std::string& key, int milliseconds);
+    /// Holds a key down until `answered` holds, as a player keeps a key down until the game answers it however slowly
+    /// its frames come: a key that is down and up again within one frame is never seen held. False when no answer
+    /// came within `timeoutMs`.
+    bool HoldUntil(const std::string& key, const std::function<bool()>& answered, int timeoutMs = WAIT_MS);
     /// Gives the window another size, as a player dragging its corner would.
     void Resize(int width, int height);
     /// Where the window lies on the display and how large it is.
