@@ -37,7 +37,16 @@ void MultiplayerClient::addEventListener(MultiplayerEventType type, Listener lis
 
 void MultiplayerClient::removeEventListener(MultiplayerEventType type, const Listener& listener) {
     std::vector<Listener>& listeners = mListeners[static_cast<size_t>(type)];
-    listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    if (mDispatchDepth == 0) {
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+        return;
+    }
+    for (Listener& slot : listeners) {
+        if (slot == listener) {
+            slot = nullptr;
+            mListenersRemoved = true;
+        }
+    }
 }
 
 void MultiplayerClient::setClientDetails(std::string platform, std::string version) {
@@ -66,7 +75,7 @@ void MultiplayerClient::disconnect() {
         MultiplayerEvent event;
         event.type = MultiplayerEventType::ConnectionLost;
         event.reason = REASON_MANUAL;
-        Dispatch(std::move(event));
+        Dispatch(event);
     }
 }
 
@@ -123,15 +132,14 @@ void MultiplayerClient::OnSocketConnected() {
     MultiplayerEvent event;
     event.type = MultiplayerEventType::Connection;
     event.success = true;
-    Dispatch(std::move(event));
+    Dispatch(event);
 }
 
 void MultiplayerClient::OnSocketData(std::span<const uint8_t> bytes) {
     Ref<MultiplayerClient> self(this);
     mReader.append(bytes);
-    WireMessage message;
     while (mState == State::Connected) {
-        WireFrameReader::Status status = mReader.next(message);
+        WireFrameReader::Status status = mReader.next(mMessage);
         if (status == WireFrameReader::Status::NeedMore) {
             return;
         }
@@ -141,7 +149,7 @@ void MultiplayerClient::OnSocketData(std::span<const uint8_t> bytes) {
             Lose(REASON_UNKNOWN);
             return;
         }
-        Handle(message);
+        Handle(mMessage);
     }
 }
 
@@ -152,7 +160,7 @@ void MultiplayerClient::OnSocketClosed(const std::string& why) {
         event.type = MultiplayerEventType::Connection;
         event.success = false;
         event.errorMessage = why;
-        Dispatch(std::move(event));
+        Dispatch(event);
         return;
     }
     if (mState == State::Connected) {
@@ -179,10 +187,8 @@ void MultiplayerClient::Handle(WireMessage& message) {
         event.type = MultiplayerEventType::Logout;
         break;
     case WireMessageKind::Extension:
-        event.type = MultiplayerEventType::ExtensionResponse;
-        event.command = message.body.getText("c");
-        event.params = message.body.getObject("p");
-        break;
+        DispatchExtension(message.body);
+        return;
     case WireMessageKind::RoomJoin:
         OnRoomJoined(message.body);
         event.type = MultiplayerEventType::RoomJoin;
@@ -215,7 +221,7 @@ void MultiplayerClient::Handle(WireMessage& message) {
         LogWarn("multiplayer: a client message came from the server");
         return;
     }
-    Dispatch(std::move(event));
+    Dispatch(event);
 }
 
 void MultiplayerClient::OnRoomJoined(const WireObject& body) {
@@ -265,7 +271,7 @@ void MultiplayerClient::SendFrame(WireMessageKind kind, const WireObject& body) 
         MultiplayerEvent event;
         event.type = MultiplayerEventType::SocketError;
         event.errorMessage = "the message could not be queued";
-        Dispatch(std::move(event));
+        Dispatch(event);
     }
 }
 
@@ -274,7 +280,7 @@ void MultiplayerClient::Lose(const std::string& reason) {
     MultiplayerEvent event;
     event.type = MultiplayerEventType::ConnectionLost;
     event.reason = reason;
-    Dispatch(std::move(event));
+    Dispatch(event);
 }
 
 void MultiplayerClient::ResetSession() {
@@ -286,15 +292,60 @@ void MultiplayerClient::ResetSession() {
     mServerReason.reset();
 }
 
-void MultiplayerClient::Dispatch(MultiplayerEvent event) {
-    Ref<MultiplayerClient> self(this);
-    const std::vector<Listener> listeners = mListeners[static_cast<size_t>(event.type)];
-    const std::vector<Listener>& current = mListeners[static_cast<size_t>(event.type)];
-    for (const Listener& listener : listeners) {
-        // A listener removed by an earlier one during this event is not called.
-        if (std::find(current.begin(), current.end(), listener) != current.end()) {
-            listener(event);
+void MultiplayerClient::DispatchExtension(const WireObject& body) {
+    const auto fill = [&body](MultiplayerEvent& event) -> const MultiplayerEvent& {
+        event.type = MultiplayerEventType::ExtensionResponse;
+        event.command = body.getText("c");
+        event.params = body.getObject("p");
+        return event;
+    };
+    if (mExtensionEventInUse) {
+        MultiplayerEvent inner;
+        Dispatch(fill(inner));
+        return;
+    }
+    // Responses and pushes come several a frame: one event is filled again for each.
+    const MultiplayerEvent& event = fill(mExtensionEvent);
+    mExtensionEventInUse = true;
+    struct Release {
+        MultiplayerClient& client;
+        ~Release() {
+            client.mExtensionEventInUse = false;
+            // Lets go of the message's values, so that the next frame can be decoded into them.
+            client.mExtensionEvent.params.clear();
         }
+    } release{*this};
+    Dispatch(event);
+}
+
+void MultiplayerClient::Dispatch(const MultiplayerEvent& event) {
+    Ref<MultiplayerClient> self(this);
+    std::vector<Listener>& listeners = mListeners[static_cast<size_t>(event.type)];
+    struct Depth {
+        MultiplayerClient& client;
+        ~Depth() {
+            if (--client.mDispatchDepth == 0 && client.mListenersRemoved) {
+                client.DropRemovedListeners();
+            }
+        }
+    } depth{*this};
+    ++mDispatchDepth;
+    // Those added during the event wait for the next one; `Dispose` empties the list and so ends the walk.
+    const size_t count = listeners.size();
+    for (size_t index = 0; index < count && index < listeners.size(); ++index) {
+        if (!listeners[index]) {
+            continue;
+        }
+        // Held for the call: the listener may remove itself.
+        const Listener listener = listeners[index];
+        listener(event);
+    }
+}
+
+void MultiplayerClient::DropRemovedListeners() {
+    mListenersRemoved = false;
+    for (std::vector<Listener>& listeners : mListeners) {
+        std::erase_if(listeners, [](const Listener& listener) { return !listener; });
     }
 }
 

@@ -44,7 +44,9 @@ public:
 
     explicit MultiplayerClient(Ref<IMultiplayerSocket> socket, WireLimits limits = {});
 
+    /// Adds a listener at the end of its event's list; one added during an event hears the next one.
     void addEventListener(MultiplayerEventType type, Listener listener);
+    /// A listener removed during an event, before its turn, is not called for it.
     void removeEventListener(MultiplayerEventType type, const Listener& listener);
 
     /// The platform and version texts reported to the server once connected.
@@ -85,7 +87,9 @@ private:
     void SendFrame(WireMessageKind kind, const WireObject& body);
     void Lose(const std::string& reason);
     void ResetSession();
-    void Dispatch(MultiplayerEvent event);
+    void DispatchExtension(const WireObject& body);
+    void Dispatch(const MultiplayerEvent& event);
+    void DropRemovedListeners();
 
     Ref<IMultiplayerSocket> mSocket;
     WireLimits mLimits;
@@ -98,7 +102,14 @@ private:
     int32_t mMySelfId = -1;
     std::vector<MultiplayerRoom> mRooms;
     std::optional<std::string> mServerReason;  // the reason that the server announced before closing
+    WireMessage mMessage;                      // the frame being handled; its storage serves the next one
+    MultiplayerEvent mExtensionEvent;          // filled again for each extension response, its lists keeping their room
+    bool mExtensionEventInUse = false;         // while its listeners run; a response handled inside them gets its own
+    // A listener removed during an event leaves a null slot, so that the walk neither skips nor repeats one; the
+    // slots are dropped once the outermost event ends.
     std::array<std::vector<Listener>, MULTIPLAYER_EVENT_TYPE_COUNT> mListeners;
+    int32_t mDispatchDepth = 0;
+    bool mListenersRemoved = false;
     bool mDisposed = false;
 };
 

@@ -67,8 +67,6 @@ void WriteWireObjectBody(ByteArray& out, const WireObject& object) {
     }
 }
 
-WireObject ReadWireObjectBody(ByteArray& in, int depth, const WireLimits& limits);
-
 size_t ReadWireCount(ByteArray& in, size_t minimumEach, std::string_view what) {
     const uint32_t count = in.readUnsignedInt();
     // Each entry takes at least this much, so a count beyond what is left is corrupt; nothing is allocated for it.
@@ -78,63 +76,112 @@ size_t ReadWireCount(ByteArray& in, size_t minimumEach, std::string_view what) {
     return count;
 }
 
-WireValue ReadWireValue(ByteArray& in, int depth, const WireLimits& limits) {
-    const uint8_t tag = in.readUnsignedByte();
-    switch (static_cast<WireType>(tag)) {
-    case WireType::Null:
-        return WireValue();
-    case WireType::Bool:
-        return WireValue::Bool(in.readUnsignedByte() != 0);
-    case WireType::Byte:
-        return WireValue::Byte(in.readByte());
-    case WireType::Int:
-        return WireValue::Int(in.readInt());
-    case WireType::Long:
-        return WireValue::Long(in.readInt64());
-    case WireType::Float:
-        return WireValue::Float(in.readFloat());
-    case WireType::Double:
-        return WireValue::Double(in.readDouble());
-    case WireType::Text: {
-        const size_t length = ReadWireCount(in, 1, "text");
-        return WireValue::Text(in.readUTFBytes(length));
+void CheckWireDepth(int depth, const WireLimits& limits) {
+    if (depth >= limits.maxDepth) {
+        throw DecodeError("nested too deeply");
     }
-    case WireType::Bytes: {
-        const size_t length = ReadWireCount(in, 1, "bytes");
-        return WireValue::FromBytes(in.readBytes(length));
-    }
-    case WireType::Array: {
-        if (depth >= limits.maxDepth) {
-            throw DecodeError("nested too deeply");
-        }
-        const size_t count = ReadWireCount(in, WIRE_MIN_VALUE_BYTES, "array");
-        WireValue::Array entries;
-        entries.reserve(count);
-        for (size_t i = 0; i < count; ++i) {
-            entries.push_back(ReadWireValue(in, depth + 1, limits));
-        }
-        return WireValue::FromArray(std::move(entries));
-    }
-    case WireType::Object:
-        if (depth >= limits.maxDepth) {
-            throw DecodeError("nested too deeply");
-        }
-        return WireValue::FromObject(ReadWireObjectBody(in, depth + 1, limits));
-    }
-    throw DecodeError("unknown value tag " + std::to_string(tag));
-}
-
-WireObject ReadWireObjectBody(ByteArray& in, int depth, const WireLimits& limits) {
-    const size_t count = ReadWireCount(in, WIRE_MIN_ENTRY_BYTES, "object");
-    WireObject object;
-    for (size_t i = 0; i < count; ++i) {
-        std::string key = in.readUTF();
-        object.put(key, ReadWireValue(in, depth, limits));
-    }
-    return object;
 }
 
 }  // namespace
+
+/// Decodes values into storage that an earlier frame left, so that a steady stream of messages of one shape
+/// allocates nothing: an array, object or entry list is filled again in place when nobody else holds it.
+class WireValueReader final {
+public:
+    static void ReadObjectBody(ByteArray& in, int depth, const WireLimits& limits, WireObject& target) {
+        const size_t count = ReadWireCount(in, WIRE_MIN_ENTRY_BYTES, "object");
+        std::vector<WireObject::Entry>& entries = target.mEntries;
+        size_t filled = 0;
+        for (size_t index = 0; index < count; ++index) {
+            std::string key = in.readUTF();
+            WireObject::Entry* entry = EntryOf(entries, filled, key);
+            if (!entry) {
+                if (filled == entries.size()) {
+                    entries.emplace_back();
+                }
+                entry = &entries[filled++];
+                entry->first = std::move(key);
+            }
+            ReadValue(in, depth, limits, entry->second);
+        }
+        entries.resize(filled);
+    }
+
+private:
+    /// The entry of `key` among the first `filled`: a key that comes twice keeps its first place and its last
+    /// value, as `WireObject::put` does.
+    static WireObject::Entry* EntryOf(std::vector<WireObject::Entry>& entries, size_t filled, const std::string& key) {
+        for (size_t index = 0; index < filled; ++index) {
+            if (entries[index].first == key) {
+                return &entries[index];
+            }
+        }
+        return nullptr;
+    }
+
+    /// The nested storage of `target` to fill again, or a new one when it holds another type or shares it.
+    template <class T>
+    static T& Reusable(WireValue& target) {
+        auto* held = std::get_if<std::shared_ptr<T>>(&target.mData);
+        if (held && held->use_count() == 1) {
+            return **held;
+        }
+        return *target.mData.template emplace<std::shared_ptr<T>>(std::make_shared<T>());
+    }
+
+    static void ReadValue(ByteArray& in, int depth, const WireLimits& limits, WireValue& target) {
+        WireValue::Storage& data = target.mData;
+        const uint8_t tag = in.readUnsignedByte();
+        switch (static_cast<WireType>(tag)) {
+        case WireType::Null:
+            data.emplace<std::monostate>();
+            return;
+        case WireType::Bool:
+            data.emplace<bool>(in.readUnsignedByte() != 0);
+            return;
+        case WireType::Byte:
+            data.emplace<int8_t>(in.readByte());
+            return;
+        case WireType::Int:
+            data.emplace<int32_t>(in.readInt());
+            return;
+        case WireType::Long:
+            data.emplace<int64_t>(in.readInt64());
+            return;
+        case WireType::Float:
+            data.emplace<float>(in.readFloat());
+            return;
+        case WireType::Double:
+            data.emplace<double>(in.readDouble());
+            return;
+        case WireType::Text: {
+            const size_t length = ReadWireCount(in, 1, "text");
+            data.emplace<std::string>(in.readUTFBytes(length));
+            return;
+        }
+        case WireType::Bytes: {
+            const size_t length = ReadWireCount(in, 1, "bytes");
+            data.emplace<std::shared_ptr<Bytes>>(std::make_shared<Bytes>(in.readBytes(length)));
+            return;
+        }
+        case WireType::Array: {
+            CheckWireDepth(depth, limits);
+            const size_t count = ReadWireCount(in, WIRE_MIN_VALUE_BYTES, "array");
+            WireValue::Array& elements = Reusable<WireValue::Array>(target);
+            elements.resize(count);
+            for (WireValue& element : elements) {
+                ReadValue(in, depth + 1, limits, element);
+            }
+            return;
+        }
+        case WireType::Object:
+            CheckWireDepth(depth, limits);
+            ReadObjectBody(in, depth + 1, limits, Reusable<WireObject>(target));
+            return;
+        }
+        throw DecodeError("unknown value tag " + std::to_string(tag));
+    }
+};
 
 Bytes EncodeWireFrame(WireMessageKind kind, const WireObject& body) {
     ByteArray out;
@@ -183,19 +230,25 @@ WireFrameReader::Status WireFrameReader::next(WireMessage& message) {
         return Status::NeedMore;
     }
     const uint8_t* body = prefix + WIRE_LENGTH_PREFIX_BYTES;
-    ByteArray in(std::span<const uint8_t>(body, length));
+    // The frame is read from a buffer of the reader's own, which keeps its room from one frame to the next.
+    ByteArray& in = mFrame;
+    in.clear();
+    in.writeBytes(std::span<const uint8_t>(body, length));
+    in.setPosition(0);
     mStart += WIRE_LENGTH_PREFIX_BYTES + length;
     try {
         const uint8_t kind = in.readUnsignedByte();
         if (kind == 0 || kind > WIRE_HIGHEST_KIND) {
             return fail("an unknown message kind " + std::to_string(kind));
         }
-        WireObject decoded = ReadWireObjectBody(in, 0, mLimits);
+        // Decoded into the storage of the message handed back before, so that `message` is filled wholly or
+        // not at all.
+        WireValueReader::ReadObjectBody(in, 0, mLimits, mDecoded.body);
         if (in.bytesAvailable() != 0) {
             return fail("bytes after the message");
         }
-        message.kind = static_cast<WireMessageKind>(kind);
-        message.body = std::move(decoded);
+        mDecoded.kind = static_cast<WireMessageKind>(kind);
+        std::swap(message, mDecoded);
     } catch (const DecodeError& error) {
         return fail(error.what());
     }

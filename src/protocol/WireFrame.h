@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "base/ByteArray.h"
 #include "base/Bytes.h"
 #include "protocol/WireValue.h"
 
@@ -54,7 +55,8 @@ public:
     explicit WireFrameReader(WireLimits limits = {}) : mLimits(limits) {}
 
     void append(std::span<const uint8_t> bytes);
-    /// The next whole frame into `message`, or why there is none.
+    /// The next whole frame into `message`, or why there is none. A caller that hands the same message each time
+    /// lets the frames after the first reuse its storage.
     Status next(WireMessage& message);
     /// What was wrong, once `next` reported `Malformed`.
     const std::string& error() const noexcept { return mError; }
@@ -68,6 +70,8 @@ private:
     Bytes mBuffer;
     size_t mStart = 0;
     std::string mError;
+    ByteArray mFrame;      // the body of the frame being decoded
+    WireMessage mDecoded;  // the storage that the next frame is decoded into: the message handed back before it
 };
 
 }  // namespace tl

@@ -58,19 +58,19 @@ WireValue WireValue::Text(std::string value) {
 
 WireValue WireValue::FromBytes(Bytes value) {
     WireValue result;
-    result.mData = std::make_shared<const Bytes>(std::move(value));
+    result.mData = std::make_shared<Bytes>(std::move(value));
     return result;
 }
 
 WireValue WireValue::FromArray(Array value) {
     WireValue result;
-    result.mData = std::make_shared<const Array>(std::move(value));
+    result.mData = std::make_shared<Array>(std::move(value));
     return result;
 }
 
 WireValue WireValue::FromObject(WireObject value) {
     WireValue result;
-    result.mData = std::make_shared<const WireObject>(std::move(value));
+    result.mData = std::make_shared<WireObject>(std::move(value));
     return result;
 }
 
@@ -148,17 +148,17 @@ const std::string& WireValue::asText() const noexcept {
 }
 
 const Bytes& WireValue::asBytes() const noexcept {
-    const auto* bytes = std::get_if<std::shared_ptr<const Bytes>>(&mData);
+    const auto* bytes = std::get_if<std::shared_ptr<Bytes>>(&mData);
     return bytes ? **bytes : EMPTY_WIRE_BYTES;
 }
 
 const WireValue::Array& WireValue::asArray() const noexcept {
-    const auto* array = std::get_if<std::shared_ptr<const Array>>(&mData);
+    const auto* array = std::get_if<std::shared_ptr<Array>>(&mData);
     return array ? **array : EMPTY_WIRE_ARRAY;
 }
 
 const WireObject& WireValue::asObject() const noexcept {
-    const auto* object = std::get_if<std::shared_ptr<const WireObject>>(&mData);
+    const auto* object = std::get_if<std::shared_ptr<WireObject>>(&mData);
     return object ? **object : WireObject::Empty();
 }
 

@@ -14,6 +14,7 @@
 namespace tl {
 
 class WireObject;
+class WireValueReader;
 
 /// The tag of a value on the multiplayer wire; the numbers are the bytes that precede each value.
 enum class WireType : uint8_t {
@@ -32,7 +33,8 @@ enum class WireType : uint8_t {
 
 /// One typed value of a multiplayer message. Reading is lenient, as the wire rule wants: a value of another type
 /// reads as zero, false or empty, and numbers convert between their widths. Copies share the nested arrays and
-/// objects, which never change once made.
+/// objects, which never change once shared: only the frame reader fills one again, and only while nobody else
+/// holds it.
 class WireValue {
 public:
     using Array = std::vector<WireValue>;
@@ -70,9 +72,10 @@ public:
     std::string debugText() const;
 
 private:
-    using Storage =
-        std::variant<std::monostate, bool, int8_t, int32_t, int64_t, float, double, std::string,
-                     std::shared_ptr<const Bytes>, std::shared_ptr<const Array>, std::shared_ptr<const WireObject>>;
+    friend class WireValueReader;
+
+    using Storage = std::variant<std::monostate, bool, int8_t, int32_t, int64_t, float, double, std::string,
+                                 std::shared_ptr<Bytes>, std::shared_ptr<Array>, std::shared_ptr<WireObject>>;
     Storage mData;
 };
 
@@ -127,6 +130,8 @@ public:
     static const WireObject& Empty();
 
 private:
+    friend class WireValueReader;
+
     const WireValue* find(std::string_view key) const noexcept;
 
     std::vector<Entry> mEntries;

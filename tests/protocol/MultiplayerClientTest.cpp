@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "protocol/MultiplayerClient.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -266,6 +267,111 @@ TEST_F(MultiplayerClientFixture, AListenerRemovedDuringAnEventIsNotCalled) {
     ConnectAndLogIn(1);
     socket->Push(WireMessageKind::LogoutOk, WireObject());
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MultiplayerClientFixture, ListenersChangedDuringAnEventNeitherSkipNorRepeatOne) {
+    std::vector<std::string> calls;
+    MultiplayerClient::Listener first;
+    MultiplayerClient::Listener third([&calls](const MultiplayerEvent&) { calls.push_back("third"); });
+    MultiplayerClient::Listener added([&calls](const MultiplayerEvent&) { calls.push_back("added"); });
+    first = MultiplayerClient::Listener([&](const MultiplayerEvent&) {
+        calls.push_back("first");
+        client->removeEventListener(MultiplayerEventType::Logout, first);
+    });
+    MultiplayerClient::Listener second([&](const MultiplayerEvent&) {
+        calls.push_back("second");
+        client->removeEventListener(MultiplayerEventType::Logout, third);
+        client->addEventListener(MultiplayerEventType::Logout, added);
+        // Taken off and put back, it goes to the end and is not called again for this event.
+        client->removeEventListener(MultiplayerEventType::Logout, second);
+        client->addEventListener(MultiplayerEventType::Logout, second);
+    });
+    client->addEventListener(MultiplayerEventType::Logout, first);
+    client->addEventListener(MultiplayerEventType::Logout, second);
+    client->addEventListener(MultiplayerEventType::Logout, third);
+    ConnectAndLogIn(1);
+    socket->Push(WireMessageKind::LogoutOk, WireObject());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(events.size(), 1U) << "the listener added before them is called once";
+
+    calls.clear();
+    second = MultiplayerClient::Listener();  // the list holds its own copy
+    socket->Push(WireMessageKind::LogoutOk, WireObject());
+    EXPECT_EQ(calls, (std::vector<std::string>{"added", "second"}));
+}
+
+TEST_F(MultiplayerClientFixture, AListenerThatDisposesTheClientEndsTheEvent) {
+    int later = 0;
+    client->addEventListener(MultiplayerEventType::Logout,
+                             MultiplayerClient::Listener([this](const MultiplayerEvent&) { client->Dispose(); }));
+    client->addEventListener(MultiplayerEventType::Logout,
+                             MultiplayerClient::Listener([&later](const MultiplayerEvent&) { ++later; }));
+    ConnectAndLogIn(1);
+    socket->Push(WireMessageKind::LogoutOk, WireObject());
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(events.size(), 1U);
+}
+
+TEST_F(MultiplayerClientFixture, AResponseHandledInsideAnothersListenerLeavesThatOneAsItWas) {
+    const auto envelope = [](const char* command, int32_t value) {
+        WireObject params;
+        params.putArray("v", {WireValue::Int(value)});
+        WireObject body;
+        body.putText("c", command);
+        body.putObject("p", params);
+        return body;
+    };
+    ConnectAndLogIn(1);
+    std::vector<std::string> seen;
+    bool pushedInside = false;
+    client->addEventListener(
+        MultiplayerEventType::ExtensionResponse, MultiplayerClient::Listener([&](const MultiplayerEvent& event) {
+            if (!pushedInside) {
+                pushedInside = true;
+                socket->Push(WireMessageKind::Extension, envelope("inner", 2));
+                socket->Push(WireMessageKind::Extension, envelope("last", 3));
+            }
+            seen.push_back(event.command + ":" + std::to_string(event.params.getArray("v").at(0).asInt()));
+        }));
+    socket->Push(WireMessageKind::Extension, envelope("outer", 1));
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner:2", "last:3", "outer:1"}));
+    ASSERT_EQ(events.size(), 3U);
+    EXPECT_EQ(events[0].params.getArray("v").at(0).asInt(), 1) << "what a listener kept stays as it was";
+}
+
+TEST(MultiplayerClientPushesTest, PushesAfterTheFirstAreDecodedAndHandedOnWithoutAllocating) {
+    Ref<ScriptedMultiplayerSocket> socket = New<ScriptedMultiplayerSocket>();
+    Ref<MultiplayerClient> client = New<MultiplayerClient>(socket);
+    std::vector<int32_t> positions;
+    positions.reserve(8);
+    client->addEventListener(MultiplayerEventType::ExtensionResponse,
+                             MultiplayerClient::Listener([&positions](const MultiplayerEvent& event) {
+                                 positions.push_back(event.params.getArray("pxz").at(0).asInt());
+                             }));
+    client->connect("127.0.0.1", 9933);
+    socket->Accept();
+    std::vector<Bytes> frames;
+    for (int32_t position = 1; position <= 6; ++position) {
+        WireObject push;
+        push.putText("c", "es");
+        WireObject params;
+        for (const char* key : {"u", "pxz", "dxz", "pdy", "sp", "j", "st"}) {
+            params.putArray(key, {WireValue::Int(position)});
+        }
+        push.putObject("p", params);
+        frames.push_back(EncodeWireFrame(WireMessageKind::Extension, push));
+    }
+    // Two frames in one read, as a frame's worth of pushes arrives.
+    Bytes both = frames[0];
+    both.insert(both.end(), frames[1].begin(), frames[1].end());
+    socket->PushRaw(both);
+    const int64_t before = test::CountedAllocations();
+    for (size_t index = 2; index < frames.size(); ++index) {
+        socket->PushRaw(frames[index]);
+    }
+    EXPECT_EQ(test::CountedAllocations(), before);
+    EXPECT_EQ(positions, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+    client->Dispose();
 }
 
 }  // namespace

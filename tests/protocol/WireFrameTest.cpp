@@ -4,6 +4,7 @@
 
 #include "base/ByteArray.h"
 #include "protocol/WireFrame.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -168,6 +169,104 @@ TEST(WireFrameTest, AnOversizedLengthFailsBeforeTheBodyArrives) {
     reader.append(std::span<const uint8_t>(frame.data(), 4));
     WireMessage message;
     EXPECT_EQ(reader.next(message), WireFrameReader::Status::Malformed);
+}
+
+/// A room's position push as the server sends it: one player, each list of one number.
+WireObject PositionPush(int32_t value) {
+    WireObject params;
+    for (const char* key : {"u", "pxz", "dxz", "pdy", "sp", "j", "st"}) {
+        params.putArray(key, {WireValue::Int(value)});
+    }
+    WireObject envelope;
+    envelope.putText("c", "es");
+    envelope.putObject("p", params);
+    return envelope;
+}
+
+TEST(WireFrameTest, FramesDecodedIntoOneMessageReadAsDecodedAloneWhateverCameBefore) {
+    WireObject fewerKeys;
+    fewerKeys.putInt("i", 4);
+    WireObject otherTypes;  // where the others hold lists and objects, this one holds numbers, and the reverse
+    otherTypes.putInt("o", 5);
+    otherTypes.putObject("by", PositionPush(6));
+    otherTypes.putArray("n", {WireValue::Text("x"), WireValue::FromArray({WireValue::Int(7)})});
+    const Bytes twiceTheSameKey = Frame([](ByteArray& out) {
+        out.writeByte(static_cast<int>(WireMessageKind::Extension));
+        out.writeUnsignedInt(3);
+        for (const auto& [key, value] : {std::pair{"k", 1}, std::pair{"m", 2}, std::pair{"k", 3}}) {
+            out.writeUTF(key);
+            out.writeByte(static_cast<int>(WireType::Int));
+            out.writeInt(value);
+        }
+    });
+    WireObject lastValueInFirstPlace;
+    lastValueInFirstPlace.putInt("k", 3);
+    lastValueInFirstPlace.putInt("m", 2);
+    const std::vector<std::pair<Bytes, WireObject>> frames = {
+        {EncodeWireFrame(WireMessageKind::Extension, EveryKindOfValue()), EveryKindOfValue()},
+        {EncodeWireFrame(WireMessageKind::Extension, PositionPush(1)), PositionPush(1)},
+        {EncodeWireFrame(WireMessageKind::Extension, fewerKeys), fewerKeys},
+        {EncodeWireFrame(WireMessageKind::Extension, otherTypes), otherTypes},
+        {twiceTheSameKey, lastValueInFirstPlace},
+        {EncodeWireFrame(WireMessageKind::Extension, EveryKindOfValue()), EveryKindOfValue()},
+        {EncodeWireFrame(WireMessageKind::Extension, WireObject()), WireObject()},
+        {EncodeWireFrame(WireMessageKind::Extension, otherTypes), otherTypes},
+    };
+    WireFrameReader reader;
+    WireMessage message;
+    for (size_t index = 0; index < frames.size(); ++index) {
+        reader.append(frames[index].first);
+        ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message) << reader.error();
+        // Entries compare in order, so the keys' order is checked too.
+        EXPECT_EQ(message.body, frames[index].second) << "frame " << index << ": " << message.body.debugText();
+    }
+}
+
+TEST(WireFrameTest, PushesOfOneShapeAllocateNothingAndWhatWasKeptStaysAsItWas) {
+    WireFrameReader reader;
+    WireMessage message;
+    for (int32_t value = 1; value <= 2; ++value) {
+        reader.append(EncodeWireFrame(WireMessageKind::Extension, PositionPush(value)));
+        ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message);
+    }
+    // A listener keeps the second push's lists: the frames after it must not be decoded into them.
+    const WireObject kept = message.body.getObject("p");
+    std::vector<Bytes> frames;
+    for (int32_t value = 3; value <= 6; ++value) {
+        frames.push_back(EncodeWireFrame(WireMessageKind::Extension, PositionPush(value)));
+    }
+    reader.append(frames[0]);
+    ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message);
+    reader.append(frames[1]);
+    ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message);
+    const int64_t before = test::CountedAllocations();
+    for (size_t index = 2; index < frames.size(); ++index) {
+        reader.append(frames[index]);
+        ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message);
+    }
+    EXPECT_EQ(test::CountedAllocations(), before);
+    EXPECT_EQ(message.body, PositionPush(6));
+    EXPECT_EQ(kept, PositionPush(2).getObject("p"));
+}
+
+TEST(WireFrameTest, ABadFrameLeavesTheMessageAsItWas) {
+    WireFrameReader reader;
+    WireMessage message;
+    reader.append(EncodeWireFrame(WireMessageKind::Extension, PositionPush(1)));
+    ASSERT_EQ(reader.next(message), WireFrameReader::Status::Message);
+    // The bad value comes after keys and lists that a decode in place would already have overwritten.
+    reader.append(Frame([](ByteArray& out) {
+        out.writeByte(static_cast<int>(WireMessageKind::Extension));
+        out.writeUnsignedInt(2);
+        out.writeUTF("c");
+        out.writeByte(static_cast<int>(WireType::Text));
+        out.writeUnsignedInt(2);
+        out.writeUTFBytes("xx");
+        out.writeUTF("p");
+        out.writeByte(42);
+    }));
+    EXPECT_EQ(reader.next(message), WireFrameReader::Status::Malformed);
+    EXPECT_EQ(message.body, PositionPush(1));
 }
 
 TEST(WireValueTest, ReadsAreLenientAcrossTypesAndMissingKeys) {
