@@ -116,8 +116,7 @@ void DriveTheRing(test::PlaygroundScene& scene, int64_t send) {
         if (robot == scene.pMainUserRobot) {
             continue;
         }
-        auto interpolator =
-            As<RobotAvatarPositionInterpolatorBehavior>(robot->GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR));
+        const Ref<RobotAvatarPositionInterpolatorBehavior> interpolator = robot->positionInterpolator();
         if (!interpolator) {
             continue;
         }

@@ -10,6 +10,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
 #include "client/game/components/avatar/chassis/JoinedChassisParts.h"
 #include "client/game/components/avatar/chassis/RobotAvatarChassisTrailBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarHoverCraftMovementBehavior.h"
@@ -19,6 +20,7 @@
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/materials/MaterialParameters.h"
@@ -754,6 +756,14 @@ const Ref<CustomSignal<>>& RobotAvatar::jump() {
         mJump = CustomSignal<>::getSignal();
     }
     return mJump;
+}
+
+Ref<RobotAvatarPositionInterpolatorBehavior> RobotAvatar::positionInterpolator() {
+    return mPositionInterpolator.of(*this, BehaviorType::BEHAVIOR_INTERPOLATOR);
+}
+
+Ref<RobotAvatarBackflipAnimationBehavior> RobotAvatar::backflipAnimation() {
+    return mBackflipAnimation.of(*this, BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION);
 }
 
 const Ref<RobotAvatar::PetSignal>& RobotAvatar::petChanged() {

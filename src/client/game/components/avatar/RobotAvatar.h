@@ -14,6 +14,7 @@
 #include "client/game/components/avatar/data/RobotAvatarMovementData.h"
 #include "client/game/components/avatar/data/RobotAvatarScaleData.h"
 #include "client/game/components/objects/GameObject.h"
+#include "client/game/components/objects/HeldBehavior.h"
 
 namespace tl {
 
@@ -27,6 +28,8 @@ class DynamicMesh;
 class GameModeUserData;
 class InputScheme;
 class MaterialParameters;
+class RobotAvatarBackflipAnimationBehavior;
+class RobotAvatarPositionInterpolatorBehavior;
 class RobotChunkManager;
 class Scene3D;
 class UserVehicleValueObject;
@@ -133,6 +136,12 @@ public:
     const Ref<PetSignal>& petChanged();
     bool hasPetChangedSignal() const { return static_cast<bool>(mPetChanged); }
 
+    // Behaviours that the room's position pushes reach several times a second, held between the pushes.
+    /// The position interpolator that moves a remote robot, or null.
+    Ref<RobotAvatarPositionInterpolatorBehavior> positionInterpolator();
+    /// The backflip that a remote robot's jumps start, or null.
+    Ref<RobotAvatarBackflipAnimationBehavior> backflipAnimation();
+
     // Changes of a built robot, and saving it back into its record.
     /// Writes the body, the weapons and the owner into the record and returns it.
     Ref<UserVehicleValueObject> GetUpdatedVO();
@@ -218,6 +227,8 @@ private:
     Ref<ChassisSignal> mChassisChanged;
     Ref<CustomSignal<>> mDamaged;
     Ref<CustomSignal<>> mJump;
+    HeldBehavior<RobotAvatarPositionInterpolatorBehavior> mPositionInterpolator;
+    HeldBehavior<RobotAvatarBackflipAnimationBehavior> mBackflipAnimation;
     Ref<PetSignal> mPetChanged;
     /// The grid the body was made with; a record of another layout rebuilds the body.
     Ref<VoxelConfig> mBodyConfig;

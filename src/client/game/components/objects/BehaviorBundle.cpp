@@ -17,6 +17,7 @@ void BehaviorBundle::AddBehavior(const Ref<Behavior>& behavior) {
     }
     mBehaviorsPerType.emplace(behavior->pUniqueId, behavior);
     mBehaviors.push_back(behavior);
+    noteChanged();
     behavior->Initialize(gameObject());
 }
 
@@ -48,6 +49,7 @@ void BehaviorBundle::removeAt(size_t index, bool dispose) {
         entry != mBehaviorsPerType.end() && entry->second.get() == removed.get()) {
         mBehaviorsPerType.erase(entry);
     }
+    noteChanged();
     removed->OnRemoved();
     if (dispose) {
         removed->Dispose();
@@ -74,6 +76,7 @@ void BehaviorBundle::RemoveBehaviorByType(int32_t type, bool dispose) {
 void BehaviorBundle::RemoveAllBehaviors(bool dispose) {
     std::vector<Ref<Behavior>> behaviors = std::move(mBehaviors);
     mBehaviors.clear();
+    noteChanged();
     for (size_t index = behaviors.size(); index-- > 0;) {
         if (Ref<Behavior> behavior = behaviors[index]) {
             mBehaviorsPerType.erase(behavior->pUniqueId);
@@ -84,6 +87,11 @@ void BehaviorBundle::RemoveAllBehaviors(bool dispose) {
         }
     }
     mDirty = false;
+}
+
+uint64_t BehaviorBundle::NextRevision() {
+    static uint64_t revisions = 0;
+    return ++revisions;
 }
 
 Ref<Behavior> BehaviorBundle::GetBehaviorByType(int32_t type) const {
@@ -158,6 +166,7 @@ void BehaviorBundle::Deactivate(int32_t reason) {
 }
 
 void BehaviorBundle::OnDispose() {
+    noteChanged();
     std::vector<Ref<Behavior>> behaviors = std::move(mBehaviors);
     for (const Ref<Behavior>& behavior : behaviors) {
         if (behavior) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
     void Activate(int32_t reason = NO_REASON) override;
     void Deactivate(int32_t reason = NO_REASON) override;
     const std::vector<Ref<Behavior>>& behaviors() const { return mBehaviors; }
+    /// Changes whenever a behaviour is added or removed, and differs between bundles, so that a behaviour looked up
+    /// by type can be held until it does (`HeldBehavior`).
+    uint64_t revision() const { return mRevision; }
     const std::unordered_map<int32_t, Ref<Behavior>>& behaviorsByType() const { return mBehaviorsPerType; }
 
 protected:
@@ -41,9 +45,12 @@ private:
     void walk(Pass pass);
     void takeOut(size_t index);
     void removeAt(size_t index, bool dispose);
+    void noteChanged() { mRevision = NextRevision(); }
+    static uint64_t NextRevision();
 
     std::vector<Ref<Behavior>> mBehaviors;
     std::unordered_map<int32_t, Ref<Behavior>> mBehaviorsPerType;
+    uint64_t mRevision = NextRevision();
     bool mDirty = false;
     bool mIsUpdating = false;
 };

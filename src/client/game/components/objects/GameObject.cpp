@@ -293,6 +293,10 @@ Ref<Behavior> GameObject::GetBehaviorByType(int32_t type) const {
     return pDisposed ? nullptr : mBehaviorsBundle->GetBehaviorByType(type);
 }
 
+uint64_t GameObject::behaviorsRevision() const {
+    return pDisposed || !mBehaviorsBundle ? 0 : mBehaviorsBundle->revision();
+}
+
 Ref<Behavior> GameObject::GetBehaviorByType(int32_t type, bool alsoChildren) {
     if (pDisposed) {
         return nullptr;

@@ -62,6 +62,8 @@ public:
     Ref<Behavior> GetBehaviorByType(int32_t type, bool alsoChildren = false);
     /// The object's own behaviour of the type id, by one look-up.
     Ref<Behavior> GetBehaviorByType(int32_t type) const;
+    /// Changes whenever the object's own behaviours do, and is 0 once it is disposed (`HeldBehavior`).
+    uint64_t behaviorsRevision() const;
     /// Every behaviour that is a `T`, into `out` after clearing it, or into a list shared by all such queries.
     template <class T>
     BehaviorList& GetBehaviorList(bool alsoChildren = false, BehaviorList* out = nullptr) {

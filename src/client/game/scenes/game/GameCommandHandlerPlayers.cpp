@@ -219,13 +219,11 @@ void GameCommandHandler::OnPlayerPositionUpdated(const PositionInfo& positions) 
         if (jump > 0 && robot.hasJumpSignal() && !robot.jump()->isEmpty()) {
             robot.jump()->dispatch();
         }
-        if (const auto backflip = As<RobotAvatarBackflipAnimationBehavior>(
-                robot.GetBehaviorByType(BehaviorType::BEHAVIOR_BACKFLIP_ANIMATION))) {
+        if (const Ref<RobotAvatarBackflipAnimationBehavior> backflip = robot.backflipAnimation()) {
             backflip->DoBackflipRemote(jump);
         }
         robot.pMovementData.pStrafeSpeed = StrafeSpeed(positions.pStrafes[i]);
-        const auto interpolator =
-            As<RobotAvatarPositionInterpolatorBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_INTERPOLATOR));
+        const Ref<RobotAvatarPositionInterpolatorBehavior> interpolator = robot.positionInterpolator();
         if (!interpolator) {
             continue;
         }
