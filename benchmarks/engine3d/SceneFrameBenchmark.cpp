@@ -82,6 +82,10 @@ BENCHMARK(SceneCullThousandMovingMeshes)->Unit(benchmark::kMicrosecond);
 
 constexpr int SCENE_BENCH_TRAILS = 20;
 
+/// Seconds that the trails have streamed when the measured frames begin: longer than a cycle, so that every
+/// particle is alive, as behind a robot that has been driving.
+constexpr double SCENE_BENCH_TRAILS_STREAMING = 2;
+
 /// Flames streaming behind a moving robot: particles emitted into the world, which stay behind as it drives on.
 Ref<Particles3D> SceneBenchTrail(int index) {
     auto flames = New<Particles3D>("flames", static_cast<uint32_t>(index + 1));
@@ -127,7 +131,7 @@ void SceneDrawTwentyTrails(benchmark::State& state) {
         ++frame;
         for (const Ref<Particles3D>& trail : trails) {
             trail->rotateY(3);
-            trail->setTime(frame / 60.0);
+            trail->setTime(SCENE_BENCH_TRAILS_STREAMING + frame / 60.0);
         }
         context->clear(0, 0, 0, 1);
         scene->render();

@@ -124,6 +124,49 @@ TEST(ParticlesTest, GradientsAndSizesFollowTheLife) {
     EXPECT_NEAR(state.lifeRatio, 0.75, 1e-9);
 }
 
+TEST(ParticlesTest, EachSpaceKeepsItsParticlesWhereItsRulesPutThemAsTheEmitterMovesOn) {
+    struct Case {
+        bool worldPositions;
+        bool worldVelocities;
+        const char* name;
+    };
+    const Case cases[] = {
+        {false, false, "in the emitter's space"},
+        {false, true, "in the emitter's space, moving along the world's axes"},
+        {true, false, "left in the world, moving along the emitter's axes"},
+        {true, true, "left in the world, moving along its axes"},
+    };
+    constexpr double AGE = 0.5;
+    constexpr double SPEED = 10;
+    for (const Case& space : cases) {
+        auto emitter = Emitter(1, Vec3());
+        emitter->settings.randomVelocity = 0;
+        emitter->settings.velocity = Vec3(SPEED, 0, 0);
+        emitter->settings.worldPositions = space.worldPositions;
+        emitter->settings.worldVelocities = space.worldVelocities;
+        ParticleState state;
+        // Emitted at the origin, then the emitter drives on and turns.
+        emitter->setTime(0.1);
+        ASSERT_TRUE(emitter->particleAt(0, state).alive) << space.name;
+        emitter->setPosition(40, 0, 20);
+        emitter->rotateY(90);
+        emitter->setTime(AGE);
+        emitter->particleAt(0, state);
+        Vec3 inWorld;
+        emitter->localToGlobal(state.position, inWorld);
+        Vec3 origin;
+        emitter->localToGlobal(Vec3(0, 0, 0), origin);
+        Vec3 along;
+        emitter->localToGlobal(Vec3(SPEED * AGE, 0, 0), along);
+        const Vec3 travelled = space.worldVelocities ? Vec3(SPEED * AGE, 0, 0)
+                                                     : Vec3(along.x - origin.x, along.y - origin.y, along.z - origin.z);
+        const Vec3 from = space.worldPositions ? Vec3(0, 0, 0) : origin;
+        EXPECT_NEAR(inWorld.x, from.x + travelled.x, 1e-9) << space.name;
+        EXPECT_NEAR(inWorld.y, from.y + travelled.y, 1e-9) << space.name;
+        EXPECT_NEAR(inWorld.z, from.z + travelled.z, 1e-9) << space.name;
+    }
+}
+
 /// A soft dot of `edge` texels a side, its alpha falling from the centre to nothing before the edge, off the
 /// picture's centre by `offset` texels to the right.
 Ref<Bitmap> SoftDot(int32_t edge, int32_t offset) {

@@ -89,7 +89,45 @@ double ParticleGradient(const std::vector<double>& keys, const std::vector<doubl
     return channel(keys[count - 1]);
 }
 
+/// The three colour channels of a gradient of colour keys at a position, each as `ParticleGradient` gives it,
+/// found by one search for the keys around the position.
+glm::dvec3 ParticleColorGradient(const std::vector<double>& keys, const std::vector<double>& ratios, double position) {
+    auto channels = [](double key) {
+        const auto packed = static_cast<uint32_t>(key);
+        return glm::dvec3(((packed >> 16) & 0xFF) * PARTICLE_BYTE, ((packed >> 8) & 0xFF) * PARTICLE_BYTE,
+                          (packed & 0xFF) * PARTICLE_BYTE);
+    };
+    if (keys.empty()) {
+        return glm::dvec3(1);
+    }
+    const size_t count = std::min(keys.size(), std::max<size_t>(ratios.size(), 1));
+    if (count == 1 || ratios.size() < count || position <= ratios[0]) {
+        return channels(keys[0]);
+    }
+    for (size_t index = 1; index < count; ++index) {
+        if (position <= ratios[index]) {
+            const double span = ratios[index] - ratios[index - 1];
+            const double t = span > 0 ? (position - ratios[index - 1]) / span : 1;
+            const glm::dvec3 from = channels(keys[index - 1]);
+            const glm::dvec3 to = channels(keys[index]);
+            return glm::dvec3(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t);
+        }
+    }
+    return channels(keys[count - 1]);
+}
+
 }  // namespace
+
+/// What every particle of one moment reads of the emitter's place, taken once for all of them.
+struct Particles3D::EmitterFrame {
+    glm::dmat4 world = glm::dmat4(1);
+    /// Only for particles in the world's space.
+    glm::dmat4 inverseWorld = glm::dmat4(1);
+    /// The world transform's axes without its translation.
+    glm::dmat3 axes = glm::dmat3(1);
+    /// Only for particles in the emitter's space whose velocities are in the world's.
+    glm::dmat3 inverseAxes = glm::dmat3(1);
+};
 
 struct Particles3D::QuadFacing {
     glm::dvec3 right = glm::dvec3(1, 0, 0);
@@ -100,6 +138,8 @@ struct Particles3D::QuadFacing {
     double worldScale = 1;
     /// Pixels that a unit of the world spans one unit in front of the camera.
     double pixelsPerUnitAtOne = 0;
+    /// The emitter's world transform.
+    glm::dmat4 world = glm::dmat4(1);
     bool measured = false;
 };
 
@@ -286,10 +326,26 @@ const Mat44& Particles3D::inverseWorld() {
     return mInverseWorld;
 }
 
+Particles3D::EmitterFrame Particles3D::emitterFrame() {
+    EmitterFrame frame;
+    frame.world = ToGlm(world());
+    frame.axes = glm::dmat3(frame.world);
+    if (settings.worldPositions) {
+        frame.inverseWorld = ToGlm(inverseWorld());
+    } else if (settings.worldVelocities) {
+        frame.inverseAxes = glm::inverse(frame.axes);
+    }
+    return frame;
+}
+
 ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
     if (mLayoutWanted) {
         layout();
     }
+    return stateAt(index, out, emitterFrame());
+}
+
+ParticleState& Particles3D::stateAt(int32_t index, ParticleState& out, const EmitterFrame& frame) {
     out = ParticleState();
     if (index < 0 || index >= static_cast<int32_t>(mParticles.size())) {
         return out;
@@ -329,26 +385,26 @@ ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
     const glm::dvec3 gravity(ParticleFinite(s.gravity.x) * fall, ParticleFinite(s.gravity.y) * fall,
                              ParticleFinite(s.gravity.z) * fall);
     glm::dvec3 moved = ToGlm(particle.velocity) * travel;
-    const glm::dmat4 world = ToGlm(this->world());
     if (s.worldPositions) {
         if (!s.worldVelocities) {
-            moved = glm::dmat3(world) * moved;
+            moved = frame.axes * moved;
         }
         const glm::dvec3 inWorld = ToGlm(particle.emittedAt) + moved + gravity;
-        engine3d::FromGlm(glm::dvec3(ToGlm(inverseWorld()) * glm::dvec4(inWorld, 1)), out.position);
+        engine3d::FromGlm(glm::dvec3(frame.inverseWorld * glm::dvec4(inWorld, 1)), out.position);
     } else {
         glm::dvec3 offset = moved + gravity;
         if (s.worldVelocities) {
-            offset = glm::inverse(glm::dmat3(world)) * offset;
+            offset = frame.inverseAxes * offset;
         }
         engine3d::FromGlm(ToGlm(particle.start) + offset, out.position);
     }
     out.size = particle.startSize + (particle.endSize - particle.startSize) * ratio;
     out.rotation = particle.spin * age;
     const double colorAt = particle.colorPosition >= 0 ? particle.colorPosition : ratio * PARTICLE_RATIO_SCALE;
-    const double red = ParticleGradient(s.colors, s.colorRatios, colorAt, 16, 1) * s.tint[0];
-    const double green = ParticleGradient(s.colors, s.colorRatios, colorAt, 8, 1) * s.tint[1];
-    const double blue = ParticleGradient(s.colors, s.colorRatios, colorAt, 0, 1) * s.tint[2];
+    const glm::dvec3 color = ParticleColorGradient(s.colors, s.colorRatios, colorAt);
+    const double red = color.x * s.tint[0];
+    const double green = color.y * s.tint[1];
+    const double blue = color.z * s.tint[2];
     auto toByte = [](double channel) {
         return static_cast<uint32_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
     };
@@ -363,6 +419,7 @@ ParticleState& Particles3D::particleAt(int32_t index, ParticleState& out) {
 Particles3D::QuadFacing Particles3D::facing(Scene3D& scene) {
     QuadFacing facing;
     const glm::dmat4 world = ToGlm(this->world());
+    facing.world = world;
     // The camera's right and up axes in the emitter's space, so that every quad faces the camera.
     const glm::dmat3 toLocal = glm::inverse(glm::dmat3(world));
     facing.worldScale = glm::length(glm::dvec3(world[0]));
@@ -393,7 +450,7 @@ const ParticleSpriteAreas::Area* Particles3D::shownArea(const ParticleState& sta
     if (!facing.measured) {
         return &mSpriteAreas->box(level);
     }
-    const glm::dvec3 center = glm::dvec3(ToGlm(world()) * glm::dvec4(ToGlm(state.position), 1));
+    const glm::dvec3 center = glm::dvec3(facing.world * glm::dvec4(ToGlm(state.position), 1));
     const double depth = glm::dot(center - facing.cameraPosition, facing.cameraForward);
     const double pixels = state.size * facing.worldScale * facing.pixelsPerUnitAtOne / std::max(depth, 1e-6);
     const bool large = depth <= 0 || pixels >= PARTICLE_OCTAGON_PIXELS;
@@ -402,8 +459,9 @@ const ParticleSpriteAreas::Area* Particles3D::shownArea(const ParticleState& sta
 
 void Particles3D::writeQuads(Scene3D& scene) {
     const auto count = static_cast<int32_t>(mParticles.size());
+    const EmitterFrame frame = emitterFrame();
     for (int32_t index = 0; index < count; ++index) {
-        const ParticleState& state = particleAt(index, mStates[index]);
+        const ParticleState& state = stateAt(index, mStates[index], frame);
         mSortKeys[index] = state.alive ? state.lifeRatio : 2;
     }
     if (settings.sortMode == 1 || settings.sortMode == 2) {

@@ -139,6 +139,10 @@ private:
     };
     void layout();
     void initialise(int32_t index, Particle& particle, uint32_t& random);
+    struct EmitterFrame;
+    EmitterFrame emitterFrame();
+    /// `particleAt` with what every particle reads of the emitter's place taken already.
+    ParticleState& stateAt(int32_t index, ParticleState& out, const EmitterFrame& frame);
     /// How this draw's quads face the camera, and what a unit of the emitter's space measures on the screen.
     struct QuadFacing;
     void buildGeometry();
