@@ -243,14 +243,14 @@ void RenderSupport::setOrthographicProjection(double x, double y, double width, 
 }
 
 void RenderSupport::setBlendMode(std::string_view mode) {
-    // Set twice for every node drawn, nearly always to the mode in force.
-    if (mode != BlendMode::AUTO && mode != mBlendMode) {
-        mBlendMode = mode;
+    // Set twice for every node drawn, nearly always to "auto" or to the mode in force, which is a held name.
+    if (!RenderStateName::Same(mode, *mBlendMode) && mode != BlendMode::AUTO) {
+        mBlendMode = &RenderStateName::Held(mode);
     }
 }
 
 void RenderSupport::applyBlendMode(bool premultipliedAlpha) {
-    setBlendFactors(premultipliedAlpha, mBlendMode);
+    setBlendFactors(premultipliedAlpha, *mBlendMode);
 }
 
 void RenderSupport::setBlendFactors(bool premultipliedAlpha, std::string_view blendMode) {
@@ -417,19 +417,19 @@ void RenderSupport::ensureBatchAt(size_t index) {
 
 void RenderSupport::batchQuad(Quad& quad, double parentAlpha, const Ref<Texture>& texture, std::string_view smoothing) {
     ensureBatchAt(mCurrentQuadBatchID);
-    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted, parentAlpha, texture, smoothing, mBlendMode)) {
+    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted, parentAlpha, texture, smoothing, *mBlendMode)) {
         finishQuadBatch();
     }
-    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &modelViewMatrix, mBlendMode);
+    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &modelViewMatrix, *mBlendMode);
 }
 
 void RenderSupport::batchQuadBatch(QuadBatch& quadBatch, double parentAlpha) {
     ensureBatchAt(mCurrentQuadBatchID);
     if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quadBatch.tinted(), parentAlpha, quadBatch.pTexture,
-                                                         quadBatch.pSmoothing, mBlendMode, quadBatch.pNumQuads)) {
+                                                         quadBatch.smoothing(), *mBlendMode, quadBatch.pNumQuads)) {
         finishQuadBatch();
     }
-    mQuadBatches[mCurrentQuadBatchID]->addQuadBatch(quadBatch, parentAlpha, &modelViewMatrix, mBlendMode);
+    mQuadBatches[mCurrentQuadBatchID]->addQuadBatch(quadBatch, parentAlpha, &modelViewMatrix, *mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch() {
@@ -468,7 +468,8 @@ void RenderSupport::nextFrame() {
     trimQuadBatches();
     mMasks.clear();
     mCurrentQuadBatchID = 0;
-    mBlendMode = BlendMode::NORMAL;
+    static const std::string& normal = RenderStateName::Held(BlendMode::NORMAL);
+    mBlendMode = &normal;
     drawCount = 0;
 }
 

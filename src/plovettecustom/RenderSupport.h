@@ -9,6 +9,7 @@
 
 #include "base/Ref.h"
 #include "platform/gpu/GpuTypes.h"
+#include "plovettecustom/display/RenderStateName.h"
 #include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
@@ -58,7 +59,8 @@ public:
     void setOrthographicProjection(double x, double y, double width, double height);
 
     // Blending, masks, clipping, target.
-    const std::string& blendMode() const { return mBlendMode; }
+    /// A held name (`RenderStateName`), which stays valid when the mode changes.
+    const std::string& blendMode() const { return *mBlendMode; }
     /// "auto" is ignored, so an object of mode "auto" draws with its parent's.
     void setBlendMode(std::string_view mode);
     void applyBlendMode(bool premultipliedAlpha);
@@ -107,7 +109,7 @@ private:
     Matrix3D mMvpMatrix3D;
     std::vector<Matrix3D> mMatrixStack3D;
     size_t mMatrixStack3DSize = 0;
-    std::string mBlendMode = "normal";
+    const std::string* mBlendMode = &RenderStateName::Held("normal");  // a held name, compared by its address
     std::vector<Rectangle> mClipRectStack;
     size_t mClipRectStackSize = 0;
     std::vector<Ref<QuadBatch>> mQuadBatches;

@@ -42,6 +42,16 @@ TEST(QuadBatchTest, AnEmptyBatchAcceptsAnythingAndColouredQuadsSplitOnlyByBlendM
     EXPECT_TRUE(batch->isStateChange(false, 1, nullptr, {}, "normal", QuadBatch::MAX_NUM_QUADS));
 }
 
+TEST(RenderStateNameTest, NamesAreTheSameByTheirLettersWhereverTheyAreKept) {
+    const std::string& held = RenderStateName::Held("multiply");
+    EXPECT_EQ(&RenderStateName::Held(std::string("multiply")), &held) << "one held copy a text";
+    EXPECT_NE(&RenderStateName::Held("screen"), &held);
+    EXPECT_TRUE(RenderStateName::Same(held, held));
+    EXPECT_TRUE(RenderStateName::Same(std::string("multiply"), held));
+    EXPECT_FALSE(RenderStateName::Same(std::string_view(held.data(), 5), held)) << "the start of a held name";
+    EXPECT_FALSE(RenderStateName::Same("multiplx", held));
+}
+
 TEST(QuadBatchTest, PerQuadEditsReadBack) {
     Ref<QuadBatch> batch = New<QuadBatch>();
     Ref<Quad> quad = New<Quad>(10, 10);
@@ -103,6 +113,18 @@ TEST_F(CompileTest, TintByProfileMergesFadedImagesAboveTheBaselines) {
     Ref<QuadBatch> plain = New<QuadBatch>(false);
     plain->addImage(*opaque, 1, nullptr, "normal");
     EXPECT_TRUE(plain->isStateChange(faded->tinted, 0.5, texture, "bilinear", "normal"));
+}
+
+TEST_F(CompileTest, TexturedQuadsSplitWhereSmoothingOrBlendModeDifferHoweverTheNamesWereHanded) {
+    Ref<Texture> texture = Texture::empty(16, 16);
+    Ref<QuadBatch> batch = New<QuadBatch>();
+    Ref<Quad> quad = New<Quad>(1, 1);
+    batch->addQuad(*quad, 1, texture, std::string("trilinear"), nullptr, std::string("screen"));
+    EXPECT_EQ(&batch->smoothing(), &RenderStateName::Held("trilinear"));
+    EXPECT_FALSE(batch->isStateChange(false, 1, texture, "trilinear", "screen"));
+    EXPECT_FALSE(batch->isStateChange(false, 1, texture, batch->smoothing(), batch->blendMode()));
+    EXPECT_TRUE(batch->isStateChange(false, 1, texture, "bilinear", "screen"));
+    EXPECT_TRUE(batch->isStateChange(false, 1, texture, "trilinear", "normal"));
 }
 
 TEST(BlendModeTest, FactorPairsForBothColourForms) {

@@ -9,6 +9,7 @@
 #include "base/IPropertyTarget.h"
 #include "base/Ref.h"
 #include "plovettecustom/IContext3DRestoredListener.h"
+#include "plovettecustom/display/RenderStateName.h"
 #include "plovettecustom/geom/Geometry.h"
 
 namespace tl {
@@ -53,7 +54,7 @@ private:
     bool mIsMask = false;
     bool mHasMatrix = true;
     Matrix mTransformationMatrix;
-    std::string mBlendMode = "auto";
+    const std::string* mBlendMode = &RenderStateName::Held("auto");  // a held name, compared by its address
     Ref<DisplayObject> mMask;
     Ref<FragmentFilter> mFilter;
 
@@ -116,8 +117,8 @@ public:
     virtual void setAlpha(double value);
     bool visible() const { return pVisible; }
     virtual void setVisible(bool value);
-    const std::string& blendMode() const { return mBlendMode; }
-    void setBlendMode(std::string_view mode) { mBlendMode = mode; }
+    const std::string& blendMode() const { return *mBlendMode; }
+    void setBlendMode(std::string_view mode) { mBlendMode = &RenderStateName::Held(mode); }
     const Ref<FragmentFilter>& filter() const { return mFilter; }
     void setFilter(const Ref<FragmentFilter>& filter) { mFilter = filter; }
     const Ref<DisplayObject>& mask() const { return mMask; }

@@ -369,7 +369,8 @@ void DisplayObjectContainer::render(RenderSupport& support, double parentAlpha) 
         return;
     }
     const double alpha = parentAlpha * pAlpha;
-    const std::string blendModeInForce = support.blendMode();
+    // A held name: it stays valid while the children change the mode in force.
+    const std::string& blendModeInForce = support.blendMode();
     for (int32_t index = 0; index < pNumChildren; ++index) {
         // Held for the draw: a child's render may take it off this container.
         Ref<DisplayObject> child = pChildren[static_cast<size_t>(index)];

@@ -149,11 +149,11 @@ void Image::setSmoothing(std::string_view smoothing) {
     if (!TextureSmoothing::isValid(smoothing)) {
         throw ArgumentError("Invalid smoothing mode: " + std::string(smoothing));
     }
-    mSmoothing = smoothing;
+    mSmoothing = &RenderStateName::Held(smoothing);
 }
 
 void Image::render(RenderSupport& support, double parentAlpha) {
-    support.batchQuad(*this, parentAlpha, mTexture, mSmoothing);
+    support.batchQuad(*this, parentAlpha, mTexture, *mSmoothing);
 }
 
 void Image::dispose() {

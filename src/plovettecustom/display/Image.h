@@ -5,6 +5,7 @@
 
 #include "plovettecustom/display/ITextureable.h"
 #include "plovettecustom/display/Quad.h"
+#include "plovettecustom/display/RenderStateName.h"
 
 namespace tl {
 
@@ -31,7 +32,7 @@ public:
     const Ref<Texture>& texture() const override { return mTexture; }
     /// Refuses null; shows a new texture at its own size by scaling.
     void setTexture(const Ref<Texture>& texture) override;
-    const std::string& smoothing() const { return mSmoothing; }
+    const std::string& smoothing() const { return *mSmoothing; }
     void setSmoothing(std::string_view smoothing);
 
     void render(RenderSupport& support, double parentAlpha) override;
@@ -42,7 +43,7 @@ protected:
 
 private:
     Ref<Texture> mTexture;
-    std::string mSmoothing = "bilinear";
+    const std::string* mSmoothing = &RenderStateName::Held("bilinear");  // a held name, compared by its address
     Ref<VertexData> mVertexDataCache;
     bool mVertexDataCacheInvalid = true;
 };

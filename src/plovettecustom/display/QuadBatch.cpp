@@ -148,7 +148,7 @@ void QuadBatch::addQuad(Quad& quad, double parentAlpha, const Ref<Texture>& text
         setBlendMode(EffectiveBlendMode(blendMode, quad));
         pTexture = texture;
         pTinted = pForceTinted || quad.tinted || parentAlpha != 1;
-        pSmoothing = smoothing;
+        setSmoothing(smoothing);
         mVertexData->setPremultipliedAlpha(quad.premultipliedAlpha());
     }
     const VertexData* source = quad.drawnVertexData();
@@ -179,7 +179,7 @@ void QuadBatch::addQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Mat
     if (pNumQuads == 0) {
         setBlendMode(EffectiveBlendMode(blendMode, quadBatch));
         pTexture = quadBatch.pTexture;
-        pSmoothing = quadBatch.pSmoothing;
+        mSmoothing = quadBatch.mSmoothing;
         pTinted = pForceTinted || quadBatch.pTinted || parentAlpha != 1;
         mVertexData->setPremultipliedAlpha(quadBatch.premultipliedAlpha(), false);
     }
@@ -262,20 +262,22 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Ref<Texture
         return true;
     }
     if (!pTexture && !texture) {
-        return blendMode != this->blendMode();
+        return !RenderStateName::Same(blendMode, this->blendMode());
     }
     if (pTexture && texture) {
         return pTexture->baseTexture() != texture->baseTexture() || pTexture->isRepeat != texture->isRepeat ||
-               pSmoothing != smoothing || pTinted != (pForceTinted || tinted || parentAlpha != 1) ||
-               blendMode != this->blendMode();
+               !RenderStateName::Same(*mSmoothing, smoothing) ||
+               pTinted != (pForceTinted || tinted || parentAlpha != 1) ||
+               !RenderStateName::Same(blendMode, this->blendMode());
     }
     return true;
 }
 
 void QuadBatch::reset() {
     pNumQuads = 0;
+    static const std::string& none = RenderStateName::Held({});
     pTexture = nullptr;
-    pSmoothing.clear();
+    mSmoothing = &none;
     mSyncRequired = true;
 }
 
@@ -291,7 +293,7 @@ Ref<QuadBatch> QuadBatch::clone() {
     copy->mNumberOfIndices = pNumQuads * INDICES_PER_QUAD;
     copy->pTinted = pTinted;
     copy->pTexture = pTexture;
-    copy->pSmoothing = pSmoothing;
+    copy->mSmoothing = mSmoothing;
     copy->setBlendMode(blendMode());
     copy->setAlpha(alpha());
     copy->pForceTinted = pForceTinted;
@@ -398,7 +400,7 @@ Ref<GpuProgram> QuadBatch::getProgram(bool tinted) {
     }
     const bool textured = static_cast<bool>(pTexture);
     const std::string& name = textured ? programNameFor(true, tinted, pTexture->hasMipMapping, pTexture->isRepeat,
-                                                        pSmoothing, pTexture->textureFormat)
+                                                        smoothing(), pTexture->textureFormat)
                                        : programNameFor(false, false, false, false, {}, {});
     if (Ref<GpuProgram> program = layer->getProgram(name)) {
         return program;
@@ -458,7 +460,7 @@ void QuadBatch::renderCustom(const Matrix3D& mvpMatrix, double parentAlpha, std:
     }
     if (pTexture) {
         context->setTextureAt(
-            0, base, RenderSupport::getTextureSampling(pTexture->hasMipMapping, pTexture->isRepeat, pSmoothing));
+            0, base, RenderSupport::getTextureSampling(pTexture->hasMipMapping, pTexture->isRepeat, smoothing()));
         context->setVertexBufferAt(2, mVertexBuffer, VertexData::TEXCOORD_OFFSET, VertexFormat::Float2);
     }
     context->drawTriangles(mIndexBuffer, 0, pNumQuads * 2);
@@ -669,7 +671,7 @@ int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<Ref<QuadBatc
             tinted = quad->tinted;
         } else {
             texture = batch->pTexture;
-            smoothing = batch->pSmoothing;
+            smoothing = batch->smoothing();
             tinted = batch->pTinted;
             numQuads = batch->pNumQuads;
         }
@@ -704,7 +706,7 @@ void QuadBatch::optimize(std::vector<Ref<QuadBatch>>& quadBatches) {
         QuadBatch& earlier = *quadBatches[first];
         for (size_t later = first + 1; later < quadBatches.size();) {
             QuadBatch& candidate = *quadBatches[later];
-            if (!earlier.isStateChange(candidate.tinted(), 1, candidate.pTexture, candidate.pSmoothing,
+            if (!earlier.isStateChange(candidate.tinted(), 1, candidate.pTexture, candidate.smoothing(),
                                        candidate.blendMode(), candidate.pNumQuads)) {
                 earlier.addQuadBatch(candidate, 1, &candidate.transformationMatrix(), candidate.blendMode());
                 candidate.dispose();

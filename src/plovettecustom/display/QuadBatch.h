@@ -38,9 +38,11 @@ public:
     bool pBatchable = false;
     bool pTinted = false;
     Ref<Texture> pTexture;
-    /// "none", "bilinear", "trilinear", or empty for none.
-    std::string pSmoothing = "bilinear";
     bool pForceTinted = false;
+
+    /// "none", "bilinear", "trilinear", or empty for none.
+    const std::string& smoothing() const { return *mSmoothing; }
+    void setSmoothing(std::string_view smoothing) { mSmoothing = &RenderStateName::Held(smoothing); }
 
     /// Compiles an object's subtree into a list of batches, reusing them and disposing the surplus.
     static int32_t compile(DisplayObject& object, std::vector<Ref<QuadBatch>>& quadBatches);
@@ -126,6 +128,7 @@ private:
     Ref<GpuProgram> getProgram(bool tinted);
 
     bool mSyncRequired = false;
+    const std::string* mSmoothing = &RenderStateName::Held("bilinear");  // a held name, compared by its address
     Ref<GpuVertexBuffer> mVertexBuffer;
     Ref<GpuIndexBuffer> mIndexBuffer;
     Ref<VertexData> mVertexData;
