@@ -13,6 +13,7 @@
 #include "client/game/arena/renderers/ArenaBackgroundRenderer.h"
 #include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/arena/renderers/SkyDome.h"
+#include "client/game/arena/renderers/WaterLevelMesh.h"
 #include "client/game/arena/renderers/WorldRim.h"
 #include "client/game/components/camera/Fog.h"
 #include "client/game/components/materials/MaterialProvider.h"
@@ -589,7 +590,7 @@ TEST_F(ArenaPictureTest, TheLandscapeLeftOutBehindTheWorldsEdgeIsOnlyWhatCouldNo
 
 // The lobby's water drawn whole and with the tiles left out that lie inside the ground's blocks or behind the
 // world's edge: from the plaza, over the lake, under its water and from high above, the pictures are the same to
-// the pixel, with fewer triangles.
+// the pixel, with fewer triangles, each time in one draw.
 TEST_F(ArenaPictureTest, TheWaterLeftOutIsOnlyWhereItLiesInsideBlocksOrBehindTheWorldsEdge) {
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
@@ -624,6 +625,15 @@ TEST_F(ArenaPictureTest, TheWaterLeftOutIsOnlyWhereItLiesInsideBlocksOrBehindThe
         test::SaveScreen(std::string("arena_lobby_water_") + view.name, *mContext->drawToBitmap());
         EXPECT_EQ(all.rgba, hidden.rgba) << view.name << ": the water left out changes the picture";
         EXPECT_LT(hiddenTriangles, allTriangles) << view.name << ": nothing was left out";
+    }
+    // However many of its tiles show, the water is one draw.
+    for (const View& view : views) {
+        DrawView(view, true);
+        const int32_t withWater = mContext->presentedFrameCounts().draws;
+        arena->pArenaRenderer->pWater->hide();
+        DrawView(view, true);
+        EXPECT_EQ(withWater - mContext->presentedFrameCounts().draws, 1) << view.name;
+        arena->pArenaRenderer->pWater->show();
     }
     WorldRim::SetLeavesOut(true);
     arena->Dispose();

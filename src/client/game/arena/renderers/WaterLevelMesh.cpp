@@ -9,7 +9,6 @@
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/materials/ShaderMaterial3D.h"
-#include "engine3d/primitives/Primitives3D.h"
 
 namespace tl {
 namespace {
@@ -43,32 +42,27 @@ WaterLevelMesh::WaterLevelMesh(const Ref<VoxelConfig>& voxelConfig) : CustomPivo
     const auto depthCells = static_cast<int32_t>(std::lround(config.pDepthInUnits / grid));
     const std::vector<int32_t> alongX = TileEdges(widthCells);
     const std::vector<int32_t> alongZ = TileEdges(depthCells);
+    mPlane = New<WaterTilesMesh>(mWaterMaterial);
     for (size_t iz = 0; iz + 1 < alongZ.size(); ++iz) {
         for (size_t ix = 0; ix + 1 < alongX.size(); ++ix) {
             const int32_t x0 = alongX[ix];
             const int32_t x1 = alongX[ix + 1];
             const int32_t z0 = alongZ[iz];
             const int32_t z1 = alongZ[iz + 1];
-            auto plane =
-                New<Plane3D>("water_plane", (x1 - x0) * grid, (z1 - z0) * grid, 1, mWaterMaterial, PlaneFacing::Up);
-            plane->setPosition(config.pOffsetTileXInUnits + (x0 + x1) * grid / 2, 0,
-                               config.pOffsetTileZInUnits + (z0 + z1) * grid / 2);
+            const Vec3 low(config.pOffsetTileXInUnits + x0 * grid, 0, config.pOffsetTileZInUnits + z0 * grid);
+            const Vec3 high(config.pOffsetTileXInUnits + x1 * grid, 0, config.pOffsetTileZInUnits + z1 * grid);
             // The shore's tiles take no cells of the world.
             const bool shore = x0 < 0 || z0 < 0 || x0 >= widthCells || z0 >= depthCells;
-            auto tile = New<WaterTile>(plane, shore ? 0 : x0, shore ? 0 : x1, shore ? 0 : z0, shore ? 0 : z1);
-            addChild(tile);
-            mTiles.push_back(tile);
-            mPlanes.push_back(plane);
+            mPlane->AddTile(low, high, shore ? 0 : x0, shore ? 0 : x1, shore ? 0 : z0, shore ? 0 : z1);
         }
     }
+    addChild(mPlane);
     setLayer(WATER_LAYER);
     ApplyWaterParams();
 }
 
 void WaterLevelMesh::setRim(const Ref<WorldRim>& rim) {
-    for (const Ref<Pivot3D>& tile : mTiles) {
-        As<WaterTile>(tile)->setRim(rim);
-    }
+    mPlane->setRim(rim);
 }
 
 void WaterLevelMesh::SetupGameRenderer(const Ref<Pivot3D>& node) {
@@ -92,10 +86,8 @@ void WaterLevelMesh::setColor(uint32_t color) {
 void WaterLevelMesh::setMaterial(const Ref<Texture3D>& texture) {
     auto textured = New<Shader3D>("water_texture", false);
     textured->addFilter(New<TextureMapFilter>(texture));
-    for (const Ref<Plane3D>& plane : mPlanes) {
-        for (const Ref<Surface3D>& surface : plane->surfaces) {
-            surface->material = textured;
-        }
+    for (const Ref<Surface3D>& surface : mPlane->surfaces) {
+        surface->material = textured;
     }
 }
 
@@ -106,11 +98,10 @@ void WaterLevelMesh::Update(double time, double deltaTime) {
 
 void WaterLevelMesh::Dispose() {
     removeFromParent();
-    for (const Ref<Pivot3D>& tile : mTiles) {
-        tile->dispose();
+    if (mPlane) {
+        mPlane->dispose();
+        mPlane = nullptr;
     }
-    mTiles.clear();
-    mPlanes.clear();
     mWaterMaterial = nullptr;
     dispose();
 }

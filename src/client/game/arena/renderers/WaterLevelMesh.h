@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "client/game/arena/renderers/WaterTile.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
 
 namespace tl {
 
 class Material3D;
-class Plane3D;
 class ShaderMaterial3D;
 class Texture3D;
 class VoxelConfig;
@@ -17,9 +16,9 @@ class WorldRim;
 /// The water of a world: a rippling translucent plane over the world's box at the water level, in the water
 /// colour; the mining mode lays a texture on it instead (lava).
 ///
-/// The plane lies in square tiles, so that a frame leaves out those that cannot show: a tile over the world whose
-/// cells at the water level are all solid, which hold the water inside them, and a tile of the shore beyond the
-/// world that the world's rim hides (`WorldRim`).
+/// The plane lies in square tiles, drawn in one draw, which leaves out those that cannot show: a tile outside the
+/// view, a tile over the world whose cells at the water level are all solid, which hold the water inside them, and a
+/// tile of the shore beyond the world that the world's rim hides (`WorldRim`).
 class WaterLevelMesh final : public CustomPivot3D {
 public:
     /// Cells of water beyond each side of the world, so that the shore does not end at the world's edge.
@@ -49,8 +48,7 @@ private:
     void Attach(const Ref<Pivot3D>& node);
     void ApplyWaterParams();
 
-    std::vector<Ref<Pivot3D>> mTiles;
-    std::vector<Ref<Plane3D>> mPlanes;
+    Ref<WaterTilesMesh> mPlane;
     Ref<ShaderMaterial3D> mWaterMaterial;
     uint32_t mColor = 0x00FFFF;
     double mSeconds = 0;

@@ -1,32 +1,41 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
-#include "engine3d/Pivot3D.h"
+#include "base/Ref.h"
+#include "base/math/Vec3.h"
+#include "engine3d/Mesh3D.h"
 
 namespace tl {
 
-class Plane3D;
+class Camera3D;
+class Material3D;
+class Pivot3D;
 class WorldRim;
 
-/// One tile of a world's water plane, which drops out of a pass where it cannot show. Over the world that is when
-/// every cell that the plane passes through is solid, so that the water lies inside blocks; beyond the world, when
-/// the world's rim hides it.
-class WaterTile final : public Pivot3D {
+/// One square tile of a world's water plane, which a pass leaves out where it cannot show: outside the view; over
+/// the world, when every cell that the plane passes through is solid, so that the water lies inside blocks; beyond
+/// the world, when the world's rim hides it.
+class WaterTile final {
 public:
-    /// A tile of the columns from (firstX, firstZ) up to (endX, endZ), cells of the world; a tile of the shore has
-    /// an empty range.
-    WaterTile(const Ref<Plane3D>& plane, int32_t firstX, int32_t endX, int32_t firstZ, int32_t endZ);
+    /// A tile between `low` and `high` on the water's plane, in the water's own space, over the columns from
+    /// (firstX, firstZ) up to (endX, endZ), cells of the world; a tile of the shore has an empty range.
+    WaterTile(const Vec3& low, const Vec3& high, int32_t firstX, int32_t endX, int32_t firstZ, int32_t endZ);
 
     void setRim(const Ref<WorldRim>& rim) { mRim = rim; }
-    bool inView() override;
+    /// True when the tile can show through `camera`, the water lying in its place under `water`.
+    bool Shows(const Camera3D& camera, const Pivot3D& water);
 
 private:
-    bool Hidden();
-    bool InsideBlocks();
-    bool BehindRim();
+    bool InView(const Camera3D& camera, const std::array<Vec3, 8>& corners) const;
+    bool Hidden(const Camera3D& camera, const Pivot3D& water, const std::array<Vec3, 8>& corners);
+    bool InsideBlocks(const Pivot3D& water);
 
-    Ref<Plane3D> mPlane;
+    Vec3 mLow;
+    Vec3 mHigh;
     Ref<WorldRim> mRim;
     int32_t mFirstX;
     int32_t mEndX;
@@ -37,6 +46,33 @@ private:
     uint64_t mAnsweredAtBuild = 0;
     double mAnsweredAtHeight = 0;
     bool mAnswered = false;
+};
+
+/// The tiles of a world's water plane in one mesh of one draw: each pass draws those of its tiles that can show.
+class WaterTilesMesh final : public Mesh3D {
+public:
+    explicit WaterTilesMesh(const Ref<Material3D>& material);
+
+    /// Adds the tile between `low` and `high`, corners on the mesh's plane, over the given cells of the world.
+    void AddTile(const Vec3& low, const Vec3& high, int32_t firstX, int32_t endX, int32_t firstZ, int32_t endZ);
+    void setRim(const Ref<WorldRim>& rim);
+    /// How many tiles the last pass drew.
+    int32_t shownTiles() const { return mShown; }
+
+    /// The parents' answer and the mesh's view test, then, for the camera drawing now, which tiles can show: the
+    /// mesh draws those alone, and is out of view when none can.
+    bool inView() override;
+
+private:
+    /// Draws the tiles flagged in `shows`, the indices of their quads first.
+    void DrawTiles(const std::vector<bool>& shows);
+
+    std::vector<WaterTile> mTiles;
+    std::shared_ptr<std::vector<float>> mVertices = std::make_shared<std::vector<float>>();
+    std::shared_ptr<std::vector<uint16_t>> mIndices = std::make_shared<std::vector<uint16_t>>();
+    /// The tiles that the indices draw now.
+    std::vector<bool> mDrawn;
+    int32_t mShown = 0;
 };
 
 }  // namespace tl
