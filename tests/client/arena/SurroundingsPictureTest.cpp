@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "client/config/VoxelConfig.h"
@@ -14,6 +16,7 @@
 #include "engine3d/Light3D.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
+#include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/materials/ShaderFilters.h"
 #include "engine3d/primitives/Primitives3D.h"
@@ -152,6 +155,73 @@ TEST_F(SurroundingsPictureTest, GroundInPiecesLooksAsOneMeshAndOnlyThePiecesInVi
     Draw();
     EXPECT_EQ(mScene->drawnMeshes(), 1);
     EXPECT_EQ(mScene->culledMeshes(), 3);
+}
+
+// Rolling ground as a loaded model holds it, each triangle with corners of its own, then with the corners that are
+// alike to the bit shared: the same picture from fewer vertices. One corner's normal is -0 where its neighbours'
+// are 0: it shades alike but is not the same vertex, so it stays apart.
+TEST_F(SurroundingsPictureTest, RepeatedVerticesSharedLookAsTheTrianglesWithCornersOfTheirOwn) {
+    constexpr int32_t CELLS = 6;
+    constexpr double STEP = 120;
+    const auto Corner = [](int32_t ix, int32_t iz, bool negativeZero) {
+        const auto x = static_cast<float>((ix - CELLS / 2) * STEP);
+        const auto z = static_cast<float>((iz - CELLS / 2) * STEP);
+        const auto y = static_cast<float>(50 * std::sin(ix * 0.9) * std::cos(iz * 0.7));
+        const float shade = 0.4F + 0.1F * static_cast<float>((ix + iz) % 5);
+        return std::vector<float>{x, y, z, negativeZero ? -0.0F : 0.0F, 1, 0, shade, 0.8F, 0.3F, 1};
+    };
+    auto vertices = std::make_shared<std::vector<float>>();
+    auto indices = std::make_shared<std::vector<uint16_t>>();
+    const auto AddTriangle = [&](std::initializer_list<std::pair<int32_t, int32_t>> corners, bool oddOne) {
+        for (const auto& [ix, iz] : corners) {
+            const std::vector<float> vertex = Corner(ix, iz, oddOne && ix == 0 && iz == 0);
+            indices->push_back(static_cast<uint16_t>(vertices->size() / vertex.size()));
+            vertices->insert(vertices->end(), vertex.begin(), vertex.end());
+        }
+    };
+    for (int32_t iz = 0; iz < CELLS; ++iz) {
+        for (int32_t ix = 0; ix < CELLS; ++ix) {
+            AddTriangle({{ix, iz}, {ix, iz + 1}, {ix + 1, iz + 1}}, ix == 0 && iz == 0);
+            AddTriangle({{ix, iz}, {ix + 1, iz + 1}, {ix + 1, iz}}, false);
+        }
+    }
+    auto surface = New<Surface3D>("ground");
+    surface->addVertexFormat(VertexAttribute::Position, 3);
+    surface->addVertexFormat(VertexAttribute::Normal, 3);
+    surface->addVertexFormat(VertexAttribute::Color0, 4);
+    surface->setVertexData(vertices);
+    surface->setIndexData(indices);
+    surface->material = ShadedMeshBuilder::SharedMaterial();
+    auto ground = New<Mesh3D>("ground");
+    ground->addSurface(surface);
+    mScene->addChild(ground);
+    mScene->camera()->setPosition(-150, 320, -650);
+    mScene->camera()->lookAt(0, 0, 0);
+    const auto Draw = [this] {
+        mContext->clear(0, 0, 0, 1);
+        mScene->render();
+        return mContext->drawToPixels();
+    };
+    const GpuPixels ownCorners = Draw();
+    const std::vector<float> cornersBefore = *vertices;
+    const std::vector<uint16_t> trianglesBefore = *indices;
+
+    const int32_t left = ShadedMeshBuilder::ShareRepeatedVertices(*surface);
+    const int32_t gridPoints = (CELLS + 1) * (CELLS + 1);
+    EXPECT_EQ(surface->numVertices(), gridPoints + 1) << "the corner with -0 is shared or others are not";
+    EXPECT_EQ(left, CELLS * CELLS * 6 - gridPoints - 1);
+    // Every triangle keeps its corners, in their order.
+    ASSERT_EQ(surface->indexData()->size(), trianglesBefore.size());
+    const size_t stride = 10;
+    for (size_t index = 0; index < trianglesBefore.size(); ++index) {
+        const float* before = &cornersBefore[trianglesBefore[index] * stride];
+        const float* after = &(*surface->vertexData())[(*surface->indexData())[index] * stride];
+        EXPECT_EQ(std::memcmp(before, after, stride * sizeof(float)), 0) << "corner " << index;
+    }
+    const GpuPixels shared = Draw();
+    test::SaveScreen("arena_ground_vertices_shared", *mContext->drawToBitmap());
+    EXPECT_EQ(ownCorners.rgba, shared.rgba) << "the shared vertices change the picture";
+    EXPECT_EQ(ShadedMeshBuilder::ShareRepeatedVertices(*surface), 0) << "nothing is left to share";
 }
 
 }  // namespace
