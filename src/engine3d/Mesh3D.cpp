@@ -1,6 +1,8 @@
 #include "engine3d/Mesh3D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <typeinfo>
 
 #include "engine3d/Camera3D.h"
 #include "engine3d/Material3D.h"
@@ -16,6 +18,7 @@ Mesh3D::Mesh3D(std::string_view name) : Pivot3D(name) {}
 void Mesh3D::addSurface(const Ref<Surface3D>& surface) {
     if (surface) {
         surfaces.push_back(surface);
+        noteDrawChange();
         mBoundsDirty = true;
         mWorldSphere.valid = false;
         ForgetViewAnswers();
@@ -39,6 +42,7 @@ const Bounds3D& Mesh3D::bounds() {
 void Mesh3D::setBounds(const Bounds3D& bounds) {
     mBounds = bounds;
     mBoundsDirty = false;
+    noteDrawChange();
     mWorldSphere.valid = false;
     ForgetViewAnswers();
 }
@@ -51,12 +55,14 @@ void Mesh3D::updateBounds() {
     }
     mBounds.finish();
     mBoundsDirty = false;
+    noteDrawChange();
     mWorldSphere.valid = false;
     ForgetViewAnswers();
 }
 
 void Mesh3D::setSkin(const Ref<SkinModifier>& skin) {
     mSkin = skin;
+    noteDrawChange();
     blendBonePoses.clear();
 }
 
@@ -102,13 +108,29 @@ bool Mesh3D::inView() {
         return false;
     }
     const Ref<Scene3D> scene = this->scene();
-    Camera3D* camera = scene ? scene->drawingCamera() : nullptr;
+    return boundsInView(scene ? scene->drawingCamera() : nullptr);
+}
+
+bool Mesh3D::boundsInView(const Camera3D* camera) {
     const Bounds3D& box = bounds();
     if (!camera || box.empty) {
         return true;
     }
     const WorldSphere& sphere = worldSphere(box);
     return camera->isSphereInView(sphere.center, sphere.radius);
+}
+
+bool Mesh3D::boundsInView(MeshViewRecord& record, const Camera3D& camera) {
+    if (record.boundsEmpty) {
+        return true;
+    }
+    world();
+    if (!record.worldMeasured || record.worldRevision != mWorldRevision) {
+        measureInWorld(record.boundsCenter, record.boundsRadius, record.worldCenter, record.worldRadius);
+        record.worldRevision = mWorldRevision;
+        record.worldMeasured = true;
+    }
+    return camera.isSphereInView(record.worldCenter, record.worldRadius);
 }
 
 bool Mesh3D::hasNothingToDraw() {
@@ -124,19 +146,39 @@ bool Mesh3D::hasNothingToDraw() {
     return true;
 }
 
+bool Mesh3D::answersByItsBounds() const {
+    return typeid(*this) == typeid(Mesh3D);
+}
+
+void Mesh3D::readViewRecord(MeshViewRecord& record) {
+    const Bounds3D& box = bounds();
+    record.boundsCenter = box.center;
+    record.boundsRadius = box.radius;
+    record.boundsEmpty = box.empty;
+    record.worldMeasured = false;
+    record.nothingToDraw = Mesh3D::hasNothingToDraw();
+    record.drawRevision = mDrawRevision;
+    record.surfaceChanges = SurfaceVisibility::Changes();
+    record.read = true;
+}
+
 const Mesh3D::WorldSphere& Mesh3D::worldSphere(const Bounds3D& box) {
     world();
     if (mWorldSphere.valid && mWorldSphere.worldRevision == mWorldRevision) {
         return mWorldSphere;
     }
-    localToGlobal(box.center, mWorldSphere.center);
-    Vec3 scale;
-    getScale(scale, false);
-    const double largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-    mWorldSphere.radius = box.radius * largest;
+    measureInWorld(box.center, box.radius, mWorldSphere.center, mWorldSphere.radius);
     mWorldSphere.worldRevision = mWorldRevision;
     mWorldSphere.valid = true;
     return mWorldSphere;
+}
+
+void Mesh3D::measureInWorld(const Vec3& center, double radius, Vec3& worldCenter, double& worldRadius) const {
+    localToGlobal(center, worldCenter);
+    Vec3 scale;
+    getScale(scale, false);
+    const double largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    worldRadius = radius * largest;
 }
 
 void Mesh3D::addedToScene(const Ref<Scene3D>& scene) {
@@ -176,6 +218,7 @@ void Mesh3D::copyInto(Pivot3D& target) const {
     if (auto* mesh = dynamic_cast<Mesh3D*>(&target)) {
         mesh->surfaces = surfaces;
         mesh->mSkin = mSkin;
+        mesh->noteDrawChange();
         mesh->mBounds = mBounds;
         mesh->mBoundsDirty = mBoundsDirty;
         mesh->pDrawnBySurface = pDrawnBySurface;
@@ -204,6 +247,7 @@ void Mesh3D::dispose() {
         }
     }
     surfaces.clear();
+    noteDrawChange();
     mSkinChangedListeners.clear();
     mSkin = nullptr;
     blendBonePoses.clear();

@@ -3,11 +3,35 @@
 #include <vector>
 
 #include "engine3d/Pivot3D.h"
+#include "engine3d/SurfaceVisibility.h"
 
 namespace tl {
 
+class Camera3D;
 class SkinModifier;
 class Surface3D;
+
+/// What a scene's layer keeps of each of its meshes for the walk of every pass, beside the others in the layer's
+/// array, so that the walk reads a mesh's own object only for what it draws: whether the mesh has anything to draw,
+/// its bounding sphere in its own space and in the world. It is read again from the mesh after the mesh's surfaces,
+/// skin or bounds changed, or any surface was shown or hidden; the world sphere after the mesh moved.
+struct MeshViewRecord {
+    Vec3 boundsCenter;
+    double boundsRadius = 0;
+    Vec3 worldCenter;
+    double worldRadius = 0;
+    /// The mesh's and the surfaces' counts of changes when the record was read, and the world transform's.
+    uint32_t drawRevision = 0;
+    uint32_t surfaceChanges = 0;
+    uint32_t worldRevision = 0;
+    /// Whether the mesh answers both questions as a plain mesh does (`answersByItsBounds`); the record is used
+    /// only then.
+    bool plain = false;
+    bool read = false;
+    bool nothingToDraw = false;
+    bool boundsEmpty = true;
+    bool worldMeasured = false;
+};
 
 /// A node drawn from surfaces, each with its material; a skin modifier deforms them by a tree of bones.
 ///
@@ -19,6 +43,8 @@ public:
 
     explicit Mesh3D(std::string_view name = {});
 
+    /// Changed otherwise than by `addSurface`, the list is measured again with `updateBounds` (or given bounds with
+    /// `setBounds`), which also tells the scene to look at it again.
     std::vector<Ref<Surface3D>> surfaces;
     void addSurface(const Ref<Surface3D>& surface);
 
@@ -63,6 +89,23 @@ public:
     /// scene passes it over without asking whether it is in view. A mesh that draws otherwise than by its visible
     /// surfaces, or does more when drawn, answers false.
     virtual bool hasNothingToDraw();
+    /// True when the mesh draws by its visible surfaces or its skin alone, builds no geometry, and is in view by its
+    /// parents and its bounding sphere alone, as a plain mesh is: the scene's layers then answer whether it has
+    /// anything to draw and whether it is in view from what they keep of it (`MeshViewRecord`). A subclass that
+    /// keeps all of that may say so.
+    virtual bool answersByItsBounds() const;
+    /// Reads the record from the mesh again when the mesh or any surface changed since it was last read.
+    void followViewRecord(MeshViewRecord& record) {
+        if (!record.read || record.drawRevision != mDrawRevision ||
+            record.surfaceChanges != SurfaceVisibility::Changes()) {
+            readViewRecord(record);
+        }
+    }
+    /// `inViewThisPass` for a mesh that answers by its bounds, from its record, with the camera drawing now.
+    /// `findRecord` gives the record once the parents have answered, since their answers may change the scene's
+    /// lists; without one the mesh answers from its own bounds.
+    template <class FindRecord>
+    bool inViewThisPassFrom(const FindRecord& findRecord, const Camera3D* camera);
     Ref<Pivot3D> clone() override;
     /// Releases the surfaces (and their materials) that no other mesh shares, the listener list, then the node.
     void dispose() override;
@@ -92,6 +135,16 @@ private:
         bool valid = false;
     };
     const WorldSphere& worldSphere(const Bounds3D& box);
+    /// Reads the record from the mesh: its bounds, whether it has anything to draw, and the counts they were read at.
+    void readViewRecord(MeshViewRecord& record);
+    /// Whether the bounding sphere lies in the camera's view (true without a camera): the mesh's own, or the one a
+    /// record keeps.
+    bool boundsInView(const Camera3D* camera);
+    bool boundsInView(MeshViewRecord& record, const Camera3D& camera);
+    /// The sphere of a centre and radius of the mesh's own space, in the world.
+    void measureInWorld(const Vec3& center, double radius, Vec3& worldCenter, double& worldRadius) const;
+    /// Counts a change of what the mesh draws or of its bounds.
+    void noteDrawChange() { ++mDrawRevision; }
 
     Ref<SkinModifier> mSkin;
     Bounds3D mBounds;
@@ -99,5 +152,19 @@ private:
     WorldSphere mWorldSphere;
     std::vector<Ref<ISkinChangedListener>> mSkinChangedListeners;
 };
+
+template <class FindRecord>
+bool Mesh3D::inViewThisPassFrom(const FindRecord& findRecord, const Camera3D* camera) {
+    return inViewThisPassBy([&] {
+        if (forceInView()) {
+            return true;
+        }
+        if (!Pivot3D::inView()) {
+            return false;
+        }
+        MeshViewRecord* record = camera ? findRecord() : nullptr;
+        return record ? boundsInView(*record, *camera) : boundsInView(camera);
+    });
+}
 
 }  // namespace tl

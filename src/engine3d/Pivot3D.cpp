@@ -249,36 +249,20 @@ bool Pivot3D::inView() {
     return !parent || parent->inViewThisPass();
 }
 
-namespace {
-
-/// The pass whose answers of `inView` are kept; 0 outside a pass, when every question is answered afresh.
-uint64_t gPivotViewPass = 0;
-uint64_t gPivotViewPassesBegun = 0;
-
-}  // namespace
-
 bool Pivot3D::inViewThisPass() {
-    if (gPivotViewPass == 0) {
-        return inView();
-    }
-    if (mInViewPass != gPivotViewPass) {
-        const uint64_t pass = gPivotViewPass;
-        mInViewAnswer = inView();
-        mInViewPass = pass;
-    }
-    return mInViewAnswer;
+    return inViewThisPassBy([this] { return inView(); });
 }
 
 void Pivot3D::BeginViewPass() {
-    gPivotViewPass = ++gPivotViewPassesBegun;
+    sViewPass = ++sViewPassesBegun;
 }
 
 void Pivot3D::EndViewPass() {
-    gPivotViewPass = 0;
+    sViewPass = 0;
 }
 
 void Pivot3D::ForgetViewAnswers() {
-    if (gPivotViewPass != 0) {
+    if (sViewPass != 0) {
         BeginViewPass();
     }
 }

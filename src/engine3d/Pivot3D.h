@@ -52,6 +52,9 @@ protected:
     mutable uint32_t mWorldRevision = 0;
     /// The pass of the kept answer of `inView`.
     uint64_t mInViewPass = 0;
+    /// Meshes count here the changes of what they draw and of their bounds, so that the scene's layers, which keep
+    /// what their walks read of each mesh, know when to read it again.
+    uint32_t mDrawRevision = 0;
 
 public:
     /// Milliseconds of frame time per animation frame at frame speed 1.
@@ -106,6 +109,9 @@ public:
     /// `inView`, asked once a node in each pass that the scene draws: the meshes below a node share its answer.
     /// Outside a pass, and after anything moved during one, it is asked afresh.
     bool inViewThisPass();
+    /// `inViewThisPass` answered by `ask` instead of `inView`, for a caller that knows how the node answers.
+    template <class Ask>
+    bool inViewThisPassBy(const Ask& ask);
     /// Called by the scene around the drawing of its layers.
     static void BeginViewPass();
     static void EndViewPass();
@@ -283,6 +289,10 @@ private:
     void stopHere(double frame, int32_t blendFrames);
     void advanceFrame(double deltaTime);
 
+    /// The pass whose answers of `inView` are kept; 0 outside a pass, when every question is answered afresh.
+    static inline uint64_t sViewPass = 0;
+    static inline uint64_t sViewPassesBegun = 0;
+
     /// The parent as a watched reference; `mParentNode` is the same node for the walks, cleared by its destructor.
     Weak<Pivot3D> mParent;
     Ref<Collider> mCollider;
@@ -290,5 +300,19 @@ private:
     Ref<CustomSignal<Ref<Pivot3D>>> mAnimationComplete;
     Ref<CustomSignal<Ref<Pivot3D>>> mUnload;
 };
+
+template <class Ask>
+bool Pivot3D::inViewThisPassBy(const Ask& ask) {
+    if (sViewPass == 0) {
+        return ask();
+    }
+    if (mInViewPass != sViewPass) {
+        // A node that moves while answering begins a new pass: the answer is then kept for the old one alone.
+        const uint64_t pass = sViewPass;
+        mInViewAnswer = ask();
+        mInViewPass = pass;
+    }
+    return mInViewAnswer;
+}
 
 }  // namespace tl

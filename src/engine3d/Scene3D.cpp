@@ -437,14 +437,10 @@ void Scene3D::drawLayer(RenderLayer& layer) {
     Vec3 cameraPosition;
     mDrawingCamera->getPosition(cameraPosition, false);
     for (size_t index = 0; index < layer.meshes.size(); ++index) {
-        Mesh3D* mesh = layer.meshes[index].get();
-        if (!mesh->visible() || mesh->hasNothingToDraw()) {
+        if (passesOver(layer, index)) {
             continue;
         }
-        if (!mesh->inViewThisPass()) {
-            ++mCulledMeshes;
-            continue;
-        }
+        const Ref<Mesh3D>& mesh = layer.meshes[index].mesh;
         double depth = 0;
         if (layer.mode == SortMode::FrontToBack || layer.mode == SortMode::BackToFront) {
             const Mat44& world = mesh->world();
@@ -453,7 +449,7 @@ void Scene3D::drawLayer(RenderLayer& layer) {
             const double dz = world.e23 - cameraPosition.z;
             depth = dx * dx + dy * dy + dz * dz;
         }
-        addSortEntries(layer.meshes[index], depth, layer.mode == SortMode::ByDrawState && SceneDrawsApart(*mesh));
+        addSortEntries(mesh, depth, layer.mode == SortMode::ByDrawState && SceneDrawsApart(*mesh));
     }
     if (layer.mode == SortMode::FrontToBack) {
         std::sort(mSortScratch.begin(), mSortScratch.end(), [](const SortEntry& a, const SortEntry& b) {
@@ -470,6 +466,38 @@ void Scene3D::drawLayer(RenderLayer& layer) {
         drawSortEntry(entry);
     }
     mSortScratch.clear();
+}
+
+bool Scene3D::passesOver(RenderLayer& layer, size_t index) {
+    Mesh3D* mesh = layer.meshes[index].mesh.get();
+    if (!mesh->visible()) {
+        return true;
+    }
+    if (!layer.meshes[index].view.plain) {
+        if (mesh->hasNothingToDraw()) {
+            return true;
+        }
+        if (!mesh->inViewThisPass()) {
+            ++mCulledMeshes;
+            return true;
+        }
+        return false;
+    }
+    MeshViewRecord& view = layer.meshes[index].view;
+    mesh->followViewRecord(view);
+    if (view.nothingToDraw) {
+        return true;
+    }
+    // The parents' answers may change the layer's list: the record is looked for again after them.
+    const auto findRecord = [&layer, index, mesh]() -> MeshViewRecord* {
+        const bool kept = index < layer.meshes.size() && layer.meshes[index].mesh.get() == mesh;
+        return kept ? &layer.meshes[index].view : nullptr;
+    };
+    if (!mesh->inViewThisPassFrom(findRecord, mDrawingCamera)) {
+        ++mCulledMeshes;
+        return true;
+    }
+    return false;
 }
 
 void Scene3D::addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface) {
@@ -694,15 +722,20 @@ int32_t Scene3D::renderListSize() const {
 }
 
 void Scene3D::addToRenderList(const Ref<Mesh3D>& mesh) {
-    std::vector<Ref<Mesh3D>>& meshes = layerFor(mesh->layer()).meshes;
-    if (std::find(meshes.begin(), meshes.end(), mesh) == meshes.end()) {
-        meshes.push_back(mesh);
+    std::vector<LayerMesh>& meshes = layerFor(mesh->layer()).meshes;
+    const auto found =
+        std::find_if(meshes.begin(), meshes.end(), [&mesh](const LayerMesh& each) { return each.mesh == mesh; });
+    if (found == meshes.end()) {
+        LayerMesh added{mesh, MeshViewRecord{}};
+        added.view.plain = mesh->answersByItsBounds();
+        meshes.push_back(std::move(added));
     }
 }
 
 void Scene3D::removeFromRenderList(const Ref<Mesh3D>& mesh) {
     for (RenderLayer& layer : mLayers) {
-        const auto found = std::find(layer.meshes.begin(), layer.meshes.end(), mesh);
+        const auto found = std::find_if(layer.meshes.begin(), layer.meshes.end(),
+                                        [&mesh](const LayerMesh& each) { return each.mesh == mesh; });
         if (found != layer.meshes.end()) {
             layer.meshes.erase(found);
             return;

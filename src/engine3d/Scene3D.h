@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine3d/IScene3DListener.h"
+#include "engine3d/Mesh3D.h"
 #include "engine3d/Pivot3D.h"
 #include "platform/frame/IEnterFrameListener.h"
 #include "platform/gpu/GpuContext.h"
@@ -21,7 +22,6 @@ class CustomCamera3D;
 class EnterFrameListenerHandlerNoClosure;
 class Light3D;
 class Material3D;
-class Mesh3D;
 class Physics3D;
 class ProgramCache;
 class RenderState;
@@ -200,6 +200,11 @@ private:
         int32_t nextOfOwner = -1;
         int32_t place = 0;
     };
+    /// A mesh of a layer, with what the walk of every pass reads of it.
+    struct LayerMesh {
+        Ref<Mesh3D> mesh;
+        MeshViewRecord view;
+    };
     struct RenderLayer {
         int32_t layer = 0;
         SortMode mode = SortMode::None;
@@ -207,7 +212,7 @@ private:
         std::optional<int32_t> drawnAfter;
         /// Set once the pass has drawn the layer.
         bool drawnInPass = false;
-        std::vector<Ref<Mesh3D>> meshes;
+        std::vector<LayerMesh> meshes;
     };
     struct SceneConstants {
         std::array<float, 16> viewProjection{};
@@ -231,6 +236,8 @@ private:
     RenderLayer& layerFor(int32_t layer);
     void beginPass(Camera3D& camera);
     void drawLayer(RenderLayer& layer);
+    /// Whether the walk passes over a mesh of a layer: hidden, with nothing to draw, or out of view (culled).
+    bool passesOver(RenderLayer& layer, size_t index);
     /// Adds a mesh's entries to the pass: one for each of its surfaces when they can be drawn apart.
     void addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface);
     /// Orders the pass's entries of a layer so that those of one program and texture come together, each owner's in

@@ -8,6 +8,7 @@
 
 #include "base/Ref.h"
 #include "engine3d/Bounds3D.h"
+#include "engine3d/SurfaceVisibility.h"
 
 namespace tl {
 
@@ -58,7 +59,7 @@ public:
     int32_t firstIndex = 0;
     int32_t numTriangles = ALL_TRIANGLES;
     /// Drawn when set; a hidden surface costs nothing.
-    bool visible = true;
+    SurfaceVisibility visible;
     /// Each skinned vertex follows the first of its bones with its whole weight, so that a skin poses it by that
     /// bone alone.
     bool followsOneBone = false;

@@ -226,6 +226,46 @@ TEST_F(SceneRenderTest, MeshesWithNothingToDrawArePassedOverAndTheirChildrenStil
     EXPECT_FALSE(New<MovesAnotherWhenDrawn>()->hasNothingToDraw());
 }
 
+TEST_F(SceneRenderTest, WhatTheLayersKeepOfTheirMeshesFollowsSharedSurfacesSkinsAndNewSurfaces) {
+    // The layers keep of each plain mesh whether it has anything to draw and where its sphere lies: each change
+    // below reaches them, though none of them goes through the scene.
+    auto original = wall(50, 10, Flat(RED));
+    auto copy = As<Mesh3D>(original->clone());
+    scene->addChild(copy);
+    draw();
+    ASSERT_EQ(scene->drawnMeshes(), 2);
+    original->surfaces[0]->visible = false;
+    ExpectColor(draw(), CENTER, CENTER, BLACK, "the surface that both share hidden through one of them");
+    EXPECT_EQ(scene->drawnMeshes(), 0);
+    copy->setSkin(New<SkinModifier>());
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 1) << "a skinned mesh is drawn whatever its surfaces";
+    original->surfaces[0]->visible = true;
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 2);
+
+    // A mesh that had nothing to draw and nowhere to be is given a surface, then loses it again.
+    original->dispose();
+    copy->dispose();
+    auto late = New<Mesh3D>("late");
+    late->setPosition(0, 0, 50);
+    scene->addChild(late);
+    draw();
+    EXPECT_EQ(scene->drawnMeshes(), 0);
+    const auto source = New<Plane3D>("source", 10, 10, 1, Flat(GREEN), PlaneFacing::Front);
+    late->addSurface(source->surfaces[0]);
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "the surface given after the first pass");
+    late->setPosition(500, 0, 50);
+    draw();
+    EXPECT_EQ(scene->culledMeshes(), 1) << "its new bounds moved out of view";
+    late->setPosition(0, 0, 50);
+    late->surfaces.clear();
+    late->updateBounds();
+    ExpectColor(draw(), CENTER, CENTER, BLACK, "its list emptied and measured again");
+    EXPECT_EQ(scene->drawnMeshes(), 0);
+    EXPECT_EQ(scene->culledMeshes(), 0);
+}
+
 TEST_F(SceneRenderTest, CullingFollowsMovesAndBoundsFromPassToPassAndWithinAPass) {
     // The anchor is a small wall; the rider below it is a wall so large that it is in view wherever it is, so that
     // it is culled only when the anchor is out of view.

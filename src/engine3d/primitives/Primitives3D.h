@@ -16,6 +16,8 @@ class Cube3D final : public Mesh3D {
 public:
     Cube3D(std::string_view name = "cube", double width = 10, double height = 10, double depth = 10,
            int32_t segments = 1, const Ref<Material3D>& material = nullptr);
+
+    bool answersByItsBounds() const override { return true; }
 };
 
 /// A flat rectangle centred on its origin, drawn from its front side.
@@ -23,6 +25,8 @@ class Plane3D final : public Mesh3D {
 public:
     Plane3D(std::string_view name = "plane", double width = 10, double height = 10, int32_t segments = 1,
             const Ref<Material3D>& material = nullptr, PlaneFacing facing = PlaneFacing::Up);
+
+    bool answersByItsBounds() const override { return true; }
 };
 
 /// A sphere centred on its origin, of rings from pole to pole and segments around.
@@ -30,6 +34,8 @@ class Sphere3D final : public Mesh3D {
 public:
     Sphere3D(std::string_view name = "sphere", double radius = 5, int32_t segments = 24, int32_t rings = 12,
              const Ref<Material3D>& material = nullptr);
+
+    bool answersByItsBounds() const override { return true; }
 };
 
 }  // namespace tl
