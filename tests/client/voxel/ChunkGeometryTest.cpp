@@ -361,6 +361,37 @@ TEST(ChunkGeometryTest, ABuildThatReadsOtherCellsBesideABorderHasTheNeighbourBui
     EXPECT_FALSE(far.pDirty) << "both read the border's cells alike again";
 }
 
+TEST(ChunkGeometryTest, FacesBesideABorderWithNoCellsAcrossItEndWhereTheyLikeUntilABlockComesThere) {
+    // The neighbour holds a block far from the border, and nothing in the two layers beside it: the floor's edge
+    // along that border takes no point, as along the world's edges. A block two cells beyond the border, off the
+    // cells that this chunk's build reads otherwise, has it built again to take the border's points, and built
+    // again once more when the block is gone.
+    auto world = MakeWorld(2, 1, 1);
+    for (int32_t x = 0; x < TWO_CHUNKS / 2; ++x) {
+        for (int32_t z = 0; z < TWO_CHUNKS / 2; ++z) {
+            PutBlock(*world, x, 0, z, DIRT_BLOCK);
+            PutBlock(*world, x, 1, z, PLAIN_BLOCK);
+        }
+    }
+    PutBlock(*world, 28, 0, 8, PLAIN_BLOCK);
+    BuildEveryChunk(*world);
+    Chunk& near = ChunkAt(*world, 0, 0);
+    Chunk& far = ChunkAt(*world, TWO_CHUNKS / 2, 0);
+    EXPECT_EQ(QuadsAtHeight(near, 2 * TEST_GRID).size(), 1u);
+    EXPECT_EQ(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+
+    for (const int32_t tile : {PLAIN_BLOCK, 0}) {
+        PutBlock(*world, 17, 2, 8, tile);
+        EXPECT_FALSE(near.pDirty) << "the cell lies off the border";
+        far.ProcessGeometry();
+        EXPECT_TRUE(near.pDirty) << tile;
+        near.ProcessGeometry();
+        EXPECT_FALSE(far.pDirty) << "both read the border's cells alike again";
+        EXPECT_EQ(test::TJunctions(test::OpaqueQuads(*world, TEST_GRID)), 0);
+    }
+    EXPECT_EQ(QuadsAtHeight(near, 2 * TEST_GRID).size(), 1u);
+}
+
 TEST(ChunkGeometryTest, SlopesAndBillboardsNeverHideACube) {
     auto world = MakeWorld(1, 1, 1);
     PutBlock(*world, 4, 4, 4, PLAIN_BLOCK);

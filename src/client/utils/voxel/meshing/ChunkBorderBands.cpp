@@ -58,17 +58,13 @@ void ChunkBorderBands::Prepare(int32_t size) {
         mSize = size;
         mKeys.assign(static_cast<size_t>(SIDE_COUNT) * LAYERS * size * size, 0);
     }
-    mHasNeighbour.fill(false);
+    mMeets.fill(false);
+    mDigests.fill(EMPTY_DIGEST);
 }
 
-uint64_t ChunkBorderBands::Digest(int32_t side) const {
-    const uint64_t* keys = mKeys.data() + LayerOffset(side, 0);
-    const size_t count = static_cast<size_t>(LAYERS) * mSize * mSize;
-    uint64_t digest = Mix(count);
-    for (size_t index = 0; index < count; ++index) {
-        digest = Mix(digest ^ keys[index]) + index;
-    }
-    return digest;
+void ChunkBorderBands::FinishDigest(int32_t side, uint64_t digest) {
+    const uint64_t finished = Mix(digest);
+    mDigests[side] = finished == EMPTY_DIGEST ? 1 : finished;
 }
 
 }  // namespace tl

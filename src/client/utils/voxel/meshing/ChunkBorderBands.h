@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -50,21 +51,31 @@ public:
     /// Sizes the bands for chunks of `size` cells an edge; a warm call allocates nothing.
     void Prepare(int32_t size);
     int32_t size() const { return mSize; }
-    /// Whether the side has a chunk beyond it; a side on the world's edge has no band and meets nothing.
-    bool hasNeighbour(int32_t side) const { return mHasNeighbour[side]; }
-    void setHasNeighbour(int32_t side, bool has) { mHasNeighbour[side] = has; }
+    /// Whether the faces along the side meet faces of the chunk beyond it. A side on the world's edge meets
+    /// nothing, and nor does one where either chunk has no cell in the band: the faces of the one, if any, have no
+    /// faces of the other to meet along the side, and end where they like. Only a side that meets has its keys.
+    bool meets(int32_t side) const { return mMeets[side]; }
+    void setMeets(int32_t side, bool meets) { mMeets[side] = meets; }
     /// The keys of one layer of a side's band, `size` by `size`, by the side's first axis along it, then its second.
     uint64_t* Layer(int32_t side, int32_t layer) { return mKeys.data() + LayerOffset(side, layer); }
-    uint64_t At(int32_t side, int32_t layer, int32_t first, int32_t second) const {
-        return mKeys[LayerOffset(side, layer) + static_cast<size_t>(first) * mSize + second];
-    }
+    const uint64_t* Layer(int32_t side, int32_t layer) const { return mKeys.data() + LayerOffset(side, layer); }
     /// A digest of a side's band: the same in the chunks on both sides of it while their cells there are the same.
-    uint64_t Digest(int32_t side) const;
+    /// It is folded key by key as the band is filled (`Fold`, then `FinishDigest`); a band with no cell on one of
+    /// its sides has `EMPTY_DIGEST`, whatever the other side holds.
+    uint64_t digest(int32_t side) const { return mDigests[side]; }
+    static constexpr uint64_t EMPTY_DIGEST = 0;
+    static uint64_t StartDigest() { return DIGEST_SEED; }
+    /// The digest of the keys so far, followed by `key`: every key moves it, and so does the order of the keys.
+    static uint64_t Fold(uint64_t digest, uint64_t key) { return (std::rotl(digest, 23) ^ key) * DIGEST_FACTOR; }
+    /// Ends a side's digest and keeps it; never `EMPTY_DIGEST`.
+    void FinishDigest(int32_t side, uint64_t digest);
 
 private:
     static constexpr int32_t COVERS_OPAQUE_SHIFT = 60;
     static constexpr int32_t COVERS_SEE_THROUGH_SHIFT = 61;
     static constexpr int32_t KIND_SHIFT = 62;
+    static constexpr uint64_t DIGEST_SEED = 0x243f6a8885a308d3ULL;
+    static constexpr uint64_t DIGEST_FACTOR = 0x9e3779b97f4a7c15ULL;
 
     size_t LayerOffset(int32_t side, int32_t layer) const {
         return (static_cast<size_t>(side) * LAYERS + layer) * mSize * mSize;
@@ -72,7 +83,8 @@ private:
 
     int32_t mSize = 0;
     std::vector<uint64_t> mKeys;
-    std::array<bool, SIDE_COUNT> mHasNeighbour{};
+    std::array<bool, SIDE_COUNT> mMeets{};
+    std::array<uint64_t, SIDE_COUNT> mDigests{};
 };
 
 }  // namespace tl

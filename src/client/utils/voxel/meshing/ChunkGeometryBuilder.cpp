@@ -527,40 +527,97 @@ struct BandKeyReader {
     }
 };
 
-// Per side of the chunk, its two layers of cells next to it and the neighbour's two beyond (none for a side on the
-// world's edge), in the world's order across the side.
+// Where a layer of a side's band lies across the side, in the coordinates of the chunk that holds it.
+int32_t BandLayerPlace(int32_t layer, bool own, bool high, int32_t size) {
+    return own == high ? size - OWN_BAND_LAYERS + layer : layer - OWN_BAND_LAYERS;
+}
+
+// Calls `visit` with each cell of a layer of a side's band, by the side's first axis along it, then its second,
+// until it returns false; returns whether it went through them all.
+template <typename Visit>
+bool ForEachBandCell(int32_t side, int32_t layer, bool own, int32_t size, Visit&& visit) {
+    const int32_t axis = side / 2;
+    const bool high = side % 2 != 0;
+    const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(axis);
+    int32_t cell[3];
+    cell[axis] = BandLayerPlace(layer, own, high, size);
+    for (cell[along[0]] = 0; cell[along[0]] < size; ++cell[along[0]]) {
+        for (cell[along[1]] = 0; cell[along[1]] < size; ++cell[along[1]]) {
+            if (!visit(cell)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool IsOwnBandLayer(int32_t side, int32_t layer) {
+    return side % 2 != 0 ? layer < OWN_BAND_LAYERS : layer >= OWN_BAND_LAYERS;
+}
+
+// Whether one chunk's half of a side's band holds a cell with faces or covers: anything but empty cells and
+// billboards, as the keys tell. `tileAt` and `shapeAt` read the cells of that chunk.
+template <typename TileAt, typename ShapeAt>
+bool BandHalfHoldsCells(int32_t side, bool own, int32_t size, TileAt&& tileAt, ShapeAt&& shapeAt) {
+    for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+        if (IsOwnBandLayer(side, layer) != own) {
+            continue;
+        }
+        const bool empty = ForEachBandCell(side, layer, own, size, [&](const int32_t cell[3]) {
+            const int32_t index = (cell[2] * size + cell[1]) * size + cell[0];
+            return tileAt(index) == 0 || BandKeyReader::IsBillboard(shapeAt(index));
+        });
+        if (!empty) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether both chunks of a side have a cell in its band, so that their faces along it may meet.
+bool BandMeets(const PaddedChunk& pad, const Chunk& neighbour, int32_t side) {
+    const int32_t s = pad.size;
+    if (neighbour.pVoxelsActiveCount <= 0 || !neighbour.hasStorage()) {
+        return false;
+    }
+    return BandHalfHoldsCells(
+               side, true, s, [&](int32_t index) { return pad.tiles[index]; },
+               [&](int32_t index) { return static_cast<int32_t>(pad.shapes[index]); }) &&
+           BandHalfHoldsCells(
+               side, false, s, [&](int32_t index) { return neighbour.pVoxels.GetByRealIndex(index); },
+               [&](int32_t index) { return static_cast<int32_t>(neighbour.pShapesTypes.GetByRealIndex(index)); });
+}
+
+// Per side of the chunk whose faces meet the neighbour's (`ChunkBorderBands::meets`), its two layers of cells next
+// to it and the neighbour's two beyond, in the world's order across the side, and their digest.
 void FillBorderBands(const PaddedChunk& pad, const BandKeyReader& reader, ChunkBorderBands& bands) {
     const Chunk& chunk = reader.context.chunk;
     const int32_t s = pad.size;
     bands.Prepare(s);
-    reader.ReadHeights(*chunk.pVoxelConfig);
+    bool heightsRead = false;
     for (int32_t side = 0; side < ChunkBorderBands::SIDE_COUNT; ++side) {
         const Chunk* neighbour = chunk.pNeighborChunks[SIDE_NEIGHBORS[side]];
-        bands.setHasNeighbour(side, neighbour != nullptr);
-        if (!neighbour) {
+        if (!neighbour || !BandMeets(pad, *neighbour, side)) {
             continue;
         }
-        const bool neighbourReadable = neighbour->pVoxelsActiveCount > 0 && neighbour->hasStorage();
-        const int32_t axis = side / 2;
-        const bool high = side % 2 != 0;
-        const std::array<int32_t, 2> along = ChunkBorderBands::AxesAlong(axis);
-        for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
-            const bool own = high ? layer < OWN_BAND_LAYERS : layer >= OWN_BAND_LAYERS;
-            uint64_t* keys = bands.Layer(side, layer);
-            if (!own && !neighbourReadable) {
-                std::fill(keys, keys + static_cast<size_t>(s) * s, 0);
-                continue;
-            }
-            const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
-            int32_t cell[3];
-            // The layer's place across the side, in the coordinates of the chunk that holds it.
-            cell[axis] = own == high ? s - OWN_BAND_LAYERS + layer : layer - OWN_BAND_LAYERS;
-            for (cell[along[0]] = 0; cell[along[0]] < s; ++cell[along[0]]) {
-                for (cell[along[1]] = 0; cell[along[1]] < s; ++cell[along[1]]) {
-                    *keys++ = own ? reader.OwnKey(cell, outer) : reader.NeighbourKey(*neighbour, cell, outer);
-                }
-            }
+        if (!heightsRead) {
+            reader.ReadHeights(*chunk.pVoxelConfig);
+            heightsRead = true;
         }
+        bands.setMeets(side, true);
+        uint64_t digest = ChunkBorderBands::StartDigest();
+        for (int32_t layer = 0; layer < ChunkBorderBands::LAYERS; ++layer) {
+            const bool own = IsOwnBandLayer(side, layer);
+            const bool outer = layer < ChunkBorderBands::LOW_FACE_LAYER || layer > ChunkBorderBands::HIGH_FACE_LAYER;
+            uint64_t* keys = bands.Layer(side, layer);
+            ForEachBandCell(side, layer, own, s, [&](const int32_t cell[3]) {
+                const uint64_t key = own ? reader.OwnKey(cell, outer) : reader.NeighbourKey(*neighbour, cell, outer);
+                *keys++ = key;
+                digest = ChunkBorderBands::Fold(digest, key);
+                return true;
+            });
+        }
+        bands.FinishDigest(side, digest);
     }
 }
 
@@ -572,7 +629,7 @@ void RecordBorderDigests(Chunk& chunk, const ChunkBorderBands& bands) {
         if (!neighbour) {
             continue;
         }
-        const uint64_t digest = bands.Digest(side);
+        const uint64_t digest = bands.digest(side);
         chunk.pBorderDigests[side] = digest;
         const int32_t facing = side ^ 1;
         if (neighbour->pHasBorderDigests && neighbour->pVoxelsActiveCount > 0 &&

@@ -342,61 +342,72 @@ const ChunkQuadJoiner::BorderStops& ChunkQuadJoiner::StopsOf(int32_t normal, int
     return mStops[index];
 }
 
-ChunkQuadJoiner::BorderStops ChunkQuadJoiner::FindStops(int32_t normal, int32_t plane, int32_t across,
-                                                        bool high) const {
+ChunkQuadJoiner::BandLine ChunkQuadJoiner::BandLineOf(int32_t normal, int32_t across, bool high) const {
     using Bands = ChunkBorderBands;
-    using Kind = Bands::Kind;
     const int32_t side = Bands::SideOf(across, high);
-    if (!mBands->hasNeighbour(side)) {
-        return {0, true};
-    }
     // The band keeps its cells by the two axes along the side: the plane's normal and the line's own axis.
     const bool normalFirst = Bands::AxesAlong(across)[0] == normal;
-    const auto KeyAt = [&](int32_t layer, int32_t acrossPlane, int32_t alongLine) {
-        return normalFirst ? mBands->At(side, layer, acrossPlane, alongLine)
-                           : mBands->At(side, layer, alongLine, acrossPlane);
-    };
-    // Per cell along the line, the faces in the plane that can have an edge on it: those of the two cells next to
-    // the line on each side of the plane, each as the look of its cell and the nine cells before it that shade it,
-    // or nothing where the face is not drawn. And whether those cells hold only faces that join, and no face across
-    // the border between them.
-    std::array<std::array<FaceOnLine, FACES_ON_LINE>, MAX_CHUNK_SIZE> faces{};
-    uint32_t joinsOnly = 0;
-    for (int32_t along = 1; along + 1 < mSize; ++along) {
-        bool joins = true;
-        for (int32_t acrossPlane = plane - 1; acrossPlane <= plane; ++acrossPlane) {
-            const Kind low = Bands::KindOf(KeyAt(Bands::LOW_FACE_LAYER, acrossPlane, along));
-            const Kind high = Bands::KindOf(KeyAt(Bands::HIGH_FACE_LAYER, acrossPlane, along));
-            joins = joins && low == high && low != Kind::Other;
-        }
-        joinsOnly |= static_cast<uint32_t>(joins) << along;
-        int32_t slot = 0;
-        for (int32_t layer = Bands::LOW_FACE_LAYER; layer <= Bands::HIGH_FACE_LAYER; ++layer) {
-            for (const bool up : {true, false}) {
-                const uint64_t key = KeyAt(layer, up ? plane - 1 : plane, along);
-                const int32_t before = up ? plane : plane - 1;
-                FaceOnLine& face = faces[along][slot++];
-                const Kind kind = Bands::KindOf(key);
-                const bool seeThrough = kind == Kind::PlainSeeThrough;
-                if ((kind != Kind::PlainOpaque && !seeThrough) ||
-                    Bands::Covers(KeyAt(layer, before, along), seeThrough)) {
-                    continue;
-                }
-                face.look = Bands::LookOf(key);
-                for (int32_t shading = 0; shading < SHADING_CELLS; ++shading) {
-                    const uint64_t shader = KeyAt(layer - 1 + shading / 3, before, along - 1 + shading % 3);
-                    face.shading |= static_cast<uint16_t>(Bands::Covers(shader, seeThrough) << shading);
-                }
+    BandLine line;
+    for (int32_t layer = 0; layer < Bands::LAYERS; ++layer) {
+        line.layers[layer] = mBands->Layer(side, layer);
+    }
+    line.acrossStride = normalFirst ? mSize : 1;
+    line.alongStride = normalFirst ? 1 : mSize;
+    return line;
+}
+
+ChunkQuadJoiner::CellOnLine ChunkQuadJoiner::CellOnLineAt(const BandLine& line, int32_t plane, int32_t along) const {
+    using Bands = ChunkBorderBands;
+    using Kind = Bands::Kind;
+    CellOnLine cell;
+    for (int32_t acrossPlane = plane - 1; acrossPlane <= plane; ++acrossPlane) {
+        const Kind low = Bands::KindOf(line.Key(Bands::LOW_FACE_LAYER, acrossPlane, along));
+        const Kind high = Bands::KindOf(line.Key(Bands::HIGH_FACE_LAYER, acrossPlane, along));
+        cell.joins = cell.joins && low == high && low != Kind::Other;
+    }
+    int32_t slot = 0;
+    for (int32_t layer = Bands::LOW_FACE_LAYER; layer <= Bands::HIGH_FACE_LAYER; ++layer) {
+        for (const bool up : {true, false}) {
+            const uint64_t key = line.Key(layer, up ? plane - 1 : plane, along);
+            const int32_t before = up ? plane : plane - 1;
+            FaceOnLine& face = cell.faces[slot++];
+            const Kind kind = Bands::KindOf(key);
+            const bool seeThrough = kind == Kind::PlainSeeThrough;
+            if ((kind != Kind::PlainOpaque && !seeThrough) ||
+                Bands::Covers(line.Key(layer, before, along), seeThrough)) {
+                continue;
+            }
+            face.look = Bands::LookOf(key);
+            for (int32_t shading = 0; shading < SHADING_CELLS; ++shading) {
+                const uint64_t shader = line.Key(layer - 1 + shading / 3, before, along - 1 + shading % 3);
+                face.shading |= static_cast<uint16_t>(Bands::Covers(shader, seeThrough) << shading);
             }
         }
     }
-    // The faces on either side of a point look alike, and so do those across the border, when their cells' looks
-    // and what shades them are the same: then both are shaded alike at their ends along the line, too.
-    uint32_t stops = (1u << 1) | (1u << (mSize - 1));
-    for (int32_t point = 2; point <= mSize - 2; ++point) {
-        const uint32_t around = 0x3u << (point - 1);
-        const bool quiet = faces[point - 1] == faces[point] && (joinsOnly & around) == around;
-        stops |= static_cast<uint32_t>(!quiet) << point;
+    return cell;
+}
+
+ChunkQuadJoiner::BorderStops ChunkQuadJoiner::FindStops(int32_t normal, int32_t plane, int32_t across,
+                                                        bool high) const {
+    if (!mBands->meets(ChunkBorderBands::SideOf(across, high))) {
+        return {0, true};
+    }
+    const BandLine line = BandLineOf(normal, across, high);
+    // A point is quiet when the faces on either side of it look alike, and so do those across the border, their
+    // cells' looks and what shades them being the same, and the cells hold only faces that join: then both chunks'
+    // faces are shaded alike at their ends along the line, too. The cells at the line's ends are shaded by cells of
+    // chunks beyond the band as well, so the points one cell in are stops.
+    const int32_t last = mSize - 1;
+    uint32_t stops = (1u << 1) | (1u << last);
+    if (mSize < 3) {
+        return {stops, false};
+    }
+    CellOnLine previous = CellOnLineAt(line, plane, 1);
+    for (int32_t along = 2; along < last; ++along) {
+        const CellOnLine current = CellOnLineAt(line, plane, along);
+        const bool quiet = previous.faces == current.faces && previous.joins && current.joins;
+        stops |= static_cast<uint32_t>(!quiet) << along;
+        previous = current;
     }
     return {stops, false};
 }

@@ -109,8 +109,23 @@ private:
     /// The faces of one cell along a border line: of the cells on both sides of the border, facing either way.
     static constexpr int32_t FACES_ON_LINE = 4;
     static constexpr int32_t SHADING_CELLS = 9;
-    /// The largest chunk whose border lines keep their stops in one 32-bit word.
-    static constexpr int32_t MAX_CHUNK_SIZE = 31;
+    /// One cell along a border line: its faces, and whether the cells beside the line there hold only faces that
+    /// join, and no face across the border between them.
+    struct CellOnLine {
+        std::array<FaceOnLine, FACES_ON_LINE> faces{};
+        bool joins = true;
+    };
+    /// The keys of a side's band as a border line of one plane reads them: by layer, the cell's place across the
+    /// plane and its place along the line.
+    struct BandLine {
+        std::array<const uint64_t*, 4> layers{};
+        int32_t acrossStride = 0;
+        int32_t alongStride = 0;
+
+        uint64_t Key(int32_t layer, int32_t acrossPlane, int32_t along) const {
+            return layers[layer][acrossPlane * acrossStride + along * alongStride];
+        }
+    };
 
     /// The points along one border line where faces with an edge on it may end, a bit for each point.
     struct BorderStops {
@@ -137,6 +152,9 @@ private:
     /// the plane's third axis.
     const BorderStops& StopsOf(int32_t normal, int32_t plane, int32_t across, bool high) const;
     BorderStops FindStops(int32_t normal, int32_t plane, int32_t across, bool high) const;
+    BandLine BandLineOf(int32_t normal, int32_t across, bool high) const;
+    /// The faces of the plane at `plane` next to the line at cell `along`, and what shades them.
+    CellOnLine CellOnLineAt(const BandLine& line, int32_t plane, int32_t along) const;
     /// Whether a rectangle in a plane inside the chunk may end at `low` and `high` along a border line.
     bool EndsAtStops(const BorderStops& line, int32_t low, int32_t high) const;
     void Emit(const Rect& rect, ChunkMesh3D& mesh);
