@@ -13,6 +13,7 @@
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 
 namespace tl {
@@ -138,6 +139,12 @@ template <class Step>
     step();
 }
 
+/// The rasterising of one measured frame, a function of its own so that callgrind can count it alone
+/// (`--toggle-collect='*RasterisedFrame*'`, with `LP_NUM_THREADS=0` so that the rasteriser works on this thread).
+[[gnu::noinline]] GpuPixels RasterisedFrame(GpuContext& context) {
+    return context.drawToPixels();
+}
+
 /// The lobby's robots driving round the ring, each frame measured as one; the counters give one frame's draw calls,
 /// triangles and uploaded bytes.
 void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies = true) {
@@ -186,7 +193,7 @@ void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies =
     for (auto _ : state) {
         MeasuredFrame(step);
         state.PauseTiming();
-        benchmark::DoNotOptimize(world.context()->drawToPixels());
+        benchmark::DoNotOptimize(RasterisedFrame(*world.context()));
         state.ResumeTiming();
     }
     ChunkQuadJoiner::SetJoinsQuads(true);
@@ -208,12 +215,20 @@ void PlaySceneFrameLobbyRobots(benchmark::State& state) {
 BENCHMARK(PlaySceneFrameLobbyRobots)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
 
 // The same ring with the robots' voxel bodies, the pack's built-in robots in turn, as the lobby's players have them.
-// With the argument 1 their coplanar faces that look alike are joined into quads over several cells, as the game
-// does; with 0 every face is a quad of its own.
+// With joined 1 their coplanar faces that look alike are joined into quads over several cells, as the game does;
+// with 0 every face is a quad of its own. With solid 1 the bodies and the meadow's chunks whose tiles have nothing to
+// cut out are drawn by techniques that cut nothing out, as the game does; with 0 every one may cut out.
 void PlaySceneFrameLobbyBodies(benchmark::State& state) {
+    ChunkMesh3D::SetDrawsSolidWherePossible(state.range(1) != 0);
     MeasureTheRing(state, true, state.range(0) != 0);
+    ChunkMesh3D::SetDrawsSolidWherePossible(true);
 }
-BENCHMARK(PlaySceneFrameLobbyBodies)->Arg(0)->Arg(1)->ArgNames({"joined"})->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaySceneFrameLobbyBodies)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
+    ->ArgNames({"joined", "solid"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "RobotTestSupport.h"
+#include "client/game/components/voxel/Chunk.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/utils/voxel/VoxelTileOpaqueAreas.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/voxel/JoinedQuadChecks.h"
 #include "client/voxel/VoxelAtlases.h"
@@ -32,7 +36,32 @@ protected:
         world.context()->configureBackBuffer(PICTURE_SIZE, PICTURE_SIZE);
     }
 
-    void TearDown() override { ChunkQuadJoiner::SetJoinsQuads(true); }
+    void TearDown() override {
+        ChunkQuadJoiner::SetJoinsQuads(true);
+        ChunkMesh3D::SetDrawsSolidWherePossible(true);
+    }
+
+    /// The built-in robots standing in rows, facing the rows' front.
+    std::vector<Ref<RobotAvatar>> LineUp() {
+        std::vector<Ref<RobotAvatar>> robots;
+        for (size_t index = 0; index < BUILT_IN_ROBOTS.size(); ++index) {
+            const Ref<RobotAvatar> robot = world.Robot(BUILT_IN_ROBOTS[index]);
+            EXPECT_TRUE(robot->pIsReady) << BUILT_IN_ROBOTS[index];
+            const auto column = static_cast<double>(index % LINE_UP_COLUMNS);
+            const auto row = static_cast<double>(index / LINE_UP_COLUMNS);
+            robot->setPosition((column - (LINE_UP_COLUMNS - 1) * 0.5) * LINE_UP_SPACING, 0, row * LINE_UP_SPACING);
+            robot->setRotation(0, 180, 0);
+            robots.push_back(robot);
+        }
+        return robots;
+    }
+
+    static void Dispose(const std::vector<Ref<RobotAvatar>>& robots) {
+        for (const Ref<RobotAvatar>& robot : robots) {
+            robot->removeFromParent();
+            robot->Dispose();
+        }
+    }
 
     /// Builds every robot's body again, its faces joined or each a quad of its own, as the context's arrival does.
     static void Rebuild(const std::vector<Ref<RobotAvatar>>& robots, bool joins) {
@@ -74,16 +103,7 @@ TEST_F(JoinedBodyTest, EveryBuiltInBodyCoversItsFacesWithFewerQuadsAndNoTJunctio
 // before them, from either side above, from behind and from far off, where the tiles shrink to a few pixels and
 // the atlas is read at its smaller levels.
 TEST_F(JoinedBodyTest, JoinedBodiesLookAsTheirFacesDidFromEverySide) {
-    std::vector<Ref<RobotAvatar>> robots;
-    for (size_t index = 0; index < BUILT_IN_ROBOTS.size(); ++index) {
-        const Ref<RobotAvatar> robot = world.Robot(BUILT_IN_ROBOTS[index]);
-        ASSERT_TRUE(robot->pIsReady) << BUILT_IN_ROBOTS[index];
-        const auto column = static_cast<double>(index % LINE_UP_COLUMNS);
-        const auto row = static_cast<double>(index / LINE_UP_COLUMNS);
-        robot->setPosition((column - (LINE_UP_COLUMNS - 1) * 0.5) * LINE_UP_SPACING, 0, row * LINE_UP_SPACING);
-        robot->setRotation(0, 180, 0);
-        robots.push_back(robot);
-    }
+    const std::vector<Ref<RobotAvatar>> robots = LineUp();
     struct View {
         const char* name;
         Vec3 eye;
@@ -123,10 +143,70 @@ TEST_F(JoinedBodyTest, JoinedBodiesLookAsTheirFacesDidFromEverySide) {
         RecordProperty(std::string(view.name) + "_edge_moved_pixels", difference.edgeMoved);
         RecordProperty(std::string(view.name) + "_other_pixels", difference.other);
     }
+    Dispose(robots);
+}
+
+/// The body's material of each robot whose body mesh has nothing to cut out, and of each that may.
+struct BodyMaterials {
+    std::vector<RobotAvatarMaterial*> solid;
+    std::vector<RobotAvatarMaterial*> mayCutOut;
+};
+
+BodyMaterials MaterialsOf(const std::vector<Ref<RobotAvatar>>& robots) {
+    BodyMaterials materials;
     for (const Ref<RobotAvatar>& robot : robots) {
-        robot->removeFromParent();
-        robot->Dispose();
+        auto* material = dynamic_cast<RobotAvatarMaterial*>(robot->pChunkManager->pMaterial.get());
+        bool cuts = false;
+        for (const Ref<Chunk>& chunk : robot->pChunkManager->pChunks) {
+            const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
+            cuts = cuts || (mesh && !mesh->chunkSurfaces().empty() && mesh->mayCutOut());
+        }
+        if (material) {
+            (cuts ? materials.mayCutOut : materials.solid).push_back(material);
+        }
     }
+    return materials;
+}
+
+// A body whose tiles have no texel to cut out is drawn by its own material's technique that cuts nothing out, to the
+// pixel as before, from near and from far off; a body that reads a tile with holes, or one drawn after the atlas
+// that its tiles came from was forgotten, keeps the technique that cuts out.
+TEST_F(JoinedBodyTest, BodiesWithNothingToCutOutLookAsTheyDidCutOut) {
+    const std::vector<Ref<RobotAvatar>> robots = LineUp();
+    const Vec3 views[][2] = {{Vec3(0, 30, -90), Vec3(0, 16, 20)}, {Vec3(-500, 420, -520), Vec3(0, 10, 44)}};
+    const auto DrawView = [&](const Vec3 view[2], bool solid) {
+        ChunkMesh3D::SetDrawsSolidWherePossible(solid);
+        world.camera()->setPosition(view[0].x, view[0].y, view[0].z);
+        world.camera()->lookAt(view[1].x, view[1].y, view[1].z);
+        world.Draw();
+        return world.context()->drawToPixels();
+    };
+    world.Draw();
+    for (const auto& view : views) {
+        const auto index = std::to_string(&view - views);
+        const GpuPixels cutOut = DrawView(view, false);
+        const GpuPixels solid = DrawView(view, true);
+        test::SaveScreen("robot_bodies_solid_" + index, *world.context()->drawToBitmap());
+        EXPECT_EQ(cutOut.rgba, solid.rgba) << "view " << index;
+    }
+    // The far view shows every robot.
+    const BodyMaterials materials = MaterialsOf(robots);
+    EXPECT_GT(materials.solid.size(), robots.size() / 2) << "most built-in bodies read opaque tiles alone";
+    for (RobotAvatarMaterial* material : materials.solid) {
+        EXPECT_EQ(material->technique(), VoxelMaterial::SHADER_SOLID_TECHNIQUE);
+        EXPECT_NE(material->lastProgram(), nullptr);
+    }
+    for (RobotAvatarMaterial* material : materials.mayCutOut) {
+        EXPECT_EQ(material->technique(), VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    }
+    VoxelTileOpaqueAreas::Forget();
+    DrawView(views[1], true);
+    EXPECT_TRUE(MaterialsOf(robots).solid.empty()) << "a body built before the atlas was forgotten may cut out";
+    for (RobotAvatarMaterial* material : materials.solid) {
+        EXPECT_EQ(material->technique(), VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
+    }
+    test::LoadBlockAtlases();
+    Dispose(robots);
 }
 
 }  // namespace

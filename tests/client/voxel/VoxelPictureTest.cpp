@@ -10,10 +10,12 @@
 #include "client/app/GlobalData.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/managers/imageprocessor/ImageProcessor.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Light3D.h"
 #include "engine3d/Pivot3D.h"
@@ -77,10 +79,11 @@ protected:
     }
 
     /// A world of the given chunks under a node in the scene, with plants and slopes as players add them.
-    void BuildWorld(int32_t w, int32_t h, int32_t d, bool plantsSway = true) {
+    void BuildWorld(int32_t w, int32_t h, int32_t d, bool plantsSway = true, bool mine = false) {
         ChunkManagerConfig flags;
         flags.allowCustomMaterials = true;
         flags.shouldUpdateFoliage = plantsSway;
+        flags.isMiningMode = mine;
         node = New<Pivot3D>("world");
         scene->addChild(node);
         world = New<ChunkManager>(node, flags);
@@ -250,6 +253,41 @@ TEST_F(VoxelPictureTest, SlopesBillboardsAndCornersCloseUp) {
     const GpuPixels pixels = Draw();
     test::SaveScreen("voxel_shapes", *context->drawToBitmap());
     EXPECT_NE(pixels.at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
+}
+
+// A mine's opaque chunks whose tiles have nothing to cut out are drawn by the mining material's variant that cuts
+// nothing out, to the pixel as the mining material draws them, darkening away from the player as before.
+TEST_F(VoxelPictureTest, AMinesSolidChunksLookAsTheyDidCutOut) {
+    constexpr int32_t STONE = 18;
+    BuildWorld(1, 1, 1, true, true);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            for (int32_t y = 0; y <= (x + z) % 5; ++y) {
+                PutBlock(*world, x, y, z, y == 0 ? BRICK_BLOCK : STONE);
+            }
+        }
+    }
+    world->ProcessAllNow();
+    const Ref<ChunkMesh3D>& mesh = world->pChunks[0]->meshes()[Chunk::MESH_DEFAULT];
+    ASSERT_TRUE(mesh);
+    EXPECT_FALSE(mesh->mayCutOut());
+    VoxelMaterial* const solid = MaterialProvider::SolidVariantOf(MaterialProvider::GetMiningMaterial(false).get());
+    ASSERT_TRUE(solid);
+    EXPECT_EQ(solid->technique(), VoxelMaterial::SHADER_MINING_SOLID_TECHNIQUE);
+    EXPECT_TRUE(solid->hasParameter("mining_texture"));
+    camera->setPosition(130, 150, -90);
+    camera->lookAt(64, 16, 64);
+    GpuPixels pictures[2];
+    for (const bool drawsSolid : {false, true}) {
+        ChunkMesh3D::SetDrawsSolidWherePossible(drawsSolid);
+        MaterialProvider::Update(1000, 16);
+        pictures[drawsSolid ? 1 : 0] = Draw();
+    }
+    ChunkMesh3D::SetDrawsSolidWherePossible(true);
+    test::SaveScreen("voxel_mine_solid", *context->drawToBitmap());
+    EXPECT_EQ(pictures[0].rgba, pictures[1].rgba);
+    EXPECT_NE(solid->lastProgram(), nullptr) << "the mine's solid material never drew";
+    EXPECT_NE(pictures[1].at(PICTURE_WIDTH / 2, PICTURE_HEIGHT / 2) >> 8, 0x87C7FAu);
 }
 
 // Plants of a world whose foliage stands still (a prefab's preview) are drawn by their own technique, and look as

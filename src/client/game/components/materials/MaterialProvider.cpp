@@ -57,11 +57,15 @@ Ref<VoxelMaterial> MaterialProvider::GetVoxelMaterial(bool transparent) {
 }
 
 VoxelMaterial* MaterialProvider::SolidVariantOf(const Material3D* material) {
-    const Ref<VoxelMaterialGroup>& group = VOXEL_MATERIAL_DEFAULT;
-    if (!material || !group || material != static_cast<const Material3D*>(group->pDefault.get())) {
+    if (!material) {
         return nullptr;
     }
-    return group->pSolid.get();
+    for (const Ref<VoxelMaterialGroup>* group : {&VOXEL_MATERIAL_DEFAULT, &VOXEL_MATERIAL_MINING}) {
+        if (*group && material == static_cast<const Material3D*>((*group)->pDefault.get())) {
+            return (*group)->pSolid.get();
+        }
+    }
+    return nullptr;
 }
 
 Ref<VoxelMaterial> MaterialProvider::GetVoxelMaterialAlpha(bool transparent) {
@@ -78,7 +82,8 @@ Ref<VoxelMaterial> MaterialProvider::GetFoliageMaterial(bool transparent) {
 
 Ref<VoxelMaterial> MaterialProvider::GetMiningMaterial(bool transparent) {
     return MemberOf(MakeGroupOnce(VOXEL_MATERIAL_MINING, VoxelMaterial::SHADER_MINING_TECHNIQUE,
-                                  VoxelMaterial::SHADER_MINING_TRANSPARENT_TECHNIQUE),
+                                  VoxelMaterial::SHADER_MINING_TRANSPARENT_TECHNIQUE,
+                                  VoxelMaterial::SHADER_MINING_SOLID_TECHNIQUE),
                     transparent);
 }
 

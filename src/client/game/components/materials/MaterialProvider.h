@@ -32,7 +32,7 @@ public:
 
     static Ref<VoxelMaterial> GetVoxelMaterial(bool transparent);
     /// The shared material that draws what `material` draws but cuts no texel out, for geometry whose tiles have
-    /// nothing to cut out; null when `material` has none (only the shared opaque voxel material has one).
+    /// nothing to cut out; null when `material` has none (only the shared opaque voxel and mining materials have one).
     static VoxelMaterial* SolidVariantOf(const Material3D* material);
     static Ref<VoxelMaterial> GetVoxelMaterialAlpha(bool transparent);
     static Ref<VoxelMaterial> GetFoliageMaterial(bool transparent);

@@ -52,6 +52,7 @@ const std::vector<VoxelTechnique>& VoxelTechniques() {
         {VoxelMaterial::SHADER_FOLIAGE_STATIC_TECHNIQUE, {"STATIC_FOLIAGE"}, false, false, false, true},
         {VoxelMaterial::SHADER_MINING_TECHNIQUE, {"MINING"}, false, true, false, false},
         {VoxelMaterial::SHADER_MINING_TRANSPARENT_TECHNIQUE, {"MINING", "TRANSPARENT"}, true, true, false, false},
+        {VoxelMaterial::SHADER_MINING_SOLID_TECHNIQUE, {"MINING", "SOLID"}, false, true, false, false},
         {VoxelMaterial::SHADER_ALPHA_TECHNIQUE, {"ALPHA"}, true, false, false, false},
         {VoxelMaterial::SHADER_TRANSPARENT_ALPHA_TECHNIQUE, {"ALPHA", "TRANSPARENT"}, true, false, false, false},
         {VoxelMaterial::SHADER_CONTENT_PREVIEW, {"PREVIEW", "TRANSPARENT"}, true, false, false, false},
@@ -225,13 +226,21 @@ VoxelMaterial::VoxelMaterial(const GameShaderProgram& program, std::string_view 
         found = FindVoxelTechnique(SHADER_DEFAULT_TECHNIQUE);
     }
     // Only the technique named at construction is built.
-    std::vector<std::string> defines(found->defines.begin(), found->defines.end());
-    defines.emplace_back(program.variant);
-    defineTechnique(found->name, defines);
+    defineVoxelTechnique(found->name);
     setTechnique(found->name);
     if (found->noCull) {
         cullFace = TriangleFace::None;
     }
+}
+
+void VoxelMaterial::defineVoxelTechnique(std::string_view technique) {
+    const VoxelTechnique* found = FindVoxelTechnique(technique);
+    if (!found) {
+        return;
+    }
+    std::vector<std::string> defines(found->defines.begin(), found->defines.end());
+    defines.emplace_back(mProgram.variant);
+    defineTechnique(found->name, defines);
 }
 
 VoxelMaterial::~VoxelMaterial() {
@@ -507,7 +516,16 @@ void VoxelMaterial::UpdateInvalidationValuesFromPositions(const Vec3& chunkPosit
 }
 
 RobotAvatarMaterial::RobotAvatarMaterial()
-    : VoxelMaterial(Material3DUtils::voxelShaderAvatar, SHADER_DEFAULT_TECHNIQUE) {}
+    : VoxelMaterial(Material3DUtils::voxelShaderAvatar, SHADER_DEFAULT_TECHNIQUE) {
+    defineVoxelTechnique(SHADER_SOLID_TECHNIQUE);
+}
+
+void RobotAvatarMaterial::cutOutWhereTilesMay(bool mayCutOut) {
+    if (technique() != SHADER_DEFAULT_TECHNIQUE && technique() != SHADER_SOLID_TECHNIQUE) {
+        return;
+    }
+    setTechnique(mayCutOut ? SHADER_DEFAULT_TECHNIQUE : SHADER_SOLID_TECHNIQUE);
+}
 
 PrefabEditorMaterial::PrefabEditorMaterial(std::string_view technique)
     : VoxelMaterial(Material3DUtils::voxelShaderAlpha, technique) {}

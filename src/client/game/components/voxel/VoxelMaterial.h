@@ -41,6 +41,8 @@ public:
     static constexpr std::string_view SHADER_FOLIAGE_STATIC_TECHNIQUE = "main_static_foliage";
     static constexpr std::string_view SHADER_MINING_TECHNIQUE = "main_mining";
     static constexpr std::string_view SHADER_MINING_TRANSPARENT_TECHNIQUE = "main_transparent_mining";
+    /// The mining technique without its cut-out, for a mine's geometry whose tiles have no texel to cut out.
+    static constexpr std::string_view SHADER_MINING_SOLID_TECHNIQUE = "main_solid_mining";
     static constexpr std::string_view SHADER_ALPHA_TECHNIQUE = "main_alpha";
     static constexpr std::string_view SHADER_TRANSPARENT_ALPHA_TECHNIQUE = "main_transparent_alpha";
     static constexpr std::string_view SHADER_CONTENT_PREVIEW = "main_transparent_preview";
@@ -91,6 +93,8 @@ public:
 
 protected:
     VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
+    /// Builds one more technique of this material's shader, to switch to later; an unknown name builds nothing.
+    void defineVoxelTechnique(std::string_view technique);
 
 private:
     /// Binds the shared textures as the resources hold them now: a material made before the atlases loaded, or
@@ -116,11 +120,15 @@ private:
     bool mDrawnTechniqueBlends = false;
 };
 
-/// The voxel material of a robot's body, pooled per robot.
+/// The voxel material of a robot's body, pooled per robot. Besides its default technique it offers the one that cuts
+/// nothing out, with the same parameters, for a body whose tiles have no texel to cut out.
 class RobotAvatarMaterial final : public VoxelMaterial {
 public:
     RobotAvatarMaterial();
     std::string_view getClass() const override { return "RobotAvatarMaterial"; }
+    /// Draws by the default technique when the body may cut a texel out, else by the one that cuts nothing out; a
+    /// body drawn by any other technique (faded, see-through) keeps it.
+    void cutOutWhereTilesMay(bool mayCutOut);
 };
 
 /// The voxel material of editor previews: it marks voxels outside the edited world's box.

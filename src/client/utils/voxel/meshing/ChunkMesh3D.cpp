@@ -245,9 +245,7 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
     }
     const float rect[CHUNK_MESH_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
                                                      static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
-    if (!mMayCutOut) {
-        mMayCutOut = VoxelTileOpaqueAreas::CutsOutWithin(ReadRectangle(uvs, tile));
-    }
+    NoteTileRead(uvs, tile);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         out[0] = static_cast<float>(corners[k]->x);
@@ -399,6 +397,12 @@ void ChunkMesh3D::Clean() {
     JoinAlphaPass(false);
     if (const Ref<Pivot3D> parentNode = parent()) {
         parentNode->removeChild(Ref<Pivot3D>(this));
+    }
+}
+
+void ChunkMesh3D::NoteTileRead(const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile) {
+    if (!mMayCutOut) {
+        mMayCutOut = VoxelTileOpaqueAreas::CutsOutWithin(ReadRectangle(uvs, tile));
     }
 }
 

@@ -97,6 +97,7 @@ public:
     /// variant that cuts nothing out (it is unless told otherwise); with false it is drawn as any other, which shows
     /// the same picture and serves as its reference.
     static void SetDrawsSolidWherePossible(bool solid) { sDrawsSolidWherePossible = solid; }
+    static bool DrawsSolidWherePossible() { return sDrawsSolidWherePossible; }
     /// Whether any quad of the last build shows a tile of the block atlas that a cut-out draw may cut, or one of an
     /// atlas measured since; each `WriteFace` asks `VoxelTileOpaqueAreas`.
     bool mayCutOut() const;
@@ -128,6 +129,9 @@ protected:
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                            const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
                            bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
+    /// Notes whether the quad's tile, read over `uvs` or repeated as `tile`, has a texel that a cut-out draw may cut;
+    /// every `WriteFace` calls it.
+    void NoteTileRead(const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile);
     void OnDispose() override;
     /// Whether the mesh draws opaque with a voxel material, which cuts out the texels that are less than half
     /// opaque rather than blending them.

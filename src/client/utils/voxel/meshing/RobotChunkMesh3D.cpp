@@ -1,5 +1,6 @@
 #include "client/utils/voxel/meshing/RobotChunkMesh3D.h"
 
+#include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "engine3d/Surface3D.h"
 
@@ -34,6 +35,7 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
     }
     const float rect[ROBOT_TILE_RECT_FLOATS] = {static_cast<float>(tile.minU), static_cast<float>(tile.minV),
                                                 static_cast<float>(tile.sizeU), static_cast<float>(tile.sizeV)};
+    NoteTileRead(uvs, tile);
     float* out = ReserveFace();
     for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
         out[0] = static_cast<float>(corners[k]->x);
@@ -52,6 +54,17 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
         out += ROBOT_FLOATS_PER_VERTEX;
     }
     CommitFace(occlusionSpecialCase, faceGroup);
+}
+
+void RobotChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {
+    if (!material) {
+        for (const Ref<Surface3D>& surface : surfaces) {
+            if (auto* body = dynamic_cast<RobotAvatarMaterial*>(surface->material.get())) {
+                body->cutOutWhereTilesMay(mayCutOut() || !DrawsSolidWherePossible());
+            }
+        }
+    }
+    ChunkMesh3D::drawSelf(scene, material);
 }
 
 }  // namespace tl
