@@ -243,7 +243,7 @@ void RenderSupport::setOrthographicProjection(double x, double y, double width, 
 }
 
 void RenderSupport::setBlendMode(std::string_view mode) {
-    // Set twice for every node drawn, nearly always to "auto" or to the mode in force, which is a held name.
+    // Nearly always set to the mode in force, which is a held name.
     if (!RenderStateName::Same(mode, *mBlendMode) && mode != BlendMode::AUTO) {
         mBlendMode = &RenderStateName::Held(mode);
     }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "plovettecustom/RenderSupport.h"
+#include "plovettecustom/display/BlendMode.h"
+#include "plovettecustom/display/RenderStateName.h"
 #include "plovettecustom/errors/PlovetteErrors.h"
 #include "plovettecustom/filters/FragmentFilter.h"
 
@@ -43,6 +45,12 @@ void MergeSortChildren(std::vector<Ref<DisplayObject>>& input, const DisplayObje
     for (size_t index = 0; index < length; ++index) {
         input[start + index] = std::move(buffer[index]);
     }
+}
+
+/// Whether a node draws with the mode in force ("auto"), by the address of its held name alone.
+bool HasAutoBlendMode(const DisplayObject& object) {
+    static const std::string& automatic = RenderStateName::Held(BlendMode::AUTO);
+    return &object.blendMode() == &automatic;
 }
 
 }  // namespace
@@ -379,7 +387,9 @@ void DisplayObjectContainer::render(RenderSupport& support, double parentAlpha) 
         }
         support.pushMatrix();
         support.transformMatrix(*child);
-        support.setBlendMode(child->blendMode());
+        if (!HasAutoBlendMode(*child)) {
+            support.setBlendMode(child->blendMode());
+        }
         const Ref<DisplayObject>& childMask = child->mask();
         if (childMask) {
             support.pushMask(childMask);
@@ -392,7 +402,10 @@ void DisplayObjectContainer::render(RenderSupport& support, double parentAlpha) 
         if (childMask) {
             support.popMask();
         }
-        support.setBlendMode(blendModeInForce);
+        // Also after a child of mode "auto": its filter may have drawn with a mode of its own.
+        if (&support.blendMode() != &blendModeInForce) {
+            support.setBlendMode(blendModeInForce);
+        }
         support.popMatrix();
         if (index >= pNumChildren) {
             break;
