@@ -1,6 +1,8 @@
 #include "engine3d/Surface3D.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/gpu/GpuContext.h"
 
@@ -63,6 +65,48 @@ int32_t Surface3D::drawnTriangles() const {
 }
 
 // Clones share the arrays that are uploaded here, so their shared buffers stay what the arrays hold.
+int32_t Surface3D::shareRepeatedVertices() {
+    const std::shared_ptr<std::vector<float>>& vertices = vertexData();
+    const std::shared_ptr<std::vector<uint16_t>>& indices = indexData();
+    const auto stride = static_cast<size_t>(sizePerVertex());
+    if (!vertices || !indices || stride == 0 || vertexData(1)) {
+        return 0;
+    }
+    const size_t count = vertices->size() / stride;
+    // Each vertex's bits stand for it, so that only vertices that shade alike are shared.
+    const auto bitsOf = [&](size_t vertex) {
+        return std::string_view(reinterpret_cast<const char*>(vertices->data() + vertex * stride),
+                                stride * sizeof(float));
+    };
+    std::unordered_map<std::string_view, uint16_t> firstOf;
+    firstOf.reserve(count);
+    std::vector<uint16_t> renumbered(count);
+    auto shared = std::make_shared<std::vector<float>>();
+    shared->reserve(vertices->size());
+    for (size_t vertex = 0; vertex < count; ++vertex) {
+        const auto [place, added] = firstOf.try_emplace(bitsOf(vertex), static_cast<uint16_t>(shared->size() / stride));
+        if (added) {
+            const auto first = vertices->begin() + static_cast<ptrdiff_t>(vertex * stride);
+            shared->insert(shared->end(), first, first + static_cast<ptrdiff_t>(stride));
+        }
+        renumbered[vertex] = place->second;
+    }
+    const auto left = static_cast<int32_t>(count - shared->size() / stride);
+    if (left == 0) {
+        return 0;
+    }
+    auto triangles = std::make_shared<std::vector<uint16_t>>();
+    triangles->reserve(indices->size());
+    for (uint16_t index : *indices) {
+        triangles->push_back(index < count ? renumbered[index] : index);
+    }
+    // The new arrays are in hand before the old ones go, whose bits the keys point into.
+    firstOf.clear();
+    setVertexData(std::move(shared));
+    setIndexData(std::move(triangles));
+    return left;
+}
+
 void Surface3D::update(int32_t triangles, int32_t vertexCount, int32_t indexCount) {
     numTriangles = triangles;
     mBoundsDirty = true;

@@ -77,6 +77,10 @@ public:
     int32_t numVertices(int32_t stream = 0) const;
     /// The triangles a draw covers.
     int32_t drawnTriangles() const;
+    /// Lets the triangles share each vertex that they repeat, alike to the bit in every attribute, so that a draw
+    /// shades it once; the triangles and their order stay. A surface of two vertex streams stays as it is. Answers
+    /// how many vertices were left out.
+    int32_t shareRepeatedVertices();
 
     /// Sets the triangle count and uploads the first `vertexCount` vertices of every stream and the first
     /// `indexCount` indices; buffers too small for the arrays are made anew from the whole arrays.

@@ -206,7 +206,7 @@ TEST_F(SurroundingsPictureTest, RepeatedVerticesSharedLookAsTheTrianglesWithCorn
     const std::vector<float> cornersBefore = *vertices;
     const std::vector<uint16_t> trianglesBefore = *indices;
 
-    const int32_t left = ShadedMeshBuilder::ShareRepeatedVertices(*surface);
+    const int32_t left = surface->shareRepeatedVertices();
     const int32_t gridPoints = (CELLS + 1) * (CELLS + 1);
     EXPECT_EQ(surface->numVertices(), gridPoints + 1) << "the corner with -0 is shared or others are not";
     EXPECT_EQ(left, CELLS * CELLS * 6 - gridPoints - 1);
@@ -221,7 +221,7 @@ TEST_F(SurroundingsPictureTest, RepeatedVerticesSharedLookAsTheTrianglesWithCorn
     const GpuPixels shared = Draw();
     test::SaveScreen("arena_ground_vertices_shared", *mContext->drawToBitmap());
     EXPECT_EQ(ownCorners.rgba, shared.rgba) << "the shared vertices change the picture";
-    EXPECT_EQ(ShadedMeshBuilder::ShareRepeatedVertices(*surface), 0) << "nothing is left to share";
+    EXPECT_EQ(surface->shareRepeatedVertices(), 0) << "nothing is left to share";
 }
 
 }  // namespace

@@ -26,8 +26,16 @@ struct ContainerBuilder {
         out.writeBytes(payload);
         stream.insert(stream.end(), out.bytes().begin(), out.bytes().end());
     }
+    /// `count` vertices, each its own: the first at x 0, the next at x 1, and so on.
     void vertices(const std::string& source, int32_t count) {
         std::vector<float> values(static_cast<size_t>(count) * CONTAINER_FLOATS_PER_VERTEX, 0.5F);
+        for (int32_t vertex = 0; vertex < count; ++vertex) {
+            values[static_cast<size_t>(vertex) * CONTAINER_FLOATS_PER_VERTEX] = static_cast<float>(vertex);
+        }
+        vertexValues(source, values);
+    }
+    /// The vertices as they stand, `CONTAINER_FLOATS_PER_VERTEX` reals each.
+    void vertexValues(const std::string& source, const std::vector<float>& values) {
         Bytes payload(values.size() * 4);
         std::memcpy(payload.data(), values.data(), payload.size());
         record(0, source + ".vertex", payload);

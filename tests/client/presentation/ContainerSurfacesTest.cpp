@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "ContainerBuilder.h"
 #include "base/DecodeError.h"
+#include "engine3d/Collider.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
 
@@ -42,6 +46,63 @@ TEST(ContainerSurfacesTest, ASurfaceAboveTheVertexLimitSplitsIntoPiecesThatFitIt
     Ref<Mesh3D> again = As<Mesh3D>(model->getChildByName("again"));
     EXPECT_EQ(again->surfaces[0]->drawnTriangles(), 65535 / 3);
     EXPECT_EQ(again->surfaces[0]->vertexData(0), small->surfaces[0]->vertexData(0)) << "an instance shares vertices";
+}
+
+// A quad as a container holds it, each triangle with corners of its own, and a third triangle whose corner has a
+// normal of -0 where its twin's is 0. The corners alike to the bit are shared once the model loads; the triangles,
+// their order, an instance's range and the mesh collider built from them stay as they were.
+TEST(ContainerSurfacesTest, CornersAlikeToTheBitAreSharedAndEveryTriangleKeepsItsCorners) {
+    const auto Corner = [](float x, float z, float normalX) {
+        return std::vector<float>{x, 0, z, normalX, 1, 0, x / 2, z / 2};
+    };
+    const std::vector<std::vector<float>> corners = {
+        Corner(0, 0, 0), Corner(0, 1, 0),     Corner(1, 1, 0),  // the quad's first half
+        Corner(0, 0, 0), Corner(1, 1, 0),     Corner(1, 0, 0),  // its second, two corners repeated
+        Corner(1, 0, 0), Corner(1, 1, -0.0F), Corner(2, 0, 0),  // one repeated, one only alike
+    };
+    std::vector<float> values;
+    for (const std::vector<float>& corner : corners) {
+        values.insert(values.end(), corner.begin(), corner.end());
+    }
+    ContainerBuilder builder;
+    builder.vertexValues("s", values);
+    const Value collider = Value::MakeMap(
+        {{"modifier",
+          Value::MakeMap(
+              {{"id", 20}, {"type", "collider"}, {"target", 10}, {"shape", Collider::SHAPE_MESH}, {"mesh", 10}})}});
+    const Value tree = Value::MakeMap({
+        {"surfaces",
+         Value::MakeMap(
+             {{"surface", SurfaceEntry(1, "s")},
+              {"instanceOf", Value::MakeMap({{"id", 2}, {"surface", 1}, {"firstIndex", 3}, {"numTriangles", 1}})}})},
+        {"nodes", Value::MakeMap({{"node", Value::MakeList({MeshEntry(10, "quad", 1), MeshEntry(11, "half", 2)})}})},
+        {"modifiers", collider},
+    });
+    Ref<Pivot3D> model = Build(builder.finish(tree));
+    Ref<Mesh3D> quad = As<Mesh3D>(model->getChildByName("quad"));
+    ASSERT_TRUE(quad);
+    const Surface3D& surface = *quad->surfaces[0];
+    EXPECT_EQ(surface.numVertices(), 6) << "three corners repeat to the bit; the one with -0 is not among them";
+    const std::vector<float>& shared = *surface.vertexData(0);
+    const std::vector<uint16_t>& triangles = *surface.indexData();
+    ASSERT_EQ(triangles.size(), corners.size());
+    const size_t stride = test::CONTAINER_FLOATS_PER_VERTEX;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        EXPECT_EQ(std::memcmp(&shared[triangles[index] * stride], corners[index].data(), stride * sizeof(float)), 0)
+            << "corner " << index;
+    }
+    Ref<Mesh3D> half = As<Mesh3D>(model->getChildByName("half"));
+    EXPECT_EQ(half->surfaces[0]->vertexData(0), surface.vertexData(0)) << "an instance shares the shared vertices";
+    EXPECT_EQ(half->surfaces[0]->firstIndex, 3);
+    EXPECT_EQ(half->surfaces[0]->drawnTriangles(), 1);
+
+    Ref<MeshCollider> mesh = As<MeshCollider>(quad->collider());
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->indices().size(), corners.size());
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& point = mesh->localVertices()[static_cast<size_t>(mesh->indices()[index])];
+        EXPECT_EQ(point, Vec3(corners[index][0], corners[index][1], corners[index][2])) << "collider corner " << index;
+    }
 }
 
 TEST(ContainerSurfacesTest, CountsAndReferencesThatDoNotFitTheTreeAreRefused) {

@@ -209,7 +209,7 @@ TEST_F(JoinedChassisPartsTest, ASkinnedChassisStoresEachVertexOnceAndPosesItByIt
         const Ref<RobotAvatar> apart = ChassisRobot(world, skin, false, 0);
         const Ref<RobotAvatar> joined = ChassisRobot(world, skin, true, ROBOTS_APART);
         ASSERT_TRUE(apart->pIsReady && joined->pIsReady) << skin->Id;
-        int32_t apartVertices = 0;
+        int32_t apartCorners = 0;
         int32_t joinedVertices = 0;
         int32_t surfaces = 0;
         for (size_t mesh = 0; mesh < apart->pChassis->pSubMeshes.size(); ++mesh) {
@@ -221,14 +221,14 @@ TEST_F(JoinedChassisPartsTest, ASkinnedChassisStoresEachVertexOnceAndPosesItByIt
             ASSERT_EQ(before->surfaces.size(), after->surfaces.size()) << skin->Id;
             for (size_t index = 0; index < before->surfaces.size(); ++index) {
                 ++surfaces;
-                apartVertices += before->surfaces[index]->numVertices(0);
+                apartCorners += static_cast<int32_t>(before->surfaces[index]->indexData()->size());
                 joinedVertices += after->surfaces[index]->numVertices(0);
                 EXPECT_FALSE(before->surfaces[index]->followsOneBone) << skin->Id;
                 EXPECT_TRUE(after->surfaces[index]->followsOneBone) << skin->Id;
             }
         }
         EXPECT_GT(surfaces, 0) << skin->Id;
-        EXPECT_LT(joinedVertices, apartVertices) << skin->Id << ": the corners of its triangles stay apart";
+        EXPECT_LT(joinedVertices, apartCorners) << skin->Id << ": the corners of its triangles stay apart";
         for (const Ref<RobotAvatar>& robot : {apart, joined}) {
             robot->removeFromParent();
             robot->Dispose();

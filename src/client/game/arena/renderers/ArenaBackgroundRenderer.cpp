@@ -11,7 +11,6 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "engine3d/Mesh3D.h"
-#include "engine3d/Surface3D.h"
 
 namespace tl {
 namespace {
@@ -110,10 +109,6 @@ void ArenaBackgroundRenderer::ShowModel() {
 
 void ArenaBackgroundRenderer::OnModelLoaded() {
     for (const Ref<Mesh3D>& mesh : mModel->pSubMeshes) {
-        // The model's triangles repeat their corners' vertices; shared, each is shaded once a draw.
-        for (const Ref<Surface3D>& surface : mesh->surfaces) {
-            ShadedMeshBuilder::ShareRepeatedVertices(*surface);
-        }
         const Ref<Pivot3D> parent = mesh->parent();
         if (parent && !As<BehindRimPivot>(parent) && !mesh->surfaces.empty() && mesh->children().empty()) {
             parent->addChild(BehindRim(mesh, "landscape_model_piece"));

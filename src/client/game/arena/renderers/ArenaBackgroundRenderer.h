@@ -50,8 +50,7 @@ public:
 private:
     void Rebuild();
     void ShowModel();
-    /// Lets the loaded model's triangles share their repeated vertices and hangs each of its meshes below a node of
-    /// its own that the rim may hide, then the model in place.
+    /// Hangs each mesh of the loaded model below a node of its own that the rim may hide, then the model in place.
     void OnModelLoaded();
     void DropModel();
     Ref<Pivot3D> BehindRim(const Ref<Mesh3D>& mesh, std::string_view name) const;

@@ -2,8 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <string_view>
-#include <unordered_map>
 
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Surface3D.h"
@@ -115,48 +113,6 @@ Ref<Mesh3D> ShadedMeshBuilder::makeMesh(std::string_view name, const std::vector
     auto mesh = New<Mesh3D>(name);
     mesh->addSurface(surface);
     return mesh;
-}
-
-int32_t ShadedMeshBuilder::ShareRepeatedVertices(Surface3D& surface) {
-    const std::shared_ptr<std::vector<float>>& vertices = surface.vertexData();
-    const std::shared_ptr<std::vector<uint16_t>>& indices = surface.indexData();
-    const auto stride = static_cast<size_t>(surface.sizePerVertex());
-    if (!vertices || !indices || stride == 0 || surface.vertexData(1)) {
-        return 0;
-    }
-    const size_t count = vertices->size() / stride;
-    // Each vertex's bits stand for it, so that only vertices that shade alike are shared.
-    const auto bitsOf = [&](size_t vertex) {
-        return std::string_view(reinterpret_cast<const char*>(vertices->data() + vertex * stride),
-                                stride * sizeof(float));
-    };
-    std::unordered_map<std::string_view, uint16_t> firstOf;
-    firstOf.reserve(count);
-    std::vector<uint16_t> renumbered(count);
-    auto shared = std::make_shared<std::vector<float>>();
-    shared->reserve(vertices->size());
-    for (size_t vertex = 0; vertex < count; ++vertex) {
-        const auto [place, added] = firstOf.try_emplace(bitsOf(vertex), static_cast<uint16_t>(shared->size() / stride));
-        if (added) {
-            const auto first = vertices->begin() + static_cast<ptrdiff_t>(vertex * stride);
-            shared->insert(shared->end(), first, first + static_cast<ptrdiff_t>(stride));
-        }
-        renumbered[vertex] = place->second;
-    }
-    const auto left = static_cast<int32_t>(count - shared->size() / stride);
-    if (left == 0) {
-        return 0;
-    }
-    auto triangles = std::make_shared<std::vector<uint16_t>>();
-    triangles->reserve(indices->size());
-    for (uint16_t index : *indices) {
-        triangles->push_back(index < count ? renumbered[index] : index);
-    }
-    // The new arrays are in hand before the old ones go, whose bits the keys point into.
-    firstOf.clear();
-    surface.setVertexData(std::move(shared));
-    surface.setIndexData(std::move(triangles));
-    return left;
 }
 
 const Ref<Material3D>& ShadedMeshBuilder::SharedMaterial() {

@@ -11,7 +11,6 @@ namespace tl {
 
 class Material3D;
 class Mesh3D;
-class Surface3D;
 
 /// Collects triangles of coloured vertices and makes a lit mesh of them, with each vertex's normal averaged from
 /// the triangles that share it: the soft shading of the hills and banks around a world.
@@ -30,11 +29,6 @@ public:
     /// One such mesh for each piece that holds triangles, in the order of the pieces, so that the scene leaves out
     /// the pieces outside the view. Normals are averaged over all pieces, so that pieces meet without a seam.
     std::vector<Ref<Mesh3D>> BuildPieces(std::string_view name) const;
-
-    /// Lets the triangles of a surface share each vertex that they repeat, alike to the bit in every attribute, so
-    /// that a draw shades it once; the triangles and their order stay. A surface of two vertex streams stays as it
-    /// is. Answers how many vertices were left out.
-    static int32_t ShareRepeatedVertices(Surface3D& surface);
 
     /// The lit, vertex-coloured material that the world's surroundings share.
     static const Ref<Material3D>& SharedMaterial();

@@ -405,6 +405,7 @@ std::vector<Ref<Surface3D>> ZKM3Build::readSurface(const Value& entry) {
         (*indices)[index] = static_cast<uint16_t>(index);
     }
     surface->setIndexData(indices);
+    surface->shareRepeatedVertices();
     if (entry.has("numTriangles")) {
         const int32_t triangles = entry.get("numTriangles").asInt();
         surface->numTriangles = std::clamp(triangles, 0, static_cast<int32_t>(vertexCount / 3));
@@ -444,6 +445,7 @@ std::vector<Ref<Surface3D>> ZKM3Build::split(const Ref<Surface3D>& surface) {
             (*indices)[index] = static_cast<uint16_t>(index);
         }
         piece->setIndexData(indices);
+        piece->shareRepeatedVertices();
     }
     surface->dispose();
     return pieces;

@@ -323,7 +323,8 @@ void ZKM3Build::readColliderFromObject(const Value& item) {
         for (const Ref<Surface3D>& surface : source->surfaces) {
             const VertexElement* position = surface->element(VertexAttribute::Position);
             const auto& data = surface->vertexData(0);
-            if (!position || !data) {
+            const auto& triangles = surface->indexData();
+            if (!position || !data || !triangles) {
                 continue;
             }
             const int32_t perVertex = surface->sizePerVertex(0);
@@ -332,7 +333,8 @@ void ZKM3Build::readColliderFromObject(const Value& item) {
                 const float* p = data->data() + at + position->offset;
                 vertices.emplace_back(p[0], p[1], p[2]);
             }
-            for (int32_t index = 0; index + first < static_cast<int32_t>(vertices.size()); ++index) {
+            // The triangles may share their corners, so they are read through the surface's indices.
+            for (const uint16_t index : *triangles) {
                 indices.push_back(first + index);
             }
         }
