@@ -169,9 +169,13 @@ public:
         }
     }
 
-    /// A built-in robot of the starter pack, built from its blob and loaded at once.
-    Ref<RobotAvatar> Robot(const std::string& resourceId) {
+    /// A built-in robot of the starter pack, built from its blob and loaded at once; a player's own robot in a play
+    /// scene has materials that can fade.
+    Ref<RobotAvatar> Robot(const std::string& resourceId, bool fadable = false) {
         auto robot = New<RobotAvatar>();
+        if (fadable) {
+            robot->SetupTransparency();
+        }
         const Bytes blob = RobotReadBytes(ROBOT_CONTENT / "assets" / "robots" / (resourceId + ".vehicle"));
         EXPECT_TRUE(robot->InitFromBytearray(blob)) << resourceId;
         // The game builds a body once the 2D layer holds the GPU context, which this world has none of: its body is

@@ -118,7 +118,8 @@ void main() {
     vec4 texel = textureGrad(uTexture0, uv, uvAlongX, uvAlongY);
 #endif
     vec4 color = vec4(texel.a > 0.0 ? texel.rgb / texel.a : vec3(0.0), texel.a);
-#if !defined(TRANSPARENT) && !defined(ALPHA)
+// A robot's body fades as a whole: it cuts out as its opaque technique does, and custom_alpha sets its opacity.
+#if !defined(TRANSPARENT) && (!defined(ALPHA) || defined(VOXEL_AVATAR))
 #ifndef SOLID
     // A shader that may discard has its depth tested by a software rasteriser only after it ran, so geometry whose
     // tiles are opaque all over draws without this.

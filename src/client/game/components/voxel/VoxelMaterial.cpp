@@ -265,7 +265,7 @@ void VoxelMaterial::draw(DrawContext& context) {
     const BlendMode reported = mBlendMode;
     const bool writesDepth = depthWrite;
     mBlendMode = BlendMode::AlphaBlended;
-    depthWrite = false;
+    depthWrite = writesDepthWhileBlending();
     ShaderMaterial3D::draw(context);
     mBlendMode = reported;
     depthWrite = writesDepth;
@@ -518,6 +518,7 @@ void VoxelMaterial::UpdateInvalidationValuesFromPositions(const Vec3& chunkPosit
 RobotAvatarMaterial::RobotAvatarMaterial()
     : VoxelMaterial(Material3DUtils::voxelShaderAvatar, SHADER_DEFAULT_TECHNIQUE) {
     defineVoxelTechnique(SHADER_SOLID_TECHNIQUE);
+    defineVoxelTechnique(SHADER_ALPHA_TECHNIQUE);
 }
 
 void RobotAvatarMaterial::cutOutWhereTilesMay(bool mayCutOut) {

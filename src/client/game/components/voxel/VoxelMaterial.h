@@ -95,6 +95,8 @@ protected:
     VoxelMaterial(const GameShaderProgram& program, std::string_view technique);
     /// Builds one more technique of this material's shader, to switch to later; an unknown name builds nothing.
     void defineVoxelTechnique(std::string_view technique);
+    /// Whether the draws of its blending techniques write depth; the geometry they blend lies in no order of its own.
+    virtual bool writesDepthWhileBlending() const { return false; }
 
 private:
     /// Binds the shared textures as the resources hold them now: a material made before the atlases loaded, or
@@ -121,7 +123,8 @@ private:
 };
 
 /// The voxel material of a robot's body, pooled per robot. Besides its default technique it offers the one that cuts
-/// nothing out, with the same parameters, for a body whose tiles have no texel to cut out.
+/// nothing out, with the same parameters, for a body whose tiles have no texel to cut out, and the faded one, whose
+/// opacity is "custom_alpha".
 class RobotAvatarMaterial final : public VoxelMaterial {
 public:
     RobotAvatarMaterial();
@@ -129,6 +132,11 @@ public:
     /// Draws by the default technique when the body may cut a texel out, else by the one that cuts nothing out; a
     /// body drawn by any other technique (faded, see-through) keeps it.
     void cutOutWhereTilesMay(bool mayCutOut);
+
+protected:
+    /// A faded body still hides its own far side, as its coloured parts do, and at full opacity looks as it does
+    /// opaque.
+    bool writesDepthWhileBlending() const override { return true; }
 };
 
 /// The voxel material of editor previews: it marks voxels outside the edited world's box.

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "RobotTestSupport.h"
+#include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "support/SaveScreen.h"
+
+namespace tl {
+namespace {
+
+constexpr uint32_t SKY = 0x8CCCFF;  // the clear colour of the robot world
+constexpr int32_t CLEAR_DIFFERENCE = 40;
+constexpr int32_t MIN_BODY_PIXELS = 500;
+
+/// The summed difference of the red, green and blue of two pixels.
+int32_t Difference(uint32_t a, uint32_t b) {
+    int32_t difference = 0;
+    for (int32_t shift = 0; shift < 24; shift += 8) {
+        difference += std::abs(static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF));
+    }
+    return difference;
+}
+
+class RobotFadingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(world.hasGpu());
+        robot = world.Robot("vehicle.robot.bolt", true);
+        ASSERT_TRUE(robot->pIsReady);
+        robot->setRotation(0, 20, 0);
+        world.Frames(*robot, 3);
+    }
+
+    /// A frame as the play scene draws it: the scene, then the far-to-near pass that draws the faded robot.
+    Ref<Bitmap> PictureWithAlphaPass() {
+        world.context()->clear(0.55, 0.8, 1.0, 1);
+        world.scene()->render(world.camera());
+        KorvaneRendererAlphaList::GetInstance()->Render();
+        world.scene()->endFrame();
+        return world.context()->drawToBitmap();
+    }
+
+    test::RobotWorld world;
+    Ref<RobotAvatar> robot;
+};
+
+TEST_F(RobotFadingTest, AFadingRobotsVoxelBodyShowsTheSkyThroughItAndLooksOpaqueAtFullAlpha) {
+    const Ref<Bitmap> opaque = world.Picture();
+    robot->pChunkContainer->hide();
+    const Ref<Bitmap> withoutBody = world.Picture();
+    robot->pChunkContainer->show();
+
+    auto fading = New<RobotAvatarPostRenderBaseBehavior>();
+    robot->AddBehavior(fading);
+    world.Frames(*robot, 2);
+    auto body = As<VoxelMaterial>(robot->pChunkManager->pMaterial);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->technique(), VoxelMaterial::SHADER_ALPHA_TECHNIQUE) << "the body's material built no faded form";
+    const Ref<Bitmap> full = PictureWithAlphaPass();
+    fading->UpdateRobotAlpha(0.2);
+    const Ref<Bitmap> faded = PictureWithAlphaPass();
+    test::SaveScreen("robot_faded", *faded);
+
+    // The body's pixels are those that hiding it changes; where only the sky lies behind it, the faded body lets most
+    // of the sky through.
+    int32_t bodyPixels = 0;
+    int32_t changedAtFullAlpha = 0;
+    int32_t overSky = 0;
+    int32_t skyShowing = 0;
+    for (int32_t y = 0; y < opaque->height(); ++y) {
+        for (int32_t x = 0; x < opaque->width(); ++x) {
+            const uint32_t drawn = opaque->getPixel32(x, y);
+            const uint32_t behind = withoutBody->getPixel32(x, y);
+            if (Difference(drawn, behind) <= CLEAR_DIFFERENCE) {
+                continue;
+            }
+            ++bodyPixels;
+            changedAtFullAlpha += Difference(drawn, full->getPixel32(x, y)) > CLEAR_DIFFERENCE ? 1 : 0;
+            if (Difference(behind, SKY) <= CLEAR_DIFFERENCE && Difference(drawn, SKY) > 3 * CLEAR_DIFFERENCE) {
+                ++overSky;
+                const uint32_t shown = faded->getPixel32(x, y);
+                skyShowing += Difference(shown, SKY) * 2 < Difference(drawn, SKY) ? 1 : 0;
+            }
+        }
+    }
+    ASSERT_GT(bodyPixels, MIN_BODY_PIXELS);
+    EXPECT_LT(changedAtFullAlpha, bodyPixels / 50) << "at full alpha the body looks as it does drawn opaque";
+    ASSERT_GT(overSky, MIN_BODY_PIXELS / 5);
+    EXPECT_GT(skyShowing, overSky * 9 / 10) << "of " << overSky << " body pixels over the sky";
+}
+
+TEST(RobotBodyMaterialTest, EveryTechniqueThatABodyIsSwitchedToIsBuiltAndFadingOutlastsTheCutOutChoice) {
+    test::RobotWorld world;
+    auto body = New<RobotAvatarMaterial>();
+    for (std::string_view technique : {VoxelMaterial::SHADER_SOLID_TECHNIQUE, VoxelMaterial::SHADER_ALPHA_TECHNIQUE,
+                                       VoxelMaterial::SHADER_DEFAULT_TECHNIQUE}) {
+        EXPECT_TRUE(body->setTechnique(technique)) << technique;
+        EXPECT_EQ(body->technique(), technique);
+    }
+    EXPECT_TRUE(body->hasParameter("custom_alpha"));
+    body->setTechnique(VoxelMaterial::SHADER_ALPHA_TECHNIQUE);
+    body->cutOutWhereTilesMay(false);
+    EXPECT_EQ(body->technique(), VoxelMaterial::SHADER_ALPHA_TECHNIQUE) << "a faded body stays faded";
+    body->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
