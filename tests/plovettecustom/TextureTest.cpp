@@ -151,6 +151,17 @@ TEST(AtfPixelsTest, BrokenBodiesAreRefused) {
     }
 }
 
+TEST(AtfPixelsTest, ALevelCountBeyondTheSizesMipChainIsRefused) {
+    // A 2 x 1 texture has two levels; a third, even one whose lump is there, would be a level below one pixel.
+    const AtfLumps pixel = {{1, 2, 3}};
+    EXPECT_EQ(Decode(AtfFile(0, 1, 0, {{{1, 2, 3, 4, 5, 6}}, pixel})).size(), 2u);
+    EXPECT_THROW(Decode(AtfFile(0, 1, 0, {{{1, 2, 3, 4, 5, 6}}, pixel, pixel})), DecodeError);
+    // Counts up to 255 can be written; a 4096 x 4096 texture has 13 levels.
+    EXPECT_THROW(Decode(AtfHeader({0, 0, 0, 2, 12, 12, 14})), DecodeError);
+    EXPECT_THROW(Decode(AtfHeader({0, 0, 0, 2, 2, 2, 40})), DecodeError);
+    EXPECT_THROW(Decode(AtfHeader({0, 0, 0xFE, 255, 0, 0, 0, 0, 0, 2, 3, 3, 1})), DecodeError) << "127 in byte 5";
+}
+
 /// Remembers the texture it was told about.
 class ReadyListener final : public ITextureListener {
 public:

@@ -1,5 +1,7 @@
 #include "plovettecustom/textures/AtfData.h"
 
+#include <algorithm>
+
 #include "base/DecodeError.h"
 
 namespace tl {
@@ -35,6 +37,14 @@ const char* AtfFormatName(uint8_t code) {
 
 bool AtfData::isAtfData(const Bytes& data) {
     return data.size() >= ATF_SIGNATURE_LENGTH && data[0] == 'A' && data[1] == 'T' && data[2] == 'F';
+}
+
+int32_t AtfData::MipLevelCount(int32_t width, int32_t height) {
+    int32_t count = 1;
+    for (int32_t side = std::max(width, height); side > 1; side >>= 1) {
+        ++count;
+    }
+    return count;
 }
 
 AtfData::AtfData(const Bytes& data) : mData(data) {

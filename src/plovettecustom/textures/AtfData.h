@@ -17,6 +17,8 @@ public:
     explicit AtfData(const Bytes& data);
 
     static bool isAtfData(const Bytes& data);
+    /// The number of levels of a full mip chain of a texture of this size, down to one pixel.
+    static int32_t MipLevelCount(int32_t width, int32_t height);
 
     const std::string& format() const { return mFormat; }
     /// The format code (the low 7 bits of the format byte), which also says how the texture's body is laid out.

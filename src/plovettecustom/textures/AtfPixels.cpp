@@ -180,6 +180,10 @@ std::vector<AtfLevel> DecodeAtfLevels(const AtfData& header) {
     LumpReader lumps(std::span<const uint8_t>(data).subspan(header.position()), header.newerLayout());
     const uint8_t code = header.formatCode();
     const bool withAlpha = header.format() != "compressed" && code != CODE_RGB;
+    // Each level halves the one before it, so a count beyond the size's mip chain describes levels that cannot be.
+    if (header.numTextures() > AtfData::MipLevelCount(header.width(), header.height())) {
+        throw DecodeError("Invalid ATF data: it counts more levels than its size has");
+    }
     std::vector<AtfLevel> levels;
     for (int32_t index = 0; index < header.numTextures(); ++index) {
         const std::span<const uint8_t> desktop = lumps.next();  // a body cut short fails before any level is made

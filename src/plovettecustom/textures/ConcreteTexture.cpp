@@ -13,18 +13,6 @@
 #include "plovettecustom/textures/ITextureListener.h"
 
 namespace tl {
-namespace {
-
-/// The number of levels of a full mip chain of a power-of-two texture, down to one pixel.
-size_t MipLevelCount(int32_t width, int32_t height) {
-    size_t count = 1;
-    for (int32_t side = std::max(width, height); side > 1; side >>= 1) {
-        ++count;
-    }
-    return count;
-}
-
-}  // namespace
 
 ConcreteTexture::ConcreteTexture(const Ref<GpuTexture>& base, std::string_view format, int32_t width, int32_t height,
                                  bool mipMapping, bool premultipliedAlpha, bool optimizedForRenderTexture, double scale,
@@ -75,7 +63,7 @@ void ConcreteTexture::uploadAtfData(const Bytes& data, size_t offset) {
     // carries fewer than all its levels makes the rest from the largest.
     const std::vector<AtfLevel> levels = DecodeAtfLevels(header);
     if (mBaseTexture && !levels.empty()) {
-        const bool everyLevel = levels.size() == MipLevelCount(mWidth, mHeight);
+        const bool everyLevel = levels.size() == static_cast<size_t>(AtfData::MipLevelCount(mWidth, mHeight));
         const size_t uploaded = hasMipMapping && everyLevel ? levels.size() : 1;
         for (size_t index = 0; index < uploaded; ++index) {
             mBaseTexture->uploadPixels(levels[index].rgba, PixelLayout::Rgba, static_cast<int32_t>(index));
