@@ -190,39 +190,46 @@ BENCHMARK(ArenaFrameMeadowIsland)
 // game draws them; with 0 each covers its whole tile. With the third 1 what the world's blocks hide of the landscape
 // and the water is left out, as the game leaves it out; with 0 all of it in view is drawn. With the fourth 1 the
 // chunks whose tiles have nothing to cut out are drawn by a shader that cuts nothing out, as the game draws them; with
-// 0 by the one that may.
+// 0 by the one that may. With the fifth 1 each chunk's quads that face one way are drawn from the nearest plane to the
+// farthest, as the game draws them; with 0 in the order in which the chunk's build came to them.
 void ArenaFrameLobbyPlaza(benchmark::State& state) {
     ChunkMesh3D::SetLeavesOutFacesAway(state.range(0) != 0);
     FoliageChunkMesh3D::SetTrimsToPictures(state.range(1) != 0);
     WorldRim::SetLeavesOut(state.range(2) != 0);
     ChunkMesh3D::SetDrawsSolidWherePossible(state.range(3) != 0);
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(state.range(4) != 0);
     MeasureArenaFrames(state, LOBBY_PLAZA_VIEW, true);
     ChunkMesh3D::SetLeavesOutFacesAway(true);
     FoliageChunkMesh3D::SetTrimsToPictures(true);
     WorldRim::SetLeavesOut(true);
     ChunkMesh3D::SetDrawsSolidWherePossible(true);
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
 }
 BENCHMARK(ArenaFrameLobbyPlaza)
-    ->Args({0, 1, 1, 1})
-    ->Args({1, 0, 1, 1})
-    ->Args({1, 1, 0, 1})
-    ->Args({1, 1, 1, 0})
-    ->Args({1, 1, 1, 1})
-    ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim", "chunks_solid"})
+    ->Args({0, 1, 1, 1, 1})
+    ->Args({1, 0, 1, 1, 1})
+    ->Args({1, 1, 0, 1, 1})
+    ->Args({1, 1, 1, 0, 1})
+    ->Args({1, 1, 1, 1, 0})
+    ->Args({1, 1, 1, 1, 1})
+    ->ArgNames({"faces_away_left_out", "plants_trimmed", "hidden_behind_rim", "chunks_solid", "quads_nearest_first"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The plaza from its floor: with 1 what the world's blocks hide of the landscape and the water is left out, as the
-// game leaves it out; with 0 all of it in view is drawn.
+// The plaza from its floor: with the first argument 1 what the world's blocks hide of the landscape and the water is
+// left out, as the game leaves it out; with 0 all of it in view is drawn. The second is the plaza's fifth.
 void ArenaFrameLobbyFloor(benchmark::State& state) {
     WorldRim::SetLeavesOut(state.range(0) != 0);
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(state.range(1) != 0);
     MeasureArenaFrames(state, LOBBY_FLOOR_VIEW, true);
     WorldRim::SetLeavesOut(true);
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
 }
 BENCHMARK(ArenaFrameLobbyFloor)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgNames({"hidden_behind_rim"})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"hidden_behind_rim", "quads_nearest_first"})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -77,16 +77,20 @@ BenchTerrain& SharedBenchTerrain() {
     return terrain;
 }
 
-// One rebuild of a surface chunk: its padded copy, visible faces, occlusion and the vertex records.
+// One rebuild of a surface chunk: its padded copy, visible faces, occlusion and the vertex records. With 1 each group
+// of quads that face one way is ordered from the nearest plane to the farthest, as the game builds them; with 0 the
+// quads keep the order in which they came.
 void MeshTerrainChunk(benchmark::State& state) {
     BenchTerrain& terrain = SharedBenchTerrain();
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(state.range(0) != 0);
     for (auto _ : state) {
         terrain.chunk->ProcessGeometry();
         benchmark::ClobberMemory();
     }
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
     state.counters["quads"] = BenchTerrain::Quads(*terrain.chunk);
 }
-BENCHMARK(MeshTerrainChunk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeshTerrainChunk)->Arg(0)->Arg(1)->ArgNames({"quads_nearest_first"})->Unit(benchmark::kMicrosecond);
 
 // What the rebuild yields, copied once: the floor that meshing is measured against.
 void MeshCopyBaseline(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
@@ -376,6 +377,90 @@ TEST_F(ArenaPictureTest, OpaqueChunksDrawnWithoutCuttingOutLookAsTheyDidCutOut) 
     auto island = Show([](Arena& built) { return built.Init(HandBuiltIsland()); });
     DrawViews(*island, "island", {{"over_the_pond", Vec3(-120, 90, -140), Vec3(60, 70, 60)}});
     island->Dispose();
+}
+
+/// Whether every group of the mesh's slices that faces one way lies in its indices from the plane nearest to an eye
+/// in front of it to the farthest.
+bool GroupsLieNearestFirst(const ChunkMesh3D& mesh) {
+    const int32_t stride = mesh.floatsPerVertex();
+    for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
+        const std::vector<float>& vertices = *slice->pVerticesVector;
+        const std::vector<uint16_t>& indices = *slice->pIndicesVector;
+        for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
+            const int32_t sign = ChunkSurface3D::GROUP_SIGNS[group];
+            const int32_t axis = ChunkSurface3D::GROUP_AXES[group];
+            const ChunkFaceGroup& faces = slice->pFaceGroups[group];
+            if (sign == 0) {
+                continue;
+            }
+            float nearest = std::numeric_limits<float>::infinity();
+            for (int32_t index = faces.firstIndex; index < faces.firstIndex + faces.indexCount;
+                 index += ChunkMesh3D::INDICES_PER_FACE) {
+                // A quad's first triangle starts at its first corner, whichever way it is cut.
+                const float near = vertices[static_cast<size_t>(indices[index]) * stride + axis] * sign;
+                if (near > nearest) {
+                    return false;
+                }
+                nearest = near;
+            }
+        }
+    }
+    return true;
+}
+
+// Each chunk's quads that face one way are drawn from the plane nearest to the camera to the farthest, so that the
+// rasteriser skips shading those behind them, which leaves the picture as it was: the lobby's chunks built with their
+// quads in the order in which the build came to them and built ordered, from low by a house, under a tree, high over
+// a corner and low by the fountain.
+TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
+    const Bytes blob = CompiledWorldBlob("lobby_plaza");
+    ASSERT_FALSE(blob.empty());
+    auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
+    arena->Update(0, 16);
+    struct View {
+        const char* name;
+        Vec3 eye;
+        Vec3 target;
+    };
+    const View views[] = {
+        {"by_a_house", Vec3(776, 140, 1000), Vec3(776, 110, 600)},
+        {"under_a_tree", Vec3(160, 150, 880), Vec3(170, 250, 980)},
+        {"over_a_corner", Vec3(-200, 600, -200), Vec3(768, 80, 768)},
+        {"by_the_fountain", Vec3(336, 120, 464), Vec3(500, 110, 464)},
+    };
+    // How many of the world's chunk meshes lie nearest first, and of how many.
+    const auto CountOrdered = [&] {
+        std::pair<int32_t, int32_t> counts{0, 0};
+        for (const Ref<Chunk>& chunk : arena->pChunkManager->pChunks) {
+            const Ref<ChunkMesh3D>& mesh = chunk->meshes()[Chunk::MESH_DEFAULT];
+            if (mesh && !mesh->chunkSurfaces().empty()) {
+                counts.first += GroupsLieNearestFirst(*mesh) ? 1 : 0;
+                ++counts.second;
+            }
+        }
+        return counts;
+    };
+    const auto DrawView = [&](const View& view, bool ordered) {
+        ChunkMesh3D::SetOrdersQuadsNearestFirst(ordered);
+        arena->pChunkManager->OnContext3DReady();
+        mCamera->setPosition(view.eye.x, view.eye.y, view.eye.z);
+        mCamera->lookAt(view.target.x, view.target.y, view.target.z);
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        return mContext->drawToPixels();
+    };
+    for (const View& view : views) {
+        const GpuPixels cameIn = DrawView(view, false);
+        const auto [orderedAsTheyCame, meshes] = CountOrdered();
+        const GpuPixels nearestFirst = DrawView(view, true);
+        test::SaveScreen(std::string("arena_lobby_quads_nearest_first_") + view.name, *mContext->drawToBitmap());
+        EXPECT_EQ(cameIn.rgba, nearestFirst.rgba) << view.name << ": the order of the quads changes the picture";
+        EXPECT_EQ(CountOrdered(), std::pair(meshes, meshes)) << view.name << ": a chunk's quads lie out of order";
+        EXPECT_LT(orderedAsTheyCame, meshes) << "the quads came in the order nearest first already";
+    }
+    ChunkMesh3D::SetOrdersQuadsNearestFirst(true);
+    arena->Dispose();
 }
 
 TEST_F(ArenaPictureTest, TheLobbysJoinedQuadsCoverItsFacesWithFewerQuadsAndNoTJunction) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "client/app/GlobalData.h"
@@ -34,6 +37,19 @@ constexpr uint8_t QUAD_CUT_ON_DIAGONAL = 1 << QUAD_CUT_SHIFT;
 // The two triangles of a quad by its first vertex, as it is cut: from its second corner to its third, or along the
 // diagonal from its first to its fourth.
 constexpr uint16_t QUAD_TRIANGLES[2][ChunkMesh3D::INDICES_PER_FACE] = {{0, 1, 2, 1, 3, 2}, {0, 1, 3, 0, 3, 2}};
+
+// An entry of the quads' order: the quad in its low bits, what it sorts by above them.
+constexpr uint64_t QUAD_ORDER_QUAD_MASK = 0xFFFFFFFF;
+constexpr int32_t QUAD_ORDER_KEY_SHIFT = 32;
+
+/// The bits of a real as a whole number that sorts as the real does: negative reals, whose bits sort backwards,
+/// are inverted, and the others lifted above them.
+uint32_t OrderedBits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof(bits));
+    constexpr uint32_t SIGN_BIT = 0x80000000;
+    return (bits & SIGN_BIT) != 0 ? ~bits : bits | SIGN_BIT;
+}
 
 // Groups facing the camera that lie fewer than this many indices apart are drawn as one run: a second draw of a slice
 // costs the driver about as much as shading the vertices of that many quads.
@@ -111,8 +127,9 @@ float* ChunkMesh3D::ReserveFace() {
 void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
+    float plane = 0;
     if (const int32_t axis = ChunkSurface3D::GROUP_AXES[group]; axis >= 0) {
-        const float plane = slice.pVerticesVector->data()[vertexOffset + axis];
+        plane = slice.pVerticesVector->data()[vertexOffset + axis];
         float& low = mGroupPlaneMin[group];
         float& high = mGroupPlaneMax[group];
         low = std::min(low, plane);
@@ -123,6 +140,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
         GrowQuadCodes(quad + 1);
     }
     mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
+    mQuadPlanes[quad] = plane;
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     indexOffset += INDICES_PER_FACE;
     vertexOffset += VERTICES_PER_FACE * mFloatsPerVertex;
@@ -136,7 +154,10 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
 }
 
 void ChunkMesh3D::GrowQuadCodes(size_t quads) {
-    mQuadCodes.resize(std::max(quads, mQuadCodes.size() * 2));
+    const size_t size = std::max(quads, mQuadCodes.size() * 2);
+    mQuadCodes.resize(size);
+    mQuadPlanes.resize(size);
+    mQuadOrder.resize(size);
 }
 
 void ChunkMesh3D::CloseSlice() {
@@ -151,13 +172,22 @@ void ChunkMesh3D::CloseSlice() {
     if (all.size() < static_cast<size_t>(indexOffset)) {
         all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
     }
-    uint16_t* indices = all.data();
     const uint8_t* codes = mQuadCodes.data();
     const int32_t quads = slice.pTotalFaces;
+    uint64_t* order = mQuadOrder.data();
     for (int32_t quad = 0; quad < quads; ++quad) {
+        const int32_t group = codes[quad] & QUAD_GROUP_MASK;
+        order[next[group] / INDICES_PER_FACE] = static_cast<uint64_t>(quad);
+        next[group] += INDICES_PER_FACE;
+    }
+    if (sOrdersQuadsNearestFirst) {
+        OrderGroupsNearestFirst(slice);
+    }
+    uint16_t* indices = all.data();
+    for (int32_t place = 0; place < quads; ++place) {
+        const auto quad = static_cast<int32_t>(order[place] & QUAD_ORDER_QUAD_MASK);
         const uint8_t code = codes[quad];
-        uint16_t* index = indices + next[code & QUAD_GROUP_MASK];
-        next[code & QUAD_GROUP_MASK] += INDICES_PER_FACE;
+        uint16_t* index = indices + static_cast<std::ptrdiff_t>(place) * INDICES_PER_FACE;
         const uint16_t* triangles = QUAD_TRIANGLES[code >> QUAD_CUT_SHIFT];
         const auto first = static_cast<uint16_t>(quad * VERTICES_PER_FACE);
         index[0] = static_cast<uint16_t>(first + triangles[0]);
@@ -168,6 +198,26 @@ void ChunkMesh3D::CloseSlice() {
         index[5] = static_cast<uint16_t>(first + triangles[5]);
     }
     ResetFaceGroups();
+}
+
+void ChunkMesh3D::OrderGroupsNearestFirst(const ChunkSurface3D& slice) {
+    const float* planes = mQuadPlanes.data();
+    for (int32_t group = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
+        const ChunkFaceGroup& faces = slice.pFaceGroups[group];
+        const int32_t sign = ChunkSurface3D::GROUP_SIGNS[group];
+        if (sign == 0 || faces.planeMin == faces.planeMax) {
+            continue;
+        }
+        uint64_t* first = mQuadOrder.data() + faces.firstIndex / INDICES_PER_FACE;
+        uint64_t* last = first + faces.indexCount / INDICES_PER_FACE;
+        // Each quad's entry sorts by how far its plane lies behind the nearest, then by the quad, so that the quads
+        // of a plane keep the order in which they came.
+        for (uint64_t* entry = first; entry != last; ++entry) {
+            const float behind = -planes[*entry] * static_cast<float>(sign);
+            *entry |= static_cast<uint64_t>(OrderedBits(behind)) << QUAD_ORDER_KEY_SHIFT;
+        }
+        std::sort(first, last);
+    }
 }
 
 void ChunkMesh3D::ResetFaceGroups() {

@@ -98,6 +98,11 @@ public:
     /// the same picture and serves as its reference.
     static void SetDrawsSolidWherePossible(bool solid) { sDrawsSolidWherePossible = solid; }
     static bool DrawsSolidWherePossible() { return sDrawsSolidWherePossible; }
+    /// Whether the quads of each group that faces one way are ordered from the nearest plane to the farthest as an
+    /// eye in front of them sees them (they are unless told otherwise), so that a rasteriser that tests depth
+    /// before it shades skips those that lie behind; with false they keep the order in which they came, which
+    /// shows the same picture and serves as its reference. It applies to the builds that follow.
+    static void SetOrdersQuadsNearestFirst(bool ordered) { sOrdersQuadsNearestFirst = ordered; }
     /// Whether any quad of the last build shows a tile of the block atlas that a cut-out draw may cut, or one of an
     /// atlas measured since; each `WriteFace` asks `VoxelTileOpaqueAreas`.
     bool mayCutOut() const;
@@ -144,8 +149,11 @@ protected:
 private:
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
-    /// Writes the indices of the slice being filled, group after group, each group's quads in the order they came.
+    /// Writes the indices of the slice being filled, group after group, each group's quads nearest first.
     void CloseSlice();
+    /// Orders each group's quads in `mQuadOrder` from the plane nearest to any eye that sees their fronts to the
+    /// farthest, so that a quad drawn later can only lie behind one drawn before it.
+    void OrderGroupsNearestFirst(const ChunkSurface3D& slice);
     void ResetFaceGroups();
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
@@ -169,14 +177,18 @@ private:
     bool mDisposed = false;
     static inline bool sLeavesOutFacesAway = true;
     static inline bool sDrawsSolidWherePossible = true;
+    static inline bool sOrdersQuadsNearestFirst = true;
     /// Whether a quad of this build shows a tile that may be cut, and the atlas's measurement that told.
     bool mMayCutOut = false;
     uint32_t mTilesRevision = 0;
     bool mGroupsFaces = false;
     const Bounds3D* mChunkBounds = nullptr;
-    /// Per quad of the slice being filled, its group and cut (only grows, so that a warm rebuild allocates nothing),
-    /// and per group its indices and the range of its planes.
+    /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis and its
+    /// place in the order of the indices (each only grows, so that a warm rebuild allocates nothing), and per group
+    /// its indices and the range of its planes.
     std::vector<uint8_t> mQuadCodes;
+    std::vector<float> mQuadPlanes;
+    std::vector<uint64_t> mQuadOrder;
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMax{};

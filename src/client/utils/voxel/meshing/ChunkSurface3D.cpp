@@ -6,9 +6,6 @@ namespace tl {
 
 namespace {
 
-/// The sign of each group's normal along its axis.
-constexpr int32_t GROUP_SIGNS[ChunkSurface3D::FACE_GROUP_COUNT] = {-1, -1, -1, 1, 0, 1, 1};
-
 /// How far behind a group's nearest plane an eye may stand and still have it drawn: a quad seen edge on covers no
 /// pixel, but rounding may leave it a sliver.
 constexpr double EYE_PLANE_MARGIN = 0.5;
@@ -23,8 +20,8 @@ bool GroupFacesEye(int32_t group, const ChunkFaceGroup& faces, const double eye[
         return true;
     }
     const double along = eye[axis];
-    return GROUP_SIGNS[group] > 0 ? along > faces.planeMin - EYE_PLANE_MARGIN
-                                  : along < faces.planeMax + EYE_PLANE_MARGIN;
+    return ChunkSurface3D::GROUP_SIGNS[group] > 0 ? along > faces.planeMin - EYE_PLANE_MARGIN
+                                                  : along < faces.planeMax + EYE_PLANE_MARGIN;
 }
 
 }  // namespace

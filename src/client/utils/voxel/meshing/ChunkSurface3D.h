@@ -58,6 +58,8 @@ public:
     static int32_t FaceGroupOf(const float* corners, int32_t stride);
     /// The axis across which each group's quads lie flat, -1 for the quads off the axes.
     static constexpr int32_t GROUP_AXES[FACE_GROUP_COUNT] = {1, 0, 2, 1, -1, 2, 0};
+    /// The sign of each group's normal along its axis, 0 for the quads off the axes.
+    static constexpr int32_t GROUP_SIGNS[FACE_GROUP_COUNT] = {-1, -1, -1, 1, 0, 1, 1};
     /// The runs of indices that hold every quad whose front an eye at `eye` (the mesh's own space) can see; runs
     /// separated by fewer than `joinBelow` left-out indices are drawn as one. Answers the number of runs.
     int32_t VisibleRanges(const double eye[3], int32_t joinBelow,
