@@ -28,6 +28,8 @@ endif()
 if(TL_FUZZ)
     # GCC builds hold the warnings line; clang's extra warnings must not stop the fuzzers from building.
     list(REMOVE_ITEM TL_WARNINGS -Werror)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # Undefined behaviour stops the target as a crash does, so that the input is kept and the run fails.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
