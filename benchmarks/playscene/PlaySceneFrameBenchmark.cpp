@@ -146,7 +146,7 @@ template <class Step>
 }
 
 /// The lobby's robots driving round the ring, each frame measured as one; the counters give one frame's draw calls,
-/// triangles and uploaded bytes.
+/// triangles, uploaded bytes and changes of program and texture.
 void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies = true) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     test::PlaySceneWorld world;
@@ -200,6 +200,8 @@ void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies =
     state.counters["draws"] = counts.draws;
     state.counters["triangles"] = static_cast<double>(counts.triangles);
     state.counters["uploaded"] = static_cast<double>(counts.uploadedBytes);
+    state.counters["programs"] = counts.programChanges;
+    state.counters["textures"] = counts.textureChanges;
 }
 
 // A frame of the lobby's robots as the player sees them: nineteen robots on the pack's five chassis in three

@@ -52,6 +52,12 @@ void Material3D::applyRasterState(DrawContext& context) const {
     context.state->setCulling(cullFace);
 }
 
+void Material3D::noteDrawnWith(const void* program, const void* texture, DrawPlacement placement) {
+    mLastProgram = program;
+    mLastTexture = texture;
+    mLastPrograms[static_cast<int32_t>(placement)] = program;
+}
+
 void Material3D::copyMaterialInto(Material3D& target) const {
     target.name = name;
     target.depthWrite = depthWrite;

@@ -23,6 +23,10 @@ enum class BlendMode : int32_t {
     PremultipliedAlpha = 5,
 };
 
+/// How a draw places a surface's vertices, which chooses the variant of the material's program: by the mesh's world
+/// transform, by bones, or by bones whose matrices carry the world transform themselves.
+enum class DrawPlacement : int32_t { World = 0, Bones = 1, BonesInWorld = 2 };
+
 /// A material of the 3D scene: how a surface is shaded, blended, depth-tested and culled.
 class Material3D : public virtual Object {
 public:
@@ -56,20 +60,29 @@ public:
     /// put the draws that share them together.
     const void* lastProgram() const { return mLastProgram; }
     const void* lastTexture() const { return mLastTexture; }
+    /// The program of the material's last draw that placed its vertices so: a material drawn both by bones and by the
+    /// world transform draws with a program of each.
+    const void* lastProgram(DrawPlacement placement) const { return mLastPrograms[static_cast<int32_t>(placement)]; }
 
 protected:
     void touch();
     /// Applies blend, depth and culling for a draw.
     void applyRasterState(DrawContext& context) const;
     void copyMaterialInto(Material3D& target) const;
+    /// Notes the program and first texture of a draw placed so.
+    void noteDrawnWith(const void* program, const void* texture, DrawPlacement placement);
 
     BlendMode mBlendMode = BlendMode::None;
     bool mDisposed = false;
     uint64_t mVersion = 0;
-    const void* mLastProgram = nullptr;
-    const void* mLastTexture = nullptr;
 
 private:
+    static constexpr int32_t PLACEMENT_COUNT = 3;
+
+    const void* mLastProgram = nullptr;
+    const void* mLastTexture = nullptr;
+    const void* mLastPrograms[PLACEMENT_COUNT] = {};
+
     friend class Scene3D;
     /// Set once the scene keeps it in its list of GPU objects.
     bool mSceneListed = false;

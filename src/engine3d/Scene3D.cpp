@@ -73,6 +73,23 @@ const Material3D* SceneEntryMaterial(const Mesh3D& mesh, int32_t surface) {
     return nullptr;
 }
 
+/// How the draw of a mesh's surface (or of the whole mesh, by its first visible surface) places its vertices, as
+/// `drawMeshSurface` hands it its skin.
+DrawPlacement ScenePlacementOf(const Mesh3D& mesh, int32_t surface) {
+    const SkinModifier* skin = mesh.skin().get();
+    if (!skin) {
+        return DrawPlacement::World;
+    }
+    const Surface3D* drawn = surface >= 0 ? mesh.surfaces[static_cast<size_t>(surface)].get() : nullptr;
+    for (size_t index = 0; !drawn && index < mesh.surfaces.size(); ++index) {
+        if (mesh.surfaces[index]->visible) {
+            drawn = mesh.surfaces[index].get();
+        }
+    }
+    return skin->bonesInScene() || (drawn && drawn->followsOneBone) ? DrawPlacement::BonesInWorld
+                                                                    : DrawPlacement::Bones;
+}
+
 /// Whether a mesh's surfaces can be drawn one by one, apart from each other: a skin may only place them by bones
 /// that are scene nodes, and nobody may wait to hear of its pose.
 bool SceneDrawsApart(const Mesh3D& mesh) {
@@ -542,7 +559,8 @@ void Scene3D::sortByDrawState() {
         if (entry.blends) {
             continue;
         }
-        entry.program = material ? material->lastProgram() : nullptr;
+        // A material drawn both by bones and by the world transform has a program for each.
+        entry.program = material ? material->lastProgram(ScenePlacementOf(*entry.mesh, entry.surface)) : nullptr;
         entry.texture = material ? material->lastTexture() : nullptr;
         const auto owner = static_cast<size_t>(SceneRankOf(mDrawOwners, entry.mesh->pDrawOwner));
         if (owner == mOwnerNext.size()) {

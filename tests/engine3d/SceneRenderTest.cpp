@@ -14,7 +14,42 @@ constexpr uint32_t GREEN = 0x00FF00;
 constexpr uint32_t BLUE = 0x0000FF;
 constexpr uint32_t BLACK = 0x000000;
 
-class SceneRenderTest : public test::SceneRenderFixture {};
+class SceneRenderTest : public test::SceneRenderFixture {
+protected:
+    /// A square of a side facing the camera at a distance, placed by a skin whose one bone is the mesh's own node, as
+    /// a robot's joined parts are placed by their parts' nodes; added to the scene.
+    Ref<Mesh3D> skinnedWall(double distance, double side, const Ref<Material3D>& material) {
+        const auto half = static_cast<float>(side / 2);
+        // Position, four weights, one bone slot.
+        auto vertices = std::make_shared<std::vector<float>>(
+            std::initializer_list<float>{-half, half,  0, 1, 0, 0, 0, 0, half,  half,  0, 1, 0, 0, 0, 0,
+                                         half,  -half, 0, 1, 0, 0, 0, 0, -half, -half, 0, 1, 0, 0, 0, 0});
+        auto indices = std::make_shared<std::vector<uint16_t>>(std::initializer_list<uint16_t>{0, 1, 2, 0, 2, 3});
+        auto surface = New<Surface3D>("skinned_wall");
+        surface->addVertexFormat(VertexAttribute::Position, 3);
+        surface->addVertexFormat(VertexAttribute::SkinWeights, 4);
+        surface->addVertexFormat(VertexAttribute::SkinIndices, 1);
+        surface->setVertexData(vertices);
+        surface->setIndexData(indices);
+        surface->material = material;
+        auto mesh = New<Mesh3D>("skinned_wall");
+        mesh->addSurface(surface);
+        mesh->setSkin(New<SkinModifier>());
+        mesh->skin()->setBonesInScene(true);
+        mesh->skin()->setSurfaceBones(0, {mesh->skin()->addBone(mesh, Mat44())});
+        mesh->setPosition(0, 0, distance);
+        scene->addChild(mesh);
+        return mesh;
+    }
+
+    /// The draws and program changes of one pass.
+    GpuFrameCounts countedPass() {
+        context->present();
+        draw();
+        context->present();
+        return context->presentedFrameCounts();
+    }
+};
 
 TEST_F(SceneRenderTest, FrontFacesAreClockwiseAndBackFacesAreCulled) {
     auto front = wall(50, 100, Flat(RED));
@@ -357,6 +392,28 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsTheDrawsOfOneProgramAndTexture
     Wall(Pictured(redPicture));
     draw();
     ExpectColor(draw(), CENTER, CENTER, GREEN, "what writes no depth comes after the rest, though added first");
+}
+
+TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsADrawWithTheProgramOfItsPlacement) {
+    // One material, drawn by bones and by the mesh's world transform, takes a program for each; each wall is an owner
+    // of its own, alternately placed by bones and not.
+    auto shared = Flat(GREEN);
+    shared->depthCompare = CompareMode::Always;
+    std::vector<Ref<Mesh3D>> walls;
+    for (int32_t index = 0; index < 4; ++index) {
+        walls.push_back(index % 2 == 0 ? Ref<Mesh3D>(skinnedWall(50 + index, 200, shared))
+                                       : Ref<Mesh3D>(wall(50 + index, 200, shared)));
+        walls.back()->pDrawOwner = walls.back().get();
+    }
+    scene->setLayerSortMode(0, SortMode::ByDrawState);
+    ExpectColor(draw(), CENTER, CENTER, GREEN, "placed by bones as by the world transform");
+    const GpuFrameCounts counts = countedPass();
+    EXPECT_EQ(counts.draws, 4);
+    EXPECT_EQ(counts.programChanges, 2) << "the draws by bones together, then the others";
+    EXPECT_NE(shared->lastProgram(DrawPlacement::BonesInWorld), shared->lastProgram(DrawPlacement::World));
+
+    scene->setLayerSortMode(0, SortMode::None);
+    EXPECT_EQ(countedPass().programChanges, 4) << "in the order they were added";
 }
 
 TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {

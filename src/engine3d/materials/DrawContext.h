@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine3d/Material3D.h"
+
 namespace tl {
 
 class Camera3D;
@@ -25,5 +27,13 @@ struct DrawContext {
     /// Each vertex follows one bone, whose matrix is its whole world transform (a skin whose bones are scene nodes).
     bool bonesInWorld = false;
 };
+
+/// How the context's draw places its vertices.
+inline DrawPlacement PlacementOf(const DrawContext& context) {
+    if (context.boneCount <= 0) {
+        return DrawPlacement::World;
+    }
+    return context.bonesInWorld ? DrawPlacement::BonesInWorld : DrawPlacement::Bones;
+}
 
 }  // namespace tl

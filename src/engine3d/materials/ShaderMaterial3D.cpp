@@ -205,8 +205,7 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     applyRasterState(context);
     bindAttributes(context);
     bindTextures(context);
-    mLastProgram = program.get();
-    mLastTexture = state.textureAt(0);
+    noteDrawnWith(program.get(), state.textureAt(0), PlacementOf(context));
     gpu->drawTriangles(surface.indexBuffer(), surface.firstIndex, triangles);
     state.countDraw();
 }

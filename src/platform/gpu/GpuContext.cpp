@@ -499,6 +499,7 @@ void GpuContext::setProgram(const Ref<GpuProgram>& program) {
         return;
     }
     mProgram = program;
+    ++mFrameCounts.programChanges;
     glUseProgram(program ? program->mHandle : 0);
 }
 
@@ -889,6 +890,7 @@ void GpuContext::bindTexture(uint32_t name) {
     uint32_t& bound = mBoundTextures[mActiveTextureUnit];
     if (bound != name) {
         bound = name;
+        ++mFrameCounts.textureChanges;
         glBindTexture(GL_TEXTURE_2D, name);
     }
 }

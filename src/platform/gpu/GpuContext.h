@@ -48,6 +48,10 @@ struct GpuFrameCounts {
     int64_t uploadedBytes = 0;
     /// Times the draws so far were handed to a software rasteriser's threads before the frame was shown.
     int32_t handOvers = 0;
+    /// Changes of the program and of the texture bound to a unit, which a software rasteriser pays for at the next
+    /// draw far more than for the draw itself.
+    int32_t programChanges = 0;
+    int32_t textureChanges = 0;
 };
 
 /// The OpenGL ES 3 context shared by the 3D scene and the 2D layer, drawing into a back buffer of the stage's size.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,38 @@ TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsCo
     }
     EXPECT_GT(joinedInColours[0], 0);
     EXPECT_GT(joinedInColours[1], 0);
+}
+
+// A painted part that joins no other (the hover's top) is drawn as the joined painted trims are, so that every rigid
+// chassis draws its colours by one program, and the robots' colours take one round of the chassis layer.
+TEST_F(JoinedChassisPartsTest, EveryRigidChassisDrawsItsColoursByOneProgram) {
+    std::vector<Ref<RobotAvatar>> robots;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        auto skin = As<BodySkinCatalogItemValueObject>(item);
+        if (skin->SkeletonId.empty()) {
+            robots.push_back(ChassisRobot(world, skin, true, 0));
+            ASSERT_TRUE(robots.back()->pIsReady) << skin->Id;
+        }
+    }
+    world.Draw();
+    std::set<const void*> programs;
+    for (const Ref<RobotAvatar>& robot : robots) {
+        std::vector<Ref<Mesh3D>> meshes = robot->pChassis->pSubMeshes;
+        meshes.push_back(JoinedNode(*robot));
+        for (const Ref<Mesh3D>& mesh : meshes) {
+            for (const Ref<Surface3D>& surface : mesh->surfaces) {
+                if (surface->visible && As<ColorizableMaterial3D>(surface->material)) {
+                    programs.insert(surface->material->lastProgram());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(programs.size(), 1);
+    EXPECT_EQ(programs.count(nullptr), 0) << "a painted part was not drawn";
+    for (const Ref<RobotAvatar>& robot : robots) {
+        robot->removeFromParent();
+        robot->Dispose();
+    }
 }
 
 // A chassis on a skeleton keeps its one skinned mesh, but stores each of its vertices once, and poses those that

@@ -197,9 +197,16 @@ void DrawFormerlyJoinedFirst(const std::vector<PartSurface>& surfaces, std::vect
     std::stable_partition(group.begin(), group.end(), sharesItsMaterial);
 }
 
+/// Whether the members of a group are of colourable materials.
+bool Colorizable(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group) {
+    return dynamic_cast<const ColorizableMaterial3D*>(surfaces[group.front()].surface->material.get()) != nullptr;
+}
+
 /// The small part surfaces by material (or by colourable materials alike but for their colour), layer and vertex
 /// layout, each group in the model's order but for the members of materials joined already, which come first; the
-/// surfaces that join no other go to `singles`.
+/// surfaces that join no other go to `singles`, but for a painted one: drawn alone, it would be the only draw of the
+/// colourise program placed by the world transform, a program switch of its own, so it takes the joined paints'
+/// program as a group of one.
 std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>& surfaces,
                                                  const std::vector<Ref<Mesh3D>>& parts, std::vector<size_t>& singles) {
     std::vector<std::vector<size_t>> groups;
@@ -220,12 +227,19 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
             group->push_back(index);
         }
     }
+    const auto alone = [&surfaces](const std::vector<size_t>& group) {
+        return group.size() == 1 && !Colorizable(surfaces, group);
+    };
     for (const std::vector<size_t>& group : groups) {
-        if (group.size() == 1) {
+        if (alone(group)) {
             singles.push_back(group.front());
         }
     }
-    std::erase_if(groups, [](const std::vector<size_t>& group) { return group.size() == 1; });
+    std::erase_if(groups, alone);
+    // A painted part alone was drawn after the joined parts, and still is.
+    std::stable_partition(groups.begin(), groups.end(), [&surfaces](const std::vector<size_t>& group) {
+        return group.size() > 1 || !Colorizable(surfaces, group);
+    });
     std::sort(singles.begin(), singles.end());
     for (std::vector<size_t>& group : groups) {
         DrawFormerlyJoinedFirst(surfaces, group);
@@ -234,10 +248,10 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
 }
 
 /// The colour slot of each member of a group: its material's place among the group's materials. Empty when the
-/// group has one material.
+/// group has one material, but for a painted part alone, which is drawn as the joined paints are.
 std::vector<int32_t> PaintSlotsOf(const std::vector<PartSurface>& surfaces, const std::vector<size_t>& group) {
     const std::vector<const Material3D*> materials = MaterialsOf(surfaces, group);
-    if (materials.size() < 2) {
+    if (materials.size() < 2 && !(group.size() == 1 && Colorizable(surfaces, group))) {
         return {};
     }
     std::vector<int32_t> slots;

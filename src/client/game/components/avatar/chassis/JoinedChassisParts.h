@@ -13,7 +13,9 @@ class DynamicMesh;
 /// fans, turbines). The small parts that share a material, or whose colourable materials differ in their colour
 /// alone (the chassis' painted trims), are copied into one surface whose vertices each name their part (and their
 /// colour), and that surface is skinned by the robot's own part nodes, so every part still turns with its node;
-/// the parts' own surfaces stay in place, hidden, for everything that looks at them. A large part keeps its own
+/// the parts' own surfaces stay in place, hidden, for everything that looks at them. A small painted part that joins
+/// no other is drawn so as well, alone, so that its draw takes the program of the other robots' joined painted
+/// trims instead of one of its own. A large part keeps its own
 /// draw, since posing its many vertices by bones would cost more than the draw. Vertices that repeat within a part
 /// are stored once, and triangles without area are left out; so are a skinned model's, whose vertices that each
 /// follow one bone are then posed by that bone alone, and whose painted surfaces of one part that differ in their
