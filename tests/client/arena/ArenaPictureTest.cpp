@@ -408,11 +408,14 @@ bool GroupsLieNearestFirst(const ChunkMesh3D& mesh) {
     return true;
 }
 
-// Each chunk's quads that face one way are drawn from the plane nearest to the camera to the farthest, so that the
-// rasteriser skips shading those behind them, which leaves the picture as it was: the lobby's chunks built with their
-// quads in the order in which the build came to them and built ordered, from low by a house, under a tree, high over
-// a corner and low by the fountain.
+// Each chunk's quads that face one way are drawn from the plane nearest to the camera to the farthest, and those that
+// face up after the sides, so that the rasteriser skips shading more of what lies behind, which leaves the picture as
+// it was: the lobby's chunks built with their groups as numbered and their quads in the order in which the build came
+// to them, and built ordered, from low by a house, under a tree, high over a corner and low by the fountain.
 TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
+    // A pixel on such an edge shows the other surface, shaded a little otherwise a pixel away.
+    constexpr int32_t EDGE_SHADED_BESIDE = 40;
+    constexpr int32_t EDGE_PIXELS_AT_MOST_ONE_IN = 20000;
     const Bytes blob = CompiledWorldBlob("lobby_plaza");
     ASSERT_FALSE(blob.empty());
     auto arena = Show([&](Arena& built) { return built.InitFromBytearray(blob); });
@@ -455,7 +458,12 @@ TEST_F(ArenaPictureTest, ChunksQuadsDrawnNearestFirstLookAsInTheOrderTheyCame) {
         const auto [orderedAsTheyCame, meshes] = CountOrdered();
         const GpuPixels nearestFirst = DrawView(view, true);
         test::SaveScreen(std::string("arena_lobby_quads_nearest_first_") + view.name, *mContext->drawToBitmap());
-        EXPECT_EQ(cameIn.rgba, nearestFirst.rgba) << view.name << ": the order of the quads changes the picture";
+        // Where a top and a side whose corners differ meet along one edge, either may cover a pixel on the edge at
+        // the same depth, and the one drawn first keeps it.
+        const PictureDifference difference = Compare(cameIn, nearestFirst, 0, EDGE_SHADED_BESIDE);
+        EXPECT_EQ(difference.other, 0) << view.name << ": the order of the quads changes the picture";
+        EXPECT_LE(difference.edgeMoved, cameIn.width * cameIn.height / EDGE_PIXELS_AT_MOST_ONE_IN) << view.name;
+        RecordProperty(std::string(view.name) + "_edge_pixels_apart", difference.edgeMoved);
         EXPECT_EQ(CountOrdered(), std::pair(meshes, meshes)) << view.name << ": a chunk's quads lie out of order";
         EXPECT_LT(orderedAsTheyCame, meshes) << "the quads came in the order nearest first already";
     }

@@ -163,7 +163,10 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
 void ChunkMesh3D::CloseSlice() {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> next{};
-    for (int32_t group = 0, first = 0; group < ChunkSurface3D::FACE_GROUP_COUNT; ++group) {
+    slice.pGroupsInIndexOrder =
+        sOrdersQuadsNearestFirst ? ChunkSurface3D::GROUPS_SIDES_BEFORE_TOPS : ChunkSurface3D::GROUPS_AS_NUMBERED;
+    int32_t first = 0;
+    for (const int8_t group : slice.pGroupsInIndexOrder) {
         slice.pFaceGroups[group] = {first, mGroupIndexCounts[group], mGroupPlaneMin[group], mGroupPlaneMax[group]};
         next[group] = first;
         first += mGroupIndexCounts[group];

@@ -99,9 +99,11 @@ public:
     static void SetDrawsSolidWherePossible(bool solid) { sDrawsSolidWherePossible = solid; }
     static bool DrawsSolidWherePossible() { return sDrawsSolidWherePossible; }
     /// Whether the quads of each group that faces one way are ordered from the nearest plane to the farthest as an
-    /// eye in front of them sees them (they are unless told otherwise), so that a rasteriser that tests depth
-    /// before it shades skips those that lie behind; with false they keep the order in which they came, which
-    /// shows the same picture and serves as its reference. It applies to the builds that follow.
+    /// eye in front of them sees them, and the groups laid out with the quads that face up after the sides
+    /// (`ChunkSurface3D::GROUPS_SIDES_BEFORE_TOPS`; both are unless told otherwise), so that a rasteriser that tests
+    /// depth before it shades skips more of what lies behind; with false the groups lie as they are numbered and
+    /// their quads in the order in which they came, which shows the same picture and serves as its reference. It
+    /// applies to the builds that follow.
     static void SetOrdersQuadsNearestFirst(bool ordered) { sOrdersQuadsNearestFirst = ordered; }
     /// Whether any quad of the last build shows a tile of the block atlas that a cut-out draw may cut, or one of an
     /// atlas measured since; each `WriteFace` asks `VoxelTileOpaqueAreas`.
@@ -149,7 +151,8 @@ protected:
 private:
     void ProcessChunkSurface(ChunkSurface3D& slice);
     void OpenSlice(size_t index);
-    /// Writes the indices of the slice being filled, group after group, each group's quads nearest first.
+    /// Writes the indices of the slice being filled, group after group, the sides before the quads facing up, each
+    /// group's quads nearest first.
     void CloseSlice();
     /// Orders each group's quads in `mQuadOrder` from the plane nearest to any eye that sees their fronts to the
     /// farthest, so that a quad drawn later can only lie behind one drawn before it.

@@ -87,7 +87,7 @@ int32_t ChunkSurface3D::FaceGroupOf(const float* corners, int32_t stride) {
 int32_t ChunkSurface3D::VisibleRanges(const double eye[3], int32_t joinBelow,
                                       std::array<ChunkIndexRange, MAX_DRAWN_RANGES>& ranges) const {
     int32_t count = 0;
-    for (int32_t group = 0; group < FACE_GROUP_COUNT; ++group) {
+    for (const int8_t group : pGroupsInIndexOrder) {
         const ChunkFaceGroup& faces = pFaceGroups[group];
         if (faces.indexCount == 0 || !GroupFacesEye(group, faces, eye)) {
             continue;

@@ -34,10 +34,16 @@ struct ChunkIndexRange {
 class ChunkSurface3D final : public virtual Object {
 public:
     static constexpr int32_t MAX_SIZE = 65000;
-    /// The quads facing down, -x, -z, up, off the axes, +z and +x, in the order of their indices: a camera above
-    /// the geometry and off to one side on each axis sees one unbroken run of them.
+    /// The quads facing down, -x, -z, up, off the axes, +z and +x.
     static constexpr int32_t FACE_GROUP_COUNT = 7;
     static constexpr int32_t FACE_GROUP_OFF_AXES = 4;
+    /// The groups in the order in which a slice lays out their indices as they are numbered: a camera above the
+    /// geometry and off to one side on each axis sees one unbroken run of them.
+    static constexpr std::array<int8_t, FACE_GROUP_COUNT> GROUPS_AS_NUMBERED = {0, 1, 2, 3, 4, 5, 6};
+    /// The groups laid out with the quads that face up last: a wall or a block's side often hides the floor behind
+    /// it from a camera above, and a floor seldom hides a side, so the sides drawn first leave fewer of the floor's
+    /// fragments to be shaded and then covered. A camera off to one side sees them in one to three runs.
+    static constexpr std::array<int8_t, FACE_GROUP_COUNT> GROUPS_SIDES_BEFORE_TOPS = {0, 1, 2, 4, 5, 6, 3};
     /// At most as many runs as there are groups that can be left out between the drawn ones, and one more.
     static constexpr int32_t MAX_DRAWN_RANGES = 4;
 
@@ -73,6 +79,8 @@ public:
     std::shared_ptr<std::vector<float>> pVerticesVector;
     std::shared_ptr<std::vector<uint16_t>> pIndicesVector;
     std::array<ChunkFaceGroup, FACE_GROUP_COUNT> pFaceGroups{};
+    /// The groups in the order in which their indices lie.
+    std::array<int8_t, FACE_GROUP_COUNT> pGroupsInIndexOrder = GROUPS_AS_NUMBERED;
 };
 
 }  // namespace tl
