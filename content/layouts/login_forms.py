@@ -176,6 +176,10 @@ TAG_HEIGHT = 44
 TAG_FLAG = 28
 TAG_BADGE = 30
 TAG_SNAPSHOT = 56
+# The tag's resting offset drops it this far below its anchor, the top of its robot (the tooltip's REST_OFFSET); its
+# parts stand this much higher, and a gap more, so that the resting tag floats over the robot's head, not on its face.
+TAG_REST_DROP = 60
+TAG_LIFT = TAG_REST_DROP + TAG_HEIGHT + theme.SPACE_M
 
 
 def _tag_variant(prefix: str, container: str, with_flag: bool) -> dict:
@@ -199,17 +203,18 @@ def _tag_variant(prefix: str, container: str, with_flag: bool) -> dict:
                       "forceWidth": TAG_FLAG, "forceHeight": 20})
     for node in nodes:
         node.setdefault("touchable", False)
-    return builders.container(container, 0, 0, nodes)
+    return builders.container(container, 0, -TAG_LIFT, nodes)
 
 
 def active_user_name_tooltip() -> dict:
     """The name tag over a known account's robot; the whole tag is its button."""
-    snapshot = builders.container("snapshot_container", (TAG_WIDTH - TAG_SNAPSHOT) / 2, -TAG_SNAPSHOT - theme.SPACE_XS,
+    snapshot = builders.container("snapshot_container", (TAG_WIDTH - TAG_SNAPSHOT) / 2,
+                                  -TAG_LIFT - TAG_SNAPSHOT - theme.SPACE_XS,
                                   [{"type": "user-snapshot-displayer", "name": "user_snapshot", "x": 0, "y": 0,
                                     "width": TAG_SNAPSHOT, "height": TAG_SNAPSHOT, "touchable": False}],
                                   visible=False)
-    button = {"type": "button", "name": "tooltip_button", "x": 0, "y": 0, "width": TAG_WIDTH, "height": TAG_HEIGHT,
-              "texture": "empty_background", "downTexture": "empty_background"}
+    button = {"type": "button", "name": "tooltip_button", "x": 0, "y": -TAG_LIFT, "width": TAG_WIDTH,
+              "height": TAG_HEIGHT, "texture": "empty_background", "downTexture": "empty_background"}
     # The names of the big look's parts: "big_" before the small look's.
     big = _tag_variant("big_", "big_item_name_container", False)
     small = _tag_variant("", "small_item_name_container", True)

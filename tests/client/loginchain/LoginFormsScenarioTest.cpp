@@ -514,6 +514,11 @@ TEST_P(LoginFormsScenario, AKnownAccountsNameTagShowsItsNameInItsTiersColoursAnd
         ASSERT_TRUE(stepUntil([&tag] { return tag->hasBeenCreated(); }));
         tag->setX(512);
         tag->setY(y);
+        // It hangs from the top of its robot, which stands large before the camera: at rest it floats over the
+        // robot's head instead of lying on its face.
+        const Rectangle pill = tag->GetComponentByName<DisplayObject>("big_background_frame")->getBounds(tag->parent());
+        EXPECT_LE(pill.bottom(), y) << account.name << ": the tag covers its robot";
+        EXPECT_GT(pill.bottom(), y - pill.height) << account.name << ": the tag floats far above its robot";
         y += 110;
         EXPECT_EQ(tag->fillTop(), account.fillTop) << account.name;
         EXPECT_EQ(tag->frameColour(), account.frame) << account.name;

@@ -30,6 +30,11 @@ void SetVisible(const Ref<DisplayObject>& object, bool value) {
     }
 }
 
+/// A vertical offset of the tag in points of the reference screen, on this screen.
+double OnScreen(double offset) {
+    return offset * (ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1.0);
+}
+
 }  // namespace
 
 LoginActiveUserNameTooltip::LoginActiveUserNameTooltip(const Ref<Pivot3D>& pivot,
@@ -40,8 +45,9 @@ LoginActiveUserNameTooltip::LoginActiveUserNameTooltip(const Ref<Pivot3D>& pivot
 }
 
 void LoginActiveUserNameTooltip::OnComponentsCreated() {
-    // Centred over its robot.
+    // Centred over its robot, and at rest until a soft keyboard comes up.
     setPivotX(width() / 2);
+    setPivotY(OnScreen(REST_OFFSET));
     if (const Ref<BaseButton> button = GetComponentByName<BaseButton>("tooltip_button")) {
         button->triggeredSignal()->add(Bind(this, &LoginActiveUserNameTooltip::onTapped));
     }
@@ -171,11 +177,11 @@ void LoginActiveUserNameTooltip::placeForKeyboard() {
     if (keyboardUp && mine) {
         target = OSConfig::IsAndroid() ? KEYBOARD_OFFSET_ANDROID : KEYBOARD_OFFSET;
     }
-    target *= ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1.0;
     if (mOffset) {
         mOffset->Dispose();
     }
-    mOffset = TweenProperty::Create()->SetProperty("pivotY")->Tween(Ref<Object>(this), pivotY(), target, OFFSET_MS);
+    mOffset =
+        TweenProperty::Create()->SetProperty("pivotY")->Tween(Ref<Object>(this), pivotY(), OnScreen(target), OFFSET_MS);
     mOffset->Start();
 }
 
