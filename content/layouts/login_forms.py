@@ -17,16 +17,22 @@ BAND = 64
 ENTRY_HEIGHT = 48
 LABEL_HEIGHT = 26
 BUBBLE_HEIGHT = 40
+# The longest player name that the service platform takes, in UTF-16 units: the name fields stop there as the player
+# types, so that a long name is not refused as a forbidden one after the form is sent.
+NAME_MAX_CHARS = 20
 
 
-def _entry(name: str, x: float, y: float, width: float, placeholder_key: str) -> list:
-    """A light field with its text entry; the entry's box is where a tap gives it the focus."""
+def _entry(name: str, x: float, y: float, width: float, placeholder_key: str, max_chars: int = 0) -> list:
+    """A light field with its text entry; the entry's box is where a tap gives it the focus. A field with a longest
+    text takes no more as it is typed."""
     inner = width - 2 * theme.SPACE_S
+    entry = {"x": theme.SPACE_S, "y": 8, "width": inner, "height": ENTRY_HEIGHT - 16, "numberOfLines": 1,
+             "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK)}
+    if max_chars:
+        entry["maxChars"] = max_chars
     return [
         builders.panel(f"{name}_background", x, y, width, ENTRY_HEIGHT, theme.SKY_LIGHT),
-        {"type": "input-text", "name": name, "x": x, "y": y,
-         "inputText": {"x": theme.SPACE_S, "y": 8, "width": inner, "height": ENTRY_HEIGHT - 16, "numberOfLines": 1,
-                       "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK)},
+        {"type": "input-text", "name": name, "x": x, "y": y, "inputText": entry,
          "defaultText": builders.text(f"{name}_default_text", placeholder_key, theme.SPACE_S, 8, inner,
                                       colour=theme.INK_SOFT, align="left")},
     ]
@@ -53,11 +59,12 @@ def _frame(prefix: str, title_key: str, height: float, colour: int) -> list:
     ]
 
 
-def _labelled_entry(name: str, prefix: str, label_key: str, placeholder_key: str, top: float) -> list:
+def _labelled_entry(name: str, prefix: str, label_key: str, placeholder_key: str, top: float,
+                    max_chars: int = 0) -> list:
     inner = FORM_WIDTH - 2 * theme.SPACE_XL
     return [
         builders.text(f"{name}_label", label_key, theme.SPACE_XL, top, inner, font=theme.BODY_BOLD_FONT, align="left"),
-        *_entry(name, theme.SPACE_XL, top + LABEL_HEIGHT + theme.SPACE_XS, inner, placeholder_key),
+        *_entry(name, theme.SPACE_XL, top + LABEL_HEIGHT + theme.SPACE_XS, inner, placeholder_key, max_chars),
         _bubble(prefix, theme.SPACE_XL, top + LABEL_HEIGHT + ENTRY_HEIGHT + theme.SPACE_S, inner),
     ]
 
@@ -104,7 +111,7 @@ def login_panel() -> dict:
     button_y = height - theme.SPACE_M - theme.BUTTON_HEIGHT - theme.SPACE_M
     children = _frame("login_form", "KT_LOGIN_TITLE", height, theme.SKY) + [
         *_labelled_entry("login_top_part_user_name_text_input", "login_name", "KT_LOGIN_NAME_LABEL",
-                         "KT_LOGIN_NAME_HINT", name_top),
+                         "KT_LOGIN_NAME_HINT", name_top, NAME_MAX_CHARS),
         *_labelled_entry("login_top_part_password_text_input", "login_password", "KT_LOGIN_PASSWORD_LABEL",
                          "KT_LOGIN_PASSWORD_HINT", password_top),
         {"type": "check-box", "name": "save_password_checkbox", "x": theme.SPACE_XL, "y": remember_top},
@@ -132,7 +139,7 @@ def create_account_panel() -> dict:
         builders.text("create_account_rules_text", "KT_NEW_ACCOUNT_RULES", theme.SPACE_XL, rules_top, inner,
                       size=theme.SMALL_SIZE, colour=theme.INK_SOFT, lines=2),
         *_labelled_entry("create_account_user_name_text_input", "create_account_name", "KT_NEW_ACCOUNT_NAME_LABEL",
-                         "KT_LOGIN_NAME_HINT", name_top),
+                         "KT_LOGIN_NAME_HINT", name_top, NAME_MAX_CHARS),
         *_labelled_entry("create_account_password_text_input", "create_account_password",
                          "KT_NEW_ACCOUNT_PASSWORD_LABEL", "KT_NEW_ACCOUNT_PASSWORD_HINT", password_top),
         {"type": "check-box", "name": "create_account_save_password_checkbox", "x": theme.SPACE_XL,
@@ -159,7 +166,7 @@ def reset_password_popup() -> dict:
         builders.text("reset_password_name_label", "KT_LOGIN_NAME_LABEL", theme.SPACE_XL, name_top, inner,
                       font=theme.BODY_BOLD_FONT, align="left"),
         *_entry("reset_password_name_input_text", theme.SPACE_XL, name_top + LABEL_HEIGHT + theme.SPACE_XS, inner,
-                "KT_LOGIN_NAME_HINT"),
+                "KT_LOGIN_NAME_HINT", NAME_MAX_CHARS),
         builders.text("reset_password_email_label", "KT_RESET_PASSWORD_EMAIL_LABEL", theme.SPACE_XL, email_top, inner,
                       font=theme.BODY_BOLD_FONT, align="left"),
         # The e-mail popups' entry name, which their common base looks for.

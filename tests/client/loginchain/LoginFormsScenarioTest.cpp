@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "backend/social/SocialService.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -309,6 +310,25 @@ TEST_P(LoginFormsScenario, ATakenOrForbiddenNameIsSaidUnderTheNameAndTheFormStay
     fillIn("create_account_user_name_text_input", "Fresh Name");
     tapOn("create_account_confirm_button");
     EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+}
+
+// A child types a long name: the field stops at the longest name that the platform takes, so that the name goes
+// through instead of coming back as a forbidden one.
+TEST_P(LoginFormsScenario, ANameTypedLongerThanThePlatformTakesStopsAtItsLongestAndGoesThrough) {
+    Ref<LoginNewAccountDisplayer> form = openForm<LoginNewAccountDisplayer>(NEW_ACCOUNT_PANEL);
+    const std::string typed = "SuperLongNameOfARobotKid2026";
+    ASSERT_GT(typed.size(), backend::SocialService::MAX_NAME_UTF16);
+    fillIn("create_account_user_name_text_input", typed);
+    EXPECT_EQ(form->userNameTextfield()->text(), typed.substr(0, backend::SocialService::MAX_NAME_UTF16));
+    fillIn("create_account_password_text_input", PASSWORD);
+    tapOn("create_account_confirm_button");
+    EXPECT_TRUE(waitForLogin()) << form->nameError()->text();
+    EXPECT_EQ(GameModels::pUser->UserName, typed.substr(0, backend::SocialService::MAX_NAME_UTF16));
+
+    // The login form's name field stops there too.
+    Ref<LoginUserLoginDisplayer> login = openForm<LoginUserLoginDisplayer>(LOGIN_PANEL);
+    fillIn("login_top_part_user_name_text_input", typed);
+    EXPECT_EQ(login->userNameTextfield()->text(), typed.substr(0, backend::SocialService::MAX_NAME_UTF16));
 }
 
 TEST_P(LoginFormsScenario, AWrongPasswordIsSaidUnderTheNameAndTheFormStaysUsable) {
