@@ -22,6 +22,12 @@ def _cloud(index: int, share: float, y: float, size: float) -> dict:
             "forceWidth": width, "forceHeight": height}
 
 
+def _sky_text(name: str, key: str, x: float, y: float, width: float, size: int, align: str = "center") -> dict:
+    """A line that stands on the sky itself, whose lower part is pale: dark ink in the heading face, which a white
+    heading's outline leaves too faint to read there."""
+    return builders.text(name, key, x, y, width, size, theme.INK, align, theme.HEADING_FONT)
+
+
 def _progress() -> list:
     return [
         builders.container("progress_bar_container", 0, 0, [
@@ -29,16 +35,15 @@ def _progress() -> list:
             {"type": "progress-bar-9-slice", "name": "progress_bar", "texture": "flat_background_19",
              "color": theme.hex_colour(theme.SUN), "x": 4, "y": 4, "maxWidth": BAR_WIDTH - 8,
              "maxHeight": BAR_HEIGHT - 8},
-            builders.heading("progress_bar_message", "", 0, BAR_HEIGHT + theme.SPACE_XS, BAR_WIDTH, theme.BODY_SIZE + 4),
+            _sky_text("progress_bar_message", "", 0, BAR_HEIGHT + theme.SPACE_XS, BAR_WIDTH, theme.BODY_SIZE + 4),
         ], horizontalCenterDock=0, bottomDock=-130),
         builders.container("pre_downloading_container", 0, 0, [
-            builders.heading("pre_downloading_message", "KT_LOADING_SCREEN_WAIT", 0, 0, BAR_WIDTH - 60,
-                             theme.HEADING_SIZE, align="right"),
-            builders.heading("pre_downloading_fake_dots", "", BAR_WIDTH - 56, 0, 56, theme.HEADING_SIZE,
-                             align="left"),
+            _sky_text("pre_downloading_message", "KT_LOADING_SCREEN_WAIT", 0, 0, BAR_WIDTH - 60, theme.HEADING_SIZE,
+                      align="right"),
+            _sky_text("pre_downloading_fake_dots", "", BAR_WIDTH - 56, 0, 56, theme.HEADING_SIZE, align="left"),
         ], horizontalCenterDock=0, bottomDock=-210),
         builders.container("tip_container", 0, 0, [
-            builders.panel("tip_background", 0, 0, 760, 64, theme.SHADOW, "flat_background_19") | {"alpha": 0.35},
+            builders.panel("tip_background", 0, 0, 760, 64, theme.SKY_DEEP, "flat_background_19"),
             builders.heading("tip_message", "", theme.SPACE_M, 9, 760 - 2 * theme.SPACE_M, theme.BODY_SIZE + 2),
         ], horizontalCenterDock=0, bottomDock=-40),
     ]

@@ -2,6 +2,8 @@
 // opened through its opener, entered through its transition, and saved to build/screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "platform/image/Bitmap.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -34,6 +38,38 @@ struct PopupPicture {
     const char* name;
     std::function<void()> open;
 };
+
+/// The relative luminance of a colour (0xRRGGBB, its top byte ignored), 0 for black to 1 for white.
+double Luminance(uint32_t colour) {
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int channel = 0; channel < 3; ++channel) {
+        const double value = static_cast<double>(colour >> (16 - 8 * channel) & 0xFF) / 255;
+        sum += weights[channel] * (value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+/// How well a line of text stands out on the screen: the contrast ratio (1 to 21) between its colour and what lies
+/// behind it, the colour that most of its box shows, since its glyphs cover little of the box.
+double ContrastBehind(const Bitmap& screen, TextField& line) {
+    const Rectangle box = line.getBounds(nullptr);
+    std::vector<double> behind;
+    for (int32_t y = static_cast<int32_t>(box.y); y < static_cast<int32_t>(box.bottom()); ++y) {
+        for (int32_t x = static_cast<int32_t>(box.x); x < static_cast<int32_t>(box.right()); ++x) {
+            if (x >= 0 && y >= 0 && x < screen.width() && y < screen.height()) {
+                behind.push_back(Luminance(screen.getPixel32(x, y)));
+            }
+        }
+    }
+    if (behind.empty()) {
+        return 0;
+    }
+    std::nth_element(behind.begin(), behind.begin() + static_cast<std::ptrdiff_t>(behind.size() / 2), behind.end());
+    const double back = behind[behind.size() / 2];
+    const double text = Luminance(line.color());
+    return (std::max(back, text) + 0.05) / (std::min(back, text) + 0.05);
+}
 
 class PopupPicturesTest : public PackFixture {
 protected:
@@ -147,6 +183,15 @@ TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     loading->pBaseDisplayer->UpdateLoadingBarProgress(0.6, "KT_LOADING_SCREEN_WAIT");
     runUntil([] { return false; }, 10);
     save("loading_screen");
+    // What the screen says stands out from the pale sky and the tip's panel enough to be read.
+    constexpr double LARGE_TEXT_CONTRAST = 3;
+    const Ref<Bitmap> screen = context->drawToBitmap();
+    ASSERT_TRUE(screen);
+    for (const char* name : {"progress_bar_message", "tip_message"}) {
+        const Ref<TextField> line = loading->GetComponentByName<TextField>(name);
+        ASSERT_TRUE(line) << name;
+        EXPECT_GE(ContrastBehind(*screen, *line), LARGE_TEXT_CONTRAST) << name;
+    }
     loading->Hide();
     loading->ShowForScene(15);
     runUntil([] { return false; }, 30);
