@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -342,6 +343,81 @@ TEST(ChunkGeometryTest, ChunksEndTheirJoinedFacesAlongABorderAtTheSamePoints) {
     EXPECT_EQ(test::TJunctions(joined), 0);
     EXPECT_EQ(test::CoveredArea(joined), test::CoveredArea(faceByFace));
     EXPECT_LT(joined.size() * 4, faceByFace.size());
+}
+
+// What the opaque meshes of a world hand the driver through their indices: the area their triangles cover in each
+// plane across an axis, by the side they face (as `test::CoveredArea` counts the quads written), and the vertices
+// the triangles use of those written.
+struct IndexedGeometry {
+    std::map<std::array<double, 3>, double> areas;
+    int32_t usedVertices = 0;
+    int32_t writtenVertices = 0;
+};
+
+IndexedGeometry IndexedGeometryOf(const ChunkManager& world) {
+    IndexedGeometry geometry;
+    for (const Ref<Chunk>& chunk : world.pChunks) {
+        const ChunkMesh3D& mesh = *chunk->meshes()[Chunk::MESH_DEFAULT];
+        const auto stride = static_cast<size_t>(mesh.floatsPerVertex());
+        const double origin[3] = {static_cast<double>(chunk->pWorldPosMinX), static_cast<double>(chunk->pWorldPosMinY),
+                                  static_cast<double>(chunk->pWorldPosMinZ)};
+        for (const Ref<ChunkSurface3D>& slice : mesh.chunkSurfaces()) {
+            const std::vector<float>& v = *slice->pVerticesVector;
+            const std::vector<uint16_t>& indices = *slice->pIndicesVector;
+            const std::set<uint16_t> used(indices.begin(), indices.begin() + slice->pTotalFaces * 6);
+            geometry.usedVertices += static_cast<int32_t>(used.size());
+            geometry.writtenVertices += slice->pCurrentSize;
+            for (int32_t triangle = 0; triangle < slice->pTotalFaces * 2; ++triangle) {
+                std::array<std::array<double, 3>, 3> p{};
+                for (int32_t k = 0; k < 3; ++k) {
+                    const size_t first = indices[triangle * 3 + k] * stride;
+                    for (int32_t axis = 0; axis < 3; ++axis) {
+                        p[k][axis] = v[first + axis] / TEST_GRID;
+                    }
+                }
+                for (int32_t flat = 0; flat < 3; ++flat) {
+                    if (p[0][flat] != p[1][flat] || p[0][flat] != p[2][flat]) {
+                        continue;
+                    }
+                    const int32_t a = (flat + 1) % 3;
+                    const int32_t b = (flat + 2) % 3;
+                    const double twice =
+                        (p[1][a] - p[0][a]) * (p[2][b] - p[0][b]) - (p[1][b] - p[0][b]) * (p[2][a] - p[0][a]);
+                    if (twice != 0) {
+                        const double plane = p[0][flat] + origin[flat] / TEST_GRID;
+                        geometry.areas[{static_cast<double>(flat), twice > 0 ? 1.0 : -1.0, plane}] +=
+                            std::abs(twice) / 2;
+                    }
+                }
+            }
+        }
+    }
+    return geometry;
+}
+
+TEST(ChunkGeometryTest, TheQuadsOfAFanShareTheVerticesTheyRepeatAndDrawWhatTheyWrite) {
+    // Blocks on a floor darken the corners round them, so the floor's rectangles take points on their edges and
+    // are drawn as fans: round a corner of their own, and, where every corner took points beside it, round a point
+    // inside. The quads of a fan repeat its tip and the points between them; their triangles take each once.
+    auto world = MakeWorld(1, 1, 1);
+    for (int32_t x = 0; x < 16; ++x) {
+        for (int32_t z = 0; z < 16; ++z) {
+            PutBlock(*world, x, 0, z, PLAIN_BLOCK);
+        }
+    }
+    for (const auto& [x, z] : {std::pair{3, 3}, {3, 12}, {12, 3}, {12, 12}, {7, 8}}) {
+        PutBlock(*world, x, 1, z, PLAIN_BLOCK);
+    }
+    BuildEveryChunk(*world);
+    const IndexedGeometry drawn = IndexedGeometryOf(*world);
+    EXPECT_EQ(drawn.areas, test::CoveredArea(test::OpaqueQuads(*world, TEST_GRID)));
+    EXPECT_LT(drawn.usedVertices * 10, drawn.writtenVertices * 9);
+    // Faces that stay quads of their own share nothing.
+    const EveryFaceItsOwnQuad faces;
+    BuildEveryChunk(*world);
+    const IndexedGeometry faceByFace = IndexedGeometryOf(*world);
+    EXPECT_EQ(faceByFace.areas, test::CoveredArea(test::OpaqueQuads(*world, TEST_GRID)));
+    EXPECT_EQ(faceByFace.usedVertices, faceByFace.writtenVertices);
 }
 
 TEST(ChunkGeometryTest, ABuildThatReadsOtherCellsBesideABorderHasTheNeighbourBuiltAgain) {

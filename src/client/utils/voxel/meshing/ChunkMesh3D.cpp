@@ -124,7 +124,7 @@ float* ChunkMesh3D::ReserveFace() {
     return vertices.data() + vertexOffset;
 }
 
-void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
+void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared) {
     ChunkSurface3D& slice = *mSurfaceInProcess;
     const int32_t group = mGroupsFaces ? faceGroup : ChunkSurface3D::FACE_GROUP_OFF_AXES;
     float plane = 0;
@@ -141,6 +141,7 @@ void ChunkMesh3D::CommitFace(bool occlusionSpecialCase, int32_t faceGroup) {
     }
     mQuadCodes[quad] = static_cast<uint8_t>(group | (occlusionSpecialCase ? QUAD_CUT_ON_DIAGONAL : 0));
     mQuadPlanes[quad] = plane;
+    FileCorners(quad, shared);
     mGroupIndexCounts[group] += INDICES_PER_FACE;
     indexOffset += INDICES_PER_FACE;
     vertexOffset += VERTICES_PER_FACE * mFloatsPerVertex;
@@ -158,6 +159,28 @@ void ChunkMesh3D::GrowQuadCodes(size_t quads) {
     mQuadCodes.resize(size);
     mQuadPlanes.resize(size);
     mQuadOrder.resize(size);
+    mQuadCorners.resize(size);
+}
+
+void ChunkMesh3D::FileCorners(size_t quad, const ChunkSharedCorners* shared) {
+    std::array<uint16_t, VERTICES_PER_FACE>& corners = mQuadCorners[quad];
+    const auto first = static_cast<uint16_t>(vertexIndex);
+    if (!shared) {
+        corners = {first, static_cast<uint16_t>(first + 1), static_cast<uint16_t>(first + 2),
+                   static_cast<uint16_t>(first + 3)};
+        return;
+    }
+    for (int32_t k = 0; k < VERTICES_PER_FACE; ++k) {
+        const ChunkCornerSource& source = (*shared)[k];
+        const auto back = static_cast<size_t>(source.quadsBack);
+        if (source.quadsBack > 0 && back <= quad) {
+            corners[k] = mQuadCorners[quad - back][source.corner];
+        } else if (source.quadsBack == 0 && source.corner < k) {
+            corners[k] = corners[source.corner];
+        } else {
+            corners[k] = static_cast<uint16_t>(first + k);
+        }
+    }
 }
 
 void ChunkMesh3D::CloseSlice() {
@@ -176,6 +199,7 @@ void ChunkMesh3D::CloseSlice() {
         all.resize(std::max(static_cast<size_t>(indexOffset), all.size() * 2));
     }
     const uint8_t* codes = mQuadCodes.data();
+    const std::array<uint16_t, VERTICES_PER_FACE>* corners = mQuadCorners.data();
     const int32_t quads = slice.pTotalFaces;
     uint64_t* order = mQuadOrder.data();
     for (int32_t quad = 0; quad < quads; ++quad) {
@@ -192,13 +216,13 @@ void ChunkMesh3D::CloseSlice() {
         const uint8_t code = codes[quad];
         uint16_t* index = indices + static_cast<std::ptrdiff_t>(place) * INDICES_PER_FACE;
         const uint16_t* triangles = QUAD_TRIANGLES[code >> QUAD_CUT_SHIFT];
-        const auto first = static_cast<uint16_t>(quad * VERTICES_PER_FACE);
-        index[0] = static_cast<uint16_t>(first + triangles[0]);
-        index[1] = static_cast<uint16_t>(first + triangles[1]);
-        index[2] = static_cast<uint16_t>(first + triangles[2]);
-        index[3] = static_cast<uint16_t>(first + triangles[3]);
-        index[4] = static_cast<uint16_t>(first + triangles[4]);
-        index[5] = static_cast<uint16_t>(first + triangles[5]);
+        const std::array<uint16_t, VERTICES_PER_FACE>& vertices = corners[quad];
+        index[0] = vertices[triangles[0]];
+        index[1] = vertices[triangles[1]];
+        index[2] = vertices[triangles[2]];
+        index[3] = vertices[triangles[3]];
+        index[4] = vertices[triangles[4]];
+        index[5] = vertices[triangles[5]];
     }
     ResetFaceGroups();
 }
@@ -258,22 +282,24 @@ void ChunkMesh3D::AddFace(int32_t /*localGridX*/, int32_t /*localGridY*/, int32_
                           bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
     const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
     const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
-    WriteFace(face, faceGroup, corners, uvs, ChunkTileRect{}, colorHex, occlusionSpecialCase, catalogItem);
+    WriteFace(face, faceGroup, corners, uvs, ChunkTileRect{}, colorHex, occlusionSpecialCase, catalogItem, nullptr);
 }
 
 void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01,
                                   const ChunkVertex& vertex_02, const ChunkVertex& vertex_03,
                                   const ChunkVertex& vertex_04, const ChunkUv& uv_01, const ChunkUv& uv_02,
                                   const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                                  int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem) {
+                                  int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
+                                  const ChunkSharedCorners* shared) {
     const ChunkVertex* const corners[] = {&vertex_01, &vertex_02, &vertex_03, &vertex_04};
     const ChunkUv* const uvs[] = {&uv_01, &uv_02, &uv_03, &uv_04};
-    WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem);
+    WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem, shared);
 }
 
 void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                             const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
-                            bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
+                            bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
+                            const ChunkSharedCorners* shared) {
     const auto glow = static_cast<float>(GlowOf(catalogItem));
     const float frame =
         (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
@@ -321,7 +347,7 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
         out[17] = rect[3];
         out += CHUNK_MESH_FLOATS_PER_VERTEX;
     }
-    CommitFace(occlusionSpecialCase, faceGroup);
+    CommitFace(occlusionSpecialCase, faceGroup, shared);
 }
 
 void ChunkMesh3D::AddVertexRegisters(Surface3D& surface) {

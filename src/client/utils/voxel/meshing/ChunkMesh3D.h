@@ -38,6 +38,17 @@ struct ChunkTileRect {
     double sizeV = 0;
 };
 
+/// Where a quad's corner takes its vertex from: a corner of a quad filed earlier in the same slice whose vertex it
+/// repeats to the bit, `quadsBack` quads before it (0 for an earlier corner of its own), or its own (-1).
+struct ChunkCornerSource {
+    int32_t quadsBack = -1;
+    int32_t corner = 0;
+};
+
+/// Per corner of a quad, where it takes its vertex from. The vertex records are written as for any quad, but the
+/// triangles of a corner that repeats an earlier one take that one's vertex, so that a draw shades it once.
+using ChunkSharedCorners = std::array<ChunkCornerSource, 4>;
+
 /// The render geometry of one chunk for one material: quads packed into slices of at most 65,000 vertices, each
 /// drawn by one engine surface, hung under the world's node while there is geometry.
 ///
@@ -70,11 +81,14 @@ public:
                          const ChunkUv& uv_04, int32_t colorHex, bool occlusionSpecialCase,
                          const BaseBlockCatalogItemValueObject& catalogItem);
     /// Appends one quad over several cells of one plane that repeats the tile `tile` across them; its atlas
-    /// coordinates run on past the tile, and its corners share one shade.
+    /// coordinates run on past the tile, and its corners share one shade. The quads of one rectangle drawn as a fan
+    /// repeat its tip and the points between them: `shared` says which corners repeat which earlier ones (none: every
+    /// corner has a vertex of its own).
     void AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVertex& vertex_01, const ChunkVertex& vertex_02,
                          const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                          const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, const ChunkTileRect& tile,
-                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem);
+                         int32_t colorHex, const BaseBlockCatalogItemValueObject& catalogItem,
+                         const ChunkSharedCorners* shared = nullptr);
     /// Whether the build may hand it quads over several cells: only a record that carries the tile's rectangle.
     bool joinsFaces() const { return mJoinsFaces; }
     /// Hands the build to the engine and attaches the mesh, or detaches it when the build is empty.
@@ -128,14 +142,16 @@ protected:
     Ref<Surface3D> CreateSurface3D(ChunkSurface3D& slice);
     /// Room for one more quad in the slice being filled; answers where its first real goes.
     float* ReserveFace();
-    /// Files the quad just reserved under its group and moves the counters on, closing the slice and opening a new
-    /// one when full.
-    void CommitFace(bool occlusionSpecialCase, int32_t faceGroup);
+    /// Files the quad just reserved under its group, with the vertices its corners take, and moves the counters on,
+    /// closing the slice and opening a new one when full. A corner that would repeat one of an earlier slice keeps
+    /// its own vertex.
+    void CommitFace(bool occlusionSpecialCase, int32_t faceGroup, const ChunkSharedCorners* shared = nullptr);
     /// Writes the four vertex records of one quad and files it: the one step that a variant with another record
     /// replaces, so that `AddFace` and `AddRepeatedFace` stay those of this class.
     virtual void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                            const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
-                           bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem);
+                           bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
+                           const ChunkSharedCorners* shared);
     /// Notes whether the quad's tile, read over `uvs` or repeated as `tile`, has a texel that a cut-out draw may cut;
     /// every `WriteFace` calls it.
     void NoteTileRead(const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile);
@@ -160,6 +176,8 @@ private:
     void ResetFaceGroups();
     /// Out of line, so that filing a quad stays short.
     [[gnu::noinline]] void GrowQuadCodes(size_t quads);
+    /// Notes the vertices that the corners of quad `quad` of the slice being filled take.
+    void FileCorners(size_t quad, const ChunkSharedCorners* shared);
     void JoinAlphaPass(bool join);
     /// Whether the quads of the next build are grouped by the way they face: only for a material that draws opaque
     /// and culls back faces, since the groups change the order in which a mesh's quads are drawn.
@@ -186,11 +204,12 @@ private:
     uint32_t mTilesRevision = 0;
     bool mGroupsFaces = false;
     const Bounds3D* mChunkBounds = nullptr;
-    /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis and its
-    /// place in the order of the indices (each only grows, so that a warm rebuild allocates nothing), and per group
-    /// its indices and the range of its planes.
+    /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis, the
+    /// vertices of its four corners and its place in the order of the indices (each only grows, so that a warm
+    /// rebuild allocates nothing), and per group its indices and the range of its planes.
     std::vector<uint8_t> mQuadCodes;
     std::vector<float> mQuadPlanes;
+    std::vector<std::array<uint16_t, VERTICES_PER_FACE>> mQuadCorners;
     std::vector<uint64_t> mQuadOrder;
     std::array<int32_t, ChunkSurface3D::FACE_GROUP_COUNT> mGroupIndexCounts{};
     std::array<float, ChunkSurface3D::FACE_GROUP_COUNT> mGroupPlaneMin{};

@@ -585,19 +585,31 @@ void ChunkQuadJoiner::Emit(const Rect& rect, ChunkMesh3D& mesh) {
     const auto RingAt = [&](int32_t step, ChunkVertex& vertex, ChunkUv& uv) {
         LatticeVertexAt(mRing[(tip + step) % ringSize], vertex, uv);
     };
-    for (int32_t step = first; step < last; step += 2) {
+    // Each quad after the first repeats the tip of the first and the point that the one before ended on; a fan
+    // round the whole ring ends on the point it started from.
+    const bool closesRing = ringSize == last;
+    for (int32_t step = first, quad = 0; step < last; step += 2, ++quad) {
+        ChunkSharedCorners shared{};
         RingAt(step, corners[0], uvs[0]);
         RingAt(step + 1, corners[1], uvs[1]);
         corners[2] = tipVertex;
         uvs[2] = tipUv;
+        if (quad > 0) {
+            shared[0] = {1, 3};
+            shared[2] = {quad, 2};
+        }
         if (step + 2 <= last) {
             RingAt(step + 2, corners[3], uvs[3]);
+            if (closesRing && step + 2 == last) {
+                shared[3] = {quad, 0};
+            }
         } else {
             corners[3] = tipVertex;
             uvs[3] = tipUv;
+            shared[3] = {quad, 2};
         }
         mesh.AddRepeatedFace(face.ownFace, face.faceGroup, corners[0], corners[1], corners[2], corners[3], uvs[0],
-                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block);
+                             uvs[1], uvs[2], uvs[3], repeated, face.colorHex, *face.block, &shared);
     }
 }
 

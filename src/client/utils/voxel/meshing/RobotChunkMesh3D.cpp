@@ -28,7 +28,7 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
                                  const ChunkVertex* const corners[VERTICES_PER_FACE],
                                  const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile,
                                  int32_t colorHex, bool occlusionSpecialCase,
-                                 const BaseBlockCatalogItemValueObject& catalogItem) {
+                                 const BaseBlockCatalogItemValueObject& catalogItem, const ChunkSharedCorners* shared) {
     NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
     if (colorHex != -1) {
         color = CachedColor(colorHex);
@@ -53,7 +53,7 @@ void RobotChunkMesh3D::WriteFace(int32_t /*face*/, int32_t faceGroup,
         out[12] = rect[3];
         out += ROBOT_FLOATS_PER_VERTEX;
     }
-    CommitFace(occlusionSpecialCase, faceGroup);
+    CommitFace(occlusionSpecialCase, faceGroup, shared);
 }
 
 void RobotChunkMesh3D::drawSelf(Scene3D& scene, Material3D* material) {

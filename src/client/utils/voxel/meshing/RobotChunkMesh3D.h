@@ -17,7 +17,8 @@ protected:
     void AddVertexRegisters(Surface3D& surface) override;
     void WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                    const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
-                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) override;
+                   bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
+                   const ChunkSharedCorners* shared) override;
     /// Draws by the robot's material in its technique that cuts nothing out where no quad shows a texel to cut out,
     /// so that a software rasteriser tests the body's depth before it shades it.
     void drawSelf(Scene3D& scene, Material3D* material) override;
