@@ -208,7 +208,6 @@ void Preloader::updateBar(double current, double total, int32_t base, int32_t sp
 }
 
 void Preloader::showBarFrame(int32_t frame) {
-    mBarFrame = frame;
     if (auto fill = As<OverlayAnimation>(NativeDisplayUtils::getChildByName(mBar, CHILDREN_NAME_BAR_ANIMATION))) {
         fill->gotoAndStop(frame);
     }

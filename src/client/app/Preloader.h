@@ -47,8 +47,6 @@ public:
     void onEnterFrame(double elapsed) override;
 
     const Ref<Stage>& stage() const { return mStage; }
-    /// The frame of the bar's fill animation, 0 to 100.
-    int32_t barFrame() const { return mBarFrame; }
     bool fading() const { return mSnapshot != nullptr; }
     bool disposed() const { return mDisposed; }
     const Ref<Tessaloom>& mainClass() const { return mMainClass; }
@@ -85,7 +83,6 @@ private:
     double mLastHeight = -1;
     bool mToldPageLoaded = false;
     double mFadeStart = -1;
-    int32_t mBarFrame = 0;
     bool mDisposed = false;
 };
 

@@ -68,8 +68,6 @@ public:
 
     const Ref<Stage>& stage() const { return mStage; }
     const Ref<Preloader>& preloader() const { return mPreloader; }
-    /// The start-up queue while it runs; null once it ended or was disposed.
-    const Ref<ProcessQueue>& startupQueue() const { return mQueue; }
     /// Set at the end of start-up: start-up is complete once it is.
     bool started() const { return static_cast<bool>(mScene3D); }
     bool render3D() const { return m3DRender; }

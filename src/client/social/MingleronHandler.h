@@ -184,7 +184,6 @@ public:
     const Ref<FriendService>& friendService() const { return mFriendService; }
     const Ref<tl::FriendList>& friendList() const { return pFriendList; }
     const Ref<FriendListController>& friendListController() const { return mFriendListController; }
-    const Ref<NotificationBroadcaster>& notificationBroadcaster() const { return mNotificationBroadcaster; }
     const Ref<NotificationChannel>& notificationChannel() const { return mNotificationChannel; }
     /// Follows the presence of exactly the friends of the friend list.
     void followFriends();

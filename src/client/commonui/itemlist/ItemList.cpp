@@ -559,18 +559,6 @@ void ItemList::setVisible(bool value) {
     }
 }
 
-void ItemList::setTouchable(bool value) {
-    if (mTouchArea && (!mSnapToPage || mEnableDesktopScroll)) {
-        mTouchArea->touchable = value;
-    }
-}
-
-void ItemList::setAllowOverFlow(bool value) {
-    if (mScrollProvider) {
-        mScrollProvider->pAllowOverflow = value;
-    }
-}
-
 const Rectangle& ItemList::boundsWithoutTouchArea(bool raw) {
     mBoundsHelper = Rectangle{};
     if (!mContainer) {

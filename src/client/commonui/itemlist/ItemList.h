@@ -113,8 +113,6 @@ public:
     void setX(double value);
     void setY(double value);
     void setVisible(bool value);
-    void setTouchable(bool value);
-    void setAllowOverFlow(bool value);
     /// The container's bounds in its parent's space without the touch area; one shared rectangle, overwritten by
     /// the next call.
     const Rectangle& bounds();

@@ -91,8 +91,6 @@ public:
     void setX(double value) override;
     void setY(double value) override;
 
-    bool isPressed() const { return mPressTween || scaleX() != 1; }
-
 protected:
     static constexpr double DEFAULT_SCALE_WHEN_DOWN = 0.9;
     static constexpr double PRESS_DURATION = 50;

@@ -22,11 +22,6 @@ ProgressBar9Slice::ProgressBar9Slice(const Ref<Scale9Image>& image, int32_t maxW
     }
 }
 
-void ProgressBar9Slice::setIsRound(bool value) {
-    mIsRound = value;
-    redraw();
-}
-
 void ProgressBar9Slice::UpdateView() {
     if (!mImage) {
         return;

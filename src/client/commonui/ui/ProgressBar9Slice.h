@@ -14,7 +14,6 @@ class ProgressBar9Slice final : public BaseProgressBar {
 public:
     ProgressBar9Slice(const Ref<Scale9Image>& image, int32_t maxWidth, int32_t maxHeight);
 
-    void setIsRound(bool value);
     const Ref<Scale9Image>& pImage() const { return mImage; }
     void setColor(uint32_t value) override;
     void setVertexColorValues(const uint32_t (&colors)[4]);

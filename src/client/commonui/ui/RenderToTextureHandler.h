@@ -94,8 +94,6 @@ public:
     double accumulatedRotation() const { return mRotation; }
     double touchAmount() const { return mTouchAmount; }
     void setTouchAmount(double value) { mTouchAmount = value; }
-    bool hasRenderedOnce() const { return mHasRenderedOnce; }
-    const Ref<Pivot3D>& shownObject() const { return mObject; }
     const Ref<Texture3D>& renderTexture() const { return mTexture3D; }
     const Ref<ConcreteTexture>& texture2D() const { return mTexture2D; }
     /// The square texture's side that every handler starts from.

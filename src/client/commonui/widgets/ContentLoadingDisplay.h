@@ -26,7 +26,6 @@ public:
     void Update(double time, double deltaTime);
     void Dispose();
 
-    double naturalSize() const { return mNaturalSize; }
     const Ref<DynamicImage>& spinner() const { return mSpinner; }
 
 private:

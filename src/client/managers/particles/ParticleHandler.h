@@ -21,7 +21,6 @@ public:
 
     /// Adopts the loaded model: it takes the placeholder's parent and placement, and its emitters start.
     void Init(const Ref<Pivot3D>& model);
-    bool isReady() const { return mReady; }
     /// The model was destroyed together with a node it was attached to.
     bool modelDestroyed() const;
     const std::vector<Ref<Particles3D>>& emitters() const { return mEmitters; }

@@ -71,7 +71,6 @@ public:
     double alphaViewRadius() override { return pBounds; }
     /// The placement's clock has reached its effect's duration.
     bool isComplete() const;
-    bool hasHandler() const { return static_cast<bool>(mHandler); }
     bool autoRemove() const { return mAutoRemove; }
     /// The followed node was destroyed.
     bool followsDestroyedNode() const;

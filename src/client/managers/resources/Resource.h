@@ -60,7 +60,6 @@ public:
     uint64_t contentRevision() const { return mContentRevision; }
     bool alwaysLoaded() const { return mAlwaysLoaded; }
     void setAlwaysLoaded(bool value) { mAlwaysLoaded = value; }
-    void setWillUpdateFromExternalSource(bool value) { mWillUpdateFromExternalSource = value; }
     bool willUpdateFromExternalSource() const { return mWillUpdateFromExternalSource; }
     bool textureRepeat() const { return mTextureRepeat; }
 

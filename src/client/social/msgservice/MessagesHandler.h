@@ -25,7 +25,6 @@ public:
     void MarksAsRead(int64_t conversationId);
     /// Forgets what it knows of the signed-in player.
     void Clean();
-    const std::optional<int32_t>& lastCount() const { return mLastCount; }
 
 private:
     Weak<MingleronHandler> mFacade;

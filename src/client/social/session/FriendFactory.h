@@ -28,7 +28,6 @@ public:
     Ref<IFriend> getOrCreateFriend(const std::string& profileId) override;
     bool contains(const std::string& profileId) const override;
     void setLoggedSite(const std::optional<std::string>& site) override { mLoggedSite = site; }
-    const std::optional<std::string>& loggedSite() const { return mLoggedSite; }
     void resetCache() override { mProfiles.clear(); }
 
 private:

@@ -44,16 +44,6 @@ void DynamicParticleSystem::releaseConfiguration() {
     }
 }
 
-void DynamicParticleSystem::setCustomParticleFunction(const ParticleSystemOptions::CustomFunction& function) {
-    mCustomFunction = function;
-    if (mOptions) {
-        mOptions->customFunction = function;
-    }
-    if (mParticleSystem) {
-        mParticleSystem->customFunction = function;
-    }
-}
-
 void DynamicParticleSystem::onResourceLoaded(const Ref<Resource>& resource) {
     if (mDisposed || !resource || resource != mConfigResource) {
         return;

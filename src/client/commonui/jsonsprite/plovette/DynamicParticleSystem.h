@@ -28,8 +28,6 @@ public:
 
     /// Chooses the effect; the same configuration id again does nothing.
     void Load(const std::string& configXMLId, const std::string& textureId);
-    /// Moves the particles in its own way on every update: (particles, number of active ones).
-    void setCustomParticleFunction(const ParticleSystemOptions::CustomFunction& function);
     /// Emission-area overrides in pixels, taking effect at the next load; -1 keeps the configuration's.
     void setVarianceX(double value) { mVarianceX = value; }
     void setVarianceY(double value) { mVarianceY = value; }

@@ -31,7 +31,6 @@ public:
 
     /// Reveals the text glyph by glyph each time the glyphs are rebuilt.
     void setTypeWriter(bool value);
-    void setFormatNumbers(bool value) { mFormatNumbers = value; }
     void setTransformNumbers(bool value) { mTransformNumbers = value; }
     void setDisplayAsPassword(bool value) { mDisplayAsPassword = value; }
     bool reachValue() const { return mReachValue; }

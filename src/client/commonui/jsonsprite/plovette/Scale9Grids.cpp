@@ -201,10 +201,6 @@ std::shared_ptr<Rectangle> Scale9Grids::GetDefaultGrid(std::string_view name) {
     return fallback;
 }
 
-bool Scale9Grids::HasGrid(std::string_view name) {
-    return Scale9GroupOf(name) != nullptr;
-}
-
 void Scale9Grids::CreateDefaultGrid(std::string_view name) {
     const Scale9GridGroup* group = Scale9GroupOf(name);
     if (group == nullptr) {

@@ -15,8 +15,6 @@ public:
 
     /// The grid of the name; the fallback (0, 0, 10, 10), scaled, for a name outside the table or none.
     static std::shared_ptr<Rectangle> GetDefaultGrid(std::string_view name);
-    /// Whether the table has the name.
-    static bool HasGrid(std::string_view name);
 
 private:
     static void CreateDefaultGrid(std::string_view name);

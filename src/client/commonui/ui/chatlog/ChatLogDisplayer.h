@@ -85,12 +85,7 @@ public:
     Ref<BaseButton> pCancelChatButton;
 
     const std::vector<Ref<ChatMessageValueObject>>& lines() const { return mLines; }
-    int32_t unreadCount() const { return mUnread; }
     bool expanded() const { return mExpanded; }
-    double collapsedY() const { return mCollapsedY; }
-    double expandedY() const { return mExpandedY; }
-    const Ref<ChatLogInputHandler>& inputHandler() const { return mInputHandler; }
-    const Ref<ItemList>& messagesList() const { return mList; }
     void ToggleExpanded();
 
 protected:

@@ -28,7 +28,6 @@ public:
 
     /// The palette colour after this one in its group, wrapping; the group's first colour for one off the palette.
     static uint32_t NextPaletteColor(uint32_t color);
-    const std::vector<uint32_t>& currentColors() const { return mCurrent; }
 
 protected:
     /// The most values the type keeps; the fog keeps one.

@@ -26,8 +26,7 @@ public:
     void SetSize(double visible, double total);
     void AttachToItemList(const Ref<ItemList>& list);
     void setHeight(double value);
-    /// The thumb's length on each axis now.
-    double thumbWidth() const { return mCurrentWidth; }
+    /// The thumb's length now.
     double thumbHeight() const { return mCurrentHeight; }
 
     void Update(double time, double deltaTime) override;

@@ -62,7 +62,6 @@ public:
     /// Stops loading and removes the picture; the profile stays remembered.
     void Clean() override;
 
-    bool isFace() const { return mFace; }
     bool failed() const { return mFailed; }
     const Ref<IFriend>& profile() const { return mProfile; }
     const Ref<ContentLoadingDisplay>& loadingDisplay() const { return mLoadingDisplay; }

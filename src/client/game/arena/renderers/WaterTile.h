@@ -56,8 +56,6 @@ public:
     /// Adds the tile between `low` and `high`, corners on the mesh's plane, over the given cells of the world.
     void AddTile(const Vec3& low, const Vec3& high, int32_t firstX, int32_t endX, int32_t firstZ, int32_t endZ);
     void setRim(const Ref<WorldRim>& rim);
-    /// How many tiles the last pass drew.
-    int32_t shownTiles() const { return mShown; }
 
     /// The parents' answer and the mesh's view test, then, for the camera drawing now, which tiles can show: the
     /// mesh draws those alone, and is out of view when none can.

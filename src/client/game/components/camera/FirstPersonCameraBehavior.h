@@ -25,7 +25,6 @@ public:
     FirstPersonCameraBehavior(const Ref<RobotAvatar>& robotAvatar, const Ref<InputScheme>& inputScheme,
                               double pitch = DEFAULT_PITCH, const Ref<ChunkManager>& chunkManager = nullptr);
 
-    double currentCrouchOffset() const { return mCurrentCrouchOffset; }
     bool crouchingDown() const { return mCrouchingDown; }
 
 protected:

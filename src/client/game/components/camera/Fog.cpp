@@ -77,18 +77,6 @@ void Fog::setEnabled(bool enabled) {
     notify();
 }
 
-void Fog::setNear(double value) {
-    apply(value, mFar, mRed, mGreen, mBlue, mAlpha);
-    mNear = value;
-    notify();
-}
-
-void Fog::setFar(double value) {
-    apply(mNear, value, mRed, mGreen, mBlue, mAlpha);
-    mFar = value;
-    notify();
-}
-
 void Fog::setAlpha(double value) {
     apply(mNear, mFar, mRed, mGreen, mBlue, value);
     mAlpha = value;

@@ -38,9 +38,7 @@ public:
     /// Off, the scene's fog goes to 5000 and 5000; the stored distances stay for when it is on again.
     void setEnabled(bool enabled);
     double nearDistance() const { return mNear; }
-    void setNear(double value);
     double farDistance() const { return mFar; }
-    void setFar(double value);
     double alpha() const { return mAlpha; }
     void setAlpha(double value);
     double red() const { return mRed; }

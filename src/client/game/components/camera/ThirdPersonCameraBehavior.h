@@ -37,8 +37,6 @@ public:
     void UpdateCameraPosition(double deltaTime);
     const Vec3& pivotRotation() const { return mPivotRotation; }
     double targetDistance() const { return mTargetDistance; }
-    double lastDistance() const { return mLastDistance; }
-    int32_t slopeOffset() const { return mSlopeOffset; }
     void SetUnderwater(bool underwater) { mIsUnderwater = underwater; }
 
 protected:

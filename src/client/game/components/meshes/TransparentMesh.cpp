@@ -16,11 +16,6 @@ void TransparentMesh::setTransparent(bool value) {
     applyBlend();
 }
 
-void TransparentMesh::setMultiply(bool value) {
-    mChosen = value ? BlendMode::Multiply : BlendMode::Screen;
-    applyBlend();
-}
-
 void TransparentMesh::setScaleX(double value) {
     mMirrored = value < 0;
     Vec3 scale;

@@ -16,11 +16,8 @@ public:
 
     /// True: alpha blended; false: the model draws unchanged.
     void setTransparent(bool value);
-    /// True: multiply; false: screen.
-    void setMultiply(bool value);
     /// A negative x scale mirrors the model, and its materials' culling with it.
     void setScaleX(double value);
-    BlendMode chosenBlendMode() const { return mChosen; }
     void Clean() override;
 
 protected:

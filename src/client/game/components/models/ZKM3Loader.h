@@ -34,8 +34,6 @@ public:
     const std::optional<std::string>& request() const { return mRequest; }
     size_t bytesLoaded() const { return mBytesLoaded; }
     size_t bytesTotal() const { return mBytesTotal; }
-    /// The user data read last from the model.
-    const Value& modelUserData() const { return mModelUserData; }
     void close() {}
     void dispose() override;
 

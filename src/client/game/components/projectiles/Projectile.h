@@ -42,7 +42,6 @@ public:
 
     double speed() const { return mSpeed; }
     double dirX() const { return mDirX; }
-    double dirY() const { return mDirY; }
     double dirZ() const { return mDirZ; }
 
     int32_t pUniqueId = 0;

@@ -90,8 +90,6 @@ public:
     Ref<VoxelRayCastResult> TestRayVsVoxels(const Vec3& from, const Vec3& fwd, const Vec3& offset,
                                             Ref<VoxelRayCastResult> rayCastResult, double rayMinDistance = 0,
                                             bool simpleBoxTest = false, bool avoidNonCollisionable = false);
-    /// The touchable cells of the last build.
-    const std::vector<int32_t>& touchableVoxels() const { return mTouchableVoxels; }
     int32_t touchableVoxelsAmount() const { return mTouchableVoxelsAmount; }
 
     int32_t pId = 0;

@@ -173,8 +173,6 @@ public:
     const Ref<VoxelGrid>& grid() const { return mGrid; }
     const Ref<Pivot3D>& sceneRef() const { return mSceneRef; }
     void setSceneRef(const Ref<Pivot3D>& sceneRef);
-    /// The chunks waiting to be rebuilt, the oldest first.
-    const std::deque<Chunk*>& rebuildQueue() const { return mRebuildQueue; }
     virtual void Dispose();
     bool isDisposed() const { return mDisposed; }
 

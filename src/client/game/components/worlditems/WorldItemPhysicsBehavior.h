@@ -15,9 +15,6 @@ class WorldItemPhysicsBehavior final : public Behavior {
 public:
     WorldItemPhysicsBehavior();
 
-    /// The cells that the item took, in its cell list's order.
-    const std::vector<CompositionDataEntry>& takenCells() const { return mTaken; }
-
 protected:
     void OnInitialize() override;
     void OnDispose() override;

@@ -84,16 +84,6 @@ void PerlinCustom::OctaveFrequencyPersistence() {
     mPersistencyMax = 1 / sum;
 }
 
-void PerlinCustom::setOctaves(int32_t octaves) {
-    mOctaves = std::clamp(octaves, 0, MAX_OCTAVES);
-    OctaveFrequencyPersistence();
-}
-
-void PerlinCustom::setPersistence(double persistence) {
-    mPersistence = persistence;
-    OctaveFrequencyPersistence();
-}
-
 double PerlinCustom::ImprovedNoise(double x, double y, double z) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);

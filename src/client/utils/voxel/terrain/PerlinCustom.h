@@ -22,9 +22,7 @@ public:
     void fill(Bitmap& bitmap, double x = 0, double y = 0, double z = 0) const;
 
     int32_t octaves() const { return mOctaves; }
-    void setOctaves(int32_t octaves);
     double persistence() const { return mPersistence; }
-    void setPersistence(double persistence);
     void Dispose();
 
     /// One octave of improved noise, -1 to 1.

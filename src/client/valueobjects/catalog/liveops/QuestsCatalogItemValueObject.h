@@ -79,7 +79,6 @@ public:
 
     /// The experience paid; a daily quest's grows with the player's level.
     int32_t RewardXP() const;
-    void setRewardXP(int32_t xp) { mRewardXP = xp; }
     /// The parsed condition text, made on first use.
     const Ref<QuestsConditions>& GameActionConditions();
     /// What one counted action adds: the counter of `ProgressType`, or 1 without one.

@@ -39,8 +39,6 @@ public:
     void Update(double deltaTime);
     void Release(IResourceListener& listener);
 
-    bool hasDownResource() const { return static_cast<bool>(mDownResource); }
-
 private:
     BaseButton& mButton;
     std::optional<std::string> mUpId;

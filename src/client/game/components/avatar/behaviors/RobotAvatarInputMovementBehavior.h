@@ -34,9 +34,6 @@ public:
     /// Stops the running velocity.
     void Reset() override;
 
-    double maxSpeedMultiplier() const { return mMaxSpeedMultiplier; }
-    const Vec3& runningVelocity() const { return mRunningVelocity; }
-
 protected:
     void OnInitialize() override;
     void OnLateInitialize() override;

@@ -23,8 +23,6 @@ public:
 
     RobotAvatarNoJumpBaseBehavior() : Behavior(BehaviorType::BEHAVIOR_VOXEL_NO_JUMP) {}
 
-    bool isOnNoJumpBlock() const { return mIsOnNoJumpBlock; }
-
 protected:
     virtual void OnNoJumpStatusChanged(bool onNoJumpBlock) {}
     virtual void OnMeshLoaded() {}

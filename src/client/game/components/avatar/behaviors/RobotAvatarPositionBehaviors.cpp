@@ -301,7 +301,6 @@ void RobotAvatarInterpolatedFlattenBehavior::land(RobotAvatar& robot, double hei
         sampler->IsTouchingType(BaseBlockCatalogItemValueObject::BLOCK_TYPE_JUMP)) {
         return;
     }
-    ++mFlattenings;
     robot.RemoveBehaviorByType(BehaviorType::BEHAVIOR_FLATTEN_LANDING);
     robot.AddBehavior(New<RobotAvatarFlattenLandingBehavior>(mAddCameraShake));
 }

@@ -147,7 +147,6 @@ public:
 
     /// Takes the robot's height as its take-off, landing and last-frame height.
     void Reset() override;
-    int32_t flattenings() const { return mFlattenings; }
 
 protected:
     void OnLateInitialize() override;
@@ -165,7 +164,6 @@ private:
     double mLastHeight = 0;
     double mTakeOffHeight = -1;
     double mLandingHeight = -1;
-    int32_t mFlattenings = 0;
 };
 
 }  // namespace tl

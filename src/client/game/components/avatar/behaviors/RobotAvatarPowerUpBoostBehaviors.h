@@ -11,7 +11,6 @@ public:
     RobotAvatarSpeedBoostBehavior(double multiplier, double durationMs);
 
     void CopyFrom(const Ref<Behavior>& behavior) override;
-    double remainingMs() const { return mRemainingMs; }
 
 protected:
     void OnInitialize() override;
@@ -30,7 +29,6 @@ public:
     RobotAvatarHealthBoostBehavior(double healthPerSecond, double durationMs);
 
     void CopyFrom(const Ref<Behavior>& behavior) override;
-    double remainingMs() const { return mRemainingMs; }
 
 protected:
     void OnUpdate(double time, double deltaTime) override;

@@ -47,9 +47,6 @@ public:
 
     RobotAvatarRespawnLastPositionBehavior() : Behavior(BehaviorType::BEHAVIOR_RESPAWN_LAST_VALID_POSITION) {}
 
-    bool hasValidPosition() const { return mHasValidPosition; }
-    const Vec3& lastValidPosition() const { return mLastValidPosition; }
-
 protected:
     void OnLateUpdate(double time, double deltaTime) override;
 

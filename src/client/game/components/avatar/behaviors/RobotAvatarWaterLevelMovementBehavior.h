@@ -25,9 +25,6 @@ public:
 
     RobotAvatarWaterLevelMovementBehavior() : Behavior(BehaviorType::BEHAVIOR_WATER_LEVEL_MOVEMENT) {}
 
-    bool topUnderWater() const { return mTopUnderWater; }
-    bool bottomUnderWater() const { return mBottomUnderWater; }
-
 protected:
     void OnLateInitialize() override;
     void OnLateUpdate(double time, double deltaTime) override;

@@ -611,10 +611,6 @@ void PutFirst(Pivot3D& root, const Ref<Mesh3D>& joined) {
 
 }  // namespace
 
-bool JoinedChassisParts::joinsParts() {
-    return sJoinsParts;
-}
-
 void JoinedChassisParts::SetJoinsParts(bool joins) {
     sJoinsParts = joins;
 }

@@ -33,7 +33,6 @@ public:
 
     /// Whether robots join their chassis parts when the chassis loads (on by default); the measurements turn it off
     /// to compare.
-    static bool joinsParts();
     static void SetJoinsParts(bool joins);
 };
 

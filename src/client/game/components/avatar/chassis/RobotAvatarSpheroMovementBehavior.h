@@ -17,8 +17,6 @@ public:
 
     RobotAvatarSpheroMovementBehavior();
 
-    double forwardStep() const { return mStepZ; }
-
 protected:
     void OnReady(const Ref<GameObject>& gameObject) override;
     void OnUpdate(double time, double deltaTime) override;

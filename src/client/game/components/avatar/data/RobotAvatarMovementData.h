@@ -24,7 +24,6 @@ public:
     void SetJumpMultiplier(int32_t key, double value);
     void RemoveJumpMultiplier(int32_t key);
     int32_t jumpCount() const { return JumpCount; }
-    void setJumpCount(int32_t value) { JumpCount = value; }
     void Dispose();
 
     /// Negative backwards.

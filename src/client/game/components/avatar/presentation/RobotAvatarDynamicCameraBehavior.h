@@ -23,9 +23,6 @@ public:
     void ForceFirstPerson();
     void ForceThirdPerson();
 
-    double lastPitch() const { return mLastPitch; }
-    const Ref<BasePlayerCameraBehavior>& currentCamera() const { return mCurrentCamera; }
-
 protected:
     void OnInitialize() override;
     void OnDispose() override;

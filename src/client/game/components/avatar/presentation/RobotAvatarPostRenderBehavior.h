@@ -28,7 +28,6 @@ public:
     void RemoveChildrenFromAlpha(const Ref<Pivot3D>& root);
     /// Writes an alpha at once.
     void UpdateRobotAlpha(double alpha);
-    int32_t slotCount() const { return static_cast<int32_t>(mSlots.size()); }
 
     double pLastAlpha = 1;
     /// Whether the camera rule decides the alpha.

@@ -26,7 +26,6 @@ public:
     void dispose();
 
     double angle() const { return mAngle; }
-    double targetAngle() const { return mTargetAngle; }
 
 private:
     void applyAngle();

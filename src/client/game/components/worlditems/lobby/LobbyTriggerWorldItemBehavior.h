@@ -35,7 +35,6 @@ public:
     void DisposeTooltips();
 
     const Ref<LobbyTriggerTooltip>& titleTooltip() const { return mBaseTitleTooltip; }
-    const Ref<LobbyTriggerTooltip>& specialTooltip() const { return mSpecialTooltip; }
 
     // IClickeable
     Ref<Pivot3D> GetMesh() override;

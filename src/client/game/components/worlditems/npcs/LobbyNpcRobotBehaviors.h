@@ -16,8 +16,6 @@ class LobbyAnchorFrightenBehavior final : public Behavior {
 public:
     LobbyAnchorFrightenBehavior(Ref<Pivot3D> target, double squaredDistance);
 
-    bool frightened() const { return mFrightened; }
-
 protected:
     void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;

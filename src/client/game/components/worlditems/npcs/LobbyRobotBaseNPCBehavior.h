@@ -51,8 +51,6 @@ public:
     void ExecuteShortcut();
     /// Whether the name tag may hide the name while the character's quest runs.
     virtual bool CanHideNpcName() const { return true; }
-    /// The frame-clock time of the latest greeting.
-    double lastGreetingTime() const { return mLastGreetingTime; }
 
     void Activate(int32_t reason = NO_REASON) override;
     void Deactivate(int32_t reason = NO_REASON) override;

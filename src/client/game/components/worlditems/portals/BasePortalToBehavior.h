@@ -36,8 +36,6 @@ public:
     void OnContext3DReady() override;
 
     bool ready() const { return mReady; }
-    bool accessed() const { return mAccessed; }
-    const Ref<BoxCollider>& triggerBox() const { return mTriggerBox; }
 
     /// Brings the robot back into the scene after a destination that could not be reached.
     void ReturnUser();

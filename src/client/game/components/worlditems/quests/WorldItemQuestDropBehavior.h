@@ -14,7 +14,6 @@ public:
     WorldItemQuestDropBehavior();
 
     bool spawned() const { return mSpawned; }
-    const std::string& dropUuid() const { return mUuid; }
 
 protected:
     void OnInitialize() override;

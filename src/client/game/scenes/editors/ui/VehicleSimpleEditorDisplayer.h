@@ -70,14 +70,11 @@ public:
     bool pColorPickerInUse = false;
 
     const Ref<BodySkinCatalogItemValueObject>& currentChassis() const { return mCurrentChassis; }
-    const Ref<UserVehicleValueObject>& currentBody() const { return mCurrentVO; }
     const Colors& chassisColors() const { return mCurrentChassisColors; }
     const Colors& bodyColors() const { return mCurrentChunkDataColors; }
     int32_t chassisIndex() const { return mCurrentChassisIndex; }
     int32_t bodyIndex() const { return mCurrentChunkDataIndex; }
     const std::vector<Ref<Resource>>& preloads() const { return mChassisPreloadedResources; }
-    const Ref<BaseButton>& chassisButton() const { return mChassisButton; }
-    const Ref<BaseButton>& bodyButton() const { return mChunkDataButton; }
 
     // The rows' buttons, also reachable from code.
     void OnPrevChassis();

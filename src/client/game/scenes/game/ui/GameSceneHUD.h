@@ -73,9 +73,6 @@ public:
     bool changeRobotShowing() const;
     bool editRobotShowing() const;
     bool socialClearShowing() const;
-    const Ref<BaseButton>& nextRobotButton() const { return mNextRobotButton; }
-    const Ref<BaseButton>& prevRobotButton() const { return mPrevRobotButton; }
-    int32_t currentRobotIndex() const { return mCurrentIndex; }
     void NextRobot();
     void PrevRobot();
 

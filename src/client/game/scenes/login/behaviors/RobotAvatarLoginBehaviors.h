@@ -54,7 +54,6 @@ public:
     void Select(bool immediate);
     void Unselect();
     bool selected() const { return mSelected; }
-    bool hopping() const { return mHopping; }
     /// Where the chosen robot stands: its place in the row; the camera goes to its x.
     const Vec3& selectedPos() const { return mRestPos; }
 

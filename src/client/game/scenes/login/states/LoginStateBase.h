@@ -23,7 +23,6 @@ public:
 
     bool active() const { return mActive; }
     const Vec3& cameraPosition() const { return mCameraPosition; }
-    const Vec3& cameraLookAt() const { return mCameraLookAt; }
     const Ref<LoginBaseDisplayer>& panel() const { return mPanel; }
     /// Gives the state its panel; a panel given before is disposed.
     void setPanel(const Ref<LoginBaseDisplayer>& panel);

@@ -31,7 +31,6 @@ public:
 
     const Ref<DisplayObject>& container() const { return mContainer; }
     const Ref<BaseButton>& button() const { return mButton; }
-    double buttonStartY() const { return mButtonStartY; }
     const Ref<LoginRobotTurning>& turning() const { return mTurning; }
 
 protected:

@@ -28,10 +28,6 @@ public:
     /// The guide's greeting shows the flag of the country chosen.
     void UpdateLocalizedContent() override;
 
-    /// The guide, or null when the device knows accounts.
-    const Ref<RobotAvatar>& anchorCharacter() const { return mAnchorCharacter; }
-    const Ref<LoginAnchorMessageTooltip>& anchorTooltip() const { return mAnchorTooltip; }
-
 protected:
     void OnDispose() override;
 

@@ -39,7 +39,6 @@ public:
     void LateUpdate(double time, double deltaTime) override;
 
     const Ref<DynamicMesh>& portal() const { return mPortal; }
-    const Ref<ProcessQueue>& cutScene() const { return mQueue; }
 
 protected:
     void OnDispose() override;

@@ -27,7 +27,6 @@ public:
     void Dispose() override;
 
     const Ref<DisplayObject>& container() const { return mContainer; }
-    const Ref<BaseButton>& loginButton() const { return mLoginButton; }
 
 private:
     void OnLoginButton(const Ref<BaseButton>& button);

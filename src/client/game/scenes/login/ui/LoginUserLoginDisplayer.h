@@ -43,8 +43,6 @@ public:
     void Login();
     const Ref<ErrorBubbleDisplayer>& nameError() const { return mFields->nameError(); }
     const Ref<ErrorBubbleDisplayer>& passwordError() const { return mFields->passwordError(); }
-    /// The queue of the running login, null before the first and after the form's disposal.
-    const Ref<ProcessQueue>& loginQueue() const { return mLoginQueue; }
 
 protected:
     void OnUpdate(double time, double deltaTime) override;

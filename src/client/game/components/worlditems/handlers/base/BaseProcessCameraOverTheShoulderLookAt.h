@@ -26,9 +26,6 @@ public:
     void LateUpdate(double time, double deltaTime) override;
     void dispose() override;
 
-    const Vec3& endPosition() const { return mEndPosition; }
-    const Vec3& endLookAt() const { return mEndLookAt; }
-
 protected:
     void onExecute() override;
     void SetTargetAsPivot(const Ref<Pivot3D>& target);

@@ -35,9 +35,6 @@ public:
     void Update(double time, double deltaTime) override;
     void dispose() override;
 
-    const Vec3& endPosition() const { return mEndPosition; }
-    const Vec3& endLookAt() const { return mEndLookAt; }
-
 protected:
     void onExecute() override;
 
