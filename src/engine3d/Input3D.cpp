@@ -31,8 +31,6 @@ public:
             Input3D::onMouseUp(event.stageX, event.stageY);
         } else if (event.type == StageEventType::MOUSE_MOVE) {
             Input3D::onMouseMove(event.stageX, event.stageY);
-        } else if (event.type == StageEventType::MOUSE_WHEEL) {
-            Input3D::onMouseWheel(event.delta);
         }
     }
 };
@@ -87,8 +85,6 @@ void Input3D::Update() {
     state.mouseYSpeed = state.pendingY - state.mouseY;
     state.mouseX = state.pendingX;
     state.mouseY = state.pendingY;
-    state.wheel = state.pendingWheel;
-    state.pendingWheel = 0;
 }
 
 void Input3D::Reset() {
@@ -151,10 +147,6 @@ void Input3D::onMouseUp(double x, double y) {
 void Input3D::onMouseMove(double x, double y) {
     State().pendingX = x;
     State().pendingY = y;
-}
-
-void Input3D::onMouseWheel(int32_t lines) {
-    State().pendingWheel += lines;
 }
 
 }  // namespace tl

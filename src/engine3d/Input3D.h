@@ -33,8 +33,6 @@ public:
     static double mouseY() { return State().mouseY; }
     static double mouseXSpeed() { return State().mouseXSpeed; }
     static double mouseYSpeed() { return State().mouseYSpeed; }
-    /// Wheel lines turned during the last step.
-    static int32_t wheelDelta() { return State().wheel; }
     static int64_t step() { return State().step; }
 
     // Fed by the stage listener, and by tests.
@@ -43,7 +41,6 @@ public:
     static void onMouseDown(double x, double y);
     static void onMouseUp(double x, double y);
     static void onMouseMove(double x, double y);
-    static void onMouseWheel(int32_t lines);
 
 private:
     struct InputState {
@@ -60,8 +57,6 @@ private:
         double pendingY = 0;
         double mouseXSpeed = 0;
         double mouseYSpeed = 0;
-        int32_t pendingWheel = 0;
-        int32_t wheel = 0;
     };
     static InputState& State();
 };

@@ -427,22 +427,6 @@ void Pivot3D::rotateZ(double degrees, bool local) {
     rotateAxis(degrees, Vec3(0, 0, 1), local);
 }
 
-void Pivot3D::translateX(double distance, bool local) {
-    Vec3 axis(1, 0, 0);
-    if (local) {
-        getRight(axis);
-    }
-    setPosition(x() + axis.x * distance, y() + axis.y * distance, z() + axis.z * distance);
-}
-
-void Pivot3D::translateY(double distance, bool local) {
-    Vec3 axis(0, 1, 0);
-    if (local) {
-        getUp(axis);
-    }
-    setPosition(x() + axis.x * distance, y() + axis.y * distance, z() + axis.z * distance);
-}
-
 void Pivot3D::translateZ(double distance, bool local) {
     Vec3 axis(0, 0, 1);
     if (local) {

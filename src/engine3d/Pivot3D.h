@@ -159,9 +159,7 @@ public:
     /// Turns about a given axis by degrees: the node's own axis, or with `local` false one of its parent's space;
     /// the node's position stays.
     void rotateAxis(double degrees, const Vec3& axis, bool local = true);
-    /// Moves along the node's own axes.
-    void translateX(double distance, bool local = true);
-    void translateY(double distance, bool local = true);
+    /// Moves along the node's own forward axis, or with `local` false its parent's.
     void translateZ(double distance, bool local = true);
     /// Turns the node so that its forward axis points at a point of its parent's space. `smooth` below 1 turns
     /// only that part of the way from the present orientation.
@@ -207,7 +205,6 @@ public:
     /// The name of the label playing or last played; empty without one.
     const std::string& currentLabel() const;
     bool isPlaying() const { return mPlaying; }
-    AnimationMode animationMode() const { return mAnimationMode; }
     /// 1 outside a blend; from 0 to 1 while the pose held at the last request is mixed out.
     double blendValue() const { return mBlendValue; }
     bool isBlending() const { return mBlending; }

@@ -722,15 +722,6 @@ void Scene3D::setLayerDrawnAfter(int32_t layer, int32_t coveringLayer) {
     layerFor(layer).drawnAfter = coveringLayer;
 }
 
-SortMode Scene3D::layerSortMode(int32_t layer) const {
-    for (const RenderLayer& each : mLayers) {
-        if (each.layer == layer) {
-            return each.mode;
-        }
-    }
-    return SortMode::None;
-}
-
 int32_t Scene3D::renderListSize() const {
     size_t count = 0;
     for (const RenderLayer& layer : mLayers) {
@@ -791,11 +782,6 @@ void Scene3D::removeFromUpdateList(const Ref<Pivot3D>& node) {
     } else {
         mUpdateList.erase(found);
     }
-}
-
-int32_t Scene3D::updateListSize() const {
-    return static_cast<int32_t>(std::count_if(mUpdateList.begin(), mUpdateList.end(),
-                                              [](const Ref<Pivot3D>& node) { return static_cast<bool>(node); }));
 }
 
 void Scene3D::queueAnimationComplete(const Ref<Pivot3D>& node) {

@@ -105,7 +105,6 @@ public:
 
     // Render list and update list.
     void setLayerSortMode(int32_t layer, SortMode mode);
-    SortMode layerSortMode(int32_t layer) const;
     /// Draws a layer of background behind the world: right after `coveringLayer` (or where it would be) instead of
     /// in its place by number, so that the pixels which the layers up to it cover are never shaded for it. Its
     /// shaders put it at the far plane, where everything drawn before or after it hides it.
@@ -120,7 +119,6 @@ public:
     int32_t culledMeshes() const { return mCulledMeshes; }
     void addToUpdateList(const Ref<Pivot3D>& node);
     void removeFromUpdateList(const Ref<Pivot3D>& node);
-    int32_t updateListSize() const;
     /// Updates every node of the update list, then raises the queued animation-complete notifications.
     void updateNodes(double time, double deltaTime);
 

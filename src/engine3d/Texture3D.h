@@ -35,7 +35,6 @@ public:
 
     int32_t width() const { return mWidth; }
     int32_t height() const { return mHeight; }
-    bool isRenderTarget() const { return mRenderTarget; }
     bool hasBitmap() const;
     const Ref<Bitmap>& bitmap() const { return mBitmap; }
     /// Replaces the pixels; the GPU copy follows at the next draw.

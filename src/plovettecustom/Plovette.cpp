@@ -303,24 +303,6 @@ double Plovette::contentScale() const {
     return mViewPort.width / mStage->stageWidth;
 }
 
-void Plovette::setAntiAliasing(int32_t value) {
-    if (value != mAntiAliasing) {
-        mAntiAliasing = value;
-        if (contextValid()) {
-            updateViewPort(true);
-        }
-    }
-}
-
-void Plovette::setSupportHighResolutions(bool value) {
-    if (value != mSupportHighResolutions) {
-        mSupportHighResolutions = value;
-        if (contextValid()) {
-            updateViewPort(true);
-        }
-    }
-}
-
 Ref<Stage> Plovette::nativeStage() const {
     return mNativeStage.lock();
 }

@@ -70,7 +70,6 @@ public:
 
     void registerToContextLost(const Ref<IContext3DRestoredListener>& listener);
     void unregisterToContextLost(const Ref<IContext3DRestoredListener>& listener);
-    int32_t restoreListenerCount() const { return static_cast<int32_t>(mRestoreListeners.size()); }
 
     /// Programs of the 2D layer, by name; GLSL takes the place of GPU assembly.
     Ref<GpuProgram> registerProgramFromSource(const std::string& name, std::string_view source,
@@ -92,11 +91,8 @@ public:
     double viewPortHeight() const { return mClippedViewPort.height; }
     double contentScale() const;
     bool enableErrorChecking() const { return mErrorChecking; }
-    void setEnableErrorChecking(bool value) { mErrorChecking = value; }
     int32_t antiAliasing() const { return mAntiAliasing; }
-    void setAntiAliasing(int32_t value);
     bool supportHighResolutions() const { return mSupportHighResolutions; }
-    void setSupportHighResolutions(bool value);
     const Rectangle& viewPort() const { return mViewPort; }
     void setViewPort(const Rectangle& viewPort) { mViewPort = viewPort; }
 

@@ -83,7 +83,6 @@ public:
     void finishQuadBatch();
     void nextFrame();
     void dispose();
-    int32_t quadBatchCount() const { return static_cast<int32_t>(mQuadBatches.size()); }
     const Ref<QuadBatch>& quadBatchAt(int32_t index) const { return mQuadBatches.at(static_cast<size_t>(index)); }
 
     static void clear(uint32_t rgb = 0, double alpha = 0);

@@ -66,7 +66,6 @@ public:
 
     /// The own user id on this server; -1 before login.
     int32_t mySelfId() const noexcept { return mMySelfId; }
-    const std::vector<MultiplayerRoom>& joinedRooms() const noexcept { return mRooms; }
     /// The room joined last, or null.
     const MultiplayerRoom* lastJoinedRoom() const noexcept;
     /// "host:port" of the server connected to; empty when not connected.

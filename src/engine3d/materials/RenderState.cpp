@@ -130,11 +130,6 @@ void RenderState::setConstants(std::string_view name, std::span<const float> val
     mContext->setProgramConstants(name, values);
 }
 
-void RenderState::setInt(std::string_view name, int32_t value) {
-    ++mConstantCalls;
-    mContext->setProgramInt(name, value);
-}
-
 void RenderState::beginPass() {
     ++mPassStamp;
 }

@@ -43,7 +43,6 @@ public:
     const GpuTexture* textureAt(int32_t sampler) const;
     /// Uniforms: passed on at once (each call a distinct value by the callers' records below).
     void setConstants(std::string_view name, std::span<const float> values);
-    void setInt(std::string_view name, int32_t value);
 
     /// Starts a pass with its own stamp, so that each program gets the pass's scene constants once.
     void beginPass();

@@ -38,13 +38,6 @@ void Shader3D::removeFilter(const Ref<ShaderFilter>& filter) {
     }
 }
 
-void Shader3D::setLighted(bool lighted) {
-    if (mLighted != lighted) {
-        mLighted = lighted;
-        configurationChanged();
-    }
-}
-
 void Shader3D::collectDefines(std::vector<std::string_view>& out) const {
     ShaderMaterial3D::collectDefines(out);
     if (mLighted) {

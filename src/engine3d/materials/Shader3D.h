@@ -34,7 +34,6 @@ public:
         return nullptr;
     }
     bool lighted() const { return mLighted; }
-    void setLighted(bool lighted);
 
     Ref<Material3D> clone() const override;
 

@@ -173,11 +173,6 @@ std::string_view ReflectionFilter::define() const {
     return mBlend == ReflectionBlend::Add ? "REFLECTION_ADD" : "REFLECTION";
 }
 
-void ReflectionFilter::setAmount(double amount) {
-    mAmount = amount;
-    touch();
-}
-
 void ReflectionFilter::applyConstants(RenderState& state) const {
     const float faceSize = texture ? static_cast<float>(texture->faceSize()) : 1.0f;
     const std::array<float, 2> values = {static_cast<float>(mAmount), faceSize};
@@ -194,11 +189,6 @@ Ref<ShaderFilter> ReflectionFilter::clone() const {
 
 SphereReflectionFilter::SphereReflectionFilter(const Ref<Texture3D>& texture, double amount)
     : texture(texture), mAmount(amount) {}
-
-void SphereReflectionFilter::setAmount(double amount) {
-    mAmount = amount;
-    touch();
-}
 
 void SphereReflectionFilter::applyConstants(RenderState& state) const {
     const std::array<float, 1> values = {static_cast<float>(mAmount)};

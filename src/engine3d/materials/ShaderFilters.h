@@ -149,7 +149,6 @@ public:
                      ReflectionBlend blend = ReflectionBlend::Mix);
     Ref<CubeTexture3D> texture;
     double amount() const { return mAmount; }
-    void setAmount(double amount);
     ReflectionBlend blend() const { return mBlend; }
     std::string_view define() const override;
     void applyConstants(RenderState& state) const override;
@@ -168,7 +167,6 @@ public:
     SphereReflectionFilter(const Ref<Texture3D>& texture, double amount = 0.5);
     Ref<Texture3D> texture;
     double amount() const { return mAmount; }
-    void setAmount(double amount);
     std::string_view define() const override { return "SPHERE_REFLECTION"; }
     void applyConstants(RenderState& state) const override;
     void bindTextures(DrawContext& context) const override;

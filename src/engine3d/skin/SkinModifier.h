@@ -28,7 +28,6 @@ public:
     const Ref<Pivot3D>& root() const { return mRoot; }
     /// Every bone, each with one transform per animation frame, and its inverse bind matrix.
     const std::vector<Ref<Pivot3D>>& bones() const { return mBones; }
-    const std::vector<Mat44>& inverseBindMatrices() const { return mInverseBind; }
     /// Adds a bone (already placed in the tree) with its inverse bind matrix; returns its index.
     int32_t addBone(const Ref<Pivot3D>& bone, const Mat44& inverseBind);
     /// The bones a surface uses, by index into `bones`; its vertices' skin indices count in this list.

@@ -441,12 +441,6 @@ void BaseButton::showIconTexture(const Ref<Texture>& texture) {
     mIcon->readjustSize();
 }
 
-void BaseButton::setIconVisible(bool value) {
-    if (mIcon) {
-        mIcon->setVisible(value);
-    }
-}
-
 void BaseButton::setIconUpState(const Ref<Texture>& texture) {
     ensureIcon();
     mIconUpTexture = texture;

@@ -94,7 +94,6 @@ public:
     void setColor(uint32_t value) override;
     uint32_t downColor() const { return mDownColor; }
     void setDownColor(uint32_t value);
-    void setIconVisible(bool value);
     void setIconUpState(const Ref<Texture>& texture);
     void setIconDownState(const Ref<Texture>& texture);
     const Ref<Image>& icon() const { return mIcon; }

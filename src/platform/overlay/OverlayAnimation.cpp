@@ -8,10 +8,6 @@ namespace tl {
 
 OverlayAnimation::OverlayAnimation(int32_t totalFrames) : mTotalFrames(std::max(1, totalFrames)) {}
 
-void OverlayAnimation::setFrameLabel(int32_t frame, std::string label) {
-    mLabels[std::clamp(frame, 0, mTotalFrames - 1)] = std::move(label);
-}
-
 void OverlayAnimation::gotoAndStop(int32_t frame) {
     mPlaying = false;
     const int32_t clamped = std::clamp(frame, 0, mTotalFrames - 1);

@@ -22,7 +22,6 @@ public:
     /// The labels by frame, in frame order.
     const std::map<int32_t, std::string>& frameLabels() const { return mLabels; }
 
-    void setFrameLabel(int32_t frame, std::string label);
     void play() { mPlaying = true; }
     void stop() { mPlaying = false; }
     /// Shows a frame (clamped to the timeline) and stops there.

@@ -31,7 +31,6 @@ public:
     double focalLength() const;
     void setFocalLength(double value);
     const Point& projectionOffset() const { return mProjectionOffset; }
-    void setProjectionOffset(const Point& value) { mProjectionOffset = value; }
     uint32_t color() const override { return mColor; }
     void setColor(uint32_t value) override { mColor = value; }
 

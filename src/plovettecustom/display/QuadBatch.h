@@ -80,9 +80,7 @@ public:
     /// written then, and only what was written anew is compared with the vertex buffer for upload.
     void setKeepsUnchangedQuads(bool value);
     bool forceTinted() const { return pForceTinted; }
-    void setForceTinted(bool value) { pForceTinted = value; }
     const Ref<VertexData>& vertexData() const { return mVertexData; }
-    bool hasBuffers() const { return static_cast<bool>(mVertexBuffer); }
 
     // Per-quad editing; the index must be below the capacity.
     void transformQuad(int32_t quadID, const Matrix& matrix);

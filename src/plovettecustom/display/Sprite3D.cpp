@@ -51,11 +51,6 @@ void Sprite3D::setZ(double value) {
     pOrientationChanged = true;
 }
 
-void Sprite3D::setPivotZ(double value) {
-    mPivotZ = value;
-    pOrientationChanged = true;
-}
-
 void Sprite3D::setScaleZ(double value) {
     mScaleZ = value;
     pOrientationChanged = true;

@@ -18,7 +18,6 @@ public:
     double z() const { return pZ; }
     void setZ(double value);
     double pivotZ() const { return mPivotZ; }
-    void setPivotZ(double value);
     double scaleZ() const { return mScaleZ; }
     void setScaleZ(double value);
     double rotationX() const { return mRotationX; }
@@ -26,7 +25,6 @@ public:
     double rotationY() const { return mRotationY; }
     void setRotationY(double value);
     double rotationZ() const { return rotation(); }
-    void setRotationZ(double value) { setRotation(value); }
     /// Skews have no meaning in perspective: always an error.
     void setSkewX(double value) override;
     void setSkewY(double value) override;

@@ -66,11 +66,8 @@ protected:
     virtual void deactivate(int32_t pass, GpuContext& context, const Ref<Texture>& texture);
     /// A program of the filter shader with the given techniques.
     Ref<GpuProgram> assembleFilterProgram(std::span<const std::string_view> defines);
-    void setNumPasses(int32_t value) { mNumPasses = value; }
     double marginX() const { return mMarginX; }
-    void setMarginX(double value) { mMarginX = value; }
     double marginY() const { return mMarginY; }
-    void setMarginY(double value) { mMarginY = value; }
     /// The source of the standard programs.
     static std::string_view shaderName();
 

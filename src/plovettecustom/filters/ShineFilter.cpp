@@ -16,12 +16,6 @@ void ShineFilter::setColor(uint32_t color) {
     mConstants[6] = static_cast<float>(color & 0xFF);
 }
 
-void ShineFilter::setRgbTint(const std::array<double, 3>& tint) {
-    for (size_t index = 0; index < tint.size(); ++index) {
-        mConstants[4 + index] = static_cast<float>(tint[index]);
-    }
-}
-
 void ShineFilter::createPrograms() {
     const std::string_view technique = mProgramTechnique;
     mProgram = assembleFilterProgram(std::span<const std::string_view>(&technique, 1));

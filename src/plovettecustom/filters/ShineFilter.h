@@ -22,10 +22,6 @@ public:
     /// The channels as whole numbers from 0 to 255, not fractions: white tints by 255 on every channel.
     void setColor(uint32_t color);
     std::array<double, 3> rgbTint() const { return {mConstants[4], mConstants[5], mConstants[6]}; }
-    void setRgbTint(const std::array<double, 3>& tint);
-    void setRed(double value) { mConstants[4] = static_cast<float>(value); }
-    void setGreen(double value) { mConstants[5] = static_cast<float>(value); }
-    void setBlue(double value) { mConstants[6] = static_cast<float>(value); }
     /// The technique of the filter shader that draws the band.
     const std::string& program() const { return mProgramTechnique; }
     void dispose() override;

@@ -16,7 +16,6 @@ class BitmapChar final : public virtual Object {
 public:
     BitmapChar(int32_t charId, const Ref<Texture>& texture, double xOffset, double yOffset, double xAdvance);
 
-    int32_t charID() const { return mCharId; }
     const Ref<Texture>& texture() const { return mTexture; }
     double xOffset() const { return mXOffset; }
     double yOffset() const { return mYOffset; }

@@ -51,13 +51,9 @@ public:
     const std::string& name() const { return mName; }
     double size() const { return mSize; }
     double lineHeight() const { return mLineHeight; }
-    void setLineHeight(double value) { mLineHeight = value; }
     double baseline() const { return mBaseline; }
-    void setBaseline(double value) { mBaseline = value; }
     double offsetX() const { return mOffsetX; }
-    void setOffsetX(double value) { mOffsetX = value; }
     double offsetY() const { return mOffsetY; }
-    void setOffsetY(double value) { mOffsetY = value; }
     const std::string& smoothing() const;
     void setSmoothing(std::string_view value);
     const Ref<Texture>& texture() const { return mTexture; }

@@ -113,10 +113,6 @@ const std::string& TextField::defaultTextureFormat() {
     return TextFieldTextureFormat();
 }
 
-void TextField::setDefaultTextureFormat(std::string_view format) {
-    TextFieldTextureFormat() = format;
-}
-
 TextField::TextField(int32_t width, int32_t height, std::string_view text, std::string_view fontName, double fontSize,
                      uint32_t color, bool bold, double forceScale)
     : mFontSize(fontSize), mColor(color), mText(text), mBold(bold), mForceScale(forceScale) {

@@ -45,7 +45,6 @@ public:
     static Ref<BitmapFont> getBitmapFont(std::string_view name);
     static BitmapFonts& bitmapFonts();
     static const std::string& defaultTextureFormat();
-    static void setDefaultTextureFormat(std::string_view format);
 
     TextField(int32_t width, int32_t height, std::string_view text, std::string_view fontName = "Verdana",
               double fontSize = 12, uint32_t color = 0, bool bold = false, double forceScale = -1);

@@ -406,26 +406,6 @@ void Graphics::drawRoundRectComplex(double x, double y, double width, double hei
     }
 }
 
-void Graphics::setPrecisionHitTest(bool value) {
-    mPrecisionHitTest = value;
-    if (mCurrentFill) {
-        mCurrentFill->precisionHitTest = value;
-    }
-    if (mCurrentStroke) {
-        mCurrentStroke->precisionHitTest = value;
-    }
-}
-
-void Graphics::setPrecisionHitTestDistance(double value) {
-    mPrecisionHitTestDistance = value;
-    if (mCurrentFill) {
-        mCurrentFill->precisionHitTestDistance = value;
-    }
-    if (mCurrentStroke) {
-        mCurrentStroke->precisionHitTestDistance = value;
-    }
-}
-
 void Shape::OnConstructed() {
     DisplayObjectContainer::OnConstructed();
     mGraphics = New<Graphics>(*this);

@@ -48,11 +48,8 @@ public:
     virtual void drawRoundRectComplex(double x, double y, double width, double height, double topLeftRadius,
                                       double topRightRadius, double bottomLeftRadius, double bottomRightRadius);
     bool precisionHitTest() const { return mPrecisionHitTest; }
-    void setPrecisionHitTest(bool value);
     double precisionHitTestDistance() const { return mPrecisionHitTestDistance; }
-    void setPrecisionHitTestDistance(double value);
 
-    const Ref<Fill>& currentFill() const { return mCurrentFill; }
     const Ref<Stroke>& currentStroke() const { return mCurrentStroke; }
     const std::optional<Matrix>& fillMatrix() const { return mFillMatrix; }
 

@@ -356,40 +356,8 @@ int32_t ParticleSystem::capacity() const {
     return mVertexData ? mVertexData->numVertices() / PARTICLE_VERTICES : 0;
 }
 
-void ParticleSystem::setMaxCapacity(int32_t value) {
-    mMaxCapacity = std::min({MAX_CAPACITY, mMaxNumParticles, value});
-}
-
-void ParticleSystem::setMaxNumParticles(int32_t value) {
-    returnParticlesToPool();
-    mMaxCapacity = std::min(MAX_CAPACITY, std::max(value, 0));
-    mMaxNumParticles = mMaxCapacity;
-    if (!getParticlesFromPool()) {
-        stop();
-    }
-    mEmissionRate = mMaxNumParticles / mLifespan;
-}
-
-void ParticleSystem::setLifespan(double value) {
-    mLifespan = std::max(PARTICLE_MIN_LIFESPAN, value);
-    mLifespanVariance = std::min(mLifespan, mLifespanVariance);
-    mEmissionRate = mMaxNumParticles / mLifespan;
-}
-
 void ParticleSystem::setLifespanVariance(double value) {
     mLifespanVariance = std::min(value, mLifespan);
-}
-
-void ParticleSystem::setSpawnTime(double value) {
-    mSpawnTime = std::clamp(value, 0.0, 1.0);
-}
-
-void ParticleSystem::setFadeInTime(double value) {
-    mFadeInTime = std::clamp(value, 0.0, 1.0);
-}
-
-void ParticleSystem::setFadeOutTime(double value) {
-    mFadeOutTime = std::clamp(value, 0.0, 1.0);
 }
 
 void ParticleSystem::setExactBounds(bool value) {
@@ -403,30 +371,6 @@ void ParticleSystem::setExactBounds(bool value) {
 void ParticleSystem::setSmoothing(std::string_view value) {
     if (TextureSmoothing::isValid(value)) {
         mSmoothing = value;
-    }
-}
-
-void ParticleSystem::setStartColor(const Ref<ParticleColorData>& value) {
-    if (value) {
-        mStartColor = value;
-    }
-}
-
-void ParticleSystem::setStartColorVariance(const Ref<ParticleColorData>& value) {
-    if (value) {
-        mStartColorVariance = value;
-    }
-}
-
-void ParticleSystem::setEndColor(const Ref<ParticleColorData>& value) {
-    if (value) {
-        mEndColor = value;
-    }
-}
-
-void ParticleSystem::setEndColorVariance(const Ref<ParticleColorData>& value) {
-    if (value) {
-        mEndColorVariance = value;
     }
 }
 

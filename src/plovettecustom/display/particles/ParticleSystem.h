@@ -78,48 +78,33 @@ public:
     int32_t numParticles() const { return mNumParticles; }
     int32_t capacity() const;
     int32_t maxCapacity() const { return mMaxCapacity; }
-    void setMaxCapacity(int32_t value);
     int32_t maxNumParticles() const { return mMaxNumParticles; }
-    void setMaxNumParticles(int32_t value);
     double emissionRate() const { return mEmissionRate; }
-    void setEmissionRate(double value) { mEmissionRate = value; }
     double cycleDuration() const { return mMaxNumParticles / mEmissionRate; }
     bool emitting() const { return mEmissionTime != 0; }
     bool playing() const { return mPlaying; }
     bool completed() const { return mCompleted; }
     bool disposed() const { return mDisposed; }
     double lifespan() const { return mLifespan; }
-    void setLifespan(double value);
     double lifespanVariance() const { return mLifespanVariance; }
     void setLifespanVariance(double value);
     double spawnTime() const { return mSpawnTime; }
-    void setSpawnTime(double value);
     double fadeInTime() const { return mFadeInTime; }
-    void setFadeInTime(double value);
     double fadeOutTime() const { return mFadeOutTime; }
-    void setFadeOutTime(double value);
     bool exactBounds() const { return mExactBounds.has_value(); }
     void setExactBounds(bool value);
     const std::string& smoothing() const { return mSmoothing; }
     /// Only "none", "bilinear" and "trilinear"; others are ignored.
     void setSmoothing(std::string_view value);
     const Ref<ParticleColorData>& startColor() const { return mStartColor; }
-    void setStartColor(const Ref<ParticleColorData>& value);
     const Ref<ParticleColorData>& startColorVariance() const { return mStartColorVariance; }
-    void setStartColorVariance(const Ref<ParticleColorData>& value);
     const Ref<ParticleColorData>& endColor() const { return mEndColor; }
-    void setEndColor(const Ref<ParticleColorData>& value);
     const Ref<ParticleColorData>& endColorVariance() const { return mEndColorVariance; }
-    void setEndColorVariance(const Ref<ParticleColorData>& value);
     double emitterX() const { return emitter.x; }
-    void setEmitterX(double value) { emitter.x = value; }
     double emitterY() const { return emitter.y; }
-    void setEmitterY(double value) { emitter.y = value; }
     const Ref<DisplayObject>& emitterObject() const { return mEmitterObject; }
-    void setEmitterObject(const Ref<DisplayObject>& value) { mEmitterObject = value; }
     const Ref<Texture>& texture() const { return mTexture; }
     bool batching() const { return mBatching; }
-    void setBatching(bool value) { mBatching = value; }
     /// The live particles, in the first `numParticles` slots.
     const std::vector<Particle*>& particles() const { return mParticles; }
     const Ref<VertexData>& vertexData() const { return mVertexData; }
