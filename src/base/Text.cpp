@@ -241,6 +241,14 @@ std::string Text::ReplaceAll(std::string_view text, std::string_view from, std::
     return out;
 }
 
+std::string Text::ReplaceFirst(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out(text);
+    if (const size_t found = from.empty() ? std::string_view::npos : text.find(from); found != std::string_view::npos) {
+        out.replace(found, from.size(), to);
+    }
+    return out;
+}
+
 std::string Text::ToLower(std::string_view text) {
     return MapTextCharacters(text, [](int32_t codePoint) { return utf8proc_tolower(codePoint); });
 }

@@ -38,6 +38,9 @@ public:
 
     /// Every occurrence of `from` replaced by `to`; an empty `from` changes nothing.
     static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+    /// The first occurrence of `from` replaced by `to`, as placeholders such as "{0}" are filled; an empty `from`
+    /// changes nothing.
+    static std::string ReplaceFirst(std::string_view text, std::string_view from, std::string_view to);
 
     /// The text with every byte but the unreserved characters of addresses (letters, digits, "-", ".", "_", "~")
     /// written as "%XX", so that it can stand inside an address as one piece.

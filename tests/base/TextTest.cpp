@@ -60,6 +60,10 @@ TEST(TextTest, SplitKeepsEmptyParts) {
     EXPECT_EQ(Text::Join({"a", "", "b"}, ";"), "a;;b");
     EXPECT_EQ(Text::ReplaceAll("{0} and {0}", "{0}", "x"), "x and x");
     EXPECT_EQ(Text::ReplaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(Text::ReplaceFirst("{0} and {0}", "{0}", "x"), "x and {0}");
+    EXPECT_EQ(Text::ReplaceFirst("{1} of {0}", "{0}", "{1}"), "{1} of {1}");
+    EXPECT_EQ(Text::ReplaceFirst("none here", "{0}", "x"), "none here");
+    EXPECT_EQ(Text::ReplaceFirst("abc", "", "x"), "abc");
 }
 
 TEST(TextTest, CaseAndNormalForms) {

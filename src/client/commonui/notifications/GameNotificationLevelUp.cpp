@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/commonui/popups/PopupTexts.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "plovettecustom/text/TextField.h"
@@ -22,7 +22,7 @@ Value MessageOf(int32_t type, const Ref<GameModeUserData>& user) {
 /// The key's text with its first "{0}" replaced by the player's name.
 std::string TextWithName(const char* key, const Value& message) {
     const Ref<GameModeUserData> user = UserOf(message);
-    return ReplaceFirstPlaceholder(localize(key), "{0}", user ? user->Name().value_or("") : std::string());
+    return Text::ReplaceFirst(localize(key), "{0}", user ? user->Name().value_or("") : std::string());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "client/commonui/notifications/GameNotificationPickups.h"
 
-#include "client/commonui/popups/PopupTexts.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 
@@ -64,9 +64,8 @@ Value GameNotificationCollectibleThreshold::CreateMessage(const Ref<CollectibleC
 
 void GameNotificationCollectibleThreshold::OnParseMessage(const Value& message) {
     const auto item = ItemOf<CollectibleCatalogItemValueObject>(message, MESSAGE_PARAM_COLLECTIBLE_TYPE);
-    const std::string text = ReplaceFirstPlaceholder(localize(TEXT), "{0}", NameOf(item));
-    SetText("message_text",
-            ReplaceFirstPlaceholder(text, "{1}", std::to_string(message.get(MESSAGE_PARAM_VALUE).asInt())));
+    const std::string text = Text::ReplaceFirst(localize(TEXT), "{0}", NameOf(item));
+    SetText("message_text", Text::ReplaceFirst(text, "{1}", std::to_string(message.get(MESSAGE_PARAM_VALUE).asInt())));
     SetPicture("icon", PictureOf(item));
 }
 

@@ -46,13 +46,6 @@ std::string EscapedForMarkup(std::string_view text) {
     return escaped;
 }
 
-std::string WithFirstPlaceholder(std::string text, const std::string& value) {
-    if (const size_t found = text.find(PLACEHOLDER); found != std::string::npos) {
-        text.replace(found, std::string_view(PLACEHOLDER).size(), value);
-    }
-    return text;
-}
-
 const std::optional<std::string>& CurrentEmail() {
     static const std::optional<std::string> none;
     return GameModels::pUser ? GameModels::pUser->Halvane->UserEmail : none;
@@ -134,9 +127,9 @@ void EnterMailPopup::onMailFailed() {
 void EnterMailPopup::onMailSet() {
     NativeDialogController::HideSpinner();
     CloseMe();
-    const std::string text =
-        mFirstMail ? WithFirstPlaceholder(localize("HLV_REG_MAIL_SENT"), mEnteredEmail)
-                   : WithFirstPlaceholder(localize("HLV_CHANGE_MAIL_SENT"), CurrentEmail().value_or(mEnteredEmail));
+    const std::string text = mFirstMail ? Text::ReplaceFirst(localize("HLV_REG_MAIL_SENT"), PLACEHOLDER, mEnteredEmail)
+                                        : Text::ReplaceFirst(localize("HLV_CHANGE_MAIL_SENT"), PLACEHOLDER,
+                                                             CurrentEmail().value_or(mEnteredEmail));
     SafetyInformationPopup::OpenWith("HLV_THANK_YOU", text);
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "base/Text.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
-#include "client/commonui/popups/PopupTexts.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -52,21 +52,20 @@ void NotEnoughLevelPopup::Request(const Value& params) {
 void NotEnoughLevelPopup::OpenWithUserLevelLock(int32_t userLevel) {
     const std::string level = std::to_string(userLevel);
     Request(LockParams(level, localize("KT_LOCKED_POPUP_TITLE"),
-                       ReplaceFirstPlaceholder(localize("KT_LOCKED_POPUP_TEXT"), "{0}", level), true, TYPE_NORMAL));
+                       Text::ReplaceFirst(localize("KT_LOCKED_POPUP_TEXT"), "{0}", level), true, TYPE_NORMAL));
 }
 
 void NotEnoughLevelPopup::OpenWithPetLevelLock(int32_t petLevel) {
     const std::string level = std::to_string(petLevel);
     Request(LockParams(level, localize("KT_LOCKED_POPUP_TITLE"),
-                       ReplaceFirstPlaceholder(localize("KT_LOCKED_PET_FEATURE_TEXT"), "{0}", level), false, TYPE_PET));
+                       Text::ReplaceFirst(localize("KT_LOCKED_PET_FEATURE_TEXT"), "{0}", level), false, TYPE_PET));
 }
 
 void NotEnoughLevelPopup::OpenWithQuantityLock(const std::string& contentTypeLocale) {
     const int32_t playerLevel =
         GameModels::pUser && GameModels::pUser->Progression ? GameModels::pUser->Progression->Level : 0;
-    std::string message =
-        ReplaceFirstPlaceholder(localize("KT_MAX_UGC_POPUP_TEXT"), "{0}", localize(contentTypeLocale));
-    message = ReplaceFirstPlaceholder(message, "{1}", std::to_string(playerLevel));
+    std::string message = Text::ReplaceFirst(localize("KT_MAX_UGC_POPUP_TEXT"), "{0}", localize(contentTypeLocale));
+    message = Text::ReplaceFirst(message, "{1}", std::to_string(playerLevel));
     Request(LockParams("", localize("KT_MAX_UGC_POPUP_TITLE"), message, true, nullptr));
 }
 

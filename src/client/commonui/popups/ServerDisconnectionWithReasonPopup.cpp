@@ -1,6 +1,6 @@
 #include "client/commonui/popups/ServerDisconnectionWithReasonPopup.h"
 
-#include "client/commonui/popups/PopupTexts.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
@@ -44,7 +44,7 @@ const DisconnectionNotice& DisconnectionNoticeOf(int32_t reason) {
 
 std::string DisconnectionTitle(const char* titleKey) {
     const std::string userName = GameModels::pUser ? GameModels::pUser->UserName : std::string();
-    return ReplaceFirstPlaceholder(localize(titleKey), "{0}", userName);
+    return Text::ReplaceFirst(localize(titleKey), "{0}", userName);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Text.h"
 #include "base/Value.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
@@ -20,12 +21,6 @@ namespace tl {
 namespace {
 
 constexpr std::string_view TEXTURE_FOLDER = "assets/textures/";
-
-void ReplaceFirstText(std::string& text, std::string_view from, std::string_view to) {
-    if (size_t at = text.find(from); at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-}
 
 bool IsTextureKind(std::string_view type) {
     return type == "plovette-texture" || type == "korvane-texture" || type == "shared-texture";
@@ -195,14 +190,14 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
             }
             if (USE_JSON_COMPILED_FORMAT && type == "json" && text.find("/jsonsprite") != std::string::npos) {
                 type = "jsonC";
-                ReplaceFirstText(text, ".json", ".jsonC");
-                ReplaceFirstText(text, "/jsonsprite", "/jsonspritec");
+                text = Text::ReplaceFirst(text, ".json", ".jsonC");
+                text = Text::ReplaceFirst(text, "/jsonsprite", "/jsonspritec");
             }
             if (USE_IMAGE_C_FORMAT && IsTextureKind(type)) {
                 RewriteManifestImage(text);
             }
             if (USE_3D_FORMAT && IsModelKind(type)) {
-                ReplaceFirstText(text, ".zkm3", ".3d");
+                text = Text::ReplaceFirst(text, ".zkm3", ".3d");
             }
         }
         const bool inSpritesheet = entry["InSpritesheet"].asBool();
@@ -299,14 +294,14 @@ Ref<Resource> ResourceManager::AddDynamicResource(const std::string& id, const s
     std::optional<std::string> path = url;
     if (path) {
         if (USE_IMAGE_C_FORMAT && IsTextureKind(type) && !isPot) {
-            ReplaceFirstText(*path, ".png", ".imageC");
-            ReplaceFirstText(*path, ".jpeg", ".imageC");
-            ReplaceFirstText(*path, ".jpg", ".imageC");
+            *path = Text::ReplaceFirst(*path, ".png", ".imageC");
+            *path = Text::ReplaceFirst(*path, ".jpeg", ".imageC");
+            *path = Text::ReplaceFirst(*path, ".jpg", ".imageC");
         } else if (type == "plovette-texture" && isPot) {
-            ReplaceFirstText(*path, ".png", Resource::FILE_EXTENSION_ATF);
+            *path = Text::ReplaceFirst(*path, ".png", Resource::FILE_EXTENSION_ATF);
         }
         if (USE_3D_FORMAT && IsModelKind(type)) {
-            ReplaceFirstText(*path, ".zkm3", ".3d");
+            *path = Text::ReplaceFirst(*path, ".zkm3", ".3d");
         }
     }
     Ref<Resource> resource = CreateResource(id, type, path, {}, alwaysLoaded, textureRepeat, inSpriteSheet, isPot);

@@ -2,28 +2,23 @@
 
 #include <algorithm>
 
+#include "base/Text.h"
 #include "base/Value.h"
 
 namespace tl {
 namespace {
 
-void ReplaceFirstOf(std::string& text, std::string_view from, std::string_view to) {
-    if (size_t at = text.find(from); at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
-}
-
 std::string RewriteRulePath(std::string path, const std::string& textureSuffix) {
     const size_t dot = path.rfind('.');
     const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
     if (extension == ".zkm3") {
-        ReplaceFirstOf(path, ".zkm3", ".3d");
+        path = Text::ReplaceFirst(path, ".zkm3", ".3d");
     } else if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
-        ReplaceFirstOf(path, extension, ".imageC");
+        path = Text::ReplaceFirst(path, extension, ".imageC");
     } else if (extension == ".json") {
         // Every JSON file a rule names is read in its compiled form.
-        ReplaceFirstOf(path, ".json", ".jsonC");
-        ReplaceFirstOf(path, "jsonsprite", "jsonspritec");
+        path = Text::ReplaceFirst(path, ".json", ".jsonC");
+        path = Text::ReplaceFirst(path, "jsonsprite", "jsonspritec");
     }
     if (path.find("/ui/") != std::string::npos) {
         const size_t lastDot = path.rfind('.');

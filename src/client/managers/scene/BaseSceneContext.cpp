@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
@@ -222,10 +223,7 @@ void BaseSceneContext::HandleZozozaVadmError(int32_t result, const std::string& 
     } else {
         return;
     }
-    std::string text = localize(key);
-    if (size_t at = text.find("{name}"); at != std::string::npos) {
-        text.replace(at, std::string_view("{name}").size(), localize(name));
-    }
+    const std::string text = Text::ReplaceFirst(localize(key), "{name}", localize(name));
     SimpleTextPopup::OpenWith(text, localize("DLVMOBILE_OOPS"), nullptr, SimpleTextPopup::POPUP_NORMAL);
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <ctime>
 
+#include "base/Text.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -26,12 +27,6 @@ std::string UpperCased(std::string text) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return text;
-}
-
-void ReplaceFirst(std::string& text, std::string_view from, std::string_view to) {
-    if (const size_t at = text.find(from); at != std::string::npos) {
-        text.replace(at, from.size(), to);
-    }
 }
 
 }  // namespace
@@ -65,9 +60,9 @@ std::string UserProfileValueObject::SiftId() const {
     }
     std::string prefix = id.substr(0, ENVIRONMENT_PREFIX_LENGTH);
     // Case-sensitive and before the upper-casing, as the moderation service names its environments.
-    ReplaceFirst(prefix, "AL", "ALPHA");
-    ReplaceFirst(prefix, "SG", "BETA");
-    ReplaceFirst(prefix, "PR", "RC");
+    prefix = Text::ReplaceFirst(prefix, "AL", "ALPHA");
+    prefix = Text::ReplaceFirst(prefix, "SG", "BETA");
+    prefix = Text::ReplaceFirst(prefix, "PR", "RC");
     return "DLV." + UpperCased(prefix) + "." + id.substr(bar + 1);
 }
 

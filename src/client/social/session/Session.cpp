@@ -1,5 +1,6 @@
 #include "client/social/session/Session.h"
 
+#include "base/Text.h"
 #include "base/Value.h"
 #include "client/social/Friend.h"
 #include "client/social/session/FriendFactory.h"
@@ -14,9 +15,7 @@ constexpr std::string_view MODERATOR_ROLE = "moderator";
 // The base with its first "eu", then its first "us", made secure: the addresses of the login identity.
 std::string SecureBase(std::string base) {
     for (auto [region, secure] : {std::pair{"eu", "eu-secure"}, std::pair{"us", "us-secure"}}) {
-        if (const size_t found = base.find(region); found != std::string::npos) {
-            base.replace(found, 2, secure);
-        }
+        base = Text::ReplaceFirst(base, region, secure);
     }
     return base;
 }

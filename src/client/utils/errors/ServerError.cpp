@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/services/content/ContentGroup.h"
@@ -263,10 +264,7 @@ Ref<ServerError> ServerError::CloneWithContent(const Ref<UserContentValueObject>
 Ref<ServerError> ServerError::CloneWithContentGroup(const Ref<ContentGroup>& contentGroup) const {
     std::string message = localize(locale);
     if (contentGroup) {
-        const size_t placeholder = message.find(SERVER_ERROR_CONTENT_PLACEHOLDER);
-        if (placeholder != std::string::npos) {
-            message.replace(placeholder, SERVER_ERROR_CONTENT_PLACEHOLDER.size(), localize(contentGroup->singularName));
-        }
+        message = Text::ReplaceFirst(message, SERVER_ERROR_CONTENT_PLACEHOLDER, localize(contentGroup->singularName));
     }
     return New<ServerError>(value, message, title, data);
 }

@@ -29,13 +29,6 @@ std::string TwoDigits(int64_t value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string ReplaceFirstPlaceholder(std::string text, std::string_view placeholder, const std::string& value) {
-    if (size_t at = text.find(placeholder); at != std::string::npos) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
 struct DurationParts {
     int64_t days = 0;
     int64_t hours = 0;
@@ -92,7 +85,7 @@ std::string StringFormatter::FormatDaysAgo(double value) {
             break;
         }
     }
-    return ReplaceFirstPlaceholder(localize(key), "{0}", std::to_string(count));
+    return Text::ReplaceFirst(localize(key), "{0}", std::to_string(count));
 }
 
 std::string StringFormatter::FormatDaysAgoFromDate(std::chrono::sys_time<std::chrono::milliseconds> date) {
@@ -147,8 +140,8 @@ void StringFormatter::FormatMillisecondsToArrayDHMS(double milliseconds, std::ar
 std::string StringFormatter::FormatMillisecondsInDH(double milliseconds) {
     const DurationParts parts = SplitDuration(milliseconds);
     std::string text = localize("KT_EVENT_COUNTDOWN_TIMER");
-    text = ReplaceFirstPlaceholder(text, "{0}", std::to_string(parts.days));
-    return ReplaceFirstPlaceholder(text, "{1}", std::to_string(parts.hours));
+    text = Text::ReplaceFirst(text, "{0}", std::to_string(parts.days));
+    return Text::ReplaceFirst(text, "{1}", std::to_string(parts.hours));
 }
 
 std::string StringFormatter::AbbreviateNumber(const Value& value) {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "base/Value.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/Context3DHandler.h"
@@ -352,10 +353,7 @@ std::string BaseCatalogItemValueObject::LocalizeWithProperties(std::string text)
     }
     int counter = 0;
     for (const Property& property : *Properties) {
-        const std::string placeholder = fmt::format("{{{}}}", counter);
-        if (const std::size_t at = text.find(placeholder); at != std::string::npos) {
-            text.replace(at, placeholder.size(), property.text);
-        }
+        text = Text::ReplaceFirst(text, fmt::format("{{{}}}", counter), property.text);
         ++counter;
     }
     return text;

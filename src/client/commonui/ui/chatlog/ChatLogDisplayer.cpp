@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "client/app/DeltaTime.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/scroll/ItemListDynamicSizeHelper.h"
@@ -64,14 +65,6 @@ std::string BareColor(std::string color) {
         color.erase(0, 2);
     }
     return color.empty() ? std::string(FALLBACK_COLOR) : color;
-}
-
-std::string ReplaceFirst(std::string text, std::string_view what, std::string_view with) {
-    const size_t at = text.find(what);
-    if (at != std::string::npos) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 struct NameColors {
@@ -252,7 +245,8 @@ bool ChatLogDisplayer::HasOnlyAllowedCharacters(std::string_view text) {
 }
 
 std::string ChatLogDisplayer::systemLine(const std::string& text, const std::string& color, bool highlighted) const {
-    return ReplaceFirst(ReplaceFirst(highlighted ? HIGHLIGHTED_SYSTEM_LINE : SYSTEM_LINE, "{0}", color), "{1}", text);
+    return Text::ReplaceFirst(Text::ReplaceFirst(highlighted ? HIGHLIGHTED_SYSTEM_LINE : SYSTEM_LINE, "{0}", color),
+                              "{1}", text);
 }
 
 std::string ChatLogDisplayer::coloredName(const Ref<GameModeUserData>& user) const {
@@ -271,7 +265,7 @@ void ChatLogDisplayer::LogUserSystemMessage(const std::string& text, const Ref<G
                                             bool highlighted) {
     std::string line = localize(text);
     if (user) {
-        line = ReplaceFirst(std::move(line), USERNAME_PLACEHOLDER, coloredName(user));
+        line = Text::ReplaceFirst(line, USERNAME_PLACEHOLDER, coloredName(user));
     }
     addLine(systemLine(line, highlighted ? mWelcomeColor : mSystemColor, highlighted), std::nullopt);
 }
@@ -415,7 +409,7 @@ void ChatLogDisplayer::showPending() {
     }
     const std::string key = mUnread == 1 ? "KT_CHATLOG_NEW_MESSAGE" : "KT_CHATLOG_NEW_MESSAGES";
     if (const Ref<TextField>& label = mPendingButton->textfield()) {
-        label->setText(ReplaceFirst(localize(key), "{0}", std::to_string(mUnread)));
+        label->setText(Text::ReplaceFirst(localize(key), "{0}", std::to_string(mUnread)));
     }
     mPendingButton->setVisible(true);
 }

@@ -1,5 +1,6 @@
 #include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 
+#include "base/Text.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -131,11 +132,8 @@ void ZozozaVadmTimedBehavior::expire() {
     GameAction::DEACTIVATED_SOCIAL_ITEM->DispatchWithParams(Value(Ref<Object>(mCatalogItem)));
     const Ref<GameScene> scene = GameScene::current();
     if (scene && scene->chatLog() && mCatalogItem && !mCatalogItem->ExpirationMessage.empty()) {
-        std::string line = localize(mCatalogItem->ExpirationMessage);
-        if (const size_t at = line.find(NAME_PLACEHOLDER); at != std::string::npos) {
-            line.replace(at, std::char_traits<char>::length(NAME_PLACEHOLDER), localize(mCatalogItem->Name));
-        }
-        scene->chatLog()->LogSystemMessage(line);
+        scene->chatLog()->LogSystemMessage(Text::ReplaceFirst(localize(mCatalogItem->ExpirationMessage),
+                                                              NAME_PLACEHOLDER, localize(mCatalogItem->Name)));
     }
     OnExpired();
     RemoveMe(true);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Text.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/DropManager.h"
@@ -42,15 +43,6 @@ namespace {
 constexpr const char* KEY_PLAYER_JOINED = "KT_COOP_BUILD_JOINED";
 constexpr const char* KEY_PLAYER_LEFT = "KT_COOP_BUILD_LEFT";
 constexpr const char* NAME_PLACEHOLDER = "{0}";
-
-/// The text with its first "{0}" replaced.
-std::string FillFirstPlaceholder(const std::string& text, const std::string& value) {
-    std::string filled = text;
-    if (const size_t at = filled.find(NAME_PLACEHOLDER); at != std::string::npos) {
-        filled.replace(at, std::char_traits<char>::length(NAME_PLACEHOLDER), value);
-    }
-    return filled;
-}
 
 }  // namespace
 
@@ -353,7 +345,7 @@ void GameCommandHandler::logUserActivity(const Ref<GameModeUserData>& user, cons
     if (!context || !context->logUserActivity() || !owner->chatLog()) {
         return;
     }
-    owner->chatLog()->LogSystemMessage(FillFirstPlaceholder(localize(key), user->EscapedName));
+    owner->chatLog()->LogSystemMessage(Text::ReplaceFirst(localize(key), NAME_PLACEHOLDER, user->EscapedName));
 }
 
 // Receivers' callbacks.

@@ -391,10 +391,7 @@ void GameCommandHandler::logSocialItemAction(const Ref<GameModeUserData>& user,
         return;
     }
     if (!item.Message.empty() && owner->chatLog()) {
-        std::string text = localize(item.Message);
-        if (const size_t at = text.find("{0}"); at != std::string::npos) {
-            text.replace(at, 3, localize(item.Name));
-        }
+        const std::string text = Text::ReplaceFirst(localize(item.Message), "{0}", localize(item.Name));
         owner->chatLog()->LogUserSystemMessage(text, user, true);
     }
     const bool isPlayer = GameModels::pUser && user->ActorId == GameModels::pUser->ActorId;

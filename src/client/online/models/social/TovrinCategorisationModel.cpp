@@ -8,6 +8,7 @@
 #include "base/Json.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/models/social/TovrinCategorisationAction.h"
@@ -236,10 +237,7 @@ std::string TovrinCategorisationModel::formatted(const std::optional<std::string
                durationInMinutes > MINUTES_PER_HOUR) {
         shown = RoundHalfUp(durationInMinutes / static_cast<double>(MINUTES_PER_HOUR));
     }
-    if (const size_t at = text.find(PLACEHOLDER); at != std::string::npos) {
-        text.replace(at, PLACEHOLDER.size(), std::to_string(shown));
-    }
-    return text;
+    return Text::ReplaceFirst(text, PLACEHOLDER, std::to_string(shown));
 }
 
 std::string TovrinCategorisationModel::GetFormattedTitle() const {

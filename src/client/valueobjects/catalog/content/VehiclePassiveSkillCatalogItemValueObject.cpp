@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Text.h"
 #include "base/Value.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -30,10 +31,8 @@ std::string VehiclePassiveSkillCatalogItemValueObject::GetFormattedDescription()
         if (mPropertyNames[index].empty()) {
             continue;
         }
-        const std::string placeholder = fmt::format("{{{}}}", index);
-        if (const size_t at = text.find(placeholder); at != std::string::npos) {
-            text.replace(at, placeholder.size(), std::to_string(GetPropertyAsInt(mPropertyNames[index])));
-        }
+        text = Text::ReplaceFirst(text, fmt::format("{{{}}}", index),
+                                  std::to_string(GetPropertyAsInt(mPropertyNames[index])));
     }
     return text;
 }

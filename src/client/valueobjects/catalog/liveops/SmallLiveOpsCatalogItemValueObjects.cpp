@@ -17,12 +17,6 @@ namespace {
 constexpr std::string_view PLACEMENT_ID_FIELD = "{placement_id}";
 constexpr std::string_view DOMAIN_ID_FIELD = "{domain_id}";
 
-void ReplaceFirst(std::string& text, std::string_view field, std::string_view value) {
-    if (const size_t at = text.find(field); at != std::string::npos) {
-        text.replace(at, field.size(), value);
-    }
-}
-
 }  // namespace
 
 void GameVideoAdValueObject::LoadFromObject(const Value& object) {
@@ -44,8 +38,8 @@ std::string GameVideoAdValueObject::GetUrl() const {
     // Without an address template the advert has no address.
     std::string url = CatalogsModel::pGameParameters->pVideoAdsURLTemplate.value_or("");
     // The ids come from the catalogue: encoded, neither can change the address beyond its own field.
-    ReplaceFirst(url, PLACEMENT_ID_FIELD, Text::PercentEncode(PlacementId.value_or("")));
-    ReplaceFirst(url, DOMAIN_ID_FIELD, Text::PercentEncode(DomainId.value_or("")));
+    url = Text::ReplaceFirst(url, PLACEMENT_ID_FIELD, Text::PercentEncode(PlacementId.value_or("")));
+    url = Text::ReplaceFirst(url, DOMAIN_ID_FIELD, Text::PercentEncode(DomainId.value_or("")));
     return url;
 }
 

@@ -1,6 +1,6 @@
 #include "client/game/scenes/game/ui/CentreMessages.h"
 
-#include "client/commonui/popups/PopupTexts.h"
+#include "base/Text.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/managers/localization/Localize.h"
@@ -64,7 +64,7 @@ std::optional<std::string> TextOf(const char* key, const std::string& escapedNam
 }  // namespace
 
 std::string CentreMessages::WithName(const char* key, const std::string& escapedName) {
-    return ReplaceFirstPlaceholder(localize(key), "{0}", escapedName);
+    return Text::ReplaceFirst(localize(key), "{0}", escapedName);
 }
 
 void CentreMessages::Announce(GameSceneHUD& hud, BattleMoment moment, const std::string& escapedName) {

@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
@@ -36,13 +37,6 @@ constexpr const char* REWARD_HARD = "hard";
 
 Ref<CollectsModel> Collects() {
     return GameModels::pUser ? GameModels::pUser->Collects : nullptr;
-}
-
-std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
-    if (const size_t at = text.find(what); at != std::string::npos) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
 }
 
 }  // namespace
@@ -188,7 +182,7 @@ void CollectsPopup::Enter() {
     }
     if (count > 0) {
         if (const Ref<TextField> title = GetComponentByName<TextField>("collects_title")) {
-            title->setText(ReplaceFirst(localize("KT_UPDATES_HEADER"), "{0}", std::to_string(count)));
+            title->setText(Text::ReplaceFirst(localize("KT_UPDATES_HEADER"), "{0}", std::to_string(count)));
         }
         if (mList) {
             Value rows = Value::MakeList();

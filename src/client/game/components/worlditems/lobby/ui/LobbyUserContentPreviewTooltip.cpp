@@ -1,5 +1,6 @@
 #include "client/game/components/worlditems/lobby/ui/LobbyUserContentPreviewTooltip.h"
 
+#include "base/Text.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/BaseScene.h"
@@ -33,10 +34,7 @@ void LobbyUserContentPreviewTooltip::showCreation() {
         name->setText(mCreation->ContentName);
     }
     if (const Ref<DynamicTextfield> maker = GetComponentByName<DynamicTextfield>("item_info_text")) {
-        std::string by = localize(BY_TEXT);
-        if (const size_t at = by.find("{0}"); at != std::string::npos) {
-            by.replace(at, 3, mCreation->OwnerName);
-        }
+        const std::string by = Text::ReplaceFirst(localize(BY_TEXT), "{0}", mCreation->OwnerName);
         maker->setText(mCreation->OwnerName.empty() ? std::string() : by);
     }
 }
