@@ -538,15 +538,6 @@ void GpuContext::setProgramConstants(std::string_view name, std::span<const floa
     }
 }
 
-void GpuContext::setProgramInt(std::string_view name, int32_t value) {
-    if (!usable() || !mProgram || !mProgram->checkUsableIn(*this, "setProgramInt")) {
-        return;
-    }
-    if (const GpuProgram::Uniform* uniform = mProgram->uniform(name)) {
-        glUniform1i(uniform->location, value);
-    }
-}
-
 void GpuContext::setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& buffer, int32_t offset,
                                    VertexFormat format) {
     if (!usable() || index < 0 || index >= MAX_VERTEX_ATTRIBUTES) {

@@ -46,8 +46,6 @@ public:
         }
     }
 
-    bool hasContext() const override { return mContext != nullptr; }
-
     void drawableSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(mWindow, &width, &height); }
 
     void swap() override { SDL_GL_SwapWindow(mWindow); }
@@ -109,8 +107,6 @@ public:
             mSurface = EGL_NO_SURFACE;
         }
     }
-
-    bool hasContext() const override { return mContext != EGL_NO_CONTEXT; }
 
     void drawableSize(int& width, int& height) const override {
         width = 0;

@@ -18,7 +18,6 @@ public:
     /// Makes the native context and binds it; false with `error` set when there is no OpenGL ES 3.
     virtual bool createContext(std::string& error) = 0;
     virtual void destroyContext() = 0;
-    virtual bool hasContext() const = 0;
     /// The size of the drawable surface in pixels; 0 by 0 off-screen.
     virtual void drawableSize(int& width, int& height) const = 0;
     /// Shows the window's default framebuffer; nothing off-screen.

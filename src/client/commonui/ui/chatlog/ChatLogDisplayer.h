@@ -85,7 +85,6 @@ public:
     Ref<BaseButton> pCancelChatButton;
 
     const std::vector<Ref<ChatMessageValueObject>>& lines() const { return mLines; }
-    bool expanded() const { return mExpanded; }
     void ToggleExpanded();
 
 protected:

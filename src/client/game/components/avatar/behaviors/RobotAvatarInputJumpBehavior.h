@@ -22,7 +22,6 @@ public:
     /// Spends the press and gives all jumps back.
     void ResetJump();
     void setJumpPower(int32_t multiplier) { mBaseJumpPower = BASE_JUMP_POWER * multiplier; }
-    int32_t jumpCountMax() const { return mJumpCountMax; }
     /// The most jumps: the game's parameter plus the jumps of the robot's passive skills where powers work.
     static int32_t ComputeJumpCountMax(const class UserVehicleValueObject* vehicle, int32_t gameMode);
 

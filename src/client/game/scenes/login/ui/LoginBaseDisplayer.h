@@ -75,7 +75,6 @@ protected:
     void refreshInputPositions();
     /// False, with the maintenance or the update screen up, when the country's servers cannot be used now.
     static bool GameIsAvailable(const std::string& country);
-    bool sliding() const { return mSliding; }
 
 private:
     void slideFormTo(double x, bool hideAtEnd);
