@@ -6,17 +6,23 @@
 #include <string>
 
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"
 #include "client/layout/PackFixture.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/timebased/events/EventManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/utils/tween/TweenManager.h"
+#include "protocol/WireValue.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -92,6 +98,31 @@ TEST_P(CollectsPopupTest, ALongListCarriesAScrollBarSizedToTheShareInViewAndASho
     EXPECT_GT(bar->thumbHeight(), 0);
     frame();
     save("collects_popup_scroll_bar");
+}
+
+TEST_P(CollectsPopupTest, AnEventsAnnouncementOnceClosedLeadsWhereItsLinkPoints) {
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(
+        Value::MakeMap({{"event_gifts", Value::MakeMap({{"Id", "event_gifts"},
+                                                        {"UniqueId", 7},
+                                                        {"PopupText", "Gifts are waiting"},
+                                                        {"ShortcutAction", "collects"}})}}),
+        std::nullopt);
+    WireObject reply;
+    reply.putArray("aets", {WireValue::Int(7)});
+    EventManager::GetInstance()->FillWith(reply);
+    const Ref<PopupQueueHandler> queue = New<PopupQueueHandler>();
+    EventManager::GetInstance()->TryToEnqueueActiveEvents(queue);
+    queue->ShowNext();
+    ASSERT_TRUE(runUntil([] {
+        const auto announcement = As<SimpleTextPopup>(PopupManager::GetInstance()->GetCurrent());
+        return announcement && announcement->pIsLoaded && announcement->pTransition->pIdle;
+    }));
+    PopupManager::GetInstance()->GetCurrent()->CloseMe();
+    EXPECT_TRUE(runUntil([] { return As<CollectsPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
+    queue->Dispose();
+    CatalogsModel::pEventsCatalog->MarkToRefresh();
+    CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CollectsPopupTest, testing::Values(PackScreen{1024, 768}), PackScreenName);

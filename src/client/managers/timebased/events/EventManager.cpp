@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/timebased/events/EventOverrideChange.h"
@@ -12,6 +11,7 @@
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
 #include "protocol/WireValue.h"
 
@@ -127,7 +127,7 @@ void EventManager::TryToEnqueueActiveEvents(const Ref<PopupQueueHandler>& queue)
         SimpleTextPopup::OpenWithQueue(localize(event->PopupText.value_or("")), queue,
                                        localize(event->PopupTitle.value_or("")), [shortcut] {
                                            if (shortcut && !shortcut->empty()) {
-                                               NotBuiltYet("shortcut actions");
+                                               GameShortcut::ExecuteShortcutAction(*shortcut);
                                            }
                                        });
     }
