@@ -16,6 +16,12 @@
 #include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/commonui/notifications/ParkourNotifications.h"
 #include "client/hud/HudFixture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
@@ -121,6 +127,39 @@ TEST_P(ToastsTest, EachToastShowsWhatItsMessageSays) {
         EXPECT_EQ(textOf(toast, row.field), row.expected);
         root->CleanAllNotifications();
     }
+}
+
+TEST_P(ToastsTest, TheMinesExtractionShowsEachCrystalKindAndTheTokensItWasWorth) {
+    CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(
+        Value::MakeMap(
+            {{"star", Value::MakeMap({{"Id", "star"}, {"Name", "KT_COLLECTIBLE_STAR"}, {"MiningTokens", 2}})}}),
+        std::nullopt);
+    CatalogsModel::pCraftingMaterialsCatalog->MarkToRefresh();
+    CatalogsModel::pCraftingMaterialsCatalog->LoadFromObject(
+        Value::MakeMap({{std::string(MiningUserModel::MATERIAL_TOKEN),
+                         Value::MakeMap({{"Id", std::string(MiningUserModel::MATERIAL_TOKEN)},
+                                         {"Name", "KT_MATERIAL_STARDUST"}})}}),
+        std::nullopt);
+    const Ref<MiningUserModel>& mining = GameModels::pUser->MiningData;
+    mining->Setup();
+    mining->pStorageAmount = 10;
+    for (int32_t crystal = 0; crystal < 3; ++crystal) {
+        mining->AddCrystal("star");
+    }
+    mining->ExtractAllLoot(false);
+    // Toasts enter one per slide of 500 ms.
+    run(40);
+    std::vector<std::string> texts;
+    for (const Ref<GameNotification>& toast : bottom()->shown()) {
+        texts.push_back(textOf(toast, "message_text"));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"Star Shard +3", "+6 Stardust"}));
+    root->CleanAllNotifications();
+    CatalogsModel::pCollectiblesCatalog->MarkToRefresh();
+    CatalogsModel::pCollectiblesCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+    CatalogsModel::pCraftingMaterialsCatalog->MarkToRefresh();
+    CatalogsModel::pCraftingMaterialsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 TEST_P(ToastsTest, APlayersNameTurnsGoldOnlyForAVipMembership) {

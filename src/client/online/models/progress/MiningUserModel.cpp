@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/notifications/GameNotificationPickups.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/MiningUpgradesCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -120,6 +123,7 @@ void MiningUserModel::ExtractAllLoot(bool awardCrystals) {
     pCurrentBotStorage = 0;
     int32_t tokens = 0;
     const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
     for (auto& [id, carried] : mCurrentCrystals) {
         if (carried <= 0) {
             continue;
@@ -130,6 +134,9 @@ void MiningUserModel::ExtractAllLoot(bool awardCrystals) {
         const auto collectible =
             As<CollectibleCatalogItemValueObject>(CatalogsModel::pCollectiblesCatalog->GetValueObject(id));
         const int32_t worth = collectible ? collectible->MiningTokens * count : 0;
+        if (root) {
+            root->EnqueueBottomGameNotification(GameNotificationCollectiblePickup::CreateMessage(collectible, count));
+        }
         tokens += worth;
         if (user && awardCrystals) {
             user->Inventory->AddItem(id, count, InventoryModel::TYPE_PERMANENT);
@@ -138,8 +145,10 @@ void MiningUserModel::ExtractAllLoot(bool awardCrystals) {
             user->Inventory->AddItem(MATERIAL_TOKEN, worth, InventoryModel::TYPE_SESSION);
         }
     }
-    // The pick-up notices of each crystal kind and of the tokens follow once the HUD's notices exist.
-    NotBuiltYet("game notifications of pick-ups");
+    if (root) {
+        root->EnqueueBottomGameNotification(GameNotificationMaterialPickup::CreateMessage(
+            CatalogsModel::pCraftingMaterialsCatalog->GetValueObject(MATERIAL_TOKEN), tokens));
+    }
     pCanCarryMoreCrystals = true;
     pFirstTimeCannotCarry = true;
 }
