@@ -63,6 +63,10 @@ int32_t ToInt32(double value) noexcept {
     return static_cast<int32_t>(ToUint32(value));
 }
 
+int32_t RoundHalfUp(double value) noexcept {
+    return ToInt32(std::floor(value + 0.5));
+}
+
 uint32_t ToUint32(double value) noexcept {
     if (!std::isfinite(value)) {
         return 0;
@@ -87,6 +91,19 @@ int64_t ToInt64(double value) noexcept {
         return std::numeric_limits<int64_t>::min();
     }
     return static_cast<int64_t>(value);
+}
+
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) noexcept {
+    constexpr int64_t DAYS_PER_ERA = 146097;
+    constexpr int64_t YEARS_PER_ERA = 400;
+    constexpr int64_t DAYS_FROM_ERA_START_TO_1970 = 719468;
+    // Years start in March, so that the leap day ends them.
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - (YEARS_PER_ERA - 1)) / YEARS_PER_ERA;
+    const int64_t yearOfEra = year - era * YEARS_PER_ERA;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * DAYS_PER_ERA + dayOfEra - DAYS_FROM_ERA_START_TO_1970;
 }
 
 std::string NumberToText(double value) {

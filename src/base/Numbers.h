@@ -11,11 +11,18 @@ namespace tl {
 /// NaN and the infinities give 0.
 int32_t ToInt32(double value) noexcept;
 
+/// The nearest integer, halves rounded up (2.5 gives 3, -2.5 gives -2), through `ToInt32`: NaN gives 0.
+int32_t RoundHalfUp(double value) noexcept;
+
 /// As `ToInt32`, into the unsigned range.
 uint32_t ToUint32(double value) noexcept;
 
 /// Real to 64-bit integer for epoch times: truncates toward zero, saturates at the range's ends; NaN gives 0.
 int64_t ToInt64(double value) noexcept;
+
+/// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (months 1 to 12); a day past the end of its
+/// month counts on into the next.
+int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) noexcept;
 
 /// The shortest text that reads back as the same double, independent of the locale: integers without ".0",
 /// plain digits up to 1e21, exponents beyond ("1e+21", "1.5e-7"), "NaN", "Infinity", "-Infinity"; -0 is "0".

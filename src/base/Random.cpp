@@ -57,7 +57,7 @@ double RandomCustom::NumberBetween(double min, double max) {
 }
 
 int32_t RandomCustom::Integer(int32_t max) {
-    return ToInt32(std::floor((static_cast<double>(max) - 1) * UniformDraw() + 0.5));
+    return RoundHalfUp((static_cast<double>(max) - 1) * UniformDraw());
 }
 
 std::string RandomCustom::Chars(int32_t size) {

@@ -267,6 +267,16 @@ std::string Text::ToLowerAscii(std::string_view text) {
     return lowered;
 }
 
+std::string Text::ToUpperAscii(std::string_view text) {
+    std::string raised(text);
+    for (char& c : raised) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return raised;
+}
+
 std::string Text::CaseFold(std::string_view text) {
     return MapWithOptions(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
 }

@@ -52,6 +52,8 @@ public:
     /// Only the letters A to Z lowered, every other byte kept: for codes, names of files, fonts and headers, and
     /// words such as "true", which are compared as they are written whatever the language.
     static std::string ToLowerAscii(std::string_view text);
+    /// Only the letters a to z raised, every other byte kept: for codes such as countries and regions.
+    static std::string ToUpperAscii(std::string_view text);
     /// A form for comparing texts without regard to case or to how accents are composed.
     static std::string CaseFold(std::string_view text);
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b);

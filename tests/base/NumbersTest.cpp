@@ -43,6 +43,34 @@ TEST(Numbers, ToInt32TruncatesWrapsAndZeroesNonFinite) {
     EXPECT_EQ(ToInt64(-1e300), std::numeric_limits<int64_t>::min());
 }
 
+TEST(Numbers, RoundHalfUpRoundsHalvesTowardPlusInfinity) {
+    struct Row {
+        double in;
+        int32_t out;
+    };
+    const Row rows[] = {{2.5, 3}, {-2.5, -2}, {1.49, 1}, {-1.51, -2}, {0.0, 0}, {NaN, 0}, {Inf, 0}};
+    for (const Row& row : rows) {
+        EXPECT_EQ(RoundHalfUp(row.in), row.out) << row.in;
+    }
+}
+
+TEST(Numbers, DaysFromCivilCountsFrom1970) {
+    struct Row {
+        int64_t year;
+        int64_t month;
+        int64_t day;
+        int64_t days;
+    };
+    const Row rows[] = {
+        {1970, 1, 1, 0},     {1969, 12, 31, -1},   {2000, 2, 29, 11016}, {2000, 3, 1, 11017},
+        {2024, 5, 1, 19844}, {1900, 3, 1, -25508}, {2023, 2, 31, 19419},  // the 31st of February is the 3rd of March
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(DaysFromCivil(row.year, row.month, row.day), row.days)
+            << row.year << "-" << row.month << "-" << row.day;
+    }
+}
+
 TEST(Numbers, NumberToTextIsShortestAndLocaleFree) {
     struct Row {
         double in;

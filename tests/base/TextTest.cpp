@@ -74,6 +74,7 @@ TEST(TextTest, CaseAndNormalForms) {
               "A");
     // Only A to Z: other letters and bytes that are not UTF-8 stay as they are.
     EXPECT_EQ(Text::ToLowerAscii("\xC3\x89T\xC3\x89 Zz@[\xFF"), "\xC3\x89t\xC3\x89 zz@[\xFF");
+    EXPECT_EQ(Text::ToUpperAscii("\xC3\xA9t\xC3\xA9 zZ`{\xFF"), "\xC3\xA9T\xC3\xA9 ZZ`{\xFF");
     // "é" precomposed and as "e" with a combining acute accent.
     const std::string composed = "\xC3\xA9";
     const std::string decomposed = "e\xCC\x81";

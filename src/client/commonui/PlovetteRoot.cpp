@@ -30,7 +30,7 @@ PlovetteRoot::PlovetteRoot() {
 void PlovetteRoot::OnConstructed() {
     Sprite::OnConstructed();
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    const double scale = screen ? screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const double stageWidth = screen ? screen->stageWidth : 0;
     const double stageHeight = screen ? screen->stageHeight : 0;
 

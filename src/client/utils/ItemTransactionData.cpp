@@ -97,8 +97,7 @@ bool ItemTransactionData::IsOwned(const Ref<BaseCatalogItemValueObject>& item) {
     if (As<FakeCatalogItemValueObject>(item)) {
         return true;
     }
-    const Ref<UserModel>& user = GameModels::pUser;
-    return user && user->Inventory->HasKey(item->Id);
+    return GameModels::PlayerOwns(item->Id);
 }
 
 void ItemTransactionData::Process(const Ref<BaseCatalogItemValueObject>& item,

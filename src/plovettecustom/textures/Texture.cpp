@@ -34,11 +34,6 @@ bool IsLowProfile(std::string_view profile) {
     return profile == Plovette::BASELINE_PROP_NAME || profile == Plovette::BASELINE_CONSTRAINED_PROP_NAME;
 }
 
-/// Through `ToInt32`, so that the not-a-number of a broken description gives 0 rather than undefined behaviour.
-int32_t RoundHalfUp(double value) {
-    return ToInt32(std::floor(value + 0.5));
-}
-
 void RoundRectangleHalfUp(Rectangle& rectangle) {
     rectangle.setTo(RoundHalfUp(rectangle.x), RoundHalfUp(rectangle.y), RoundHalfUp(rectangle.width),
                     RoundHalfUp(rectangle.height));

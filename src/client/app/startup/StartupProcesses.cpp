@@ -231,9 +231,7 @@ bool ProcessContentEraser::IsErasable(const std::string& contentPath) {
 }
 
 void ProcessContentEraser::onExecute() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    const bool mayUseFiles = !OSConfig::IsWeb() && storage && storage->permissions && storage->permissions->granted;
-    if (!mayUseFiles) {
+    if (OSConfig::IsWeb() || !ApplicationStateHandler::StoragePermissionGranted()) {
         Finish();
         return;
     }

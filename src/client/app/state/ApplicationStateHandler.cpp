@@ -32,6 +32,14 @@ void ApplicationStateHandler::Init() {
     scene = New<SceneState>();
 }
 
+double ApplicationStateHandler::ScreenMinScale() {
+    return screen ? screen->scale.min : 1;
+}
+
+bool ApplicationStateHandler::StoragePermissionGranted() {
+    return storage && storage->permissions && storage->permissions->granted;
+}
+
 void ApplicationStateHandler::Reset() {
     if (network) {
         network->Dispose();

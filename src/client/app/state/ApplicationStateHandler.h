@@ -40,6 +40,12 @@ public:
     static void Init();
     /// Drops every state object; for tests, which start each case from nothing.
     static void Reset();
+
+    /// The smaller of the screen's width and height scales against 1024 x 768, by which the interface grows; 1 before
+    /// the screen is known.
+    static double ScreenMinScale();
+    /// Whether the player allowed the client to write files; false before the storage checks exist.
+    static bool StoragePermissionGranted();
 };
 
 }  // namespace tl

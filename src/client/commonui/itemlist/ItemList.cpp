@@ -30,7 +30,7 @@ int32_t ItemListWholeQuotient(double length, double cellLength) {
 
 int32_t ItemListRoundedQuotient(double length, double cellLength) {
     const double quotient = length / cellLength;
-    return std::isfinite(quotient) && quotient > 0 ? ToInt32(std::floor(quotient + 0.5)) : 0;
+    return std::isfinite(quotient) && quotient > 0 ? RoundHalfUp(quotient) : 0;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "client/app/NextFrameNoClosure.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
@@ -36,7 +35,7 @@ void ItemRenderer::OnConstructed() {
     DynamicSprite::OnConstructed();
     pEffects = New<DisplayObjectEffects>(Ref<DisplayObject>(this));
     mItemTapGesture = New<TapGesture>(Ref<Object>(this));
-    const double minScale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double minScale = ApplicationStateHandler::ScreenMinScale();
     mItemTapGesture->setSlop(UNSCALED_TAP_SLOP * minScale);
     mItemTapGesture->listener = Ref<IGestureListener>(this);
 }

@@ -33,7 +33,7 @@ void LoadingScreenCloud::Update(double /*time*/, double deltaTime) {
         mHomeX = x();
     }
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    const double scale = screen ? screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const double stageWidth = screen ? screen->stageWidth : 0;
     double next = x() + DRIFT_SPEED * scale * deltaTime / CLOUD_MS_PER_SECOND;
     if (next > stageWidth) {

@@ -21,10 +21,6 @@ double HeightScale() {
     return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.height : 1;
 }
 
-double MinScale() {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
-}
-
 }  // namespace
 
 GameNotificationsDisplayer::GameNotificationsDisplayer(const Ref<DisplayObjectContainer>& layer, int32_t maxVisible)
@@ -152,7 +148,7 @@ void GameNotificationsDisplayer::Update(double time, double deltaTime) {
                 mWaiting.erase(mWaiting.begin());
                 placeFirst(first);
                 if (!mWaiting.empty()) {
-                    startSlide(mWaiting.front(), time, MinScale());
+                    startSlide(mWaiting.front(), time, ApplicationStateHandler::ScreenMinScale());
                 }
             }
         }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/utils/Utils.h"
@@ -22,10 +21,6 @@ struct BubbleLook {
 constexpr BubbleLook VIP_BUBBLE = {"speech_bubble_yellow", "speech_bubble_yellow_arrow"};
 constexpr BubbleLook NPC_BUBBLE = {"speech_bubble_green", "speech_bubble_green_arrow"};
 constexpr BubbleLook PLAYER_BUBBLE = {"speech_bubble_blue", "speech_bubble_blue_arrow"};
-
-double BubbleScale() {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void UserTextBubbleTooltip::fitText(double textHeight) {
     if (!mBody || !mArrow || !mMessage) {
         return;
     }
-    const double scale = BubbleScale();
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const double bodyHeight = std::floor(textHeight + BODY_MARGIN * scale);
     mBody->setHeight(bodyHeight);
     mBody->setY(mArrow->y() - bodyHeight + ARROW_OVERLAP * scale);

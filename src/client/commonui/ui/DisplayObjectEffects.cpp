@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/ui/FadeOutEffect.h"
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
@@ -15,11 +14,6 @@
 namespace tl {
 
 namespace {
-
-double EffectsScreenScale() {
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    return screen ? screen->scale.min : 1;
-}
 
 Ref<ITweenable> RotationStep(const Ref<DisplayObject>& target, double from, double to) {
     return TweenRotation::Create()->Tween(Ref<Object>(target), from, to, DisplayObjectEffects::SHAKE_STEP_MS,
@@ -37,7 +31,7 @@ DisplayObjectEffects::DisplayObjectEffects(const Ref<DisplayObject>& target, con
         mForceWidth = mTarget->forceWidth();
         mForceHeight = mTarget->forceHeight();
     }
-    mJumpHeight = JUMP_HEIGHT * EffectsScreenScale();
+    mJumpHeight = JUMP_HEIGHT * ApplicationStateHandler::ScreenMinScale();
 }
 
 // ---- Shine ----------------------------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include "base/Random.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/utils/easing/Easing.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -78,7 +77,7 @@ void NotificationIcon::OnUpdate(double /*time*/, double deltaTime) {
         return;
     }
     mBounceMs += deltaTime;
-    const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const double topY = mHomeY - RISE * scale;
     const double topScale = mHomeScale + SWELL;
     if (mBounceMs < STEP_MS) {

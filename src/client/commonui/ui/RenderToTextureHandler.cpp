@@ -52,11 +52,6 @@ constexpr double FIXED_MODEL_HEADING = -140;
 constexpr double BYTE_SCALE = 1.0 / 255;
 constexpr double TOUCH_SLOP_SCREENS = 2;
 
-double HandlerScreenScale() {
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    return screen ? screen->scale.min : 1;
-}
-
 bool HandlerContextIsReady() {
     return ApplicationStateHandler::context && ApplicationStateHandler::context->IsReady();
 }
@@ -275,7 +270,7 @@ void RenderToTextureHandler::setTouchRotation(bool value) {
     }
     if (value) {
         mTouchGesture = New<TransformGesture>(Ref<Object>(pImage));
-        mTouchGesture->setSlop(TOUCH_SLOP_SCREENS * HandlerScreenScale());
+        mTouchGesture->setSlop(TOUCH_SLOP_SCREENS * ApplicationStateHandler::ScreenMinScale());
         mTouchGesture->gestureChangedSignal()->add(Bind(this, &RenderToTextureHandler::onTouchRotation));
         return;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/utils/Utils.h"
 #include "fingrelcustom/gestures/PanGesture.h"
@@ -26,7 +25,7 @@ void ScrollableArea::RegisterArea(const Ref<DisplayObject>& container) {
     }
     auto gesture = New<PanGesture>(container);
     gesture->direction = mDirection == HORIZONTAL ? PanGesture::HORIZONTAL : PanGesture::VERTICAL;
-    const double minScale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double minScale = ApplicationStateHandler::ScreenMinScale();
     gesture->slop = GESTURE_SLOP * minScale;
     gesture->gestureBeganSignal()->add(Bind(this, &ScrollableArea::onPanBegan));
     gesture->gestureChangedSignal()->add(Bind(this, &ScrollableArea::onPanChanged));

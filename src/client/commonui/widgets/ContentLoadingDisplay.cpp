@@ -3,25 +3,17 @@
 #include <cmath>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 
 namespace tl {
-namespace {
-
-double SmallerScreenScale() {
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    return screen ? screen->scale.min : 1;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ContentLoadingDisplay::ContentLoadingDisplay(double x, double y, double width, double height)
     : mX(x), mY(y), mWidth(width), mHeight(height) {}
 
 void ContentLoadingDisplay::OnConstructed() {
     Sprite::OnConstructed();
-    mNaturalSize = NATURAL_SIZE * SmallerScreenScale();
+    mNaturalSize = NATURAL_SIZE * ApplicationStateHandler::ScreenMinScale();
     mSpinner = New<DynamicImage>();
     // The spinner turns about its centre, so its pivot sits in the middle of its natural size.
     mSpinner->setPivotX(mNaturalSize / 2);

@@ -121,8 +121,7 @@ void InputSchemeBattleJoystickMobile::OnInitialize() {
         shoot->setVisible(false);
     }
     mJoystick = mView->pJoystick;
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    mShootDeadZoneScaled = SHOOT_DRAG_DEADZONE * (screen ? screen->scale.min : 1);
+    mShootDeadZoneScaled = SHOOT_DRAG_DEADZONE * ApplicationStateHandler::ScreenMinScale();
     InputSchemeBaseJoystickMobile::OnInitialize();
 }
 

@@ -54,7 +54,7 @@ void PopupManager::Init() {
         mGameBlockerTap->dispose();
     }
     mGameBlockerTap = New<TapGesture>(Ref<Object>(mGameBlocker));
-    const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     mGameBlockerTap->setSlop(BLOCKER_TAP_SLOP * scale);
     mGameBlockerTap->gestureRecognizedSignal()->add(Bind(this, &PopupManager::OnGameBlockerTapGesture));
     mEnqueueByDeactivationList.clear();

@@ -34,7 +34,6 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/PhotoUserModel.h"
-#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/UserEffectsModel.h"
 #include "client/online/models/room/GameModeUserData.h"
@@ -54,11 +53,6 @@ namespace {
 constexpr const char* INVITE_COMMAND = "itg";
 constexpr const char* INVITE_PROFILE_IDS_KEY = "pids";
 constexpr int32_t NO_BROWSER_TAB = -1;
-
-bool PlayerOwns(const Ref<BaseCatalogItemValueObject>& item) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    return user && user->Inventory && user->Inventory->HasKey(item->Id);
-}
 
 bool IsInSpace(const Ref<BaseCatalogItemValueObject>& item, const CatalogSpace& space) {
     return item->catalogSpace() == &space;
@@ -128,7 +122,7 @@ void BaseSceneContext::UseOrBuyGameContent(const Ref<BaseCatalogItemValueObject>
         UseCustomRemoveItem(catalogItem);
         return;
     }
-    const bool owned = PlayerOwns(catalogItem);
+    const bool owned = GameModels::PlayerOwns(catalogItem->Id);
     if (owned && !ShouldOpenBuyConfirmationPopup(catalogItem)) {
         UseGameContent(catalogItem);  // ownership decides before any level lock
         return;

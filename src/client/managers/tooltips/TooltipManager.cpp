@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/managers/tooltips/BaseTooltip.h"
 
@@ -89,7 +88,7 @@ void TooltipManager::liftCoveredReading() {
     std::stable_sort(shown.begin(), shown.end(), [](const Reading& one, const Reading& other) {
         return one.tooltip->pDistanceToCamera < other.tooltip->pDistanceToCamera;
     });
-    const double gap = READING_GAP * (ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1);
+    const double gap = READING_GAP * ApplicationStateHandler::ScreenMinScale();
     const auto covers = [](const Rectangle& one, const Rectangle& other) {
         return one.x < other.right() && other.x < one.right() && one.y < other.bottom() && other.y < one.bottom();
     };

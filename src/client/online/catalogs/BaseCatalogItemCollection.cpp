@@ -20,11 +20,6 @@ namespace tl {
 
 namespace {
 
-bool IsOwnedItem(const BaseCatalogItemValueObject& item) {
-    const UserModel* user = GameModels::pUser.get();
-    return user && user->Inventory->HasKey(item.Id);
-}
-
 bool IsBundleItem(const BaseCatalogItemValueObject& item) {
     return dynamic_cast<const BundleCatalogItemValueObject*>(&item) != nullptr;
 }
@@ -187,7 +182,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::GetPurchasableIt
         if (IsNonParentMember(*item)) {
             continue;
         }
-        if ((item->Purchasable && PassesBuyRules(*item, validateRules)) || IsOwnedItem(*item)) {
+        if ((item->Purchasable && PassesBuyRules(*item, validateRules)) || GameModels::PlayerOwns(item->Id)) {
             out.push_back(item);
         }
     }
@@ -207,7 +202,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::GetPurchasableIt
             continue;
         }
         const bool offered = item->Purchasable && PassesBuyRules(*item, validateRules) && item->HasTag(tag);
-        if (offered || IsOwnedItem(*item)) {
+        if (offered || GameModels::PlayerOwns(item->Id)) {
             out.push_back(item);
         }
     }
@@ -224,7 +219,8 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::collectOffered(c
         if (item->Bundles) {
             for (const auto& weakBundle : *item->Bundles) {
                 Ref<BundleCatalogItemValueObject> bundle = weakBundle.lock();
-                if (bundle && bundle->Purchasable && !IsOwnedItem(*bundle) && !ContainsItem(out, bundle.get())) {
+                if (bundle && bundle->Purchasable && !GameModels::PlayerOwns(bundle->Id) &&
+                    !ContainsItem(out, bundle.get())) {
                     out.push_back(bundle);
                 }
             }
@@ -233,7 +229,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::collectOffered(c
         if (IsHiddenMember(*item)) {
             continue;
         }
-        const bool owned = IsOwnedItem(*item);
+        const bool owned = GameModels::PlayerOwns(item->Id);
         const bool keep = test == KeepTest::NewItems ? item->Purchasable || (owned && (includeOwned || visible))
                                                      : item->Purchasable || item->ReleaseDate > 0 || (owned && visible);
         if (keep) {
@@ -282,7 +278,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::collectOfKind(co
             out.push_back(item);
             continue;
         }
-        const bool ownedAndShown = IsOwnedItem(*item) && (includeOwned || VisibleFlagOf(*item));
+        const bool ownedAndShown = GameModels::PlayerOwns(item->Id) && (includeOwned || VisibleFlagOf(*item));
         if (ownedAndShown && !(test == KindTest::Vip && IsBundleItem(*item))) {
             out.push_back(item);
         }
@@ -308,7 +304,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::GetOwned(const I
         return out;
     }
     for (const auto& item : *list) {
-        if (!IsHiddenMember(*item) && (IsOwnedItem(*item) || IsRemoveEntry(*item))) {
+        if (!IsHiddenMember(*item) && (GameModels::PlayerOwns(item->Id) || IsRemoveEntry(*item))) {
             out.push_back(item);
         }
     }
@@ -337,7 +333,7 @@ BaseCatalogItemCollection::ItemList& BaseCatalogItemCollection::GetUnlockedItems
         if (!inRange || std::find(namesSeen.begin(), namesSeen.end(), item->Name) != namesSeen.end()) {
             continue;
         }
-        if (!IsOwnedItem(*item) && !item->IsFreeItem()) {
+        if (!GameModels::PlayerOwns(item->Id) && !item->IsFreeItem()) {
             namesSeen.push_back(item->Name);
             out.push_back(item);
         }
@@ -365,7 +361,7 @@ Ref<BaseCatalogItemValueObject> BaseCatalogItemCollection::GetNonOwnedLatest(con
         return latest;
     }
     for (const auto& item : *list) {
-        if (IsHiddenMember(*item) || !item->Purchasable || IsOwnedItem(*item) || !HasReleaseDate(*item)) {
+        if (IsHiddenMember(*item) || !item->Purchasable || GameModels::PlayerOwns(item->Id) || !HasReleaseDate(*item)) {
             continue;
         }
         if (!latest || item->ReleaseDate >= latest->ReleaseDate) {

@@ -60,7 +60,6 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
-#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
@@ -244,11 +243,6 @@ void AppendDueNames(const std::array<std::string_view, Count>& list, std::vector
     }
 }
 
-bool OwnsItem(const BaseCatalogItemValueObject& item) {
-    const UserModel* user = GameModels::pUser.get();
-    return user && user->Inventory->HasKey(item.Id);
-}
-
 bool CanPay(const KeyValue& price) {
     const UserModel* user = GameModels::pUser.get();
     return user && user->Currency->Values->ContainsKeyValue(price);
@@ -391,7 +385,7 @@ Ref<BaseCatalogItemValueObject> CatalogsModel::GetFirstPurchasableItemByType(std
     Ref<BaseCatalogItemValueObject> best;
     Ref<KeyValue> bestPrice;
     for (const auto& item : *purchasable) {
-        if (OwnsItem(*item) || !item->BuyRules()->Validate()) {
+        if (GameModels::PlayerOwns(item->Id) || !item->BuyRules()->Validate()) {
             continue;
         }
         Ref<KeyValue> price = item->BuyCost()->GetFirstNonEmptyValue();

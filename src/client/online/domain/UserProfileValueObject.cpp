@@ -1,6 +1,5 @@
 #include "client/online/domain/UserProfileValueObject.h"
 
-#include <cctype>
 #include <ctime>
 
 #include "base/Text.h"
@@ -21,13 +20,6 @@ namespace {
 constexpr size_t ENVIRONMENT_PREFIX_LENGTH = 2;
 constexpr double MS_PER_SECOND = 1000;
 constexpr int32_t TM_YEAR_BASE = 1900;
-
-std::string UpperCased(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ std::string UserProfileValueObject::SiftId() const {
     const size_t bar = id.find('|');
     if (bar == std::string::npos) {
         std::optional<std::string> region = SFSConfig::GetRegionByCountry(pCountry.value_or(""));
-        return region ? UpperCased(*region) + "|" + id : std::string();
+        return region ? Text::ToUpperAscii(*region) + "|" + id : std::string();
     }
     if (bar != ENVIRONMENT_PREFIX_LENGTH || id.size() <= ENVIRONMENT_PREFIX_LENGTH + 1) {
         return std::string();
@@ -63,7 +55,7 @@ std::string UserProfileValueObject::SiftId() const {
     prefix = Text::ReplaceFirst(prefix, "AL", "ALPHA");
     prefix = Text::ReplaceFirst(prefix, "SG", "BETA");
     prefix = Text::ReplaceFirst(prefix, "PR", "RC");
-    return "DLV." + UpperCased(prefix) + "." + id.substr(bar + 1);
+    return "DLV." + Text::ToUpperAscii(prefix) + "." + id.substr(bar + 1);
 }
 
 void UserProfileValueObject::FromFriend(const Ref<IFriend>& friendProfile) {

@@ -3,6 +3,7 @@
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
@@ -44,6 +45,10 @@ void GameModels::Clean() {
     }
     QuestManager::GetInstance()->Clean();
     EventManager::GetInstance()->OnLogout();
+}
+
+bool GameModels::PlayerOwns(std::string_view id) {
+    return pUser && pUser->Inventory && pUser->Inventory->HasKey(id);
 }
 
 }  // namespace tl

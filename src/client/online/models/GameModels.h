@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Ref.h"
 
 namespace tl {
@@ -24,6 +26,8 @@ public:
     static void Create();
     /// Resets the player, the social graph, the sanction, the permissions and the quests: the logout.
     static void Clean();
+    /// Whether the signed-in player's inventory holds the catalogue item of the id; false before the player is made.
+    static bool PlayerOwns(std::string_view id);
 };
 
 }  // namespace tl

@@ -1,5 +1,6 @@
 #include "client/online/smartfox/BaseSmartfoxConnection.h"
 
+#include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/config/Version.h"
@@ -26,15 +27,6 @@ namespace {
 Ref<ExtensionRequestCustom>& SharedPostLoginRequest() {
     static auto* request = new Ref<ExtensionRequestCustom>();
     return *request;
-}
-
-std::string UpperCased(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -150,7 +142,7 @@ void BaseSmartfoxConnection::OnConnection(const MultiplayerEvent& event) {
     loginObject.putText(LOGIN_PARAM_HALVANE_TICKET, mAccessToken);
     const std::optional<std::string>& actual = CountryConfig::pActualCountry;
     loginObject.putText(LOGIN_USER_NEAREST_COUNTRY,
-                        actual && !actual->empty() ? UpperCased(*actual) : std::string(NOT_AVAILABLE));
+                        actual && !actual->empty() ? Text::ToUpperAscii(*actual) : std::string(NOT_AVAILABLE));
     OnFillCustomLoginObject(loginObject);
     mClient->sendLogin(zoneName(), mComposedUserName, EMPTY_PASSWORD, loginObject);
 }

@@ -206,7 +206,7 @@ void ContentStorage::Clear(const Callback<void()>& callback) {
 
 bool ContentStorage::CanWriteToDisk(const std::string& path) {
     const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return storage && storage->permissions && storage->permissions->granted && storage->space &&
+    return ApplicationStateHandler::StoragePermissionGranted() && storage->space &&
            storage->space->CanWrite(GetSize(path));
 }
 

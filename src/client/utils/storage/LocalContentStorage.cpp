@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/resources/loader/amb/CustomAMBURLLoader.h"
 #include "client/utils/storage/SmartSharedObject.h"
@@ -18,11 +17,6 @@ namespace {
 Value StoredTable(std::string_view key) {
     Value table = SmartSharedObject::GetObject(std::string(key));
     return table.isMap() ? table : Value(Value::Map());
-}
-
-bool PermissionGranted() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return storage && storage->permissions && storage->permissions->granted;
 }
 
 }  // namespace
@@ -157,7 +151,7 @@ void LocalContentStorage::Clear(const Callback<void()>& callback) {
     mETags = Value(Value::Map());
     mExpiration = Value(Value::Map());
     Ref<PrivateFiles> files = PrivateFiles::Application();
-    if (!PermissionGranted() || !files) {
+    if (!ApplicationStateHandler::StoragePermissionGranted() || !files) {
         if (callback) {
             callback();
         }

@@ -4,7 +4,6 @@
 
 #include "client/app/NextFrame.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
 
 namespace tl {
@@ -29,8 +28,7 @@ CustomSignal<>& StorageActionHandler::pDone() {
 }
 
 bool StorageActionHandler::MayUseFiles() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return !OSConfig::IsWeb() && storage && storage->permissions && storage->permissions->granted;
+    return !OSConfig::IsWeb() && ApplicationStateHandler::StoragePermissionGranted();
 }
 
 Ref<StorageAction> StorageActionHandler::TakeInProgress(const std::string& path) {

@@ -33,21 +33,6 @@ bool IsLowEndGraphicsCard() {
     return context && context->information.isALowEndGraphicsCard;
 }
 
-bool OwnedBySignedInUser(const std::string& id) {
-    const UserModel* user = GameModels::pUser.get();
-    return user && user->Inventory->HasKey(id);
-}
-
-// Days from 1970-01-01 to a civil date of the proleptic Gregorian calendar.
-int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day) {
-    year -= month <= 2 ? 1 : 0;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;
-    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
 // Reads the digits of one date field; false when there are none.
 bool ReadField(std::string_view& text, int& value) {
     std::size_t digits = 0;
@@ -270,7 +255,7 @@ bool BaseCatalogItemValueObject::IsLevelLocked() {
     if (const auto petLevel = BuyRules()->GetConditionByClass<RequirementPetLevel>()) {
         return !petLevel->Validate();
     }
-    if (OwnedBySignedInUser(Id)) {
+    if (GameModels::PlayerOwns(Id)) {
         return false;
     }
     if (const auto level = BuyRules()->GetConditionByClass<RequirementUserLevel>()) {

@@ -5,7 +5,6 @@
 
 #include "base/Numbers.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListInfo.h"
 #include "client/commonui/itemlist/scroll/ItemListDynamicSizeHelper.h"
@@ -41,7 +40,7 @@ void ItemListScrollProvider::createPanGesture() {
     }
     mPanGesture = New<PanGesture>(mContainer);
     mPanGesture->direction = panDirection();
-    const double minScale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double minScale = ApplicationStateHandler::ScreenMinScale();
     mPanGesture->slop = mItemSize * PAN_SLOP_FACTOR * minScale;
     mPanGesture->gestureBeganSignal()->add(Bind(this, &ItemListScrollProvider::onPanBegan));
     mPanGesture->gestureChangedSignal()->add(Bind(this, &ItemListScrollProvider::onPanChanged));
@@ -404,7 +403,7 @@ int32_t ItemListScrollProvider::pageAt(int32_t linesPerPage) const {
         return 0;
     }
     const int32_t line = ToInt32((mExpectedScroll - (mInfo ? mInfo->pPadding.pDefault : 0)) / mItemSize);
-    return ToInt32(std::floor(static_cast<double>(line) / linesPerPage + 0.5));
+    return RoundHalfUp(static_cast<double>(line) / linesPerPage);
 }
 
 int32_t ItemListScrollProvider::rangeStart(int32_t cellsPerLine) const {

@@ -7,7 +7,6 @@
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/DynamicParticleSystem.h"
@@ -342,7 +341,7 @@ Ref<DynamicTextfield> PlovetteJSONSprite::CreateFakeInputText(const Value& entry
         fake->setY(placeholder->y());
     } else {
         fake->setHAlign(entry.textAlign());
-        const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+        const double scale = ApplicationStateHandler::ScreenMinScale();
         fake->setX(FAKE_INPUT_TEXT_OFFSET_X * scale);
         fake->setY(FAKE_INPUT_TEXT_OFFSET_Y * scale);
     }

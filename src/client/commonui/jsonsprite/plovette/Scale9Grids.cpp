@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 
 namespace tl {
 
@@ -213,7 +212,7 @@ void Scale9Grids::CreateDefaultGrid(std::string_view name) {
 }
 
 std::shared_ptr<Rectangle> Scale9Grids::Transform(double x, double y, double width, double height) {
-    const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const auto scaled = [scale](double value) {
         return std::floor(scale * value + 0.5);
     };

@@ -85,7 +85,7 @@ void GenericPickerSmall::buildCells() {
 }
 
 double GenericPickerSmall::scale() const {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    return ApplicationStateHandler::ScreenMinScale();
 }
 
 const Ref<CustomSignal<>>& GenericPickerSmall::pVisibilityChanged() {

@@ -7,7 +7,6 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/JavascriptHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/hud/LevelUpStatusDisplayer.h"
 #include "client/commonui/hud/QuestStatusDisplayer.h"
@@ -107,10 +106,6 @@ constexpr const char* PRELOADED[] = {
     "vehicle.shadow_robot_01",
     "particle.teleport_effect_01",
 };
-
-double SmallerScale() {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
-}
 
 }  // namespace
 
@@ -535,7 +530,7 @@ void GameLoginScene::ShowEditor() {
         pEditor->PlaceColorPicker();
     }
     disposeEditorTween();
-    const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * SmallerScale();
+    const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * ApplicationStateHandler::ScreenMinScale();
     std::vector<Ref<ITweenable>> moves = {
         TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer), hiddenX, mEditorStartX, EDITOR_SLIDE_MS)};
     if (pColorPicker && pColorPicker->container()) {
@@ -562,7 +557,7 @@ void GameLoginScene::HideEditor() {
         return;
     }
     disposeEditorTween();
-    const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * SmallerScale();
+    const double hiddenX = mEditorStartX - EDITOR_SLIDE_DISTANCE * ApplicationStateHandler::ScreenMinScale();
     std::vector<Ref<ITweenable>> moves = {
         TweenX::Create()->Tween(Ref<Object>(pEditor->pContainer), pEditor->pContainer->x(), hiddenX, EDITOR_SLIDE_MS)};
     if (pColorPicker && pColorPicker->container()) {

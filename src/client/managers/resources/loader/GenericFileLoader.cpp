@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/loader/LoaderContentDecoder.h"
@@ -14,11 +13,6 @@
 
 namespace tl {
 namespace {
-
-bool StoragePermissionGranted() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return storage && storage->permissions && storage->permissions->granted;
-}
 
 bool IsTextureType(std::string_view type) {
     return type == "korvane-texture" || type == "plovette-texture" || type == "shared-texture";
@@ -65,7 +59,9 @@ void GenericFileLoader::GlobalInit() {
 
 void GenericFileLoader::InitializeLoaderSet() {
     const bool installed = OSConfig::IsRunningAmbrel() && !OSConfig::IsWeb();
-    LOADER_SET_DEFAULT = installed && StoragePermissionGranted() && LOADER_SET_AMB ? LOADER_SET_AMB : LOADER_SET_PLEXO;
+    LOADER_SET_DEFAULT = installed && ApplicationStateHandler::StoragePermissionGranted() && LOADER_SET_AMB
+                             ? LOADER_SET_AMB
+                             : LOADER_SET_PLEXO;
 }
 
 void GenericFileLoader::RegisterTypeAndExtension(const std::string& resourceType, const std::string& extension,
@@ -98,7 +94,7 @@ LoaderClass GenericFileLoader::GetLoaderClass(bool useAmb, const std::string& re
 }
 
 bool GenericFileLoader::CanUseLocal() {
-    return OSConfig::IsRunningAmbrel() && !OSConfig::IsWeb() && StoragePermissionGranted();
+    return OSConfig::IsRunningAmbrel() && !OSConfig::IsWeb() && ApplicationStateHandler::StoragePermissionGranted();
 }
 
 GenericFileLoader::GenericFileLoader(std::string id, std::string referencePath, std::string localStoragePath,

@@ -4,7 +4,6 @@
 
 #include "base/Xml.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/SkinModifierCache.h"
@@ -108,8 +107,7 @@ void ResourceParticle2DConfig::ProcessRawContent(const Value& raw) {
     // The user of the settings places the emitter, and sizes follow the screen.
     options->sourceX = 0;
     options->sourceY = 0;
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    const double scale = screen ? screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     for (double* field :
          {&options->sourceVarianceX, &options->sourceVarianceY, &options->speed, &options->speedVariance,
           &options->gravityX, &options->gravityY, &options->startParticleSize, &options->startParticleSizeVariance,

@@ -90,11 +90,6 @@ Ref<Bitmap> PictureOfRawContent(const Value& raw, std::string& failure) {
     }
 }
 
-double SmallestScreenScale() {
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    return screen ? screen->scale.min : 1;
-}
-
 bool HalfResolutionTexturesForced() {
     const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
     return screen && screen->forceHalfResolutionTextures;
@@ -244,7 +239,7 @@ void ResourceBitmapFont::ProcessRawContent(const Value&) {
         OnContentFailed("a bitmap font needs a glyph texture and an XML description");
         return;
     }
-    const double multiplier = SmallestScreenScale() > 1 && !HalfResolutionTexturesForced() ? 1 : 2;
+    const double multiplier = ApplicationStateHandler::ScreenMinScale() > 1 && !HalfResolutionTexturesForced() ? 1 : 2;
     Ref<BitmapFont> font = New<BitmapFont>(glyphs, fontXml, pId, multiplier);
     TextField::registerBitmapFont(font);
     if (dependencies()) {

@@ -6,16 +6,13 @@
 #include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserModel.h"
-#include "client/online/models/player/InventoryModel.h"
 
 namespace tl {
 
 namespace {
 
 bool IsPartOfferedOrOwned(const BaseCatalogItemValueObject& part) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    return part.Purchasable || (user && user->Inventory && user->Inventory->HasKey(part.Id));
+    return part.Purchasable || GameModels::PlayerOwns(part.Id);
 }
 
 // Adds the parts of the skins found by name that the result does not hold yet.

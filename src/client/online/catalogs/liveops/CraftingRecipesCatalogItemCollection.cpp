@@ -6,17 +6,10 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/requirements/Requirements.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserModel.h"
-#include "client/online/models/player/InventoryModel.h"
 
 namespace tl {
 
 namespace {
-
-bool PlayerHoldsForRecipes(std::string_view id) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    return user && user->Inventory && user->Inventory->HasKey(id);
-}
 
 int32_t RunningSceneGameModeForRecipes() {
     const Ref<BaseScene> scene = BaseScene::current();
@@ -29,11 +22,11 @@ bool IsSpentRecipe(const CraftingRecipeCatalogItemValueObject& recipe) {
     if (recipe.Repeatable) {
         return false;
     }
-    if (PlayerHoldsForRecipes(recipe.Id)) {
+    if (GameModels::PlayerOwns(recipe.Id)) {
         return true;
     }
     const auto content = CatalogsModel::GetGameContentBy(recipe.ContentId, recipe.ContentCatalogSpace);
-    return !content || PlayerHoldsForRecipes(content->Id);
+    return !content || GameModels::PlayerOwns(content->Id);
 }
 
 }  // namespace

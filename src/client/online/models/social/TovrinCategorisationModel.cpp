@@ -48,10 +48,6 @@ std::optional<std::string> OptionalText(const Value& object, std::string_view ke
     return value.isText() ? std::optional<std::string>(value.asText()) : std::nullopt;
 }
 
-int32_t RoundHalfUp(double value) {
-    return ToInt32(std::floor(value + 0.5));
-}
-
 int32_t ReadNumber(std::string_view text) {
     int32_t number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);

@@ -1,24 +1,16 @@
 #include "client/utils/storage/cache/LocalFileCache.h"
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/StorageHandler.h"
 #include "client/config/OSConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/utils/storage/cache/LocalFileCacheAMB.h"
 
 namespace tl {
-namespace {
-
-bool StoragePermissionGranted() {
-    const Ref<StorageHandler>& storage = ApplicationStateHandler::storage;
-    return storage && storage->permissions && storage->permissions->granted;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void LocalFileCache::Init() {
-    if (!OSConfig::IsMobile() || OSConfig::IsChromeBook() || !StoragePermissionGranted()) {
+    if (!OSConfig::IsMobile() || OSConfig::IsChromeBook() || !ApplicationStateHandler::StoragePermissionGranted()) {
         return;
     }
     if (!sCache) {

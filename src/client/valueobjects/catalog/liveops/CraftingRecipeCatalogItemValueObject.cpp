@@ -18,11 +18,6 @@ namespace {
 constexpr std::string_view NON_VIP_ONLY_FILTER = "NON_VIP_ONLY";
 constexpr std::string_view RANDOM_REWARD_PREVIEW_PREFIX = "crafting.recipe.preview.crafting_reward_random_type_";
 
-bool SignedInPlayerHoldsForCrafting(std::string_view id) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    return user && user->Inventory && user->Inventory->HasKey(id);
-}
-
 int32_t SignedInPlayersAmountForCrafting(std::string_view id) {
     const Ref<UserModel>& user = GameModels::pUser;
     return user && user->Inventory ? user->Inventory->GetAmount(id) : 0;
@@ -124,7 +119,7 @@ std::string CraftingRecipeCatalogItemValueObject::ViewId() const {
     }
     // The lock reads the buy rules, which the item builds on first use.
     auto& self = const_cast<CraftingRecipeCatalogItemValueObject&>(*this);
-    if (SignedInPlayerHoldsForCrafting(Id) || self.IsLevelLocked()) {
+    if (GameModels::PlayerOwns(Id) || self.IsLevelLocked()) {
         viewId += SILHOUETTE_SUFFIX;
     }
     return viewId;

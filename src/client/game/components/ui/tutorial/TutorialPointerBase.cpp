@@ -2,17 +2,11 @@
 
 #include "base/Numbers.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 
 namespace tl {
 
 TutorialPointerBase::TutorialPointerBase() {
     touchable = false;
-}
-
-double TutorialPointerBase::InterfaceScale() {
-    const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
-    return screen ? screen->scale.min : 1;
 }
 
 void TutorialPointerBase::Show() {

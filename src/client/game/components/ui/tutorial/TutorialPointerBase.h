@@ -37,8 +37,6 @@ protected:
     virtual void OnCreate() {}
     /// Starts the kind's animation.
     virtual void OnShow() {}
-    /// The interface scale that lengths are multiplied by.
-    static double InterfaceScale();
 
     int32_t mPointerX = 0;
     int32_t mPointerY = 0;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/game/components/ui/tutorial/TutorialCursorPointing.h"
 #include "client/utils/tween/PropertyTweens.h"
@@ -15,7 +16,7 @@ const std::vector<std::string>& TutorialPointerTap::RESOURCES() {
 }
 
 void TutorialPointerTap::OnCreate() {
-    const double s = InterfaceScale();
+    const double s = ApplicationStateHandler::ScreenMinScale();
     mDot = New<DynamicImage>();
     mDot->touchable = false;
     mDot->setPivotX(DOT_PIVOT * s);

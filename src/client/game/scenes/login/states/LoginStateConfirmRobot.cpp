@@ -29,10 +29,6 @@ LoginStateConfirmRobot::LoginStateConfirmRobot(const Ref<GameLoginScene>& scene)
     }
 }
 
-double LoginStateConfirmRobot::SmallerScale() {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
-}
-
 void LoginStateConfirmRobot::Enter() {
     LoginStateBase::Enter();
     const Ref<GameLoginScene> owner = scene();
@@ -47,12 +43,13 @@ void LoginStateConfirmRobot::Enter() {
     }
     if (owner->pEditor && owner->pColorPicker && ApplicationStateHandler::screen) {
         // Against the stage's right edge.
-        const auto colorPickerX = static_cast<int32_t>(ApplicationStateHandler::screen->stageWidth -
-                                                       owner->pColorPicker->width() - PICKER_MARGIN * SmallerScale());
+        const auto colorPickerX =
+            static_cast<int32_t>(ApplicationStateHandler::screen->stageWidth - owner->pColorPicker->width() -
+                                 PICKER_MARGIN * ApplicationStateHandler::ScreenMinScale());
         owner->pEditor->setColorPickerX(colorPickerX);
     }
     owner->ShowEditor();
-    slideButton(mButtonStartY + BUTTON_DROP * SmallerScale(), mButtonStartY, false);
+    slideButton(mButtonStartY + BUTTON_DROP * ApplicationStateHandler::ScreenMinScale(), mButtonStartY, false);
     mTurning->Connect();
 }
 
@@ -62,7 +59,7 @@ void LoginStateConfirmRobot::Exit() {
         owner->HideEditor();
     }
     if (mButton) {
-        slideButton(mButton->y(), mButtonStartY + BUTTON_DROP * SmallerScale(), true);
+        slideButton(mButton->y(), mButtonStartY + BUTTON_DROP * ApplicationStateHandler::ScreenMinScale(), true);
     }
     mTurning->Disconnect();
 }

@@ -39,7 +39,6 @@ protected:
 private:
     void slideButton(double from, double to, bool hideAtEnd);
     void disposeButtonTween();
-    static double SmallerScale();
 
     Ref<DisplayObject> mContainer;
     Ref<BaseButton> mButton;

@@ -1,7 +1,6 @@
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/config/OSConfig.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -15,10 +14,6 @@
 
 namespace tl {
 namespace {
-
-double SmallerScale() {
-    return ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
-}
 
 Ref<ITweenable> FadeTo(const Ref<DisplayObject>& target, double alpha, double ms) {
     return TweenAlpha::Create()->Tween(Ref<Object>(target), target->alpha(), alpha, ms, EasingFunctionLinear::Lerp);
@@ -60,7 +55,8 @@ void GameLoginSceneHUD::placeCrossLoginMessage() {
         return;
     }
     mMessageShownY = mCrossLoginMessage->y() - (OSConfig::IsWeb() ? WEB_MESSAGE_LIFT : 0);
-    mMessageHiddenY = mMessageShownY + mCrossLoginMessage->height() + MESSAGE_HIDDEN_GAP * SmallerScale();
+    mMessageHiddenY =
+        mMessageShownY + mCrossLoginMessage->height() + MESSAGE_HIDDEN_GAP * ApplicationStateHandler::ScreenMinScale();
     mCrossLoginMessage->setY(mMessageHiddenY);
     mCrossLoginMessage->setVisible(false);
 }

@@ -5,7 +5,6 @@
 #include "client/app/NextFrame.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/KeyboardState.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/config/OSConfig.h"
@@ -32,7 +31,7 @@ void SetVisible(const Ref<DisplayObject>& object, bool value) {
 
 /// A vertical offset of the tag in points of the reference screen, on this screen.
 double OnScreen(double offset) {
-    return offset * (ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1.0);
+    return offset * ApplicationStateHandler::ScreenMinScale();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/commonui/ui/BaseCheckBox.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/game/scenes/login/GameLoginScene.h"
@@ -73,7 +72,7 @@ void LoginBaseDisplayer::setForm(const Ref<DisplayObject>& container, const Ref<
     mForm = container;
     mFormInputs = {fields->nameInput(), fields->passwordInput()};
     if (mForm) {
-        const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1.0;
+        const double scale = ApplicationStateHandler::ScreenMinScale();
         mFormStartX = mForm->x();
         mFormFinalX = mFormStartX + mForm->width() + HIDDEN_MARGIN * scale;
         mForm->setVisible(false);

@@ -1,7 +1,6 @@
 #include "client/game/scenes/login/ui/LoginPresentationDisplayer.h"
 
 #include "client/app/state/ApplicationStateHandler.h"
-#include "client/app/state/ScreenState.h"
 #include "client/game/scenes/login/GameLoginScene.h"
 #include "client/game/scenes/login/ui/GameLoginSceneHUD.h"
 #include "client/utils/easing/Easing.h"
@@ -63,7 +62,7 @@ void LoginPresentationDisplayer::slide(bool shown) {
         mTween->Dispose();
         mTween = nullptr;
     }
-    const double scale = ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1;
+    const double scale = ApplicationStateHandler::ScreenMinScale();
     const double hiddenY = mShownY + HIDDEN_DROP * scale;
     const Ref<GameLoginScene> owner = scene();
     const bool wasVisible = mContainer->visible();

@@ -7,8 +7,6 @@
 #include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/models/GameModels.h"
-#include "client/online/models/UserModel.h"
-#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 
@@ -23,11 +21,6 @@ struct PriceIcon {
     const char* icon;
 };
 constexpr PriceIcon PRICE_ICONS[] = {{"hard", "hard_currency_icon"}, {"soft", "soft_currency_icon"}};
-
-bool PlayerOwns(const BaseCatalogItemValueObject& item) {
-    const Ref<UserModel>& user = GameModels::pUser;
-    return user && user->Inventory && user->Inventory->HasKey(item.Id);
-}
 
 }  // namespace
 
@@ -54,7 +47,7 @@ void LobbyGameContentPreviewTooltip::showItem() {
     if (const Ref<DynamicTextfield> info = GetComponentByName<DynamicTextfield>(ITEM_INFO_TEXT)) {
         info->setText(item.Description.empty() ? std::string() : localize(item.Description));
     }
-    const bool owned = PlayerOwns(item);
+    const bool owned = GameModels::PlayerOwns(item.Id);
     const Ref<KeyValueCollection>& cost = item.BuyCost();
     const PriceIcon* price = nullptr;
     for (const PriceIcon& candidate : PRICE_ICONS) {

@@ -23,11 +23,6 @@
 namespace tl {
 namespace {
 
-/// Heights are whole blocks, rounded up at the half.
-int32_t PetRoundHalfUp(double value) {
-    return ToInt32(std::floor(value + 0.5));
-}
-
 /// Look-at points across the ground are whole blocks, cut toward zero.
 int32_t PetTruncate(double value) {
     return ToInt32(value);
@@ -64,10 +59,10 @@ void PetCallWith(const ReceiverCallback& callback, const Value& value) {
 void PetPositionSend::WritePosition(ByteArray& out, double x, double y, double z, double lookX, double lookY,
                                     double lookZ, bool moving, bool jumping, bool teleporting) {
     out.writeFloat(static_cast<float>(x));
-    out.writeInt(PetRoundHalfUp(y));
+    out.writeInt(RoundHalfUp(y));
     out.writeFloat(static_cast<float>(z));
     out.writeInt(PetTruncate(lookX));
-    out.writeInt(PetRoundHalfUp(lookY));
+    out.writeInt(RoundHalfUp(lookY));
     out.writeInt(PetTruncate(lookZ));
     out.writeBoolean(moving);
     out.writeBoolean(jumping);
@@ -88,7 +83,7 @@ void PetArrivedSend::FillParams(WireObject& params, const Value& args) {
 }
 
 void PetFetchedSend::FillParams(WireObject& params, const Value& args) {
-    const int32_t y = PetRoundHalfUp(args[2].asNumber());
+    const int32_t y = RoundHalfUp(args[2].asNumber());
     params.putInt(PARAM_ID, args[0].asInt());
     params.putFloat(PARAM_X, static_cast<float>(args[1].asNumber()));
     params.putFloat(PARAM_Y, static_cast<float>(y));
