@@ -78,7 +78,6 @@ void LoopbackTcpServer::Serve() {
             mConnection = -1;
             continue;
         }
-        mReceived += static_cast<size_t>(count);
         for (ssize_t sent = 0; sent < count;) {
             ssize_t written = send(connection, buffer.data() + sent, static_cast<size_t>(count - sent), MSG_NOSIGNAL);
             if (written <= 0) {

@@ -24,7 +24,6 @@ public:
     void StopReading() { mReading = false; }
     /// Whether the client's side ended the connection.
     bool sawClientClose() const { return mClientClosed; }
-    size_t receivedBytes() const { return mReceived; }
     /// Whether it has accepted the client's connection.
     bool hasClient() const { return mAccepted; }
 
@@ -38,7 +37,6 @@ private:
     std::atomic<bool> mStopping = false;
     std::atomic<bool> mClientClosed = false;
     std::atomic<bool> mAccepted = false;
-    std::atomic<size_t> mReceived = 0;
     std::mutex mLock;
     std::thread mThread;
 };

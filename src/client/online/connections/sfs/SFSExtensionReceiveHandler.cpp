@@ -36,7 +36,8 @@ void SFSExtensionReceiveHandler::CleanByCommand(const std::string& command) {
     mReceivers.erase(command);
 }
 
-void SFSExtensionReceiveHandler::Apply(const std::string& command, const WireObject& params) {
+template <class Visit>
+void SFSExtensionReceiveHandler::forEachReceiver(const std::string& command, Visit visit) {
     Ref<SFSExtensionReceiveHandler> self(this);
     const std::vector<Ref<IExtensionReceive>>* list = listOf(command);
     if (!list) {
@@ -53,40 +54,31 @@ void SFSExtensionReceiveHandler::Apply(const std::string& command, const WireObj
             continue;
         }
         Ref<IExtensionReceive> receiver = (*list)[index];
-        if (!receiver->ValidateCommand(command, params)) {
-            continue;
-        }
-        receiver->Apply(command, params);
-        if (receiver->autoRemove()) {
+        if (visit(receiver) && receiver->autoRemove()) {
             Unregister(command, receiver);
         }
     }
 }
 
+void SFSExtensionReceiveHandler::Apply(const std::string& command, const WireObject& params) {
+    forEachReceiver(command, [&](const Ref<IExtensionReceive>& receiver) {
+        if (!receiver->ValidateCommand(command, params)) {
+            return false;
+        }
+        receiver->Apply(command, params);
+        return true;
+    });
+}
+
 void SFSExtensionReceiveHandler::HandleReturnException(const WireObject& params) {
-    Ref<SFSExtensionReceiveHandler> self(this);
     const Ref<ServerError> error = ServerError::FromServerValue(params.getInt(RETURN_EXCEPTION_PARAM_CODE));
     const std::string command = params.getText(RETURN_EXCEPTION_PARAM_COMMAND);
-    const std::vector<Ref<IExtensionReceive>>* list = listOf(command);
-    if (!list) {
-        return;
-    }
-    for (size_t index = list->size(); index-- > 0;) {
-        list = listOf(command);
-        if (!list) {
-            return;
-        }
-        if (index >= list->size()) {
-            continue;
-        }
-        Ref<IExtensionReceive> receiver = (*list)[index];
+    forEachReceiver(command, [&](const Ref<IExtensionReceive>& receiver) {
         if (Ref<IExtensionExceptionHandler> handler = As<IExtensionExceptionHandler>(receiver)) {
             handler->HandleException(error);
         }
-        if (receiver->autoRemove()) {
-            Unregister(command, receiver);
-        }
-    }
+        return true;
+    });
 }
 
 void SFSExtensionReceiveHandler::Dispose() {

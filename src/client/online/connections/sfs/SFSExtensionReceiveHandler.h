@@ -35,6 +35,10 @@ public:
 
 private:
     const std::vector<Ref<IExtensionReceive>>* listOf(const std::string& command) const;
+    /// Hands each object of the command to `visit`, the latest registered first, and unregisters one that removes
+    /// itself once `visit` says it took the call.
+    template <class Visit>
+    void forEachReceiver(const std::string& command, Visit visit);
 
     Weak<SFSConnection> mConnection;
     std::unordered_map<std::string, std::vector<Ref<IExtensionReceive>>> mReceivers;
