@@ -184,21 +184,25 @@ def _name_tag(name: str, with_flag: bool, with_icon: bool) -> dict:
 
 
 def pause_popup() -> dict:
-    """The settings: how the camera follows the robot, and back to play."""
-    width, height = 520, 330
+    """The settings: how the camera follows the robot, and back to play under the camera choices, as far below them
+    as they are from the body's edges; the popup is as tall as its rows."""
+    width = 520
     row = theme.SPACE_M
+    choices_top = row + 40
+    footer_top = theme.POPUP_TITLE_HEIGHT + choices_top + theme.BUTTON_HEIGHT + theme.SPACE_M
+    height = footer_top + theme.BUTTON_HEIGHT + 2 * theme.SPACE_M
     content = [
         builders.text("camera_label", "KT_PAUSE_CAMERA", theme.SPACE_M, row, width - 4 * theme.SPACE_M,
                       align="left", font=theme.BODY_BOLD_FONT),
-        builders.button("third_person_button", "KT_PAUSE_CAMERA_THIRD", theme.SPACE_M, row + 40, 200,
+        builders.button("third_person_button", "KT_PAUSE_CAMERA_THIRD", theme.SPACE_M, choices_top, 200,
                         role="primary"),
         # One colour for both choices: the one not chosen is faded, so the pair reads as a switch.
         builders.button("first_person_button", "KT_PAUSE_CAMERA_FIRST", width - 2 * theme.SPACE_M - 200 - theme.SPACE_M,
-                        row + 40, 200, role="primary"),
+                        choices_top, 200, role="primary"),
     ]
     # Wide enough for its label on one line beside the icon.
     footer = builders.button_row([("resume_button", "KT_PAUSE_RESUME", "confirm", "play_icon")],
-                                 height - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M, width, 300)
+                                 footer_top, width, 300)
     return builders.popup_frame("pause_popup", width, height, "KT_PAUSE_TITLE", content, footer=footer)
 
 

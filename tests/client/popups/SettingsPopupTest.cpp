@@ -1,8 +1,11 @@
 // The settings of a play scene from the compiled pack: a tap on a camera choice reaches the scene at once, the popup
-// shows it as the chosen one, and it is the player's setting from then on, not only from the next start.
+// shows it as the chosen one, and it is the player's setting from then on, not only from the next start; its rows
+// follow one another without an empty band and lie inside its body at both screen sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "client/commonui/popups/BasePausePopup.h"
@@ -22,6 +25,13 @@ namespace tl::test {
 namespace {
 
 constexpr int32_t SETTLE_FRAMES = 30;
+// Half a pixel for the scale of the popup at the screen size.
+constexpr double LAYOUT_SLACK = 0.5;
+
+bool Inside(const Rectangle& inner, const Rectangle& outer) {
+    return inner.x >= outer.x - LAYOUT_SLACK && inner.right() <= outer.right() + LAYOUT_SLACK &&
+           inner.y >= outer.y - LAYOUT_SLACK && inner.bottom() <= outer.bottom() + LAYOUT_SLACK;
+}
 
 class SettingsPopupTest : public PackFixture {
 protected:
@@ -66,6 +76,10 @@ protected:
         tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
         runUntil([] { return false; }, SETTLE_FRAMES);
     }
+    static Rectangle boundsOf(const Ref<BasePopup>& popup, const char* name) {
+        const Ref<DisplayObject> child = popup->GetComponentByName<DisplayObject>(name);
+        return child ? child->getBounds(child->stage()) : Rectangle{};
+    }
     static double alphaOf(const Ref<BasePopup>& popup, const char* name) {
         const Ref<DisplayObject> button = popup->GetComponentByName<DisplayObject>(name);
         return button ? button->alpha() : -1;
@@ -94,7 +108,34 @@ TEST_P(SettingsPopupTest, ACameraChoiceHoldsAtOnceAndShowsAsTheChosenOne) {
     EXPECT_GT(alphaOf(popup, "third_person_button"), alphaOf(popup, "first_person_button"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SettingsPopupTest, testing::Values(PackScreen{1024, 768}), PackScreenName);
+TEST_P(SettingsPopupTest, ItsRowsFollowOneAnotherInsideItsBody) {
+    const Ref<BasePopup> popup = open();
+    ASSERT_TRUE(popup);
+    save("settings_popup_" + PackScreenText(GetParam()));
+
+    const Rectangle body = boundsOf(popup, "pause_popup_body");
+    const Rectangle label = boundsOf(popup, "camera_label");
+    const Rectangle third = boundsOf(popup, "third_person_button");
+    const Rectangle first = boundsOf(popup, "first_person_button");
+    const Rectangle resume = boundsOf(popup, "resume_button");
+    ASSERT_GT(body.height, 0);
+    for (const Rectangle& row : {label, third, first, resume}) {
+        ASSERT_GT(row.height, 0);
+        EXPECT_TRUE(Inside(row, body)) << "a row is cut off by the body";
+    }
+    const Rectangle screen{0, 0, static_cast<double>(GetParam().width), static_cast<double>(GetParam().height)};
+    EXPECT_TRUE(Inside(body, screen)) << "the popup leaves the screen";
+
+    const double cameraBottom = std::max(third.bottom(), first.bottom());
+    const double aboveResume = resume.y - cameraBottom;
+    const double otherSpacing =
+        std::max({label.y - body.y, std::min(third.y, first.y) - label.bottom(), body.bottom() - resume.bottom()});
+    EXPECT_GE(aboveResume, 0) << "the camera choices overlap the button back to play";
+    EXPECT_LE(aboveResume, otherSpacing + LAYOUT_SLACK) << "an empty band above the button back to play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsPopupTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
+                         PackScreenName);
 
 }  // namespace
 }  // namespace tl::test

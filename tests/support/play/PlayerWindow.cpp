@@ -386,10 +386,10 @@ void PlayerWindow::Dismiss() {
 
 PlayerWindow::HudSpots PlayerWindow::hudSpots() const {
     if (mWidth == 1024 && mHeight == 768) {
-        return {270, 150, 512, 490, 975, 53, 647, 484};
+        return {270, 150, 512, 490, 975, 53, 647, 467};
     }
     if (mWidth == 1920 && mHeight == 1080) {
-        return {350, 222, 960, 692, 1852, 75, 1150, 680};
+        return {350, 222, 960, 692, 1852, 75, 1150, 655};
     }
     throw std::runtime_error("no HUD spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }
