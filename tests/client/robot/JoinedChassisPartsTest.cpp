@@ -196,6 +196,35 @@ TEST_F(JoinedChassisPartsTest, PartsOfSeveralColoursDrawnTogetherTakeEachPartsCo
     EXPECT_GT(joinedInColours[1], 0);
 }
 
+// In the scene's fog, which thickens over 40 units across the robots here, the parts drawn together look as they do
+// apart, to the pixel: every chassis skin, one robot driving and one standing.
+TEST_F(JoinedChassisPartsTest, JoinedPartsInFogLookAsTheyDoApart) {
+    int32_t fogged = 0;
+    for (const auto& item : CatalogsModel::pBodySkinsCatalog->valueObjects()) {
+        auto skin = As<BodySkinCatalogItemValueObject>(item);
+        const std::vector<Ref<RobotAvatar>> apart = {ChassisRobot(world, skin, false, 0),
+                                                     ChassisRobot(world, skin, false, ROBOTS_APART)};
+        const std::vector<Ref<RobotAvatar>> joined = {ChassisRobot(world, skin, true, 0),
+                                                      ChassisRobot(world, skin, true, ROBOTS_APART)};
+        ASSERT_TRUE(apart[0]->pIsReady && joined[0]->pIsReady) << skin->Id;
+        Drive({apart[0], joined[0], apart[1], joined[1]}, {1, 1, 0, 0});
+        int32_t draws = 0;
+        const GpuPixels clear = Picture(joined, apart, draws);
+        world.scene()->setFog(true, 25, 65, 0.8, 0.85, 0.9, 0.85);
+        const GpuPixels seenApart = Picture(apart, joined, draws);
+        const GpuPixels seenJoined = Picture(joined, apart, draws);
+        test::SaveScreen("robot_fogged_joined_" + skin->Id, *world.context()->drawToBitmap());
+        world.scene()->setFog(false, 25, 65, 0.8, 0.85, 0.9, 0.85);
+        EXPECT_EQ(DifferingPixels(seenApart, seenJoined), 0) << skin->Id;
+        fogged += DifferingPixels(clear, seenJoined);
+        for (const Ref<RobotAvatar>& robot : {apart[0], apart[1], joined[0], joined[1]}) {
+            robot->removeFromParent();
+            robot->Dispose();
+        }
+    }
+    EXPECT_GT(fogged, 1000) << "the fog shows";
+}
+
 // A painted part that joins no other (the hover's top) is drawn as the joined painted trims are, so that every rigid
 // chassis draws its colours by one program, and the robots' colours take one round of the chassis layer.
 TEST_F(JoinedChassisPartsTest, EveryRigidChassisDrawsItsColoursByOneProgram) {

@@ -77,7 +77,9 @@ void main() {
     result.rgb *= vColor.a > 0.0 ? vColor.rgb : vec3(1.0);
 #endif
     vec3 normal = tl_UnitNormal(vNormal);
-    vec3 toCamera = normalize(uCameraPosition - vWorldPosition);
+    // The way to the camera serves the highlights and the fog alike.
+    vec3 toCameraWhole = uCameraPosition - vWorldPosition;
+    vec3 toCamera = normalize(toCameraWhole);
     // A soft wrap keeps the shadowed side colourful, as toys look under a bright sky.
     result.rgb *= max(tl_DiffuseLight(normal, vWorldPosition), vec3(0.45));
     result.rgb += tl_SpecularLight(normal, toCamera, 24.0) * 0.18;
@@ -96,7 +98,7 @@ void main() {
     result.a = 1.0;
 #endif
 #ifdef FOG
-    result.rgb = tl_ApplyFog(result.rgb, vWorldPosition);
+    result.rgb = tl_ApplyFogAt(result.rgb, length(toCameraWhole));
 #endif
     fragColor = result;
 }
