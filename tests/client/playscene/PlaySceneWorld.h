@@ -216,7 +216,7 @@ private:
         physics->setGravity(0, 0, 0);
         mScene->setPhysics(physics);
         mScene->setClearColor(0.55, 0.8, 1, 1);
-        RobotAvatar::DrawChassisByDrawState(*mScene);
+        RobotAvatar::DrawByDrawState(*mScene);
         mScene->pPresent = false;
         mScene->setContext(mContext);
         mScene->setEnableUpdateAndRender(true);

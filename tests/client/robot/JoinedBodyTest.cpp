@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RobotTestSupport.h"
+#include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
 #include "client/utils/voxel/VoxelTileOpaqueAreas.h"
@@ -11,6 +12,7 @@
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
 #include "client/voxel/JoinedQuadChecks.h"
 #include "client/voxel/VoxelAtlases.h"
+#include "engine3d/Scene3D.h"
 #include "support/SaveScreen.h"
 
 namespace tl {
@@ -206,6 +208,33 @@ TEST_F(JoinedBodyTest, BodiesWithNothingToCutOutLookAsTheyDidCutOut) {
         EXPECT_EQ(material->technique(), VoxelMaterial::SHADER_DEFAULT_TECHNIQUE);
     }
     test::LoadBlockAtlases();
+    Dispose(robots);
+}
+
+// Drawn by draw state, as the game draws them, the bodies that cut nothing out are drawn together and those that may
+// cut out together, each body's draws in their order: fewer program changes, and the picture drawn robot by robot.
+TEST_F(JoinedBodyTest, BodiesDrawnByDrawStateChangeProgramsLessAndLookAsRobotByRobot) {
+    const std::vector<Ref<RobotAvatar>> robots = LineUp();
+    world.camera()->setPosition(-500, 420, -520);
+    world.camera()->lookAt(0, 10, 44);
+    const auto DrawCounted = [&](SortMode mode, int32_t& programChanges) {
+        world.scene()->setLayerSortMode(RobotAvatar::LAYER_BODY, mode);
+        world.Draw();
+        world.context()->present();
+        world.Draw();
+        world.context()->present();
+        programChanges = world.context()->presentedFrameCounts().programChanges;
+        return world.context()->drawToPixels();
+    };
+    int32_t robotByRobot = 0;
+    int32_t byDrawState = 0;
+    const GpuPixels inOrder = DrawCounted(SortMode::None, robotByRobot);
+    const GpuPixels sorted = DrawCounted(SortMode::ByDrawState, byDrawState);
+    test::SaveScreen("robot_bodies_by_draw_state", *world.context()->drawToBitmap());
+    EXPECT_EQ(inOrder.rgba, sorted.rgba);
+    const BodyMaterials materials = MaterialsOf(robots);
+    ASSERT_FALSE(materials.solid.empty() || materials.mayCutOut.empty()) << "bodies of both kinds";
+    EXPECT_LT(byDrawState, robotByRobot);
     Dispose(robots);
 }
 

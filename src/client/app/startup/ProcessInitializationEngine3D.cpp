@@ -94,7 +94,7 @@ void ProcessInitializationEngine3D::createScene() {
     mScene->setClearColor(0, 0, 0, 1);
     mScene->setLayerSortMode(SORTED_LAYER, SortMode::FrontToBack);
     SkyDome::DrawBehindWorld(*mScene);
-    RobotAvatar::DrawChassisByDrawState(*mScene);
+    RobotAvatar::DrawByDrawState(*mScene);
     // The world, its landscape and sky take most of a software rasteriser's work and little of the drawing
     // thread's, the robots the other way round: handed over before the robots, the world is shaded by the
     // rasteriser's threads while the robots are drawn.

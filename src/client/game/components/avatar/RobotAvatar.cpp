@@ -139,8 +139,10 @@ void PrepareChassisForDrawingByState(const DynamicMesh& chassis, const Pivot3D& 
 
 }  // namespace
 
-void RobotAvatar::DrawChassisByDrawState(Scene3D& scene) {
+void RobotAvatar::DrawByDrawState(Scene3D& scene) {
     scene.setLayerSortMode(LAYER_CHASSIS, SortMode::ByDrawState);
+    // The bodies drawn without cutting out and those that may cut out take two programs.
+    scene.setLayerSortMode(LAYER_BODY, SortMode::ByDrawState);
 }
 
 RobotAvatar::RobotAvatar() : GameObject(NODE_NAME) {

@@ -67,9 +67,10 @@ public:
     RobotAvatar();
     void OnConstructed() override;
 
-    /// Lets a scene draw every robot's chassis parts program by program and texture by texture, rather than robot
-    /// by robot: they are opaque, so the order of their draws does not change the picture.
-    static void DrawChassisByDrawState(Scene3D& scene);
+    /// Lets a scene draw every robot's chassis parts, and their voxel bodies, program by program and texture by
+    /// texture, rather than robot by robot: each robot's own draws keep their order, and what blends comes after the
+    /// rest of its layer.
+    static void DrawByDrawState(Scene3D& scene);
 
     // Assembly.
     /// (Re)builds the robot from a record; a preview loads only when it is first seen or asked to.

@@ -15,7 +15,10 @@ constexpr int32_t ROBOT_TILE_RECT_FLOATS = 4;
 
 RobotChunkMesh3D::RobotChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                                    const Ref<VoxelConfig>& voxelConfig)
-    : ChunkMesh3D(material, parent, transparent, voxelConfig, ROBOT_FLOATS_PER_VERTEX, true) {}
+    : ChunkMesh3D(material, parent, transparent, voxelConfig, ROBOT_FLOATS_PER_VERTEX, true) {
+    // A body's chunks keep the order of their draws among the other robots' (the body's container is the robot's).
+    pDrawOwner = parent.get();
+}
 
 void RobotChunkMesh3D::AddVertexRegisters(Surface3D& surface) {
     surface.addVertexFormat(VertexAttribute::Position, 3);
