@@ -42,6 +42,9 @@ public:
     void setBlendMode(BlendMode mode);
     /// True when the material blends with what lies behind it.
     bool transparent() const { return mBlendMode != BlendMode::None; }
+    /// Whether its draws blend with what lies behind them or leave their depth unwritten, so that whatever is drawn
+    /// behind them must be drawn before them; a material may blend in draws although it reports itself opaque.
+    virtual bool drawsOverWhatLiesBehind() const { return transparent() || !depthWrite; }
 
     /// Draws the context's surface.
     virtual void draw(DrawContext& context) = 0;

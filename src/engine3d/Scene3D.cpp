@@ -73,6 +73,12 @@ const Material3D* SceneEntryMaterial(const Mesh3D& mesh, int32_t surface) {
     return nullptr;
 }
 
+/// Whether the draw of a mesh's surface (or of the whole mesh) blends or leaves its depth unwritten.
+bool SceneEntryDrawsOver(const Mesh3D& mesh, int32_t surface) {
+    const Material3D* material = SceneEntryMaterial(mesh, surface);
+    return material && material->drawsOverWhatLiesBehind();
+}
+
 /// How the draw of a mesh's surface (or of the whole mesh, by its first visible surface) places its vertices, as
 /// `drawMeshSurface` hands it its skin.
 DrawPlacement ScenePlacementOf(const Mesh3D& mesh, int32_t surface) {
@@ -479,10 +485,33 @@ void Scene3D::drawLayer(RenderLayer& layer) {
     } else if (layer.mode == SortMode::ByDrawState) {
         sortByDrawState();
     }
+    // What a layer blends over its background must meet the background's pixels, so those draws wait for it.
+    const bool coversBackground = this->coversBackground(layer);
+    const int32_t layerNumber = layer.layer;
     for (const SortEntry& entry : mSortScratch) {
-        drawSortEntry(entry);
+        if (coversBackground && SceneEntryDrawsOver(*entry.mesh, entry.surface)) {
+            mBlendsOverBackground.push_back(entry);
+        } else {
+            drawSortEntry(entry);
+        }
     }
     mSortScratch.clear();
+    if (coversBackground) {
+        drawBackgroundsBelow(layerNumber + 1);
+        for (const SortEntry& entry : mBlendsOverBackground) {
+            drawSortEntry(entry);
+        }
+        mBlendsOverBackground.clear();
+    }
+}
+
+bool Scene3D::coversBackground(const RenderLayer& layer) const {
+    if (layer.drawnAfter) {
+        return false;
+    }
+    return std::any_of(mLayers.begin(), mLayers.end(), [&layer](const RenderLayer& each) {
+        return each.drawnAfter && !each.drawnInPass && *each.drawnAfter <= layer.layer;
+    });
 }
 
 bool Scene3D::passesOver(RenderLayer& layer, size_t index) {

@@ -107,7 +107,8 @@ public:
     void setLayerSortMode(int32_t layer, SortMode mode);
     /// Draws a layer of background behind the world: right after `coveringLayer` (or where it would be) instead of
     /// in its place by number, so that the pixels which the layers up to it cover are never shaded for it. Its
-    /// shaders put it at the far plane, where everything drawn before or after it hides it.
+    /// shaders put it at the far plane, where everything drawn before or after it hides it. The covering layer's
+    /// draws that blend or write no depth wait until after it, so that they blend over it instead of under it.
     void setLayerDrawnAfter(int32_t layer, int32_t coveringLayer);
     /// Hands the draws so far to the GPU (`GpuContext::flush`) before the first layer at or above `layer` in each
     /// pass of the scene's own camera, so that a software rasteriser's threads shade the layers below it while the
@@ -247,6 +248,8 @@ private:
     void drawSortEntry(const SortEntry& entry);
     /// Draws the background layers whose covering layer lies below `layer`, once a pass.
     void drawBackgroundsBelow(int32_t layer);
+    /// Whether a background layer not drawn yet in this pass is drawn after `layer` (drawn in its place).
+    bool coversBackground(const RenderLayer& layer) const;
     void restoreGpuObjects();
     void noteSurface(Surface3D& surface);
     void noteMaterial(Material3D& material);
@@ -270,6 +273,8 @@ private:
     std::vector<RenderLayer> mLayers;
     std::optional<int32_t> mHandOverBefore;
     std::vector<SortEntry> mSortScratch;
+    /// The entries of a layer that covers a background and that blend, drawn after the background.
+    std::vector<SortEntry> mBlendsOverBackground;
     std::vector<const void*> mDrawOwners;
     /// Per owner of the pass's layer, its next entry to place and its last one.
     std::vector<int32_t> mOwnerNext;

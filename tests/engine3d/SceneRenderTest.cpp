@@ -12,6 +12,7 @@ constexpr int32_t CENTER = test::SceneRenderFixture::VIEW_SIZE / 2;
 constexpr uint32_t RED = 0xFF0000;
 constexpr uint32_t GREEN = 0x00FF00;
 constexpr uint32_t BLUE = 0x0000FF;
+constexpr uint32_t YELLOW = 0xFFFF00;
 constexpr uint32_t BLACK = 0x000000;
 
 class SceneRenderTest : public test::SceneRenderFixture {
@@ -418,9 +419,9 @@ TEST_F(SceneRenderTest, ALayerDrawnByDrawStatePutsADrawWithTheProgramOfItsPlacem
 
 TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     // Without depth tests the last drawn wall shows at the centre.
-    auto Wall = [this](int32_t layer, uint32_t color) {
+    auto Wall = [this](int32_t layer, uint32_t color, bool writesDepth = true) {
         auto material = Flat(color);
-        material->depthWrite = false;
+        material->depthWrite = writesDepth;
         material->depthCompare = CompareMode::Always;
         auto each = wall(50, 200, material);
         each->setLayer(layer);
@@ -440,6 +441,11 @@ TEST_F(SceneRenderTest, ABackgroundLayerDrawsRightAfterItsCoveringLayer) {
     above->setLayer(COVER + 1);
     ExpectColor(draw(), CENTER, CENTER, BLUE, "before the layer above its covering layer");
     EXPECT_EQ(scene->drawnMeshes(), 3) << "each layer is drawn once a pass";
+    // What the covering layer draws over what lies behind it, without depth, must meet the background behind it.
+    above->setLayer(COVER - 5);
+    Wall(COVER, YELLOW, false);
+    ExpectColor(draw(), CENTER, CENTER, YELLOW, "a draw of its covering layer that writes no depth after it");
+    EXPECT_EQ(scene->drawnMeshes(), 4) << "each layer is drawn once a pass";
 }
 
 TEST_F(SceneRenderTest, TheSceneHandsItsDrawsOverOnceAPassBeforeItsHandOverLayer) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "ArenaTestWorld.h"
 #include "client/app/GlobalData.h"
@@ -61,6 +63,8 @@ constexpr int32_t PLANK = 14;
 constexpr int32_t BARK = 43;
 constexpr int32_t LEAF = 42;
 constexpr int32_t FLOWER = 24;
+// A see-through block: its faces blend over whatever lies behind them.
+constexpr int32_t LADDER = 21;
 constexpr int32_t TALL_GRASS = 33;
 constexpr int32_t GROUND_TOP = 2;
 constexpr int32_t WATER_LEVEL = 40;
@@ -77,8 +81,8 @@ constexpr int32_t SLIGHT_STEPS = 2;
 constexpr double MOST_SHARE_FAR_SWAYING = 0.0005;
 
 /// A little island world that players could have built: ground with a pond, a sandy shore, a hill ramped with
-/// slopes, a hut, two trees and plants.
-Ref<UserArenaValueObject> HandBuiltIsland() {
+/// slopes, a hut, two trees and plants, and whatever `addMore` builds on it.
+Ref<UserArenaValueObject> HandBuiltIsland(const std::function<void(ChunkManager&)>& addMore = nullptr) {
     auto builder = test::MakeWorld(2, 2, 2);
     ChunkManager& world = *builder;
     auto inPond = [](int32_t x, int32_t z) {
@@ -153,6 +157,9 @@ Ref<UserArenaValueObject> HandBuiltIsland() {
             }
         }
     }
+    if (addMore) {
+        addMore(world);
+    }
     auto record = New<UserArenaValueObject>();
     record->LayoutId = "world_layout_01";
     record->ChunkData = ChunkParser::Export(world);
@@ -221,6 +228,21 @@ protected:
         return mContext->drawToPixels();
     }
 
+    /// Low over the pond, so that the sky, the horizon's fog, the water, leaves and plants share the picture. The
+    /// clouds and the water move with time: the arena steps once here, so that its pictures are of one moment.
+    void LookLowOverThePond(Arena& arena) {
+        mCamera->setPosition(-120, 90, -140);
+        mCamera->lookAt(60, 70, 60);
+        arena.Update(0, 16);
+    }
+
+    GpuPixels DrawScene() {
+        mContext->clear(0, 0, 0, 1);
+        mScene->render(mCamera);
+        mScene->endFrame();
+        return mContext->drawToPixels();
+    }
+
     Ref<GpuContext> mContext;
     Ref<Scene3D> mScene;
     Ref<CustomCamera3D> mCamera;
@@ -243,24 +265,41 @@ TEST_F(ArenaPictureTest, AHandBuiltWorldWithItsSkyWaterAndFogLooksTheSameAfterIt
 
 TEST_F(ArenaPictureTest, TheSkyDrawnBehindTheWorldLeavesThePictureAsItWas) {
     auto arena = Show([](Arena& built) { return built.Init(HandBuiltIsland()); });
-    // Low over the pond, so that the sky, the horizon's fog, the water, leaves and plants share the picture. The
-    // clouds and the water move with time, so both pictures are of one moment.
-    mCamera->setPosition(-120, 90, -140);
-    mCamera->lookAt(60, 70, 60);
-    arena->Update(0, 16);
-    const auto DrawLow = [&] {
-        mContext->clear(0, 0, 0, 1);
-        mScene->render(mCamera);
-        mScene->endFrame();
-        return mContext->drawToPixels();
-    };
-    const GpuPixels skyFirst = DrawLow();
+    LookLowOverThePond(*arena);
+    const GpuPixels skyFirst = DrawScene();
     SkyDome::DrawBehindWorld(*mScene);
-    const GpuPixels skyLast = DrawLow();
+    const GpuPixels skyLast = DrawScene();
     test::SaveScreen("arena_sky_behind_world", *mContext->drawToBitmap());
     EXPECT_EQ(skyFirst.rgba, skyLast.rgba) << "the sky drawn after the world changes the picture";
     EXPECT_NE(skyLast.at(PICTURE_WIDTH / 2, 2) >> 8, 0u) << "no sky";
     arena->Dispose();
+}
+
+TEST_F(ArenaPictureTest, ASeeThroughLadderBeforeTheSkyShowsWithTheSkyDrawnBehindTheWorld) {
+    // A ladder stands on the hut's roof, with sky and hills behind it; its blocks blend over what lies behind them.
+    const auto WithLadder = [](ChunkManager& world) {
+        for (int32_t y = GROUND_TOP + 5; y < GROUND_TOP + 9; ++y) {
+            PutBlock(world, 16, y, 22, LADDER);
+        }
+    };
+    auto laddered = Show([&WithLadder](Arena& built) { return built.Init(HandBuiltIsland(WithLadder)); });
+    LookLowOverThePond(*laddered);
+    const GpuPixels skyFirst = DrawScene();
+    SkyDome::DrawBehindWorld(*mScene);
+    const GpuPixels skyLast = DrawScene();
+    test::SaveScreen("arena_ladder_before_the_sky", *mContext->drawToBitmap());
+    EXPECT_EQ(skyFirst.rgba, skyLast.rgba) << "the sky drawn after the world paints over the ladder";
+    laddered->Dispose();
+
+    // The plants sway by the clock, so the world without the ladder is compared above the roof, where none grow.
+    const auto AboveTheRoof = [](const GpuPixels& picture) {
+        const auto rows = static_cast<ptrdiff_t>(picture.width) * 4 * (PICTURE_HEIGHT / 3);
+        return std::vector<uint8_t>(picture.rgba.begin(), picture.rgba.begin() + rows);
+    };
+    auto bare = Show([](Arena& built) { return built.Init(HandBuiltIsland()); });
+    LookLowOverThePond(*bare);
+    EXPECT_NE(AboveTheRoof(DrawScene()), AboveTheRoof(skyLast)) << "the ladder is not in the picture";
+    bare->Dispose();
 }
 
 /// The compiler's blob of a built-in world, compiling the content first when needed.

@@ -15,6 +15,7 @@
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/arena/ArenaTestWorld.h"
 #include "client/config/OSConfig.h"
+#include "client/game/arena/renderers/SkyDome.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
@@ -216,6 +217,8 @@ private:
         physics->setGravity(0, 0, 0);
         mScene->setPhysics(physics);
         mScene->setClearColor(0.55, 0.8, 1, 1);
+        // The layers in the game's order: the sky behind the world, where the world hides it.
+        SkyDome::DrawBehindWorld(*mScene);
         RobotAvatar::DrawByDrawState(*mScene);
         mScene->pPresent = false;
         mScene->setContext(mContext);

@@ -85,6 +85,7 @@ public:
     /// Whether its draws neither blend nor leave depth unwritten, although transparent techniques report themselves
     /// opaque.
     bool drawsOpaque() const;
+    bool drawsOverWhatLiesBehind() const override { return !drawsOpaque(); }
     /// Whether the built technique offers a parameter.
     bool hasParameter(std::string_view parameter) const;
     bool isLive() const;
