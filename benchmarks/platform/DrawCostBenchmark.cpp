@@ -150,18 +150,20 @@ void DrawCosts(benchmark::State& state) {
     const std::array<Ref<GpuTexture>, 2> textures = {DrawCostTexture(context, 200), DrawCostTexture(context, 100)};
     std::array<float, DRAW_COST_MATRIX_FLOATS> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     std::array<float, DRAW_COST_MATRIX_FLOATS> world = identity;
+    const GpuUniformName viewProjectionUniform("uViewProjection");
+    const GpuUniformName worldUniform("uWorld");
 
     auto frame = [&] {
         context->clear(0, 0, 0, 1);
         context->setProgram(programs[0]);
-        context->setProgramConstants("uViewProjection", identity);
+        context->setProgramConstants(viewProjectionUniform, identity);
         context->setTextureAt(0, textures[0]);
         DrawCostBind(context, meshes[0]);
         for (int32_t draw = 0; draw < draws; ++draw) {
             const int32_t turn = draw % 2;
             if (change == DRAW_COST_PROGRAM) {
                 context->setProgram(programs[turn]);
-                context->setProgramConstants("uViewProjection", identity);
+                context->setProgramConstants(viewProjectionUniform, identity);
             }
             if (change == DRAW_COST_TEXTURE) {
                 context->setTextureAt(0, textures[turn]);
@@ -171,7 +173,7 @@ void DrawCosts(benchmark::State& state) {
             }
             if (change != DRAW_COST_NOTHING) {
                 world[12] = 0.0001f * static_cast<float>(draw) - (change == DRAW_COST_ACROSS_EDGE ? 0.9f : 0.0f);
-                context->setProgramConstants("uWorld", world);
+                context->setProgramConstants(worldUniform, world);
             }
             const DrawCostMesh& mesh =
                 change == DRAW_COST_MATRIX || change == DRAW_COST_NOTHING || change == DRAW_COST_ACROSS_EDGE

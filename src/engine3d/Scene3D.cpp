@@ -400,18 +400,32 @@ void Scene3D::beginPass(Camera3D& camera) {
 }
 
 void Scene3D::applySceneConstants(RenderState& state, Camera3D& /*camera*/) {
-    state.setConstants("uViewProjection", mConstants.viewProjection);
-    state.setConstants("uCameraPosition", mConstants.cameraPosition);
-    state.setConstants("uAmbient", mConstants.ambient);
-    state.setConstants("uLightDirection", mConstants.lightDirections);
-    state.setConstants("uLightColor", mConstants.lightColors);
-    state.setConstants("uPointLightPosition", mConstants.pointPositions);
-    state.setConstants("uPointLightColor", mConstants.pointColors);
-    state.setConstants("uPointLightRange", mConstants.pointRanges);
-    state.setConstants("uViewSize", mConstants.viewSize);
+    struct SceneUniforms {
+        GpuUniformName viewProjection{"uViewProjection"};
+        GpuUniformName cameraPosition{"uCameraPosition"};
+        GpuUniformName ambient{"uAmbient"};
+        GpuUniformName lightDirection{"uLightDirection"};
+        GpuUniformName lightColor{"uLightColor"};
+        GpuUniformName pointLightPosition{"uPointLightPosition"};
+        GpuUniformName pointLightColor{"uPointLightColor"};
+        GpuUniformName pointLightRange{"uPointLightRange"};
+        GpuUniformName viewSize{"uViewSize"};
+        GpuUniformName fogColor{"uFogColor"};
+        GpuUniformName fogRange{"uFogRange"};
+    };
+    static const SceneUniforms names;
+    state.setConstants(names.viewProjection, mConstants.viewProjection);
+    state.setConstants(names.cameraPosition, mConstants.cameraPosition);
+    state.setConstants(names.ambient, mConstants.ambient);
+    state.setConstants(names.lightDirection, mConstants.lightDirections);
+    state.setConstants(names.lightColor, mConstants.lightColors);
+    state.setConstants(names.pointLightPosition, mConstants.pointPositions);
+    state.setConstants(names.pointLightColor, mConstants.pointColors);
+    state.setConstants(names.pointLightRange, mConstants.pointRanges);
+    state.setConstants(names.viewSize, mConstants.viewSize);
     if (mFogEnabled) {
-        state.setConstants("uFogColor", mConstants.fogColor);
-        state.setConstants("uFogRange", mConstants.fogRange);
+        state.setConstants(names.fogColor, mConstants.fogColor);
+        state.setConstants(names.fogRange, mConstants.fogRange);
     }
 }
 

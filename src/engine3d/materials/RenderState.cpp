@@ -125,7 +125,7 @@ const GpuTexture* RenderState::textureAt(int32_t sampler) const {
     return binding.known ? binding.texture : nullptr;
 }
 
-void RenderState::setConstants(std::string_view name, std::span<const float> values) {
+void RenderState::setConstants(const GpuUniformName& name, std::span<const float> values) {
     ++mConstantCalls;
     mContext->setProgramConstants(name, values);
 }

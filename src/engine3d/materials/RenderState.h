@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "platform/gpu/GpuTypes.h"
+#include "platform/gpu/GpuUniformName.h"
 
 namespace tl {
 
@@ -42,7 +43,7 @@ public:
     /// The texture last bound at a sampler in this pass; none when unknown or unbound.
     const GpuTexture* textureAt(int32_t sampler) const;
     /// Uniforms: passed on at once (each call a distinct value by the callers' records below).
-    void setConstants(std::string_view name, std::span<const float> values);
+    void setConstants(const GpuUniformName& name, std::span<const float> values);
 
     /// Starts a pass with its own stamp, so that each program gets the pass's scene constants once.
     void beginPass();

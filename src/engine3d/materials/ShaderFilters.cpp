@@ -58,7 +58,8 @@ void ColorFilter::setAlpha(double alpha) {
 }
 
 void ColorFilter::applyConstants(RenderState& state) const {
-    state.setConstants("uColor", FilterColor(mColor, mAlpha));
+    static const GpuUniformName colorUniform("uColor");
+    state.setConstants(colorUniform, FilterColor(mColor, mAlpha));
 }
 
 Ref<ShaderFilter> ColorFilter::clone() const {
@@ -70,9 +71,11 @@ TextureMapFilter::TextureMapFilter(const Ref<Texture3D>& texture) : texture(text
 void TextureMapFilter::applyConstants(RenderState& state) const {
     const std::array<float, 4> transform = {static_cast<float>(scaleU), static_cast<float>(scaleV),
                                             static_cast<float>(offsetU), static_cast<float>(offsetV)};
-    state.setConstants("uUvTransform", transform);
+    static const GpuUniformName uvTransformUniform("uUvTransform");
+    state.setConstants(uvTransformUniform, transform);
     const std::array<float, 1> threshold = {static_cast<float>(alphaThreshold)};
-    state.setConstants("uAlphaThreshold", threshold);
+    static const GpuUniformName alphaThresholdUniform("uAlphaThreshold");
+    state.setConstants(alphaThresholdUniform, threshold);
 }
 
 void TextureMapFilter::bindTextures(DrawContext& context) const {
@@ -106,7 +109,8 @@ void SelfIlluminationFilter::set(uint32_t color, double amount) {
 }
 
 void SelfIlluminationFilter::applyConstants(RenderState& state) const {
-    state.setConstants("uSelfIllumination", FilterColor(mColor, mAmount));
+    static const GpuUniformName selfIlluminationUniform("uSelfIllumination");
+    state.setConstants(selfIlluminationUniform, FilterColor(mColor, mAmount));
 }
 
 Ref<ShaderFilter> SelfIlluminationFilter::clone() const {
@@ -128,7 +132,8 @@ void SpecularFilter::applyConstants(RenderState& state) const {
     for (int channel = 0; channel < 3; ++channel) {
         values[channel] = static_cast<float>(values[channel] * mLevel);
     }
-    state.setConstants("uSpecular", values);
+    static const GpuUniformName specularUniform("uSpecular");
+    state.setConstants(specularUniform, values);
 }
 
 Ref<ShaderFilter> SpecularFilter::clone() const {
@@ -155,7 +160,8 @@ void LightMapFilter::setIntensity(double intensity) {
 
 void LightMapFilter::applyConstants(RenderState& state) const {
     const std::array<float, 1> intensity = {static_cast<float>(mIntensity)};
-    state.setConstants("uLightMapIntensity", intensity);
+    static const GpuUniformName lightMapIntensityUniform("uLightMapIntensity");
+    state.setConstants(lightMapIntensityUniform, intensity);
 }
 
 void LightMapFilter::bindTextures(DrawContext& context) const {
@@ -176,7 +182,8 @@ std::string_view ReflectionFilter::define() const {
 void ReflectionFilter::applyConstants(RenderState& state) const {
     const float faceSize = texture ? static_cast<float>(texture->faceSize()) : 1.0f;
     const std::array<float, 2> values = {static_cast<float>(mAmount), faceSize};
-    state.setConstants("uReflection", values);
+    static const GpuUniformName reflectionUniform("uReflection");
+    state.setConstants(reflectionUniform, values);
 }
 
 void ReflectionFilter::bindTextures(DrawContext& context) const {
@@ -192,7 +199,8 @@ SphereReflectionFilter::SphereReflectionFilter(const Ref<Texture3D>& texture, do
 
 void SphereReflectionFilter::applyConstants(RenderState& state) const {
     const std::array<float, 1> values = {static_cast<float>(mAmount)};
-    state.setConstants("uSphereReflection", values);
+    static const GpuUniformName sphereReflectionUniform("uSphereReflection");
+    state.setConstants(sphereReflectionUniform, values);
 }
 
 void SphereReflectionFilter::bindTextures(DrawContext& context) const {
@@ -218,7 +226,8 @@ void RimFilter::applyConstants(RenderState& state) const {
     for (int channel = 0; channel < 3; ++channel) {
         values[channel] = static_cast<float>(values[channel] * mStrength);
     }
-    state.setConstants("uRim", values);
+    static const GpuUniformName rimUniform("uRim");
+    state.setConstants(rimUniform, values);
 }
 
 Ref<ShaderFilter> RimFilter::clone() const {

@@ -59,9 +59,10 @@ bool ShaderMaterial3D::setTechnique(std::string_view technique) {
 }
 
 void ShaderMaterial3D::setParam(std::string_view name, std::span<const float> values) {
-    auto found = std::find_if(mParams.begin(), mParams.end(), [&](const Param& each) { return each.name == name; });
+    auto found =
+        std::find_if(mParams.begin(), mParams.end(), [&](const Param& each) { return each.name.text() == name; });
     if (found == mParams.end()) {
-        mParams.push_back(Param{std::string(name), {}});
+        mParams.push_back(Param{GpuUniformName(name), {}});
         found = mParams.end() - 1;
     }
     found->values.assign(values.begin(), values.end());
@@ -74,7 +75,7 @@ void ShaderMaterial3D::setParam(std::string_view name, std::initializer_list<flo
 
 std::span<const float> ShaderMaterial3D::param(std::string_view name) const {
     const auto found =
-        std::find_if(mParams.begin(), mParams.end(), [&](const Param& each) { return each.name == name; });
+        std::find_if(mParams.begin(), mParams.end(), [&](const Param& each) { return each.name.text() == name; });
     return found == mParams.end() ? std::span<const float>() : std::span<const float>(found->values);
 }
 
@@ -197,10 +198,12 @@ void ShaderMaterial3D::draw(DrawContext& context) {
     if (state.needsMaterialConstants(this, constantsVersion())) {
         applyConstants(context);
     }
-    state.setConstants("uWorld", std::span<const float>(context.world, SHADER_MATERIAL_MATRIX_FLOATS));
+    static const GpuUniformName world("uWorld");
+    static const GpuUniformName bones("uBones");
+    state.setConstants(world, std::span<const float>(context.world, SHADER_MATERIAL_MATRIX_FLOATS));
     if (context.boneCount > 0) {
-        state.setConstants("uBones", std::span<const float>(context.bones, static_cast<size_t>(context.boneCount) *
-                                                                               SHADER_MATERIAL_MATRIX_FLOATS));
+        state.setConstants(bones, std::span<const float>(context.bones, static_cast<size_t>(context.boneCount) *
+                                                                            SHADER_MATERIAL_MATRIX_FLOATS));
     }
     applyRasterState(context);
     bindAttributes(context);

@@ -9,6 +9,7 @@
 
 #include "base/Ref.h"
 #include "engine3d/Material3D.h"
+#include "platform/gpu/GpuUniformName.h"
 
 namespace tl {
 
@@ -68,7 +69,7 @@ private:
         std::vector<std::string> defines;
     };
     struct Param {
-        std::string name;
+        GpuUniformName name;
         std::vector<float> values;
     };
     /// Program variants by the scene's switches: bit 0 skin, bit 1 fog, bit 2 point lights.

@@ -503,7 +503,7 @@ void GpuContext::setProgram(const Ref<GpuProgram>& program) {
     glUseProgram(program ? program->mHandle : 0);
 }
 
-void GpuContext::setProgramConstants(std::string_view name, std::span<const float> values) {
+void GpuContext::setProgramConstants(const GpuUniformName& name, std::span<const float> values) {
     if (!usable() || !mProgram || !mProgram->checkUsableIn(*this, "setProgramConstants")) {
         return;
     }
@@ -534,7 +534,7 @@ void GpuContext::setProgramConstants(std::string_view name, std::span<const floa
         glUniformMatrix3fv(uniform->location, elements(9), GL_FALSE, values.data());
         break;
     default:
-        LogError("uniform {} is not made of floats", name);
+        LogError("uniform {} is not made of floats", name.text());
     }
 }
 
@@ -736,7 +736,8 @@ void GpuContext::drawTriangles(const Ref<GpuIndexBuffer>& indices, int32_t first
     const float flipValue = mRenderTexture ? -1.0f : 1.0f;
     if (mProgram->mFlip != flipValue) {
         mProgram->mFlip = flipValue;
-        if (const GpuProgram::Uniform* flip = mProgram->uniform(FLIP_UNIFORM)) {
+        static const GpuUniformName flipUniform(FLIP_UNIFORM);
+        if (const GpuProgram::Uniform* flip = mProgram->uniform(flipUniform)) {
             glUniform1f(flip->location, flipValue);
         }
     }

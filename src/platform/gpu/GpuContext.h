@@ -133,7 +133,7 @@ public:
     void setProgram(const Ref<GpuProgram>& program);
     /// Sets a uniform of the current program: float, vector or 4 by 4 matrix (column-major), or arrays of them.
     /// An unknown name is ignored, since compilers drop uniforms that a technique does not use.
-    void setProgramConstants(std::string_view name, std::span<const float> values);
+    void setProgramConstants(const GpuUniformName& name, std::span<const float> values);
     /// Binds an attribute (its `layout(location = index)`) to values of a vertex buffer from `offset` values on;
     /// a null buffer unbinds it.
     void setVertexBufferAt(int32_t index, const Ref<GpuVertexBuffer>& buffer, int32_t offset = 0,

@@ -253,6 +253,19 @@ const GpuProgram::Uniform* GpuProgram::uniform(std::string_view name) const {
     return nullptr;
 }
 
+const GpuProgram::Uniform* GpuProgram::uniform(const GpuUniformName& name) const {
+    const size_t number = name.number();
+    if (number >= mPlaceByNumber.size()) {
+        mPlaceByNumber.resize(number + 1, NOT_LOOKED_UP);
+    }
+    int32_t& place = mPlaceByNumber[number];
+    if (place == NOT_LOOKED_UP) {
+        const Uniform* found = uniform(name.text());
+        place = found ? static_cast<int32_t>(found - mUniforms.data()) : ABSENT;
+    }
+    return place == ABSENT ? nullptr : &mUniforms[static_cast<size_t>(place)];
+}
+
 void GpuProgram::destroyHandle() {
     glDeleteProgram(mHandle);
     if (Ref<GpuContext> context = mContext.lock()) {

@@ -9,6 +9,7 @@
 
 #include "base/Ref.h"
 #include "platform/gpu/GpuTypes.h"
+#include "platform/gpu/GpuUniformName.h"
 
 namespace tl {
 
@@ -114,6 +115,8 @@ private:
 };
 
 /// A linked vertex and fragment shader pair, with its uniforms by name.
+///
+/// A program made again after a lost context is a new one, which looks its names up anew.
 class GpuProgram final : public GpuResource {
 public:
     struct Uniform {
@@ -128,11 +131,19 @@ public:
 
     /// The uniform of that name (array uniforms without "[0]"), or null.
     const Uniform* uniform(std::string_view name) const;
+    /// The same, looked up by its letters the first time that this program is asked for the name, by its number
+    /// after that.
+    const Uniform* uniform(const GpuUniformName& name) const;
 
 private:
     friend class GpuContext;
+    static constexpr int32_t NOT_LOOKED_UP = -2;
+    static constexpr int32_t ABSENT = -1;
+
     void destroyHandle() override;
     std::vector<Uniform> mUniforms;
+    // By a name's number: the place of its uniform in `mUniforms`, ABSENT, or NOT_LOOKED_UP.
+    mutable std::vector<int32_t> mPlaceByNumber;
     // The flip value last given to this program's flip uniform; none before the first draw.
     std::optional<float> mFlip;
 };

@@ -96,8 +96,10 @@ void QuadRenderer::drawQuad(const Ref<GpuProgram>& program, double x, double y, 
     const std::array<float, 4> pixelsToClip = {2.0f / targetWidth, -2.0f / targetHeight, -1.0f, 1.0f};
 
     context->setProgram(program);
-    context->setProgramConstants("uStageToClip", pixelsToClip);
-    context->setProgramConstants("uColor", std::span<const float>(color, 4));
+    static const GpuUniformName stageToClipUniform("uStageToClip");
+    context->setProgramConstants(stageToClipUniform, pixelsToClip);
+    static const GpuUniformName colorUniform("uColor");
+    context->setProgramConstants(colorUniform, std::span<const float>(color, 4));
     context->setVertexBufferAt(0, mVertices, 0, VertexFormat::Float2);
     context->setVertexBufferAt(1, mVertices, 2, VertexFormat::Float2);
     context->setBlendFactors(BlendFactor::One, BlendFactor::OneMinusSourceAlpha);

@@ -451,8 +451,10 @@ void QuadBatch::renderCustom(const Matrix3D& mvpMatrix, double parentAlpha, std:
     std::array<float, 16> matrixValues{};
     mvpMatrix.copyColumnMajor(matrixValues);
     context->setProgram(program);
-    context->setProgramConstants("uAlpha", alphaConstant);
-    context->setProgramConstants("uMvpMatrix", matrixValues);
+    static const GpuUniformName alphaUniform("uAlpha");
+    context->setProgramConstants(alphaUniform, alphaConstant);
+    static const GpuUniformName mvpMatrixUniform("uMvpMatrix");
+    context->setProgramConstants(mvpMatrixUniform, matrixValues);
     context->setVertexBufferAt(0, mVertexBuffer, VertexData::POSITION_OFFSET, VertexFormat::Float2);
     const bool useColors = !pTexture || tintedDraw;
     if (useColors) {

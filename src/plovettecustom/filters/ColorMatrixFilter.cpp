@@ -60,7 +60,8 @@ void ColorMatrixFilter::activate(int32_t, GpuContext& context, const Ref<Texture
         constants[16 + row] = static_cast<float>(mMatrix[row * 5 + 4] / COLOR_OFFSET_RANGE);
     }
     context.setProgram(mProgram);
-    context.setProgramConstants("uConstants", constants);
+    static const GpuUniformName constantsUniform("uConstants");
+    context.setProgramConstants(constantsUniform, constants);
 }
 
 void ColorMatrixFilter::dispose() {

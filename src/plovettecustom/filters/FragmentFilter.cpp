@@ -313,7 +313,8 @@ Ref<QuadBatch> FragmentFilter::renderPasses(DisplayObject& object, RenderSupport
         std::array<float, 16> matrixValues{};
         mvp.copyColumnMajor(matrixValues);
         activate(pass, *context, source);
-        context->setProgramConstants("uMvpMatrix", matrixValues);
+        static const GpuUniformName mvpMatrixUniform("uMvpMatrix");
+        context->setProgramConstants(mvpMatrixUniform, matrixValues);
         context->setTextureAt(0, source->baseTexture(), TextureSampling{});
         context->drawTriangles(mIndexBuffer, 0, 2);
         deactivate(pass, *context, source);

@@ -23,7 +23,8 @@ void ShineFilter::createPrograms() {
 
 void ShineFilter::activate(int32_t, GpuContext& context, const Ref<Texture>&) {
     context.setProgram(mProgram);
-    context.setProgramConstants("uConstants", mConstants);
+    static const GpuUniformName constantsUniform("uConstants");
+    context.setProgramConstants(constantsUniform, mConstants);
 }
 
 void ShineFilter::dispose() {

@@ -175,12 +175,14 @@ protected:
         indices->uploadFromIndices(triangles, 0, 6);
         mContext->clear(0, 0, 0, 1);
         mContext->setProgram(program);
-        mContext->setProgramConstants("uViewProjection", ColumnMajor(mScene->camera()->viewProjection()));
-        mContext->setProgramConstants("uZenith", material->param("uZenith"));
-        mContext->setProgramConstants("uHorizon", material->param("uHorizon"));
+        mContext->setProgramConstants(GpuUniformName("uViewProjection"),
+                                      ColumnMajor(mScene->camera()->viewProjection()));
+        mContext->setProgramConstants(GpuUniformName("uZenith"), material->param("uZenith"));
+        mContext->setProgramConstants(GpuUniformName("uHorizon"), material->param("uHorizon"));
         mContext->setProgramConstants(
-            "uClouds", std::array<float, 2>{std::atan2(material->param("uClouds")[1], material->param("uClouds")[0]),
-                                            SKY_SHADED_CLOUD_COVER});
+            GpuUniformName("uClouds"),
+            std::array<float, 2>{std::atan2(material->param("uClouds")[1], material->param("uClouds")[0]),
+                                 SKY_SHADED_CLOUD_COVER});
         mContext->setVertexBufferAt(0, corners, 0, VertexFormat::Float2);
         mContext->setDepthTest(false, CompareMode::Always);
         mContext->setCulling(TriangleFace::None);

@@ -170,8 +170,8 @@ TEST_F(GpuContextTest, RenderTexturesHaveTheirOwnDepthWhenAsked) {
     context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
     auto drawAt = [&](float depth, std::array<float, 4> color) {
         const float depthValue[1] = {depth};
-        context->setProgramConstants("uDepth", depthValue);
-        context->setProgramConstants("uColor", color);
+        context->setProgramConstants(GpuUniformName("uDepth"), depthValue);
+        context->setProgramConstants(GpuUniformName("uColor"), color);
         context->drawTriangles(indices);
     };
     drawAt(0.25f, {1, 0, 0, 1});
@@ -195,8 +195,8 @@ TEST_F(GpuContextTest, AClearReachesTheWholeBufferWhateverTheWriteMasksLeftOn) {
     context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
     auto drawAt = [&](float depth, std::array<float, 4> color) {
         const float depthValue[1] = {depth};
-        context->setProgramConstants("uDepth", depthValue);
-        context->setProgramConstants("uColor", color);
+        context->setProgramConstants(GpuUniformName("uDepth"), depthValue);
+        context->setProgramConstants(GpuUniformName("uColor"), color);
         context->drawTriangles(indices);
     };
     // A near frame writes its depth; then writes are left off, as the 2D layer leaves them.
@@ -259,8 +259,8 @@ TEST_F(GpuContextTest, TheGameSeesClipDepthFromZeroToW) {
         context->setProgram(program);
         const float depth[1] = {testCase.depth};
         const float red[4] = {1, 0, 0, 1};
-        context->setProgramConstants("uDepth", depth);
-        context->setProgramConstants("uColor", red);
+        context->setProgramConstants(GpuUniformName("uDepth"), depth);
+        context->setProgramConstants(GpuUniformName("uColor"), red);
         context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
         context->drawTriangles(indices);
         context->setVertexBufferAt(0, nullptr);
@@ -411,6 +411,75 @@ TEST_F(GpuContextTest, AUniformIsFoundByItsNameWhereverTheNameLies) {
         EXPECT_EQ(program->uniform(name)->name, "uColor");
     }
     EXPECT_FALSE(program->uniform("uAVeryLongNameThatNoProgramOfTheGameHasInIt"));
+}
+
+// The depth test's uniforms the other way round, with one of its own between them.
+constexpr std::string_view OFFSET_SHADER = R"(
+#ifdef TL_VERTEX
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uOffset;
+uniform float uDepth;
+void main() { gl_Position = tl_ToClip(vec4(aPosition + uOffset, uDepth, 1.0)); }
+#endif
+#ifdef TL_FRAGMENT
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+#endif
+)";
+
+TEST_F(GpuContextTest, EachProgramFindsAUniformByTheNumberOfItsNameAlsoWhenMadeAgainAfterALoss) {
+    const GpuUniformName depth("uDepth");
+    const GpuUniformName color("uColor");
+    const GpuUniformName offset("uOffset");
+    EXPECT_EQ(GpuUniformName("uDepth").number(), depth.number());
+    EXPECT_NE(color.number(), depth.number());
+    EXPECT_EQ(GpuUniformName(std::string("uCol") + "or").text(), "uColor");
+    for (int round = 0; round < 2; ++round) {
+        Ref<GpuProgram> first = context->createProgramFromSource("depth test", DEPTH_TEST_SHADER, {});
+        Ref<GpuProgram> second = context->createProgramFromSource("offset", OFFSET_SHADER, {});
+        ASSERT_TRUE(first && second) << round;
+        // Asked twice: once by the letters, then by what the program kept.
+        for (int ask = 0; ask < 2; ++ask) {
+            for (const GpuProgram* program : {first.get(), second.get()}) {
+                for (const GpuUniformName* name : {&depth, &color}) {
+                    const GpuProgram::Uniform* found = program->uniform(*name);
+                    ASSERT_TRUE(found) << name->text() << " " << round << " " << ask;
+                    EXPECT_EQ(found, program->uniform(name->text())) << name->text();
+                }
+            }
+            EXPECT_FALSE(first->uniform(offset)) << "the depth test has no offset";
+            ASSERT_TRUE(second->uniform(offset));
+            EXPECT_EQ(second->uniform(offset)->name, "uOffset");
+        }
+        // Each program takes the values given through the numbers: the second's colour covers the first's where
+        // its offset moves it.
+        auto vertices = context->createVertexBuffer(4, 2);
+        const std::array<float, 8> corners = {-1, 1, 0, 1, 0, -1, -1, -1};  // the left half
+        vertices->uploadFromFloats(corners, 0, 4);
+        auto indices = context->createIndexBuffer(6);
+        const std::array<uint16_t, 6> triangles = {0, 1, 2, 0, 2, 3};
+        indices->uploadFromIndices(triangles, 0, 6);
+        context->clear(0, 0, 0, 0);
+        const std::array<float, 1> depthValue = {0.5f};
+        context->setVertexBufferAt(0, vertices, 0, VertexFormat::Float2);
+        context->setProgram(first);
+        context->setProgramConstants(depth, depthValue);
+        context->setProgramConstants(color, std::array<float, 4>{1, 0, 0, 1});
+        context->drawTriangles(indices);
+        context->setProgram(second);
+        context->setProgramConstants(offset, std::array<float, 2>{1, 0});
+        context->setProgramConstants(depth, depthValue);
+        context->setProgramConstants(color, std::array<float, 4>{0, 0, 1, 1});
+        context->drawTriangles(indices);
+        context->setVertexBufferAt(0, nullptr);
+        const std::array<uint32_t, 4> drawn = quarters(context->drawToPixels());
+        EXPECT_EQ(drawn[0], OPAQUE_RED) << round;
+        EXPECT_EQ(drawn[1], OPAQUE_BLUE) << round;
+        context->forceLoss();
+        ASSERT_TRUE(context->restore());
+        EXPECT_FALSE(first->isValid());
+    }
 }
 
 TEST_F(GpuContextTest, AnObjectOfAContextThatIsGoneIsRefusedByTheNextOne) {

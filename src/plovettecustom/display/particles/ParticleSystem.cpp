@@ -906,8 +906,10 @@ void ParticleSystem::renderCustom(RenderSupport& support, double alpha) {
     std::array<float, 16> matrixValues{};
     mvp.copyColumnMajor(matrixValues);
     context->setProgram(program);
-    context->setProgramConstants("uAlpha", alphaConstant);
-    context->setProgramConstants("uMvpMatrix", matrixValues);
+    static const GpuUniformName alphaUniform("uAlpha");
+    context->setProgramConstants(alphaUniform, alphaConstant);
+    static const GpuUniformName mvpMatrixUniform("uMvpMatrix");
+    context->setProgramConstants(mvpMatrixUniform, matrixValues);
 
     const int32_t count = std::min(shared.bufferSize, mNumParticles + mNumBatchedParticles);
     const size_t values = static_cast<size_t>(count) * PARTICLE_VERTICES * VertexData::ELEMENTS_PER_VERTEX;

@@ -53,7 +53,8 @@ void SkyCloudMap::Draw(GpuContext& context, const Ref<GpuTexture>& target) const
     context.setRenderToTexture(target, false);
     context.setProgram(program);
     const std::array<float, 4> map = {static_cast<float>(SIZE), EdgeReach(), PLANE_SCALE, mCover};
-    context.setProgramConstants("uCloudMap", map);
+    static const GpuUniformName cloudMapUniform("uCloudMap");
+    context.setProgramConstants(cloudMapUniform, map);
     context.setVertexBufferAt(0, corners, 0, VertexFormat::Float2);
     context.setDepthTest(false, CompareMode::Always);
     context.setCulling(TriangleFace::None);
