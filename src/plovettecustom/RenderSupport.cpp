@@ -131,6 +131,12 @@ void RenderSupport::transformMatrixForObject(Matrix& matrix, DisplayObject& obje
     }
 }
 
+const Matrix& RenderSupport::modelViewOf(DisplayObject& object) {
+    mLeafModelView = modelViewMatrix;
+    transformMatrixForObject(mLeafModelView, object);
+    return mLeafModelView;
+}
+
 void RenderSupport::pushMatrix() {
     if (mMatrixStackSize == mMatrixStack.size()) {
         mMatrixStack.emplace_back();
@@ -415,26 +421,26 @@ void RenderSupport::ensureBatchAt(size_t index) {
     }
 }
 
-void RenderSupport::batchQuad(Quad& quad, double parentAlpha, const Ref<Texture>& texture, std::string_view smoothing) {
-    ensureBatchAt(mCurrentQuadBatchID);
-    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted, parentAlpha, texture, smoothing, *mBlendMode)) {
+void RenderSupport::batchQuad(Quad& quad, double parentAlpha, const Ref<Texture>& texture, std::string_view smoothing,
+                              const Matrix* modelView) {
+    if (currentQuadBatch().isStateChange(quad.tinted, parentAlpha, texture, smoothing, *mBlendMode)) {
         finishQuadBatch();
     }
-    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &modelViewMatrix, *mBlendMode);
+    currentQuadBatch().addQuad(quad, parentAlpha, texture, smoothing,
+                               modelView != nullptr ? modelView : &modelViewMatrix, *mBlendMode);
 }
 
-void RenderSupport::batchQuadBatch(QuadBatch& quadBatch, double parentAlpha) {
-    ensureBatchAt(mCurrentQuadBatchID);
-    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quadBatch.tinted(), parentAlpha, quadBatch.pTexture,
-                                                         quadBatch.smoothing(), *mBlendMode, quadBatch.pNumQuads)) {
+void RenderSupport::batchQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelView) {
+    if (currentQuadBatch().isStateChange(quadBatch.tinted(), parentAlpha, quadBatch.pTexture, quadBatch.smoothing(),
+                                         *mBlendMode, quadBatch.pNumQuads)) {
         finishQuadBatch();
     }
-    mQuadBatches[mCurrentQuadBatchID]->addQuadBatch(quadBatch, parentAlpha, &modelViewMatrix, *mBlendMode);
+    currentQuadBatch().addQuadBatch(quadBatch, parentAlpha, modelView != nullptr ? modelView : &modelViewMatrix,
+                                    *mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch() {
-    ensureBatchAt(mCurrentQuadBatchID);
-    QuadBatch& current = *mQuadBatches[mCurrentQuadBatchID];
+    QuadBatch& current = currentQuadBatch();
     if (current.pNumQuads == 0) {
         return;
     }

@@ -41,6 +41,9 @@ public:
     void prependMatrix(const Matrix& matrix);
     void transformMatrix(DisplayObject& object);
     static void transformMatrixForObject(Matrix& matrix, DisplayObject& object);
+    /// The model-view followed by the object's transformation, in a scratch matrix that the next call overwrites:
+    /// where a leaf draws, without moving the model-view.
+    const Matrix& modelViewOf(DisplayObject& object);
     void pushMatrix();
     void popMatrix();
     void resetMatrix();
@@ -77,9 +80,10 @@ public:
     void setRenderTarget(const Ref<Texture>& target, int32_t antiAliasing = 0);
 
     // Batching and frame.
+    /// Both add with the model-view unless given another matrix.
     void batchQuad(Quad& quad, double parentAlpha, const Ref<Texture>& texture = nullptr,
-                   std::string_view smoothing = {});
-    void batchQuadBatch(QuadBatch& quadBatch, double parentAlpha);
+                   std::string_view smoothing = {}, const Matrix* modelView = nullptr);
+    void batchQuadBatch(QuadBatch& quadBatch, double parentAlpha, const Matrix* modelView = nullptr);
     void finishQuadBatch();
     void nextFrame();
     void dispose();
@@ -96,11 +100,19 @@ public:
 
 private:
     void ensureBatchAt(size_t index);
+    /// The batch being filled, made when the list has none at its place yet.
+    QuadBatch& currentQuadBatch() {
+        if (mCurrentQuadBatchID >= mQuadBatches.size()) {
+            ensureBatchAt(mCurrentQuadBatchID);
+        }
+        return *mQuadBatches[mCurrentQuadBatchID];
+    }
     void trimQuadBatches();
     void drawMask(const Ref<DisplayObject>& mask);
 
     Matrix mProjectionMatrix;
     Matrix mMvpMatrix;
+    Matrix mLeafModelView;
     std::vector<Matrix> mMatrixStack;
     size_t mMatrixStackSize = 0;
     Matrix3D mProjectionMatrix3D;

@@ -10,6 +10,7 @@
 #include "plovettecustom/display/Image.h"
 #include "plovettecustom/display/Quad.h"
 #include "plovettecustom/display/QuadBatch.h"
+#include "plovettecustom/display/graphics/Graphics.h"
 #include "plovettecustom/textures/ConcreteTexture.h"
 #include "plovettecustom/textures/SubTexture.h"
 #include "plovettecustom/utils/VertexData.h"
@@ -155,6 +156,69 @@ TEST_F(RenderTest, ImagesShowTheirTextureAndRegionsOfIt) {
     EXPECT_EQ(pixel(28, 28), 0xFFFFFFFFU);
     EXPECT_EQ(pixel(48, 8), 0x0000FFFFU);
     EXPECT_EQ(pixel(58, 8), OPAQUE_BLACK);
+}
+
+TEST_F(RenderTest, LeavesDrawWhereTheirContainersPlaceThemAsAnyOtherChildDoes) {
+    // Leaves of moved, scaled, turned and faded sprites: a quad, an image, a batchable batch, a batch that draws on
+    // its own and a shape's fill. Drawn as they come, then each with a blend mode of its own, which walks them as
+    // the containers walk any child, on the support's matrix stack: the same pixels.
+    Ref<Texture> atlas = Texture::fromBitmapData(MakeQuarters(32));
+    Ref<Sprite> outer = New<Sprite>();
+    outer->setX(20);
+    outer->setY(10);
+    outer->setScale(1.5);
+    Ref<Sprite> inner = New<Sprite>();
+    inner->setX(30);
+    inner->setRotation(0.5);
+    inner->setAlpha(0.75);
+    outer->addChild(inner);
+    root->addChild(outer);
+    Ref<Quad> quad = MakeQuad(2, 3, 12, 8, 0xFF0000);
+    quad->setRotation(-0.3);
+    Ref<Image> image = New<Image>(New<SubTexture>(atlas, Rectangle{16, 0, 16, 16}));
+    image->setX(-10);
+    image->setY(20);
+    image->setScaleX(2);
+    Ref<QuadBatch> batchable = New<QuadBatch>();
+    batchable->addQuad(*MakeQuad(0, 0, 10, 10, 0x00FF00));
+    batchable->pBatchable = true;
+    batchable->setX(40);
+    batchable->setY(30);
+    Ref<QuadBatch> drawnAlone = New<QuadBatch>();
+    drawnAlone->addQuad(*MakeQuad(0, 0, 6, 6, 0x0000FF));
+    drawnAlone->setX(5);
+    drawnAlone->setY(45);
+    Ref<Shape> shape = New<Shape>();
+    shape->graphics()->beginFill(0xFFFF00);
+    shape->graphics()->drawRect(0, 0, 8, 8);
+    shape->graphics()->endFill();
+    shape->setX(-15);
+    shape->setY(-5);
+    inner->addChild(quad);
+    inner->addChild(shape);
+    outer->addChild(image);
+    outer->addChild(batchable);
+    inner->addChild(drawnAlone);
+
+    const int32_t drawsAsLeaves = frame();
+    save("display2d-leaves");
+    const GpuPixels asLeaves = context->drawToPixels();
+    const Rectangle quadBounds = quad->getBounds(root.get());
+    EXPECT_TRUE(NearPixel(pixel(static_cast<int32_t>(quadBounds.x + quadBounds.width / 2),
+                                static_cast<int32_t>(quadBounds.y + quadBounds.height / 2)),
+                          0xBF0000FF))
+        << "the quad, faded to three quarters, at the middle of its bounds";
+    const Rectangle batchBounds = batchable->getBounds(root.get());
+    EXPECT_EQ(batchBounds, (Rectangle{80, 55, 15, 15}));
+    EXPECT_EQ(pixel(87, 62), OPAQUE_GREEN);
+    EXPECT_EQ(pixel(79, 62), OPAQUE_BLACK);
+
+    for (DisplayObject* leaf : std::initializer_list<DisplayObject*>{quad.get(), image.get(), batchable.get(),
+                                                                     drawnAlone.get(), shape->getChildAt(0).get()}) {
+        leaf->setBlendMode("normal");
+    }
+    EXPECT_EQ(frame(), drawsAsLeaves);
+    EXPECT_EQ(context->drawToPixels().rgba, asLeaves.rgba);
 }
 
 TEST_F(RenderTest, AThousandImagesOfOneAtlasAreOneDrawCall) {

@@ -526,6 +526,10 @@ void DisplayObject::render(RenderSupport&, double) {
     throw AbstractMethodError();
 }
 
+bool DisplayObject::batchAsLeaf(RenderSupport&, double) {
+    return false;
+}
+
 void DisplayObject::upload() {
     const Ref<Plovette>& layer = Plovette::current();
     if (!layer || !layer->stage()) {

@@ -185,6 +185,12 @@ public:
 
     /// Draws the node with the product of its ancestors' alphas; abstract here.
     virtual void render(RenderSupport& support, double parentAlpha);
+    /// Draws the node as `render` would when it is a leaf that only hands its quads to the support's batch, placed
+    /// by the support's model-view followed by its own transformation, without moving the support's matrix; true
+    /// when it did. A container's walk asks it of a child without mask, filter or blend mode of its own before it
+    /// places the child on the support's matrix stack and renders it. False here, for any node that draws otherwise;
+    /// a leaf that overrides `render` overrides this too.
+    virtual bool batchAsLeaf(RenderSupport& support, double parentAlpha);
 
     /// Adds the node to the layer's stage and takes it off again, so that it uploads what it draws.
     void upload();

@@ -380,11 +380,15 @@ void DisplayObjectContainer::render(RenderSupport& support, double parentAlpha) 
     // A held name: it stays valid while the children change the mode in force.
     const std::string& blendModeInForce = support.blendMode();
     for (int32_t index = 0; index < pNumChildren; ++index) {
-        // Held for the draw: a child's render may take it off this container.
-        Ref<DisplayObject> child = pChildren[static_cast<size_t>(index)];
-        if (!child->hasVisibleArea()) {
+        DisplayObject& node = *pChildren[static_cast<size_t>(index)];
+        if (!node.hasVisibleArea()) {
             continue;
         }
+        if (!node.mask() && !node.filter() && HasAutoBlendMode(node) && node.batchAsLeaf(support, alpha)) {
+            continue;
+        }
+        // Held for the draw: a child's render may take it off this container.
+        Ref<DisplayObject> child(&node);
         support.pushMatrix();
         support.transformMatrix(*child);
         if (!HasAutoBlendMode(*child)) {

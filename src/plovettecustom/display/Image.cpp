@@ -156,6 +156,11 @@ void Image::render(RenderSupport& support, double parentAlpha) {
     support.batchQuad(*this, parentAlpha, mTexture, *mSmoothing);
 }
 
+bool Image::batchAsLeaf(RenderSupport& support, double parentAlpha) {
+    support.batchQuad(*this, parentAlpha, mTexture, *mSmoothing, &support.modelViewOf(*this));
+    return true;
+}
+
 void Image::dispose() {
     if (hasBeenDisposed) {
         return;

@@ -36,6 +36,7 @@ public:
     void setSmoothing(std::string_view smoothing);
 
     void render(RenderSupport& support, double parentAlpha) override;
+    bool batchAsLeaf(RenderSupport& support, double parentAlpha) override;
     void dispose() override;
 
 protected:

@@ -173,6 +173,11 @@ void Quad::render(RenderSupport& support, double parentAlpha) {
     support.batchQuad(*this, parentAlpha);
 }
 
+bool Quad::batchAsLeaf(RenderSupport& support, double parentAlpha) {
+    support.batchQuad(*this, parentAlpha, nullptr, {}, &support.modelViewOf(*this));
+    return true;
+}
+
 void Quad::dispose() {
     if (hasBeenDisposed) {
         return;

@@ -36,6 +36,7 @@ public:
 
     Rectangle getBounds(DisplayObject* targetSpace) override;
     void render(RenderSupport& support, double parentAlpha) override;
+    bool batchAsLeaf(RenderSupport& support, double parentAlpha) override;
     void dispose() override;
 
 protected:

@@ -265,8 +265,10 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Ref<Texture
         return !RenderStateName::Same(blendMode, this->blendMode());
     }
     if (pTexture && texture) {
-        return pTexture->baseTexture() != texture->baseTexture() || pTexture->isRepeat != texture->isRepeat ||
-               !RenderStateName::Same(*mSmoothing, smoothing) ||
+        // Most quads come with the very texture of the quads before them.
+        const bool sameSampling = texture == pTexture || (pTexture->baseTexture() == texture->baseTexture() &&
+                                                          pTexture->isRepeat == texture->isRepeat);
+        return !sameSampling || !RenderStateName::Same(*mSmoothing, smoothing) ||
                pTinted != (pForceTinted || tinted || parentAlpha != 1) ||
                !RenderStateName::Same(blendMode, this->blendMode());
     }
@@ -487,6 +489,17 @@ void QuadBatch::render(RenderSupport& support, double parentAlpha) {
     support.finishQuadBatch();
     ++support.drawCount;
     renderCustom(support.mvpMatrix3D(), pAlpha * parentAlpha, support.blendMode());
+}
+
+bool QuadBatch::batchAsLeaf(RenderSupport& support, double parentAlpha) {
+    if (pNumQuads == 0) {
+        return true;
+    }
+    if (!pBatchable) {
+        return false;
+    }
+    support.batchQuadBatch(*this, parentAlpha, &support.modelViewOf(*this));
+    return true;
 }
 
 Rectangle QuadBatch::getBounds(DisplayObject* targetSpace) {

@@ -65,6 +65,8 @@ public:
     /// Draws the batch with a model-view-projection matrix, an alpha and a blend mode (its own when empty).
     void renderCustom(const Matrix3D& mvpMatrix, double parentAlpha = 1, std::string_view blendMode = {});
     void render(RenderSupport& support, double parentAlpha) override;
+    /// A batchable batch, or one without quads; any other draws on its own with the support's matrices.
+    bool batchAsLeaf(RenderSupport& support, double parentAlpha) override;
     Rectangle getBounds(DisplayObject* targetSpace) override;
     Rectangle getQuadBounds(int32_t quadID, const Matrix* transformationMatrix = nullptr);
     void dispose() override;

@@ -101,6 +101,11 @@ void Graphic::render(RenderSupport& support, double parentAlpha) {
     QuadBatch::render(support, parentAlpha);
 }
 
+bool Graphic::batchAsLeaf(RenderSupport& support, double parentAlpha) {
+    validate();
+    return QuadBatch::batchAsLeaf(support, parentAlpha);
+}
+
 Rectangle Graphic::getBounds(DisplayObject* targetSpace) {
     validate();
     if (pNumQuads == 0) {

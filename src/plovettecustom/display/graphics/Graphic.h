@@ -58,6 +58,7 @@ public:
     double precisionHitTestDistance = 0;
 
     void render(RenderSupport& support, double parentAlpha) override;
+    bool batchAsLeaf(RenderSupport& support, double parentAlpha) override;
     Rectangle getBounds(DisplayObject* targetSpace) override;
     Ref<DisplayObject> hitTest(const Point& localPoint, bool forTouch = false) override;
     /// Rebuilds the batch when the shape or the material changed.
