@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "Display2DFixture.h"
@@ -125,6 +126,46 @@ TEST_F(CompileTest, TexturedQuadsSplitWhereSmoothingOrBlendModeDifferHoweverTheN
     EXPECT_FALSE(batch->isStateChange(false, 1, texture, batch->smoothing(), batch->blendMode()));
     EXPECT_TRUE(batch->isStateChange(false, 1, texture, "bilinear", "screen"));
     EXPECT_TRUE(batch->isStateChange(false, 1, texture, "trilinear", "normal"));
+}
+
+TEST_F(CompileTest, TexturedQuadsJoinByTheGpuTextureAndItsRepeatWhicheverTextureHandsThem) {
+    Ref<Texture> atlas = Texture::empty(64, 64);
+    Ref<Texture> region = New<SubTexture>(atlas, Rectangle{0, 0, 32, 32});
+    Ref<Texture> otherRegion = New<SubTexture>(atlas, Rectangle{32, 0, 32, 32});
+    Ref<Texture> repeated = New<SubTexture>(atlas, Rectangle{0, 32, 32, 32});
+    repeated->isRepeat = true;
+    Ref<Texture> otherAtlas = Texture::empty(64, 64);
+    Ref<QuadBatch> batch = New<QuadBatch>();
+    Ref<Quad> quad = New<Quad>(1, 1);
+    batch->addQuad(*quad, 1, region, "bilinear", nullptr, "normal");
+    struct Case {
+        const char* what;
+        Ref<Texture> texture;
+        bool tinted;
+        std::string_view smoothing;
+        std::string_view blendMode;
+        bool splits;
+    };
+    const std::vector<Case> cases = {
+        {"the batch's own texture", region, false, "bilinear", "normal", false},
+        {"another region of its atlas", otherRegion, false, "bilinear", "normal", false},
+        {"the atlas itself", atlas, false, "bilinear", "normal", false},
+        {"a region that repeats", repeated, false, "bilinear", "normal", true},
+        {"another atlas", otherAtlas, false, "bilinear", "normal", true},
+        {"its own texture, tinted", region, true, "bilinear", "normal", true},
+        {"its own texture, smoothed otherwise", region, false, "none", "normal", true},
+        {"its own texture, blended otherwise", region, false, "bilinear", "add", true},
+        {"no texture", nullptr, false, "bilinear", "normal", true},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(batch->isStateChange(each.tinted, 1, each.texture, each.smoothing, each.blendMode), each.splits)
+            << each.what;
+        if (!each.splits) {
+            Ref<Quad> next = New<Quad>(1, 1);
+            batch->addQuad(*next, 1, each.texture, each.smoothing, nullptr, each.blendMode);
+        }
+    }
+    EXPECT_EQ(batch->pNumQuads, 4) << "the first quad and the three that joined";
 }
 
 TEST(BlendModeTest, FactorPairsForBothColourForms) {

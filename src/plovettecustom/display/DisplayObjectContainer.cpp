@@ -384,14 +384,15 @@ void DisplayObjectContainer::render(RenderSupport& support, double parentAlpha) 
         if (!node.hasVisibleArea()) {
             continue;
         }
-        if (!node.mask() && !node.filter() && HasAutoBlendMode(node) && node.batchAsLeaf(support, alpha)) {
+        const bool automaticBlendMode = HasAutoBlendMode(node);
+        if (automaticBlendMode && !node.mask() && !node.filter() && node.batchAsLeaf(support, alpha)) {
             continue;
         }
         // Held for the draw: a child's render may take it off this container.
         Ref<DisplayObject> child(&node);
         support.pushMatrix();
         support.transformMatrix(*child);
-        if (!HasAutoBlendMode(*child)) {
+        if (!automaticBlendMode) {
             support.setBlendMode(child->blendMode());
         }
         const Ref<DisplayObject>& childMask = child->mask();
