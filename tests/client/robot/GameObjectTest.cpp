@@ -49,6 +49,37 @@ public:
     double seconds;
 };
 
+/// A behaviour with one hook of its own, for the update pass or the late one; the other is the empty one.
+class UpdateOnly final : public Behavior {
+public:
+    UpdateOnly(int32_t type, std::string name, std::vector<std::string>& journal)
+        : Behavior(type), mName(std::move(name)), mJournal(journal) {}
+
+protected:
+    void OnLateInitialize() override { mJournal.push_back(mName + ".late-init"); }
+
+private:
+    void OnUpdate(double /*time*/, double /*deltaTime*/) override { mJournal.push_back(mName + ".update"); }
+
+    std::string mName;
+    std::vector<std::string>& mJournal;
+};
+
+class LateOnly final : public Behavior {
+public:
+    LateOnly(int32_t type, std::string name, std::vector<std::string>& journal)
+        : Behavior(type), mName(std::move(name)), mJournal(journal) {}
+
+protected:
+    void OnLateInitialize() override { mJournal.push_back(mName + ".late-init"); }
+
+private:
+    void OnLateUpdate(double /*time*/, double /*deltaTime*/) override { mJournal.push_back(mName + ".late"); }
+
+    std::string mName;
+    std::vector<std::string>& mJournal;
+};
+
 /// A game object that, during its update pass, adds or removes a child.
 class Spawner final : public GameObject {
 public:
@@ -108,6 +139,39 @@ TEST(GameObjectTest, BehavioursRunFromTheLastAddedAndOneThatRemovesItselfIsCompa
     EXPECT_EQ(journal, (std::vector<std::string>{"c.late", "a.late"}));
     EXPECT_EQ(object->behaviors().size(), 2u);
     EXPECT_EQ(object->GetBehaviorByType(2), nullptr);
+}
+
+TEST(GameObjectTest, BehavioursPassedOverInAPassWithoutAHookOfTheirOwnKeepTheirPlacesAndTheirLateInitialisation) {
+    std::vector<std::string> journal;
+    auto object = New<GameObject>();
+    auto remover = New<JournalBehavior>(1, "remover", journal);
+    auto late = New<LateOnly>(2, "late", journal);
+    auto update = New<UpdateOnly>(3, "update", journal);
+    for (const Ref<Behavior>& behavior : std::initializer_list<Ref<Behavior>>{remover, late, update}) {
+        object->AddBehavior(behavior);
+    }
+    late->Deactivate(2);
+    Frame(*object);
+    Frame(*object);
+    late->Activate(2);
+    journal.clear();
+    Frame(*object);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update.update", "late.late-init", "remover.update", "late.late",
+                                                 "remover.late"}))
+        << "held off until now, it is initialised in the first update pass it runs in, with a hook there or none";
+
+    // The slots behind the one emptied during the walk move down: what was found of each behaviour moves with it.
+    remover->removeSelfOnUpdate = true;
+    Frame(*object);
+    journal.clear();
+    Frame(*object);
+    Frame(*object);
+    EXPECT_EQ(journal, (std::vector<std::string>{"update.update", "late.late", "update.update", "late.late"}));
+    object->RemoveBehavior(late);
+    object->AddBehavior(New<LateOnly>(4, "newcomer", journal));
+    journal.clear();
+    Frame(*object);
+    EXPECT_EQ(journal, (std::vector<std::string>{"newcomer.late-init", "update.update", "newcomer.late"}));
 }
 
 TEST(GameObjectTest, ReadinessReachesBehavioursAtOnceOrAtTheNextDispatch) {

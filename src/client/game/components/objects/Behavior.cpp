@@ -40,6 +40,14 @@ void Behavior::LateUpdate(double time, double deltaTime) {
     }
 }
 
+void Behavior::OnUpdate(double /*time*/, double /*deltaTime*/) {
+    sEmptyHookOf = this;
+}
+
+void Behavior::OnLateUpdate(double /*time*/, double /*deltaTime*/) {
+    sEmptyHookOf = this;
+}
+
 void Behavior::Dispose() {
     if (mDisposed) {
         return;

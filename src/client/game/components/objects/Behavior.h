@@ -56,8 +56,6 @@ protected:
     virtual void OnReady(const Ref<GameObject>& /*gameObject*/) {}
     virtual void OnInitialize() {}
     virtual void OnLateInitialize() {}
-    virtual void OnUpdate(double /*time*/, double /*deltaTime*/) {}
-    virtual void OnLateUpdate(double /*time*/, double /*deltaTime*/) {}
     virtual void OnDispose() {}
     virtual void OnActivated() {}
     virtual void OnDeactivated() {}
@@ -76,7 +74,20 @@ protected:
     bool mDisposed = false;
 
 private:
+    friend class BehaviorBundle;
+
+    /// The per-frame hooks. Their empty bodies here tell the bundle that the behaviour has nothing of its own to do in
+    /// that pass, so that it passes the behaviour over from then on; they are private, so that no override reaches
+    /// them and is taken for empty.
+    virtual void OnUpdate(double time, double deltaTime);
+    virtual void OnLateUpdate(double time, double deltaTime);
+    /// Whether the last hook of the frame reached was an empty body of this behaviour.
+    bool reachedEmptyHook() const { return sEmptyHookOf == this; }
+
     void onOwnerReady(Ref<GameObject> gameObject);
+
+    /// The behaviour whose empty hook ran last.
+    static inline const Behavior* sEmptyHookOf = nullptr;
 
     int32_t mLockState = 0;
     bool mLateInitialized = false;

@@ -17,6 +17,7 @@ void BehaviorBundle::AddBehavior(const Ref<Behavior>& behavior) {
     }
     mBehaviorsPerType.emplace(behavior->pUniqueId, behavior);
     mBehaviors.push_back(behavior);
+    mEmptyHooks.push_back(0);
     noteChanged();
     behavior->Initialize(gameObject());
 }
@@ -27,6 +28,7 @@ void BehaviorBundle::takeOut(size_t index) {
         mDirty = true;
     } else {
         mBehaviors.erase(mBehaviors.begin() + static_cast<std::ptrdiff_t>(index));
+        mEmptyHooks.erase(mEmptyHooks.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }
 
@@ -76,6 +78,7 @@ void BehaviorBundle::RemoveBehaviorByType(int32_t type, bool dispose) {
 void BehaviorBundle::RemoveAllBehaviors(bool dispose) {
     std::vector<Ref<Behavior>> behaviors = std::move(mBehaviors);
     mBehaviors.clear();
+    mEmptyHooks.clear();
     noteChanged();
     for (size_t index = behaviors.size(); index-- > 0;) {
         if (Ref<Behavior> behavior = behaviors[index]) {
@@ -114,14 +117,20 @@ void BehaviorBundle::Reset() {
 }
 
 template <class Pass>
-void BehaviorBundle::walk(Pass pass) {
+void BehaviorBundle::walk(uint8_t emptyHook, Pass pass) {
     Ref<BehaviorBundle> self(this);
     const bool outer = !mIsUpdating;
     mIsUpdating = true;
     for (size_t index = mBehaviors.size(); index-- > 0;) {
-        if (index < mBehaviors.size()) {
-            if (Ref<Behavior> behavior = mBehaviors[index]; behavior && behavior->pActive) {
-                pass(*behavior);
+        if (index >= mBehaviors.size() || (mEmptyHooks[index] & emptyHook) != 0) {
+            continue;
+        }
+        if (Ref<Behavior> behavior = mBehaviors[index]; behavior && behavior->pActive) {
+            Behavior::sEmptyHookOf = nullptr;
+            pass(*behavior);
+            // The slot may have been emptied, or the list taken away, meanwhile.
+            if (behavior->reachedEmptyHook() && index < mBehaviors.size() && mBehaviors[index] == behavior) {
+                mEmptyHooks[index] |= emptyHook;
             }
         }
         if (mDisposed || !pActive) {
@@ -134,18 +143,30 @@ void BehaviorBundle::walk(Pass pass) {
 }
 
 void BehaviorBundle::OnUpdate(double time, double deltaTime) {
-    walk([&](Behavior& behavior) { behavior.Update(time, deltaTime); });
+    walk(NO_OWN_UPDATE, [&](Behavior& behavior) { behavior.Update(time, deltaTime); });
 }
 
 void BehaviorBundle::OnLateUpdate(double time, double deltaTime) {
-    walk([&](Behavior& behavior) { behavior.LateUpdate(time, deltaTime); });
+    walk(NO_OWN_LATE_UPDATE, [&](Behavior& behavior) { behavior.LateUpdate(time, deltaTime); });
 }
 
 void BehaviorBundle::PostUpdate() {
     if (!mDirty) {
         return;
     }
-    std::erase_if(mBehaviors, [](const Ref<Behavior>& slot) { return !slot; });
+    size_t kept = 0;
+    for (size_t index = 0; index < mBehaviors.size(); ++index) {
+        if (!mBehaviors[index]) {
+            continue;
+        }
+        if (kept != index) {
+            mBehaviors[kept] = std::move(mBehaviors[index]);
+            mEmptyHooks[kept] = mEmptyHooks[index];
+        }
+        ++kept;
+    }
+    mBehaviors.resize(kept);
+    mEmptyHooks.resize(kept);
     mDirty = false;
 }
 
@@ -174,6 +195,7 @@ void BehaviorBundle::OnDispose() {
         }
     }
     mBehaviors.clear();
+    mEmptyHooks.clear();
     mBehaviorsPerType.clear();
 }
 

@@ -9,7 +9,8 @@
 namespace tl {
 
 /// The behaviours of one game object, at most one per type id, walked from the last added to the first; a removal
-/// during a walk empties its slot, which is compacted after the object's late pass.
+/// during a walk empties its slot, which is compacted after the object's late pass. A behaviour found to have no
+/// hook of its own for a pass is passed over in that pass from then on, without being read.
 class BehaviorBundle final : public Behavior {
 public:
     static constexpr int32_t BEHAVIOR_BUNDLE = 1000;
@@ -41,14 +42,23 @@ protected:
     void OnDispose() override;
 
 private:
+    /// The passes in which a slot's behaviour is found to have nothing of its own to do.
+    static constexpr uint8_t NO_OWN_UPDATE = 1;
+    static constexpr uint8_t NO_OWN_LATE_UPDATE = 2;
+
+    /// Walks the slots from the last to the first, calling `pass` on each active behaviour that has a hook of its
+    /// own for it (`emptyHook` names the pass).
     template <class Pass>
-    void walk(Pass pass);
+    void walk(uint8_t emptyHook, Pass pass);
     void takeOut(size_t index);
     void removeAt(size_t index, bool dispose);
     void noteChanged() { mRevision = NextRevision(); }
     static uint64_t NextRevision();
 
     std::vector<Ref<Behavior>> mBehaviors;
+    /// Per slot of `mBehaviors`, the passes that its behaviour has nothing to do in (`NO_OWN_UPDATE`,
+    /// `NO_OWN_LATE_UPDATE`), beside each other so that the walks read the behaviours that act alone.
+    std::vector<uint8_t> mEmptyHooks;
     std::unordered_map<int32_t, Ref<Behavior>> mBehaviorsPerType;
     uint64_t mRevision = NextRevision();
     bool mDirty = false;
