@@ -270,14 +270,13 @@ void Pivot3D::ForgetViewAnswers() {
 // The transform.
 
 void Pivot3D::markWorldDirty() {
+    // A node still marked has not been read since: nothing below it has been found current since it moved either.
     if (mWorldDirty) {
         return;
     }
+    ++sMoves;
     mWorldDirty = true;
     ForgetViewAnswers();
-    for (size_t index = 0; index < mChildren.size(); ++index) {
-        mChildren[index]->markWorldDirty();
-    }
 }
 
 void Pivot3D::setTransform(const Mat44& transform) {
@@ -285,14 +284,23 @@ void Pivot3D::setTransform(const Mat44& transform) {
     markWorldDirty();
 }
 
-const Mat44& Pivot3D::world() const {
-    if (mWorldDirty) {
-        // The parent outlives the question: it holds this node.
-        const Pivot3D* parent = mParentNode;
-        mWorld = parent ? FromGlm(ToGlm(parent->world()) * ToGlm(mTransform)) : mTransform;
+const Mat44& Pivot3D::followWorld() const {
+    // The parent outlives the question: it holds this node.
+    const Pivot3D* parent = mParentNode;
+    if (parent) {
+        const Mat44& above = parent->world();
+        if (mWorldDirty || mParentWorldRevision != parent->mWorldRevision) {
+            mWorld = FromGlm(ToGlm(above) * ToGlm(mTransform));
+            mParentWorldRevision = parent->mWorldRevision;
+            mWorldDirty = false;
+            ++mWorldRevision;
+        }
+    } else if (mWorldDirty) {
+        mWorld = mTransform;
         mWorldDirty = false;
         ++mWorldRevision;
     }
+    mWorldCheckedAt = sMoves;
     return mWorld;
 }
 

@@ -45,11 +45,17 @@ class Pivot3D : public virtual Object, public ISkinChangedListener, public IProp
     Weak<Scene3D> mScene;
 
 protected:
+    /// The node's own transform or parent changed since the world transform was last computed. A move marks the
+    /// moved node alone: each node below finds at its next read that the world above it moved (`world`).
     mutable bool mWorldDirty = true;
     bool mVisible = true;
     bool mInViewAnswer = false;
     /// Counts the recomputations of the world transform, so that what is derived from it knows when to follow.
     mutable uint32_t mWorldRevision = 0;
+    /// The parent's `mWorldRevision` that the world transform was computed from.
+    mutable uint32_t mParentWorldRevision = 0;
+    /// The count of moves anywhere (`sMoves`) when the world transform was last found current.
+    mutable uint64_t mWorldCheckedAt = 0;
     /// The pass of the kept answer of `inView`.
     uint64_t mInViewPass = 0;
     /// Meshes count here the changes of what they draw and of their bounds, so that the scene's layers, which keep
@@ -126,7 +132,10 @@ public:
     const Mat44& transform() const { return mTransform; }
     void setTransform(const Mat44& transform);
     /// The transform relative to the scene, recomputed when something above changed.
-    const Mat44& world() const;
+    const Mat44& world() const {
+        // Nothing anywhere moved since this node last found its world transform current.
+        return mWorldCheckedAt == sMoves ? mWorld : followWorld();
+    }
     /// Replaces the world transform, whatever the parent's.
     void setWorld(const Mat44& world);
     double x() const { return mTransform.e03; }
@@ -247,6 +256,7 @@ protected:
     virtual void applyFramePose();
     /// Captures the pose that a blend mixes out.
     virtual void captureBlendPose();
+    /// Notes that the node's own transform or its parent changed.
     void markWorldDirty();
     /// Adds clones of the children to a clone.
     void cloneSubtreeInto(Pivot3D& target);
@@ -278,6 +288,8 @@ protected:
 private:
     friend class Scene3D;
     friend class Mesh3D;
+    /// Recomputes the world transform where this node or one above it moved since it was last computed.
+    const Mat44& followWorld() const;
     void joinScene(const Ref<Scene3D>& scene);
     void leaveScene();
     void detachChild(Pivot3D* child);
@@ -286,6 +298,8 @@ private:
     void stopHere(double frame, int32_t blendFrames);
     void advanceFrame(double deltaTime);
 
+    /// Counts the moves of all nodes: a world transform found current since the last move is current still.
+    static inline uint64_t sMoves = 1;
     /// The pass whose answers of `inView` are kept; 0 outside a pass, when every question is answered afresh.
     static inline uint64_t sViewPass = 0;
     static inline uint64_t sViewPassesBegun = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Mesh3D.h"
@@ -90,6 +92,71 @@ TEST(Pivot3DTransformTest, WorldTransformsFollowTheParents) {
     Vec3 local;
     root->globalToLocal(Vec3(1, 1, 1), local);
     ExpectVec(local, child->x(), child->y(), child->z());
+}
+
+/// A node that tells how often its world transform was worked out.
+class CountedNode final : public Pivot3D {
+public:
+    explicit CountedNode(std::string_view name) : Pivot3D(name) {}
+    uint32_t worldRevision() const { return mWorldRevision; }
+};
+
+TEST(Pivot3DTransformTest, AMoveReachesEveryNodeBelowItWhicheverWereReadBetween) {
+    // root > upper > lower > leaf, and a side branch of root; each node stands at its own x, so that a node's world x
+    // is the sum along its way up.
+    auto root = New<CountedNode>("root");
+    auto upper = New<CountedNode>("upper");
+    auto lower = New<CountedNode>("lower");
+    auto leaf = New<CountedNode>("leaf");
+    auto side = New<CountedNode>("side");
+    root->addChild(upper);
+    upper->addChild(lower);
+    lower->addChild(leaf);
+    root->addChild(side);
+    const std::vector<Ref<CountedNode>> nodes = {root, upper, lower, leaf, side};
+    const auto expectedX = [](const Ref<Pivot3D>& node) {
+        double sum = 0;
+        for (Ref<Pivot3D> each = node; each; each = each->parent()) {
+            sum += each->x();
+        }
+        return sum;
+    };
+    struct Step {
+        Ref<CountedNode> moved;
+        double x;
+        /// Read before the others, as a walk reads a node between the moves.
+        Ref<CountedNode> readFirst;
+    };
+    const Step steps[] = {
+        {root, 1, nullptr}, {upper, 10, leaf}, {root, 100, upper},   {lower, 1000, root},
+        {root, 2, lower},   {leaf, 5, side},   {upper, 20, nullptr}, {side, 7, leaf},
+    };
+    for (const Step& step : steps) {
+        step.moved->setX(step.x);
+        if (step.readFirst) {
+            step.readFirst->world();
+        }
+        for (const Ref<CountedNode>& node : nodes) {
+            EXPECT_DOUBLE_EQ(node->world().e03, expectedX(node)) << node->name << " after " << step.moved->name;
+        }
+    }
+
+    // What follows a node's world transform (the layers' view records) hears of a move once, and not of one beside.
+    const uint32_t leafRevision = leaf->worldRevision();
+    side->setX(8);
+    leaf->world();
+    EXPECT_EQ(leaf->worldRevision(), leafRevision) << "a move in another branch";
+    root->setX(3);
+    root->setX(4);
+    leaf->world();
+    leaf->world();
+    EXPECT_EQ(leaf->worldRevision(), leafRevision + 1);
+
+    // Moved under another branch and back, it follows each.
+    leaf->setParent(side);
+    EXPECT_DOUBLE_EQ(leaf->world().e03, expectedX(leaf));
+    leaf->setParent(lower);
+    EXPECT_DOUBLE_EQ(leaf->world().e03, expectedX(leaf));
 }
 
 // A child that someone still holds outlives a parent that nobody holds: it stands where its own transform puts it,
