@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "engine3d/Camera3D.h"
@@ -12,6 +13,29 @@
 #include "engine3d/skin/SkinModifier.h"
 
 namespace tl {
+
+namespace {
+
+/// The nearest single at or above a real.
+float SingleAtLeast(double value) {
+    const auto single = static_cast<float>(value);
+    return single >= value ? single : std::nextafter(single, std::numeric_limits<float>::infinity());
+}
+
+/// Keeps a sphere in a record's singles: the centre rounded, the radius grown by what the rounding moved the centre,
+/// so that the kept sphere holds the measured one.
+void KeepSphereInSingles(const Vec3& center, double radius, MeshViewRecord& record) {
+    const double kept[3] = {center.x, center.y, center.z};
+    double moved = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        record.worldCenter[axis] = static_cast<float>(kept[axis]);
+        const double offset = kept[axis] - record.worldCenter[axis];
+        moved += offset * offset;
+    }
+    record.worldRadius = SingleAtLeast(radius + SingleAtLeast(std::sqrt(moved)));
+}
+
+}  // namespace
 
 Mesh3D::Mesh3D(std::string_view name) : Pivot3D(name) {}
 
@@ -120,17 +144,22 @@ bool Mesh3D::boundsInView(const Camera3D* camera) {
     return camera->isSphereInView(sphere.center, sphere.radius);
 }
 
-bool Mesh3D::boundsInView(MeshViewRecord& record, const Camera3D& camera) {
+bool Mesh3D::boundsInView(const MeshViewSlot& slot, const Camera3D& camera) {
+    MeshViewRecord& record = *slot.view;
     if (record.boundsEmpty) {
         return true;
     }
     world();
     if (!record.worldMeasured || record.worldRevision != mWorldRevision) {
-        measureInWorld(record.boundsCenter, record.boundsRadius, record.worldCenter, record.worldRadius);
+        Vec3 center;
+        double radius = 0;
+        measureInWorld(slot.sphere->center, slot.sphere->radius, center, radius);
+        KeepSphereInSingles(center, radius, record);
         record.worldRevision = mWorldRevision;
         record.worldMeasured = true;
     }
-    return camera.isSphereInView(record.worldCenter, record.worldRadius);
+    return camera.isSphereInView(Vec3(record.worldCenter[0], record.worldCenter[1], record.worldCenter[2]),
+                                 record.worldRadius);
 }
 
 bool Mesh3D::hasNothingToDraw() {
@@ -150,10 +179,11 @@ bool Mesh3D::answersByItsBounds() const {
     return typeid(*this) == typeid(Mesh3D);
 }
 
-void Mesh3D::readViewRecord(MeshViewRecord& record) {
+void Mesh3D::readViewRecord(const MeshViewSlot& slot) {
+    MeshViewRecord& record = *slot.view;
     const Bounds3D& box = bounds();
-    record.boundsCenter = box.center;
-    record.boundsRadius = box.radius;
+    slot.sphere->center = box.center;
+    slot.sphere->radius = box.radius;
     record.boundsEmpty = box.empty;
     record.worldMeasured = false;
     record.nothingToDraw = Mesh3D::hasNothingToDraw();

@@ -11,26 +11,41 @@ class Camera3D;
 class SkinModifier;
 class Surface3D;
 
-/// What a scene's layer keeps of each of its meshes for the walk of every pass, beside the others in the layer's
-/// array, so that the walk reads a mesh's own object only for what it draws: whether the mesh has anything to draw,
-/// its bounding sphere in its own space and in the world. It is read again from the mesh after the mesh's surfaces,
-/// skin or bounds changed, or any surface was shown or hidden; the world sphere after the mesh moved.
+/// What a scene's layer keeps of each of its meshes for the walk of every pass, in an array of its own at 32 bytes a
+/// mesh, so that the walk reads a mesh's own object only for what it draws: whether the mesh has anything to draw and
+/// its bounding sphere in the world. It is read again from the mesh after the mesh's surfaces, skin or bounds changed,
+/// or any surface was shown or hidden; the world sphere after the mesh moved, from the sphere in the mesh's own space
+/// that the layer keeps beside the mesh (`MeshOwnSphere`).
 struct MeshViewRecord {
-    Vec3 boundsCenter;
-    double boundsRadius = 0;
-    Vec3 worldCenter;
-    double worldRadius = 0;
+    /// The world sphere in single precision, grown to hold the sphere that was measured, so that no mesh that the
+    /// measured sphere keeps in view is culled.
+    float worldCenter[3] = {};
+    float worldRadius = 0;
     /// The mesh's and the surfaces' counts of changes when the record was read, and the world transform's.
     uint32_t drawRevision = 0;
     uint32_t surfaceChanges = 0;
     uint32_t worldRevision = 0;
     /// Whether the mesh answers both questions as a plain mesh does (`answersByItsBounds`); the record is used
     /// only then.
-    bool plain = false;
-    bool read = false;
-    bool nothingToDraw = false;
-    bool boundsEmpty = true;
-    bool worldMeasured = false;
+    bool plain : 1 = false;
+    bool read : 1 = false;
+    bool nothingToDraw : 1 = false;
+    bool boundsEmpty : 1 = true;
+    bool worldMeasured : 1 = false;
+};
+static_assert(sizeof(MeshViewRecord) == 32, "two records to a cache line");
+
+/// The bounding sphere of a mesh in its own space, as a layer keeps it beside the mesh for measuring the world
+/// sphere of its `MeshViewRecord` again.
+struct MeshOwnSphere {
+    Vec3 center;
+    double radius = 0;
+};
+
+/// Where a layer keeps what it knows of one mesh.
+struct MeshViewSlot {
+    MeshViewRecord* view = nullptr;
+    MeshOwnSphere* sphere = nullptr;
 };
 
 /// A node drawn from surfaces, each with its material; a skin modifier deforms them by a tree of bones.
@@ -95,17 +110,20 @@ public:
     /// keeps all of that may say so.
     virtual bool answersByItsBounds() const;
     /// Reads the record from the mesh again when the mesh or any surface changed since it was last read.
-    void followViewRecord(MeshViewRecord& record) {
+    void followViewRecord(const MeshViewSlot& slot) {
+        const MeshViewRecord& record = *slot.view;
         if (!record.read || record.drawRevision != mDrawRevision ||
             record.surfaceChanges != SurfaceVisibility::Changes()) {
-            readViewRecord(record);
+            readViewRecord(slot);
         }
     }
     /// `inViewThisPass` for a mesh that answers by its bounds, from its record, with the camera drawing now.
-    /// `findRecord` gives the record once the parents have answered, since their answers may change the scene's
-    /// lists; without one the mesh answers from its own bounds.
-    template <class FindRecord>
-    bool inViewThisPassFrom(const FindRecord& findRecord, const Camera3D* camera);
+    /// `findSlot` gives the record (a `MeshViewSlot`) once the parents have answered, since their answers may change
+    /// the scene's lists; without one the mesh answers from its own bounds.
+    template <class FindSlot>
+    bool inViewThisPassFrom(const FindSlot& findSlot, const Camera3D* camera);
+    /// The place of the mesh in its layer's lists, kept by the scene.
+    uint32_t layerSlot() const { return mLayerSlot; }
     Ref<Pivot3D> clone() override;
     /// Releases the surfaces (and their materials) that no other mesh shares, the listener list, then the node.
     void dispose() override;
@@ -136,16 +154,18 @@ private:
     };
     const WorldSphere& worldSphere(const Bounds3D& box);
     /// Reads the record from the mesh: its bounds, whether it has anything to draw, and the counts they were read at.
-    void readViewRecord(MeshViewRecord& record);
+    void readViewRecord(const MeshViewSlot& slot);
     /// Whether the bounding sphere lies in the camera's view (true without a camera): the mesh's own, or the one a
     /// record keeps.
     bool boundsInView(const Camera3D* camera);
-    bool boundsInView(MeshViewRecord& record, const Camera3D& camera);
+    bool boundsInView(const MeshViewSlot& slot, const Camera3D& camera);
     /// The sphere of a centre and radius of the mesh's own space, in the world.
     void measureInWorld(const Vec3& center, double radius, Vec3& worldCenter, double& worldRadius) const;
     /// Counts a change of what the mesh draws or of its bounds.
     void noteDrawChange() { ++mDrawRevision; }
 
+    friend class Scene3D;
+    uint32_t mLayerSlot = 0;
     Ref<SkinModifier> mSkin;
     Bounds3D mBounds;
     bool mBoundsDirty = true;
@@ -153,8 +173,8 @@ private:
     std::vector<Ref<ISkinChangedListener>> mSkinChangedListeners;
 };
 
-template <class FindRecord>
-bool Mesh3D::inViewThisPassFrom(const FindRecord& findRecord, const Camera3D* camera) {
+template <class FindSlot>
+bool Mesh3D::inViewThisPassFrom(const FindSlot& findSlot, const Camera3D* camera) {
     return inViewThisPassBy([&] {
         if (forceInView()) {
             return true;
@@ -162,8 +182,8 @@ bool Mesh3D::inViewThisPassFrom(const FindRecord& findRecord, const Camera3D* ca
         if (!Pivot3D::inView()) {
             return false;
         }
-        MeshViewRecord* record = camera ? findRecord() : nullptr;
-        return record ? boundsInView(*record, *camera) : boundsInView(camera);
+        const MeshViewSlot slot = camera ? findSlot() : MeshViewSlot{};
+        return slot.view ? boundsInView(slot, *camera) : boundsInView(camera);
     });
 }
 

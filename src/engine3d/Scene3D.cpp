@@ -533,7 +533,7 @@ bool Scene3D::passesOver(RenderLayer& layer, size_t index) {
     if (!mesh->visible()) {
         return true;
     }
-    if (!layer.meshes[index].view.plain) {
+    if (!layer.views[index].plain) {
         if (mesh->hasNothingToDraw()) {
             return true;
         }
@@ -543,21 +543,37 @@ bool Scene3D::passesOver(RenderLayer& layer, size_t index) {
         }
         return false;
     }
-    MeshViewRecord& view = layer.meshes[index].view;
-    mesh->followViewRecord(view);
-    if (view.nothingToDraw) {
+    mesh->followViewRecord(layer.slot(index));
+    if (layer.views[index].nothingToDraw) {
         return true;
     }
-    // The parents' answers may change the layer's list: the record is looked for again after them.
-    const auto findRecord = [&layer, index, mesh]() -> MeshViewRecord* {
-        const bool kept = index < layer.meshes.size() && layer.meshes[index].mesh.get() == mesh;
-        return kept ? &layer.meshes[index].view : nullptr;
-    };
-    if (!mesh->inViewThisPassFrom(findRecord, mDrawingCamera)) {
+    if (!inViewByRecord(layer, index)) {
         ++mCulledMeshes;
         return true;
     }
     return false;
+}
+
+bool Scene3D::inViewByRecord(RenderLayer& layer, size_t index) {
+    Mesh3D* mesh = layer.meshes[index].mesh.get();
+    // The parents' answers may change the layer's list: the record is looked for again after them.
+    const auto findSlot = [&layer, index, mesh]() {
+        const bool kept = index < layer.meshes.size() && layer.meshes[index].mesh.get() == mesh;
+        return kept ? layer.slot(index) : MeshViewSlot{};
+    };
+    return mesh->inViewThisPassFrom(findSlot, drawingCamera());
+}
+
+bool Scene3D::meshInViewThisPass(Mesh3D& mesh) {
+    const auto found = std::lower_bound(mLayers.begin(), mLayers.end(), mesh.layer(),
+                                        [](const RenderLayer& each, int32_t value) { return each.layer < value; });
+    const size_t index = mesh.layerSlot();
+    if (found == mLayers.end() || found->layer != mesh.layer() || index >= found->meshes.size() ||
+        found->meshes[index].mesh.get() != &mesh || !found->views[index].plain) {
+        return mesh.inViewThisPass();
+    }
+    mesh.followViewRecord(found->slot(index));
+    return inViewByRecord(*found, index);
 }
 
 void Scene3D::addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface) {
@@ -774,13 +790,14 @@ int32_t Scene3D::renderListSize() const {
 }
 
 void Scene3D::addToRenderList(const Ref<Mesh3D>& mesh) {
-    std::vector<LayerMesh>& meshes = layerFor(mesh->layer()).meshes;
-    const auto found =
-        std::find_if(meshes.begin(), meshes.end(), [&mesh](const LayerMesh& each) { return each.mesh == mesh; });
-    if (found == meshes.end()) {
-        LayerMesh added{mesh, MeshViewRecord{}};
-        added.view.plain = mesh->answersByItsBounds();
-        meshes.push_back(std::move(added));
+    RenderLayer& layer = layerFor(mesh->layer());
+    const auto found = std::find_if(layer.meshes.begin(), layer.meshes.end(),
+                                    [&mesh](const LayerMesh& each) { return each.mesh == mesh; });
+    if (found == layer.meshes.end()) {
+        mesh->mLayerSlot = static_cast<uint32_t>(layer.meshes.size());
+        layer.meshes.push_back(LayerMesh{mesh, MeshOwnSphere{}});
+        MeshViewRecord& view = layer.views.emplace_back();
+        view.plain = mesh->answersByItsBounds();
     }
 }
 
@@ -789,7 +806,12 @@ void Scene3D::removeFromRenderList(const Ref<Mesh3D>& mesh) {
         const auto found = std::find_if(layer.meshes.begin(), layer.meshes.end(),
                                         [&mesh](const LayerMesh& each) { return each.mesh == mesh; });
         if (found != layer.meshes.end()) {
+            const auto index = found - layer.meshes.begin();
             layer.meshes.erase(found);
+            layer.views.erase(layer.views.begin() + index);
+            for (auto later = static_cast<size_t>(index); later < layer.meshes.size(); ++later) {
+                layer.meshes[later].mesh->mLayerSlot = static_cast<uint32_t>(later);
+            }
             return;
         }
     }

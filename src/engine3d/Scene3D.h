@@ -174,6 +174,9 @@ public:
     void removeLight(const Ref<Light3D>& light);
     void queueAnimationComplete(const Ref<Pivot3D>& node);
     void drawSubtree(Pivot3D& node, Material3D* material);
+    /// `inViewThisPass` of a mesh of the scene, answered as the walk answers it: from what its layer keeps of it when
+    /// it answers by its bounds.
+    bool meshInViewThisPass(Mesh3D& mesh);
     void drawMeshSurfaces(Mesh3D& mesh, Material3D* material, SkinModifier* skin);
     /// Draws one surface of a mesh; instanced batches draw a surface several times with changing constants.
     void drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, SkinModifier* skin);
@@ -199,10 +202,10 @@ private:
         int32_t nextOfOwner = -1;
         int32_t place = 0;
     };
-    /// A mesh of a layer, with what the walk of every pass reads of it.
+    /// A mesh of a layer, with its bounding sphere in its own space.
     struct LayerMesh {
         Ref<Mesh3D> mesh;
-        MeshViewRecord view;
+        MeshOwnSphere sphere;
     };
     struct RenderLayer {
         int32_t layer = 0;
@@ -212,6 +215,9 @@ private:
         /// Set once the pass has drawn the layer.
         bool drawnInPass = false;
         std::vector<LayerMesh> meshes;
+        /// What the walk of every pass reads of each mesh, by the meshes' places (`Mesh3D::layerSlot`).
+        std::vector<MeshViewRecord> views;
+        MeshViewSlot slot(size_t index) { return MeshViewSlot{&views[index], &meshes[index].sphere}; }
     };
     struct SceneConstants {
         std::array<float, 16> viewProjection{};
@@ -237,6 +243,8 @@ private:
     void drawLayer(RenderLayer& layer);
     /// Whether the walk passes over a mesh of a layer: hidden, with nothing to draw, or out of view (culled).
     bool passesOver(RenderLayer& layer, size_t index);
+    /// `inViewThisPass` of a plain mesh of a layer, from its record.
+    bool inViewByRecord(RenderLayer& layer, size_t index);
     /// Adds a mesh's entries to the pass: one for each of its surfaces when they can be drawn apart.
     void addSortEntries(const Ref<Mesh3D>& mesh, double depth, bool bySurface);
     /// Orders the pass's entries of a layer so that those of one program and texture come together, each owner's in

@@ -1,5 +1,7 @@
 #include "SceneRenderFixture.h"
 
+#include <iomanip>
+
 #include "engine3d/Light3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/Texture3D.h"
@@ -336,6 +338,41 @@ TEST_F(SceneRenderTest, CullingFollowsMovesAndBoundsFromPassToPassAndWithinAPass
     EXPECT_EQ(scene->drawnMeshes(), 2) << "the anchor and the mover";
     EXPECT_EQ(scene->culledMeshes(), 1) << "the rider, whose anchor left the view while the pass went on";
     mover->target = nullptr;
+}
+
+TEST_F(SceneRenderTest, AMeshWhoseSphereJustTouchesTheViewFarFromTheOriginIsDrawn) {
+    // Far from the origin a single's step is about a hundredth of a unit: the spheres that the layers keep must still
+    // hold every mesh that reaches into the view, however their centres round.
+    constexpr double FAR_AWAY = 100000;
+    constexpr double STEP = 0.0001;
+    constexpr int32_t STEPS = 100;
+    scene->camera()->setPosition(FAR_AWAY, 0, 0);
+    auto probe = wall(50, 10, Flat(RED), FAR_AWAY);
+    draw();
+    const Camera3D& camera = *scene->camera();
+    const auto inView = [&](double x) {
+        probe->setX(x);
+        Vec3 center;
+        probe->localToGlobal(probe->bounds().center, center);
+        return camera.isSphereInView(center, probe->bounds().radius);
+    };
+    double inside = FAR_AWAY;
+    double outside = FAR_AWAY + 1000;
+    while (outside - inside > STEP / 10) {
+        const double middle = (inside + outside) / 2;
+        (inView(middle) ? inside : outside) = middle;
+    }
+    for (int32_t step = -STEPS; step <= STEPS; ++step) {
+        const double x = inside + step * STEP;
+        const bool expected = inView(x);
+        draw();
+        if (expected) {
+            EXPECT_EQ(scene->drawnMeshes(), 1) << "in view at " << std::setprecision(17) << x;
+        }
+    }
+    probe->setX(outside + 1);
+    draw();
+    EXPECT_EQ(scene->culledMeshes(), 1) << "a unit beyond the edge";
 }
 
 TEST_F(SceneRenderTest, LayersDrawInOrderAndSortModesOrderWithinALayer) {

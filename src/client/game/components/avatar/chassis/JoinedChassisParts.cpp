@@ -15,6 +15,7 @@
 #include "client/game/components/meshes/DynamicMesh.h"
 #include "engine3d/Material3D.h"
 #include "engine3d/Mesh3D.h"
+#include "engine3d/Scene3D.h"
 #include "engine3d/Surface3D.h"
 #include "engine3d/materials/Shader3D.h"
 #include "engine3d/skin/SkinModifier.h"
@@ -42,7 +43,8 @@ constexpr std::array<std::string_view, 3> SKINNED_PROGRAMS = {Shader3D::SHADER_N
 
 bool sJoinsParts = true;
 
-/// The node that draws a chassis's joined parts: in view when any of its parts is, as the parts were drawn.
+/// The node that draws a chassis's joined parts: in view when any of its parts is, as the parts were drawn, each
+/// asked as the scene's walk asks it.
 class JoinedPartsMesh final : public Mesh3D {
 public:
     JoinedPartsMesh() : Mesh3D(JoinedChassisParts::NODE_NAME) {}
@@ -53,8 +55,9 @@ public:
         if (forceInView()) {
             return true;
         }
+        const Ref<Scene3D> inside = scene();
         for (const Ref<Mesh3D>& part : pParts) {
-            if (part->inViewThisPass()) {
+            if (inside ? inside->meshInViewThisPass(*part) : part->inViewThisPass()) {
                 return true;
             }
         }
