@@ -101,10 +101,14 @@ const float* SkinModifier::boneMatrices(int32_t surfaceIndex, int32_t& count, co
     const std::vector<int32_t>& used = surfaceBones(surfaceIndex);
     count = static_cast<int32_t>(used.size());
     float* out = mMatrices.data();
-    const glm::dmat4 world = meshWorld && !mBonesInScene ? ToGlm(*meshWorld) : glm::dmat4(1);
+    // The mesh's transform goes in front of the bones' poses only where a surface asks for it and the bones are not
+    // scene nodes, in the world already.
+    const bool inMesh = meshWorld && !mBonesInScene;
+    const glm::dmat4 world = inMesh ? ToGlm(*meshWorld) : glm::dmat4(1);
     for (int32_t slot = 0; slot < count; ++slot) {
         const int32_t bone = used[slot];
-        const glm::mat4 matrix(world * ToGlm(mBones[bone]->world()) * ToGlm(mInverseBind[bone]));
+        const glm::dmat4 boneWorld = inMesh ? world * ToGlm(mBones[bone]->world()) : ToGlm(mBones[bone]->world());
+        const glm::mat4 matrix(boneWorld * ToGlm(mInverseBind[bone]));
         const float* values = glm::value_ptr(matrix);
         for (int32_t element = 0; element < MATRIX_FLOATS; ++element) {
             out[slot * MATRIX_FLOATS + element] = values[element];
