@@ -80,6 +80,24 @@ private:
     std::vector<std::string>& mJournal;
 };
 
+/// A behaviour that empties its owner's bundle in its update, itself with the others, and goes on with its own work.
+class Quitter final : public Behavior {
+public:
+    Quitter(std::string name, std::vector<std::string>& journal)
+        : Behavior(5), mName(std::move(name)), mJournal(journal) {}
+
+private:
+    void OnUpdate(double /*time*/, double /*deltaTime*/) override {
+        if (const Ref<GameObject> owner = gameObject()) {
+            owner->RemoveAllBehaviors();
+        }
+        mJournal.push_back(mName + ".still-running");
+    }
+
+    std::string mName;
+    std::vector<std::string>& mJournal;
+};
+
 /// A game object that, during its update pass, adds or removes a child.
 class Spawner final : public GameObject {
 public:
@@ -172,6 +190,13 @@ TEST(GameObjectTest, BehavioursPassedOverInAPassWithoutAHookOfTheirOwnKeepTheirP
     journal.clear();
     Frame(*object);
     EXPECT_EQ(journal, (std::vector<std::string>{"newcomer.late-init", "update.update", "newcomer.late"}));
+
+    // Held by its bundle alone, a behaviour that takes every behaviour out lives on until the walk ends.
+    object->AddBehavior(New<Quitter>("quitter", journal));
+    journal.clear();
+    Frame(*object);
+    EXPECT_EQ(journal, (std::vector<std::string>{"quitter.still-running"}));
+    EXPECT_TRUE(object->behaviors().empty());
 }
 
 TEST(GameObjectTest, ReadinessReachesBehavioursAtOnceOrAtTheNextDispatch) {

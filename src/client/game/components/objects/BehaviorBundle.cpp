@@ -24,6 +24,7 @@ void BehaviorBundle::AddBehavior(const Ref<Behavior>& behavior) {
 
 void BehaviorBundle::takeOut(size_t index) {
     if (mIsUpdating) {
+        mParked.push_back(std::move(mBehaviors[index]));
         mBehaviors[index] = nullptr;
         mDirty = true;
     } else {
@@ -90,6 +91,17 @@ void BehaviorBundle::RemoveAllBehaviors(bool dispose) {
         }
     }
     mDirty = false;
+    parkWhileWalking(behaviors);
+}
+
+void BehaviorBundle::parkWhileWalking(std::vector<Ref<Behavior>>& behaviors) {
+    if (mIsUpdating) {
+        for (Ref<Behavior>& behavior : behaviors) {
+            if (behavior) {
+                mParked.push_back(std::move(behavior));
+            }
+        }
+    }
 }
 
 uint64_t BehaviorBundle::NextRevision() {
@@ -125,11 +137,12 @@ void BehaviorBundle::walk(uint8_t emptyHook, Pass pass) {
         if (index >= mBehaviors.size() || (mEmptyHooks[index] & emptyHook) != 0) {
             continue;
         }
-        if (Ref<Behavior> behavior = mBehaviors[index]; behavior && behavior->pActive) {
+        // Whatever is taken out meanwhile is parked until the walk ends, the behaviour running now included.
+        if (Behavior* behavior = mBehaviors[index].get(); behavior && behavior->pActive) {
             Behavior::sEmptyHookOf = nullptr;
             pass(*behavior);
             // The slot may have been emptied, or the list taken away, meanwhile.
-            if (behavior->reachedEmptyHook() && index < mBehaviors.size() && mBehaviors[index] == behavior) {
+            if (behavior->reachedEmptyHook() && index < mBehaviors.size() && mBehaviors[index].get() == behavior) {
                 mEmptyHooks[index] |= emptyHook;
             }
         }
@@ -139,6 +152,7 @@ void BehaviorBundle::walk(uint8_t emptyHook, Pass pass) {
     }
     if (outer) {
         mIsUpdating = false;
+        mParked.clear();
     }
 }
 
@@ -197,6 +211,7 @@ void BehaviorBundle::OnDispose() {
     mBehaviors.clear();
     mEmptyHooks.clear();
     mBehaviorsPerType.clear();
+    parkWhileWalking(behaviors);
 }
 
 }  // namespace tl

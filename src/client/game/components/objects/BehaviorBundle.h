@@ -51,6 +51,8 @@ private:
     template <class Pass>
     void walk(uint8_t emptyHook, Pass pass);
     void takeOut(size_t index);
+    /// Holds the behaviours of a list taken away while a walk runs until it ends.
+    void parkWhileWalking(std::vector<Ref<Behavior>>& behaviors);
     void removeAt(size_t index, bool dispose);
     void noteChanged() { mRevision = NextRevision(); }
     static uint64_t NextRevision();
@@ -59,6 +61,9 @@ private:
     /// Per slot of `mBehaviors`, the passes that its behaviour has nothing to do in (`NO_OWN_UPDATE`,
     /// `NO_OWN_LATE_UPDATE`), beside each other so that the walks read the behaviours that act alone.
     std::vector<uint8_t> mEmptyHooks;
+    /// The behaviours taken out while a walk runs, held until it ends, so that the walk reaches the behaviours by
+    /// plain pointers while the one running may take itself or the others out.
+    std::vector<Ref<Behavior>> mParked;
     std::unordered_map<int32_t, Ref<Behavior>> mBehaviorsPerType;
     uint64_t mRevision = NextRevision();
     bool mDirty = false;
