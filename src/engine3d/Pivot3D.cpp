@@ -30,6 +30,15 @@ glm::dvec3 PivotAxis(const Mat44& m, int column) {
     return glm::dvec3(g[column]);
 }
 
+/// The length of a column of a transform, worked out as `glm::length` works it out.
+double PivotColumnLength(const Mat44& m, int column) {
+    const double* rows[3] = {&m.e00, &m.e10, &m.e20};
+    const double x = rows[0][column];
+    const double y = rows[1][column];
+    const double z = rows[2][column];
+    return std::sqrt(x * x + y * y + z * z);
+}
+
 Vec3& PivotUnitAxis(const Mat44& m, int column, Vec3& out) {
     glm::dvec3 axis = PivotAxis(m, column);
     const double length = glm::length(axis);
@@ -389,7 +398,7 @@ void Pivot3D::setScale(double x, double y, double z) {
 
 Vec3& Pivot3D::getScale(Vec3& out, bool local) const {
     const Mat44& m = local ? mTransform : world();
-    return out.init(glm::length(PivotAxis(m, 0)), glm::length(PivotAxis(m, 1)), glm::length(PivotAxis(m, 2)));
+    return out.init(PivotColumnLength(m, 0), PivotColumnLength(m, 1), PivotColumnLength(m, 2));
 }
 
 Vec3& Pivot3D::getDir(Vec3& out, bool local) const {
@@ -484,7 +493,11 @@ void Pivot3D::resetTransform() {
 }
 
 Vec3& Pivot3D::localToGlobal(const Vec3& point, Vec3& out) const {
-    return engine3d::FromGlm(glm::dvec3(ToGlm(world()) * glm::dvec4(ToGlm(point), 1)), out);
+    // The sums in the order of glm's matrix and vector product, which the rest of the engine uses.
+    const Mat44& m = world();
+    return out.init((m.e00 * point.x + m.e01 * point.y) + (m.e02 * point.z + m.e03),
+                    (m.e10 * point.x + m.e11 * point.y) + (m.e12 * point.z + m.e13),
+                    (m.e20 * point.x + m.e21 * point.y) + (m.e22 * point.z + m.e23));
 }
 
 Vec3& Pivot3D::globalToLocal(const Vec3& point, Vec3& out) const {
