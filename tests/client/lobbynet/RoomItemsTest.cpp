@@ -82,6 +82,8 @@ TEST_F(RoomItemsTest, ADoorFollowsTheRoomFromItsEntryStateThroughEveryPlayersTap
     std::unique_ptr<WireTestClient> bobLobby;
     std::unique_ptr<WireTestClient> bob = Peer(bobLobby, "p-bob", BOB_ACTOR_ID);
     bob->SendExtension("iwwi", DoorPush(GROUND, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
+    // The room has taken it once it answers Bob: the player's join comes on another socket and may overtake it.
+    ASSERT_TRUE(bob->Expect(WireMessageKind::Extension, "iwwi")) << "the room answers the door's push";
     Ref<RoomTestScene> scene = EnterRoom(MeadowWithADoor());
     ASSERT_TRUE(scene) << (failure ? failure->value : 0);
     const Ref<WorldItemDoorBehavior> door = DoorOf(*scene);
