@@ -54,12 +54,6 @@ public:
     SceneViewPass& operator=(const SceneViewPass&) = delete;
 };
 
-void SceneToFloats(const Mat44& m, float* out) {
-    const glm::mat4 values(ToGlm(m));
-    const float* source = glm::value_ptr(values);
-    std::copy(source, source + 16, out);
-}
-
 /// The material that draws an entry: its surface's, or that of the first surface of its mesh that is drawn.
 const Material3D* SceneEntryMaterial(const Mesh3D& mesh, int32_t surface) {
     if (surface >= 0) {
@@ -724,7 +718,7 @@ void Scene3D::drawMeshSurface(Mesh3D& mesh, size_t index, Material3D* material, 
     if (!surface.visible) {
         return;
     }
-    SceneToFloats(mesh.world(), mWorldScratch);
+    engine3d::ToFloats(mesh.world(), mWorldScratch);
     DrawContext context;
     context.scene = this;
     context.camera = mDrawingCamera ? mDrawingCamera : mCamera.get();

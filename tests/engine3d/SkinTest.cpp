@@ -4,6 +4,7 @@
 
 #include "engine3d/SkinModifierCache.h"
 #include "engine3d/Surface3D.h"
+#include "engine3d/detail/GlmMath.h"
 #include "engine3d/skin/SkinModifier.h"
 
 namespace tl {
@@ -84,6 +85,42 @@ private:
 };
 
 class SkinTest : public test::SceneRenderFixture {};
+
+TEST_F(SkinTest, EachBoneMatrixIsTheBonesWorldTimesItsInverseBindAlsoWhereThatIsTheIdentity) {
+    // Bones that are nodes of their own, as a robot's parts drawn together are: one bound where it stands, one bound
+    // elsewhere, listed by the surface in another order than the skin's.
+    auto skin = New<SkinModifier>();
+    skin->setBonesInScene(true);
+    auto atOrigin = New<Pivot3D>("at origin");
+    auto bound = New<Pivot3D>("bound");
+    auto parent = New<Pivot3D>("parent");
+    parent->addChild(atOrigin);
+    Mat44 inverseBind = Scaling(0.5);
+    inverseBind.e03 = -1;
+    inverseBind.e13 = 2.25;
+    skin->addBone(atOrigin, Mat44());
+    skin->addBone(bound, inverseBind);
+    skin->setSurfaceBones(0, {1, 0});
+    const Pivot3D* bones[] = {bound.get(), atOrigin.get()};
+    const Mat44 inverseBinds[] = {inverseBind, Mat44()};
+    for (double step : {0.0, 1.0, 2.0}) {
+        parent->rotateY(33 * step);
+        parent->setPosition(-7 * step, 0.5, 3);
+        atOrigin->setPosition(0, 1.5 * step, 0);
+        bound->rotateX(-20 * step);
+        bound->setPosition(4, step, -2);
+        int32_t count = 0;
+        const float* matrices = skin->boneMatrices(0, count);
+        ASSERT_EQ(count, 2);
+        for (int32_t slot = 0; slot < count; ++slot) {
+            const glm::mat4 expected(engine3d::ToGlm(bones[slot]->world()) * engine3d::ToGlm(inverseBinds[slot]));
+            for (int32_t element = 0; element < SkinModifier::MATRIX_FLOATS; ++element) {
+                EXPECT_EQ(matrices[slot * SkinModifier::MATRIX_FLOATS + element], glm::value_ptr(expected)[element])
+                    << "step " << step << ", slot " << slot << ", element " << element;
+            }
+        }
+    }
+}
 
 TEST_F(SkinTest, TheSkinPosesTheBonesForEachDrawOfTheMesh) {
     SkinnedStrip strip(Flat(0xFF0000), 20);

@@ -2,6 +2,8 @@
 
 // The engine's bridge to GLM. Included by the engine's .cpp files only, never by a public header.
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -26,6 +28,13 @@ inline Mat44 FromGlm(const glm::dmat4& m) {
         target[index] = values[index];
     }
     return out;
+}
+
+/// The matrix as the GPU takes it: 16 singles, column after column.
+inline void ToFloats(const Mat44& m, float* out) {
+    const glm::mat4 values(ToGlm(m));
+    const float* source = glm::value_ptr(values);
+    std::copy(source, source + 16, out);
 }
 
 inline glm::dvec3 ToGlm(const Vec3& v) {

@@ -17,6 +17,7 @@ SkinModifier::SkinModifier() : mRoot(New<Pivot3D>("skin root")) {
 int32_t SkinModifier::addBone(const Ref<Pivot3D>& bone, const Mat44& inverseBind) {
     mBones.push_back(bone);
     mInverseBind.push_back(inverseBind);
+    mBoundAtOrigin.push_back(inverseBind == Mat44() ? 1 : 0);
     return static_cast<int32_t>(mBones.size()) - 1;
 }
 
@@ -107,6 +108,11 @@ const float* SkinModifier::boneMatrices(int32_t surfaceIndex, int32_t& count, co
     const glm::dmat4 world = inMesh ? ToGlm(*meshWorld) : glm::dmat4(1);
     for (int32_t slot = 0; slot < count; ++slot) {
         const int32_t bone = used[slot];
+        // Times an identity inverse bind, the bone's world transform is itself: it is handed on as it stands.
+        if (!inMesh && mBoundAtOrigin[bone] != 0) {
+            engine3d::ToFloats(mBones[bone]->world(), out + slot * MATRIX_FLOATS);
+            continue;
+        }
         const glm::dmat4 boneWorld = inMesh ? world * ToGlm(mBones[bone]->world()) : ToGlm(mBones[bone]->world());
         const glm::mat4 matrix(boneWorld * ToGlm(mInverseBind[bone]));
         const float* values = glm::value_ptr(matrix);
@@ -141,6 +147,7 @@ bool SkinModifier::FollowsOneBone(const Surface3D& surface) {
 void SkinModifier::dispose() {
     mBones.clear();
     mInverseBind.clear();
+    mBoundAtOrigin.clear();
     mSurfaceBones.clear();
     bindTransform = Mat44();
     mDisposed = true;

@@ -69,6 +69,8 @@ private:
     Ref<Pivot3D> mRoot;
     std::vector<Ref<Pivot3D>> mBones;
     std::vector<Mat44> mInverseBind;
+    /// Whether each bone's inverse bind is the identity, as for the parts of a model copy drawn together.
+    std::vector<uint8_t> mBoundAtOrigin;
     std::vector<std::vector<int32_t>> mSurfaceBones;
     int32_t mTotalFrames = 0;
     std::vector<float> mMatrices;
