@@ -299,7 +299,7 @@ const Mat44& Pivot3D::followWorld() const {
     if (parent) {
         const Mat44& above = parent->world();
         if (mWorldDirty || mParentWorldRevision != parent->mWorldRevision) {
-            mWorld = FromGlm(ToGlm(above) * ToGlm(mTransform));
+            mWorld = engine3d::Multiply(above, mTransform);
             mParentWorldRevision = parent->mWorldRevision;
             mWorldDirty = false;
             ++mWorldRevision;
@@ -836,7 +836,7 @@ void Pivot3D::OnSkinChanged() {
     if (!mAttachedMeshBone) {
         return;
     }
-    const Mat44 placed = FromGlm(ToGlm(mAttachedMeshBone->world()) * ToGlm(mBoneDefaultTransform));
+    const Mat44 placed = engine3d::Multiply(mAttachedMeshBone->world(), mBoneDefaultTransform);
     // The bone holds its place in most frames of a clip: what hangs on it stays as it stands then.
     if (placed != mTransform) {
         setTransform(placed);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/Surface3D.h"
+#include "engine3d/detail/GlmMath.h"
 #include "engine3d/primitives/Primitives3D.h"
 
 namespace tl {
@@ -92,6 +94,35 @@ TEST(Pivot3DTransformTest, WorldTransformsFollowTheParents) {
     Vec3 local;
     root->globalToLocal(Vec3(1, 1, 1), local);
     ExpectVec(local, child->x(), child->y(), child->z());
+}
+
+TEST(Pivot3DTransformTest, TransformsMultiplyToTheBitAsGlmMultipliesThem) {
+    // Turned, scaled and moved nodes' transforms, whose products hold zeros of both signs and rounded sums, and
+    // matrices that are not affine: a camera's projection, a last row with a zero of negative sign.
+    auto turned = New<Pivot3D>();
+    turned->rotateY(90);
+    turned->rotateX(-37.5);
+    turned->setPosition(-3.25, 1e6, 0.1);
+    auto scaled = New<Pivot3D>();
+    scaled->setScale(-2, 0.3, 7);
+    scaled->rotateZ(180);
+    scaled->setPosition(0, -0.0, -12);
+    auto camera = New<CustomCamera3D>();
+    camera->setPosition(4, 5, -6);
+    camera->lookAt(0, 0, 0);
+    camera->updateProjection(1024, 768);
+    Mat44 negativeZero = turned->transform();
+    negativeZero.e31 = -0.0;
+    const Mat44 matrices[] = {Mat44(), turned->transform(), scaled->transform(), camera->viewProjection(),
+                              negativeZero};
+    for (const Mat44& a : matrices) {
+        for (const Mat44& b : matrices) {
+            const Mat44 expected = engine3d::FromGlm(engine3d::ToGlm(a) * engine3d::ToGlm(b));
+            const Mat44 product = engine3d::Multiply(a, b);
+            EXPECT_EQ(std::memcmp(&product, &expected, sizeof(Mat44)), 0)
+                << "a " << (&a - matrices) << ", b " << (&b - matrices);
+        }
+    }
 }
 
 /// A node that tells how often its world transform was worked out.

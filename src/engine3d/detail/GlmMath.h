@@ -3,6 +3,7 @@
 // The engine's bridge to GLM. Included by the engine's .cpp files only, never by a public header.
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,6 +14,12 @@
 #include "base/math/Vec3.h"
 
 namespace tl::engine3d {
+
+/// Whether the last row is (0, 0, 0, 1) to the bit, as an affine transform's is (a zero of negative sign is not).
+inline bool IsAffineLastRow(const Mat44& m) {
+    const double last[4] = {0, 0, 0, 1};
+    return std::memcmp(&m.e30, last, sizeof(last)) == 0;
+}
 
 /// Mat44 holds rows; GLM holds columns.
 inline glm::dmat4 ToGlm(const Mat44& m) {
@@ -28,6 +35,27 @@ inline Mat44 FromGlm(const glm::dmat4& m) {
         target[index] = values[index];
     }
     return out;
+}
+
+/// a times b, to the bit as GLM's product of the two gives it for finite matrices, without turning either into GLM's
+/// columns. Where both are affine transforms, the product's last row is theirs, (0, 0, 0, 1), and is not worked out.
+inline Mat44 Multiply(const Mat44& a, const Mat44& b) {
+    const double* left = &a.e00;
+    const double* right = &b.e00;
+    Mat44 product;
+    double* out = &product.e00;
+    constexpr int SIZE = 4;
+    const bool affine = IsAffineLastRow(a) && IsAffineLastRow(b);
+    const int rows = affine ? SIZE - 1 : SIZE;
+    for (int row = 0; row < rows; ++row) {
+        const double* across = left + row * SIZE;
+        for (int column = 0; column < SIZE; ++column) {
+            // GLM's order of the sum: from the first column of a to the last.
+            out[row * SIZE + column] = across[0] * right[column] + across[1] * right[SIZE + column] +
+                                       across[2] * right[2 * SIZE + column] + across[3] * right[3 * SIZE + column];
+        }
+    }
+    return product;
 }
 
 /// The matrix as the GPU takes it: 16 singles, column after column.
