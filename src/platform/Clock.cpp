@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace tl {
 
@@ -9,6 +10,8 @@ std::optional<double> Clock::sProcessOverride;
 std::optional<int64_t> Clock::sWallOverride;
 
 namespace {
+
+constexpr int64_t CLOCK_MS_PER_SECOND = 1000;
 
 // The process timer counts from the first time anything asks the time, which is early in main.
 const std::chrono::steady_clock::time_point& ClockProcessStart() {
@@ -32,6 +35,13 @@ int64_t Clock::WallMs() {
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+int32_t Clock::LocalHourNow() {
+    const auto seconds = static_cast<std::time_t>(WallMs() / CLOCK_MS_PER_SECOND);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return local.tm_hour;
 }
 
 void Clock::SetProcessMs(double ms) {

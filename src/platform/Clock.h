@@ -14,6 +14,8 @@ public:
     static double ProcessMs();
     /// Milliseconds since the Unix epoch.
     static int64_t WallMs();
+    /// The hour of the day, 0 to 23, that the wall clock shows in the device's time zone.
+    static int32_t LocalHourNow();
 
     /// Stops the process timer at `ms`; it moves from then on only through `AdvanceProcessMs`.
     static void SetProcessMs(double ms);

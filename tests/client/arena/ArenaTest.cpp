@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "ArenaTestWorld.h"
 #include "client/app/DeltaTime.h"
@@ -19,9 +20,11 @@
 #include "engine3d/Collider.h"
 #include "engine3d/Scene3D.h"
 #include "engine3d/physics/Physics3D.h"
+#include "platform/Clock.h"
 #include "platform/frame/StageController.h"
 #include "platform/stage/Stage.h"
 #include "support/ExpectLog.h"
+#include "support/LocalTime.h"
 
 namespace tl {
 namespace {
@@ -41,7 +44,10 @@ Ref<UserArenaValueObject> WorldRecord(std::vector<Ref<BaseVoxelMeshValueObject>>
 class ArenaTest : public testing::Test {
 protected:
     void SetUp() override { test::LoadArenaCatalogues(); }
-    void TearDown() override { mArena->Dispose(); }
+    void TearDown() override {
+        mArena->Dispose();
+        Clock::UseRealClocks();
+    }
 
     Ref<Arena> mArena = New<Arena>(true, true, std::nullopt, true, false);
 };
@@ -117,6 +123,40 @@ TEST_F(ArenaTest, WaterTimeOfDayAndNight) {
     for (const auto& [hour, night] : {std::pair{21, true}, {3, true}, {4, false}, {20, false}}) {
         mArena->EnableTimeBasedSkydome(hour);
         EXPECT_EQ(mArena->IsNight(), night) << hour;
+    }
+}
+
+// Without an hour of its own the arena asks the program's wall clock, which the test sets; the night test keeps the
+// moment it first decided by, while the sky follows the clock each time it is asked again.
+TEST_F(ArenaTest, TheSkyAndTheNightFollowTheProgramsClock) {
+    const auto localMs = [](int hour, int minute) {
+        return static_cast<int64_t>(test::LocalTimeMs(2026, 6, 15, hour, minute));
+    };
+    ASSERT_TRUE(mArena->Init(WorldRecord()));
+    mArena->EnableTimeBasedSkydome(22);
+    const std::string night = mArena->pArenaRenderer->pSkyDome->resourceId();
+    mArena->EnableTimeBasedSkydome(12);
+    const std::string noon = mArena->pArenaRenderer->pSkyDome->resourceId();
+    ASSERT_NE(night, noon);
+
+    Clock::SetWallMs(localMs(22, 30));
+    mArena->EnableTimeBasedSkydome();
+    EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->resourceId(), night);
+    EXPECT_TRUE(mArena->IsNight());
+    Clock::SetWallMs(localMs(12, 0));
+    EXPECT_TRUE(mArena->IsNight()) << "the moment of the sky is kept";
+    mArena->EnableTimeBasedSkydome();
+    EXPECT_EQ(mArena->pArenaRenderer->pSkyDome->resourceId(), noon);
+    EXPECT_FALSE(mArena->IsNight());
+
+    for (const auto& [hour, minute, isNight] :
+         {std::tuple{3, 59, true}, {4, 0, false}, {20, 59, false}, {21, 0, true}}) {
+        Clock::SetWallMs(localMs(hour, minute));
+        const auto fresh = New<Arena>(true, true, std::nullopt, true, false);
+        EXPECT_EQ(fresh->IsNight(), isNight) << hour << ":" << minute;
+        Clock::SetWallMs(localMs((hour + 12) % 24, minute));
+        EXPECT_EQ(fresh->IsNight(), isNight) << "decided at the first question";
+        fresh->Dispose();
     }
 }
 

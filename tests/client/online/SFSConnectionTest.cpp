@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "ConnectionTestSupport.h"
 #include "client/app/state/AppState.h"
 #include "client/config/OSConfig.h"
@@ -10,6 +8,7 @@
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "support/LocalTime.h"
 
 namespace tl {
 namespace {
@@ -385,16 +384,7 @@ TEST_F(SFSConnectionFixture, NoReconnectionStartsOnTheWayToTheLoginScene) {
 namespace tl {
 namespace {
 
-double LocalTimeMs(int year, int month, int day, int hour, int minute) {
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&local)) * 1000;
-}
+using test::LocalTimeMs;
 
 TEST_F(SFSConnectionFixture, TheDailyResetIsOneOClockOfTheDayAfterTheServerTime) {
     constexpr double HOUR_MS = 3'600'000;

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/PlatformDescription.h"
+#include "support/LocalTime.h"
 
 namespace tl {
 namespace {
@@ -12,6 +13,10 @@ TEST(ClockTest, TestsStopAndStepBothClocks) {
     EXPECT_EQ(Clock::ProcessMs(), 516);
     Clock::SetWallMs(1'700'000'000'000);
     EXPECT_EQ(Clock::WallMs(), 1'700'000'000'000);
+    for (const int hour : {0, 7, 23}) {
+        Clock::SetWallMs(static_cast<int64_t>(test::LocalTimeMs(2026, 1, 5, hour, 59)));
+        EXPECT_EQ(Clock::LocalHourNow(), hour) << "the hour on the device's clock face";
+    }
 
     Clock::UseRealClocks();
     const double first = Clock::ProcessMs();

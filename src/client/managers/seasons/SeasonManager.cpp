@@ -1,7 +1,5 @@
 #include "client/managers/seasons/SeasonManager.h"
 
-#include <ctime>
-
 #include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -44,13 +42,6 @@ constexpr SeasonSkyByHour SEASON_SKIES[] = {
     {16, 20, 0xF7BE0F, 0xB15E12},
 };
 constexpr SeasonSkyByHour SEASON_NIGHT_SKY = {21, 3, 0x01122E, 0x185572};
-
-int32_t SeasonLocalHour() {
-    const std::time_t now = static_cast<std::time_t>(Clock::WallMs() / 1000);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour;
-}
 
 Ref<GameModeCatalogItemValueObject> GameModeOf(int32_t mode) {
     return CatalogsModel::pGameModeCatalog->GetValueObject(mode);
@@ -253,7 +244,7 @@ const SeasonManager::LoadingColors& SeasonManager::GetLoadingScreenColors() {
                    season->LoadingColorTop};
         return mColors;
     }
-    const int32_t hour = SeasonLocalHour();
+    const int32_t hour = Clock::LocalHourNow();
     SeasonSkyByHour sky = SEASON_NIGHT_SKY;
     for (const SeasonSkyByHour& entry : SEASON_SKIES) {
         if (hour >= entry.fromHour && hour <= entry.toHour) {

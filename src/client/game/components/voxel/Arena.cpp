@@ -3,7 +3,6 @@
 #include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 
 #include "base/Log.h"
@@ -44,6 +43,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "platform/Clock.h"
 
 namespace tl {
 namespace {
@@ -60,13 +60,6 @@ constexpr int32_t FIRST_NIGHT_HOUR = 21;
 bool IsEditorRunning() {
     return ArenaCreatorScene::current() || PrefabCreatorScene::current() || VehicleCreatorScene::current() ||
            PetEditorScene::current();
-}
-
-int32_t LocalHourNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_hour;
 }
 
 Ref<WorldItemCatalogItemValueObject> WorldItemOf(const Ref<BaseVoxelMeshValueObject>& record) {
@@ -522,7 +515,7 @@ Ref<ZozozaVadmsActiveData> Arena::GetZozozaVadmsDataRelatedTo(const Ref<ZozozaVa
 }
 
 void Arena::EnableTimeBasedSkydome(std::optional<int32_t> localHour) {
-    mSkydomeHour = localHour.value_or(LocalHourNow());
+    mSkydomeHour = localHour.value_or(Clock::LocalHourNow());
     const auto dynamic = CatalogsModel::pWorldSkydomesCatalog->GetValueObject(
         WorldSkydomeCatalogItemValueObject::DEFAULT_DYNAMIC_SKYDOME_ID);
     if (!dynamic) {
@@ -548,7 +541,7 @@ void Arena::EnableTimeBasedSkydome(std::optional<int32_t> localHour) {
 
 bool Arena::IsNight() {
     if (!mSkydomeHour) {
-        mSkydomeHour = LocalHourNow();
+        mSkydomeHour = Clock::LocalHourNow();
     }
     return *mSkydomeHour >= FIRST_NIGHT_HOUR || *mSkydomeHour < FIRST_DAY_HOUR;
 }

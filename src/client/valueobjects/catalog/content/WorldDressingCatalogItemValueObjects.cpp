@@ -1,7 +1,6 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 
 #include <cmath>
-#include <ctime>
 
 #include "base/Value.h"
 #include "client/managers/localization/Localize.h"
@@ -21,7 +20,6 @@ namespace tl {
 namespace {
 
 constexpr size_t SKYDOME_PARTS_OF_DAY = 4;
-constexpr int64_t SKYDOME_MS_PER_SECOND = 1000;
 
 constexpr uint32_t THEME_TILE_BACKGROUND = 0x359EF8;
 constexpr uint32_t THEME_TILE_LABEL_BACKGROUND = 0x297ABF;
@@ -40,13 +38,6 @@ size_t SkydomePartOfDay(int32_t hour) {
         return 2;
     }
     return 3;
-}
-
-int32_t LocalHourNow() {
-    const std::time_t seconds = static_cast<std::time_t>(Clock::WallMs() / SKYDOME_MS_PER_SECOND);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return local.tm_hour;
 }
 
 }  // namespace
@@ -95,7 +86,7 @@ Ref<WorldSkydomeCatalogItemValueObject> WorldSkydomeCatalogItemValueObject::GetS
 }
 
 Ref<WorldSkydomeCatalogItemValueObject> WorldSkydomeCatalogItemValueObject::GetSkydomeBasedOnTime() const {
-    return GetSkydomeBasedOnHour(LocalHourNow());
+    return GetSkydomeBasedOnHour(Clock::LocalHourNow());
 }
 
 void WorldLandscapeCatalogItemValueObject::LoadFromObject(const Value& object) {
