@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <vector>
 
 #include "backend/core/AccessTokens.h"
@@ -41,11 +40,6 @@ constexpr size_t MAX_PROFILE_ID_BYTES = 128;
 
 HttpReply NoBlob() {
     return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", "no such creation");
-}
-
-int64_t WallClockMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
 }
 
 // A text field of a JSON body, of a form body ("site=de&name=Ann") or of the query.
@@ -192,7 +186,7 @@ HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const Http
     const std::string authorization = request.header("authorization").value_or("");
     const std::string token = authorization.starts_with(BEARER_PREFIX) ? authorization.substr(BEARER_PREFIX.size())
                                                                        : FormField(request, "token");
-    std::optional<AccessClaims> claims = context.tokens->Verify(token, WallClockMs());
+    std::optional<AccessClaims> claims = context.tokens->Verify(token, context.lobby->now());
     if (!claims) {
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "not_signed_in", "the token does not verify");
     }

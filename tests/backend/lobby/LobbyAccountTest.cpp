@@ -19,7 +19,8 @@ TEST_F(LobbyAccountTest, ANewcomerHasNoAccountUntilItIsMadeAndThenKeepsIt) {
     EXPECT_FALSE(lobby->CreateAccount(Player(102, "p-ann"), "Ann", "de")) << "one account a profile";
 }
 
-TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedToken) {
+// The token's expiry is judged by the lobby's clock, as every other request's.
+TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedTokenThatHasNotExpired) {
     AccessTokens tokens;
     std::string error;
     ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
@@ -27,7 +28,7 @@ TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedToken) {
     context.tokens = &tokens;
     context.lobby = lobby.get();
     AccessClaims claims = Player(303, "p-cy");
-    claims.expiresAtMs = LobbyWallClock() + 60'000;
+    claims.expiresAtMs = START_MS + 60'000;
     HttpRequest request;
     request.method = "POST";
     request.path = "/eu/clusterstat/user/createaccount";
@@ -40,6 +41,10 @@ TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedToken) {
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
     EXPECT_FALSE(lobby->HasAccount(claims));
     request.body = "site=de&name=Cy";
+    *now = START_MS + 60'001;
+    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
+    EXPECT_FALSE(lobby->HasAccount(claims));
+    *now = START_MS + 59'000;
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_OK);
     EXPECT_TRUE(lobby->HasAccount(claims));
 }
