@@ -32,7 +32,9 @@ BackendProcess::BackendProcess(const std::vector<std::string>& arguments, const 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     if (!errorLog.empty()) {
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // Appending: whatever else adds to the log while the program runs (a test's own lines) is not written over.
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
     }
     int failed = posix_spawn(&mPid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -101,14 +103,15 @@ void BackendProcess::Signal(int signalNumber) {
 std::optional<int> BackendProcess::WaitForExit(int timeoutMs) {
     constexpr auto pollDelay = std::chrono::milliseconds(10);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
+    // Asks at least once, so that a timeout of 0 tells whether the program has ended.
+    do {
         int status = 0;
         if (waitpid(mPid, &status, WNOHANG) == mPid) {
             mExited = true;
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         std::this_thread::sleep_for(pollDelay);
-    }
+    } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
 

@@ -11,8 +11,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "backend/BackendProcess.h"
@@ -39,7 +43,11 @@ namespace tl::test {
 namespace {
 
 constexpr int BACKEND_START_MS = 20000;
-constexpr int BACKEND_STOP_MS = 5000;
+// A clean stop under the sanitizers includes the leak check of the whole backend, slow on a loaded machine.
+constexpr int BACKEND_STOP_MS = 30000;
+constexpr size_t BACKEND_LOG_TAIL_LINES = 60;
+// What the sanitizers' reports begin with, in the backend's standard error.
+constexpr std::array<std::string_view, 2> SANITIZER_REPORT_MARKS = {"Sanitizer", "runtime error:"};
 constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
 
@@ -112,8 +120,7 @@ ScenarioBackend::ScenarioBackend(const std::filesystem::path& root)
 
 ScenarioBackend::~ScenarioBackend() {
     if (mProcess) {
-        mProcess->Signal(SIGTERM);
-        mProcess->WaitForExit(BACKEND_STOP_MS);
+        Stop(SIGTERM);
     }
 }
 
@@ -137,10 +144,53 @@ void ScenarioBackend::Start() {
 
 void ScenarioBackend::Kill() {
     if (mProcess) {
-        mProcess->Signal(SIGKILL);
-        mProcess->WaitForExit(BACKEND_STOP_MS);
-        mProcess.reset();
+        Stop(SIGKILL);
     }
+}
+
+void ScenarioBackend::Stop(int signalNumber) {
+    if (const std::optional<int> ended = mProcess->WaitForExit(0)) {
+        ADD_FAILURE() << "the backend had ended on its own, with status " << *ended << ":\n" << LogTail();
+    } else {
+        mProcess->Signal(signalNumber);
+        const std::optional<int> status = mProcess->WaitForExit(BACKEND_STOP_MS);
+        if (signalNumber == SIGTERM) {
+            EXPECT_EQ(status, 0) << "the backend did not end cleanly:\n" << LogTail();
+        }
+    }
+    mProcess.reset();
+    const std::string report = SanitizerReport();
+    EXPECT_TRUE(report.empty()) << "the backend's sanitizers reported:\n" << report;
+}
+
+std::string ScenarioBackend::LogTail() const {
+    std::ifstream file(mRoot / "backend.log");
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(std::move(line));
+        if (lines.size() > BACKEND_LOG_TAIL_LINES) {
+            lines.pop_front();
+        }
+    }
+    std::string tail = "(the end of " + (mRoot / "backend.log").string() + ")\n";
+    for (const std::string& line : lines) {
+        tail += line + "\n";
+    }
+    return tail;
+}
+
+std::string ScenarioBackend::SanitizerReport() const {
+    std::ifstream file(mRoot / "backend.log");
+    std::string report;
+    for (std::string line; std::getline(file, line);) {
+        const bool marked =
+            std::any_of(SANITIZER_REPORT_MARKS.begin(), SANITIZER_REPORT_MARKS.end(),
+                        [&line](std::string_view mark) { return line.find(mark) != std::string::npos; });
+        if (marked || !report.empty()) {
+            report += line + "\n";
+        }
+    }
+    return report;
 }
 
 ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::string& password) {

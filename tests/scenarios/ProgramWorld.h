@@ -42,12 +42,21 @@ public:
     void MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting);
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
+    /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both
+    /// are read before a start writes the log anew.
     void Kill();
     /// Starts it again on the same ports over the same state.
     void Start();
     bool running() const { return static_cast<bool>(mProcess); }
 
 private:
+    /// Ends the program by the signal; at the end of the test, the clean stop must leave status 0.
+    void Stop(int signalNumber);
+    /// The last lines that the program, running or ended, wrote to its standard error; a start begins it anew.
+    std::string LogTail() const;
+    /// A sanitizer's report in that log, from its first line to the end; empty when there is none.
+    std::string SanitizerReport() const;
+
     std::filesystem::path mRoot;
     uint16_t mPort = 0;
     uint16_t mMultiplayerPort = 0;
