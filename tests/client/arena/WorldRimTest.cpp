@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
+#include "client/game/arena/renderers/WorldBoxCorners.h"
 #include "client/game/arena/renderers/WorldRim.h"
 #include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/ChunkManager.h"
@@ -126,6 +128,38 @@ TEST_F(WorldRimTest, AnEditCountsOnceTheChunksShowIt) {
     EXPECT_DOUBLE_EQ(mRim->height(), GRID);
     Rebuild();
     EXPECT_DOUBLE_EQ(mRim->height(), WALL_ROWS * GRID);
+}
+
+TEST(WorldBoxCornersTest, TheCornersKeptFollowTheNodeItsParentsAndTheBox) {
+    auto parent = New<Pivot3D>("landscape");
+    auto node = New<Pivot3D>("hill");
+    parent->addChild(node);
+    node->setPosition(10, 0, -4);
+    node->rotateY(30);
+    WorldBoxCorners corners;
+    Vec3 low(-2, 0, -3);
+    Vec3 high(5, 8, 1);
+    const auto expectCorners = [&](const std::string& when) {
+        const std::array<Vec3, 8>& kept = corners.of(*node, low, high);
+        for (int32_t k = 0; k < 8; ++k) {
+            Vec3 expected;
+            node->localToGlobal(Vec3((k & 1) ? high.x : low.x, (k & 2) ? high.y : low.y, (k & 4) ? high.z : low.z),
+                                expected);
+            EXPECT_EQ(kept[static_cast<size_t>(k)], expected) << when << ", corner " << k;
+        }
+    };
+    expectCorners("first");
+    expectCorners("again, nothing moved");
+    parent->setPosition(0, 100, 0);
+    expectCorners("after the parent moved");
+    parent->rotateX(-15);
+    expectCorners("after the parent turned");
+    node->setScale(2, 1, 0.5);
+    expectCorners("after the node was scaled");
+    high = Vec3(5, 20, 1);
+    expectCorners("for a taller box");
+    low = Vec3(-9, 0, -3);
+    expectCorners("for a wider box");
 }
 
 }  // namespace

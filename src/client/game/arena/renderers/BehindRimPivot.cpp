@@ -1,7 +1,5 @@
 #include "client/game/arena/renderers/BehindRimPivot.h"
 
-#include <array>
-
 #include "client/game/arena/renderers/WorldRim.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
@@ -20,9 +18,9 @@ bool BehindRimPivot::Hidden() {
     if (!camera || !mRim || children().empty()) {
         return false;
     }
-    std::array<Vec3, 8> corners;
-    for (const Ref<Pivot3D>& child : children()) {
-        const Ref<Mesh3D> mesh = As<Mesh3D>(child);
+    mChildCorners.resize(children().size());
+    for (size_t index = 0; index < children().size(); ++index) {
+        const Ref<Mesh3D> mesh = As<Mesh3D>(children()[index]);
         if (!mesh || !mesh->children().empty()) {
             return false;
         }
@@ -30,12 +28,7 @@ bool BehindRimPivot::Hidden() {
         if (box.empty) {
             continue;
         }
-        for (int32_t k = 0; k < 8; ++k) {
-            const Vec3 corner((k & 1) ? box.max.x : box.min.x, (k & 2) ? box.max.y : box.min.y,
-                              (k & 4) ? box.max.z : box.min.z);
-            mesh->localToGlobal(corner, corners[k]);
-        }
-        if (!mRim->Hides(*camera, corners)) {
+        if (!mRim->Hides(*camera, mChildCorners[index].of(*mesh, box.min, box.max))) {
             return false;
         }
     }

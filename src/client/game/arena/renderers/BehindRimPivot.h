@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "client/game/arena/renderers/WorldBoxCorners.h"
 #include "engine3d/Pivot3D.h"
 
 namespace tl {
@@ -20,6 +22,8 @@ private:
     bool Hidden();
 
     Ref<WorldRim> mRim;
+    /// The corners of each child's box in the world, by the child's place.
+    std::vector<WorldBoxCorners> mChildCorners;
 };
 
 }  // namespace tl

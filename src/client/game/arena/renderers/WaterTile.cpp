@@ -24,11 +24,7 @@ WaterTile::WaterTile(const Vec3& low, const Vec3& high, int32_t firstX, int32_t 
     : mLow(low), mHigh(high), mFirstX(firstX), mEndX(endX), mFirstZ(firstZ), mEndZ(endZ) {}
 
 bool WaterTile::Shows(const Camera3D& camera, const Pivot3D& water) {
-    std::array<Vec3, 8> corners;
-    for (int32_t k = 0; k < 8; ++k) {
-        const Vec3 corner((k & 1) ? mHigh.x : mLow.x, (k & 2) ? mHigh.y : mLow.y, (k & 4) ? mHigh.z : mLow.z);
-        water.localToGlobal(corner, corners[k]);
-    }
+    const std::array<Vec3, 8>& corners = mCorners.of(water, mLow, mHigh);
     return InView(camera, corners) && !Hidden(camera, water, corners);
 }
 

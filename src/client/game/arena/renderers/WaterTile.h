@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
+#include "client/game/arena/renderers/WorldBoxCorners.h"
 #include "engine3d/Mesh3D.h"
 
 namespace tl {
@@ -36,6 +37,7 @@ private:
 
     Vec3 mLow;
     Vec3 mHigh;
+    WorldBoxCorners mCorners;
     Ref<WorldRim> mRim;
     int32_t mFirstX;
     int32_t mEndX;
