@@ -536,12 +536,16 @@ bool ChunkMesh3D::EyeInOwnSpace(Scene3D& scene, double eye[3]) {
         return false;
     }
     Vec3 position;
-    Vec3 local;
     camera->getPosition(position, false);
-    globalToLocal(position, local);
-    eye[0] = local.x;
-    eye[1] = local.y;
-    eye[2] = local.z;
+    if (!mEyeKnown || mEyeWorldRevision != mWorldRevision || !(position == mEyeInWorld)) {
+        globalToLocal(position, mEyeInOwnSpace);
+        mEyeInWorld = position;
+        mEyeWorldRevision = mWorldRevision;
+        mEyeKnown = true;
+    }
+    eye[0] = mEyeInOwnSpace.x;
+    eye[1] = mEyeInOwnSpace.y;
+    eye[2] = mEyeInOwnSpace.z;
     return true;
 }
 

@@ -204,6 +204,12 @@ private:
     uint32_t mTilesRevision = 0;
     bool mGroupsFaces = false;
     const Bounds3D* mChunkBounds = nullptr;
+    /// The eye of the last `EyeInOwnSpace`, in the world and in this mesh's space, and the count of the world
+    /// transform's recomputations then: a still chunk seen by a still camera finds it again without the inverse.
+    Vec3 mEyeInWorld;
+    Vec3 mEyeInOwnSpace;
+    uint32_t mEyeWorldRevision = 0;
+    bool mEyeKnown = false;
     /// Per quad of the slice being filled, its group and cut, the plane it lies in across its group's axis, the
     /// vertices of its four corners and its place in the order of the indices (each only grows, so that a warm
     /// rebuild allocates nothing), and per group its indices and the range of its planes.
