@@ -151,8 +151,10 @@ def hover(skin, accent):
     _clips(model)
     float_bone = model.bone("float", "root", (0, 0, 0))
     _sway(float_bone, bob=1.0, lean=5)
+    # The painted trim rides between the skirt and the body, as the band under every other chassis' body does.
     model.add(Part("cylinder", (7.5, 2.2), (0, 2.6, 0), "float", color=accent),
               Part("wedge", (10, 3.6, 10), (0, 5.3, 0), "float", paint=1, turn=FACING_FORWARD),
+              Part("box", (10.6, 0.9, 10.6), (0, 3.45, 0), "float", paint=2),
               Part("cylinder", (5.0, 0.5), (0, 1.2, 0), "float", color=accent))
     _face(model, "float", (0, 5.6, 5.1))
     model.bone("pivot_feet", "float", (0, FEET_HEIGHT["hover"], 0))

@@ -8,6 +8,7 @@
 #include "client/game/components/avatar/chassis/RobotAvatarJetpackMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarTreadsMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
+#include "client/game/components/materials/ColorizableMaterial3D.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/IAlignedPlane.h"
@@ -182,6 +183,11 @@ TEST_F(RobotAvatarTest, AChassisModelThatDoesNotLoadIsReplacedByTheDefaultChassi
     ASSERT_TRUE(robot->pIsReady);
     EXPECT_EQ(robot->pChassisCatalogItem->ViewId(), "classic");
     EXPECT_EQ(record->ChassisSkinUniqueId, 111) << "the record keeps its chassis";
+    // The stand-in wears the robot's own colours.
+    const std::vector<uint32_t> colors = record->ChassisColors().value();
+    ASSERT_EQ(colors.size(), 2u);
+    EXPECT_EQ(robot->pChassis->slot(1)->color(), colors[0]);
+    EXPECT_EQ(robot->pChassis->slot(2)->color(), colors[1]);
 }
 
 TEST_F(RobotAvatarTest, ABodyThatCannotBeReadIsKeptInTheRecordWhenTheRobotIsSaved) {

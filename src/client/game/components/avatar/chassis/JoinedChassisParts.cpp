@@ -206,10 +206,10 @@ bool Colorizable(const std::vector<PartSurface>& surfaces, const std::vector<siz
 }
 
 /// The small part surfaces by material (or by colourable materials alike but for their colour), layer and vertex
-/// layout, each group in the model's order but for the members of materials joined already, which come first; the
-/// surfaces that join no other go to `singles`, but for a painted one: drawn alone, it would be the only draw of the
-/// colourise program placed by the world transform, a program switch of its own, so it takes the joined paints'
-/// program as a group of one.
+/// layout, the painted groups last, each group in the model's order but for the members of materials joined already,
+/// which come first; the surfaces that join no other go to `singles`, but for a painted one: drawn alone, it would be
+/// the only draw of the colourise program placed by the world transform, a program switch of its own, so it takes the
+/// joined paints' program as a group of one.
 std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>& surfaces,
                                                  const std::vector<Ref<Mesh3D>>& parts, std::vector<size_t>& singles) {
     std::vector<std::vector<size_t>> groups;
@@ -239,10 +239,10 @@ std::vector<std::vector<size_t>> GroupByMaterial(const std::vector<PartSurface>&
         }
     }
     std::erase_if(groups, alone);
-    // A painted part alone was drawn after the joined parts, and still is.
-    std::stable_partition(groups.begin(), groups.end(), [&surfaces](const std::vector<size_t>& group) {
-        return group.size() > 1 || !Colorizable(surfaces, group);
-    });
+    // The painted parts are drawn after the other joined parts, alone or together, on every chassis, so that the
+    // robots' joined draws of one program come in one round.
+    std::stable_partition(groups.begin(), groups.end(),
+                          [&surfaces](const std::vector<size_t>& group) { return !Colorizable(surfaces, group); });
     std::sort(singles.begin(), singles.end());
     for (std::vector<size_t>& group : groups) {
         DrawFormerlyJoinedFirst(surfaces, group);
