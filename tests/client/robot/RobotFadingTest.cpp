@@ -5,6 +5,11 @@
 #include "RobotTestSupport.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/game/components/weapon/WeaponBase.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "support/SaveScreen.h"
 
 namespace tl {
@@ -89,6 +94,77 @@ TEST_F(RobotFadingTest, AFadingRobotsVoxelBodyShowsTheSkyThroughItAndLooksOpaque
     EXPECT_LT(changedAtFullAlpha, bodyPixels / 50) << "at full alpha the body looks as it does drawn opaque";
     ASSERT_GT(overSky, MIN_BODY_PIXELS / 5);
     EXPECT_GT(skyShowing, overSky * 9 / 10) << "of " << overSky << " body pixels over the sky";
+}
+
+/// A robot on a chassis skin, without a body, as another player's in the lobby.
+Ref<RobotAvatar> ChassisRobot(test::RobotWorld& world, const Ref<BodySkinCatalogItemValueObject>& skin, double x) {
+    auto record = New<UserVehicleValueObject>();
+    record->CreateFrom(0, skin);
+    auto robot = New<RobotAvatar>();
+    world.scene()->addChild(robot);
+    robot->Init(record, true);
+    robot->InitializeNow();
+    robot->setPosition(x, 0, 0);
+    robot->setRotation(0, 20, 0);
+    return robot;
+}
+
+TEST_F(RobotFadingTest, EveryPartOfAFadingRobotOnEachChassisAndItsWeaponFadesWhileAnotherRobotOfThatModelStaysOpaque) {
+    constexpr double APART = 11;
+    robot->setPosition(-APART, 0, 0);
+    robot->ChangeWeapon(As<WeaponSkinCatalogItemValueObject>(
+        CatalogsModel::pWeaponSkinsCatalog->GetValueObject("weapon_cannon_skin_blue")));
+    ASSERT_TRUE(robot->GetWeapon() && robot->GetWeapon()->pIsReady);
+    auto fading = New<RobotAvatarPostRenderBaseBehavior>();
+    robot->AddBehavior(fading);
+    for (const char* id : {"body_wheels_skin_default", "body_treads_skin_red", "body_legs_skin_gold",
+                           "body_hover_skin_default", "body_jetpack_skin_red"}) {
+        const auto skin = As<BodySkinCatalogItemValueObject>(CatalogsModel::pBodySkinsCatalog->GetValueObject(id));
+        ASSERT_TRUE(skin) << id;
+        // The chassis changes under the fading: its new parts fade as the old ones did.
+        robot->ChangeChassis(skin);
+        ASSERT_TRUE(robot->pIsReady) << id;
+        const Ref<RobotAvatar> other = ChassisRobot(world, skin, APART);
+        ASSERT_TRUE(other->pIsReady) << id;
+        world.Frames(*robot, 2);
+
+        const Ref<Bitmap> full = PictureWithAlphaPass();
+        // The normal pass leaves the fading robot to the far-to-near pass.
+        const Ref<Bitmap> withoutFading = world.Picture();
+        other->hide();
+        const Ref<Bitmap> withoutOther = PictureWithAlphaPass();
+        other->show();
+        fading->UpdateRobotAlpha(0.2);
+        const Ref<Bitmap> faded = PictureWithAlphaPass();
+        fading->UpdateRobotAlpha(1);
+        test::SaveScreen(std::string("robot_faded_") + id, *faded);
+
+        int32_t overSky = 0;
+        int32_t skyShowing = 0;
+        int32_t otherPixels = 0;
+        int32_t otherChanged = 0;
+        for (int32_t y = 0; y < full->height(); ++y) {
+            for (int32_t x = 0; x < full->width(); ++x) {
+                const uint32_t drawn = full->getPixel32(x, y);
+                const uint32_t behind = withoutFading->getPixel32(x, y);
+                const uint32_t shown = faded->getPixel32(x, y);
+                if (Difference(behind, SKY) <= CLEAR_DIFFERENCE && Difference(drawn, SKY) > 3 * CLEAR_DIFFERENCE) {
+                    ++overSky;
+                    skyShowing += Difference(shown, SKY) * 2 < Difference(drawn, SKY) ? 1 : 0;
+                }
+                if (Difference(drawn, withoutOther->getPixel32(x, y)) > CLEAR_DIFFERENCE) {
+                    ++otherPixels;
+                    otherChanged += Difference(drawn, shown) > CLEAR_DIFFERENCE ? 1 : 0;
+                }
+            }
+        }
+        ASSERT_GT(overSky, MIN_BODY_PIXELS) << id;
+        EXPECT_GT(skyShowing, overSky * 9 / 10) << id << ": of " << overSky << " pixels of the fading robot";
+        ASSERT_GT(otherPixels, MIN_BODY_PIXELS / 5) << id;
+        EXPECT_EQ(otherChanged, 0) << id << ": of " << otherPixels << " pixels of the other robot";
+        other->removeFromParent();
+        other->Dispose();
+    }
 }
 
 TEST(RobotBodyMaterialTest, EveryTechniqueThatABodyIsSwitchedToIsBuiltAndFadingOutlastsTheCutOutChoice) {

@@ -18,6 +18,9 @@ namespace {
 
 /// With the vertex-colour filter's mark, a material name asks for the overlay blend.
 constexpr std::string_view VERTEX_COLOR_OVERLAY_MARK = "overlay";
+/// The technique of a fading copy of a shared vertex-colour material, and its define in the shader.
+constexpr std::string_view FADING_TECHNIQUE = "main_alpha";
+constexpr std::string_view FADING_DEFINE = "FADING";
 
 bool Contains(std::string_view text, std::string_view mark) {
     return text.find(mark) != std::string_view::npos;
@@ -96,6 +99,19 @@ Ref<Material3D> Material3DUtils::GetMaterial(std::string_view name) {
     }
     shared.emplace(std::string(name), made);
     return made;
+}
+
+Ref<ShaderMaterial3D> Material3DUtils::FadingCopyOfShared(const Ref<Material3D>& material) {
+    if (!material || material != GetMaterial(material->name)) {
+        return nullptr;
+    }
+    const bool alpha = material->name == RendererConstants::KORVANE_MATERIAL_VERTEX_ALPHA_MATERIAL_NAME;
+    Ref<ShaderMaterial3D> copy = CreateShaderMaterial(alpha ? vertexAlphaShader : vertexColorShaderNoTexture,
+                                                      material->name, {{FADING_TECHNIQUE, {FADING_DEFINE}}});
+    copy->setBlendMode(BlendMode::AlphaBlended);
+    copy->cullFace = material->cullFace;
+    copy->setParam(FADING_ALPHA_PARAM, {1, 0, 0, 0});
+    return copy;
 }
 
 Ref<Shader3D> Material3DUtils::TransparentCopy(const Ref<Shader3D>& material) {

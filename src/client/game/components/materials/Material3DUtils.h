@@ -53,6 +53,12 @@ public:
     /// A copy of a layered material that blends with what lies behind it.
     static Ref<Shader3D> TransparentCopy(const Ref<Shader3D>& material);
 
+    /// A fading robot's own copy of a shared vertex-colour material, as transparent as its `FADING_ALPHA_PARAM`
+    /// (element 0) says, so that the robot fades while every other robot keeps drawing in the shared one; null for
+    /// any other material.
+    static Ref<ShaderMaterial3D> FadingCopyOfShared(const Ref<Material3D>& material);
+    static constexpr std::string_view FADING_ALPHA_PARAM = "custom_alpha";
+
 private:
     static constexpr GameShaderProgram vertexColorShaderNoTexture{"client/game/components/shaders/vertex_color", ""};
 };

@@ -1,5 +1,5 @@
 // The shared vertex-colour materials: the surface's vertex colours, lit by the scene; VERTEX_ALPHA also takes
-// their alpha as transparency.
+// their alpha as transparency. A fading robot's own copy (FADING) is as transparent as custom_alpha.x says.
 
 #include "engine3d/shaders/scene.glsli"
 
@@ -32,11 +32,18 @@ in vec4 vColor;
 
 out vec4 fragColor;
 
+#ifdef FADING
+uniform vec4 custom_alpha;
+#endif
+
 void main() {
     vec3 lit = tl_DiffuseLight(tl_UnitNormal(vNormal), vWorldPosition);
     vec4 color = vec4(vColor.rgb * max(lit, vec3(0.45)), 1.0);
 #ifdef VERTEX_ALPHA
     color.a = vColor.a;
+#endif
+#ifdef FADING
+    color.a *= custom_alpha.x;
 #endif
 #ifdef FOG
     color.rgb = tl_ApplyFog(color.rgb, vWorldPosition);

@@ -9,6 +9,7 @@
 #include "client/game/components/camera/FirstPersonCameraBehavior.h"
 #include "client/game/components/camera/ThirdPersonCameraBehavior.h"
 #include "client/game/components/materials/ColorizableMaterial3D.h"
+#include "client/game/components/materials/Material3DUtils.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/VoxelMaterial.h"
@@ -52,6 +53,8 @@ void RobotAvatarPostRenderBaseBehavior::OnInitialize() {
 
 void RobotAvatarPostRenderBaseBehavior::SetupRobotAlpha() {
     mSlots.clear();
+    // The surfaces taken from a chassis or weapon that the robot no longer has go back to it as they were.
+    giveBackAllSurfaces();
     Ref<RobotAvatar> robot = mRobotAvatar.lock();
     if (!robot) {
         return;
@@ -103,7 +106,13 @@ void RobotAvatarPostRenderBaseBehavior::walk(const Ref<Pivot3D>& root, bool addi
             if (scene) {
                 adding ? scene->removeFromRenderList(mesh) : scene->addToRenderList(mesh);
             }
-            for (const Ref<Surface3D>& surface : mesh->surfaces) {
+            if (!adding) {
+                giveBackSurfaces(mesh);
+            }
+            for (Ref<Surface3D>& surface : mesh->surfaces) {
+                if (adding) {
+                    takeOwnSurface(mesh, surface);
+                }
                 auto material = As<ShaderMaterial3D>(surface->material);
                 if (!material) {
                     continue;
@@ -117,9 +126,68 @@ void RobotAvatarPostRenderBaseBehavior::walk(const Ref<Pivot3D>& root, bool addi
     }
 }
 
+void RobotAvatarPostRenderBaseBehavior::takeOwnSurface(const Ref<Mesh3D>& mesh, Ref<Surface3D>& surface) {
+    const Ref<ShaderMaterial3D> fading = fadingCopyOf(surface->material);
+    if (!fading) {
+        return;
+    }
+    // The copies of one model may share a surface: the robot's copy of it is its own, over the same vertices.
+    Ref<Surface3D> own = surface->clone();
+    own->material = fading;
+    mOwnSurfaces.push_back(OwnSurface{mesh, surface, own});
+    surface = std::move(own);
+}
+
+void RobotAvatarPostRenderBaseBehavior::giveBackSurfaces(const Ref<Mesh3D>& mesh) {
+    std::erase_if(mOwnSurfaces, [&](const OwnSurface& taken) {
+        const Ref<Mesh3D> owner = taken.mesh.lock();
+        if (owner != mesh) {
+            return false;
+        }
+        std::replace(mesh->surfaces.begin(), mesh->surfaces.end(), taken.own, taken.shared);
+        return true;
+    });
+}
+
+void RobotAvatarPostRenderBaseBehavior::giveBackAllSurfaces() {
+    for (const OwnSurface& taken : mOwnSurfaces) {
+        if (const Ref<Mesh3D> mesh = taken.mesh.lock()) {
+            std::replace(mesh->surfaces.begin(), mesh->surfaces.end(), taken.own, taken.shared);
+        }
+    }
+    mOwnSurfaces.clear();
+}
+
+Ref<ShaderMaterial3D> RobotAvatarPostRenderBaseBehavior::fadingCopyOf(const Ref<Material3D>& shared) {
+    for (const auto& [material, copy] : mFadingCopies) {
+        if (material == shared) {
+            return copy;
+        }
+    }
+    Ref<ShaderMaterial3D> copy = Material3DUtils::FadingCopyOfShared(shared);
+    if (copy) {
+        mFadingCopies.emplace_back(shared, copy);
+    }
+    return copy;
+}
+
+bool RobotAvatarPostRenderBaseBehavior::isFadingCopy(const Ref<ShaderMaterial3D>& material) const {
+    return std::any_of(mFadingCopies.begin(), mFadingCopies.end(),
+                       [&](const auto& pair) { return pair.second == material; });
+}
+
 void RobotAvatarPostRenderBaseBehavior::prepareMaterial(const Ref<ShaderMaterial3D>& material) {
-    // Only the colour-replacing materials of models carry an alpha of their own; each gets one slot.
-    if (!As<ColorizableMaterial3D>(material)) {
+    // A joined draw of several paints takes its alpha from its sources at each draw.
+    if (const auto paints = As<ColorizablePaintsMaterial3D>(material)) {
+        for (const Ref<ColorizableMaterial3D>& source : paints->sources()) {
+            prepareMaterial(source);
+        }
+        return;
+    }
+    // The colour-replacing materials of models and the robot's fading copies of the shared vertex-colour materials
+    // carry an alpha of their own; each gets one slot.
+    const bool colorizable = static_cast<bool>(As<ColorizableMaterial3D>(material));
+    if (!colorizable && !isFadingCopy(material)) {
         return;
     }
     for (const AlphaSlot& slot : mSlots) {
@@ -127,10 +195,17 @@ void RobotAvatarPostRenderBaseBehavior::prepareMaterial(const Ref<ShaderMaterial
             return;
         }
     }
-    mSlots.push_back(AlphaSlot{material, ColorizableMaterial3D::CUSTOM_ALPHA_PARAM, 0});
+    mSlots.push_back(AlphaSlot{
+        material, colorizable ? ColorizableMaterial3D::CUSTOM_ALPHA_PARAM : Material3DUtils::FADING_ALPHA_PARAM, 0});
 }
 
 void RobotAvatarPostRenderBaseBehavior::unprepareMaterial(const Ref<ShaderMaterial3D>& material) {
+    if (const auto paints = As<ColorizablePaintsMaterial3D>(material)) {
+        for (const Ref<ColorizableMaterial3D>& source : paints->sources()) {
+            unprepareMaterial(source);
+        }
+        return;
+    }
     auto found = std::find_if(mSlots.begin(), mSlots.end(), [&](const AlphaSlot& slot) {
         return slot.material == material && slot.parameter == ColorizableMaterial3D::CUSTOM_ALPHA_PARAM;
     });
@@ -177,6 +252,8 @@ void RobotAvatarPostRenderBaseBehavior::OnDispose() {
         robot->show();
     }
     mSlots.clear();
+    giveBackAllSurfaces();
+    mFadingCopies.clear();
     mWaitingRoots.clear();
     mCamera = nullptr;
     mCameraController = nullptr;

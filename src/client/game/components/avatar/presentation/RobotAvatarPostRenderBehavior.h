@@ -9,12 +9,17 @@ namespace tl {
 
 class CameraController;
 class CustomCamera3D;
+class Material3D;
+class Mesh3D;
 class Pivot3D;
 class RobotAvatar;
 class ShaderMaterial3D;
+class Surface3D;
 
 /// Draws the own robot in the far-to-near pass instead of the normal one, with one alpha written into every
-/// material parameter that sets the opacity of its meshes. The base keeps the robot at its default alpha.
+/// material parameter that sets the opacity of its meshes. The parts drawn in a vertex-colour material that every
+/// robot shares (wheels, faces, skirts) draw meanwhile in the robot's own fading copy of it. The base keeps the robot
+/// at its default alpha.
 class RobotAvatarPostRenderBaseBehavior : public Behavior {
 public:
     RobotAvatarPostRenderBaseBehavior();
@@ -53,12 +58,31 @@ private:
         int32_t index = 0;
     };
 
+    /// A surface of the robot's that drew in a shared vertex-colour material, and its copy in the robot's fading
+    /// copy of that material, which stands in its place in the mesh meanwhile.
+    struct OwnSurface {
+        Weak<Mesh3D> mesh;
+        Ref<Surface3D> shared;
+        Ref<Surface3D> own;
+    };
+
     void walk(const Ref<Pivot3D>& root, bool adding);
+    /// Puts a copy of the surface in the robot's fading material in its place when it draws in a shared one.
+    void takeOwnSurface(const Ref<Mesh3D>& mesh, Ref<Surface3D>& surface);
+    /// Gives a mesh back the surfaces that drew in a shared material before `takeOwnSurface`.
+    void giveBackSurfaces(const Ref<Mesh3D>& mesh);
+    void giveBackAllSurfaces();
+    /// The robot's fading copy of a shared vertex-colour material, made on first need; null for another material.
+    Ref<ShaderMaterial3D> fadingCopyOf(const Ref<Material3D>& shared);
+    bool isFadingCopy(const Ref<ShaderMaterial3D>& material) const;
     void prepareMaterial(const Ref<ShaderMaterial3D>& material);
     void unprepareMaterial(const Ref<ShaderMaterial3D>& material);
     static void writeSlot(const AlphaSlot& slot, double alpha);
 
     std::vector<AlphaSlot> mSlots;
+    std::vector<OwnSurface> mOwnSurfaces;
+    /// Each shared material with the robot's fading copy of it.
+    std::vector<std::pair<Ref<Material3D>, Ref<ShaderMaterial3D>>> mFadingCopies;
     std::vector<Ref<Pivot3D>> mWaitingRoots;
     std::vector<Ref<Pivot3D>> mWalkStack;
     bool mReady = false;
