@@ -149,9 +149,12 @@ TEST(WorldBoxCornersTest, TheCornersKeptFollowTheNodeItsParentsAndTheBox) {
         }
     };
     expectCorners("first");
+    const uint32_t carried = corners.carried();
     expectCorners("again, nothing moved");
+    EXPECT_EQ(corners.carried(), carried) << "what follows the corners would measure them again for nothing";
     parent->setPosition(0, 100, 0);
     expectCorners("after the parent moved");
+    EXPECT_GT(corners.carried(), carried) << "what follows the corners would keep them as they were";
     parent->rotateX(-15);
     expectCorners("after the parent turned");
     node->setScale(2, 1, 0.5);

@@ -28,7 +28,14 @@ bool WaterTile::Shows(const Camera3D& camera, const Pivot3D& water) {
     return InView(camera, corners) && !Hidden(camera, water, corners);
 }
 
-bool WaterTile::InView(const Camera3D& camera, const std::array<Vec3, 8>& corners) const {
+bool WaterTile::InView(const Camera3D& camera, const std::array<Vec3, 8>& corners) {
+    if (!mSphereKnown || mSphereCarried != mCorners.carried()) {
+        MeasureSphere(corners);
+    }
+    return camera.isSphereInView(mSphereCentre, mSphereRadius);
+}
+
+void WaterTile::MeasureSphere(const std::array<Vec3, 8>& corners) {
     Vec3 centre(0, 0, 0);
     for (const Vec3& corner : corners) {
         centre = Vec3(centre.x + corner.x / 8, centre.y + corner.y / 8, centre.z + corner.z / 8);
@@ -38,7 +45,10 @@ bool WaterTile::InView(const Camera3D& camera, const std::array<Vec3, 8>& corner
         const Vec3 out(corner.x - centre.x, corner.y - centre.y, corner.z - centre.z);
         radius = std::max(radius, out.length());
     }
-    return camera.isSphereInView(centre, radius);
+    mSphereCentre = centre;
+    mSphereRadius = radius;
+    mSphereCarried = mCorners.carried();
+    mSphereKnown = true;
 }
 
 bool WaterTile::Hidden(const Camera3D& camera, const Pivot3D& water, const std::array<Vec3, 8>& corners) {

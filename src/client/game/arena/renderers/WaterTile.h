@@ -31,13 +31,20 @@ public:
     bool Shows(const Camera3D& camera, const Pivot3D& water);
 
 private:
-    bool InView(const Camera3D& camera, const std::array<Vec3, 8>& corners) const;
+    bool InView(const Camera3D& camera, const std::array<Vec3, 8>& corners);
+    /// The sphere round the corners in the world, for the view test.
+    void MeasureSphere(const std::array<Vec3, 8>& corners);
     bool Hidden(const Camera3D& camera, const Pivot3D& water, const std::array<Vec3, 8>& corners);
     bool InsideBlocks(const Pivot3D& water);
 
     Vec3 mLow;
     Vec3 mHigh;
     WorldBoxCorners mCorners;
+    /// The sphere round the corners, and the corners' count of carrying into the world that it was measured at.
+    Vec3 mSphereCentre;
+    double mSphereRadius = 0;
+    uint32_t mSphereCarried = 0;
+    bool mSphereKnown = false;
     Ref<WorldRim> mRim;
     int32_t mFirstX;
     int32_t mEndX;

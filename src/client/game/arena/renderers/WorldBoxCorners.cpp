@@ -17,6 +17,7 @@ const std::array<Vec3, 8>& WorldBoxCorners::of(const Pivot3D& node, const Vec3& 
     mLow = low;
     mHigh = high;
     mKnown = true;
+    ++mCarried;
     return mCorners;
 }
 
