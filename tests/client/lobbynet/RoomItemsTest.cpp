@@ -11,6 +11,7 @@
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 #include "client/game/components/avatar/weapons/WeaponCrosshairStatic.h"
 #include "client/game/components/avatar/weapons/WeaponFireRateController.h"
+#include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/projectiles/Projectile.h"
@@ -104,6 +105,25 @@ TEST_F(RoomItemsTest, ADoorFollowsTheRoomFromItsEntryStateThroughEveryPlayersTap
     bob->SendExtension("iwwi", DoorPush(GROUND + DOOR_HEIGHT, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
     bob->SendExtension("iwwi", DoorPush(GROUND + DOOR_HEIGHT - 1, WorldItemDoorBehavior::DOOR_STATE_OPENED), 1);
     ASSERT_TRUE(frameUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }));
+}
+
+TEST_F(RoomItemsTest, AStateThatComesWhileTheDoorsModelStillLoadsTurnsTheDoorOnceTheModelIsReady) {
+    Ref<RoomTestScene> scene = EnterRoom(MeadowWithADoor());
+    ASSERT_TRUE(scene);
+    // A second door put into the running room, as the room's entry state can name a door whose model still loads.
+    constexpr int32_t LATE_DOOR_X = DOOR_X + 6;
+    scene->pArena->AddMeshData({PlacedItem("world_item_door", LATE_DOOR_X, GROUND, DOOR_Z, DOOR_HEIGHT)});
+    BehaviorFactory::AddBehaviorsToArena(scene->pArena);
+    const Ref<VoxelMeshObject> item = scene->pArena->GetMeshAt(LATE_DOOR_X, GROUND, DOOR_Z);
+    ASSERT_TRUE(item);
+    const auto door = As<WorldItemDoorBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR));
+    ASSERT_TRUE(door);
+    ASSERT_FALSE(door->renderer()) << "the model is not ready in the frame that places it";
+    door->setState(WorldItemDoorBehavior::DOOR_STATE_CLOSED);
+    door->setState(WorldItemDoorBehavior::DOOR_STATE_OPENED);
+    ASSERT_TRUE(frameUntil([&] { return door->renderer() != nullptr; })) << "the door's model has its hinge";
+    EXPECT_EQ(door->state(), WorldItemDoorBehavior::DOOR_STATE_OPENED) << "the last state that came";
+    EXPECT_TRUE(frameUntil([&] { return door->renderer()->angle() == WorldItemRotatingDoorRenderer::OPEN_ANGLE; }));
 }
 
 TEST_F(RoomItemsTest, ADoorPlacedWithoutAKnownStateClosesOnItsFirstTapInTestPlay) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "client/game/components/camera/CustomMouseMeshCollision.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -66,6 +67,7 @@ void WorldItemDoorBehavior::OnReady(const Ref<GameObject>&) {
         if (const Ref<Pivot3D> hinge = model->getChildByName(name)) {
             mRenderer = New<WorldItemRotatingDoorRenderer>(hinge);
             mRenderer->enable();
+            setState(std::exchange(mWaitingState, 0));
             return;
         }
     }
@@ -91,6 +93,10 @@ void WorldItemDoorBehavior::OnDispose() {
 }
 
 void WorldItemDoorBehavior::setState(int32_t state) {
+    if (!mRenderer && (state == DOOR_STATE_OPENED || state == DOOR_STATE_CLOSED)) {
+        mWaitingState = state;
+        return;
+    }
     if (state == DOOR_STATE_OPENED) {
         open();
     } else if (state == DOOR_STATE_CLOSED) {

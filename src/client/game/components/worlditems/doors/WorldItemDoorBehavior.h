@@ -20,7 +20,8 @@ public:
 
     WorldItemDoorBehavior();
 
-    /// Applies a state announced by the server; unknown states are ignored.
+    /// Applies a state announced by the server; unknown states are ignored. A state that comes before the model
+    /// is ready (the room's entry state while the door still loads) is applied once the model is.
     void setState(int32_t state);
     void requestToOpen();
     void requestToClose();
@@ -51,6 +52,8 @@ private:
     Ref<SoundConfig> mOpenSound;
     Ref<SoundConfig> mCloseSound;
     int32_t mState = 0;
+    /// The server's last state while the model was not ready yet; 0 when none waits.
+    int32_t mWaitingState = 0;
     bool mClosedOnce = false;
 };
 
