@@ -48,6 +48,7 @@ constexpr int BACKEND_STOP_MS = 30000;
 constexpr size_t BACKEND_LOG_TAIL_LINES = 60;
 // What the sanitizers' reports begin with, in the backend's standard error.
 constexpr std::array<std::string_view, 2> SANITIZER_REPORT_MARKS = {"Sanitizer", "runtime error:"};
+constexpr int32_t BACKEND_PORT_ATTEMPTS = 5;
 constexpr const char* SCENARIO_VERSION = "0.0.0";
 constexpr useconds_t TURN_PAUSE_US = 1000;
 
@@ -113,9 +114,18 @@ void CollectShownButtons(const Ref<DisplayObject>& object, std::vector<Ref<Displ
 
 // The backend.
 
-ScenarioBackend::ScenarioBackend(const std::filesystem::path& root)
-    : mRoot(root), mPort(FreePort()), mMultiplayerPort(FreePort()), mPresencePort(FreePort()) {
-    Start();
+ScenarioBackend::ScenarioBackend(const std::filesystem::path& root) : mRoot(root) {
+    // A port that was free when picked may be taken by another program's socket before the backend listens on it;
+    // the first start picks its ports again until the backend listens. A restart keeps them.
+    for (int32_t attempt = 1; attempt <= BACKEND_PORT_ATTEMPTS && mAddress.empty(); ++attempt) {
+        mPort = FreePort();
+        mMultiplayerPort = FreePort();
+        mPresencePort = FreePort();
+        Launch();
+    }
+    if (mAddress.empty()) {
+        ADD_FAILURE() << "the backend did not say where it listens; see " << (mRoot / "backend.log");
+    }
 }
 
 ScenarioBackend::~ScenarioBackend() {
@@ -125,6 +135,12 @@ ScenarioBackend::~ScenarioBackend() {
 }
 
 void ScenarioBackend::Start() {
+    if (!Launch()) {
+        ADD_FAILURE() << "the backend did not say where it listens; see " << (mRoot / "backend.log");
+    }
+}
+
+bool ScenarioBackend::Launch() {
     const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
     mProcess = std::make_unique<BackendProcess>(
         std::vector<std::string>{"--data-dir", (mRoot / "backend").string(), "--content", content.string(), "--port",
@@ -136,10 +152,12 @@ void ScenarioBackend::Start() {
          line = mProcess->ReadLine(BACKEND_START_MS)) {
         if (line->rfind(prefix, 0) == 0) {
             mAddress = line->substr(prefix.size());
-            return;
+            return true;
         }
     }
-    ADD_FAILURE() << "the backend did not say where it listens; see " << (mRoot / "backend.log");
+    mProcess->WaitForExit(BACKEND_STOP_MS);
+    mProcess.reset();
+    return false;
 }
 
 void ScenarioBackend::Kill() {

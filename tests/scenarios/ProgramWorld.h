@@ -50,6 +50,8 @@ public:
     bool running() const { return static_cast<bool>(mProcess); }
 
 private:
+    /// Starts the program on the chosen ports; whether it said where it listens.
+    bool Launch();
     /// Ends the program by the signal; at the end of the test, the clean stop must leave status 0.
     void Stop(int signalNumber);
     /// The last lines that the program, running or ended, wrote to its standard error; a start begins it anew.

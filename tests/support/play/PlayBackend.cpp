@@ -12,6 +12,7 @@ namespace tl::test {
 namespace {
 
 constexpr int LISTENING_TIMEOUT_MS = 60000;
+constexpr int PORT_ATTEMPTS = 5;
 
 }  // namespace
 
@@ -32,13 +33,20 @@ int FreeLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
-PlayBackend::PlayBackend(const std::filesystem::path& folder)
-    : mFolder(folder), mPort(FreeLoopbackPort()), mMultiplayerPort(FreeLoopbackPort()),
-      mPresencePort(FreeLoopbackPort()) {
-    mAddress = "http://127.0.0.1:" + std::to_string(mPort);
-    if (!Start()) {
-        throw std::runtime_error("the backend did not start:\n" + mProgram->Tail(20));
+PlayBackend::PlayBackend(const std::filesystem::path& folder) : mFolder(folder) {
+    // A port that was free when picked may be taken by another program's socket before the backend listens on it;
+    // the first start picks its ports again until the backend listens. A restart keeps them.
+    for (int attempt = 1; attempt <= PORT_ATTEMPTS; ++attempt) {
+        mPort = FreeLoopbackPort();
+        mMultiplayerPort = FreeLoopbackPort();
+        mPresencePort = FreeLoopbackPort();
+        mAddress = "http://127.0.0.1:" + std::to_string(mPort);
+        if (Start()) {
+            return;
+        }
+        mProgram->Stop(5000);
     }
+    throw std::runtime_error("the backend did not start:\n" + mProgram->Tail(20));
 }
 
 PlayBackend::~PlayBackend() {

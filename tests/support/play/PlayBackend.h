@@ -29,9 +29,9 @@ public:
 
 private:
     std::filesystem::path mFolder;
-    int mPort;
-    int mMultiplayerPort;
-    int mPresencePort;
+    int mPort = 0;
+    int mMultiplayerPort = 0;
+    int mPresencePort = 0;
     int mStarts = 0;
     std::string mAddress;
     std::unique_ptr<LoggedProgram> mProgram;
