@@ -38,12 +38,8 @@ protected:
             tick();
         }
     }
-    bool runUntil(const std::function<bool()>& done, int32_t limit = PACK_LOAD_FRAMES) {
-        for (int32_t index = 0; index < limit && !done(); ++index) {
-            tick();
-            usleep(1000);
-        }
-        return done();
+    bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
+        return StepUntil(done, limit, [this] { tick(); });
     }
     void tick() {
         TweenManager::GetInstance()->Update(sClock, FRAME_MS);

@@ -32,7 +32,9 @@
 #include "plovettecustom/text/TextField.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +48,23 @@ struct PackScreen {
 // The keys through which layout nodes name resources.
 inline constexpr std::array<std::string_view, 5> PACK_TEXTURE_KEYS = {"texture", "upTexture", "downTexture",
                                                                       "iconUpState", "iconDownState"};
-inline constexpr int32_t PACK_LOAD_FRAMES = 600;
+// A wait for loads (the pack's files, pictures over HTTP from the backend) runs frames for as long as this on the
+// machine's clock, however slowly a busy machine loads.
+inline constexpr int32_t PACK_LOAD_MS = 120000;
+
+/// Runs `step`, a frame, until `done`: at most `frameLimit` times, or without one for up to `PACK_LOAD_MS`.
+inline bool StepUntil(const std::function<bool()>& done, std::optional<int32_t> frameLimit,
+                      const std::function<void()>& step) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PACK_LOAD_MS);
+    for (int32_t index = 0; !done(); ++index) {
+        if (frameLimit ? index >= *frameLimit : std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        step();
+        usleep(1000);
+    }
+    return true;
+}
 inline constexpr int32_t PACK_SHEET_COLUMNS = 2;
 
 /// A contact sheet: pictures of the stage shrunk side by side.
@@ -140,13 +158,11 @@ protected:
         LayoutFixture::TearDown();
     }
 
-    bool stepUntil(const std::function<bool()>& done, int32_t frameLimit = PACK_LOAD_FRAMES) {
-        for (int32_t index = 0; index < frameLimit && !done(); ++index) {
+    bool stepUntil(const std::function<bool()>& done, std::optional<int32_t> frameLimit = std::nullopt) {
+        return StepUntil(done, frameLimit, [this] {
             PollPlatformIo();
             frame();
-            usleep(1000);
-        }
-        return done();
+        });
     }
 
     void loadLocale(const std::string& locale = "en_US") {

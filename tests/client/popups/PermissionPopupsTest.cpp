@@ -141,7 +141,7 @@ protected:
         SceneManager::ResetInstance();
         ApplicationStateHandler::scene = nullptr;
     }
-    bool runUntil(const std::function<bool()>& done, int32_t limit = PACK_LOAD_FRAMES) {
+    bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
         return stepUntil(
             [&] {
                 TweenManager::GetInstance()->Update(sClock, FRAME_MS);

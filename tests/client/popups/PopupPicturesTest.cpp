@@ -85,7 +85,7 @@ protected:
         PackFixture::TearDown();
     }
     /// Frames of the whole update until `done`, with the shared tweens and the 2D root.
-    bool runUntil(const std::function<bool()>& done, int32_t limit = PACK_LOAD_FRAMES) {
+    bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
         return stepUntil(
             [&] {
                 TweenManager::GetInstance()->Update(sClock, FRAME_MS);

@@ -49,7 +49,7 @@ protected:
         GameModels::pUser = nullptr;
         PackFixture::TearDown();
     }
-    bool runUntil(const std::function<bool()>& done, int32_t limit = PACK_LOAD_FRAMES) {
+    bool runUntil(const std::function<bool()>& done, std::optional<int32_t> limit = std::nullopt) {
         return stepUntil(
             [&] {
                 TweenManager::GetInstance()->Update(sClock, FRAME_MS);
