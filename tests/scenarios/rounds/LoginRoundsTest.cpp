@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -12,6 +13,11 @@
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/game/scenes/editors/ui/VehicleSimpleEditorDisplayer.h"
 #include "client/game/scenes/login/GameLoginScene.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/utils/process/runner/ProcessRunner.h"
+#include "client/utils/process/runner/ProcessRunnerQueue.h"
+#include "platform/net/HttpTransfer.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -33,6 +39,8 @@ constexpr int32_t SETTLE_TURNS = 60;
 constexpr int32_t MEASURE_SETTLE_TURNS = 600;
 // More flips than the starter pack has bodies or chassis.
 constexpr int32_t MAX_FLIPS = 64;
+// How long a robot of the editor's arrows may take to load on a busy machine.
+constexpr int32_t FLIP_TURNS = 3600;
 constexpr const char* PLAYER = "Roundabout";
 constexpr const char* PASSWORD = "round-and-round-7";
 
@@ -50,6 +58,14 @@ struct LiveCounts {
         return {LiveObjects::Snapshot(), world.context()->liveObjects()};
     }
 
+    std::string Describe() const {
+        std::ostringstream text;
+        text << total() << " live objects; on the GPU " << gpu.buffers << " buffers, " << gpu.textures << " textures, "
+             << gpu.programs << " programs, " << gpu.framebuffers << " framebuffers; " << HttpClient::runningCount()
+             << " transfers running";
+        return text.str();
+    }
+
     int64_t total() const {
         int64_t sum = 0;
         for (const auto& [name, count] : objects) {
@@ -59,25 +75,86 @@ struct LiveCounts {
     }
 };
 
-/// The login scene shows a random body on a random chassis, and robots differ in their parts: before a measure the
-/// robot on show becomes the first body on the first chassis, as the editor's arrows make it, so that two measures
-/// count the same robot. The editor and its colour picker are hidden again, as the scene shows them on arrival.
-void ShowTheFirstRobot() {
+/// Whether nothing that a measure counts is still on its way: no transfer runs, no resource loads, and no picture or
+/// model waits or loads in the job runner's queues.
+bool NothingInFlight() {
+    if (HttpClient::runningCount() > 0) {
+        return false;
+    }
+    for (const auto& [id, resource] : ResourceManager::GetInstance()->resources()) {
+        if (resource && resource->isLoading()) {
+            return false;
+        }
+    }
+    for (const int32_t type : {ProcessRunner::QUEUE_3D_RESOURCES, ProcessRunner::QUEUE_2D_RESOURCES}) {
+        const Ref<ProcessRunnerQueue> queue = ProcessRunner::GetQueue(type);
+        if (queue && (queue->waitingCount() > 0 || queue->runningCount() > 0)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// One arrow of the editor, and the turns until the robot that it brings has loaded.
+void Flip(ProgramWorld& world, const std::function<void()>& arrow) {
+    arrow();
+    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_TURNS)) << "the robot of an arrow of the editor did not load";
+}
+
+/// Flips until the first choice shows.
+void FlipToTheFirst(ProgramWorld& world, const std::function<int32_t()>& index, const std::function<void()>& arrow) {
+    for (int32_t flips = 0; index() != 0 && flips < MAX_FLIPS; ++flips) {
+        Flip(world, arrow);
+    }
+}
+
+/// Flips through every choice once, from the first back to it.
+void FlipAround(ProgramWorld& world, const std::function<int32_t()>& index, const std::function<void()>& arrow) {
+    int32_t flips = 0;
+    do {
+        Flip(world, arrow);
+    } while (index() != 0 && ++flips < MAX_FLIPS);
+}
+
+/// The login scene shows a random body on a random chassis, and what the scene and the caches keep depends on the
+/// robots shown before (a shadow's batch for each chassis's shadow, the models loaded on the way). Before a measure
+/// the editor's arrows bring the first body on the first chassis and then show every body and every chassis once,
+/// each loaded before the next, back to the first: two measures come after the same robots in the same order. The
+/// editor and its colour picker are hidden again, as the scene shows them on arrival.
+void ShowEveryRobotThenTheFirst(ProgramWorld& world) {
     const Ref<GameLoginScene> scene = GameLoginScene::current();
     ASSERT_TRUE(scene && scene->pEditor) << "no login scene to measure at";
     VehicleSimpleEditorDisplayer& editor = *scene->pEditor;
-    for (int32_t flips = 0; editor.bodyIndex() != 0 && flips < MAX_FLIPS; ++flips) {
+    const auto body = [&editor] {
+        return editor.bodyIndex();
+    };
+    const auto nextBody = [&editor] {
         editor.OnNextChunkData();
-    }
-    for (int32_t flips = 0; editor.chassisIndex() != 0 && flips < MAX_FLIPS; ++flips) {
+    };
+    const auto chassis = [&editor] {
+        return editor.chassisIndex();
+    };
+    const auto nextChassis = [&editor] {
         editor.OnNextChassis();
-    }
-    EXPECT_EQ(editor.bodyIndex(), 0);
-    EXPECT_EQ(editor.chassisIndex(), 0);
+    };
+    FlipToTheFirst(world, chassis, nextChassis);
+    FlipToTheFirst(world, body, nextBody);
+    FlipAround(world, body, nextBody);
+    FlipAround(world, chassis, nextChassis);
+    EXPECT_EQ(editor.bodyIndex(), 0) << "the editor's arrows did not bring the first body";
+    EXPECT_EQ(editor.chassisIndex(), 0) << "the editor's arrows did not bring the first chassis";
     editor.Hide();
     if (scene->pColorPicker) {
         scene->pColorPicker->Hide();
     }
+}
+
+/// Shows the first robot, lets the scene's tweens end and waits until nothing is in flight.
+LiveCounts Measure(ProgramWorld& world) {
+    ShowEveryRobotThenTheFirst(world);
+    world.Turns(MEASURE_SETTLE_TURNS);
+    EXPECT_TRUE(world.TurnUntil(NothingInFlight, FLIP_TURNS)) << "a transfer or a load still ran at the measure";
+    return LiveCounts::Now(world);
 }
 
 /// The classes whose counts changed, with their change, largest first in the text.
@@ -119,15 +196,10 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         ASSERT_TRUE(ScenarioSteps::LogOut(world)) << "round " << round << ": no login scene after the logout";
         world.Turns(SETTLE_TURNS);
         if (round == MEASURED_ROUND) {
-            ShowTheFirstRobot();
-            world.Turns(MEASURE_SETTLE_TURNS);
-            measured = LiveCounts::Now(world);
+            measured = Measure(world);
         }
         const LiveCounts now = LiveCounts::Now(world);
-        std::printf(
-            "round %d of %d: %lld live objects; on the GPU %d buffers, %d textures, %d programs, %d framebuffers\n",
-            round, rounds, static_cast<long long>(now.total()), now.gpu.buffers, now.gpu.textures, now.gpu.programs,
-            now.gpu.framebuffers);
+        std::printf("round %d of %d: %s\n", round, rounds, now.Describe().c_str());
         if (round > MEASURED_ROUND) {
             // What a round left or took away, to find a leak by its class.
             std::printf("%s", Changes(previous, now).c_str());
@@ -135,18 +207,18 @@ TEST(LoginRounds, LeaveTheLiveObjectsAndTheGpuObjectsFlat) {
         std::fflush(stdout);
         previous = now;
     }
-    ShowTheFirstRobot();
-    world.Turns(MEASURE_SETTLE_TURNS);
+    const LiveCounts last = Measure(world);
     SaveScreen("rounds_login_again", *world.context()->drawToBitmap());
-    const LiveCounts last = LiveCounts::Now(world);
+    std::printf("after the last round: %s\n%s", last.Describe().c_str(), Changes(measured, last).c_str());
+    const std::string measures = "after round " + std::to_string(MEASURED_ROUND) + ": " + measured.Describe() +
+                                 "\nafter round " + std::to_string(rounds) + ": " + last.Describe() + "\n";
     EXPECT_LE(last.total() - measured.total(), OBJECT_SLACK)
-        << "after round " << MEASURED_ROUND << " and round " << rounds << ":\n"
-        << Changes(measured, last);
-    EXPECT_LE(last.gpu.buffers - measured.gpu.buffers, GPU_SLACK);
-    EXPECT_LE(last.gpu.textures - measured.gpu.textures, GPU_SLACK);
-    EXPECT_LE(last.gpu.programs - measured.gpu.programs, GPU_SLACK);
-    EXPECT_LE(last.gpu.framebuffers - measured.gpu.framebuffers, GPU_SLACK);
-    EXPECT_EQ(world.ExceptionsCaught(), 0);
+        << "the live objects grew " << measures << Changes(measured, last);
+    EXPECT_LE(last.gpu.buffers - measured.gpu.buffers, GPU_SLACK) << "the GPU buffers grew " << measures;
+    EXPECT_LE(last.gpu.textures - measured.gpu.textures, GPU_SLACK) << "the GPU textures grew " << measures;
+    EXPECT_LE(last.gpu.programs - measured.gpu.programs, GPU_SLACK) << "the GPU programs grew " << measures;
+    EXPECT_LE(last.gpu.framebuffers - measured.gpu.framebuffers, GPU_SLACK) << "the GPU framebuffers grew " << measures;
+    EXPECT_EQ(world.ExceptionsCaught(), 0) << "the main loop caught exceptions; the log above names them";
 }
 
 }  // namespace
