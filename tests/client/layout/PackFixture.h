@@ -33,6 +33,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -102,23 +103,41 @@ public:
     PackFixture() : LayoutFixture(GetParam().width, GetParam().height) {}
 
 protected:
+    /// The pack is compiled and served once for the whole test program: that is most of a suite's time on a busy
+    /// machine, and every suite reads the same pack. Each suite's client starts with empty private files.
     static void SetUpTestSuite() {
+        if (sBackend) {
+            return;
+        }
         sRoot = std::filesystem::temp_directory_path() / ("tl-layout-pack-" + std::to_string(getpid()));
         std::filesystem::remove_all(sRoot);
         sBackend = new RealBackend(sRoot);
+        std::atexit(&ReleasePack);
         const std::string command = "PYTHONPATH=content /usr/bin/python3 -m compiler --source content --out " +
                                     sBackend->contentDir().string() + " > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0) << "run from the source tree: " << command;
     }
     static void TearDownTestSuite() {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(sRoot, ignored)) {
+            if (entry.path().filename().string().starts_with(PRIVATE_PREFIX)) {
+                std::filesystem::remove_all(entry.path(), ignored);
+            }
+        }
+    }
+    static void ReleasePack() {
         delete sBackend;
         sBackend = nullptr;
         std::filesystem::remove_all(sRoot);
     }
+    static std::filesystem::path PrivateRoot(int32_t width) {
+        return sRoot / (std::string(PRIVATE_PREFIX) + std::to_string(width));
+    }
+    static constexpr std::string_view PRIVATE_PREFIX = "private-";
 
     void SetUp() override {
         LayoutFixture::SetUp();
-        PrivateFiles::SetApplicationRoot(sRoot / ("private-" + std::to_string(GetParam().width)));
+        PrivateFiles::SetApplicationRoot(PrivateRoot(GetParam().width));
         ApplicationStateHandler::storage = New<StorageHandler>();
         ApplicationStateHandler::storage->permissions = New<StoragePermissions>();
         ApplicationStateHandler::storage->permissions->granted = true;

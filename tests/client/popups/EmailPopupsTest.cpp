@@ -135,7 +135,7 @@ TEST_P(EmailPopupsTest, OnlyAWellFormedAddressIsTakenAndTheCurrentOneShowsAsText
 
 TEST_P(EmailPopupsTest, AFirstAddressReachesThePlatformAndTheThanksNameIt) {
     // The platform client keeps its files where the pack's copies are, so that the popup's layout is found.
-    PlatformClient platform(sBackend->base(), sRoot / ("private-" + std::to_string(GetParam().width)));
+    PlatformClient platform(sBackend->base(), PrivateRoot(GetParam().width));
     platform.SignUpAndLogIn("Ann", "sesame-ann-1");
     Ref<EnterMailPopup> popup = open(true);
     ASSERT_TRUE(popup);
