@@ -169,56 +169,38 @@ void Scale9Image::setHeight(double value) {
     placeImages();
 }
 
+Scale9Image::Axis Scale9Image::LayoutAxis(double local, double gridStart, double gridSize, double textureSize,
+                                          bool scaleIfSmaller) {
+    const double firstBorder = gridStart;
+    const double lastBorder = textureSize - gridStart - gridSize;
+    const double fixedSize = textureSize - gridSize;
+    Axis axis{};
+    axis.collapsed = local < fixedSize;
+    if (!axis.collapsed) {
+        axis.start[2] = local - lastBorder;
+        axis.size[0] = firstBorder;
+        axis.size[2] = lastBorder;
+        axis.start[1] = gridStart;
+        axis.size[1] = axis.start[2] - gridStart;
+    } else if (scaleIfSmaller) {
+        const double factor = local / fixedSize;
+        axis.size[0] = firstBorder * factor;
+        axis.size[2] = lastBorder * factor;
+        axis.start[2] = local - lastBorder * factor;
+    } else {
+        axis.size[0] = firstBorder;
+        axis.size[2] = lastBorder;
+        axis.start[2] = gridStart;
+    }
+    return axis;
+}
+
 Scale9Image::Layout Scale9Image::computeLayout() const {
     const Rectangle& grid = *mGrid;
     const double scaleX = std::max(std::abs(pScaleX), NINE_SLICE_SMALLEST_SCALE);
     const double scaleY = std::max(std::abs(pScaleY), NINE_SLICE_SMALLEST_SCALE);
-    const double localWidth = mWidth / scaleX;
-    const double localHeight = mHeight / scaleY;
-    Layout layout{};
-
-    const double leftBorder = grid.x;
-    const double rightBorder = mTextureWidth - grid.x - grid.width;
-    const double fixedWidth = mTextureWidth - grid.width;
-    layout.narrow = localWidth < fixedWidth;
-    if (!layout.narrow) {
-        layout.columnX[2] = localWidth - rightBorder;
-        layout.columnWidth[0] = leftBorder;
-        layout.columnWidth[2] = rightBorder;
-        layout.columnX[1] = grid.x;
-        layout.columnWidth[1] = layout.columnX[2] - grid.x;
-    } else if (mScaleIfSmaller) {
-        const double factor = localWidth / fixedWidth;
-        layout.columnWidth[0] = leftBorder * factor;
-        layout.columnWidth[2] = rightBorder * factor;
-        layout.columnX[2] = localWidth - rightBorder * factor;
-    } else {
-        layout.columnWidth[0] = leftBorder;
-        layout.columnWidth[2] = rightBorder;
-        layout.columnX[2] = grid.x;
-    }
-
-    const double topBorder = grid.y;
-    const double bottomBorder = mTextureHeight - grid.y - grid.height;
-    const double fixedHeight = mTextureHeight - grid.height;
-    layout.shortRows = localHeight < fixedHeight;
-    if (!layout.shortRows) {
-        layout.rowY[2] = localHeight - bottomBorder;
-        layout.rowHeight[0] = topBorder;
-        layout.rowHeight[2] = bottomBorder;
-        layout.rowY[1] = grid.y;
-        layout.rowHeight[1] = layout.rowY[2] - grid.y;
-    } else if (mScaleIfSmaller) {
-        const double factor = localHeight / fixedHeight;
-        layout.rowHeight[0] = topBorder * factor;
-        layout.rowHeight[2] = bottomBorder * factor;
-        layout.rowY[2] = localHeight - bottomBorder * factor;
-    } else {
-        layout.rowHeight[0] = topBorder;
-        layout.rowHeight[2] = bottomBorder;
-        layout.rowY[2] = grid.y;
-    }
-    return layout;
+    return {LayoutAxis(mWidth / scaleX, grid.x, grid.width, mTextureWidth, mScaleIfSmaller),
+            LayoutAxis(mHeight / scaleY, grid.y, grid.height, mTextureHeight, mScaleIfSmaller)};
 }
 
 void Scale9Image::placeImages() {
@@ -230,7 +212,7 @@ void Scale9Image::placeImages() {
     for (int32_t row = 0; row < 3; ++row) {
         for (int32_t column = 0; column < 3; ++column) {
             const int32_t index = row * 3 + column;
-            const bool collapsed = (column == 1 && layout.narrow) || (row == 1 && layout.shortRows);
+            const bool collapsed = (column == 1 && layout.columns.collapsed) || (row == 1 && layout.rows.collapsed);
             if (collapsed) {
                 // A collapsed quad becomes a point on the grid line it belongs to.
                 const double pointX = column == 1 ? grid.x : 0;
@@ -239,8 +221,8 @@ void Scale9Image::placeImages() {
                 setQuadPosition(index, {centre ? grid.x : pointX, centre ? grid.y : pointY, 0, 0});
                 continue;
             }
-            setQuadPosition(
-                index, {layout.columnX[column], layout.rowY[row], layout.columnWidth[column], layout.rowHeight[row]});
+            setQuadPosition(index, {layout.columns.start[column], layout.rows.start[row], layout.columns.size[column],
+                                    layout.rows.size[row]});
         }
     }
 }
@@ -266,12 +248,20 @@ void Scale9Image::setAlpha(double value) {
     setQuadsAlpha(value);
 }
 
+void Scale9Image::gridLineFractions(double (&px)[2], double (&py)[2]) const {
+    const Layout layout = computeLayout();
+    px[0] = std::min(mGrid->x / mWidth, 1.0);
+    px[1] = std::min(layout.columns.start[2] / mWidth, 1.0);
+    py[0] = std::min(mGrid->y / mHeight, 1.0);
+    py[1] = std::min(layout.rows.start[2] / mHeight, 1.0);
+}
+
 void Scale9Image::setVertexAlphaValues(const double (&alphas)[4]) {
     pTinted = true;
     placeImages();
-    const Layout layout = computeLayout();
-    const double px[2] = {std::min(mGrid->x / mWidth, 1.0), std::min(layout.columnX[2] / mWidth, 1.0)};
-    const double py[2] = {std::min(mGrid->y / mHeight, 1.0), std::min(layout.rowY[2] / mHeight, 1.0)};
+    double px[2];
+    double py[2];
+    gridLineFractions(px, py);
     double points[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS];
     SpreadNineSliceCorners(alphas, px, py, LerpNineSliceAlpha, points);
     for (int32_t row = 0; row < 3; ++row) {
@@ -288,9 +278,9 @@ void Scale9Image::setVertexAlphaValues(const double (&alphas)[4]) {
 void Scale9Image::setVertexColorValues(const uint32_t (&colors)[4]) {
     pTinted = true;
     placeImages();
-    const Layout layout = computeLayout();
-    const double px[2] = {std::min(mGrid->x / mWidth, 1.0), std::min(layout.columnX[2] / mWidth, 1.0)};
-    const double py[2] = {std::min(mGrid->y / mHeight, 1.0), std::min(layout.rowY[2] / mHeight, 1.0)};
+    double px[2];
+    double py[2];
+    gridLineFractions(px, py);
     uint32_t points[NINE_SLICE_GRID_POINTS][NINE_SLICE_GRID_POINTS];
     SpreadNineSliceCorners(colors, px, py, LerpNineSliceColor, points);
     for (int32_t row = 0; row < 3; ++row) {

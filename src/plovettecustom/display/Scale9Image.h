@@ -74,18 +74,25 @@ public:
     static std::map<std::string, std::shared_ptr<Scale9TextureCache>, std::less<>>& textureCache();
 
 private:
+    /// The three columns or rows of a placement: where each starts and how long it is. A collapsed axis is shorter
+    /// than its two borders, so that its middle has no room.
+    struct Axis {
+        double start[3];
+        double size[3];
+        bool collapsed;
+    };
     /// Column and row edges of the last placement: the corners of the nine quads.
     struct Layout {
-        double columnX[3];
-        double columnWidth[3];
-        double rowY[3];
-        double rowHeight[3];
-        bool narrow;
-        bool shortRows;
+        Axis columns;
+        Axis rows;
     };
 
+    /// One axis of a placement `local` long, of a texture whose stretched middle is `gridSize` from `gridStart`.
+    static Axis LayoutAxis(double local, double gridStart, double gridSize, double textureSize, bool scaleIfSmaller);
     void placeImages();
     Layout computeLayout() const;
+    /// Where the inner grid lines stand across the placement, as fractions of its width and height.
+    void gridLineFractions(double (&px)[2], double (&py)[2]) const;
     void applyTexCoords();
     const Ref<Texture>& regionFor(int32_t index) const;
 
