@@ -421,16 +421,21 @@ bool TextEntry::editKey(const StageEvent& event) {
 
 // ---- Input ----------------------------------------------------------------------------------------------------------
 
-void TextEntry::handleKeyDown(const StageEvent& stageEvent) {
-    Ref<TextEntry> self(this);
+TextEntryEvent TextEntry::KeyEventOf(std::string_view type, const StageEvent& stageEvent) {
     TextEntryEvent event;
-    event.type = TextEntryEventType::KEY_DOWN;
+    event.type = type;
     event.keyCode = stageEvent.keyCode;
     event.charCode = stageEvent.charCode;
     event.ctrlKey = stageEvent.ctrlKey;
     event.shiftKey = stageEvent.shiftKey;
     event.altKey = stageEvent.altKey;
     event.commandKey = stageEvent.commandKey;
+    return event;
+}
+
+void TextEntry::handleKeyDown(const StageEvent& stageEvent) {
+    Ref<TextEntry> self(this);
+    const TextEntryEvent event = KeyEventOf(TextEntryEventType::KEY_DOWN, stageEvent);
     dispatch(event);
     mSwallowText = event.defaultPrevented;
     // While the input method composes, its own keys edit the composition, not the text.
@@ -446,15 +451,7 @@ void TextEntry::handleKeyDown(const StageEvent& stageEvent) {
 }
 
 void TextEntry::handleKeyUp(const StageEvent& stageEvent) {
-    TextEntryEvent event;
-    event.type = TextEntryEventType::KEY_UP;
-    event.keyCode = stageEvent.keyCode;
-    event.charCode = stageEvent.charCode;
-    event.ctrlKey = stageEvent.ctrlKey;
-    event.shiftKey = stageEvent.shiftKey;
-    event.altKey = stageEvent.altKey;
-    event.commandKey = stageEvent.commandKey;
-    dispatch(event);
+    dispatch(KeyEventOf(TextEntryEventType::KEY_UP, stageEvent));
 }
 
 void TextEntry::handleTextInput(std::string_view text) {

@@ -136,6 +136,8 @@ private:
         TextEntryListener listener;
     };
 
+    /// The field's event of a key that the stage reported.
+    static TextEntryEvent KeyEventOf(std::string_view type, const StageEvent& stageEvent);
     void dispatch(const TextEntryEvent& event);
     void dispatchChange();
     void focusChanged(bool focused);
