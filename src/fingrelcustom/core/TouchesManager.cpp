@@ -138,19 +138,14 @@ void TouchesManager::giveBack(const Ref<Touch>& touch) {
 }
 
 void TouchesManager::onTouchEnd(uint32_t touchID, double x, double y) {
-    const Ref<TouchesManager> self(this);
-    const Ref<Touch> touch = takeActive(touchID);
-    if (!touch) {
-        return;
-    }
-    touch->updateLocation(x, y, Fingrel::frameTime());
-    if (const Ref<GesturesManager> gestures = mGesturesManager.lock()) {
-        gestures->onTouchEnd(touch);
-    }
-    giveBack(touch);
+    finishTouch(touchID, x, y, &GesturesManager::onTouchEnd);
 }
 
 void TouchesManager::onTouchCancel(uint32_t touchID, double x, double y) {
+    finishTouch(touchID, x, y, &GesturesManager::onTouchCancel);
+}
+
+void TouchesManager::finishTouch(uint32_t touchID, double x, double y, TouchReport report) {
     const Ref<TouchesManager> self(this);
     const Ref<Touch> touch = takeActive(touchID);
     if (!touch) {
@@ -158,7 +153,7 @@ void TouchesManager::onTouchCancel(uint32_t touchID, double x, double y) {
     }
     touch->updateLocation(x, y, Fingrel::frameTime());
     if (const Ref<GesturesManager> gestures = mGesturesManager.lock()) {
-        gestures->onTouchCancel(touch);
+        ((*gestures).*report)(touch);
     }
     giveBack(touch);
 }

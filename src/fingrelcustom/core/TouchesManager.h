@@ -48,6 +48,11 @@ private:
 
     Ref<Object> hitTest(double x, double y, const Ref<Object>& possibleTarget);
     bool isNearActiveTouch(double x, double y) const;
+    /// What the gestures are told of a touch that ends: that it ended, or that it was cancelled.
+    using TouchReport = void (GesturesManager::*)(const Ref<Touch>&);
+
+    /// Ends an active touch at its last place, tells the gestures by `report` and gives it back to the pool.
+    void finishTouch(uint32_t touchID, double x, double y, TouchReport report);
     Ref<Touch> takeActive(uint32_t touchID);
     void giveBack(const Ref<Touch>& touch);
 
