@@ -16,7 +16,6 @@ constexpr int32_t TAG_LIKE = 2;
 constexpr int32_t ACTION_ADD = 1;
 constexpr int32_t ACTION_REMOVE = 2;
 constexpr int32_t NO_ACTOR = -1;
-constexpr int32_t MAX_COMMENT_UNITS = 256;
 constexpr size_t MAX_SEARCH_BYTES = 64;
 
 // The words of a browser category id that choose a list, tested in this order: a more specific kind first.
@@ -164,6 +163,36 @@ WireObject LobbyBrowseHandlers::CommentEntry(const CommentRow& comment) {
     return entry;
 }
 
+bool LobbyBrowseHandlers::IsCommentText(const std::string& text) {
+    return !text.empty() && Text::Utf16Length(text) <= MAX_COMMENT_UNITS;
+}
+
+void LobbyBrowseHandlers::ReplyCommentPage(LobbyRequest& request, const std::vector<CommentRow>& rows, int32_t take) {
+    WireValue::Array entries;
+    for (size_t index = 0; index < std::min(rows.size(), static_cast<size_t>(take)); ++index) {
+        entries.push_back(WireValue::FromObject(CommentEntry(rows[index])));
+    }
+    WireObject reply;
+    reply.putArray("c", std::move(entries));
+    reply.putBool("h", rows.size() > static_cast<size_t>(take));
+    request.Reply(std::move(reply));
+}
+
+void LobbyBrowseHandlers::PostComment(LobbyRequest& request, int32_t creationId, int32_t group,
+                                      const std::string& text) {
+    CommentRow comment;
+    comment.creationId = creationId;
+    comment.group = group;
+    comment.actorId = request.account.actorId;
+    comment.name = request.account.name;
+    comment.country = request.account.country;
+    comment.profileId = request.account.profileId;
+    comment.text = text;
+    comment.time = request.nowMs;
+    comment.id = request.store.InsertComment(comment);
+    request.Reply(CommentEntry(comment));
+}
+
 WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const CreationRow& creation) {
     WireObject stats;
     stats.putInt("Likes", creation.likes);
@@ -277,36 +306,18 @@ void LobbyBrowseHandlers::GetComments(LobbyRequest& request) {
     const int32_t take = std::clamp(params.getInt("t"), 0, MAX_PAGE);
     std::vector<CommentRow> rows =
         request.store.Comments(params.getInt("ci"), params.getInt("cg"), std::max(params.getInt("s"), 0), take + 1);
-    WireValue::Array entries;
-    for (size_t index = 0; index < std::min(rows.size(), static_cast<size_t>(take)); ++index) {
-        entries.push_back(WireValue::FromObject(CommentEntry(rows[index])));
-    }
-    WireObject reply;
-    reply.putArray("c", std::move(entries));
-    reply.putBool("h", static_cast<int32_t>(rows.size()) > take);
-    request.Reply(std::move(reply));
+    ReplyCommentPage(request, rows, take);
 }
 
 void LobbyBrowseHandlers::AddComment(LobbyRequest& request) {
     const WireObject& params = request.params;
     const std::string& text = params.getText("cm");
     std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
-    if (!creation || creation->deleted || creation->group != params.getInt("cg") || text.empty() ||
-        Text::Utf16Length(text) > MAX_COMMENT_UNITS) {
+    if (!creation || creation->deleted || creation->group != params.getInt("cg") || !IsCommentText(text)) {
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
-    CommentRow comment;
-    comment.creationId = creation->id;
-    comment.group = creation->group;
-    comment.actorId = request.account.actorId;
-    comment.name = request.account.name;
-    comment.country = request.account.country;
-    comment.profileId = request.account.profileId;
-    comment.text = text;
-    comment.time = request.nowMs;
-    comment.id = request.store.InsertComment(comment);
-    request.Reply(CommentEntry(comment));
+    PostComment(request, creation->id, creation->group, text);
 }
 
 void LobbyBrowseHandlers::RemoveComment(LobbyRequest& request) {

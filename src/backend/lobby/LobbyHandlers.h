@@ -182,7 +182,6 @@ struct LobbyNewsHandlers {
     static constexpr const char* NEWS_CATALOGUE = "ktzNews";
     /// The comments' group for news items; creations have groups from 1.
     static constexpr int32_t NEWS_COMMENT_GROUP = -2;
-    static constexpr int32_t MAX_COMMENT_UNITS = 256;
     static constexpr int32_t MAX_PAGE = 100;
     /// Counts stop here.
     static constexpr int32_t MAX_COUNTED = 1000;
@@ -216,8 +215,17 @@ struct LobbyBrowseHandlers {
     static void RemoveComment(LobbyRequest& request);
     static void RemoveCommentViolation(LobbyRequest& request);
 
+    /// Comments are from one to this many UTF-16 units long.
+    static constexpr int32_t MAX_COMMENT_UNITS = 256;
+
     /// A comment as the comment lists read it.
     static WireObject CommentEntry(const CommentRow& comment);
+    /// Whether a text may be a comment: neither empty nor too long.
+    static bool IsCommentText(const std::string& text);
+    /// Replies with the first `take` of the comments read, one more than a page asked for, and whether more follow.
+    static void ReplyCommentPage(LobbyRequest& request, const std::vector<CommentRow>& rows, int32_t take);
+    /// Keeps the caller's comment on what `creationId` and `group` name, and replies with it as the lists read it.
+    static void PostComment(LobbyRequest& request, int32_t creationId, int32_t group, const std::string& text);
     /// The statistics of a creation as the content records read them.
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
     /// The featured public world, else the most liked one; none while there are no public worlds.

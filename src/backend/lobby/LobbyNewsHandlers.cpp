@@ -3,7 +3,6 @@
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
-#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -51,34 +50,17 @@ void LobbyNewsHandlers::GetComments(LobbyRequest& request) {
     std::vector<CommentRow> rows =
         item ? request.store.Comments(*item, NEWS_COMMENT_GROUP, std::max(params.getInt("s"), 0), take + 1)
              : std::vector<CommentRow>();
-    WireValue::Array entries;
-    for (size_t index = 0; index < std::min(rows.size(), static_cast<size_t>(take)); ++index) {
-        entries.push_back(WireValue::FromObject(LobbyBrowseHandlers::CommentEntry(rows[index])));
-    }
-    WireObject reply;
-    reply.putArray("c", std::move(entries));
-    reply.putBool("h", rows.size() > static_cast<size_t>(take));
-    request.Reply(std::move(reply));
+    LobbyBrowseHandlers::ReplyCommentPage(request, rows, take);
 }
 
 void LobbyNewsHandlers::AddComment(LobbyRequest& request) {
     const std::string& text = request.params.getText("cm");
     const CatalogPrice* item = NewsItem(request, request.params.getText("id"));
-    if (!item || !TakesComments(*item) || text.empty() || Text::Utf16Length(text) > MAX_COMMENT_UNITS) {
+    if (!item || !TakesComments(*item) || !LobbyBrowseHandlers::IsCommentText(text)) {
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
-    CommentRow comment;
-    comment.creationId = item->uniqueId;
-    comment.group = NEWS_COMMENT_GROUP;
-    comment.actorId = request.account.actorId;
-    comment.name = request.account.name;
-    comment.country = request.account.country;
-    comment.profileId = request.account.profileId;
-    comment.text = text;
-    comment.time = request.nowMs;
-    comment.id = request.store.InsertComment(comment);
-    request.Reply(LobbyBrowseHandlers::CommentEntry(comment));
+    LobbyBrowseHandlers::PostComment(request, item->uniqueId, NEWS_COMMENT_GROUP, text);
 }
 
 void LobbyNewsHandlers::RemoveComment(LobbyRequest& request) {
