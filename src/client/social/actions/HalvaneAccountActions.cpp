@@ -42,12 +42,8 @@ void HalvaneCreateAccountAction::OnExecute() {
     HalvaneRequest::sendHalvaneRequest(
         session->getHalvaneLoginURL() + "v2/logins/create", std::nullopt, std::nullopt,
         HalvaneRequest::SuccessCallback([self](const Value& reply) { self->onReply(reply); }), HalvaneRequest::POST,
-        StringifyJson(body), HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) {
-            if (self->mError) {
-                self->mError(error);
-            }
-            self->Dispose();
-        }),
+        StringifyJson(body),
+        HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) { self->Finish(self->mError, error); }),
         nullptr, HalvaneRequest::JSON, {}, HttpFields{{FIREWALL_HEADER, mWafToken}});
 }
 
@@ -96,12 +92,8 @@ void HalvaneReCaptchaGetAction::OnExecute() {
             }
             self->Dispose();
         }),
-        HalvaneRequest::POST, StringifyJson(body), HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) {
-            if (self->mError) {
-                self->mError(error);
-            }
-            self->Dispose();
-        }),
+        HalvaneRequest::POST, StringifyJson(body),
+        HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) { self->Finish(self->mError, error); }),
         New<JsonReplyParser>(), HalvaneRequest::JSON);
 }
 
@@ -128,12 +120,8 @@ void HalvaneGetUsernameSuggestionsAction::OnExecute() {
             }
             self->Dispose();
         }),
-        HalvaneRequest::POST, std::nullopt, HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) {
-            if (self->mError) {
-                self->mError(error);
-            }
-            self->Dispose();
-        }),
+        HalvaneRequest::POST, std::nullopt,
+        HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) { self->Finish(self->mError, error); }),
         nullptr, HalvaneRequest::FORM, HalvaneRequest::GET);
 }
 
@@ -145,22 +133,13 @@ HalvaneUsernameValidateAction::HalvaneUsernameValidateAction(std::string culture
 
 void HalvaneUsernameValidateAction::OnExecute() {
     Ref<HalvaneUsernameValidateAction> self(this);
-    HalvaneRequest::sendHalvaneRequest(_handler->GetSession()->getHalvaneProfileURL() + "v1/profiles/names/validate",
-                                       HttpFields{{"name", mName}, {"culture", mCulture}, {"gameId", mGameId}},
-                                       std::nullopt, HalvaneRequest::SuccessCallback([self](const Value& verdict) {
-                                           if (self->mSuccess) {
-                                               self->mSuccess(verdict);
-                                           }
-                                           self->Dispose();
-                                       }),
-                                       HalvaneRequest::POST, std::nullopt,
-                                       HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) {
-                                           if (self->mError) {
-                                               self->mError(error);
-                                           }
-                                           self->Dispose();
-                                       }),
-                                       New<JsonReplyParser>(), HalvaneRequest::FORM, HalvaneRequest::GET);
+    HalvaneRequest::sendHalvaneRequest(
+        _handler->GetSession()->getHalvaneProfileURL() + "v1/profiles/names/validate",
+        HttpFields{{"name", mName}, {"culture", mCulture}, {"gameId", mGameId}}, std::nullopt,
+        HalvaneRequest::SuccessCallback([self](const Value& verdict) { self->Finish(self->mSuccess, verdict); }),
+        HalvaneRequest::POST, std::nullopt,
+        HalvaneRequest::FailureCallback([self](const Ref<RestError>& error) { self->Finish(self->mError, error); }),
+        New<JsonReplyParser>(), HalvaneRequest::FORM, HalvaneRequest::GET);
 }
 
 }  // namespace tl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "base/Callback.h"
 
 namespace tl {
@@ -18,6 +20,15 @@ public:
 protected:
     virtual void OnExecute() {}
     virtual void OnDispose() {}
+
+    /// The last step of each outcome: calls `callback`, when there is one, with `args`, then ends the action.
+    template <class Signature, class... Args>
+    void Finish(const Callback<Signature>& callback, Args&&... args) {
+        if (callback) {
+            callback(std::forward<Args>(args)...);
+        }
+        Dispose();
+    }
 
     Ref<MingleronHandler> _handler;
 };

@@ -27,19 +27,15 @@ void MingleronRelationshipAction::OnExecute() {
         Dispose();
         return;
     }
-    _handler->friendService()->changeRelationship(mChange, mProfile, Callback<void()>([self] {
-                                                      self->applyChange();
-                                                      if (self->mSuccess) {
-                                                          self->mSuccess(self->mProfile);
-                                                      }
-                                                      self->Dispose();
-                                                  }),
-                                                  MingleronHandler::RestFailure([self](const Ref<RestError>&) {
-                                                      if (self->mError) {
-                                                          self->mError(self->mProfile);
-                                                      }
-                                                      self->Dispose();
-                                                  }));
+    _handler->friendService()->changeRelationship(
+        mChange, mProfile, Callback<void()>([self] {
+            self->applyChange();
+            if (self->mSuccess) {
+                self->mSuccess(self->mProfile);
+            }
+            self->Dispose();
+        }),
+        MingleronHandler::RestFailure([self](const Ref<RestError>&) { self->Finish(self->mError, self->mProfile); }));
 }
 
 MingleronCreateFriendRequestAction::MingleronCreateFriendRequestAction(Ref<IFriend> profile, ProfileCallback success,
@@ -145,17 +141,9 @@ void MingleronSearchFriendsAction::OnExecute() {
     Ref<MingleronSearchFriendsAction> self(this);
     _handler->friendService()->searchFriends(
         mText, Callback<void(const FriendService::Profiles&)>([self](const FriendService::Profiles& found) {
-            if (self->mSuccess) {
-                self->mSuccess(found);
-            }
-            self->Dispose();
+            self->Finish(self->mSuccess, found);
         }),
-        Callback<void()>([self] {
-            if (self->mError) {
-                self->mError(std::nullopt);
-            }
-            self->Dispose();
-        }));
+        Callback<void()>([self] { self->Finish(self->mError, std::nullopt); }));
 }
 
 }  // namespace tl

@@ -18,18 +18,9 @@ MingleronLoadMembershipForUserAction::MingleronLoadMembershipForUserAction(Ref<I
 
 void MingleronLoadMembershipForUserAction::OnExecute() {
     Ref<MingleronLoadMembershipForUserAction> self(this);
-    _handler->friendService()->loadMembership(mProfile, Callback<void()>([self] {
-                                                  if (self->mSuccess) {
-                                                      self->mSuccess(self->mProfile);
-                                                  }
-                                                  self->Dispose();
-                                              }),
-                                              FriendService::FailureCallback([self](const Ref<RestError>&) {
-                                                  if (self->mError) {
-                                                      self->mError(self->mProfile);
-                                                  }
-                                                  self->Dispose();
-                                              }));
+    _handler->friendService()->loadMembership(
+        mProfile, Callback<void()>([self] { self->Finish(self->mSuccess, self->mProfile); }),
+        FriendService::FailureCallback([self](const Ref<RestError>&) { self->Finish(self->mError, self->mProfile); }));
 }
 
 MingleronLoadSnapshotForUserAction::MingleronLoadSnapshotForUserAction(Ref<IFriend> profile, std::string expectedGameId,
@@ -39,18 +30,9 @@ MingleronLoadSnapshotForUserAction::MingleronLoadSnapshotForUserAction(Ref<IFrie
 
 void MingleronLoadSnapshotForUserAction::OnExecute() {
     Ref<MingleronLoadSnapshotForUserAction> self(this);
-    _handler->friendService()->loadSnapshot(mProfile, mGameId, Callback<void()>([self] {
-                                                if (self->mSuccess) {
-                                                    self->mSuccess(self->mProfile);
-                                                }
-                                                self->Dispose();
-                                            }),
-                                            FriendService::FailureCallback([self](const Ref<RestError>&) {
-                                                if (self->mError) {
-                                                    self->mError(self->mProfile);
-                                                }
-                                                self->Dispose();
-                                            }));
+    _handler->friendService()->loadSnapshot(
+        mProfile, mGameId, Callback<void()>([self] { self->Finish(self->mSuccess, self->mProfile); }),
+        FriendService::FailureCallback([self](const Ref<RestError>&) { self->Finish(self->mError, self->mProfile); }));
 }
 
 MingleronGetRelationshipRequestAction::MingleronGetRelationshipRequestAction(bool own, std::string profileId,
@@ -64,18 +46,9 @@ void MingleronGetRelationshipRequestAction::OnExecute() {
     // The platform knows the caller from its token; the profile id only says whose requests the page holds.
     _handler->friendService()->loadRequestPage(
         mOwn, mPage, mPageSize,
-        Callback<void(const FriendService::Profiles&, int32_t)>([self](const FriendService::Profiles& page, int32_t) {
-            if (self->mSuccess) {
-                self->mSuccess(page);
-            }
-            self->Dispose();
-        }),
-        FriendService::FailureCallback([self](const Ref<RestError>&) {
-            if (self->mError) {
-                self->mError(std::nullopt);
-            }
-            self->Dispose();
-        }));
+        Callback<void(const FriendService::Profiles&, int32_t)>(
+            [self](const FriendService::Profiles& page, int32_t) { self->Finish(self->mSuccess, page); }),
+        FriendService::FailureCallback([self](const Ref<RestError>&) { self->Finish(self->mError, std::nullopt); }));
 }
 
 MingleronGetIPLocation::MingleronGetIPLocation(std::string platformBaseUrl, Callback<void(const Value&)> success,
@@ -84,12 +57,8 @@ MingleronGetIPLocation::MingleronGetIPLocation(std::string platformBaseUrl, Call
 
 void MingleronGetIPLocation::OnExecute() {
     Ref<MingleronGetIPLocation> self(this);
-    New<GeoIpService>(mBaseUrl)->getLocation(Callback<void(const Value&)>([self](const Value& location) {
-        if (self->mSuccess) {
-            self->mSuccess(location);
-        }
-        self->Dispose();
-    }));
+    New<GeoIpService>(mBaseUrl)->getLocation(
+        Callback<void(const Value&)>([self](const Value& location) { self->Finish(self->mSuccess, location); }));
 }
 
 MingleronResetPasswordAction::MingleronResetPasswordAction(std::string name, std::string mail, std::string site,
@@ -99,18 +68,9 @@ MingleronResetPasswordAction::MingleronResetPasswordAction(std::string name, std
 
 void MingleronResetPasswordAction::OnExecute() {
     Ref<MingleronResetPasswordAction> self(this);
-    _handler->emailValidationService()->ResetPassword(mName, mMail, mSite, Callback<void()>([self] {
-                                                          if (self->mSuccess) {
-                                                              self->mSuccess();
-                                                          }
-                                                          self->Dispose();
-                                                      }),
-                                                      Callback<void()>([self] {
-                                                          if (self->mError) {
-                                                              self->mError();
-                                                          }
-                                                          self->Dispose();
-                                                      }));
+    _handler->emailValidationService()->ResetPassword(mName, mMail, mSite,
+                                                      Callback<void()>([self] { self->Finish(self->mSuccess); }),
+                                                      Callback<void()>([self] { self->Finish(self->mError); }));
 }
 
 MingleronGetVipDataAction::MingleronGetVipDataAction(Status success, Callback<void()> error)
@@ -118,21 +78,16 @@ MingleronGetVipDataAction::MingleronGetVipDataAction(Status success, Callback<vo
 
 void MingleronGetVipDataAction::OnExecute() {
     Ref<MingleronGetVipDataAction> self(this);
-    _handler->friendService()->getOwnDetails(Callback<void(const Value&)>([self](const Value& details) {
-                                                 const Ref<SocialSession> session = self->_handler->GetSession();
-                                                 session->parseDetails(details);
-                                                 if (self->mSuccess) {
-                                                     self->mSuccess(session->getHalvaneVipTier(),
-                                                                    session->getHalvaneVipSecondsLeft());
-                                                 }
-                                                 self->Dispose();
-                                             }),
-                                             FriendService::FailureCallback([self](const Ref<RestError>&) {
-                                                 if (self->mError) {
-                                                     self->mError();
-                                                 }
-                                                 self->Dispose();
-                                             }));
+    _handler->friendService()->getOwnDetails(
+        Callback<void(const Value&)>([self](const Value& details) {
+            const Ref<SocialSession> session = self->_handler->GetSession();
+            session->parseDetails(details);
+            if (self->mSuccess) {
+                self->mSuccess(session->getHalvaneVipTier(), session->getHalvaneVipSecondsLeft());
+            }
+            self->Dispose();
+        }),
+        FriendService::FailureCallback([self](const Ref<RestError>&) { self->Finish(self->mError); }));
 }
 
 MingleronGetUsersProfileDataAction::MingleronGetUsersProfileDataAction(std::vector<std::string> profileIds,
@@ -141,18 +96,9 @@ MingleronGetUsersProfileDataAction::MingleronGetUsersProfileDataAction(std::vect
 
 void MingleronGetUsersProfileDataAction::OnExecute() {
     Ref<MingleronGetUsersProfileDataAction> self(this);
-    _handler->friendService()->getProfilesDetails(mProfileIds, Callback<void()>([self] {
-                                                      if (self->mSuccess) {
-                                                          self->mSuccess();
-                                                      }
-                                                      self->Dispose();
-                                                  }),
-                                                  Failure([self](const Ref<RestError>& error) {
-                                                      if (self->mError) {
-                                                          self->mError(error);
-                                                      }
-                                                      self->Dispose();
-                                                  }));
+    _handler->friendService()->getProfilesDetails(
+        mProfileIds, Callback<void()>([self] { self->Finish(self->mSuccess); }),
+        Failure([self](const Ref<RestError>& error) { self->Finish(self->mError, error); }));
 }
 
 MingleronGetUserDataFromNotificationAction::MingleronGetUserDataFromNotificationAction(Ref<IFriend> sender,
@@ -191,18 +137,9 @@ MingleronSetUserMailAction::MingleronSetUserMailAction(std::string mail, bool fi
 
 void MingleronSetUserMailAction::OnExecute() {
     Ref<MingleronSetUserMailAction> self(this);
-    _handler->emailValidationService()->SetUserMail(mMail, mFirstMail, Callback<void()>([self] {
-                                                        if (self->mSuccess) {
-                                                            self->mSuccess();
-                                                        }
-                                                        self->Dispose();
-                                                    }),
-                                                    Callback<void()>([self] {
-                                                        if (self->mError) {
-                                                            self->mError();
-                                                        }
-                                                        self->Dispose();
-                                                    }));
+    _handler->emailValidationService()->SetUserMail(mMail, mFirstMail,
+                                                    Callback<void()>([self] { self->Finish(self->mSuccess); }),
+                                                    Callback<void()>([self] { self->Finish(self->mError); }));
 }
 
 MingleronGetPersonalDetails::MingleronGetPersonalDetails(Callback<void(const Value&)> success, Callback<void()> error)
@@ -210,18 +147,9 @@ MingleronGetPersonalDetails::MingleronGetPersonalDetails(Callback<void(const Val
 
 void MingleronGetPersonalDetails::OnExecute() {
     Ref<MingleronGetPersonalDetails> self(this);
-    _handler->emailValidationService()->GetPersonalDetails(Callback<void(const Value&)>([self](const Value& details) {
-                                                               if (self->mSuccess) {
-                                                                   self->mSuccess(details);
-                                                               }
-                                                               self->Dispose();
-                                                           }),
-                                                           Callback<void()>([self] {
-                                                               if (self->mError) {
-                                                                   self->mError();
-                                                               }
-                                                               self->Dispose();
-                                                           }));
+    _handler->emailValidationService()->GetPersonalDetails(
+        Callback<void(const Value&)>([self](const Value& details) { self->Finish(self->mSuccess, details); }),
+        Callback<void()>([self] { self->Finish(self->mError); }));
 }
 
 }  // namespace tl

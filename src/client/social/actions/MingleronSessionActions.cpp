@@ -166,18 +166,9 @@ MingleronGetRedirectTokenAction::MingleronGetRedirectTokenAction(TokenCallback s
 
 void MingleronGetRedirectTokenAction::OnExecute() {
     Ref<MingleronGetRedirectTokenAction> self(this);
-    _handler->sessionService()->createRedirectToken(TokenCallback([self](const std::string& token) {
-                                                        if (self->mSuccess) {
-                                                            self->mSuccess(token);
-                                                        }
-                                                        self->Dispose();
-                                                    }),
-                                                    SessionService::FailureCallback([self](const Ref<RestError>&) {
-                                                        if (self->mError) {
-                                                            self->mError(std::string());
-                                                        }
-                                                        self->Dispose();
-                                                    }));
+    _handler->sessionService()->createRedirectToken(
+        TokenCallback([self](const std::string& token) { self->Finish(self->mSuccess, token); }),
+        SessionService::FailureCallback([self](const Ref<RestError>&) { self->Finish(self->mError, std::string()); }));
 }
 
 MingleronRefreshAction::MingleronRefreshAction(Callback<void()> success, Callback<void()> error)
@@ -187,19 +178,12 @@ void MingleronRefreshAction::OnExecute() {
     Ref<MingleronRefreshAction> self(this);
     const Ref<SessionService> service = _handler->sessionService();
     auto succeeded = [self] {
-        if (self->mSuccess) {
-            self->mSuccess();
-        }
-        self->Dispose();
+        self->Finish(self->mSuccess);
     };
     service->refreshHalvaneLoginToken(Callback<void()>(succeeded), Callback<void()>([self, service, succeeded] {
-                                          service->loginWithProfile(Callback<void()>(succeeded),
-                                                                    Callback<void()>([self] {
-                                                                        if (self->mError) {
-                                                                            self->mError();
-                                                                        }
-                                                                        self->Dispose();
-                                                                    }));
+                                          service->loginWithProfile(
+                                              Callback<void()>(succeeded),
+                                              Callback<void()>([self] { self->Finish(self->mError); }));
                                       }));
 }
 
