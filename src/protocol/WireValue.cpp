@@ -14,64 +14,51 @@ const WireValue NULL_WIRE_VALUE;
 
 }  // namespace
 
-WireValue WireValue::Bool(bool value) {
+template <class T, class Data>
+WireValue WireValue::Holding(Data&& data) {
     WireValue result;
-    result.mData = value;
+    result.mData.emplace<T>(std::forward<Data>(data));
     return result;
+}
+
+WireValue WireValue::Bool(bool value) {
+    return Holding<bool>(value);
 }
 
 WireValue WireValue::Byte(int8_t value) {
-    WireValue result;
-    result.mData = value;
-    return result;
+    return Holding<int8_t>(value);
 }
 
 WireValue WireValue::Int(int32_t value) {
-    WireValue result;
-    result.mData = value;
-    return result;
+    return Holding<int32_t>(value);
 }
 
 WireValue WireValue::Long(int64_t value) {
-    WireValue result;
-    result.mData = value;
-    return result;
+    return Holding<int64_t>(value);
 }
 
 WireValue WireValue::Float(float value) {
-    WireValue result;
-    result.mData = value;
-    return result;
+    return Holding<float>(value);
 }
 
 WireValue WireValue::Double(double value) {
-    WireValue result;
-    result.mData = value;
-    return result;
+    return Holding<double>(value);
 }
 
 WireValue WireValue::Text(std::string value) {
-    WireValue result;
-    result.mData = std::move(value);
-    return result;
+    return Holding<std::string>(std::move(value));
 }
 
 WireValue WireValue::FromBytes(Bytes value) {
-    WireValue result;
-    result.mData = std::make_shared<Bytes>(std::move(value));
-    return result;
+    return Holding<std::shared_ptr<Bytes>>(std::make_shared<Bytes>(std::move(value)));
 }
 
 WireValue WireValue::FromArray(Array value) {
-    WireValue result;
-    result.mData = std::make_shared<Array>(std::move(value));
-    return result;
+    return Holding<std::shared_ptr<Array>>(std::make_shared<Array>(std::move(value)));
 }
 
 WireValue WireValue::FromObject(WireObject value) {
-    WireValue result;
-    result.mData = std::make_shared<WireObject>(std::move(value));
-    return result;
+    return Holding<std::shared_ptr<WireObject>>(std::make_shared<WireObject>(std::move(value)));
 }
 
 bool WireValue::isNumber() const noexcept {

@@ -76,6 +76,11 @@ private:
 
     using Storage = std::variant<std::monostate, bool, int8_t, int32_t, int64_t, float, double, std::string,
                                  std::shared_ptr<Bytes>, std::shared_ptr<Array>, std::shared_ptr<WireObject>>;
+
+    /// A value that holds `data` as the alternative `T`, which its factory names.
+    template <class T, class Data>
+    static WireValue Holding(Data&& data);
+
     Storage mData;
 };
 
