@@ -196,13 +196,6 @@ bool NumberLess(double a, double b) noexcept {
     return CompareNumbers(a, b) < 0;
 }
 
-bool NumberGreater(double a, double b) noexcept {
-    if (std::isnan(a) || std::isnan(b)) {
-        return !std::isnan(a);
-    }
-    return a > b;
-}
-
 int CompareNumbers(double a, double b) noexcept {
     const bool aNaN = std::isnan(a);
     const bool bNaN = std::isnan(b);

@@ -37,9 +37,6 @@ std::optional<double> TextToNumber(std::string_view text) noexcept;
 /// ("unset") is a strict weak order.
 bool NumberLess(double a, double b) noexcept;
 
-/// Descending order with NaN still last.
-bool NumberGreater(double a, double b) noexcept;
-
 /// Three-way form of `NumberLess`: -1, 0 or 1.
 int CompareNumbers(double a, double b) noexcept;
 

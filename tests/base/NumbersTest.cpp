@@ -128,15 +128,8 @@ TEST(Numbers, ComparatorsAreStrictWeakOrdersWithNaNLast) {
               (std::vector<double>{-Inf, -1, 0, 2, 3, Inf}));
     EXPECT_TRUE(std::isnan(ascending[6]) && std::isnan(ascending[7]));
 
-    std::vector<double> descending = values;
-    std::sort(descending.begin(), descending.end(), NumberGreater);
-    EXPECT_EQ(std::vector<double>(descending.begin(), descending.begin() + 6),
-              (std::vector<double>{Inf, 3, 2, 0, -1, -Inf}));
-    EXPECT_TRUE(std::isnan(descending[6]) && std::isnan(descending[7]));
-
     // Irreflexive, and NaN is equivalent only to itself.
     EXPECT_FALSE(NumberLess(NaN, NaN));
-    EXPECT_FALSE(NumberGreater(NaN, NaN));
     EXPECT_EQ(CompareNumbers(NaN, NaN), 0);
     EXPECT_EQ(CompareNumbers(1, NaN), -1);
     EXPECT_EQ(CompareNumbers(NaN, -Inf), 1);

@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine3d/Camera3D.h"
 #include "engine3d/Collider.h"
 #include "engine3d/Pivot3D.h"
 #include "engine3d/physics/CollisionTests.h"
@@ -203,14 +202,6 @@ bool Physics3D::rayCast(const Vec3& origin, const Vec3& direction, double maxDis
         }
     }
     return found;
-}
-
-bool Physics3D::pointerCast(const Camera3D& camera, double x, double y, RayHit& hit, uint32_t groups) const {
-    Vec3 origin;
-    Vec3 direction;
-    camera.getPosition(origin, false);
-    camera.getPointDir(x, y, direction);
-    return rayCast(origin, direction, camera.farClip(), hit, groups);
 }
 
 const CollisionTests& Physics3D::collisionTests() const {

@@ -10,7 +10,6 @@
 
 namespace tl {
 
-class Camera3D;
 class Collider;
 class CollisionTests;
 class IBroadPhase;
@@ -63,9 +62,6 @@ public:
     /// enabled colliders that share a group bit with `groups`; triggers only when asked.
     bool rayCast(const Vec3& origin, const Vec3& direction, double maxDistance, RayHit& hit,
                  uint32_t groups = 0xFFFFFFFFu, bool withTriggers = false) const;
-
-    /// The nearest collider under a screen point of a camera, up to the camera's far plane.
-    bool pointerCast(const Camera3D& camera, double x, double y, RayHit& hit, uint32_t groups = 0xFFFFFFFFu) const;
 
     const Ref<IBroadPhase>& broadPhase() const { return mBroadPhase; }
     const CollisionTests& collisionTests() const;

@@ -70,10 +70,6 @@ void FragmentFilter::OnConstructed() {
     }
 }
 
-std::string_view FragmentFilter::shaderName() {
-    return FILTER_SHADER_NAME;
-}
-
 void FragmentFilter::createPrograms() {
     throw ProgramError(FILTER_SUBCLASS_MESSAGE);
 }

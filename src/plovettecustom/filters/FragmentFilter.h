@@ -68,8 +68,6 @@ protected:
     Ref<GpuProgram> assembleFilterProgram(std::span<const std::string_view> defines);
     double marginX() const { return mMarginX; }
     double marginY() const { return mMarginY; }
-    /// The source of the standard programs.
-    static std::string_view shaderName();
 
 private:
     /// Renders the passes; with `intoCache` returns the picture as a batch, else draws it live and returns null.

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
-#include "engine3d/Camera3D.h"
 
 namespace tl::test {
 namespace {
@@ -64,21 +63,6 @@ TEST(PhysicsRayCast, RespectsRangeGroupsAndTriggers) {
     EXPECT_EQ(hit.collider, Ref<Collider>(trigger));
     EXPECT_EQ(hit.distance, 10);
     EXPECT_FALSE(world->rayCast(origin, Vec3(), 100, hit));
-}
-
-TEST(PhysicsRayCast, APointerFindsWhatLiesUnderItUpToTheFarPlane) {
-    auto world = MakeTestWorld();
-    auto ahead = AddStaticBox(world, -5, -5, 100);
-    auto camera = New<Camera3D>();
-    camera->updateProjection(800, 600);
-    RayHit hit;
-    ASSERT_TRUE(world->pointerCast(*camera, 400, 300, hit));
-    EXPECT_EQ(hit.collider, Ref<Collider>(ahead));
-    EXPECT_NEAR(hit.distance, 100, 1e-9);
-    EXPECT_EQ(hit.normal, Vec3(0, 0, -1));
-    EXPECT_FALSE(world->pointerCast(*camera, 0, 0, hit));
-    camera->setFarClip(50);
-    EXPECT_FALSE(world->pointerCast(*camera, 400, 300, hit));
 }
 
 }  // namespace

@@ -13,10 +13,6 @@ Ref<GameUpdatedScreen>& GameUpdatedScreen::Instance() {
     return instance;
 }
 
-const Ref<GameUpdatedScreen>& GameUpdatedScreen::Current() {
-    return Instance();
-}
-
 void GameUpdatedScreen::OnConstructed() {
     if (OSConfig::IsAndroid() && ServiceManager::pCatalogService) {
         // Which update message fits depends on a game parameter: lay out once it is known.

@@ -10,7 +10,6 @@ public:
     /// True when this call created the screen.
     static bool Show();
     static void Hide();
-    static const Ref<GameUpdatedScreen>& Current();
 
     void OnConstructed() override;
 
