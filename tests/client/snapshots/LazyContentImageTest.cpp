@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientHttpFixture.h"
+#include "SnapshotFixture.h"
 #include "base/ClassOf.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -29,33 +30,13 @@ namespace {
 constexpr int32_t LAZY_PICTURE_EDGE = 16;
 constexpr double LAZY_FRAME_MS = 17;
 
-class LazyContentImageTest : public testing::Test {
+class LazyContentImageTest : public SnapshotFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        mContext = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(mContext) << error;
-        mStage = New<Stage>(128, 96);
-        mStage->setGpuContext(mContext);
-        mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
-        mLayer->initialize();
-        mLayer->start();
-        ApplicationStateHandler::context = New<Context3DHandler>();
-        SnapshotLoader::Initialize();
-    }
     void TearDown() override {
         for (const Ref<LazyUserContentImage>& image : mImages) {
             image->Dispose();
         }
-        SnapshotLoader::CleanAll();
-        SnapshotLoader::Avatar = nullptr;
-        SnapshotLoader::Content = nullptr;
-        ProcessRunner::GetQueue(ProcessRunner::QUEUE_SNAPSHOTS)->Clean();
-        ApplicationStateHandler::context = nullptr;
-        mLayer->dispose();
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        mContext->dispose();
-        DeltaTime::pLastTime = mStartTime;
+        SnapshotFixture::TearDown();
     }
 
     /// A lazy image on a parent, with a 100 x 100 box, counting what it reports.
@@ -78,11 +59,6 @@ protected:
         });
     }
 
-    ClientFrames mFrames;
-    double mStartTime = DeltaTime::pLastTime;
-    Ref<GpuContext> mContext;
-    Ref<Stage> mStage;
-    Ref<Plovette> mLayer;
     Ref<Sprite> mParent = New<Sprite>();
     std::vector<Ref<LazyUserContentImage>> mImages;
     int mLoadedCount = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ClientHttpFixture.h"
+#include "SnapshotFixture.h"
 #include "base/ClassOf.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -40,19 +41,13 @@ namespace {
 constexpr double PICTURE_FRAME_MS = 17;
 constexpr double FACE_BOX = 100;
 
-class PlayerPictureTest : public testing::Test {
+class PlayerPictureTest : public SnapshotFixture {
 protected:
     void SetUp() override {
-        std::string error;
-        mContext = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(mContext) << error;
-        mStage = New<Stage>(128, 96);
-        mStage->setGpuContext(mContext);
-        mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
-        mLayer->initialize();
-        mLayer->start();
-        ApplicationStateHandler::context = New<Context3DHandler>();
-        SnapshotLoader::Initialize();
+        SnapshotFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ResourceManager::GetInstance()->Reset();
         for (std::string_view id :
              {GameUserSnapshotDisplayer::FACE_PLACEHOLDER, GameUserSnapshotDisplayer::FULL_PLACEHOLDER}) {
@@ -66,16 +61,8 @@ protected:
         for (const Ref<GameUserSnapshotDisplayer>& displayer : mDisplayers) {
             displayer->Dispose();
         }
-        SnapshotLoader::CleanAll();
-        SnapshotLoader::Avatar = nullptr;
-        SnapshotLoader::Content = nullptr;
-        ProcessRunner::GetQueue(ProcessRunner::QUEUE_SNAPSHOTS)->Clean();
         ResourceManager::GetInstance()->Reset();
-        ApplicationStateHandler::context = nullptr;
-        mLayer->dispose();
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        mContext->dispose();
-        DeltaTime::pLastTime = mStartTime;
+        SnapshotFixture::TearDown();
     }
 
     Ref<GameUserSnapshotDisplayer> MakeDisplayer(std::string_view kind, double width = FACE_BOX,
@@ -106,11 +93,6 @@ protected:
         return StepUntil([&] { return displayer->hasLoaded() && displayer->alpha() == 1 && displayer->visible(); });
     }
 
-    ClientFrames mFrames;
-    double mStartTime = DeltaTime::pLastTime;
-    Ref<GpuContext> mContext;
-    Ref<Stage> mStage;
-    Ref<Plovette> mLayer;
     Ref<Sprite> mParent = New<Sprite>();
     std::vector<Ref<GameUserSnapshotDisplayer>> mDisplayers;
     int mProfiles = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClientHttpFixture.h"
+#include "SnapshotFixture.h"
 #include "base/ClassOf.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/AppState.h"
@@ -57,36 +58,16 @@ public:
     std::vector<Ref<ProcessSnapshotLoading>> pJobs;
 };
 
-class SnapshotLoadingTest : public testing::Test {
+class SnapshotLoadingTest : public SnapshotFixture {
 protected:
-    void SetUp() override {
-        std::string error;
-        mContext = GpuContext::CreateOffscreen(error);
-        ASSERT_TRUE(mContext) << error;
-        mStage = New<Stage>(128, 96);
-        mStage->setGpuContext(mContext);
-        mLayer = New<Plovette>(ClassOf<Object>::Of<Sprite>(), mStage);
-        mLayer->initialize();
-        mLayer->start();
-        ApplicationStateHandler::context = New<Context3DHandler>();
-        SnapshotLoader::Initialize();
-    }
     void TearDown() override {
         for (const Ref<PictureHolder>& holder : {mFirst, mSecond}) {
             for (const Ref<ProcessSnapshotLoading>& job : holder->pJobs) {
                 job->dispose();
             }
         }
-        SnapshotLoader::CleanAll();
-        SnapshotLoader::Avatar = nullptr;
-        SnapshotLoader::Content = nullptr;
-        ProcessRunner::GetQueue(ProcessRunner::QUEUE_SNAPSHOTS)->Clean();
-        ApplicationStateHandler::context = nullptr;
         ApplicationStateHandler::app = nullptr;
-        mLayer->dispose();
-        Texture::GLOBAL_EMPTY_TEXTURE = nullptr;
-        mContext->dispose();
-        DeltaTime::pLastTime = mStartTime;
+        SnapshotFixture::TearDown();
     }
 
     /// Steps frames with the frame clock moving, as the running program's does.
@@ -99,11 +80,6 @@ protected:
             timeoutMs);
     }
 
-    ClientFrames mFrames;
-    double mStartTime = DeltaTime::pLastTime;
-    Ref<GpuContext> mContext;
-    Ref<Stage> mStage;
-    Ref<Plovette> mLayer;
     Ref<PictureHolder> mFirst = New<PictureHolder>();
     Ref<PictureHolder> mSecond = New<PictureHolder>();
     std::atomic<int> mRequests = 0;
