@@ -32,7 +32,6 @@ class Stage;
 /// takes the new one, starts an empty program registry and calls its restore listeners.
 class Plovette final : public virtual Object {
 public:
-    static constexpr std::string_view PROGRAMS_KEY = "Plovette.programs";
     static constexpr std::string_view BASELINE_CONSTRAINED_PROP_NAME = "baselineConstrained";
     static constexpr std::string_view BASELINE_PROP_NAME = "baseline";
     static constexpr std::string_view DISPOSED_DRIVER_INFO = "Disposed";

@@ -14,7 +14,6 @@ class Stage;
 /// presentation objects, and then finishes.
 class ProcessInitializationEngine3D final : public BaseEnqueableProcess {
 public:
-    static constexpr double SCENE_FRAME_RATE = 60;
     static constexpr double DEFAULT_LIGHT_LEVEL = 0.4;
     static constexpr double LIGHT_X = 356;
     static constexpr double LIGHT_HEIGHT = 1000;

@@ -38,7 +38,6 @@ constexpr double PARTICLE_RANDOM_RANGE = 2147483648.0;       // 2^31
 constexpr int32_t PARTICLE_VERTICES = 4;
 constexpr int32_t PARTICLE_INDICES = 6;
 constexpr double PARTICLE_MIN_SIZE = 0.1;
-constexpr double PARTICLE_MIN_LIFESPAN = 0.01;
 constexpr double PARTICLE_MIN_DISTANCE = 0.01;
 
 /// What all particle systems share: records, buffers, tables, the generator and the list of systems.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/game/arena/renderers/ArenaBorderRenderer.h"
 #include "client/game/arena/renderers/BehindRimPivot.h"
 #include "client/game/arena/renderers/LandscapePalette.h"
 #include "client/game/arena/renderers/ShadedMeshBuilder.h"
@@ -19,7 +20,6 @@ constexpr int32_t LANDSCAPE_GRID_STEPS = 96;
 // Cells along the side of one piece of ground: the view seldom takes in more than a third of the pieces.
 constexpr int32_t LANDSCAPE_PIECE_CELLS = 16;
 constexpr int32_t LANDSCAPE_PIECES_PER_ROW = (LANDSCAPE_GRID_STEPS + LANDSCAPE_PIECE_CELLS - 1) / LANDSCAPE_PIECE_CELLS;
-constexpr double LANDSCAPE_BANK_CELLS = 4;
 constexpr double LANDSCAPE_HILL_START = 220;
 constexpr double LANDSCAPE_HILL_FULL = 1500;
 constexpr double LANDSCAPE_HILL_HEIGHT = 360;
@@ -91,8 +91,8 @@ void ArenaBackgroundRenderer::Load(const std::string& resourceId) {
 }
 
 double ArenaBackgroundRenderer::ModelScale() const {
-    const double halfWidth = mWidth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
-    const double halfDepth = mDepth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
+    const double halfWidth = mWidth / 2 + ArenaBorderRenderer::BANK_CELLS * mGridSize;
+    const double halfDepth = mDepth / 2 + ArenaBorderRenderer::BANK_CELLS * mGridSize;
     return std::max(1.0, std::sqrt(halfWidth * halfWidth + halfDepth * halfDepth) / MODEL_CLEARANCE);
 }
 
@@ -163,8 +163,8 @@ void ArenaBackgroundRenderer::Rebuild() {
     DropGround();
     const LandscapePalette palette = LandscapePalette::ForTheme(ThemeOfResource(mResourceId));
     const double ground = -GROUND_DROP_CELLS * mGridSize;
-    const double halfWidth = mWidth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
-    const double halfDepth = mDepth / 2 + LANDSCAPE_BANK_CELLS * mGridSize;
+    const double halfWidth = mWidth / 2 + ArenaBorderRenderer::BANK_CELLS * mGridSize;
+    const double halfDepth = mDepth / 2 + ArenaBorderRenderer::BANK_CELLS * mGridSize;
     const double step = 2 * REACH / LANDSCAPE_GRID_STEPS;
 
     ShadedMeshBuilder builder;

@@ -15,7 +15,8 @@ namespace {
 constexpr int32_t BORDER_LAYER = 11;
 constexpr uint32_t BORDER_LIP_LIGHT = 0xFFFFE8;
 // The bank's profile from the world's edge outwards: (cells out, cells down from the floor row's top).
-constexpr std::array<std::array<double, 2>, 4> BORDER_PROFILE = {{{0, 0}, {0.6, 0.35}, {2.2, 2.2}, {4, 3}}};
+constexpr std::array<std::array<double, 2>, 4> BORDER_PROFILE = {
+    {{0, 0}, {0.6, 0.35}, {2.2, 2.2}, {ArenaBorderRenderer::BANK_CELLS, 3}}};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ class Mesh3D;
 /// the landscape around it, with a lighter lip along the top, in the landscape theme's colours.
 class ArenaBorderRenderer final : public CustomPivot3D {
 public:
-    /// Cells that the bank reaches out from the world.
+    /// Cells that the bank reaches out from the world; the landscape around it begins there.
     static constexpr int32_t BANK_CELLS = 4;
 
     /// `offset` moves the bank in world units; without `forceMeshRenderer` the bank is left out, for views that

@@ -54,7 +54,6 @@ public:
     static constexpr std::string_view WHEEL_EFFECT_PIVOT_NAME = "effect_pivot_wheel";
     static constexpr std::string_view NODE_NAME = "RobotAvatar";
     static constexpr std::string_view CHASSIS_NODE_NAME = "robot_body";
-    static constexpr std::string_view CAMERA_PROP_MODEL = "mesh.props.user_prop_camera";
     static constexpr int32_t LAYER_ROBOT = 900;
     static constexpr int32_t LAYER_CHASSIS = 901;
     static constexpr int32_t LAYER_WEAPON = 902;

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int32_t WATER_NONE = 0;
 constexpr uint32_t WATER_FOG_WITHOUT_ARENA = 0xFFFFFF;
-constexpr double WATER_CHANNEL = 1.0 / 255;
 
 }  // namespace
 

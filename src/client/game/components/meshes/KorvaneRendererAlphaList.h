@@ -17,8 +17,7 @@ class Pivot3D;
 /// main camera.
 class KorvaneRendererAlphaList final : public virtual Object {
 public:
-    /// Sort radius of robot avatars and of batch collections.
-    static constexpr double ROBOT_SORT_RADIUS = 20;
+    /// Sort radius of batch collections.
     static constexpr double COLLECTION_SORT_RADIUS = 10;
     /// Entries without bounds are tested in view with this radius.
     static constexpr double UNBOUNDED_VIEW_RADIUS = 10;

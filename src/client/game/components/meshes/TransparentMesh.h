@@ -44,7 +44,6 @@ private:
 /// The blob shadow under robots and pets in the editors and previews.
 class ShadowMesh final : public TransparentMesh {
 public:
-    static constexpr std::string_view PET_SHADOW = "mesh.shadows.shadow_type_01";
     static constexpr std::string_view SHADOW_PREFIX = "mesh.shadows.";
 
     explicit ShadowMesh(std::string_view name);

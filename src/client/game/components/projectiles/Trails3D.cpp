@@ -16,7 +16,6 @@ namespace tl {
 
 namespace {
 
-constexpr int32_t FLOATS_PER_VERTEX = 6;
 /// A batch holds at most this many samples, since its last one opens the next batch.
 constexpr int32_t BATCH_SLOTS = 9;
 

@@ -38,7 +38,6 @@ constexpr int32_t FACE_BITS[FACE_ORDER_COUNT] = {CC::FACE_LEFT,  CC::FACE_RIGHT,
                                                  CC::FACE_FRONT, CC::FACE_TOP,   CC::FACE_BOTTOM};
 constexpr int32_t FACE_NEIGHBORS[FACE_ORDER_COUNT] = {CC::NEIGHBOR_LEFT,  CC::NEIGHBOR_RIGHT, CC::NEIGHBOR_BACK,
                                                       CC::NEIGHBOR_FRONT, CC::NEIGHBOR_TOP,   CC::NEIGHBOR_BOTTOM};
-constexpr int32_t TOP_FACE_ORDER = 4;
 
 // Which tile corner goes on vertices one to four of each own face: 0 the minimum, 1 the maximum of u and of v.
 struct UvCorners {
