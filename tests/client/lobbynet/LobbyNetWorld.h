@@ -13,6 +13,7 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
 #include "backend/lobby/LobbyTestSupport.h"
+#include "backend/multiplayer/ChatRoomPeer.h"
 #include "backend/multiplayer/MultiplayerServer.h"
 #include "backend/multiplayer/WireTestClient.h"
 #include "backend/store/CatalogPrices.h"
@@ -238,28 +239,8 @@ struct LobbyNetFixture : ::testing::Test {
     /// Another player in the room, logged in and entered at a packed position; `lobbySocket` keeps the lobby's.
     std::unique_ptr<WireTestClient> Peer(std::unique_ptr<WireTestClient>& lobbySocket, const std::string& profileId,
                                          int32_t actorId, int32_t packedXZ = 0) {
-        auto login = [this, &profileId, actorId](WireTestClient& client, const char* zone) {
-            WireObject loginObject;
-            loginObject.putText("pid", profileId);
-            loginObject.putText("ntk", Token(profileId, actorId));
-            WireObject body;
-            body.putText("z", zone);
-            body.putText("un", "Somebody Else");
-            body.putObject("p", loginObject);
-            client.Send(WireMessageKind::Login, body);
-            return client.Expect(WireMessageKind::LoginOk).has_value();
-        };
-        lobbySocket = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*lobbySocket, "Tessaloom"));
-        WireObject hj;
-        hj.putInt("a", 5);
-        hj.putInt("b", CHAT_ROOM_MODE);
-        hj.putInt("c", 1);
-        lobbySocket->SendExtension("hj", hj);
-        EXPECT_TRUE(lobbySocket->Expect(WireMessageKind::Extension, "hj").has_value());
-        auto game = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*game, "TessaloomBattle"));
-        EXPECT_TRUE(game->Expect(WireMessageKind::RoomJoin).has_value());
+        auto game = JoinChatRoomAs(server->port(), lobbySocket, CHAT_ROOM_MODE, profileId, Token(profileId, actorId),
+                                   "Somebody Else");
         WireObject entry;
         entry.putInt("vid", 0);
         entry.putInt("pxz", packedXZ);

@@ -9,6 +9,7 @@
 
 #include "ConnectionTestSupport.h"
 #include "backend/core/AccessTokens.h"
+#include "backend/multiplayer/ChatRoomPeer.h"
 #include "backend/multiplayer/MultiplayerServer.h"
 #include "backend/multiplayer/WireTestClient.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -84,29 +85,8 @@ struct LiveRoomFixture : ::testing::Test {
     /// Another player, spoken for by the test: the lobby's "hj" for the chat room and the room login.
     std::unique_ptr<WireTestClient> OtherPlayer(std::unique_ptr<WireTestClient>& lobby, const std::string& profileId,
                                                 int32_t actorId) {
-        auto login = [this, &profileId, actorId](WireTestClient& client, const char* zone) {
-            WireObject loginObject;
-            loginObject.putText("pid", profileId);
-            loginObject.putText("ntk", Token(profileId, actorId));
-            WireObject body;
-            body.putText("z", zone);
-            body.putText("un", profileId + "_de-DE_chat");
-            body.putObject("p", loginObject);
-            client.Send(WireMessageKind::Login, body);
-            return client.Expect(WireMessageKind::LoginOk).has_value();
-        };
-        lobby = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*lobby, "Tessaloom"));
-        WireObject hj;
-        hj.putInt("a", 5);
-        hj.putInt("b", CHAT_ROOM_MODE);
-        hj.putInt("c", 1);
-        lobby->SendExtension("hj", hj);
-        EXPECT_TRUE(lobby->Expect(WireMessageKind::Extension, "hj").has_value());
-        auto game = std::make_unique<WireTestClient>(server->port());
-        EXPECT_TRUE(login(*game, "TessaloomBattle"));
-        EXPECT_TRUE(game->Expect(WireMessageKind::RoomJoin).has_value());
-        return game;
+        return JoinChatRoomAs(server->port(), lobby, CHAT_ROOM_MODE, profileId, Token(profileId, actorId),
+                              profileId + "_de-DE_chat");
     }
 
     /// Bob, in the chat room but not yet entered.
