@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "backend/BackendProcess.h"
 #include "base/ByteArray.h"
@@ -155,6 +157,16 @@ TEST_F(BackendHttpTest, SettingsAndEndpointFileLeadToEveryService) {
     }
     EXPECT_TRUE(countries.contains("ca"));
     EXPECT_TRUE(countries.contains(location["targetCountry"].get<std::string>()));
+    // Every country that the game's parameters offer on the login form is served, on every edition.
+    std::ifstream parameters("content/catalogues/gameParameters.json");
+    const nlohmann::json offered = nlohmann::json::parse(parameters, nullptr, false);
+    for (const char* edition : {"web_availableCountries", "mobile_availableCountries"}) {
+        ASSERT_TRUE(offered.is_object() && offered[edition].is_string()) << edition;
+        std::istringstream list(offered[edition].get<std::string>());
+        for (std::string country; std::getline(list, country, ';');) {
+            EXPECT_TRUE(countries.contains(country)) << edition << " offers " << country << ", which no region serves";
+        }
+    }
 
     nlohmann::json old = GetJson("/endpoint/server_endpoint_0.json");
     EXPECT_EQ(old["platforms"]["web"]["active"], false);

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "backend/http/HttpAddresses.h"
 #include "base/Log.h"
@@ -18,13 +20,16 @@ constexpr std::string_view ENDPOINT_SUFFIX = ".json";
 
 struct RegionCountries {
     std::string_view region;
-    std::array<std::string_view, 11> countries;
+    std::span<const std::string_view> countries;
 };
 
-// Lower-case country codes by region; "ca" is the client's fallback and must be listed.
+// Lower-case country codes by region; "ca" is the client's fallback and must be listed. Every country that the game
+// offers on its login form has a region, or a login from it finds no server.
+constexpr std::string_view EU_COUNTRIES[] = {"de", "dk", "fr", "be", "nl", "pl", "se", "no", "fi", "tr", "es", "gb"};
+constexpr std::string_view US_COUNTRIES[] = {"us", "ca", "mx", "br", "au", "nz", "ie", "it", "pt", "at", "ch"};
 constexpr std::array<RegionCountries, 2> REGION_COUNTRIES = {{
-    {"eu", {"de", "dk", "fr", "nl", "pl", "se", "no", "fi", "tr", "es", "gb"}},
-    {"us", {"us", "ca", "mx", "br", "au", "nz", "ie", "it", "pt", "at", "ch"}},
+    {"eu", EU_COUNTRIES},
+    {"us", US_COUNTRIES},
 }};
 
 struct HelplinePage {
@@ -132,7 +137,7 @@ HttpReply ConfigHandlers::EndpointFile(BackendContext& context, const HttpReques
     for (const RegionCountries& region : REGION_COUNTRIES) {
         regions[std::string(region.region)] = {
             {"url", HttpAddresses::RegionAddress(context.baseAddress, region.region)},
-            {"countries", region.countries},
+            {"countries", std::vector<std::string_view>(region.countries.begin(), region.countries.end())},
             {"under_maintenance", false},
         };
     }
