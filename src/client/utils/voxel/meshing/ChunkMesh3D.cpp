@@ -55,10 +55,6 @@ uint32_t OrderedBits(float value) {
 // costs the driver about as much as shading the vertices of that many quads.
 constexpr int32_t JOIN_BELOW_INDICES = 16 * ChunkMesh3D::INDICES_PER_FACE;
 
-double GlowOf(const BaseBlockCatalogItemValueObject& block) {
-    return std::isnan(block.Glowness) ? 0 : block.Glowness;
-}
-
 /// The atlas rectangle that a quad reads: the tile it repeats, or the box of its corners' coordinates.
 VoxelTileOpaqueAreas::Area ReadRectangle(const ChunkUv* const uvs[ChunkMesh3D::VERTICES_PER_FACE],
                                          const ChunkTileRect& tile) {
@@ -296,19 +292,22 @@ void ChunkMesh3D::AddRepeatedFace(int32_t face, int32_t faceGroup, const ChunkVe
     WriteFace(face, faceGroup, corners, uvs, tile, colorHex, false, catalogItem, shared);
 }
 
+ChunkMesh3D::FaceMotion ChunkMesh3D::MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block) {
+    const bool scrolls = (face & block.ScrollFaces) != 0;
+    FaceMotion motion;
+    motion.glow = static_cast<float>(std::isnan(block.Glowness) ? 0 : block.Glowness);
+    motion.frame = (block.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1 : 0;
+    motion.scroll = (block.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_SCROLL) ? 1 : 0;
+    motion.scrollX = static_cast<float>(scrolls ? block.ScrollSpeedX : 0);
+    motion.scrollY = static_cast<float>(scrolls ? block.ScrollSpeedY : 0);
+    return motion;
+}
+
 void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* const corners[VERTICES_PER_FACE],
                             const ChunkUv* const uvs[VERTICES_PER_FACE], const ChunkTileRect& tile, int32_t colorHex,
                             bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem,
                             const ChunkSharedCorners* shared) {
-    const auto glow = static_cast<float>(GlowOf(catalogItem));
-    const float frame =
-        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
-                                                                                                           : 0.0f;
-    const float scroll =
-        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_SCROLL) ? 1.0f : 0.0f;
-    const bool scrolls = (face & catalogItem.ScrollFaces) != 0;
-    const auto scrollX = static_cast<float>(scrolls ? catalogItem.ScrollSpeedX : 0);
-    const auto scrollY = static_cast<float>(scrolls ? catalogItem.ScrollSpeedY : 0);
+    const FaceMotion motion = MotionOf(face, catalogItem);
     float red;
     float green;
     float blue;
@@ -336,11 +335,11 @@ void ChunkMesh3D::WriteFace(int32_t face, int32_t faceGroup, const ChunkVertex* 
         out[6] = green;
         out[7] = blue;
         out[8] = static_cast<float>(corners[k]->w);
-        out[9] = glow;
-        out[10] = scrollX;
-        out[11] = scrollY;
-        out[12] = scroll;
-        out[13] = frame;
+        out[9] = motion.glow;
+        out[10] = motion.scrollX;
+        out[11] = motion.scrollY;
+        out[12] = motion.scroll;
+        out[13] = motion.frame;
         out[14] = rect[0];
         out[15] = rect[1];
         out[16] = rect[2];

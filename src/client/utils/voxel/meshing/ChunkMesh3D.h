@@ -137,6 +137,17 @@ protected:
     ChunkMesh3D(const Ref<Material3D>& material, const Ref<Pivot3D>& parent, bool transparent,
                 const Ref<VoxelConfig>& voxelConfig, int32_t floatsPerVertex, bool joinsFaces = false);
 
+    /// What a face's vertices carry of its block besides place and colour: its glow, whether its atlas tile plays
+    /// frames or scrolls, and the scroll's speeds, which only the block's scrolling faces take.
+    struct FaceMotion {
+        float glow;
+        float frame;
+        float scroll;
+        float scrollX;
+        float scrollY;
+    };
+    static FaceMotion MotionOf(int32_t face, const BaseBlockCatalogItemValueObject& block);
+
     /// Declares the streams of the vertex record.
     virtual void AddVertexRegisters(Surface3D& surface);
     Ref<Surface3D> CreateSurface3D(ChunkSurface3D& slice);

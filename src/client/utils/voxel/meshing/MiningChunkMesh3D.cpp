@@ -46,15 +46,7 @@ void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t 
                                 const ChunkVertex& vertex_03, const ChunkVertex& vertex_04, const ChunkUv& uv_01,
                                 const ChunkUv& uv_02, const ChunkUv& uv_03, const ChunkUv& uv_04, int32_t colorHex,
                                 bool occlusionSpecialCase, const BaseBlockCatalogItemValueObject& catalogItem) {
-    const auto glow = static_cast<float>(std::isnan(catalogItem.Glowness) ? 0 : catalogItem.Glowness);
-    const float frame =
-        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_FRAME_ANIMATION) ? 1.0f
-                                                                                                           : 0.0f;
-    const float scroll =
-        (catalogItem.BlockProperties & BaseBlockCatalogItemValueObject::BLOCK_PROPERTY_UV_SCROLL) ? 1.0f : 0.0f;
-    const bool scrolls = (face & catalogItem.ScrollFaces) != 0;
-    const auto scrollX = static_cast<float>(scrolls ? catalogItem.ScrollSpeedX : 0);
-    const auto scrollY = static_cast<float>(scrolls ? catalogItem.ScrollSpeedY : 0);
+    const FaceMotion motion = MotionOf(face, catalogItem);
     CrystalColorAt(localGridX, localGridY, localGridZ);
     const NumberVector& crystal = mCrystalColor;
     NumberVector color(catalogItem.Red, catalogItem.Green, catalogItem.Blue);
@@ -76,12 +68,12 @@ void MiningChunkMesh3D::AddFace(int32_t localGridX, int32_t localGridY, int32_t 
         out[8] = static_cast<float>(color.y);
         out[9] = static_cast<float>(color.z);
         out[10] = static_cast<float>(corners[k]->w);
-        out[11] = glow;
-        out[12] = scrollX;
-        out[13] = scrollY;
+        out[11] = motion.glow;
+        out[12] = motion.scrollX;
+        out[13] = motion.scrollY;
         out[14] = static_cast<float>(crystal.x);
-        out[15] = scroll;
-        out[16] = frame;
+        out[15] = motion.scroll;
+        out[16] = motion.frame;
         out[17] = static_cast<float>(crystal.y);
         out[18] = static_cast<float>(crystal.z);
         out += MINING_FLOATS_PER_VERTEX;
