@@ -6,6 +6,7 @@
 #include "client/app/MainLoop.h"
 #include "client/app/Preloader.h"
 #include "client/app/Tessaloom.h"
+#include "client/app/WindowIcon.h"
 #include "client/app/state/NetworkConnection.h"
 #include "client/input/gamepad/Gamepad.h"
 #include "client/online/services/host/BackendAddresses.h"
@@ -14,6 +15,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/frame/StageController.h"
 #include "platform/gpu/GpuContext.h"
+#include "platform/image/Bitmap.h"
 #include "platform/overlay/Overlay.h"
 #include "platform/overlay/OverlayCompositor.h"
 #include "platform/stage/StageWindow.h"
@@ -47,6 +49,7 @@ Ref<GameProgram> GameProgram::Open(const LaunchOptions& options, bool hidden, Fa
         failure = Failure::NoDisplay;
         return nullptr;
     }
+    window->setIcon(*WindowIcon::Draw());
     Ref<GpuContext> context = GpuContext::CreateForWindow(window, error);
     if (!context) {
         window->dispose();

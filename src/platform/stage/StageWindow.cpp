@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "base/Log.h"
 #include "platform/PlatformDescription.h"
+#include "platform/image/Bitmap.h"
 #include "platform/stage/GameControllers.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/SdlKeyCodes.h"
@@ -179,6 +181,29 @@ void StageWindow::resizeWindow(int32_t width, int32_t height) {
         SDL_SetWindowSize(mWindow, width, height);
         updateLetterbox();
     }
+}
+
+void StageWindow::setIcon(const Bitmap& picture) {
+    if (!mWindow || picture.disposed()) {
+        return;
+    }
+    // The system takes colours that are not premultiplied.
+    std::vector<uint32_t> pixels;
+    pixels.reserve(static_cast<size_t>(picture.width()) * picture.height());
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        for (int32_t x = 0; x < picture.width(); ++x) {
+            pixels.push_back(picture.getPixel32(x, y));
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width(), picture.height(), 32,
+                                                              picture.width() * static_cast<int>(sizeof(uint32_t)),
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        LogWarn("the window keeps the system's icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(mWindow, surface);
+    SDL_FreeSurface(surface);
 }
 
 void StageWindow::updateLetterbox() {

@@ -17,6 +17,8 @@ union SDL_Event;
 
 namespace tl {
 
+class Bitmap;
+
 /// How the window opens.
 struct StageWindowOptions {
     std::string title = "Tessaloom";
@@ -58,6 +60,8 @@ public:
     void windowSize(int32_t& width, int32_t& height) const;
     /// Resizes the window; the stage keeps its size.
     void resizeWindow(int32_t width, int32_t height);
+    /// Gives the window the picture that the desktop shows for it, in its task bar and window switcher.
+    void setIcon(const Bitmap& picture);
 
     bool requestDisplayState(StageDisplayState state) override;
 

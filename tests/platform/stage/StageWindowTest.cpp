@@ -24,6 +24,7 @@
 #include "platform/overlay/OverlayText.h"
 #include "platform/stage/KeyCode.h"
 #include "platform/stage/StageWindow.h"
+#include "support/play/DesktopIcon.h"
 #include "support/play/XvfbDisplay.h"
 
 namespace tl {
@@ -276,6 +277,34 @@ TEST_F(StageWindowTest, KeyAndClickFromTheSystemArriveInStageTerms) {
     EXPECT_NEAR(click->stageX, CLICK_STAGE_X, 1);
     EXPECT_NEAR(click->stageY, CLICK_STAGE_Y, 1);
     EXPECT_NEAR(window->stage()->mouseX(), CLICK_STAGE_X, 1);
+}
+
+// The desktop shows the window's icon with the colours of its picture: a half-transparent pixel reaches it as it was
+// set, not premultiplied, and a clear one stays clear.
+TEST_F(StageWindowTest, AnIconReachesTheDesktopWithTheColoursOfItsPicture) {
+    if (!HaveXdotool()) {
+        GTEST_SKIP() << "needs xdotool";
+    }
+    constexpr Argb OPAQUE_RED = 0xFFFF0000u;
+    constexpr Argb HALF_GREEN = 0x8000FF00u;
+    constexpr uint32_t LEAST_GREEN_NOT_PREMULTIPLIED = 0xFC;
+    Bitmap picture(3, 2);
+    picture.setPixel32(0, 0, OPAQUE_RED);
+    picture.setPixel32(1, 0, HALF_GREEN);
+    window->setIcon(picture);
+    pump(std::chrono::milliseconds(50));
+
+    const std::string id = RunForOutput("xdotool search --sync --name '^" + title + "$' | head -n1");
+    ASSERT_FALSE(id.empty()) << "xdotool does not see the window";
+    const std::optional<test::DesktopIcon> icon =
+        test::ReadDesktopIcon(std::getenv("DISPLAY"), std::to_string(std::stoll(id)));
+    ASSERT_TRUE(icon) << "the window offers the desktop no icon";
+    EXPECT_EQ(icon->width, 3);
+    EXPECT_EQ(icon->height, 2);
+    EXPECT_EQ(icon->pixel(0, 0), OPAQUE_RED);
+    EXPECT_EQ(icon->pixel(1, 0) >> 24, HALF_GREEN >> 24);
+    EXPECT_GE((icon->pixel(1, 0) >> 8) & 0xFFu, LEAST_GREEN_NOT_PREMULTIPLIED);
+    EXPECT_EQ(icon->pixel(2, 0) >> 24, 0u);
 }
 
 TEST_F(StageWindowTest, AWindowOfTheStagesSizeIsDrawnIntoStraightAndShowsWhatALetterboxedOneShows) {
