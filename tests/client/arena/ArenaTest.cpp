@@ -216,6 +216,41 @@ TEST(ArenaWallsTest, WallsSurroundTheWorldAndACeilingCoversIt) {
     scene->dispose();
 }
 
+// The plaza's data holds a world of 6 x 2 x 6 chunks on a layout of 2 x 2 x 2, and its import resizes the world:
+// the walls, the ceiling and the landscape then stand round the world as it is, so that a robot driving to its edge
+// meets a wall there instead of falling out of the world, and no hill of the landscape rises inside it.
+TEST(ArenaWallsTest, AWorldThatItsImportMakesLargerThanItsLayoutIsWalledAsItIs) {
+    test::LoadArenaCatalogues();
+    auto scene = New<Scene3D>();
+    scene->setPhysics(New<Physics3D>());
+    GlobalData::GetInstance()->setScene3D(scene);
+    auto builder = test::MakeWorld(6, 2, 6);
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = "world_layout_01";
+    record->ChunkData = ChunkParser::Export(*builder);
+    record->ChunkDataVersion = ChunkParser::CurrentVersion();
+    builder->Dispose();
+    auto arena = New<Arena>(true, true, std::nullopt, true, false);
+    ASSERT_TRUE(arena->Init(record));
+    ASSERT_EQ(arena->pChunkManager->pVoxelsConfig->pWidthInUnits, 1536) << "the import keeps the data's size";
+    const auto& walls = arena->pArenaRenderer->physicsParts();
+    ASSERT_EQ(walls.size(), 5u);
+    // From -256 to 1280 on x and z, 512 high: the walls' centres lie 48 beyond each side and they run its length.
+    EXPECT_EQ(walls[0]->position, Vec3(-256 - 48, 16 + 256, 512));
+    EXPECT_EQ(walls[0]->size, Vec3(96, 512 + 3000, 1536));
+    EXPECT_EQ(walls[1]->position, Vec3(1280 + 48, 16 + 256, 512));
+    EXPECT_EQ(walls[3]->position, Vec3(512, 16 + 256, 1280 + 48));
+    EXPECT_EQ(walls[3]->size, Vec3(1536, 512 + 3000, 96));
+    EXPECT_EQ(walls[4]->size, Vec3(1536, 96, 1536));
+    EXPECT_EQ(scene->physics()->colliders().size(), 5u) << "the layout's walls are gone";
+    Vec3 landscape;
+    arena->pArenaRenderer->pLandscape->getPosition(landscape, false);
+    EXPECT_EQ(landscape, Vec3(512, 0, 512)) << "the landscape is centred under the world";
+    arena->Dispose();
+    GlobalData::GetInstance()->Clear();
+    scene->dispose();
+}
+
 }  // namespace
 }  // namespace tl
 

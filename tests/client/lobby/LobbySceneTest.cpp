@@ -220,6 +220,32 @@ TEST_F(LobbySceneTest, TheOwnRobotDrivesAcrossThePlaza) {
     world.save("lobby_driving");
 }
 
+// The plaza is larger than its layout: driving west from the hills at its edge, the robot meets the world's wall and
+// stays there, rather than driving off into the landscape and being put back on the plaza.
+TEST_F(LobbySceneTest, TheOwnRobotDrivingOffThePlazasEdgeIsStoppedByTheWorldsWall) {
+    constexpr int32_t HILL_CELL_X = 4;
+    constexpr int32_t HILL_TOP_CELL_Y = 10;
+    constexpr int32_t MIDDLE_CELL_Z = 48;
+    constexpr double WEST = 270;
+    constexpr int32_t FRAMES_TO_THE_EDGE_AND_BEYOND = 120;
+    Ref<LobbyScene> scene = world.enterLobby();
+    ASSERT_TRUE(scene);
+    const Vec3 start = CellCentre(*scene, HILL_CELL_X, HILL_TOP_CELL_Y, MIDDLE_CELL_Z);
+    scene->Spawn(scene->pMainUserRobot, start.x, start.y, start.z, WEST);
+    world.frames(20);
+    world.key(KeyCode::W, true);
+    world.frames(FRAMES_TO_THE_EDGE_AND_BEYOND);
+    world.key(KeyCode::W, false);
+    world.frames(10);
+    const Vec3 at = scene->pMainUserRobot->position();
+    const double westEdge = scene->pArena->pChunkManager->pVoxelsConfig->pOffsetTileXInUnits;
+    EXPECT_LT(at.x, start.x - 2 * GRID) << "it drove";
+    EXPECT_GE(at.x, westEdge) << "it is inside the world";
+    EXPECT_LT(at.x, westEdge + GRID) << "at the wall, not back on the plaza";
+    EXPECT_NEAR(at.z, start.z, 1);
+    world.save("lobby_at_the_worlds_edge");
+}
+
 }  // namespace
 }  // namespace tl
 

@@ -73,9 +73,18 @@ ArenaBackgroundRenderer::ArenaBackgroundRenderer(std::string_view name, int32_t 
 }
 
 void ArenaBackgroundRenderer::setFootprint(double width, double depth, double gridSize) {
+    if (width == mWidth && depth == mDepth && gridSize == mGridSize) {
+        return;
+    }
     mWidth = width;
     mDepth = depth;
     mGridSize = gridSize;
+    // A landscape that shows already is laid out again round the new footprint.
+    if (!mResourceId.empty()) {
+        const std::string shown = mResourceId;
+        mResourceId.clear();
+        Load(shown);
+    }
 }
 
 void ArenaBackgroundRenderer::Load(const std::string& resourceId) {

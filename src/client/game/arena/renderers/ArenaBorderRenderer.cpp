@@ -25,13 +25,24 @@ ArenaBorderRenderer::ArenaBorderRenderer(const Ref<ChunkManager>& chunkManager, 
     : CustomPivot3D(false, "ArenaBorderRenderer"), mForceMeshRenderer(forceMeshRenderer) {
     setLayer(BORDER_LAYER);
     const VoxelConfig& config = *chunkManager->pVoxelsConfig;
+    ReadWorldBounds(config);
+    // The bank starts at the top of the floor row.
+    setPosition(offset ? offset->x : 0, config.pGridSize + (offset ? offset->y : 0), offset ? offset->z : 0);
+}
+
+void ArenaBorderRenderer::ReadWorldBounds(const VoxelConfig& config) {
     mGridSize = config.pGridSize;
     mMinX = config.pOffsetTileXInUnits;
     mMinZ = config.pOffsetTileZInUnits;
     mMaxX = mMinX + config.pWidthInUnits;
     mMaxZ = mMinZ + config.pDepthInUnits;
-    // The bank starts at the top of the floor row.
-    setPosition(offset ? offset->x : 0, config.pGridSize + (offset ? offset->y : 0), offset ? offset->z : 0);
+}
+
+void ArenaBorderRenderer::FitToWorld(const VoxelConfig& config) {
+    ReadWorldBounds(config);
+    if (mMesh) {
+        Build();
+    }
 }
 
 void ArenaBorderRenderer::LoadTheme(const std::string& theme) {

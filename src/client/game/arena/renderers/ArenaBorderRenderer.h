@@ -10,6 +10,7 @@ namespace tl {
 
 class ChunkManager;
 class Mesh3D;
+class VoxelConfig;
 
 /// The edge of a world: a grassy bank that runs from the top of the floor row at each side of the world down to
 /// the landscape around it, with a lighter lip along the top, in the landscape theme's colours.
@@ -24,6 +25,8 @@ public:
                         bool forceMeshRenderer);
 
     void LoadTheme(const std::string& theme);
+    /// Runs the bank round a world of the size that `config` gives now, building it again when it shows.
+    void FitToWorld(const VoxelConfig& config);
     const std::string& theme() const { return mTheme; }
     /// The height of the bank's top in world units; the mining mode lowers it with the mine.
     void setHeight(double height);
@@ -34,6 +37,7 @@ public:
 
 private:
     void Build();
+    void ReadWorldBounds(const VoxelConfig& config);
 
     Ref<Mesh3D> mMesh;
     std::string mTheme;

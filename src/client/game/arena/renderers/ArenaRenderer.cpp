@@ -112,14 +112,7 @@ ArenaRenderer::ArenaRenderer(const Ref<ChunkManager>& chunkManager, bool useSkyd
     if (const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D()) {
         mPhysicsWorld = scene->physics();
     }
-    const VoxelConfig& config = *chunkManager->pVoxelsConfig;
-    mGridSize = ToInt32(config.pGridSize);
-    mWorldWidth = config.pWidthInUnits;
-    mWorldDepth = config.pDepthInUnits;
-    mWorldHeight = config.pHeightInUnits;
-    mOffsetTileXUnits = ToInt32(config.pOffsetTileXInUnits);
-    mOffsetTileYUnits = ToInt32(config.pOffsetTileYInUnits);
-    mOffsetTileZUnits = ToInt32(config.pOffsetTileZInUnits);
+    ReadWorldSize(*chunkManager->pVoxelsConfig);
 
     pSkyDome = New<SkyDome>(isPreview);
     pSkyDome->setLayer(SkyDome::LAYER);
@@ -129,9 +122,8 @@ ArenaRenderer::ArenaRenderer(const Ref<ChunkManager>& chunkManager, bool useSkyd
     }
     pRim = New<WorldRim>(chunkManager);
     pLandscape = New<ArenaBackgroundRenderer>("arena_landscape", LAYER);
-    pLandscape->setFootprint(mWorldWidth, mWorldDepth, mGridSize);
     pLandscape->setRim(pRim);
-    pLandscape->setPosition(mOffsetTileXUnits + mWorldWidth / 2.0, 0, mOffsetTileZUnits + mWorldDepth / 2.0);
+    PlaceLandscape();
     addChild(pLandscape);
     if (mPhysicsWorld && !isPreview) {
         CreatePhysicsFloor();
@@ -139,6 +131,38 @@ ArenaRenderer::ArenaRenderer(const Ref<ChunkManager>& chunkManager, bool useSkyd
     pBorderRenderer = New<ArenaBorderRenderer>(chunkManager, offset, forceMeshRenderer);
     pBorderRenderer->setLayer(LAYER);
     addChild(pBorderRenderer);
+}
+
+void ArenaRenderer::ReadWorldSize(const VoxelConfig& config) {
+    mGridSize = ToInt32(config.pGridSize);
+    mWorldWidth = config.pWidthInUnits;
+    mWorldDepth = config.pDepthInUnits;
+    mWorldHeight = config.pHeightInUnits;
+    mOffsetTileXUnits = ToInt32(config.pOffsetTileXInUnits);
+    mOffsetTileYUnits = ToInt32(config.pOffsetTileYInUnits);
+    mOffsetTileZUnits = ToInt32(config.pOffsetTileZInUnits);
+}
+
+void ArenaRenderer::PlaceLandscape() {
+    pLandscape->setFootprint(mWorldWidth, mWorldDepth, mGridSize);
+    pLandscape->setPosition(mOffsetTileXUnits + mWorldWidth / 2.0, 0, mOffsetTileZUnits + mWorldDepth / 2.0);
+}
+
+void ArenaRenderer::FitToWorld() {
+    const VoxelConfig& config = *mChunkManager->pVoxelsConfig;
+    if (config.pWidthInUnits == mWorldWidth && config.pDepthInUnits == mWorldDepth &&
+        config.pHeightInUnits == mWorldHeight && ToInt32(config.pOffsetTileXInUnits) == mOffsetTileXUnits &&
+        ToInt32(config.pOffsetTileYInUnits) == mOffsetTileYUnits &&
+        ToInt32(config.pOffsetTileZInUnits) == mOffsetTileZUnits) {
+        return;
+    }
+    ReadWorldSize(config);
+    PlaceLandscape();
+    if (!mPhysicsParts.empty()) {
+        RemovePhysicsParts();
+        CreatePhysicsFloor();
+    }
+    pBorderRenderer->FitToWorld(config);
 }
 
 void ArenaRenderer::Init(const Ref<UserArenaValueObject>& record) {
@@ -291,13 +315,7 @@ void ArenaRenderer::Dispose() {
     mDisposed = true;
     OnDispose();
     removeFromParent();
-    for (const Ref<BoxCollider>& part : mPhysicsParts) {
-        if (mPhysicsWorld) {
-            mPhysicsWorld->removeCollider(part);
-        }
-        DisposeHelper::Box_Collider(part);
-    }
-    mPhysicsParts.clear();
+    RemovePhysicsParts();
     mPhysicsWorld = nullptr;
     pSkyDome->Dispose();
     pLandscape->Dispose();
@@ -322,6 +340,16 @@ Ref<BoxCollider> ArenaRenderer::CreatePhysicsPart(double x, double y, double z, 
     mPhysicsParts.push_back(part);
     mPhysicsWorld->addCollider(part);
     return part;
+}
+
+void ArenaRenderer::RemovePhysicsParts() {
+    for (const Ref<BoxCollider>& part : mPhysicsParts) {
+        if (mPhysicsWorld) {
+            mPhysicsWorld->removeCollider(part);
+        }
+        DisposeHelper::Box_Collider(part);
+    }
+    mPhysicsParts.clear();
 }
 
 void ArenaRenderer::CreatePhysicsFloor() {

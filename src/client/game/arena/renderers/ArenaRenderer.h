@@ -19,6 +19,7 @@ class Physics3D;
 class SkyDome;
 class Texture3D;
 class UserArenaValueObject;
+class VoxelConfig;
 class WaterLevelMesh;
 class WorldRim;
 
@@ -44,6 +45,10 @@ public:
 
     /// Shows the record's water, landscape and sky, or the defaults without a record.
     void Init(const Ref<UserArenaValueObject>& record);
+    /// Stands the walls, the ceiling, the landscape and the bank round the world as its chunk manager holds it now.
+    /// The renderer is made with the layout's size, and a world's import may resize it to the size stored in its
+    /// data; the arena calls this after each import.
+    void FitToWorld();
     void ChangeSkydome(const std::string& theme, const std::optional<std::vector<uint32_t>>& colors,
                        double rotationSpeed, uint32_t fogColor);
     void ChangeLandscape(const std::string& theme);
@@ -82,6 +87,11 @@ protected:
 
 private:
     void EnsureWater();
+    /// Copies the grid size, the world's size and its offsets in world units.
+    void ReadWorldSize(const VoxelConfig& config);
+    /// Centres the landscape under the world's floor, leaving the world's footprint free.
+    void PlaceLandscape();
+    void RemovePhysicsParts();
 
     Ref<ChunkManager> mChunkManager;
     int32_t mGridSize = 0;

@@ -151,6 +151,7 @@ bool Arena::Init(const Ref<UserArenaValueObject>& record) {
     } else {
         BuildFloor(record);
     }
+    pArenaRenderer->FitToWorld();
     RemoveSinglePortals();
     if (!mIsPreview) {
         BehaviorFactory::AddBehaviorsToArena(Ref<Arena>(this));
