@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
 #include "support/TestKeyring.h"
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -28,6 +30,8 @@ constexpr int BLACK_TOLERANCE = 8;
 constexpr int FRIEND_WIDTH = 1024;
 constexpr int FRIEND_HEIGHT = 768;
 constexpr int LOADING_SCREEN_LEAVES_MS = 1500;
+constexpr int WINDOW_ICON_SIZE = 64;
+constexpr uint32_t OPAQUE = 0xFF000000u;
 
 struct ScreenSize {
     int width;
@@ -36,6 +40,17 @@ struct ScreenSize {
 
 std::string SizeName(const ScreenSize& size) {
     return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+/// Saves the window's icon as build/screens/NAME.png, for people to look at.
+void SaveIcon(const std::string& name, const DesktopIcon& icon) {
+    Bitmap picture(icon.width, icon.height);
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) {
+            picture.setPixel32(x, y, icon.pixel(x, y));
+        }
+    }
+    SaveScreen(name, picture);
 }
 
 /// The play-through; it runs only in the child process on a private session bus with a keyring of its own.
@@ -125,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlayThroughOnAKeyring, testing::Values(ScreenSiz
                          [](const testing::TestParamInfo<ScreenSize>& info) { return "s" + SizeName(info.param); });
 
 // `./run` gives the game no size: on a screen smaller than the game's default stage, its first window must still lie
-// wholly on the screen, with the welcome panel at the stage's edge in reach.
-TEST(PlayThroughTest, AFirstStartWithoutASizeOpensItsWindowWhollyOnASmallScreen) {
+// wholly on the screen, with the welcome panel at the stage's edge in reach, and the desktop shows its icon.
+TEST(PlayThroughTest, AFirstStartWithoutASizeOpensItsWindowWithTheGamesIconWhollyOnASmallScreen) {
     if (InPrivateSessionBus()) {
         GTEST_SKIP() << "runs beside the play-through, not inside it";
     }
@@ -138,6 +153,14 @@ TEST(PlayThroughTest, AFirstStartWithoutASizeOpensItsWindowWhollyOnASmallScreen)
     player.setSizeAsked(false);
     ASSERT_TRUE(player.Start()) << player.program().Tail(20);
     ASSERT_TRUE(player.WaitForLine("scene: GameLoginScene entered")) << player.program().Tail(30);
+    // The desktop's task bar shows the game's own icon for its window: clear at its corners, opaque in its middle.
+    const std::optional<DesktopIcon> icon = player.windowIcon();
+    ASSERT_TRUE(icon) << "the window offers the desktop no icon";
+    EXPECT_EQ(icon->width, WINDOW_ICON_SIZE);
+    EXPECT_EQ(icon->height, WINDOW_ICON_SIZE);
+    EXPECT_EQ(icon->pixel(0, 0) & OPAQUE, 0u);
+    EXPECT_EQ(icon->pixel(WINDOW_ICON_SIZE / 2, WINDOW_ICON_SIZE / 2) & OPAQUE, OPAQUE);
+    SaveIcon("play-playthrough-window-icon", *icon);
     const std::optional<PlayerWindow::WindowPlace> place = player.windowPlace();
     ASSERT_TRUE(place);
     EXPECT_GE(place->x, 0);

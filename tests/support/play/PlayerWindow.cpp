@@ -200,6 +200,10 @@ std::optional<PlayerWindow::WindowPlace> PlayerWindow::windowPlace() const {
     return WindowPlace{values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
 }
 
+std::optional<DesktopIcon> PlayerWindow::windowIcon() const {
+    return ReadDesktopIcon(mDisplay.name(), mWindow);
+}
+
 Ref<Bitmap> PlayerWindow::Screen() const {
     return mDisplay.Capture();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "support/play/DesktopIcon.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/XvfbDisplay.h"
 
@@ -89,6 +90,8 @@ public:
         int height = 0;
     };
     std::optional<WindowPlace> windowPlace() const;
+    /// The icon that the game's window offers the desktop; none when it offers none.
+    std::optional<DesktopIcon> windowIcon() const;
 
     Ref<Bitmap> Screen() const;
     /// Saves the screen as build/screens/play-NAME.png, for people to look at.
