@@ -65,7 +65,7 @@ TEST_F(MeshesAndAnimationTest, TheControllerCombinesSpeedsAndBlocksTheModelBetwe
     EXPECT_EQ(first->pMesh, nullptr);
 }
 
-TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoadedNow) {
+TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoadedNowAndTheOldModelIsLetGo) {
     auto model = New<DynamicMesh>("robot", 900);
     scene->addChild(model);
     auto oldModel = TrackNode("old");
@@ -83,6 +83,9 @@ TEST_F(MeshesAndAnimationTest, CompletionFollowsTheMainNodeOfTheModelThatIsLoade
     newNode->RegisterAnimation(Clip("fire", 0));
     controller->RegisterNode(newNode);
     EXPECT_EQ(controller->pMainNode, newNode);
+    // A robot that changes its chassis again and again keeps only the chassis that it shows.
+    EXPECT_EQ(controller->nodeCount(), 1) << "the node of the model that left is still registered";
+    EXPECT_EQ(oldNode->pMesh, nullptr) << "the node of the model that left still holds that model";
 
     int32_t completions = 0;
     controller->pAnimationCompletedSignal->add([&completions] { ++completions; });

@@ -29,14 +29,29 @@ void MeshAnimationController::RegisterNode(const Ref<MeshAnimationNode>& node) {
     if (!node || std::find(mNodes.begin(), mNodes.end(), node) != mNodes.end()) {
         return;
     }
-    mNodes.push_back(node);
     // After the model node loaded another model, the first node of the new model is the main one: the old main
-    // node has left the model and would never complete again.
-    if (!pMainNode || (!belongsToModel(pMainNode->pMesh) && belongsToModel(node->pMesh))) {
+    // node has left the model and would never complete again. The nodes of the model that left go with it, so that
+    // they no longer keep that model alive.
+    const bool anotherModel = pMainNode && !belongsToModel(pMainNode->pMesh) && belongsToModel(node->pMesh);
+    if (anotherModel) {
         stopListening();
+        forgetNodesOutsideTheModel();
+    }
+    mNodes.push_back(node);
+    if (!pMainNode || anotherModel) {
         pMainNode = node;
         listenTo(node);
     }
+}
+
+void MeshAnimationController::forgetNodesOutsideTheModel() {
+    std::erase_if(mNodes, [this](const Ref<MeshAnimationNode>& each) {
+        if (belongsToModel(each->pMesh)) {
+            return false;
+        }
+        each->Dispose();
+        return true;
+    });
 }
 
 void MeshAnimationController::listenTo(const Ref<MeshAnimationNode>& node) {

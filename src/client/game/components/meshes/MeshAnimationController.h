@@ -52,6 +52,8 @@ public:
 private:
     void listenTo(const Ref<MeshAnimationNode>& node);
     void stopListening();
+    /// Disposes and drops the nodes that are no longer part of the main mesh's model.
+    void forgetNodesOutsideTheModel();
     void OnMainNodeComplete(Ref<Pivot3D> node);
     bool belongsToModel(const Ref<Pivot3D>& node) const;
 
