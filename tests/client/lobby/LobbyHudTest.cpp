@@ -1,10 +1,16 @@
-// The lobby HUD's top bar with the player's balances, and the reward fly-up that the collects popup starts.
+// The lobby HUD's top bar with the player's balances, the reward fly-up that the collects popup starts, and the
+// speech and name tags over the robots.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
+#include "client/commonui/tooltips/UserNameTagTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
@@ -19,6 +25,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
+#include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/Sprite.h"
 
 namespace tl {
@@ -30,6 +37,7 @@ protected:
         world.registerHudLayouts();
         world.registerLayout(UserTextBubbleTooltip::LAYOUT);
         world.registerLayout(UserActivityTooltip::LAYOUT, {UserTextBubbleTooltip::LAYOUT});
+        world.registerLayout(UserNameTagTooltip::LAYOUT);
         GameModels::pUser->Currency->OnSoftCurrencyChanged(120);
         GameModels::pUser->Currency->OnHardCurrencyChanged(7);
         scene = world.enterLobby();
@@ -119,6 +127,81 @@ TEST_F(LobbyHudTest, TheSpeechOfARobotBesideRisesClearOfTheOwnBubble) {
     EXPECT_LT(theirs->x, mine->right()) << "the two bubbles share a stretch of the screen's width";
     EXPECT_LT(mine->x, theirs->right());
     EXPECT_LE(theirs->bottom(), mine->y) << "the farther robot's speech stands above the own bubble";
+    tooltips->Init(nullptr);
+    GlobalData::GetInstance()->Setup(world.scene3D(), nullptr);
+}
+
+TEST_F(LobbyHudTest, InACrowdEveryPlayersTagStandsOverItsRobotAndTheNearerOverTheFarther) {
+    // The tooltip layer of the program's 2D root, which the roster's tags go into as the robots join.
+    auto root = New<PlovetteRoot>();
+    GlobalData::GetInstance()->Setup(world.scene3D(), root);
+    const Ref<TooltipManager>& tooltips = TooltipManager::GetInstance();
+    tooltips->Init(root);
+    // Nineteen players stand in a crowd ahead of the own robot, each a little farther than the one before and in
+    // five files side by side, so that their tags overlap on the screen.
+    const Ref<RobotAvatar> own = scene->pMainUserRobot;
+    const Vec3 at = own->position();
+    Vec3 facing;
+    own->getDir(facing, false);
+    constexpr int32_t PLAYERS = 19;
+    constexpr int32_t FILES = 5;
+    std::vector<Ref<RobotAvatar>> crowd;
+    for (int32_t index = 1; index <= PLAYERS; ++index) {
+        const Ref<RobotAvatar> robot =
+            scene->pRemoteRobotController->Add(test::Participant(index, test::PLAYER_ACTOR_ID + index));
+        ASSERT_TRUE(robot);
+        const double ahead = 60 + 9.0 * index;
+        const double beside = 14.0 * (index % FILES - FILES / 2);
+        scene->Spawn(robot, at.x + facing.x * ahead - facing.z * beside, at.y,
+                     at.z + facing.z * ahead + facing.x * beside, 0);
+        crowd.push_back(robot);
+    }
+    ASSERT_EQ(scene->pNameTagsTooltips.size(), static_cast<size_t>(PLAYERS)) << "the own robot wears no tag";
+    const auto frame = [&] {
+        world.frame();
+        tooltips->Update(DeltaTime::pLastTime, DeltaTime::pLastDeltaTime);
+    };
+    const auto allShow = [&] {
+        return std::all_of(scene->pNameTagsTooltips.begin(), scene->pNameTagsTooltips.end(),
+                           [](const auto& tag) { return tag.second->pDistanceToCamera != -1; });
+    };
+    // The robots come into view as they are built, on a slow machine over many frames.
+    constexpr int32_t MOST_FRAMES_TO_SHOW = 1200;
+    for (int32_t count = 0; count < MOST_FRAMES_TO_SHOW && !allShow(); ++count) {
+        frame();
+    }
+    // Standing still, the order of the layer settles within these frames.
+    for (int32_t count = 0; count < 60; ++count) {
+        frame();
+    }
+    const Ref<CustomCamera3D>& camera = GlobalData::GetInstance()->camera();
+    ASSERT_TRUE(camera);
+    for (const Ref<RobotAvatar>& robot : crowd) {
+        const auto tag = scene->pNameTagsTooltips.find(robot->pGameModeData->SmartfoxUserId);
+        ASSERT_NE(tag, scene->pNameTagsTooltips.end());
+        SCOPED_TRACE(robot->pGameModeData->SmartfoxUserId);
+        EXPECT_NE(tag->second->pDistanceToCamera, -1) << "every tag of the crowd shows";
+        Vec3 anchor;
+        Vec3 onScreen;
+        robot->pToolTipPivot->getPosition(anchor, false);
+        camera->project(anchor, onScreen);
+        EXPECT_NEAR(tag->second->x(), onScreen.x, 0.01);
+        EXPECT_NEAR(tag->second->y(), onScreen.y, 0.01);
+    }
+    // Bottom to top, the shown tooltips of the layer come nearer, or stay as near.
+    const Ref<Sprite>& layer = root->pIngameTooltipsBottomLayer;
+    int32_t shown = 0;
+    int32_t below = std::numeric_limits<int32_t>::max();
+    for (int32_t index = 0; index < layer->pNumChildren; ++index) {
+        const auto tooltip = As<BaseTooltip>(layer->getChildAt(index));
+        if (!tooltip || tooltip->pDistanceToCamera == -1) {
+            continue;
+        }
+        ++shown;
+        EXPECT_LE(tooltip->pDistanceToCamera, below) << "at child " << index;
+        below = tooltip->pDistanceToCamera;
+    }
+    EXPECT_GE(shown, PLAYERS);
     tooltips->Init(nullptr);
     GlobalData::GetInstance()->Setup(world.scene3D(), nullptr);
 }

@@ -44,6 +44,7 @@ void TooltipManager::Update(double time, double deltaTime) {
         return;
     }
     Ref<TooltipManager> self(this);
+    mPlaces.assign(mTooltips.size(), -1);
     for (size_t index = mTooltips.size(); index-- > 0;) {
         if (index >= mTooltips.size()) {
             continue;
@@ -53,20 +54,33 @@ void TooltipManager::Update(double time, double deltaTime) {
         if (mover->pDistanceToCamera == -1) {
             continue;
         }
+        // A tooltip's update may add or take out tooltips; a slot's remembered index is checked before each use.
+        mPlaces.resize(mTooltips.size(), -1);
         for (size_t other = mTooltips.size(); other-- > 0;) {
             const Ref<BaseTooltip>& partner = mTooltips[other];
             if (partner == mover || partner->pDistanceToCamera == -1 ||
                 partner->pDistanceToCamera <= mover->pDistanceToCamera) {
                 continue;
             }
-            const int32_t moverIndex = mContainer->getChildIndex(mover.get());
-            const int32_t partnerIndex = mContainer->getChildIndex(partner.get());
+            const int32_t moverIndex = placeInContainer(index, *mover);
+            const int32_t partnerIndex = placeInContainer(other, *partner);
             if (moverIndex >= 0 && partnerIndex > moverIndex) {
                 mContainer->swapChildrenAt(moverIndex, partnerIndex);
+                mPlaces[index] = partnerIndex;
+                mPlaces[other] = moverIndex;
             }
         }
     }
     liftCoveredReading();
+}
+
+int32_t TooltipManager::placeInContainer(size_t slot, const BaseTooltip& tooltip) {
+    int32_t& place = mPlaces[slot];
+    if (place < 0 || place >= mContainer->pNumChildren ||
+        mContainer->pChildren[static_cast<size_t>(place)].get() != &tooltip) {
+        place = mContainer->getChildIndex(&tooltip);
+    }
+    return place;
 }
 
 // Speech over robots near each other stays readable: a farther tooltip whose reading box lies under a nearer one's

@@ -33,9 +33,14 @@ public:
     static constexpr double READING_GAP = 4;
 
 private:
+    /// The tooltip's index among the container's children, or -1; `slot` is where the tooltip stands in the list,
+    /// whose remembered index is looked up anew only when the container no longer holds the tooltip there.
+    int32_t placeInContainer(size_t slot, const BaseTooltip& tooltip);
     void liftCoveredReading();
 
     std::vector<Ref<BaseTooltip>> mTooltips;
+    /// Each slot's remembered index among the container's children, kept through one update.
+    std::vector<int32_t> mPlaces;
     Ref<Sprite> mContainer;
 };
 
