@@ -75,8 +75,12 @@ void BaseTooltip::show(double depth) {
 }
 
 void BaseTooltip::pivotPosition(Vec3& out) const {
-    if (const auto* object = dynamic_cast<const GameObject*>(pPivot.get())) {
-        out = object->pPosition;
+    if (mCastPivot != pPivot) {
+        mCastPivot = pPivot;
+        mPivotObject = dynamic_cast<const GameObject*>(pPivot.get());
+    }
+    if (mPivotObject != nullptr) {
+        out = mPivotObject->pPosition;
         return;
     }
     pPivot->getPosition(out, false);
@@ -138,6 +142,8 @@ void BaseTooltip::OnDispose() {
     DynamicSprite::OnDispose();
     mCamera = nullptr;
     pPivot = nullptr;
+    mCastPivot = nullptr;
+    mPivotObject = nullptr;
 }
 
 }  // namespace tl

@@ -10,6 +10,7 @@
 namespace tl {
 
 class CustomCamera3D;
+class GameObject;
 class Pivot3D;
 
 /// A layout that follows a node of the 3D scene on screen: each frame it projects the node, stands at that point,
@@ -65,6 +66,10 @@ private:
     void scaleByDistance();
 
     Weak<CustomCamera3D> mCamera;
+    /// The node that `mPivotObject` was found for, and that node as a game object (null when it is none): the
+    /// node's type is asked again only when another node is followed.
+    mutable Ref<Pivot3D> mCastPivot;
+    mutable const GameObject* mPivotObject = nullptr;
     double mStageWidth = 0;
     double mStageHeight = 0;
 };
