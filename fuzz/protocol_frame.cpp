@@ -1,10 +1,12 @@
 // Feeds arbitrary bytes to the multiplayer frame reader, in two pieces cut where the first byte says. Every frame
-// that it accepts must write out and read back the same, and the cut must not change what is read.
+// that it accepts must write out and read back the same, hold only UTF-8 text, and the cut must not change what is
+// read.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
 
+#include "base/Text.h"
 #include "protocol/WireFrame.h"
 
 namespace {
@@ -19,6 +21,35 @@ void DrainFuzzFrames(tl::WireFrameReader& reader, FuzzFrameOutcome& outcome) {
     while ((outcome.last = reader.next(message)) == tl::WireFrameReader::Status::Message) {
         outcome.messages.push_back(message);
     }
+}
+
+bool HoldsOnlyUtf8(const tl::WireObject& object);
+
+bool HoldsOnlyUtf8(const tl::WireValue& value) {
+    switch (value.type()) {
+    case tl::WireType::Text:
+        return tl::Text::IsValidUtf8(value.asText());
+    case tl::WireType::Array:
+        for (const tl::WireValue& element : value.asArray()) {
+            if (!HoldsOnlyUtf8(element)) {
+                return false;
+            }
+        }
+        return true;
+    case tl::WireType::Object:
+        return HoldsOnlyUtf8(value.asObject());
+    default:
+        return true;
+    }
+}
+
+bool HoldsOnlyUtf8(const tl::WireObject& object) {
+    for (const tl::WireObject::Entry& entry : object) {
+        if (!tl::Text::IsValidUtf8(entry.first) || !HoldsOnlyUtf8(entry.second)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -50,6 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t i = 0; i < wholeOutcome.messages.size(); ++i) {
         const tl::WireMessage& message = wholeOutcome.messages[i];
+        if (!HoldsOnlyUtf8(message.body)) {
+            std::abort();
+        }
         if (!(splitOutcome.messages[i].body == message.body)) {
             std::abort();
         }

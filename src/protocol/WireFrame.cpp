@@ -4,6 +4,7 @@
 
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
+#include "base/Text.h"
 
 namespace tl {
 namespace {
@@ -76,6 +77,15 @@ size_t ReadWireCount(ByteArray& in, size_t minimumEach, std::string_view what) {
     return count;
 }
 
+/// Text on the wire is UTF-8; anything else is refused where it is decoded, so that no handler, log line or JSON
+/// document ever meets bytes that are not.
+std::string CheckedWireText(std::string text, std::string_view what) {
+    if (!Text::IsValidUtf8(text)) {
+        throw DecodeError("text that is not UTF-8: " + std::string(what));
+    }
+    return text;
+}
+
 void CheckWireDepth(int depth, const WireLimits& limits) {
     if (depth >= limits.maxDepth) {
         throw DecodeError("nested too deeply");
@@ -93,7 +103,7 @@ public:
         std::vector<WireObject::Entry>& entries = target.mEntries;
         size_t filled = 0;
         for (size_t index = 0; index < count; ++index) {
-            std::string key = in.readUTF();
+            std::string key = CheckedWireText(in.readUTF(), "a key");
             WireObject::Entry* entry = EntryOf(entries, filled, key);
             if (!entry) {
                 if (filled == entries.size()) {
@@ -156,7 +166,7 @@ private:
             return;
         case WireType::Text: {
             const size_t length = ReadWireCount(in, 1, "text");
-            data.emplace<std::string>(in.readUTFBytes(length));
+            data.emplace<std::string>(CheckedWireText(in.readUTFBytes(length), "a text value"));
             return;
         }
         case WireType::Bytes: {

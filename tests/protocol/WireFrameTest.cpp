@@ -139,6 +139,30 @@ TEST(WireFrameTest, BadFramesFailTheReaderForGood) {
              out.writeByte(0);
          })},
         {"too deep", NestedArrays(WireLimits::DEFAULT_MAX_DEPTH + 1)},
+        // "hi" followed by bytes that begin no UTF-8 character: a chat line that once ended the backend.
+        {"text that is not UTF-8", Frame([](ByteArray& out) {
+             out.writeByte(static_cast<int>(WireMessageKind::Extension));
+             out.writeUnsignedInt(1);
+             out.writeUTF("t");
+             out.writeByte(static_cast<int>(WireType::Text));
+             out.writeUnsignedInt(4);
+             out.writeBytes(Bytes{0x68, 0x69, 0xFF, 0xFE});
+         })},
+        {"a text cut inside a character", Frame([](ByteArray& out) {
+             out.writeByte(static_cast<int>(WireMessageKind::Extension));
+             out.writeUnsignedInt(1);
+             out.writeUTF("t");
+             out.writeByte(static_cast<int>(WireType::Text));
+             out.writeUnsignedInt(2);
+             out.writeBytes(Bytes{0x61, 0xE2});
+         })},
+        {"a key that is not UTF-8", Frame([](ByteArray& out) {
+             out.writeByte(static_cast<int>(WireMessageKind::Extension));
+             out.writeUnsignedInt(1);
+             out.writeShort(2);
+             out.writeBytes(Bytes{0xC0, 0x80});
+             out.writeByte(static_cast<int>(WireType::Null));
+         })},
     };
     for (const Case& bad : cases) {
         WireFrameReader reader;

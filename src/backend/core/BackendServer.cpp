@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "backend/core/GuardedWork.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -26,6 +27,10 @@ HttpRequest ToBackendRequest(const httplib::Request& request) {
     }
     converted.body = request.body;
     return converted;
+}
+
+HttpReply FailedReply() {
+    return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "server_error", "the request failed");
 }
 
 void WriteLibraryResponse(const HttpReply& reply, httplib::Response& response) {
@@ -63,7 +68,9 @@ BackendServer::BackendServer(BackendSettings settings, std::span<const HttpRoute
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
     auto dispatch = [this](const httplib::Request& request, httplib::Response& response) {
-        WriteLibraryResponse(Handle(ToBackendRequest(request)), response);
+        HttpReply reply = FailedReply();
+        RunGuarded([&] { reply = Handle(ToBackendRequest(request)); }, "{} {}", request.method, request.path);
+        WriteLibraryResponse(reply, response);
     };
     // The library routes by pattern; every method goes to the one dispatch, which reads our own table.
     server.Get(".*", dispatch);
@@ -158,12 +165,9 @@ HttpReply BackendServer::Handle(const HttpRequest& request) {
         return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_served",
                                 fmt::format("{} {} is not served", request.method, request.path));
     }
-    try {
-        return route->handler(mImpl->context, request);
-    } catch (const std::exception& failure) {
-        LogError("{} {} failed: {}", request.method, request.path, failure.what());
-        return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "server_error", "the request failed");
-    }
+    HttpReply reply = FailedReply();
+    RunGuarded([&] { reply = route->handler(mImpl->context, request); }, "{} {}", request.method, request.path);
+    return reply;
 }
 
 }  // namespace tl::backend

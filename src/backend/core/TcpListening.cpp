@@ -1,5 +1,7 @@
 #include "backend/core/TcpListening.h"
 
+#include "backend/core/GuardedWork.h"
+
 namespace tl::backend {
 
 bool ListenOn(asio::ip::tcp::acceptor& acceptor, const std::string& listenAddress, uint16_t port,
@@ -25,6 +27,12 @@ bool ListenOn(asio::ip::tcp::acceptor& acceptor, const std::string& listenAddres
         return false;
     }
     return true;
+}
+
+void RunSocketLoop(asio::io_context& loop, std::string_view server) {
+    // `run` may be called again after a handler's exception has left it; it goes on where it stopped.
+    while (!RunGuarded([&loop] { loop.run(); }, "{}: a socket handler", server)) {
+    }
 }
 
 }  // namespace tl::backend

@@ -14,4 +14,8 @@ namespace tl::backend {
 bool ListenOn(asio::ip::tcp::acceptor& acceptor, const std::string& listenAddress, uint16_t port,
               std::string_view server, std::string& error);
 
+/// Runs a server's socket loop until it is stopped. A handler that throws is logged and the loop goes on with the
+/// others: no message from a client ends the process.
+void RunSocketLoop(asio::io_context& loop, std::string_view server);
+
 }  // namespace tl::backend

@@ -312,6 +312,11 @@ LobbyOutcome LobbyService::Run(const AccessClaims& claims, const std::string& co
         LogError("lobby: \"{}\" of actor {} fails: {}", command, claims.actorId, fault.what());
         outcome = LobbyOutcome();
         outcome.errorCode = ERROR_DATABASE;
+    } catch (const std::exception& failure) {
+        // Any other fault of a handler ends that request alone, rolled back, with the error return.
+        LogError("lobby: \"{}\" of actor {} failed: {}", command, claims.actorId, failure.what());
+        outcome = LobbyOutcome();
+        outcome.errorCode = ERROR_DATABASE;
     }
     return outcome;
 }

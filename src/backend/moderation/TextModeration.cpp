@@ -219,8 +219,8 @@ std::string TextModeration::VerdictJson(const std::string& text, const Moderatio
     return nlohmann::json{
         {"IsMessageOk", verdict.safe},           {"OriginalText", text}, {"UnrestrictedMessage", verdict.filtered},
         {"RestrictedMessage", verdict.filtered}, {"Timestamp", nowMs},   {"PolicyGuide", POLICY_UNDER_AGE},
-    }
-        .dump();
+    }  // A byte that is not UTF-8 becomes U+FFFD rather than an exception: the text is a player's.
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace tl::backend

@@ -7,6 +7,7 @@
 #include <set>
 #include <thread>
 
+#include "backend/core/GuardedWork.h"
 #include "backend/core/TcpListening.h"
 #include "backend/multiplayer/MultiplayerPeer.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
@@ -114,7 +115,9 @@ private:
                 Close("");
                 return;
             }
-            mWorld.OnMessage(*this, message);
+            // A message whose handling fails is logged and dropped; the connection and its room go on.
+            RunGuarded([this, &message] { mWorld.OnMessage(*this, message); }, "multiplayer: a message of user {}",
+                       userId);
         }
         if (!mEnded) {
             Read();
@@ -203,7 +206,8 @@ struct MultiplayerServer::Impl {
                     std::erase_if(sessions, [ended](const auto& held) { return held.get() == ended; });
                 });
             sessions.insert(session);
-            session->Begin();
+            // Whatever befalls one connection, the next one is still accepted.
+            RunGuarded([&session] { session->Begin(); }, "multiplayer: a new connection");
             Accept();
         });
     }
@@ -212,7 +216,7 @@ struct MultiplayerServer::Impl {
         ticker.expires_after(std::chrono::milliseconds(TICK_INTERVAL_MS));
         ticker.async_wait([this](const asio::error_code& error) {
             if (!error) {
-                world.Tick();
+                RunGuarded([this] { world.Tick(); }, "multiplayer: the world's tick");
                 Tick();
             }
         });
@@ -252,7 +256,7 @@ uint16_t MultiplayerServer::port() const {
 void MultiplayerServer::Start() {
     mImpl->Accept();
     mImpl->Tick();
-    mImpl->thread = std::thread([this] { mImpl->loop.run(); });
+    mImpl->thread = std::thread([this] { RunSocketLoop(mImpl->loop, "multiplayer"); });
 }
 
 void MultiplayerServer::Stop() {

@@ -6,7 +6,6 @@
 #include <array>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
@@ -37,19 +36,6 @@ std::string NewRoomUuid(uint64_t serial) {
         text += fmt::format("{:02x}", byte);
     }
     return text;
-}
-
-// The verdict on a chat line as the sender's "sch2" reply carries it: the censored text is the one to show.
-std::string ChatVerdictJson(const std::string& text, const ModerationVerdict& verdict, int64_t nowMs) {
-    return nlohmann::json{
-        {"IsMessageOk", verdict.safe},
-        {"OriginalText", text},
-        {"UnrestrictedMessage", verdict.filtered},
-        {"RestrictedMessage", verdict.filtered},
-        {"Timestamp", nowMs},
-        {"PolicyGuide", MultiplayerWorld::CHAT_POLICY_UNDER_AGE},
-    }
-        .dump();
 }
 
 }  // namespace
@@ -472,7 +458,7 @@ void MultiplayerWorld::OnChat(MultiplayerPeer& peer, const WireObject& params) {
     Broadcast(peer, "rch", line, true);
     WireObject reply;
     reply.putText("txt", text);
-    reply.putText("jr", ChatVerdictJson(text, verdict, mClock()));
+    reply.putText("jr", TextModeration::VerdictJson(text, verdict, mClock()));
     Reply(peer, "sch2", reply);
 }
 

@@ -29,8 +29,6 @@ public:
     /// A connection that sends nothing for this long (keep-alives come every 60 s) is closed.
     static constexpr int64_t SILENCE_LIMIT_MS = 180000;
     static constexpr size_t MAX_CHAT_BYTES = 512;
-    /// The age policy of every verdict on a chat line: the players are children.
-    static constexpr int32_t CHAT_POLICY_UNDER_AGE = 1;
     /// A pet wears at most this many accessories: their colour block counts them in one signed byte.
     static constexpr size_t MAX_PET_ACCESSORIES = 127;
     /// Bytes of the accessory colours of one pet change.

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include "backend/core/GuardedWork.h"
 #include "backend/core/TcpListening.h"
 #include "base/Log.h"
 
@@ -110,7 +111,11 @@ private:
                 End();
                 return;
             }
-            mOnMessage(*this, message.body.getInt(ENVELOPE_TYPE), message.body.getObject(ENVELOPE_CONTENT));
+            RunGuarded(
+                [this, &message] {
+                    mOnMessage(*this, message.body.getInt(ENVELOPE_TYPE), message.body.getObject(ENVELOPE_CONTENT));
+                },
+                "presence: a message of profile {}", profileId);
         }
         if (!mEnded) {
             Read();
@@ -165,7 +170,8 @@ struct PresenceServer::Impl {
                 },
                 [this](PresenceSession* ended) { OnEnded(ended); });
             sessions.insert(session);
-            session->Begin();
+            // Whatever befalls one connection, the next one is still accepted.
+            RunGuarded([&session] { session->Begin(); }, "presence: a new connection");
             Accept();
         });
     }
@@ -309,7 +315,7 @@ uint16_t PresenceServer::port() const {
 
 void PresenceServer::Start() {
     mImpl->Accept();
-    mImpl->thread = std::thread([impl = mImpl.get()] { impl->loop.run(); });
+    mImpl->thread = std::thread([impl = mImpl.get()] { RunSocketLoop(impl->loop, "presence"); });
 }
 
 void PresenceServer::Stop() {
@@ -328,7 +334,9 @@ void PresenceServer::Stop() {
 }
 
 void PresenceServer::Deliver(const SocialReply& reply) {
-    asio::post(mImpl->loop, [impl = mImpl.get(), reply] { impl->DeliverOnLoop(reply); });
+    asio::post(mImpl->loop, [impl = mImpl.get(), reply] {
+        RunGuarded([impl, &reply] { impl->DeliverOnLoop(reply); }, "presence: a notification");
+    });
 }
 
 }  // namespace tl::backend

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/moderation/TextModeration.h"
 
 namespace tl::backend {
@@ -51,6 +53,16 @@ TEST(TextModeration, TheBuiltInListRefusesCommonSwearingButNotWordsThatContainIt
     EXPECT_FALSE(moderation.ModerateText("what the fuck").safe);
     EXPECT_FALSE(moderation.ModerateText("sh1t happens").safe);
     EXPECT_TRUE(moderation.ModerateText("a classic grass assassin in Scunthorpe").safe);
+}
+
+TEST(TextModeration, AVerdictOnBytesThatAreNotUtf8IsWrittenWithReplacementCharacters) {
+    const std::string text = "hi\xFF\xFE";
+    const ModerationVerdict verdict = TextModeration({"heck"}).ModerateText(text);
+    std::string json;
+    ASSERT_NO_THROW(json = TextModeration::VerdictJson(text, verdict, 5));
+    const nlohmann::json read = nlohmann::json::parse(json);
+    EXPECT_EQ(read["OriginalText"], "hi\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(read["Timestamp"], 5);
 }
 
 }  // namespace
