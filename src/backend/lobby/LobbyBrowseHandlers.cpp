@@ -141,12 +141,22 @@ void ApplyTag(LobbyRequest& request, int32_t contentId, int32_t tagType, std::in
     if (tagType != TAG_LIKE || (action != ACTION_ADD && action != ACTION_REMOVE)) {
         return;
     }
-    std::optional<CreationRow> creation = request.store.FindCreation(contentId);
-    if (!creation || creation->deleted ||
-        std::none_of(groups.begin(), groups.end(), [&](int32_t group) { return group == creation->group; })) {
+    std::optional<CreationRow> creation = LobbyCreations::VisibleCreation(request, contentId, groups);
+    if (!creation || creation->deleted) {
         return;
     }
     request.store.SetLike(request.account.actorId, contentId, action == ACTION_ADD);
+}
+
+// The live creation that "ci" and "cg" name, when the caller may see it: someone else's private one is not found.
+std::optional<CreationRow> CommentedCreation(LobbyRequest& request) {
+    const int32_t group = request.params.getInt("cg");
+    std::optional<CreationRow> creation =
+        LobbyCreations::VisibleCreation(request, request.params.getInt("ci"), {group});
+    if (!creation || creation->deleted) {
+        return std::nullopt;
+    }
+    return creation;
 }
 
 }  // namespace
@@ -164,7 +174,7 @@ WireObject LobbyBrowseHandlers::CommentEntry(const CommentRow& comment) {
 }
 
 bool LobbyBrowseHandlers::IsCommentText(const std::string& text) {
-    return !text.empty() && Text::Utf16Length(text) <= MAX_COMMENT_UNITS;
+    return !text.empty() && Text::Utf16Length(text) <= MAX_COMMENT_UNITS && LobbyTexts::IsAcceptable(text);
 }
 
 void LobbyBrowseHandlers::ReplyCommentPage(LobbyRequest& request, const std::vector<CommentRow>& rows, int32_t take) {
@@ -303,17 +313,26 @@ void LobbyBrowseHandlers::TagBlockPainting(LobbyRequest& request) {
 
 void LobbyBrowseHandlers::GetComments(LobbyRequest& request) {
     const WireObject& params = request.params;
+    std::optional<CreationRow> creation = CommentedCreation(request);
+    if (!creation) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
     const int32_t take = std::clamp(params.getInt("t"), 0, MAX_PAGE);
     std::vector<CommentRow> rows =
-        request.store.Comments(params.getInt("ci"), params.getInt("cg"), std::max(params.getInt("s"), 0), take + 1);
+        request.store.Comments(creation->id, creation->group, std::max(params.getInt("s"), 0), take + 1);
     ReplyCommentPage(request, rows, take);
 }
 
 void LobbyBrowseHandlers::AddComment(LobbyRequest& request) {
-    const WireObject& params = request.params;
-    const std::string& text = params.getText("cm");
-    std::optional<CreationRow> creation = request.store.FindCreation(params.getInt("ci"));
-    if (!creation || creation->deleted || creation->group != params.getInt("cg") || !IsCommentText(text)) {
+    const std::string& text = request.params.getText("cm");
+    std::optional<CreationRow> creation = CommentedCreation(request);
+    if (!creation) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    if (!LobbyPermissionHandlers::IsAllowed(request, LobbyPermissionHandlers::FEATURE_COMMENTS) ||
+        !IsCommentText(text)) {
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }

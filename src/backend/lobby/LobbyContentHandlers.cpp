@@ -14,7 +14,6 @@ namespace {
 constexpr int32_t NO_HOME_ID = -1;
 constexpr int32_t DEFAULT_WEAPON_DATA_VERSION = 1;
 constexpr int32_t NEW_CONTENT_ID = LobbyCreations::NEW_CONTENT_ID;
-constexpr const char* SHARING_FEATURE = "sharing";
 // When the owner last shared the creation.
 constexpr const char* SHARED_ON_FIELD = "sho";
 
@@ -432,13 +431,12 @@ void LobbyContentHandlers::GetBlockPaintingDetails(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::ShareContent(LobbyRequest& request) {
-    constexpr int32_t FEATURE_ALLOWED = 1;
     const int32_t id = request.params.getInt("ci");
     std::optional<CreationRow> creation = LobbyCreations::OwnedCreation(
         request, id,
         {LobbyContentGroup::ROBOT_PART, LobbyContentGroup::WORLD_PREFAB, LobbyContentGroup::WORLD,
          LobbyContentGroup::ROBOT, LobbyContentGroup::PHOTO, LobbyContentGroup::PET, LobbyContentGroup::HOME});
-    if (!creation || request.store.PermissionState(request.account.actorId, SHARING_FEATURE) != FEATURE_ALLOWED) {
+    if (!creation || !LobbyPermissionHandlers::IsAllowed(request, LobbyPermissionHandlers::FEATURE_SHARING)) {
         LogInfo("lobby: actor {} may not share creation {}", request.account.actorId, id);
         return;
     }

@@ -7,7 +7,7 @@
 namespace tl::backend {
 
 bool LobbyCreations::IsAcceptableName(const std::string& name) {
-    return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS;
+    return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS && LobbyTexts::IsAcceptable(name);
 }
 
 WireObject LobbyCreations::SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys) {
@@ -48,10 +48,14 @@ std::optional<CreationRow> LobbyCreations::VisibleCreation(LobbyRequest& request
     for (int32_t group : groups) {
         groupMatches = groupMatches || creation->group == group;
     }
-    if (!groupMatches || (!creation->isPublic && creation->owner != request.account.actorId)) {
+    if (!groupMatches || !IsVisibleTo(request, *creation)) {
         return std::nullopt;
     }
     return creation;
+}
+
+bool LobbyCreations::IsVisibleTo(const LobbyRequest& request, const CreationRow& creation) {
+    return creation.isPublic || creation.owner == request.account.actorId;
 }
 
 std::optional<CreationRow> LobbyCreations::CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,

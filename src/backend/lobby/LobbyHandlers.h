@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "backend/lobby/LobbyService.h"
 
@@ -30,12 +31,19 @@ struct LobbyWallHandlers {
     static void GetCollectiblesByTag(LobbyRequest& request);
 };
 
+/// What players write in the lobby for others to read (comments, names of creations and pets), judged as chat lines
+/// are. A text that moderation would censor is refused rather than stored: the writer may say it otherwise.
+struct LobbyTexts {
+    static bool IsAcceptable(std::string_view text);
+};
+
 /// What the creation handlers share: who may see and change a creation, and how a save is stored.
 struct LobbyCreations {
     static constexpr int32_t NEW_CONTENT_ID = 0;
     /// Names are short texts that players read; a longer one is refused rather than cut.
     static constexpr int32_t MAX_NAME_UNITS = 64;
 
+    /// A name of one to `MAX_NAME_UNITS` UTF-16 units that moderation lets others read.
     static bool IsAcceptableName(const std::string& name);
     /// The keys of a save that go into the stored fields: everything but what has its own column.
     static WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys);
@@ -45,6 +53,8 @@ struct LobbyCreations {
     /// A creation of one of the groups that the caller may see: public or the caller's own.
     static std::optional<CreationRow> VisibleCreation(LobbyRequest& request, int32_t id,
                                                       std::initializer_list<int32_t> groups);
+    /// Whether the caller may see a creation: a public one, or one of their own.
+    static bool IsVisibleTo(const LobbyRequest& request, const CreationRow& creation);
     /// A new creation of the caller (id 0), or the caller's creation of that id; none for someone else's.
     static std::optional<CreationRow> CreationToSave(LobbyRequest& request, int32_t id, int32_t newGroup,
                                                      std::initializer_list<int32_t> groups);
@@ -220,7 +230,7 @@ struct LobbyBrowseHandlers {
 
     /// A comment as the comment lists read it.
     static WireObject CommentEntry(const CommentRow& comment);
-    /// Whether a text may be a comment: neither empty nor too long.
+    /// Whether a text may be a comment: neither empty nor too long, and let through by moderation.
     static bool IsCommentText(const std::string& text);
     /// Replies with the first `take` of the comments read, one more than a page asked for, and whether more follow.
     static void ReplyCommentPage(LobbyRequest& request, const std::vector<CommentRow>& rows, int32_t take);
@@ -251,6 +261,11 @@ struct LobbyPermissionHandlers {
     static void GetDetails(LobbyRequest& request);
     /// The "pm" text of the caller's permissions, as the replies and the push carry it.
     static WireObject Permissions(LobbyRequest& request);
+    /// Whether a feature ("chat", "comments", "sharing") is open to the caller.
+    static bool IsAllowed(LobbyRequest& request, const char* feature);
+
+    static constexpr const char* FEATURE_COMMENTS = "comments";
+    static constexpr const char* FEATURE_SHARING = "sharing";
 };
 
 /// The moderators' commands. Whether the caller is a moderator comes from the verified token alone.

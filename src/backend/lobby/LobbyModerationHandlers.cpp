@@ -52,6 +52,10 @@ void DeletePicturesOf(LobbyRequest& request, const CreationRow& creation) {
 
 }  // namespace
 
+bool LobbyTexts::IsAcceptable(std::string_view text) {
+    return Moderation().ModerateText(text).safe;
+}
+
 void LobbyModerationHandlers::ValidateModerator(LobbyRequest& request) {
     WireObject reply;
     reply.putBool("r", request.claims.moderator);

@@ -45,6 +45,10 @@ WireObject LobbyPermissionHandlers::Permissions(LobbyRequest& request) {
     return permissions;
 }
 
+bool LobbyPermissionHandlers::IsAllowed(LobbyRequest& request, const char* feature) {
+    return request.store.PermissionState(request.account.actorId, feature) == STATE_ALLOWED;
+}
+
 void LobbyPermissionHandlers::AcceptTerms(LobbyRequest& request) {
     PutEveryFeature(request, STATE_ALLOWED);
     ReplyPermissions(request);

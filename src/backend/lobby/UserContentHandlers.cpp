@@ -8,6 +8,7 @@
 #include "backend/http/HttpAddresses.h"
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/LobbyService.h"
+#include "backend/social/SocialService.h"
 #include "backend/store/CreationBlobs.h"
 #include "backend/store/LobbyStore.h"
 #include "base/Log.h"
@@ -17,7 +18,6 @@ namespace tl::backend {
 namespace {
 
 constexpr std::string_view BEARER_PREFIX = "Bearer ";
-constexpr size_t MAX_ACCOUNT_NAME_BYTES = 64;
 constexpr size_t MAX_COUNTRY_BYTES = 8;
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -191,11 +191,15 @@ HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const Http
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "not_signed_in", "the token does not verify");
     }
     const std::string site = FormField(request, "site");
-    const std::string name = FormField(request, "name");
-    if (!IsPlainCode(site) || name.empty() || name.size() > MAX_ACCOUNT_NAME_BYTES) {
-        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "a site and a name are needed");
+    if (!IsPlainCode(site)) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "a site is needed");
     }
-    if (!context.lobby->CreateAccount(*claims, name, site)) {
+    // The account is called as its login is, whatever the form's "name" says: nobody takes another player's name.
+    const std::optional<std::string> name = context.social ? context.social->LoginName(*claims) : std::nullopt;
+    if (!name) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "no_login", "the token's login is not known");
+    }
+    if (!context.lobby->CreateAccount(*claims, *name, site)) {
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "refused", "the account cannot be made");
     }
     return HttpReply::Json(R"({"created": true})");

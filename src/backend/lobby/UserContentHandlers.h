@@ -20,8 +20,8 @@ struct UserContentHandlers {
     /// "/halvane/cdn/avatars/<actor>_face.png" and "_full.png": a player's own pictures.
     static HttpReply Avatar(BackendContext& context, const HttpRequest& request);
     /// POST with the platform access token (as "Authorization: Bearer <token>" or the field "token") and the
-    /// fields "site" (the country) and "name", as JSON or a form. The account is the token's actor; what the
-    /// fields claim beside that is not believed.
+    /// field "site" (the country), as JSON or a form. The account is the token's actor, named as its platform login;
+    /// what the fields claim beside that (a "name") is not believed.
     static HttpReply CreateAccount(BackendContext& context, const HttpRequest& request);
     /// GET with the query "profileId" (and "country", the account's as the device knew it): the robot blob of that
     /// player's selected robot, else of the robot saved last. Robots are public, as their blobs are; no token is

@@ -130,6 +130,25 @@ bool MarkTelephoneNumbers(std::string_view text, std::vector<bool>& refused) {
     return found;
 }
 
+// A tag: "<" followed by a letter, "/" or "!", then anything but another "<" up to the closing ">".
+bool MarkMarkupTags(std::string_view text, std::vector<bool>& refused) {
+    bool found = false;
+    for (size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const size_t first = open + 1;
+        if (first >= text.size() || !(IsAsciiLetter(text[first]) || text[first] == '/' || text[first] == '!')) {
+            continue;
+        }
+        const size_t close = text.find_first_of("<>", first);
+        if (close == std::string_view::npos || text[close] != '>') {
+            continue;
+        }
+        Mark(refused, open, close + 1);
+        found = true;
+        open = close;
+    }
+    return found;
+}
+
 // Whether a UTF-8 byte begins a character.
 bool BeginsCharacter(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -186,6 +205,7 @@ ModerationVerdict TextModeration::ModerateText(std::string_view text) const {
     const bool emails = MarkEmailAddresses(text, refused);
     const bool phones = MarkTelephoneNumbers(text, refused);
     verdict.personalDetails = emails || phones;
+    verdict.markup = MarkMarkupTags(text, refused);
 
     size_t i = 0;
     while (i < text.size()) {
@@ -208,7 +228,7 @@ ModerationVerdict TextModeration::ModerateText(std::string_view text) const {
             verdict.refusedWords = true;
         }
     }
-    verdict.safe = !verdict.personalDetails && !verdict.refusedWords;
+    verdict.safe = !verdict.personalDetails && !verdict.refusedWords && !verdict.markup;
     verdict.filtered = verdict.safe ? std::string(text) : Censored(text, refused);
     return verdict;
 }

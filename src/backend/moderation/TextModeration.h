@@ -17,10 +17,12 @@ struct ModerationVerdict {
     bool refusedWords = false;
     /// An e-mail address or a telephone number was found: the players are children and must not share them.
     bool personalDetails = false;
+    /// A markup tag ("<b>", "</font>", "<a href=...>") was found: others' text fields would read it as markup.
+    bool markup = false;
 };
 
-/// Judges the texts that players send to each other: refused words of a word list, and personal details
-/// (e-mail addresses and telephone numbers). Stateless and safe to share between threads.
+/// Judges the texts that players send to each other: refused words of a word list, personal details (e-mail
+/// addresses and telephone numbers) and markup tags. Stateless and safe to share between threads.
 class TextModeration final {
 public:
     static constexpr char CENSOR_CHARACTER = '#';

@@ -816,6 +816,20 @@ std::vector<std::string> SocialService::FriendsOf(const std::string& profileId) 
     }
 }
 
+std::optional<std::string> SocialService::LoginName(const AccessClaims& caller) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<LoginRow> login = mStore.FindLoginByProfile(caller.profileId);
+        if (!login || login->actorId != caller.actorId) {
+            return std::nullopt;
+        }
+        return login->name;
+    } catch (const SqliteError& failure) {
+        LogError("social: the store failed: {}", failure.what());
+        return std::nullopt;
+    }
+}
+
 void SocialService::Deliver(const SocialReply& reply) {
     if (mOutlet && reply.status == SocialReply::STATUS_OK) {
         mOutlet->Deliver(reply);

@@ -125,6 +125,10 @@ public:
     /// The game token store's answer to the reCAPTCHA query: a fresh token.
     SocialReply RecaptchaToken();
 
+    /// The name that a verified caller's login signs in with, which the game account takes; none when the platform
+    /// has no login of that profile and actor.
+    std::optional<std::string> LoginName(const AccessClaims& caller);
+
     /// Friends of a profile, for the presence server.
     std::vector<std::string> FriendsOf(const std::string& profileId);
 

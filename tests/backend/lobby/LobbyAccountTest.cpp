@@ -1,5 +1,10 @@
 #include "LobbyTestSupport.h"
+#include <nlohmann/json.hpp>
+
 #include "backend/lobby/UserContentHandlers.h"
+#include "backend/moderation/TextModeration.h"
+#include "backend/social/SocialService.h"
+#include "backend/social/SocialStore.h"
 #include "backend/store/CreationBlobs.h"
 
 namespace tl::backend::test {
@@ -19,34 +24,58 @@ TEST_F(LobbyAccountTest, ANewcomerHasNoAccountUntilItIsMadeAndThenKeepsIt) {
     EXPECT_FALSE(lobby->CreateAccount(Player(102, "p-ann"), "Ann", "de")) << "one account a profile";
 }
 
-// The token's expiry is judged by the lobby's clock, as every other request's.
+// The token's expiry is judged by the lobby's clock, as every other request's, and the account is named as the
+// token's platform login, whatever the form claims.
 TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedTokenThatHasNotExpired) {
     AccessTokens tokens;
     std::string error;
     ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
+    SocialStore socialStore;
+    ASSERT_TRUE(socialStore.Open(dataDir, error)) << error;
+    const TextModeration moderation;
+    SocialService social(socialStore, tokens, moderation, [] { return START_MS; });
+    ASSERT_EQ(social.CreateLogin(R"({"username": "Cyan", "password": "sesame-42", "region": "de"})").status,
+              SocialReply::STATUS_OK);
+    SocialService::Grant grant;
+    grant.name = "Cyan";
+    grant.password = "sesame-42";
+    const SocialReply granted = social.IssueTokens("password", grant);
+    ASSERT_EQ(granted.status, SocialReply::STATUS_OK);
+    std::optional<AccessClaims> claims =
+        tokens.Verify(nlohmann::json::parse(granted.body).value("access_token", ""), START_MS);
+    ASSERT_TRUE(claims);
+    claims->expiresAtMs = START_MS + 60'000;
+
     BackendContext context;
     context.tokens = &tokens;
     context.lobby = lobby.get();
-    AccessClaims claims = Player(303, "p-cy");
-    claims.expiresAtMs = START_MS + 60'000;
+    context.social = &social;
     HttpRequest request;
     request.method = "POST";
     request.path = "/eu/clusterstat/user/createaccount";
-    request.body = "site=de&name=Cy";
+    request.body = "site=de&name=Bob";
 
     request.headers["authorization"] = "Bearer not-a-token";
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
-    request.headers["authorization"] = "Bearer " + tokens.Issue(claims);
-    request.body = "site=../x&name=Cy";
+    request.headers["authorization"] = "Bearer " + tokens.Issue(*claims);
+    request.body = "site=../x&name=Bob";
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
-    EXPECT_FALSE(lobby->HasAccount(claims));
-    request.body = "site=de&name=Cy";
+    EXPECT_FALSE(lobby->HasAccount(*claims));
+    request.body = "site=de&name=Bob";
     *now = START_MS + 60'001;
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST);
-    EXPECT_FALSE(lobby->HasAccount(claims));
+    EXPECT_FALSE(lobby->HasAccount(*claims));
     *now = START_MS + 59'000;
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_OK);
-    EXPECT_TRUE(lobby->HasAccount(claims));
+    EXPECT_TRUE(lobby->HasAccount(*claims));
+    EXPECT_EQ(store->FindAccount(claims->actorId)->name, "Cyan") << "the form's name is not believed";
+
+    AccessClaims unknown = *claims;
+    unknown.actorId += 1;
+    unknown.profileId = "p-nobody";
+    request.headers["authorization"] = "Bearer " + tokens.Issue(unknown);
+    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST)
+        << "a token without a platform login";
 }
 
 TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserData) {

@@ -223,11 +223,65 @@ TEST_F(LobbyContentTest, LikesCountOncePerPlayerAndCommentsAreRemovedOnlyByTheir
     comment.putInt("ci", worldId);
     comment.putInt("cg", 3);
     comment.putText("cm", "Great castle!");
+    EXPECT_EQ(Send(bob, "acm", comment).errorCode, LobbyService::ERROR_INVALID_PARAMETERS)
+        << "comments wait for the terms";
+    Send(bob, "atc", WireObject());
     const int32_t commentId = Ask(bob, "acm", comment).getInt("ci");
     Send(ann, "rcm", ById("cid", commentId));
     EXPECT_TRUE(store->FindComment(commentId)) << "only the author removes a comment";
     Send(bob, "rcm", ById("cid", commentId));
     EXPECT_FALSE(store->FindComment(commentId));
+}
+
+TEST_F(LobbyContentTest, SomeoneElsesPrivateWorldCannotBeLikedReadOrCommentedOn) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
+    WireObject privateSave = WorldSave(0, "Secret", WORLD_VOXELS);
+    privateSave.putBool("pb", false);
+    const int32_t worldId = Ask(ann, "sis", privateSave).getInt("y");
+    Send(ann, "atc", WireObject());
+    Send(bob, "atc", WireObject());
+    WireObject like;
+    like.putInt("a", 1);
+    like.putInt("t", 2);
+    like.putInt("ci", worldId);
+    Send(bob, "kv", like);
+    EXPECT_EQ(store->FindCreation(worldId)->likes, 0);
+    WireObject comment;
+    comment.putInt("ci", worldId);
+    comment.putInt("cg", 3);
+    comment.putText("cm", "I found it");
+    EXPECT_EQ(Send(bob, "acm", comment).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND);
+    WireObject page = comment;
+    page.putInt("t", 10);
+    EXPECT_EQ(Send(bob, "gcm", page).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND);
+    // Its owner still likes, reads and comments on it.
+    Send(ann, "kv", like);
+    EXPECT_EQ(store->FindCreation(worldId)->likes, 1);
+    Ask(ann, "acm", comment);
+    EXPECT_EQ(Ask(ann, "gcm", page).getArray("c").size(), 1u);
+}
+
+TEST_F(LobbyContentTest, CommentsAndNamesThatModerationWouldCensorAreRefused) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    Send(ann, "atc", WireObject());
+    const int32_t worldId = Ask(ann, "sis", WorldSave(0, "Castle", WORLD_VOXELS)).getInt("y");
+    const char* refusedTexts[] = {"what the fuck", "mail kid@example.org", "call 555-123-4567", "<b>big</b>"};
+    for (const char* text : refusedTexts) {
+        WireObject comment;
+        comment.putInt("ci", worldId);
+        comment.putInt("cg", 3);
+        comment.putText("cm", text);
+        EXPECT_EQ(Send(ann, "acm", comment).errorCode, LobbyService::ERROR_INVALID_PARAMETERS) << text;
+        EXPECT_EQ(Send(ann, "sis", WorldSave(0, text, WORLD_VOXELS)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED)
+            << text;
+        WireObject rename;
+        rename.putInt("ci", worldId);
+        rename.putInt("cg", 3);
+        rename.putText("cn", text);
+        EXPECT_FALSE(Ask(ann, "ucn", rename).getBool("cnr")) << text;
+    }
+    EXPECT_EQ(store->FindCreation(worldId)->name, "Castle");
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ TEST(TextModeration, TheBuiltInListRefusesCommonSwearingButNotWordsThatContainIt
     EXPECT_TRUE(moderation.ModerateText("a classic grass assassin in Scunthorpe").safe);
 }
 
+TEST(TextModeration, RefusesMarkupTagsButNotComparisons) {
+    const TextModeration moderation({"heck"});
+    const Case cases[] = {
+        {"<b>big</b>", "###big####", false, false},
+        {"see <a href='x'>here</a>", "see ############here####", false, false},
+        {"<!-- hi -->", "###########", false, false},
+        {"3 < 4 and 5 > 2", "3 < 4 and 5 > 2", false, false},
+        {"I <3 you", "I <3 you", false, false},
+        {"<unclosed", "<unclosed", false, false},
+    };
+    for (const Case& item : cases) {
+        const ModerationVerdict verdict = moderation.ModerateText(item.text);
+        EXPECT_EQ(verdict.filtered, item.filtered) << item.text;
+        EXPECT_EQ(verdict.markup, std::string(item.text) != item.filtered) << item.text;
+        EXPECT_EQ(verdict.safe, !verdict.markup) << item.text;
+    }
+}
+
 TEST(TextModeration, AVerdictOnBytesThatAreNotUtf8IsWrittenWithReplacementCharacters) {
     const std::string text = "hi\xFF\xFE";
     const ModerationVerdict verdict = TextModeration({"heck"}).ModerateText(text);
