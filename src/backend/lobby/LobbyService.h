@@ -29,6 +29,13 @@ struct LobbyOutcome {
     std::vector<LobbyPush> pushes;
 };
 
+/// What one player of a game room earned at the end of a round, as the room's rules worked it out.
+struct RoundReward {
+    int32_t actorId = 0;
+    int32_t coins = 0;
+    int32_t xp = 0;
+};
+
 class LobbyService;
 
 /// Milliseconds since 1970 by the system clock: the lobby's clock outside tests.
@@ -90,6 +97,12 @@ public:
     std::optional<int32_t> QuickPlayWorld();
     /// The content blob of a live world or home, for the players of a room made for it; none for anything else.
     std::optional<Bytes> WorldBlob(int32_t levelId);
+    /// Grants the rewards of a round in one transaction and counts one play on the world; the "uvm" push of each
+    /// account after the commit. None when the store fails: then nothing is granted.
+    std::optional<std::vector<LobbyPush>> GrantRound(const std::vector<RoundReward>& rewards, int32_t levelId);
+    /// The statistics of a world as its content record lists them under "st", for the caller; none for a level
+    /// that is no live world.
+    std::optional<WireObject> WorldStatistics(const AccessClaims& claims, int32_t levelId);
     /// Serves one request of a logged-in caller.
     LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
 
@@ -101,6 +114,8 @@ public:
     LobbyOutcome ClearPlayerEffect(const AccessClaims& claims, const WireObject& params);
 
     int64_t now() const { return mClock(); }
+    /// The catalogues and game parameters of the content folder.
+    const CatalogPrices& prices() const { return mPrices; }
     /// A modification time that rises strictly with each save of a creation, since it versions its addresses.
     int64_t NextModificationTime(int64_t previous) const;
 

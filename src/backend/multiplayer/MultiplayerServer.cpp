@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <set>
@@ -189,8 +190,9 @@ struct MultiplayerServer::Impl {
     Impl(MultiplayerSettings givenSettings, const AccessTokens& tokens, std::function<int64_t()> givenClock)
         : settings(std::move(givenSettings)), clock(givenClock ? std::move(givenClock) : MultiplayerWallClock),
           world(tokens, clock, settings.publicHost.empty() ? settings.listenAddress : settings.publicHost),
-          acceptor(loop), ticker(loop) {
+          acceptor(loop), ticker(loop), rulesTicker(loop) {
         world.setLobby(settings.lobby);
+        world.setRulesWake([this] { WakeRules(); });
     }
 
     void Accept() {
@@ -222,12 +224,41 @@ struct MultiplayerServer::Impl {
         });
     }
 
+    // The rules' clock runs only while a room has rules, so that an idle backend stays idle.
+    void WakeRules() {
+        if (rulesTicking) {
+            return;
+        }
+        rulesTicking = true;
+        TickRules();
+    }
+
+    void TickRules() {
+        rulesTicker.expires_after(std::chrono::milliseconds(MultiplayerWorld::RULES_TICK_MS));
+        rulesTicker.async_wait([this](const asio::error_code& error) {
+            if (error) {
+                rulesTicking = false;
+                return;
+            }
+            world.TickRules();
+            ++rulesTicks;
+            if (world.HasRulesRooms()) {
+                TickRules();
+            } else {
+                rulesTicking = false;
+            }
+        });
+    }
+
     MultiplayerSettings settings;
     std::function<int64_t()> clock;
     MultiplayerWorld world;
     asio::io_context loop;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer ticker;
+    asio::steady_timer rulesTicker;
+    bool rulesTicking = false;
+    std::atomic<uint64_t> rulesTicks = 0;
     std::set<std::shared_ptr<MultiplayerSession>> sessions;
     std::thread thread;
     uint16_t port = 0;
@@ -253,6 +284,10 @@ uint16_t MultiplayerServer::port() const {
     return mImpl->port;
 }
 
+uint64_t MultiplayerServer::rulesTicks() const {
+    return mImpl->rulesTicks;
+}
+
 void MultiplayerServer::Start() {
     mImpl->Accept();
     mImpl->Tick();
@@ -267,6 +302,7 @@ void MultiplayerServer::Stop() {
         asio::error_code ignored;
         mImpl->acceptor.close(ignored);
         mImpl->ticker.cancel();
+        mImpl->rulesTicker.cancel();
         const auto sessions = mImpl->sessions;
         for (const auto& session : sessions) {
             session->Abort();

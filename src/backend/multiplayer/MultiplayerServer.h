@@ -42,6 +42,8 @@ public:
     /// Binds the port; false with a reason for the operator.
     bool Open(std::string& error);
     uint16_t port() const;
+    /// How many steps the rooms' rules have run: none while no room has rules.
+    uint64_t rulesTicks() const;
     /// Serves on its own thread until `Stop`.
     void Start();
     void Stop();

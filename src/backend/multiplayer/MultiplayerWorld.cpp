@@ -9,6 +9,7 @@
 
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/rules/RoomRules.h"
 #include "base/Log.h"
 
 namespace tl::backend {
@@ -251,6 +252,9 @@ MultiplayerWorld::Room& MultiplayerWorld::ReplaceStaleRoomConnections(const std:
 void MultiplayerWorld::OnExtension(MultiplayerPeer& peer, const WireObject& envelope) {
     const std::string& command = envelope.getText(ENVELOPE_COMMAND);
     const Handler* handler = FindHandler(peer.zone, command);
+    if (peer.zone == GAME_ZONE && HandleByRules(peer, command, envelope.getObject(ENVELOPE_PARAMS))) {
+        return;
+    }
     if (!handler && peer.zone == LOBBY_ZONE && mLobby && LobbyService::Serves(command)) {
         Deliver(peer, command, mLobby->Handle(peer.claims, command, envelope.getObject(ENVELOPE_PARAMS)));
         return;
@@ -295,6 +299,12 @@ void MultiplayerWorld::LeaveRoom(MultiplayerPeer& peer) {
         WireObject left;
         left.putInt("id", peer.userId);
         Broadcast(peer, "dn", left, false);
+        if (room->rules) {
+            const std::shared_ptr<RoomRules> rules = room->rules;
+            rules->Leave(peer.userId, mClock());
+            peer.entered = false;
+            DeliverRules(*room);
+        }
     }
     std::erase(room->users, peer.userId);
     for (int32_t id : room->users) {
@@ -390,6 +400,9 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
     peer.packedPositionLookY = params.getInt("pdy");
     LearnPlayer(peer);
     if (!peer.entered) {
+        if (room->rules) {
+            EnterRules(peer, *room);
+        }
         peer.entered = true;
         WireValue::Array others;
         WireValue::Array pets;
@@ -406,6 +419,9 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
         snapshot.putArray("users", std::move(others));
         snapshot.putArray("pets", std::move(pets));
         snapshot.putArray("doors", DoorObjects(*room));
+        if (room->rules) {
+            room->rules->DescribeRoom(snapshot, mClock());
+        }
         peer.Send(WireMessageKind::Extension, [&] {
             WireObject push;
             push.putText("c", "ouib");
@@ -415,6 +431,8 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
         WireObject arrived;
         arrived.putArray("users", {WireValue::FromObject(PlayerObject(peer))});
         Broadcast(peer, "ej", arrived, false);
+        // What the rules say of the entrant ("rs" first) follows the snapshot.
+        DeliverRules(*room);
     }
     Reply(peer, "ir", WireObject());
 }
@@ -426,6 +444,7 @@ void MultiplayerWorld::OnPosition(MultiplayerPeer& peer, const WireObject& param
     peer.packedPositionXZ = params.getInt("pxz");
     peer.packedLookXZ = params.getInt("dxz");
     peer.packedPositionLookY = params.getInt("pdy");
+    MoveInRules(peer);
     WireObject push;
     push.putArray("u", {WireValue::Int(peer.userId)});
     for (const char* key : POSITION_KEYS) {
@@ -497,23 +516,26 @@ void MultiplayerWorld::ReplyError(MultiplayerPeer& peer, const std::string& comm
 
 void MultiplayerWorld::Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params,
                                  bool includeSender) {
-    Room* room = RoomOf(peer);
-    if (!room) {
-        return;
+    if (const Room* room = RoomOf(peer)) {
+        BroadcastToRoom(*room, command, params, includeSender ? -1 : peer.userId);
     }
+}
+
+void MultiplayerWorld::BroadcastToRoom(const Room& room, const std::string& command, const WireObject& params,
+                                       int32_t exceptUserId) {
     WireObject message;
     message.putText("c", command);
     message.putObject("p", params);
     // Encoded once for every receiver.
     const auto frame = std::make_shared<const Bytes>(EncodeWireFrame(WireMessageKind::Extension, message));
     // Copied first: a send that overflows a queue closes that peer, which may leave the room meanwhile.
-    const std::vector<int32_t> users = room->users;
+    const std::vector<int32_t> users = room.users;
     for (int32_t id : users) {
         auto found = mPeers.find(id);
-        if (found == mPeers.end() || !found->second->entered) {
+        if (found == mPeers.end() || !found->second->entered || found->second->roomId != room.id) {
             continue;
         }
-        if (id != peer.userId || includeSender) {
+        if (id != exceptUserId) {
             found->second->SendFrame(frame);
         }
     }
@@ -544,6 +566,9 @@ WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
     player.putInt("aid", peer.claims.actorId);
     player.putText("n", peer.accountName.empty() ? peer.userName : peer.accountName);
     player.putInt("st", PLAYER_STATE_PLAYING);
+    if (const auto found = mRooms.find(peer.roomId); found != mRooms.end() && found->second.rules) {
+        found->second.rules->DescribePlayer(peer.userId, player);
+    }
     player.putInt("l", peer.level);
     if (peer.regionNumber >= 0) {
         player.putInt("srid", peer.regionNumber);
@@ -605,7 +630,9 @@ MultiplayerWorld::Room& MultiplayerWorld::CreateRoom(int32_t gameMode, int32_t l
     room.gameMode = gameMode;
     room.levelId = levelId;
     room.isPrivate = isPrivate;
-    return mRooms[room.id] = std::move(room);
+    Room& made = mRooms[room.id] = std::move(room);
+    GiveRules(made);
+    return made;
 }
 
 }  // namespace tl::backend

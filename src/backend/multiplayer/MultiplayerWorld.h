@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -16,7 +17,9 @@ namespace tl::backend {
 
 class AccessTokens;
 class LobbyService;
+class RoomRules;
 struct LobbyOutcome;
+struct RoomPush;
 
 /// The multiplayer server's state and rules: both zones' logins, room reservations and rooms, presence and the
 /// relaying of positions, activity and chat. It runs on the server's one socket thread.
@@ -54,6 +57,8 @@ public:
     static constexpr const char* REASON_KICK = "kick";
     /// The state of every player in a room that keeps no rounds: playing.
     static constexpr int32_t PLAYER_STATE_PLAYING = 1;
+    /// The step of the rooms' rules.
+    static constexpr int RULES_TICK_MS = 50;
 
     using Clock = std::function<int64_t()>;
     using Handler = void (MultiplayerWorld::*)(MultiplayerPeer& peer, const WireObject& params);
@@ -61,12 +66,18 @@ public:
     MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost);
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
     void setLobby(LobbyService* lobby) { mLobby = lobby; }
+    /// Called when a room with rules opens, so that the server starts the rules' clock.
+    void setRulesWake(std::function<void()> wake) { mRulesWake = std::move(wake); }
 
     void OnConnected(MultiplayerPeer& peer);
     void OnMessage(MultiplayerPeer& peer, const WireMessage& message);
     void OnClosed(MultiplayerPeer& peer);
     /// Closes the connections that have been silent too long and forgets stale reservations.
     void Tick();
+    /// One step of every room with rules, every `RULES_TICK_MS`; rooms without rules are skipped.
+    void TickRules();
+    /// Whether any room has rules: without one the rules' clock rests.
+    bool HasRulesRooms() const;
 
 private:
     struct Room {
@@ -77,6 +88,9 @@ private:
         bool isPrivate = false;
         std::vector<int32_t> users;                       // in arrival order
         std::map<std::array<int32_t, 3>, int32_t> doors;  // state by first cell
+        /// The rules of the room's game mode; null for a mode whose rooms only relay. Shared, since a room is
+        /// copied while a returning player replaces a stale connection.
+        std::shared_ptr<RoomRules> rules;
     };
     struct Reservation {
         std::string uuid;
@@ -148,6 +162,20 @@ private:
     void ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code);
     /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
     void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
+    /// Sends a push to every entered player of a room but `exceptUserId` (-1 for none).
+    void BroadcastToRoom(const Room& room, const std::string& command, const WireObject& params, int32_t exceptUserId);
+    // The rooms' rules (MultiplayerRoomRules.cpp).
+    /// Gives a room of a mode with rules its rules, with the spawn points of its stored world.
+    void GiveRules(Room& room);
+    /// Hands a command of an entered player to the room's rules; false when they do not serve it.
+    bool HandleByRules(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
+    /// Tells the rules of the peer's room that the player entered.
+    void EnterRules(MultiplayerPeer& peer, Room& room);
+    /// Tells the rules of the peer's room where its robot is now.
+    void MoveInRules(MultiplayerPeer& peer);
+    /// Sends what the rules of a room said, in order.
+    void DeliverRules(const Room& room);
+    void DeliverRulePush(const Room& room, const RoomPush& push);
     WireObject PlayerObject(const MultiplayerPeer& peer) const;
     /// The pet that a peer brought, as the room's snapshot and "fp" describe it.
     WireObject PetObject(const MultiplayerPeer& owner) const;
@@ -162,6 +190,7 @@ private:
     const TextModeration mModeration;
     LobbyService* mLobby = nullptr;
     Clock mClock;
+    std::function<void()> mRulesWake;
     std::string mPublicHost;
     int32_t mNextUserId = 1;
     int32_t mNextRoomId = 1;

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
@@ -34,10 +37,16 @@ struct RoomsFixture : ::testing::Test {
         std::unique_ptr<WireTestClient> room;
         /// The entry snapshot "ouib" that the room sent before its "ir" reply.
         std::optional<WireObject> snapshot;
+        /// The commands of every push that came with the entry, in order, up to its "ir" reply.
+        std::vector<std::string> entryPushes;
+        /// Their parameters by command, the last of each.
+        std::map<std::string, WireObject> entryParams;
     };
 
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
                                     ("tl-rooms-" + std::to_string(::getpid()) + "-" + std::to_string(++sSerial));
+    /// The clock of the lobby and the rooms, which a test moves on.
+    std::shared_ptr<std::atomic<int64_t>> now = std::make_shared<std::atomic<int64_t>>(START_MS);
     AccessTokens tokens;
     LobbyStore store;
     CatalogPrices prices;
@@ -50,11 +59,12 @@ struct RoomsFixture : ::testing::Test {
         std::string error;
         ASSERT_TRUE(tokens.Open(dataDir, error)) << error;
         ASSERT_TRUE(store.Open(dataDir, error)) << error;
-        lobby = std::make_unique<LobbyService>(store, prices, [] { return START_MS; });
+        auto clock = now;
+        lobby = std::make_unique<LobbyService>(store, prices, [clock] { return clock->load(); });
         MultiplayerSettings settings;
         settings.limits.maxFrameBytes = 64 * 1024;
         settings.lobby = lobby.get();
-        server = std::make_unique<MultiplayerServer>(settings, tokens, [] { return START_MS; });
+        server = std::make_unique<MultiplayerServer>(settings, tokens, [clock] { return clock->load(); });
         ASSERT_TRUE(server->Open(error)) << error;
         server->Start();
     }
@@ -102,13 +112,15 @@ struct RoomsFixture : ::testing::Test {
     }
 
     /// Signs up, reserves through the lobby's "hj", logs in to the room and enters it with "ir".
-    Player Entered(int32_t actorId, const std::string& profileId, int32_t levelId = ROOM_LEVEL) {
+    Player Entered(int32_t actorId, const std::string& profileId, int32_t levelId = ROOM_LEVEL,
+                   int32_t gameMode = ROOM_GAME_MODE, const std::string& vipTier = "") {
         Player player;
         player.claims = SignedUp(actorId, profileId);
+        player.claims.vipTier = vipTier;
         player.lobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, player.claims);
         WireObject hj;
         hj.putInt("a", levelId);
-        hj.putInt("b", ROOM_GAME_MODE);
+        hj.putInt("b", gameMode);
         hj.putInt("c", 1);
         hj.putBool("p", false);
         player.lobby->SendExtension("hj", hj);
@@ -118,7 +130,12 @@ struct RoomsFixture : ::testing::Test {
         EXPECT_TRUE(joined.has_value());
         player.room->SendExtension("ir", WireObject(), 1);
         while (std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension)) {
-            if (message->body.getText("c") == "ouib") {
+            const std::string& command = message->body.getText("c");
+            if (command != "ir") {
+                player.entryPushes.push_back(command);
+                player.entryParams[command] = message->body.getObject("p");
+            }
+            if (command == "ouib") {
                 player.snapshot = message->body.getObject("p");
             }
             if (message->body.getText("c") == "ir") {

@@ -1,0 +1,71 @@
+#include "backend/lobby/LobbyHandlers.h"
+#include "backend/lobby/LobbyService.h"
+#include "backend/store/CreationBlobs.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr const char* STATISTICS_LEVEL = "l";
+constexpr const char* STATISTICS = "st";
+
+void ReplyWorldStatistics(LobbyRequest& request) {
+    std::optional<CreationRow> world = request.store.FindCreation(request.params.getInt(STATISTICS_LEVEL));
+    if (!world || world->deleted || world->group != CreationBlobs::GROUP_WORLD) {
+        request.Fail(LobbyService::ERROR_CONTENT_NOT_FOUND);
+        return;
+    }
+    WireObject reply;
+    reply.putObject(STATISTICS, LobbyBrowseHandlers::Statistics(request, *world));
+    request.Reply(std::move(reply));
+}
+
+}  // namespace
+
+std::optional<WireObject> LobbyService::WorldStatistics(const AccessClaims& claims, int32_t levelId) {
+    WireObject params;
+    params.putInt(STATISTICS_LEVEL, levelId);
+    LobbyOutcome outcome = Run(claims, "gprd", &ReplyWorldStatistics, params);
+    if (outcome.errorCode != 0 || !outcome.reply) {
+        return std::nullopt;
+    }
+    return outcome.reply->getObject(STATISTICS);
+}
+
+std::optional<std::vector<LobbyPush>> LobbyService::GrantRound(const std::vector<RoundReward>& rewards,
+                                                               int32_t levelId) {
+    std::vector<LobbyPush> pushes;
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        const WireObject noParams;
+        for (const RoundReward& reward : rewards) {
+            std::optional<AccountRow> account = mStore.FindAccount(reward.actorId);
+            if (!account) {
+                continue;
+            }
+            AccessClaims claims;
+            claims.actorId = account->actorId;
+            claims.profileId = account->profileId;
+            LobbyOutcome outcome;
+            LobbyRequest request{*this, mStore, mPrices, claims, *account, noParams, mClock(), outcome};
+            account->soft += std::max(reward.coins, 0);
+            mStore.UpdateBalances(account->actorId, account->soft, account->hard);
+            LobbyGrantExperience(request, *account, std::max(reward.xp, 0));
+            pushes.push_back({account->actorId, "uvm", LobbyShopHandlers::UserValues(*account)});
+        }
+        if (std::optional<CreationRow> world = mStore.FindCreation(levelId);
+            world && !world->deleted && world->group == CreationBlobs::GROUP_WORLD) {
+            world->fields.putInt(LobbyBrowseHandlers::USES_FIELD,
+                                 world->fields.getInt(LobbyBrowseHandlers::USES_FIELD) + 1);
+            mStore.UpdateCreation(*world);
+        }
+        transaction.Commit();
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the rewards of a round on world {} cannot be granted: {}", levelId, fault.what());
+        return std::nullopt;
+    }
+    return pushes;
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backend/multiplayer/rules/RoomOutbox.h"
+#include "backend/multiplayer/rules/RoomParameters.h"
+#include "backend/multiplayer/rules/RoomPlayers.h"
+#include "backend/multiplayer/rules/SpawnPoints.h"
+
+namespace tl::backend {
+
+class CatalogPrices;
+class LobbyService;
+
+/// What a room's rules are given when the room is made: which room, what it plays, and where to find the game
+/// parameters, the accounts and the room's world.
+struct RoomSetup {
+    int32_t roomId = -1;
+    int32_t gameMode = -1;
+    int32_t levelId = -1;
+    bool isPrivate = false;
+    /// The catalogues and game parameters of the content folder; never null.
+    const CatalogPrices* catalogues = nullptr;
+    /// The accounts and stored creations; null where a test runs the rules alone.
+    LobbyService* lobby = nullptr;
+    /// The spawn items of the room's stored world.
+    SpawnPoints spawnPoints;
+};
+
+/// The rules of one game room: the room is the only authority over its players' lives, scores, times and
+/// rewards. A mode derives its rules from this base (or from `RoundRules`) and is chosen by `RoomRulesTable`;
+/// the world calls the public operations and then delivers what the outbox holds.
+///
+/// The base keeps each player's state, health and shield: damage takes the shield first, a death counts and
+/// schedules a respawn after "respawnDelayMin", and a respawn ("he") puts the robot at the spawn point farthest
+/// from the others, in state 4 without damage for "respawnInvincibleTime", then state 1.
+class RoomRules {
+public:
+    static constexpr int64_t DEFAULT_RESPAWN_DELAY_MS = 3000;
+    static constexpr int64_t DEFAULT_INVINCIBLE_MS = 1500;
+    static constexpr int32_t DEFAULT_HEALTH = 100;
+
+    explicit RoomRules(RoomSetup setup);
+    virtual ~RoomRules() = default;
+    RoomRules(const RoomRules&) = delete;
+    RoomRules& operator=(const RoomRules&) = delete;
+
+    /// A player's room entry ("ir"): the player joins the rules' roster (again, after a reconnection).
+    void Enter(const RoomEntrant& entrant, int64_t nowMs);
+    void Leave(int32_t userId, int64_t nowMs);
+    /// Where a player's robot is now, as its "es" said.
+    void Move(int32_t userId, const RoomPoint& position);
+    /// A command of the mode from an entered player; false when the rules do not serve it.
+    bool Handle(int32_t userId, const std::string& command, const WireObject& params, int64_t nowMs);
+    /// One step of the room's clock, every 50 ms.
+    void Tick(int64_t nowMs);
+
+    /// What the entry snapshot "ouib" adds for this mode (the round's sub-state and time left ...).
+    virtual void DescribeRoom(WireObject& snapshot, int64_t nowMs) const;
+    /// The room's own state of a player in a player object of "ouib" and "ej".
+    void DescribePlayer(int32_t userId, WireObject& player) const;
+
+    RoomOutbox& outbox() { return mOutbox; }
+    const RoomPlayers& players() const { return mPlayers; }
+    const RoomSetup& setup() const { return mSetup; }
+
+protected:
+    // Hooks of the modes; the base does nothing in them.
+    virtual void OnEntered(RoomPlayer& /*player*/, int64_t /*nowMs*/) {}
+    virtual void OnLeft(const RoomPlayer& /*player*/, int64_t /*nowMs*/) {}
+    virtual bool OnCommand(RoomPlayer& /*player*/, const std::string& /*command*/, const WireObject& /*params*/,
+                           int64_t /*nowMs*/) {
+        return false;
+    }
+    virtual void OnTick(int64_t /*nowMs*/) {}
+    /// Fits out an entrant's loadout with what the mode gives every robot; the base gives the health of
+    /// "robot_stats_health_base_value".
+    virtual void Equip(PlayerLoadout& loadout) const;
+    /// A player's health ran out; `attacker` is null when nobody else did it.
+    virtual void OnKilled(RoomPlayer& /*victim*/, RoomPlayer* /*attacker*/, int64_t /*nowMs*/) {}
+
+    /// Damage from an attacker (null for the world): only a playing target takes it. Tells the room "di" and,
+    /// when the health runs out, kills the target. Returns the damage taken.
+    int32_t Damage(RoomPlayer& target, RoomPlayer* attacker, int32_t amount, int64_t nowMs);
+    /// A death: state 2, one more death, the respawn due after the delay, then `OnKilled`.
+    void Kill(RoomPlayer& victim, RoomPlayer* attacker, int64_t nowMs);
+    /// Brings a player back now: full health and shield, "he" at a spawn point, state 4, then 1.
+    void Respawn(RoomPlayer& player, int64_t nowMs);
+    /// Sends the "pls" of every changed property now, so that what follows comes after it.
+    void FlushProperties();
+
+    const RoomParameters& parameters() const { return mParameters; }
+    RoomPlayers& roster() { return mPlayers; }
+
+private:
+    void RunLifeTimers(int64_t nowMs);
+    SpawnPoint SpawnPointFor(const RoomPlayer& player) const;
+
+    RoomSetup mSetup;
+    RoomParameters mParameters;
+    RoomPlayers mPlayers;
+    RoomOutbox mOutbox;
+    int64_t mRespawnDelayMs;
+    int64_t mInvincibleMs;
+};
+
+}  // namespace tl::backend

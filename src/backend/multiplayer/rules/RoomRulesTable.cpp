@@ -1,0 +1,42 @@
+#include "backend/multiplayer/rules/RoomRulesTable.h"
+
+#include "backend/multiplayer/rules/deathmatch/DeathmatchRules.h"
+
+namespace tl::backend {
+namespace {
+
+struct ModeRules {
+    int32_t gameMode;
+    std::unique_ptr<RoomRules> (*make)(const RoomSetup& setup);
+};
+
+template <class Rules>
+std::unique_ptr<RoomRules> MakeRules(const RoomSetup& setup) {
+    return std::make_unique<Rules>(setup);
+}
+
+constexpr ModeRules MODE_RULES[] = {
+    {DeathmatchRules::GAME_MODE, &MakeRules<DeathmatchRules>},
+};
+
+const ModeRules* Find(int32_t gameMode) {
+    for (const ModeRules& entry : MODE_RULES) {
+        if (entry.gameMode == gameMode) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<RoomRules> RoomRulesTable::For(const RoomSetup& setup) {
+    const ModeRules* entry = Find(setup.gameMode);
+    return entry ? entry->make(setup) : nullptr;
+}
+
+bool RoomRulesTable::HasRules(int32_t gameMode) {
+    return Find(gameMode) != nullptr;
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "backend/multiplayer/rules/RoomPlayer.h"
+
+namespace tl::backend {
+
+class LobbyService;
+class RoomOutbox;
+
+/// What one player earns at the end of a round, before the grant.
+struct RoundEarning {
+    int32_t actorId = 0;
+    int32_t coins = 0;
+    int32_t xp = 0;
+};
+
+/// The end-of-round grant: each ranked player gets the round's coins plus the place bonus, and the score plus
+/// twice the bonus as experience, twice both for a VIP player. The lobby grants it all in one SQLite
+/// transaction with one play counted on the world, and then each account's lobby connections hear "uvm".
+class RoundGrant final {
+public:
+    /// `placeBonus` by place from the first; places beyond it get none.
+    explicit RoundGrant(std::vector<int32_t> placeBonus) : mPlaceBonus(std::move(placeBonus)) {}
+
+    /// Works out each player's award (kept on the player for "gprd"), grants it through the lobby when there is
+    /// one and queues the "uvm" pushes after the commit. A failed grant leaves every award at 0.
+    void Grant(std::span<RoomPlayer* const> ranking, int32_t levelId, LobbyService* lobby, RoomOutbox& outbox) const;
+    /// A player's award for a final place (from 1).
+    RoundAward AwardFor(const RoomPlayer& player, int32_t place) const;
+
+private:
+    std::vector<int32_t> mPlaceBonus;
+};
+
+}  // namespace tl::backend

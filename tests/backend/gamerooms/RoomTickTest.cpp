@@ -1,0 +1,43 @@
+// The rules' clock: only rooms of a mode with rules tick, so an idle backend stays idle.
+#include <chrono>
+#include <thread>
+
+#include "backend/rooms/RoomsFixture.h"
+
+namespace tl::backend::test {
+namespace {
+
+constexpr int32_t DEATHMATCH = 0;
+constexpr int32_t QUIET_MS = 400;
+
+using RoomTickTest = RoomsFixture;
+
+void Wait(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+TEST_F(RoomTickTest, OnlyARoomWithRulesTicksAndTheClockRestsOnceItHasGone) {
+    Player ann = Entered(7, "p-ann");  // a room that only relays
+    Wait(QUIET_MS);
+    EXPECT_EQ(server->rulesTicks(), 0U) << "a backend without rooms of rules does not wake";
+
+    Player bob = Entered(8, "p-bob", ROOM_LEVEL, DEATHMATCH);
+    ASSERT_TRUE(bob.snapshot);
+    EXPECT_EQ(bob.snapshot->getInt("st"), 1) << "the round is not in play yet";
+    ASSERT_GE(bob.entryPushes.size(), 2U);
+    EXPECT_EQ(bob.entryPushes.at(0), "ouib");
+    EXPECT_EQ(bob.entryPushes.at(1), "rs") << "an entrant hears the room state after the snapshot";
+    EXPECT_EQ(bob.entryParams["rs"].getInt("s"), -1);
+    Wait(QUIET_MS);
+    const uint64_t ticking = server->rulesTicks();
+    EXPECT_GT(ticking, 2U);
+
+    bob.room->SendExtension("dn", WireObject(), 1);
+    Wait(QUIET_MS);
+    const uint64_t rested = server->rulesTicks();
+    Wait(QUIET_MS);
+    EXPECT_EQ(server->rulesTicks(), rested) << "the last room of rules has gone";
+}
+
+}  // namespace
+}  // namespace tl::backend::test
