@@ -1,4 +1,4 @@
-#include "client/game/scenes/lobby/process/IntroProcessBlackBars.h"
+#include "client/game/components/worlditems/handlers/intro/IntroProcessBlackBars.h"
 
 #include "client/game/scenes/game/ui/ICinematicHUD.h"
 #include "client/managers/scene/BaseScene.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Callback.h"
+#include "client/utils/process/BaseEnqueableProcess.h"
+
+namespace tl {
+
+class Bitmap;
+class Pivot3D;
+
+/// A photo of the scene taken from a camera node's "lens" child behind the camera flash: the screen whitens, the
+/// caller hears that the flash is showing (and poses the robots), the scene is drawn from the lens into a
+/// 512 × 384 picture, the flash fades and the caller receives the picture. A scene that cannot be drawn (no GPU
+/// context, no lens) gives a placeholder picture of a blue sky instead, so the caller always goes on.
+class ProcessSelfieSnapshot final : public BaseEnqueableProcess {
+public:
+    static constexpr int32_t WIDTH = 512;
+    static constexpr int32_t HEIGHT = 384;
+    static constexpr const char* LENS_NAME = "lens";
+    /// The field of view of the photo, vertical, in degrees.
+    static constexpr double FIELD_OF_VIEW = 50;
+
+    using Done = Callback<void(Ref<Bitmap>)>;
+
+    ProcessSelfieSnapshot(const Ref<Pivot3D>& cameraNode, const Done& done, const Callback<void()>& effectShown);
+
+    /// The picture of a photo that could not be taken.
+    static Ref<Bitmap> Placeholder();
+
+    void dispose() override;
+
+protected:
+    void onExecute() override;
+
+private:
+    void onScreenWhite();
+    /// The scene from the lens, or null when it cannot be drawn now.
+    Ref<Bitmap> render() const;
+
+    Ref<Pivot3D> mCameraNode;
+    Done mDone;
+    Callback<void()> mEffectShown;
+};
+
+}  // namespace tl
