@@ -240,7 +240,7 @@ struct MultiplayerServer::Impl {
                 rulesTicking = false;
                 return;
             }
-            world.TickRules();
+            RunGuarded([this] { world.TickRules(); }, "multiplayer: the rules' tick");
             ++rulesTicks;
             if (world.HasRulesRooms()) {
                 TickRules();
