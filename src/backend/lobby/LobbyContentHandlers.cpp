@@ -66,6 +66,34 @@ WireObject PetsPage(LobbyRequest& request, int32_t ownerId, int32_t skip, int32_
     return reply;
 }
 
+// A pet of a kind that the pets catalogue lists: one that the caller holds (won or granted) is taken from the
+// holdings, any other is paid for at the catalogue's price, which moves the balances by the push. False, with
+// nothing taken, for no such kind or one that the caller can neither take nor afford.
+bool TakePetOfKind(LobbyRequest& request, int32_t kindUniqueId) {
+    constexpr int32_t PETS_SPACE = 13;
+    const std::optional<std::pair<std::string, const CatalogPrice*>> kind =
+        request.prices.FindByUniqueId(std::string(CatalogPrices::CatalogueOfSpace(PETS_SPACE)), kindUniqueId);
+    if (!kind) {
+        LogInfo("lobby: actor {} asked for a pet of kind {}, which does not exist", request.account.actorId,
+                kindUniqueId);
+        return false;
+    }
+    const std::string& itemId = kind->first;
+    if (request.store.InventoryAmount(request.account.actorId, itemId) > 0) {
+        request.store.AddInventory(request.account.actorId, itemId, -1, request.nowMs);
+        return true;
+    }
+    const std::optional<CatalogPrice> price =
+        request.prices.FindAt(PETS_SPACE, itemId, request.nowMs, !request.claims.vipTier.empty());
+    if (!price || !price->purchasable || !LobbyShopHandlers::CanAfford(request, price->cost)) {
+        LogInfo("lobby: actor {} may not have a pet of kind {}", request.account.actorId, itemId);
+        return false;
+    }
+    LobbyShopHandlers::Pay(request, price->cost);
+    request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
+    return true;
+}
+
 }  // namespace
 
 WireObject LobbyContentHandlers::WorldSummary(const CreationRow& world) {
@@ -179,6 +207,10 @@ void LobbyContentHandlers::CreatePet(LobbyRequest& request) {
         LobbyCreations::CreationToSave(request, NEW_CONTENT_ID, LobbyContentGroup::PET, {LobbyContentGroup::PET});
     if (!LobbyCreations::IsAcceptableName(params.getText("n"))) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
+    if (!TakePetOfKind(request, params.getInt("i"))) {
+        request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
     pet->name = params.getText("n");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "backend/lobby/LobbyHandlers.h"
 #include "backend/store/CatalogPrices.h"
@@ -40,6 +41,27 @@ bool AreAcceptableAccessories(const WireObject& params) {
     return colours.empty() ? accessories.empty() : colours.front() == accessories.size();
 }
 
+// Every accessory that a pet update puts on is one of the pet accessories catalogue that the caller holds, as often
+// as it is worn.
+bool AreHeldAccessories(LobbyRequest& request) {
+    constexpr int32_t PET_ACCESSORIES_SPACE = 16;
+    const std::string catalogue(CatalogPrices::CatalogueOfSpace(PET_ACCESSORIES_SPACE));
+    std::map<std::string, int32_t> worn;
+    for (const WireValue& accessory : request.params.getArray("a")) {
+        const auto item = request.prices.FindByUniqueId(catalogue, accessory.asInt());
+        if (!item) {
+            return false;
+        }
+        worn[item->first] += 1;
+    }
+    for (const auto& [itemId, count] : worn) {
+        if (request.store.InventoryAmount(request.account.actorId, itemId) < count) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void LobbyPetAndPhotoHandlers::GetPetDetails(LobbyRequest& request) {
@@ -70,7 +92,8 @@ void LobbyPetAndPhotoHandlers::UpdatePet(LobbyRequest& request) {
     const WireObject& params = request.params;
     std::optional<CreationRow> pet =
         LobbyCreations::OwnedCreation(request, params.getInt("id"), {LobbyContentGroup::PET});
-    if (!pet || !LobbyCreations::IsAcceptableName(params.getText("n")) || !AreAcceptableAccessories(params)) {
+    if (!pet || !LobbyCreations::IsAcceptableName(params.getText("n")) || !AreAcceptableAccessories(params) ||
+        !AreHeldAccessories(request)) {
         LogInfo("lobby: actor {} may not update pet {}", request.account.actorId, params.getInt("id"));
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;

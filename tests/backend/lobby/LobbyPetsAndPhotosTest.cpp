@@ -44,9 +44,11 @@ TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessories
     const AccessClaims ann = SignedUp(101, "p-ann");
     const AccessClaims bob = SignedUp(202, "p-bob", "Bob");
     WireObject adoption;
-    adoption.putInt("i", 7);
+    adoption.putInt("i", PET_KIND_REX);
     adoption.putText("n", "Rex");
     const int32_t petId = Ask(ann, "cp", adoption).getInt("id");
+    store->AddInventory(101, "accessory_hat", 1, START_MS);
+    store->AddInventory(101, "accessory_bow", 1, START_MS);
 
     const WireObject adopted = Ask(bob, "pd", ById("id", petId));
     EXPECT_EQ(adopted.getInt("lid"), petId);
@@ -55,11 +57,13 @@ TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessories
     EXPECT_EQ(adopted.getInt("hr"), 3);
 
     // Two accessories, and the colour block naming two.
-    const WireObject stored = Ask(ann, "up", PetUpdate(petId, "Rexy", {31, 32}, {2, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const WireObject stored =
+        Ask(ann, "up", PetUpdate(petId, "Rexy", {ACCESSORY_HAT, ACCESSORY_BOW}, {2, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(stored.getInt("id"), petId);
     EXPECT_EQ(stored.getInt("v"), 2);
     EXPECT_EQ(Send(bob, "up", PetUpdate(petId, "Stolen", {}, {})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
-    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "Rexy", {31}, {2})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED)
+    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "Rexy", {ACCESSORY_HAT}, {2})).errorCode,
+              LobbyService::ERROR_CONTENT_SAVE_FAILED)
         << "colours for two accessories on one";
     EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "", {}, {})).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
 
@@ -68,7 +72,7 @@ TEST_F(LobbyPetsAndPhotosTest, APetUpdateIsKeptForItsOwnerAloneAndItsAccessories
     EXPECT_EQ(details.getText("ln"), "Rexy");
     EXPECT_TRUE(details.getBool("ha"));
     EXPECT_EQ(details.getInt("m"), 2);
-    EXPECT_EQ(details.getInt("i"), 7) << "the kind chosen at the adoption stays";
+    EXPECT_EQ(details.getInt("i"), PET_KIND_REX) << "the kind chosen at the adoption stays";
     WireObject theirs = ById("ai", 101);
     theirs.putInt("s", 0);
     theirs.putInt("p", 10);
@@ -160,6 +164,59 @@ TEST_F(LobbyPetsAndPhotosTest, TheOwnRobotsItemBarPrefabUsesAndPaintings) {
     EXPECT_EQ(Ask(bob, "nfs", details).getObject("st").getInt("Uses"), 2);
 
     EXPECT_EQ(Send(bob, "nfbp", ById("lid", prefabId)).errorCode, LobbyService::ERROR_CONTENT_NOT_FOUND);
+}
+
+TEST_F(LobbyPetsAndPhotosTest, APetIsOfAKindThatExistsHeldOrPaidForAndWearsOnlyHeldAccessories) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    auto adoption = [](int32_t kind) {
+        WireObject params;
+        params.putInt("i", kind);
+        params.putText("n", "Rex");
+        return params;
+    };
+    struct Refused {
+        const char* attack;
+        WireObject params;
+    };
+    const Refused refused[] = {
+        {"no kind at all",
+         [] {
+             WireObject params;
+             params.putText("n", "Rex");
+             return params;
+         }()},
+        {"a kind that no catalogue lists", adoption(4242)},
+        {"a kind priced beyond the balance", adoption(PET_KIND_DRAGON)},
+    };
+    for (const Refused& attack : refused) {
+        EXPECT_EQ(Send(ann, "cp", attack.params).errorCode, LobbyService::ERROR_INVALID_PARAMETERS) << attack.attack;
+    }
+    EXPECT_EQ(store->FindAccount(101)->soft, LobbyStore::STARTING_SOFT) << "a refused adoption costs nothing";
+
+    const LobbyOutcome bought = Send(ann, "cp", adoption(PET_KIND_REX));
+    ASSERT_TRUE(bought.reply.has_value());
+    EXPECT_EQ(store->FindAccount(101)->soft, LobbyStore::STARTING_SOFT - PET_REX_PRICE);
+    ASSERT_EQ(bought.pushes.size(), 1u) << "the balance reaches the client by the push";
+    EXPECT_EQ(bought.pushes[0].command, "uvm");
+
+    store->AddInventory(101, "pet_dragon", 1, START_MS);
+    ASSERT_TRUE(Send(ann, "cp", adoption(PET_KIND_DRAGON)).reply.has_value()) << "a held pet is taken, not paid";
+    EXPECT_EQ(store->InventoryAmount(101, "pet_dragon"), 0);
+    EXPECT_EQ(store->FindAccount(101)->hard, LobbyStore::STARTING_HARD);
+
+    const int32_t petId = bought.reply->getInt("id");
+    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "Rex", {ACCESSORY_HAT}, {1, 0, 0, 0, 0})).errorCode,
+              LobbyService::ERROR_CONTENT_SAVE_FAILED)
+        << "an accessory that is not held";
+    store->AddInventory(101, "accessory_hat", 1, START_MS);
+    EXPECT_EQ(
+        Send(ann, "up", PetUpdate(petId, "Rex", {ACCESSORY_HAT, ACCESSORY_HAT}, {2, 0, 0, 0, 0, 0, 0, 0, 0})).errorCode,
+        LobbyService::ERROR_CONTENT_SAVE_FAILED)
+        << "one hat worn twice";
+    EXPECT_EQ(Send(ann, "up", PetUpdate(petId, "Rex", {9999}, {1, 0, 0, 0, 0})).errorCode,
+              LobbyService::ERROR_CONTENT_SAVE_FAILED)
+        << "an accessory that no catalogue lists";
+    Ask(ann, "up", PetUpdate(petId, "Rex", {ACCESSORY_HAT}, {1, 0, 0, 0, 0}));
 }
 
 }  // namespace

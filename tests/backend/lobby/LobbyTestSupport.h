@@ -33,8 +33,9 @@ inline Bytes CatalogueBundleOf(std::initializer_list<std::pair<std::string, Valu
     return ZlibDeflate(records.bytes());
 }
 
-inline Value CatalogueItem(const std::string& id, const std::string& cost, bool purchasable = true) {
-    return Value::MakeMap({{"Id", id}, {"UniqueId", 1}, {"Purchasable", purchasable}, {"BuyCost", cost}});
+inline Value CatalogueItem(const std::string& id, const std::string& cost, bool purchasable = true,
+                           int32_t uniqueId = 1) {
+    return Value::MakeMap({{"Id", id}, {"UniqueId", uniqueId}, {"Purchasable", purchasable}, {"BuyCost", cost}});
 }
 
 /// A lobby over a store in a folder of its own, with a clock that the test sets, and a few catalogue items.
@@ -42,6 +43,12 @@ struct LobbyFixture : ::testing::Test {
     static constexpr int64_t START_MS = 1'700'000'000'000;
     static constexpr int32_t WEAPONS_SPACE = 3;
     static constexpr int32_t BLOCKS_SPACE = 1;
+    /// Pet kinds and accessories by unique id: a kind sold for soft currency, one for more hard than anyone has.
+    static constexpr int32_t PET_KIND_REX = 7;
+    static constexpr int32_t PET_KIND_DRAGON = 8;
+    static constexpr int32_t PET_REX_PRICE = 300;
+    static constexpr int32_t ACCESSORY_HAT = 31;
+    static constexpr int32_t ACCESSORY_BOW = 32;
 
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
                                     ("tl-lobby-" + std::to_string(::getpid()) + "-" + std::to_string(++sSerial));
@@ -59,6 +66,11 @@ struct LobbyFixture : ::testing::Test {
                                            {"weapon_secret", CatalogueItem("weapon_secret", "soft:1", false)}})},
             {"gameBlocks", Value::MakeMap({{"block_glass", CatalogueItem("block_glass", "soft:100;crystal:2")}})},
             {"gameParameters", Value::MakeMap({{"countryList", "ca:0;us:1;gb:2;de:3"}})},
+            {"pets", Value::MakeMap({{"pet_rex", CatalogueItem("pet_rex", "soft:300", true, PET_KIND_REX)},
+                                     {"pet_dragon", CatalogueItem("pet_dragon", "hard:9999", true, PET_KIND_DRAGON)}})},
+            {"petAccessories",
+             Value::MakeMap({{"accessory_hat", CatalogueItem("accessory_hat", "soft:50", true, ACCESSORY_HAT)},
+                             {"accessory_bow", CatalogueItem("accessory_bow", "soft:50", true, ACCESSORY_BOW)}})},
         })));
         Reopen();
     }

@@ -85,13 +85,19 @@ struct RoomsFixture : ::testing::Test {
         return claims;
     }
 
-    /// A pet created through the lobby, as the pet shop creates it.
+    /// A pet of the player's, stored as the pet shop stores an adopted one.
     int32_t NewPet(const AccessClaims& owner, const std::string& name) {
-        WireObject params;
-        params.putText("n", name);
-        LobbyOutcome outcome = lobby->Handle(owner, "cp", params);
-        EXPECT_TRUE(outcome.reply.has_value());
-        return outcome.reply ? outcome.reply->getInt("id") : 0;
+        constexpr int32_t PET_GROUP = 6;
+        CreationRow pet;
+        pet.group = PET_GROUP;
+        pet.owner = owner.actorId;
+        pet.ownerProfileId = owner.profileId;
+        pet.region = "de";
+        pet.name = name;
+        pet.version = 1;
+        pet.createdOn = START_MS;
+        pet.modifiedOn = START_MS;
+        return store.InsertCreation(pet);
     }
 
     std::unique_ptr<WireTestClient> LoggedIn(const std::string& zone, const AccessClaims& claims) {
