@@ -3,6 +3,10 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <mutex>
+
+#include "base/Text.h"
+
 namespace tl {
 namespace {
 
@@ -14,6 +18,7 @@ struct LogState {
     LogLevel threshold = LogLevel::Debug;
 #endif
     std::shared_ptr<spdlog::logger> logger;
+    std::recursive_mutex writing;  // a listener may write a line itself
 };
 
 LogState& State() {
@@ -47,11 +52,15 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 
 void WriteLog(LogLevel level, std::string_view message) {
     LogState& state = State();
+    // A line holds what it is given as one line: text that a player sent can neither forge a line nor hide in one.
+    const std::string line = Text::EscapeControlCharacters(message);
+    // The backend logs from several threads; lines neither interleave nor race on the sink.
+    std::lock_guard lock(state.writing);
     if (state.listener) {
-        state.listener(level, message);
+        state.listener(level, line);
     }
     if (level >= state.threshold) {
-        state.logger->log(ToSpdlog(level), "{}", message);
+        state.logger->log(ToSpdlog(level), "{}", line);
     }
 }
 

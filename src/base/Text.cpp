@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -318,6 +319,50 @@ std::string Text::RepairUtf8(std::string_view text) {
         return std::string(text);
     }
     return MapTextCharacters(text, [](int32_t codePoint) { return codePoint; });
+}
+
+std::string Text::EscapeControlCharacters(std::string_view text) {
+    constexpr int32_t DELETE_CHARACTER = 0x7F;
+    constexpr int32_t LAST_C1_CONTROL = 0x9F;
+    const auto isPlain = [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < DELETE_CHARACTER;
+    };
+    if (std::all_of(text.begin(), text.end(), isPlain)) {
+        return std::string(text);
+    }
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (size_t offset = 0; offset < text.size();) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + offset),
+                             static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+        const bool control = codePoint < 0x20 || (codePoint >= DELETE_CHARACTER && codePoint <= LAST_C1_CONTROL);
+        if (length > 0 && !control) {
+            escaped.append(text.substr(offset, static_cast<size_t>(length)));
+            offset += static_cast<size_t>(length);
+            continue;
+        }
+        const size_t bytes = length > 0 ? static_cast<size_t>(length) : 1;
+        for (size_t index = 0; index < bytes; ++index) {
+            const auto byte = static_cast<unsigned char>(text[offset + index]);
+            if (byte == '\n') {
+                escaped += "\\n";
+            } else if (byte == '\r') {
+                escaped += "\\r";
+            } else if (byte == '\t') {
+                escaped += "\\t";
+            } else {
+                constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+                escaped += "\\x";
+                escaped += HEX_DIGITS[byte >> 4];
+                escaped += HEX_DIGITS[byte & 0x0F];
+            }
+        }
+        offset += bytes;
+    }
+    return escaped;
 }
 
 std::string Text::PercentEncode(std::string_view text) {

@@ -65,6 +65,9 @@ public:
     static bool IsValidUtf8(std::string_view text);
     /// The text with every byte that is not UTF-8 replaced by U+FFFD.
     static std::string RepairUtf8(std::string_view text);
+    /// The text as one line that shows what it holds: control characters (C0, DEL and C1) and bytes that are not
+    /// UTF-8 written as "\xNN" ("\n", "\r" and "\t" for the common ones), so that no text can end a log line.
+    static std::string EscapeControlCharacters(std::string_view text);
 };
 
 }  // namespace tl

@@ -99,4 +99,20 @@ TEST(TextTest, InvalidBytesBecomeReplacementCharacters) {
 }
 
 }  // namespace
+TEST(TextTest, EscapingControlCharactersLeavesOneLineThatShowsEveryByte) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain \xC3\xA9t\xC3\xA9 \xE2\x98\x83", "plain \xC3\xA9t\xC3\xA9 \xE2\x98\x83"},
+        {"es\n12:00:00.000 error forged", "es\\n12:00:00.000 error forged"},
+        {"a\rb\tc", "a\\rb\\tc"},
+        {std::string("nul\0x", 5), "nul\\x00x"},
+        {"\x1B[31mred\x7F", "\\x1B[31mred\\x7F"},
+        {"hi\xFF\xFE", "hi\\xFF\\xFE"},
+        {"c1 \xC2\x85 next line", "c1 \\xC2\\x85 next line"},
+        {"cut \xE2\x98", "cut \\xE2\\x98"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        EXPECT_EQ(Text::EscapeControlCharacters(text), escaped) << escaped;
+    }
+}
+
 }  // namespace tl
