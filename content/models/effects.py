@@ -165,6 +165,69 @@ def _effects():
             _emitter("smoke", count=24, cycle=0.8, loops=0, life=(0.6, 0.8), area=(3, 3, 3), spread=4,
                      velocity=(0, 6, 0), size=(4, 5), end=(10, 13), colors=(0xFFFFFF, 0x9E9E9E), alphas=(0.8, 0), world=True),
         ],
+        # The weapons' own effects: a flash at the muzzle for every shot, and a burst where a shot ends, in the
+        # colour of the weapon's glow.
+        "particle.muzzle_blaster": [
+            _emitter("flash", texture="star", count=4, cycle=0.15, life=(0.08, 0.12), size=(5, 7), end=(8, 10),
+                     colors=(0xFFFFFF, 0x7CF7FF), shots=1, random_spin=180, blend=1),
+            _emitter("sparks", count=6, cycle=0.15, life=(0.1, 0.15), velocity=(0, 0, 40), spread=10,
+                     size=(1.5, 2), end=(0.4, 0.6), colors=(0xE0FFFF, 0x18FFFF), shots=1),
+        ],
+        "particle.hit_blaster": [
+            _emitter("sparks", texture="star", count=16, cycle=0.4, life=(0.25, 0.4), spread=30, gravity=30,
+                     size=(3, 4), end=(1, 1.5), colors=(0xFFFFFF, 0x7CF7FF, 0x00B8D4), shots=1, random_spin=300),
+            _emitter("pop", texture="ring", count=2, cycle=0.4, life=(0.2, 0.25), size=(3, 3), end=(12, 14),
+                     colors=(0xE0FFFF, 0x18FFFF), shots=1),
+        ],
+        "particle.muzzle_cannon": [
+            _emitter("flash", texture="star", count=5, cycle=0.2, life=(0.1, 0.15), size=(8, 10), end=(12, 14),
+                     colors=(0xFFFFFF, 0xFFB347), shots=1, random_spin=180, blend=1),
+            _emitter("smoke", count=8, cycle=0.2, life=(0.3, 0.45), velocity=(0, 4, 24), spread=8, size=(3, 4),
+                     end=(7, 9), colors=(0xEEEEEE, 0x9E9E9E), alphas=(0.7, 0), shots=1),
+        ],
+        "particle.hit_cannon": [
+            _emitter("flash", blend=1, count=5, cycle=0.9, life=(0.15, 0.22), size=(10, 13), end=(16, 19),
+                     colors=(0xFFFFFF, 0xFFB347), shots=1),
+            _emitter("fire", count=24, cycle=0.9, life=(0.3, 0.55), spread=24, size=(4.5, 6), end=(1, 2),
+                     colors=(0xFFF176, 0xFFB347, 0xE65100), shots=1),
+            _emitter("puffs", count=8, cycle=0.9, life=(0.55, 0.8), spread=9, size=(4, 5), end=(8, 11),
+                     colors=(0x9E9E9E, 0x616161), alphas=(0.7, 0), shots=1, hemisphere=True),
+        ],
+        "particle.muzzle_flamer": [
+            _emitter("flash", count=6, cycle=0.2, life=(0.12, 0.18), velocity=(0, 2, 30), spread=6, size=(4, 5),
+                     end=(7, 8), colors=(0xFFF9C4, 0xFF6E40), shots=1, blend=1),
+        ],
+        "particle.hit_flamer": [
+            _emitter("embers", count=14, cycle=0.5, life=(0.3, 0.5), spread=18, velocity=(0, 16, 0), size=(3, 4),
+                     end=(1, 1.5), colors=(0xFFF9C4, 0xFF6E40, 0xBF360C), shots=1),
+        ],
+        "particle.muzzle_rocket": [
+            _emitter("flash", texture="star", count=4, cycle=0.3, life=(0.1, 0.15), size=(7, 9), end=(11, 13),
+                     colors=(0xFFFFFF, 0xFF5E8A), shots=1, random_spin=180, blend=1),
+            _emitter("smoke", count=10, cycle=0.3, life=(0.4, 0.6), velocity=(0, 6, -20), spread=10, size=(3, 4),
+                     end=(8, 10), colors=(0xF5F5F5, 0xBDBDBD), alphas=(0.75, 0), shots=1),
+        ],
+        "particle.hit_rocket": [
+            _emitter("flash", blend=1, count=8, cycle=1.4, life=(0.2, 0.28), size=(18, 24), end=(28, 34),
+                     colors=(0xFFFFFF, 0xFF80AB), shots=1),
+            _emitter("fire", count=44, cycle=1.4, life=(0.45, 0.8), spread=40, size=(7, 10), end=(2, 3),
+                     colors=(0xFFF59D, 0xFF5E8A, 0xC51162), shots=1),
+            _emitter("sparks", texture="star", count=18, cycle=1.4, life=(0.5, 0.9), spread=60, gravity=60,
+                     size=(3, 4), end=(1, 1.5), colors=(0xFFFF8D, 0xFF4081), shots=1, random_spin=180),
+        ],
+        "particle.smoke_puff": [
+            _emitter("smoke", count=6, cycle=0.8, life=(0.5, 0.8), spread=5, velocity=(0, 6, 0), size=(3, 4),
+                     end=(8, 10), colors=(0xFFFFFF, 0xBDBDBD), alphas=(0.7, 0), shots=1),
+        ],
+        # The flame thrower's flame: it burns from the muzzle along the weapon's forward while the flame is on, and
+        # moves with the weapon.
+        "particle.flame_effect": [
+            _emitter("flames", count=40, cycle=0.5, loops=0, life=(0.3, 0.45), velocity=(0, 6, 150), spread=14,
+                     size=(3.5, 4.5), end=(11, 14), colors=(0xFFF9C4, 0xFFA726, 0xE64A19, 0x5D4037),
+                     alphas=(1, 0.9, 0)),
+            _emitter("core", blend=1, count=12, cycle=0.5, loops=0, life=(0.15, 0.25), velocity=(0, 0, 90),
+                     spread=6, size=(3, 4), end=(6, 8), colors=(0xFFFFFF, 0xFFEB3B), alphas=(0.9, 0)),
+        ],
         "particle.teleport_effect_01": [
             _emitter("swirl", texture="star", count=36, cycle=0.9, life=(0.45, 0.8), area=(10, 20, 10),
                      velocity=(0, 46, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0x84FFFF, 0xB388FF),

@@ -30,6 +30,14 @@ def _dust_puff():
     return model
 
 
+def _smoke_trail_puff():
+    """One puff of the smoke that a rocket or a cannon ball leaves behind: a soft light-grey ball with a lighter top."""
+    model = Model("mesh.smoke_trail_mesh")
+    model.add(Part("ball", (1.5,), (0, 0, 0), color=0xE6E6E6, alpha=0.75),
+              Part("ball", (0.9,), (0.4, 0.6, 0.2), color=0xFFFFFF, alpha=0.7))
+    return model
+
+
 def _confused_stars():
     """Five chunky stars in a ring around the vertical axis, each a turned box with a bright tip."""
     model = Model("mesh.confused_stars_01")
@@ -79,4 +87,4 @@ def _chains():
 
 
 def models():
-    return [_dust_puff(), _confused_stars(), _ring_ripple(), _wake_ripple(), _chains()]
+    return [_dust_puff(), _smoke_trail_puff(), _confused_stars(), _ring_ripple(), _wake_ripple(), _chains()]

@@ -20,7 +20,7 @@ CLIPS = {
     "blaster": (("idle", 30), ("fire", 12), ("fire_1", 12), ("reloading", 24), ("reloaded", 20)),
     "cannon": (("idle", 30), ("fire_1", 12), ("fire_2", 12), ("fire_3", 12), ("fire_4", 12), ("reloading", 24),
                ("reloaded", 20)),
-    "flamer": (("idle", 30), ("fire", 12)),
+    "flamer": (("idle", 30), ("fire", 12), ("fire_1", 12)),
     "hammer": (("idle", 30), ("attack_1", 14), ("attack_loop_1", 16)),
     "rocket": (("idle", 30), ("fire_1", 12), ("fire_2", 12), ("fire_3", 12), ("reloading", 24), ("reloaded", 20)),
 }

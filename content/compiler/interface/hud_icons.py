@@ -101,7 +101,52 @@ def crosshair_icon(ctx):
     _outlined(ctx, theme.CORAL, width=3)
 
 
+# The weapon crosshair is built from four small pictures, white so that the game can tint them: arms that stand
+# round the centre, a centre dot, corner brackets and hit marks that each fill one quarter around the aim.
+CROSSHAIR_ARM_SIZE = 16
+CROSSHAIR_CENTRE_SIZE = 12
+CROSSHAIR_QUARTER_SIZE = 24
+
+
+def _white_stroke(ctx, points, width):
+    """A white stroke with a dark rim along the points."""
+    ctx.set_line_cap(1)
+    ctx.set_line_join(1)
+    for stroke, colour_value in ((width + 5, theme.INK), (width, theme.WHITE)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(*points[0])
+        for point in points[1:]:
+            ctx.line_to(*point)
+        ctx.stroke()
+
+
+def crosshair_corner_icon(ctx):
+    """A bracket in the far corner of its quarter: the brackets spread out after each shot."""
+    _white_stroke(ctx, ((56, 30), (56, 56), (30, 56)), 9)
+
+
+def crosshair_hit_mark_icon(ctx):
+    """A short slash across its quarter that flashes when a shot hits."""
+    _white_stroke(ctx, ((22, 22), (50, 50)), 10)
+
+
+def crosshair_centre_icon(ctx):
+    """The dot in the middle of the cross."""
+    ctx.arc(32, 32, 18, 0, 2 * math.pi)
+    _outlined(ctx, theme.WHITE, width=10)
+
+
+def crosshair_arm_icon(ctx):
+    """One arm of the cross, lying across its picture."""
+    _white_stroke(ctx, ((12, 32), (52, 32)), 16)
+
+
 HUD_ICONS = [
+    ("crosshair_icon_01", crosshair_corner_icon, CROSSHAIR_QUARTER_SIZE),
+    ("crosshair_icon_02", crosshair_hit_mark_icon, CROSSHAIR_QUARTER_SIZE),
+    ("crosshair_icon_03", crosshair_centre_icon, CROSSHAIR_CENTRE_SIZE),
+    ("crosshair_icon_04", crosshair_arm_icon, CROSSHAIR_ARM_SIZE),
     ("lobby_door_icon", lobby_door_icon, ICON_SIZE),
     ("invite_icon", invite_icon, ICON_SIZE),
     ("lock_icon", lock_icon, ICON_SIZE),

@@ -261,15 +261,15 @@ TEST(WeaponFireRateControllerTest, AnotherPlayersReportedShotsEmptyTheClipAndThe
         [&changes](int32_t now, int32_t before) { changes.emplace_back(now, before); }));
     controller->pBulletFired->add(Callback<void()>([&shots] { ++shots; }));
 
+    controller->Update(10'000);
     controller->FakeFire();
     controller->FakeFire();
     EXPECT_EQ(controller->pUsedAmmo, 2);
     EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_IDLE) << "no timing or state check";
     controller->FakeFire();
     EXPECT_EQ(shots, 3);
-    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_RELOADING);
+    EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_RELOADING) << "from the last update";
     EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
-    controller->Update(10'000);
     controller->Update(10'000 + 1199);
     EXPECT_EQ(controller->pState, WeaponFireRateController::STATE_RELOADING);
     controller->Update(10'000 + 1200);
@@ -442,7 +442,7 @@ TEST_F(RoomItemsTest, TheOwnRobotsConfirmedHitsMarkTheCrosshairByTheirShareOfThe
     };
     hit(bobId, 50);
     hit(ownId, 0);
-    EXPECT_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 0) << "another's hit or no damage marks nothing";
+    EXPECT_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 1) << "another's hit or no damage leaves the initial whole";
     hit(ownId, 50);
     EXPECT_DOUBLE_EQ(weapon->pLaserCrosshair->pLastHitDamageRatio, 0.25);
     EXPECT_EQ(weapon->pLaserCrosshair->pLastHitTime, DeltaTime::pLastTime);

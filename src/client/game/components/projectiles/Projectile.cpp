@@ -2,11 +2,14 @@
 
 #include <cmath>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/math/Quat.h"
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
+#include "client/game/components/particles/BaseMeshParticleSpawner.h"
+#include "client/game/components/particles/MeshPuffParticles.h"
 #include "client/game/components/projectiles/BulletManager.h"
+#include "client/game/components/projectiles/Trails3D.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/particles/ParticleManager.h"
@@ -30,6 +33,12 @@ constexpr double SHOT_COMIC_SIDE_OFFSET = 10;
 constexpr double EXPLOSION_COMIC_RISE = 32;
 /// The homing projectile stops steering once its steering point is this close (squared).
 constexpr double STEERING_ARRIVAL_SQUARED = 1;
+constexpr const char* SMOKE_TRAIL_VIEW_ID = "mesh.smoke_trail_mesh";
+constexpr int32_t SMOKE_TRAIL_PARTICLES = 20;
+/// The width that the smoke trail's puffs scatter by.
+constexpr double SMOKE_TRAIL_PARAM = 20;
+/// The second ribbon stands across the first, so that the trail reads from every side.
+constexpr double CROSSED_RIBBON_TURN = 90;
 
 /// The scratch node that turns a projectile towards a point, placed at (x, y, z) and looking at the target; one is
 /// shared by all projectiles.
@@ -79,6 +88,11 @@ void Projectile::Initialize(int32_t uniqueId, int32_t shooterId, int32_t targetI
     pTargetId = targetId;
     pCatalogItem = bullet;
     mSpeed = speed;
+    if (!mSmokeTrailSpawner) {
+        mSmokeTrailSpawner = New<BaseMeshParticleSpawner>(ClassOf<Object>::Of<SmokeTrailMesh>(), SMOKE_TRAIL_VIEW_ID,
+                                                          SMOKE_TRAIL_PARTICLES);
+    }
+    mSmokeTrailSpawner->Clean();
     pPosW = 1;
     mCreationTime = -1;
     if (bullet->MinSize != bullet->MaxSize) {
@@ -100,8 +114,60 @@ void Projectile::Initialize(int32_t uniqueId, int32_t shooterId, int32_t targetI
         ShowComicEffect(bullet->ComicEffect, bullet->ComicMesh, positionX + SHOT_COMIC_SIDE_OFFSET * right.x, positionY,
                         positionZ + SHOT_COMIC_SIDE_OFFSET * right.z);
     }
-    if (!bullet->TrailParticleViewId.empty() || bullet->UseMeshTrail) {
-        NotBuiltYet("the smoke and ribbon trails of projectiles");
+    if (!bullet->TrailParticleViewId.empty()) {
+        mSmokeTrailSpawner->StartOnMesh(Ref<Projectile>(this), SMOKE_TRAIL_PARAM);
+    }
+    if (bullet->UseMeshTrail) {
+        startTrails();
+    }
+}
+
+void Projectile::startTrails() {
+    GenericPool<Trails3D>& pool = GlobalPool::Trails3DPool();
+    mTrail_01 = pool.instantiate();
+    mTrail_02 = pool.instantiate();
+    const Ref<KorvaneRendererAlphaList>& alphaPass = KorvaneRendererAlphaList::GetInstance();
+    for (const Ref<Trails3D>& trail : {mTrail_01, mTrail_02}) {
+        trail->setPosition(pPosX, pPosY, pPosZ);
+        trail->setRotation(0, 0, 0);
+    }
+    mTrail_02->rotateZ(CROSSED_RIBBON_TURN);
+    mTrail_01->size = pCatalogItem->Width;
+    mTrail_02->size = pCatalogItem->Height;
+    for (const Ref<Trails3D>& trail : {mTrail_01, mTrail_02}) {
+        trail->reset();
+        trail->update(0, 0);
+        alphaPass->Add(trail);
+    }
+}
+
+void Projectile::moveTrails() {
+    for (Trails3D* trail : {mTrail_01.get(), mTrail_02.get()}) {
+        if (trail) {
+            trail->setPosition(pPosX, pPosY, pPosZ);
+        }
+    }
+}
+
+void Projectile::turnTrails(double x, double y, double z, double targetX, double targetY, double targetZ) {
+    for (Trails3D* trail : {mTrail_01.get(), mTrail_02.get()}) {
+        if (trail) {
+            trail->lookAt(trail->x() + targetX - x, trail->y() + targetY - y, trail->z() + targetZ - z);
+        }
+    }
+    if (mTrail_02) {
+        mTrail_02->rotateZ(CROSSED_RIBBON_TURN);
+    }
+}
+
+void Projectile::releaseTrails() {
+    const Ref<KorvaneRendererAlphaList>& alphaPass = KorvaneRendererAlphaList::GetInstance();
+    for (Ref<Trails3D>* slot : {&mTrail_01, &mTrail_02}) {
+        if (Ref<Trails3D> trail = std::move(*slot)) {
+            alphaPass->Remove(trail);
+            trail->removeFromParent();
+            GlobalPool::Trails3DPool().release(trail);
+        }
     }
 }
 
@@ -160,6 +226,7 @@ void Projectile::OnUpdate(double time, double deltaTime) {
         return;
     }
     OnUpdateFakeMovement(time, deltaTime);
+    moveTrails();
 }
 
 void Projectile::Dispose() {
@@ -175,6 +242,10 @@ void Projectile::Dispose() {
     // A projectile handed out by no pool (the pools were renewed meanwhile) still ends here.
     pInUse = false;
     pCatalogItem = nullptr;
+    releaseTrails();
+    if (mSmokeTrailSpawner) {
+        mSmokeTrailSpawner->Clean();
+    }
 }
 
 void Projectile::faceTowards(double x, double y, double z, double targetX, double targetY, double targetZ) {
@@ -237,8 +308,10 @@ void ProjectileHoming::OnInnerInitialize(double positionX, double positionY, dou
     mTargetZ = mFlowTargetZ = targetZ;
 }
 
-void ProjectileHoming::OnChangeMovement(double, double, double, double targetX, double targetY, double targetZ) {
+void ProjectileHoming::OnChangeMovement(double positionX, double positionY, double positionZ, double targetX,
+                                        double targetY, double targetZ) {
     // The server moves the point to steer after; the projectile flies on from where it is.
+    turnTrails(positionX, positionY, positionZ, targetX, targetY, targetZ);
     mTargetX = targetX;
     mTargetY = targetY;
     mTargetZ = targetZ;

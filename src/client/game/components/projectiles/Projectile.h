@@ -10,8 +10,10 @@
 
 namespace tl {
 
+class BaseMeshParticleSpawner;
 class BulletCatalogItemValueObject;
 class BulletManager;
+class Trails3D;
 class VehicleWeaponCatalogItemValueObject;
 
 /// The visible shot of a ranged weapon: a pooled instance of its bullet's model that flies from the shot point to
@@ -68,6 +70,8 @@ protected:
     void advance(double deltaTime);
     /// Whether the shooter is the player, by the active game connection's own id.
     bool isOwnShot() const;
+    /// Turns both ribbons to face along the line from (x, y, z) to the target.
+    void turnTrails(double x, double y, double z, double targetX, double targetY, double targetZ);
 
     double mSpeed = 0;
     double mDirX = 0;
@@ -76,7 +80,15 @@ protected:
     double mCreationTime = -1;
 
 private:
+    void startTrails();
+    void moveTrails();
+    void releaseTrails();
+
+    /// The smoke behind the projectile, made with the pooled object's first use and kept with it.
+    Ref<BaseMeshParticleSpawner> mSmokeTrailSpawner;
     Weak<BulletManager> mBulletManager;
+    Ref<Trails3D> mTrail_01;
+    Ref<Trails3D> mTrail_02;
 };
 
 /// A projectile that flies straight along the line from its start to its target point.

@@ -4,7 +4,10 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 #include "client/game/components/avatar/weapons/WeaponCrosshairStatic.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/components/meshes/MeshAnimationController.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
@@ -28,8 +31,10 @@ constexpr int32_t TYPE_RANGE_HOMING = 4;
 constexpr int32_t TYPE_RANGE_SPREAD = 5;
 constexpr int32_t TYPE_RANGE_HEAVY = 6;
 
-/// The weapon's bullet, always found through the skin it shows.
-Ref<BulletCatalogItemValueObject> BulletOf(const WeaponBase& weapon, const VehicleWeaponCatalogItemValueObject& item) {
+}  // namespace
+
+Ref<BulletCatalogItemValueObject> WeaponBehavior::BulletOf(const WeaponBase& weapon,
+                                                           const VehicleWeaponCatalogItemValueObject& item) {
     if (!CatalogsModel::pWeaponSkinsCatalog || !CatalogsModel::pBulletsCatalog) {
         return nullptr;
     }
@@ -37,8 +42,6 @@ Ref<BulletCatalogItemValueObject> BulletOf(const WeaponBase& weapon, const Vehic
         CatalogsModel::pWeaponSkinsCatalog->GetSkinForItem(item.Id, weapon.pSkinId));
     return skin ? CatalogsModel::pBulletsCatalog->GetValueObject(skin->BulletId) : nullptr;
 }
-
-}  // namespace
 
 WeaponBehavior::WeaponBehavior(int32_t type, bool isUserControlled)
     : Behavior(type), mIsUserControlled(isUserControlled) {}
@@ -160,6 +163,18 @@ void WeaponBehavior::createCrosshair() {
 void WeaponBehavior::disposeCrosshair() {
     if (Ref<WeaponCrosshairStatic> crosshair = std::move(pLaserCrosshair)) {
         crosshair->Dispose();
+    }
+}
+
+void WeaponBehavior::shakeCamera() const {
+    const Ref<BattleBaseScene> scene = battleScene();
+    if (!scene || !scene->pCameraController || !mBulletItem || mBulletItem->ScreenShakeAmount == 0 ||
+        mBulletItem->ScreenShakeDuration == 0) {
+        return;
+    }
+    if (const auto shake =
+            As<CameraShakeBehavior>(scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE))) {
+        shake->Shake(mBulletItem->ScreenShakeAmount, mBulletItem->ScreenShakeDuration);
     }
 }
 

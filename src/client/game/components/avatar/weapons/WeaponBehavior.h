@@ -28,6 +28,9 @@ public:
     /// A new behaviour of the kind the weapon item's type asks for; null for an unknown type or no item.
     static Ref<WeaponBehavior> GetBehaviorByType(const Ref<VehicleWeaponCatalogItemValueObject>& weaponItem,
                                                  bool isUserControlled);
+    /// The weapon's bullet, always found through the skin it shows; null without one.
+    static Ref<BulletCatalogItemValueObject> BulletOf(const WeaponBase& weapon,
+                                                      const VehicleWeaponCatalogItemValueObject& item);
 
     /// Starts the firing presentation.
     virtual void ShowFireEffect() {}
@@ -68,6 +71,10 @@ protected:
     void ShowComicEffect(const std::string& effect, const std::string& meshId, double x, double y, double z);
     /// The battle scene current at initialisation, null outside battle scenes.
     Ref<BattleBaseScene> battleScene() const;
+    /// The frame time of the latest completed update, recorded after the kind's own update step.
+    double lastUpdateTime() const { return mLastUpdateTime; }
+    /// Adds a camera shake of the bullet's amount and duration in battle scenes, when the bullet has both.
+    void shakeCamera() const;
 
 private:
     bool aimsWithCrosshair() const;

@@ -16,93 +16,110 @@ constexpr int32_t USER_STATE_PLAYING = 1;
 WeaponFireRateController::WeaponFireRateController(const Ref<RobotAvatar>& robot,
                                                    const Ref<VehicleWeaponCatalogItemValueObject>& weapon,
                                                    const Ref<BulletCatalogItemValueObject>& bullet)
-    : pClipSize(weapon ? weapon->ClipSize : 0), mRobot(robot), mBullet(bullet),
-      mFireRate(weapon ? weapon->FireRate : 0), mReloadTime(weapon ? weapon->ReloadTime : 0) {}
+    : pBulletFired(CustomSignal<>::getSignal()), pStateChanged(CustomSignal<int32_t, int32_t>::getSignal()),
+      pClipSize(weapon ? weapon->ClipSize : 0), mRobot(robot), mBulletItem(bullet),
+      mFireRate(weapon ? weapon->FireRate : 0), mReloadingTime(weapon ? weapon->ReloadTime : 0) {}
 
 void WeaponFireRateController::Fire() {
     if (pState == STATE_IDLE && robotIsPlaying()) {
-        mStopRequested = false;
+        mFiring = true;
         setState(STATE_FIRING);
     }
 }
 
 void WeaponFireRateController::Stop() {
-    mStopRequested = true;
+    mFiring = false;
 }
 
 void WeaponFireRateController::FakeFire() {
+    Ref<WeaponFireRateController> self(this);
     if (pClipSize == UNLIMITED_CLIP) {
-        setState(STATE_RELOADING);
+        startReload(mLastUpdateTime);
         return;
     }
-    countShot();
+    ++pUsedAmmo;
+    if (pBulletFired && !pBulletFired->isEmpty()) {
+        pBulletFired->dispatch();
+    }
+    if (pUsedAmmo >= pClipSize && pState != STATE_RELOADING) {
+        startReload(mLastUpdateTime);
+    }
 }
 
 void WeaponFireRateController::Update(double time) {
     Ref<WeaponFireRateController> self(this);
     if (pState == STATE_FIRING) {
-        if (mStopRequested || !robotIsPlaying()) {
-            mStopRequested = false;
+        // Without a robot only the trigger ends the firing.
+        const bool robotStopped = !mRobot.expired() && !robotIsPlaying();
+        if (!mFiring || robotStopped) {
             setState(STATE_IDLE);
             return;
         }
-        if (!mShotDueNow && time - mLastShotTime < mFireRate) {
-            return;
+        pRemainingTimeToFire = time - mStateStartTime;
+        if (pRemainingTimeToFire >= mFireRate) {
+            shoot(time);
         }
-        mShotDueNow = false;
-        mLastShotTime = time;
-        if (pClipSize == UNLIMITED_CLIP) {
-            setState(STATE_RELOADING);
-        } else {
-            countShot();
+    } else if (pState == STATE_RELOADING) {
+        pRemainingTimeToReload = time - mStateStartTime;
+        if (pRemainingTimeToReload >= mReloadingTime) {
+            finishReload(time);
         }
+    }
+    mLastUpdateTime = time;
+}
+
+void WeaponFireRateController::shoot(double time) {
+    mStateStartTime = time;
+    if (pClipSize == UNLIMITED_CLIP) {
+        setState(STATE_RELOADING);
         return;
     }
-    if (pState != STATE_RELOADING) {
-        return;
+    ++pUsedAmmo;
+    if (pBulletFired && !pBulletFired->isEmpty()) {
+        pBulletFired->dispatch();
     }
-    if (mReloadStart < 0) {
-        mReloadStart = time;
+    // The clip's last shot starts the reload at once; its listeners still saw the firing state.
+    if (pUsedAmmo >= pClipSize) {
+        startReload(time);
     }
-    if (time - mReloadStart < mReloadTime) {
-        return;
-    }
-    mReloadStart = -1;
+}
+
+void WeaponFireRateController::startReload(double from) {
+    mStateStartTime = from;
+    pRemainingTimeToReload = 0;
+    setState(STATE_RELOADING);
+}
+
+void WeaponFireRateController::finishReload(double time) {
     pUsedAmmo = 0;
-    if (mBullet && mBullet->ReloadSoundConfig) {
+    // A shot asked for right after the reload goes out at the next update.
+    mStateStartTime = time - mFireRate;
+    if (mBulletItem && mBulletItem->ReloadSoundConfig) {
         if (const Ref<RobotAvatar> robot = mRobot.lock()) {
-            Sound3DHandler::GetInstance()->PlayOn(mBullet->ReloadSoundConfig, false, robot);
+            Sound3DHandler::GetInstance()->PlayOn(mBulletItem->ReloadSoundConfig, false, robot);
         }
     }
-    mShotDueNow = true;
     setState(STATE_IDLE);
 }
 
 void WeaponFireRateController::Dispose() {
-    pStateChanged->clean();
-    pBulletFired->clean();
+    if (Ref<CustomSignal<>> fired = std::move(pBulletFired)) {
+        CustomSignal<>::releaseSignal(fired);
+    }
+    if (Ref<CustomSignal<int32_t, int32_t>> changed = std::move(pStateChanged)) {
+        CustomSignal<int32_t, int32_t>::releaseSignal(changed);
+    }
     mRobot.reset();
-    mBullet = nullptr;
-}
-
-void WeaponFireRateController::countShot() {
-    ++pUsedAmmo;
-    if (!pBulletFired->isEmpty()) {
-        pBulletFired->dispatch();
-    }
-    if (pUsedAmmo >= pClipSize) {
-        setState(STATE_RELOADING);
-    }
+    mBulletItem = nullptr;
 }
 
 void WeaponFireRateController::setState(int32_t state) {
     if (state == pState) {
         return;
     }
-    if (state == STATE_RELOADING) {
-        mReloadStart = -1;
+    if (pStateChanged) {
+        pStateChanged->dispatch(state, pState);
     }
-    pStateChanged->dispatch(state, pState);
     pState = state;
 }
 

@@ -13,7 +13,11 @@ class VehicleWeaponCatalogItemValueObject;
 
 /// The rhythm of a ranged weapon: shots at its fire rate while firing, a clip that runs out, and the reload
 /// that refills it. Another player's weapon counts the shots that the server reports (`FakeFire`), so that its
-/// clip and reload show as they happen.
+/// clip and reload show as they happen. It decides nothing about targets or messages: its listeners do.
+///
+/// Shots fall on update boundaries, at most one an update: the part of an interval beyond the fire rate is
+/// dropped. `pBulletFired` dispatches from the last listener added to the first, so a hook that must see a shot
+/// before the weapon's own handling (a simulated projectile) is added after the weapon behaviour has initialised.
 class WeaponFireRateController final : public virtual Object {
 public:
     static constexpr int32_t STATE_IDLE = 0;
@@ -27,37 +31,45 @@ public:
     WeaponFireRateController(const Ref<RobotAvatar>& robot, const Ref<VehicleWeaponCatalogItemValueObject>& weapon,
                              const Ref<BulletCatalogItemValueObject>& bullet);
 
-    /// Starts firing from idle, and only while the robot is playing.
+    /// Starts firing from idle, and only while the robot is playing; ignored while firing or reloading.
     void Fire();
     /// The firing ends at the next update.
     void Stop();
-    /// Counts one shot at once, without any state or timing check, and starts the reload when the clip is used.
+    /// Counts one shot that happened elsewhere, without any state or timing check, and starts the reload when the
+    /// clip is used up; the reload is measured from the last update.
     void FakeFire();
+    /// Advances the state machine once; `time` is the frame clock in ms.
     void Update(double time);
     void Dispose();
 
+    /// Raised once for every counted shot; during it `pUsedAmmo` already counts that shot.
+    Ref<CustomSignal<>> pBulletFired;
+    /// Raised with (new state, old state) before `pState` changes.
+    Ref<CustomSignal<int32_t, int32_t>> pStateChanged;
     int32_t pState = STATE_IDLE;
-    int32_t pUsedAmmo = 0;
     int32_t pClipSize = 0;
-    /// Raised with (new state, old state) before the state changes.
-    Ref<CustomSignal<int32_t, int32_t>> pStateChanged = New<CustomSignal<int32_t, int32_t>>();
-    /// Raised for each counted shot.
-    Ref<CustomSignal<>> pBulletFired = New<CustomSignal<>>();
+    int32_t pUsedAmmo = 0;
+    /// Time since the current fire interval began, refreshed by each update while firing.
+    double pRemainingTimeToFire = 0;
+    /// Time since the reload began, refreshed by each update while reloading.
+    double pRemainingTimeToReload = 0;
 
 private:
     void setState(int32_t state);
-    void countShot();
+    void shoot(double time);
+    void startReload(double from);
+    void finishReload(double time);
     bool robotIsPlaying() const;
 
     Weak<RobotAvatar> mRobot;
-    Ref<BulletCatalogItemValueObject> mBullet;
+    Ref<BulletCatalogItemValueObject> mBulletItem;
+    /// The frame time from which the current fire interval or reload is measured.
+    double mStateStartTime = 0;
+    /// The time of the last update that ran to its end: where a reported shot's reload starts.
+    double mLastUpdateTime = -1;
     int32_t mFireRate = 0;
-    int32_t mReloadTime = 0;
-    double mLastShotTime = 0;
-    double mReloadStart = -1;
-    bool mStopRequested = false;
-    /// The next shot is due at once: after a reload, and at the first shot.
-    bool mShotDueNow = true;
+    int32_t mReloadingTime = 0;
+    bool mFiring = false;
 };
 
 }  // namespace tl
