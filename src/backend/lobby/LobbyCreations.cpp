@@ -1,10 +1,57 @@
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "base/Zlib.h"
 
 namespace tl::backend {
+namespace {
+
+constexpr const char* LEVELS_CATALOGUE = "userLevels";
+
+}  // namespace
+
+bool LobbyCreations::IsDecodableChunk(const Bytes& chunk, int32_t chunkVersion) {
+    // The versions before this one are the old format, which the client reads as it is.
+    constexpr int32_t FIRST_DEFLATED_VERSION = 3;
+    if (chunkVersion < FIRST_DEFLATED_VERSION) {
+        return chunk.size() <= MAX_CHUNK_BYTES;
+    }
+    return ZlibInflate(chunk, MAX_CHUNK_BYTES).ok();
+}
+
+bool LobbyCreations::HasRoomForAnother(LobbyRequest& request, int32_t group) {
+    struct Allowance {
+        int32_t group;
+        const char* levelKey;
+    };
+    static constexpr Allowance ALLOWANCES[] = {
+        {LobbyContentGroup::WORLD, "MaxArenas"},         {LobbyContentGroup::ROBOT, "MaxVehicles"},
+        {LobbyContentGroup::WORLD_PREFAB, "MaxPrefabs"}, {LobbyContentGroup::ROBOT_PART, "MaxRobotParts"},
+        {LobbyContentGroup::HOME, "MaxHomes"},
+    };
+    const auto allowance = std::find_if(std::begin(ALLOWANCES), std::end(ALLOWANCES),
+                                        [group](const Allowance& entry) { return entry.group == group; });
+    const auto& levels = request.prices.Catalogue(LEVELS_CATALOGUE);
+    const auto level = levels.find(std::to_string(request.account.level));
+    // A pack without levels (a test's) sets no allowance.
+    if (allowance == std::end(ALLOWANCES) || level == levels.end()) {
+        return true;
+    }
+    const bool vip = !request.claims.vipTier.empty();
+    const std::string key = std::string(allowance->levelKey) + (vip && group == LobbyContentGroup::HOME ? "VIP" : "");
+    const auto allowed = static_cast<int32_t>(level->second.number(key));
+    CreationQuery query;
+    query.group = group;
+    query.owner = request.account.actorId;
+    query.publicOnly = false;
+    query.take = allowed + 1;
+    return static_cast<int32_t>(request.store.FindCreations(query).size()) < allowed;
+}
 
 bool LobbyCreations::IsAcceptableName(const std::string& name) {
     return !name.empty() && Text::Utf16Length(name) <= MAX_NAME_UNITS && LobbyTexts::IsAcceptable(name);
@@ -83,7 +130,14 @@ std::optional<CreationRow> LobbyCreations::VoxelSave(LobbyRequest& request, int3
                                                      std::initializer_list<const char*> keptKeys) {
     const WireObject& params = request.params;
     std::optional<CreationRow> creation = CreationToSave(request, params.getInt("t"), newGroup, groups);
-    if (!creation || !IsAcceptableName(params.getText("n"))) {
+    if (!creation || !IsAcceptableName(params.getText("n")) ||
+        !IsDecodableChunk(params.getBytes("d"), params.getInt("e"))) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return std::nullopt;
+    }
+    if (creation->id == NEW_CONTENT_ID && !HasRoomForAnother(request, newGroup)) {
+        LogInfo("lobby: actor {} keeps as many creations of group {} as level {} allows", request.account.actorId,
+                newGroup, request.account.level);
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return std::nullopt;
     }

@@ -43,8 +43,17 @@ struct LobbyCreations {
     /// Names are short texts that players read; a longer one is refused rather than cut.
     static constexpr int32_t MAX_NAME_UNITS = 64;
 
+    /// The voxels of a save inflate to no more than this, as the client's chunk decoder reads them.
+    static constexpr size_t MAX_CHUNK_BYTES = 128 * 1024 * 1024;
+
     /// A name of one to `MAX_NAME_UNITS` UTF-16 units that moderation lets others read.
     static bool IsAcceptableName(const std::string& name);
+    /// Whether the client's chunk decoder would read a save's voxels of that chunk version, by their size: the
+    /// current versions are a zlib stream that inflates within `MAX_CHUNK_BYTES`.
+    static bool IsDecodableChunk(const Bytes& chunk, int32_t chunkVersion);
+    /// Whether the caller may keep one more creation of a group: fewer than the allowance of their level ("MaxArenas",
+    /// "MaxVehicles", "MaxPrefabs", "MaxRobotParts", "MaxHomes" or for VIPs "MaxHomesVIP" of "userLevels").
+    static bool HasRoomForAnother(LobbyRequest& request, int32_t group);
     /// The keys of a save that go into the stored fields: everything but what has its own column.
     static WireObject SavedFields(const WireObject& params, std::initializer_list<const char*> columnKeys);
     /// The live creation of that id and one of the groups when the caller owns it; none otherwise.

@@ -1,13 +1,15 @@
 #include "LobbyTestSupport.h"
+#include "backend/lobby/LobbyHandlers.h"
 #include "backend/lobby/UserContentHandlers.h"
 #include "backend/store/CreationBlobs.h"
 
 namespace tl::backend::test {
 namespace {
 
-const Bytes WORLD_VOXELS = {1, 2, 3, 4, 5, 250};
-const Bytes ROBOT_VOXELS = {9, 8, 7};
-const Bytes PREFAB_VOXELS = {42, 0, 42};
+// Voxels as the current chunk version stores them: a zlib stream.
+const Bytes WORLD_VOXELS = ZlibDeflate(Bytes{1, 2, 3, 4, 5, 250});
+const Bytes ROBOT_VOXELS = ZlibDeflate(Bytes{9, 8, 7});
+const Bytes PREFAB_VOXELS = ZlibDeflate(Bytes{42, 0, 42});
 
 WireObject WorldSave(int32_t id, const std::string& name, const Bytes& voxels) {
     WireObject save;
@@ -143,7 +145,7 @@ TEST_F(LobbyContentTest, OnlyTheOwnerChangesOrDeletesACreation) {
 TEST_F(LobbyContentTest, EverySaveRaisesTheVersionAndTheModificationTimeStrictly) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     const WireObject first = Ask(ann, "sis", WorldSave(0, "Castle", WORLD_VOXELS));
-    const WireObject second = Ask(ann, "sis", WorldSave(first.getInt("y"), "Castle", {1}));
+    const WireObject second = Ask(ann, "sis", WorldSave(first.getInt("y"), "Castle", WORLD_VOXELS));
     EXPECT_EQ(first.getInt("v"), 1);
     EXPECT_EQ(second.getInt("v"), 2);
     EXPECT_GT(second.getLong("m"), first.getLong("m")) << "the clock did not move, the time still rises";
@@ -156,7 +158,7 @@ TEST_F(LobbyContentTest, EverySaveRaisesTheVersionAndTheModificationTimeStrictly
 TEST_F(LobbyContentTest, UserDataListsTheOwnRobotsCountsAndHome) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     Ask(ann, "si", RobotSave(0, ROBOT_VOXELS));
-    const int32_t selected = Ask(ann, "si", RobotSave(0, {5})).getInt("y");
+    const int32_t selected = Ask(ann, "si", RobotSave(0, ZlibDeflate(Bytes{5}))).getInt("y");
     Ask(ann, "sis", WorldSave(0, "Castle", WORLD_VOXELS));
 
     const WireObject data = Ask(ann, "gud");
@@ -282,6 +284,32 @@ TEST_F(LobbyContentTest, CommentsAndNamesThatModerationWouldCensorAreRefused) {
         EXPECT_FALSE(Ask(ann, "ucn", rename).getBool("cnr")) << text;
     }
     EXPECT_EQ(store->FindCreation(worldId)->name, "Castle");
+}
+
+TEST_F(LobbyContentTest, ASaveIsRefusedBeyondTheLevelsAllowanceOrWithVoxelsThatDoNotDecode) {
+    ASSERT_TRUE(prices.LoadBundle(CatalogueBundleOf({
+        {"userLevels", Value::MakeMap({{"1", Value::MakeMap({{"Id", "1"}, {"MaxArenas", 2}, {"MaxVehicles", 1}})}})},
+    })));
+    Reopen();
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const int32_t first = Ask(ann, "sis", WorldSave(0, "One", WORLD_VOXELS)).getInt("y");
+    const int32_t second = Ask(ann, "sis", WorldSave(0, "Two", WORLD_VOXELS)).getInt("y");
+    EXPECT_EQ(Send(ann, "sis", WorldSave(0, "Three", WORLD_VOXELS)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED)
+        << "level 1 keeps two worlds";
+    Ask(ann, "sis", WorldSave(first, "One again", WORLD_VOXELS));
+    Send(ann, "dl", ById("yt", first));
+    Ask(ann, "sis", WorldSave(0, "Three", WORLD_VOXELS));
+    Ask(ann, "si", RobotSave(0, ROBOT_VOXELS));
+    EXPECT_EQ(Send(ann, "si", RobotSave(0, ROBOT_VOXELS)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+
+    // Voxels of the current version that are no zlib stream, or one that inflates beyond the chunk decoder's limit.
+    const Bytes junk(64 * 1024, 0xA5);
+    const Bytes bomb = ZlibDeflate(Bytes(LobbyCreations::MAX_CHUNK_BYTES + 1, 0));
+    for (const Bytes* voxels : {&junk, &bomb}) {
+        EXPECT_EQ(Send(ann, "sis", WorldSave(second, "Two", *voxels)).errorCode,
+                  LobbyService::ERROR_CONTENT_SAVE_FAILED);
+    }
+    EXPECT_EQ(store->FindCreation(second)->chunk, WORLD_VOXELS);
 }
 
 }  // namespace
