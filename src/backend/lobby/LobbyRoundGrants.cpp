@@ -22,6 +22,17 @@ void ReplyWorldStatistics(LobbyRequest& request) {
 
 }  // namespace
 
+std::optional<CreationRow> LobbyService::LiveCreation(int32_t id) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<CreationRow> creation = mStore.FindCreation(id);
+        return creation && !creation->deleted ? creation : std::nullopt;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: creation {} cannot be read for a room: {}", id, fault.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<WireObject> LobbyService::WorldStatistics(const AccessClaims& claims, int32_t levelId) {
     WireObject params;
     params.putInt(STATISTICS_LEVEL, levelId);

@@ -103,6 +103,9 @@ public:
     /// The statistics of a world as its content record lists them under "st", for the caller; none for a level
     /// that is no live world.
     std::optional<WireObject> WorldStatistics(const AccessClaims& claims, int32_t levelId);
+    /// A stored creation that is not deleted, as the rooms read it (a room's world, a player's robot); none for
+    /// anything else or when the store fails.
+    std::optional<CreationRow> LiveCreation(int32_t id);
     /// Serves one request of a logged-in caller.
     LobbyOutcome Handle(const AccessClaims& claims, const std::string& command, const WireObject& params);
 

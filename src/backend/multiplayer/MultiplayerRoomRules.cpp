@@ -2,8 +2,10 @@
 
 #include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
+#include "backend/multiplayer/rules/PlayerLoadouts.h"
 #include "backend/multiplayer/rules/RoomRulesTable.h"
 #include "backend/store/CatalogPrices.h"
+#include "backend/store/PlacedItemList.h"
 
 namespace tl::backend {
 namespace {
@@ -37,6 +39,14 @@ void MultiplayerWorld::GiveRules(Room& room) {
     setup.isPrivate = room.isPrivate;
     setup.catalogues = mLobby ? &mLobby->prices() : &NoCatalogues();
     setup.lobby = mLobby;
+    if (!RoomRulesTable::HasRules(room.gameMode)) {
+        return;
+    }
+    if (std::optional<CreationRow> world = mLobby ? mLobby->LiveCreation(room.levelId) : std::nullopt) {
+        if (std::optional<std::vector<PlacedItem>> items = PlacedItemList::OfCreation(*world)) {
+            setup.spawnPoints = SpawnPoints::OfWorld(*items, world->fields.getText("laid"), *setup.catalogues);
+        }
+    }
     room.rules = RoomRulesTable::For(setup);
     if (room.rules && mRulesWake) {
         mRulesWake();
@@ -68,6 +78,10 @@ void MultiplayerWorld::EnterRules(MultiplayerPeer& peer, Room& room) {
     entrant.vip = !peer.claims.vipTier.empty();
     entrant.level = peer.level;
     entrant.loadout.robotId = peer.vehicleId;
+    // The loadout is the stored robot's, and only of a robot that the lobby shows the driver.
+    if (std::optional<CreationRow> robot = peer.robot && mLobby ? mLobby->LiveCreation(peer.vehicleId) : std::nullopt) {
+        entrant.loadout = PlayerLoadouts::Of(*robot, mLobby->prices());
+    }
     entrant.position = UnpackPosition(peer.packedPositionXZ, peer.packedPositionLookY);
     room.rules->Enter(entrant, mClock());
 }

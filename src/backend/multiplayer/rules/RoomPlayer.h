@@ -23,12 +23,12 @@ struct RoomPoint {
 /// What a player fights with, read from the lobby's stored robot of the room entry's "vid", never from a message.
 struct PlayerLoadout {
     int32_t robotId = 0;
-    /// The unique ids of the weapon placed on the robot and of its skin; 0 for a robot without a weapon.
+    /// The unique ids of the weapon placed on the robot (0 for none) and of its skin (-1 for its default).
     int32_t weaponUniqueId = 0;
-    int32_t weaponSkinUniqueId = 0;
+    int32_t weaponSkinUniqueId = -1;
     /// The unique ids of the chassis and its skin.
     int32_t bodyUniqueId = 0;
-    int32_t bodySkinUniqueId = 0;
+    int32_t bodySkinUniqueId = -1;
     int32_t maxHealth = 0;
     int32_t maxShield = 0;
 };

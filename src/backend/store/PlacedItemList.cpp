@@ -1,0 +1,230 @@
+#include "backend/store/PlacedItemList.h"
+
+#include <string_view>
+
+#include "backend/store/CreationBlobs.h"
+#include "backend/store/LobbyStore.h"
+#include "base/ByteArray.h"
+#include "base/DecodeError.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr size_t INT_BYTES = 4;
+constexpr size_t CELL_BYTES = 12;
+
+// The tags of a version 2 record.
+enum PlacedItemTag : int8_t {
+    TAG_CATALOG = 0,
+    TAG_UNIQUE_ID = 1,
+    TAG_ROTATION = 2,
+    TAG_GRID_POS = 3,
+    TAG_FACE = 4,
+    TAG_TILE_COUNT = 5,
+    TAG_CONNECTED_POS = 6,
+    TAG_SKIN = 7,
+    TAG_EXTRA_BYTES = 17,
+    TAG_EXTRA_ROTATION = 26,
+    TAG_USERS_INTERACTED = 27,
+};
+
+// How the value of a tag that the backend does not keep is laid out, so that it can be passed over.
+enum class ValueWidth : uint8_t { Text, Int, Double, Short, Bytes, Ints, Unknown };
+
+ValueWidth WidthOfExtra(int8_t tag) {
+    switch (tag) {
+    case 8:   // text
+    case 10:  // content country
+    case 15:  // server id
+    case 19:  // owner name
+    case 20:  // owner site
+    case 22:  // content name
+    case 31:  // owner profile id
+        return ValueWidth::Text;
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 16:
+    case 18:
+    case 23:
+    case 24:
+    case 25:
+    case 28:
+    case 29:
+    case 30:
+        return ValueWidth::Int;
+    case 14:  // expiration date
+        return ValueWidth::Double;
+    case TAG_EXTRA_ROTATION:
+        return ValueWidth::Short;
+    case TAG_EXTRA_BYTES:
+        return ValueWidth::Bytes;
+    case TAG_USERS_INTERACTED:
+        return ValueWidth::Ints;
+    default:
+        return ValueWidth::Unknown;
+    }
+}
+
+/// A count read from the data, checked against the bytes that its entries need.
+size_t CheckedCount(ByteArray& bytes, size_t entryBytes, std::string_view what) {
+    const int32_t count = bytes.readInt();
+    if (count < 0) {
+        throw DecodeError("a negative count of " + std::string(what));
+    }
+    bytes.require(static_cast<size_t>(count) * entryBytes, what);
+    return static_cast<size_t>(count);
+}
+
+GridCell ReadCell(ByteArray& bytes) {
+    GridCell cell{};
+    for (int32_t& axis : cell) {
+        axis = bytes.readInt();
+    }
+    return cell;
+}
+
+std::vector<GridCell> ReadCells(ByteArray& bytes) {
+    const size_t count = CheckedCount(bytes, CELL_BYTES, "occupied cells");
+    std::vector<GridCell> cells;
+    cells.reserve(count);
+    for (size_t index = 0; index < count; ++index) {
+        cells.push_back(ReadCell(bytes));
+    }
+    return cells;
+}
+
+void SkipExtra(ByteArray& bytes, int8_t tag) {
+    switch (WidthOfExtra(tag)) {
+    case ValueWidth::Text:
+        bytes.readUTF();
+        return;
+    case ValueWidth::Int:
+        bytes.readInt();
+        return;
+    case ValueWidth::Double:
+        bytes.readDouble();
+        return;
+    case ValueWidth::Short:
+        bytes.readShort();
+        return;
+    case ValueWidth::Bytes:
+        bytes.setPosition(bytes.position() + CheckedCount(bytes, 1, "extra bytes"));
+        return;
+    case ValueWidth::Ints:
+        bytes.setPosition(bytes.position() + CheckedCount(bytes, INT_BYTES, "actors") * INT_BYTES);
+        return;
+    case ValueWidth::Unknown:
+        // A value of unknown width: whatever follows cannot be trusted.
+        throw DecodeError("an unknown placed-item tag " + std::to_string(tag));
+    }
+}
+
+PlacedItem ReadTaggedRecord(ByteArray& bytes) {
+    PlacedItem item;
+    while (bytes.bytesAvailable() > 0) {
+        const int8_t tag = bytes.readByte();
+        switch (tag) {
+        case TAG_CATALOG:
+            item.catalogId = bytes.readUTF();
+            break;
+        case TAG_UNIQUE_ID:
+            item.uniqueId = bytes.readInt();
+            break;
+        case TAG_ROTATION:
+            item.rotation = bytes.readInt();
+            break;
+        case TAG_GRID_POS:
+            item.cell = ReadCell(bytes);
+            break;
+        case TAG_FACE:
+            item.face = bytes.readInt();
+            break;
+        case TAG_TILE_COUNT:
+            item.cells = ReadCells(bytes);
+            break;
+        case TAG_CONNECTED_POS:
+            ReadCell(bytes);
+            break;
+        case TAG_SKIN:
+            item.skinId = bytes.readInt();
+            break;
+        default:
+            SkipExtra(bytes, tag);
+            break;
+        }
+    }
+    return item;
+}
+
+PlacedItem ReadLegacyRecord(ByteArray& bytes) {
+    PlacedItem item;
+    item.catalogId = bytes.readUTF();
+    item.uniqueId = bytes.readInt();
+    item.rotation = bytes.readInt();
+    item.cell = ReadCell(bytes);
+    item.face = bytes.readInt();
+    item.cells = ReadCells(bytes);
+    const int16_t linkLength = bytes.readShort();
+    if (linkLength > 0) {
+        bytes.require(static_cast<size_t>(linkLength), "a link");
+        bytes.setPosition(bytes.position() + static_cast<size_t>(linkLength));
+    }
+    return item;
+}
+
+std::vector<PlacedItem> ReadList(ByteArray& list, int32_t version) {
+    if (version != PlacedItemList::VERSION_1 && version != PlacedItemList::VERSION_2) {
+        throw DecodeError("an unknown placed-item list version " + std::to_string(version));
+    }
+    const size_t count = CheckedCount(list, 0, "records");
+    const int32_t area = list.readInt();
+    if (area < 0) {
+        throw DecodeError("a negative record area");
+    }
+    list.require(static_cast<size_t>(area), "the record area");
+    ByteArray records(list.readBytes(static_cast<size_t>(area)));
+    // Each record needs at least its length.
+    records.require(count * INT_BYTES, "record lengths");
+    std::vector<PlacedItem> items;
+    items.reserve(count);
+    for (size_t index = 0; index < count; ++index) {
+        const size_t length = CheckedCount(records, 1, "a record");
+        ByteArray record(records.readBytes(length));
+        items.push_back(version == PlacedItemList::VERSION_2 ? ReadTaggedRecord(record) : ReadLegacyRecord(record));
+    }
+    return items;
+}
+
+}  // namespace
+
+std::optional<std::vector<PlacedItem>> PlacedItemList::Read(std::span<const uint8_t> list, int32_t version) {
+    if (list.empty()) {
+        return std::vector<PlacedItem>();
+    }
+    try {
+        ByteArray inflated(list);
+        inflated.uncompress(INFLATE_LIMIT);
+        return ReadList(inflated, version);
+    } catch (const DecodeError& error) {
+        LogInfo("store: a placed-item list does not read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<PlacedItem>> PlacedItemList::OfCreation(const CreationRow& creation) {
+    const WireObject& fields = creation.fields;
+    switch (creation.group) {
+    case CreationBlobs::GROUP_WORLD:
+    case CreationBlobs::GROUP_HOME:
+        return Read(fields.getBytes("m"), fields.containsKey("mdv") ? fields.getInt("mdv") : VERSION_2);
+    case CreationBlobs::GROUP_ROBOT:
+        return Read(fields.getBytes("l"), fields.containsKey("wdv") ? fields.getInt("wdv") : VERSION_2);
+    default:
+        return std::vector<PlacedItem>();
+    }
+}
+
+}  // namespace tl::backend

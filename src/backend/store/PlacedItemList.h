@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tl::backend {
+
+struct CreationRow;
+
+/// A cell of a voxel grid.
+using GridCell = std::array<int32_t, 3>;
+
+/// One item placed in a stored world or robot, as its placed-item list records it.
+struct PlacedItem {
+    std::string catalogId;
+    int32_t uniqueId = 0;
+    /// The skin's unique id; -1 for the item's default skin.
+    int32_t skinId = -1;
+    int32_t rotation = 0;
+    int32_t face = 0;
+    GridCell cell{};
+    /// Every cell that the item takes, its own cell among them.
+    std::vector<GridCell> cells;
+};
+
+/// The backend's own reader of placed-item lists (version 2 of tagged records; version 1 read), bounded as the
+/// client's decoder is: inflation has a limit, and every count is checked against the bytes left before anything
+/// is allocated. A list reads wholly or not at all.
+class PlacedItemList final {
+public:
+    static constexpr int32_t VERSION_1 = 1;
+    static constexpr int32_t VERSION_2 = 2;
+    static constexpr size_t INFLATE_LIMIT = 16 * 1024 * 1024;
+
+    /// The items of a compressed list; none for a list that does not read. No bytes are no items.
+    static std::optional<std::vector<PlacedItem>> Read(std::span<const uint8_t> list, int32_t version);
+    /// The items of a stored world or home (its save's "m") or robot (its weapons, "l"); none when unreadable.
+    static std::optional<std::vector<PlacedItem>> OfCreation(const CreationRow& creation);
+};
+
+}  // namespace tl::backend
