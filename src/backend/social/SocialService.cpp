@@ -206,6 +206,7 @@ std::string SocialService::IssueAccessToken(const LoginRow& login) const {
     claims.profileId = login.profileId;
     claims.actorId = login.actorId;
     claims.loginId = login.loginId;
+    claims.vipTier = login.vipTier;
     claims.issuedAtMs = mClock();
     claims.expiresAtMs = claims.issuedAtMs + ACCESS_TOKEN_LIFETIME_MS;
     return mTokens.Issue(claims);
@@ -366,13 +367,14 @@ SocialReply SocialService::OwnDetails(const AccessClaims& caller) {
 
 SocialReply SocialService::Membership(const AccessClaims& caller, const std::string& profileId) {
     return InTransaction([&] {
-        if (!mStore.FindLoginByProfile(profileId)) {
+        std::optional<LoginRow> login = mStore.FindLoginByProfile(profileId);
+        if (!login) {
             return SocialReply::Error(SocialReply::STATUS_NOT_FOUND, "NOT_FOUND", "no such profile");
         }
-        // Memberships are held by the tokens that name them; this backend keeps none of another's.
-        const bool own = profileId == caller.profileId && !caller.vipTier.empty();
+        // The caller's own tier is the verified token's; another player's is the one their login holds.
+        const std::string& tier = profileId == caller.profileId ? caller.vipTier : login->vipTier;
         return Ok({{"profileId", profileId},
-                   {"currentTier", own ? json(caller.vipTier) : json(nullptr)},
+                   {"currentTier", tier.empty() ? json(nullptr) : json(tier)},
                    {"lastTierSecondsLeft", 0},
                    {"timeoutDate", nullptr},
                    {"purchasedDate", nullptr}});

@@ -14,7 +14,8 @@ CREATE TABLE IF NOT EXISTS logins (
     password_hash TEXT NOT NULL,
     region TEXT NOT NULL,
     email TEXT NOT NULL DEFAULT '',
-    created INTEGER NOT NULL
+    created INTEGER NOT NULL,
+    vip_tier TEXT NOT NULL DEFAULT ''
 );
 CREATE TABLE IF NOT EXISTS refresh_tokens (
     token_hash TEXT PRIMARY KEY,
@@ -82,7 +83,15 @@ CREATE TABLE IF NOT EXISTS reports (
 )sql";
 
 constexpr const char* LOGIN_COLUMNS =
-    "SELECT actor_id, login_id, profile_id, name, password_hash, region, email, created FROM logins ";
+    "SELECT actor_id, login_id, profile_id, name, password_hash, region, email, created, vip_tier FROM logins ";
+
+// A store made before logins had a VIP tier gets the column, empty for everyone.
+void AddVipTierColumn(SqliteDatabase& database) {
+    SqliteStatement columns = database.Prepare("SELECT 1 FROM pragma_table_info('logins') WHERE name = 'vip_tier'");
+    if (!columns.step()) {
+        database.ExecuteScript("ALTER TABLE logins ADD COLUMN vip_tier TEXT NOT NULL DEFAULT '';");
+    }
+}
 
 // The two ids of a friendship in the order in which it is stored.
 std::pair<std::string, std::string> Ordered(const std::string& a, const std::string& b) {
@@ -97,6 +106,7 @@ bool SocialStore::Open(const std::filesystem::path& dataDir, std::string& error)
     }
     try {
         mDatabase.ExecuteScript(SOCIAL_SCHEMA);
+        AddVipTierColumn(mDatabase);
     } catch (const SqliteError& failure) {
         error = std::string("the social store's schema failed: ") + failure.what();
         return false;
@@ -114,6 +124,7 @@ LoginRow SocialStore::ReadLogin(const SqliteStatement& row) {
     login.region = row.columnText(5);
     login.email = row.columnText(6);
     login.created = row.columnInt(7);
+    login.vipTier = row.columnText(8);
     return login;
 }
 

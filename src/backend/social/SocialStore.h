@@ -21,6 +21,9 @@ struct LoginRow {
     std::string region;
     std::string email;  // empty until the player gives one
     int64_t created = 0;
+    /// The VIP membership tier; empty without one. Nothing here grants one: tests and scenarios set it in the data
+    /// folder's social store.
+    std::string vipTier;
 };
 
 /// A conversation between players, as one member sees it.

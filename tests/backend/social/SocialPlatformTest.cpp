@@ -11,6 +11,8 @@
 
 #include "backend/BackendProcess.h"
 #include "backend/multiplayer/WireTestClient.h"
+#include "backend/social/SocialStore.h"
+#include "backend/store/SqliteDatabase.h"
 
 namespace tl::test {
 namespace {
@@ -180,6 +182,53 @@ TEST_F(SocialPlatformTest, ALoginIsMadeOnceSignsInWithItsPasswordAndRefreshesIts
     EXPECT_EQ(
         Form("loginidentity/connect/token", {{"grant_type", "refresh_token"}, {"refresh_token", "made-up"}}).status,
         400);
+}
+
+TEST_F(SocialPlatformTest, AVipTierSetInTheDataFolderIsReadIntoTheNextTokenAndShownToOthers) {
+    const Player ann = SignUp("Ann");
+    const Player bob = SignUp("Bob");
+    EXPECT_FALSE(Get("profileidentity/v1/profiles/me", ann.accessToken).body.contains("membership"));
+    {
+        // Nothing in the platform grants a membership: a test writes it into the data folder's social store.
+        std::string error;
+        backend::SqliteDatabase store;
+        ASSERT_TRUE(store.Open(mRoot / "state" / backend::SocialStore::FILE_NAME, error)) << error;
+        store.Prepare("UPDATE logins SET vip_tier = 'gold' WHERE name = 'Ann'").run();
+    }
+    const Reply signedIn =
+        Form("loginidentity/connect/token", {{"grant_type", "password"}, {"username", "Ann"}, {"password", PASSWORD}});
+    ASSERT_EQ(signedIn.status, 200);
+    const std::string token = signedIn.body.value("access_token", "");
+    EXPECT_EQ(Get("profileidentity/v1/profiles/me", token).body["membership"]["currentTier"], "gold");
+    EXPECT_EQ(Get("profileidentity/v1/memberships?profileId=" + ann.profileId, bob.accessToken).body["currentTier"],
+              "gold")
+        << "others see the tier too";
+    EXPECT_TRUE(Get("profileidentity/v1/memberships?profileId=" + bob.profileId, token).body["currentTier"].is_null());
+}
+
+TEST(SocialStoreTest, AStoreMadeBeforeVipTiersKeepsItsLoginsAndGainsTheColumn) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tl-social-store-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        std::string error;
+        backend::SqliteDatabase old;
+        ASSERT_TRUE(old.Open(folder / backend::SocialStore::FILE_NAME, error)) << error;
+        old.ExecuteScript("CREATE TABLE logins (actor_id INTEGER PRIMARY KEY AUTOINCREMENT, login_id TEXT NOT NULL "
+                          "UNIQUE, profile_id TEXT NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE COLLATE NOCASE, "
+                          "password_hash TEXT NOT NULL, region TEXT NOT NULL, email TEXT NOT NULL DEFAULT '', "
+                          "created INTEGER NOT NULL);"
+                          "INSERT INTO logins (login_id, profile_id, name, password_hash, region, created) "
+                          "VALUES ('l-1', 'p-1', 'Ann', 'hash', 'de', 1);");
+    }
+    backend::SocialStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(folder, error)) << error;
+    std::optional<backend::LoginRow> ann = store.FindLoginByProfile("p-1");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->name, "Ann");
+    EXPECT_TRUE(ann->vipTier.empty());
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SocialPlatformTest, AForgedOrMissingTokenIsRefusedEverywhere) {
