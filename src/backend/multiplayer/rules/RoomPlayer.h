@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "protocol/WireValue.h"
 
@@ -31,6 +32,8 @@ struct PlayerLoadout {
     int32_t bodySkinUniqueId = -1;
     int32_t maxHealth = 0;
     int32_t maxShield = 0;
+    /// The unique ids of the robot's passive skills, one a slot (0 for an empty slot).
+    std::vector<int32_t> passiveSkills;
 };
 
 /// Who comes into a room with rules, as the world learnt it from the verified token and the lobby.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int64_t MS_PER_MINUTE = 60'000;
 constexpr const char* FELL_OUT = "dk";
+constexpr const char* FIRED = "prf";
+constexpr const char* FIRED_AT_TARGET = "prt";
 constexpr const char* EVENT_PUSH = "dme";
 constexpr const char* EVENT_DATA = "data";
 constexpr int32_t IGNORED = 0;
@@ -29,12 +31,64 @@ DeathmatchRules::DeathmatchRules(RoomSetup setup)
     : RoundRules(setup, DeathmatchTimes(RoomParameters(*setup.catalogues))),
       mKillGoal(parameters().Int("battleEndKillGoal", DEFAULT_KILL_GOAL)),
       mBlastScore(parameters().Int("battleBlastScore", DEFAULT_BLAST_SCORE)),
-      mSelfBlastScore(parameters().Int("battleSelfBlastScore", DEFAULT_SELF_BLAST_SCORE)) {}
+      mSelfBlastScore(parameters().Int("battleSelfBlastScore", DEFAULT_SELF_BLAST_SCORE)), mEvents(mBlastScore),
+      mCombat(*setup.catalogues, outbox(), *this) {}
+
+void DeathmatchRules::Equip(PlayerLoadout& loadout) const {
+    RoundRules::Equip(loadout);
+    loadout.maxShield = BattleArsenal::Skills(*setup().catalogues, loadout.passiveSkills).maxShield;
+}
+
+void DeathmatchRules::OnEntered(RoomPlayer& player, int64_t nowMs) {
+    mCombat.Arm(player, player.loadout().passiveSkills);
+    RoundRules::OnEntered(player, nowMs);
+}
+
+void DeathmatchRules::OnLeft(const RoomPlayer& player, int64_t nowMs) {
+    mCombat.Disarm(player.userId(), nowMs);
+    mEvents.Forget(player.userId());
+    RoundRules::OnLeft(player, nowMs);
+}
+
+void DeathmatchRules::OnTick(int64_t nowMs) {
+    RoundRules::OnTick(nowMs);
+    if (inRound()) {
+        mCombat.Tick(roster(), nowMs);
+    }
+}
+
+void DeathmatchRules::OnRoundStarted(int64_t nowMs) {
+    mCombat.Clear(nowMs);
+    mEvents.Reset();
+    RoundRules::OnRoundStarted(nowMs);
+}
+
+void DeathmatchRules::OnRoundEnded(int64_t nowMs) {
+    mCombat.Clear(nowMs);
+    RoundRules::OnRoundEnded(nowMs);
+}
+
+int32_t DeathmatchRules::Deal(RoomPlayer& target, RoomPlayer& attacker, int32_t amount, int64_t nowMs) {
+    if (!inRound()) {
+        return 0;
+    }
+    const int32_t victim = target.userId();
+    mEvents.Hurt(victim, attacker.userId(), nowMs);
+    mCombat.Hurt(victim, nowMs);
+    return Damage(target, &attacker, amount, nowMs);
+}
 
 bool DeathmatchRules::OnCommand(RoomPlayer& player, const std::string& command, const WireObject& params,
                                 int64_t nowMs) {
     if (command == FELL_OUT) {
         FellOut(player, nowMs);
+        return true;
+    }
+    if (command == FIRED || command == FIRED_AT_TARGET) {
+        // Shots count only in a running round; a refused one is still the rules' to answer, silently.
+        if (inRound()) {
+            mCombat.Fire(player, params, command == FIRED_AT_TARGET, roster(), nowMs);
+        }
         return true;
     }
     return RoundRules::OnCommand(player, command, params, nowMs);
@@ -45,21 +99,47 @@ bool DeathmatchRules::RoundGoalReached() const {
                                         [this](const RoomPlayer& player) { return player.kills() >= mKillGoal; });
 }
 
-void DeathmatchRules::OnKilled(RoomPlayer& victim, RoomPlayer* attacker, int64_t) {
+void DeathmatchRules::OnKilled(RoomPlayer& victim, RoomPlayer* attacker, int64_t nowMs) {
     if (!inRound()) {
         return;
     }
     if (!attacker || attacker == &victim) {
+        mEvents.SelfBlast(victim.userId());
         victim.AddScore(mSelfBlastScore);
         FlushProperties();
         AnnounceEvent({EVENT_SELF_BLAST, victim.userId(), IGNORED, mSelfBlastScore});
         return;
     }
-    attacker->AddKill();
-    attacker->AddScore(mBlastScore);
-    attacker->AddCoins(std::max(mBlastScore, 0));
+    const std::vector<DeathmatchEvent> events = mEvents.Blast(attacker->userId(), victim.userId(), nowMs);
+    for (const DeathmatchEvent& event : events) {
+        Credit(event);
+    }
     FlushProperties();
-    AnnounceEvent({EVENT_BLAST, attacker->userId(), victim.userId(), IGNORED, mBlastScore});
+    for (const DeathmatchEvent& event : events) {
+        ByteArray data;
+        data.writeInt(event.type);
+        for (int32_t value : event.values) {
+            data.writeInt(value);
+        }
+        WireObject push;
+        push.putBytes(EVENT_DATA, data.bytes());
+        outbox().ToRoom(EVENT_PUSH, std::move(push));
+    }
+}
+
+void DeathmatchRules::Credit(const DeathmatchEvent& event) {
+    RoomPlayer* player = roster().Find(event.credited);
+    if (!player) {
+        return;
+    }
+    player->AddScore(event.points);
+    player->AddCoins(event.coins);
+    if (event.kill) {
+        player->AddKill();
+    }
+    if (event.assist) {
+        player->AddAssist();
+    }
 }
 
 void DeathmatchRules::AnnounceEvent(std::initializer_list<int32_t> values) {
