@@ -201,8 +201,8 @@ TEST_F(BattleCombatTest, BlastsTellWhatTheyMeanAndScoreIt) {
         Ticks(6);
     }
     std::vector<RoomPush> pushes = Take();
-    EXPECT_EQ(EventTypes(pushes), (std::vector<int32_t>{DeathmatchEvents::BLAST, DeathmatchEvents::FIRST_BLAST,
-                                                        DeathmatchEvents::ASSIST}));
+    EXPECT_EQ(EventTypes(pushes),
+              (std::vector<int32_t>{DeathmatchEvents::BLAST, DeathmatchEvents::FIRST_BLAST, DeathmatchEvents::ASSIST}));
     EXPECT_EQ(Player(ANN).score(), 10 + 5);
     EXPECT_EQ(Player(ANN).kills(), 1);
     EXPECT_EQ(Player(ANN).coins(), 5);

@@ -98,9 +98,9 @@ TEST_F(RoomRulesTest, DamageTakesTheShieldFirstAndNobodyIsHurtWhileDeadOrJustRes
     EXPECT_EQ(target.state(), RoomPlayer::STATE_DEAD);
     EXPECT_EQ(target.health(), 0);
     EXPECT_EQ(rules.player(1).kills(), 1);
-    EXPECT_EQ(rules.player(1).score(), 10) << "the pack's blast score";
+    EXPECT_EQ(rules.player(1).score(), 10 + 5) << "the pack's blast score, and the round's first blast";
     const std::vector<std::string> said = Said(rules);
-    EXPECT_EQ(said, (std::vector<std::string>{"pls", "di", "pls", "dme"})) << "the properties before the event";
+    EXPECT_EQ(said, (std::vector<std::string>{"pls", "di", "pls", "dme", "dme"})) << "the properties before the events";
     EXPECT_EQ(rules.Hit(2, 1, 10, T0 + LIMBO_MS + 2100), 0) << "the dead take no damage";
 
     rules.Tick(T0 + LIMBO_MS + 2000 + 3000);  // "respawnDelayMin"
@@ -158,15 +158,16 @@ TEST_F(RoomRulesTest, TheRoundEndsAtTheKillGoalAndRanksByScoreKillsDeathsThenArr
     rules.Tick(now + 50);
     EXPECT_EQ(rules.roomState(), RoundLoop::END) << "the pack's kill goal of 3";
 
-    // 3: 30 points; 4: 10 points, no deaths; 1 and 2: 0 points, 1 died twice, 2 twice: arrival decides.
+    // 3: 35 points (the first blast's 5 besides); 4: 10 points, no deaths; 1 and 2: 0 points, 1 died twice, 2
+    // twice: arrival decides.
     std::vector<int32_t> order;
     for (const RoomPlayer& player : rules.players().all()) {
         order.push_back(player.award.finalPlace);
     }
     EXPECT_EQ(order, (std::vector<int32_t>{3, 4, 1, 2}));
     const RoundAward& winner = rules.player(3).award;
-    EXPECT_EQ(winner.coins, 30 + 50);
-    EXPECT_EQ(winner.xp, 30 + 100);
+    EXPECT_EQ(winner.coins, 3 * 5 + 50) << "5 coins a blast, and the place bonus";
+    EXPECT_EQ(winner.xp, 35 + 100);
     EXPECT_EQ(winner.vipCoins, 2 * winner.coins);
     EXPECT_EQ(rules.player(2).award.coins, 10) << "the fourth place's bonus";
 }

@@ -322,10 +322,10 @@ void BattleCombat::SendDetonations(const std::vector<Detonation>& detonations) {
 void BattleCombat::Strike(RoomPlayer& attacker, Fighter& fighter, RoomPlayers& players, int64_t nowMs) {
     const bool flame = fighter.weapon.type == WeaponStats::TYPE_FLAME_THROWER;
     const double reach = flame ? FLAME_REACH : MELEE_REACH;
-    const double cosine = std::cos((flame ? FLAME_HALF_ANGLE_DEGREES : MELEE_HALF_ANGLE_DEGREES) *
-                                   std::numbers::pi / 180);
-    const bool mayStrike = Hittable(attacker) &&
-                           (fighter.lastStrikeMs < 0 || nowMs - fighter.lastStrikeMs >= fighter.weapon.fireRateMs);
+    const double cosine =
+        std::cos((flame ? FLAME_HALF_ANGLE_DEGREES : MELEE_HALF_ANGLE_DEGREES) * std::numbers::pi / 180);
+    const bool mayStrike =
+        Hittable(attacker) && (fighter.lastStrikeMs < 0 || nowMs - fighter.lastStrikeMs >= fighter.weapon.fireRateMs);
     std::vector<int32_t> targets;
     if (Hittable(attacker)) {
         const RoomPoint& from = attacker.position();

@@ -38,8 +38,7 @@ std::vector<DeathmatchEvent> DeathmatchEvents::Blast(int32_t killer, int32_t vic
 
     // Revenge: the victim had blasted the killer, unanswered until now.
     if (const auto owed = mUnanswered.find({victim, killer}); owed != mUnanswered.end() && owed->second > 0) {
-        events.push_back(
-            Event(REVENGE, {killer, killer, victim, UNUSED, REVENGE_POINTS}, killer, REVENGE_POINTS));
+        events.push_back(Event(REVENGE, {killer, killer, victim, UNUSED, REVENGE_POINTS}, killer, REVENGE_POINTS));
         owed->second = 0;
     }
     const int32_t inARow = ++mUnanswered[{killer, victim}];

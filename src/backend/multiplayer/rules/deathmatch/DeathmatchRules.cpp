@@ -36,7 +36,8 @@ DeathmatchRules::DeathmatchRules(RoomSetup setup)
 
 void DeathmatchRules::Equip(PlayerLoadout& loadout) const {
     RoundRules::Equip(loadout);
-    loadout.maxShield = BattleArsenal::Skills(*setup().catalogues, loadout.passiveSkills).maxShield;
+    // The robot's shield skills add their shield to what the loadout brings.
+    loadout.maxShield += BattleArsenal::Skills(*setup().catalogues, loadout.passiveSkills).maxShield;
 }
 
 void DeathmatchRules::OnEntered(RoomPlayer& player, int64_t nowMs) {
