@@ -119,12 +119,12 @@ def _interaction_message() -> dict:
 
 
 TILES = {
-    "browser_game_content_item_renderer_json_sprite": _content_tile("browser_game_content_item_renderer",
+    "lobby_ui_game_content_tile_json_sprite": _content_tile("lobby_ui_game_content_tile",
                                                                     theme.SKY_DEEP, True),
-    "browser_weapons_item_renderer_json_sprite": _content_tile("browser_weapons_item_renderer", theme.CORAL_DEEP,
+    "lobby_ui_game_weapon_content_tile_json_sprite": _content_tile("lobby_ui_game_weapon_content_tile", theme.CORAL_DEEP,
                                                                True),
-    "browser_user_content_item_renderer_json_sprite": _content_tile("browser_user_content_item_renderer",
-                                                                    theme.GRAPE_DEEP, False),
+    "lobby_ui_user_content_tile_json_sprite": _content_tile("lobby_ui_user_content_tile", theme.GRAPE_DEEP,
+                                                            False),
 }
 
 
@@ -133,12 +133,12 @@ def layouts() -> dict:
         **TILES,
         "lobby_ui_game_content_preview_tooltip_json_sprite": _preview_panel(
             "lobby_ui_game_content_preview_tooltip_layout",
-            TILES["browser_game_content_item_renderer_json_sprite"], theme.SKY),
+            TILES["lobby_ui_game_content_tile_json_sprite"], theme.SKY),
         "lobby_ui_game_weapon_content_preview_tooltip_json_sprite": _preview_panel(
-            "lobby_ui_game_weapon_content_preview_tooltip_layout", TILES["browser_weapons_item_renderer_json_sprite"],
+            "lobby_ui_game_weapon_content_preview_tooltip_layout", TILES["lobby_ui_game_weapon_content_tile_json_sprite"],
             theme.CORAL),
         "lobby_ui_user_content_preview_tooltip_json_sprite": _preview_panel(
-            "lobby_ui_user_content_preview_tooltip_layout", TILES["browser_user_content_item_renderer_json_sprite"],
+            "lobby_ui_user_content_preview_tooltip_layout", TILES["lobby_ui_user_content_tile_json_sprite"],
             theme.GRAPE),
         "lobby_ui_featured_arena_title_tooltip_json_sprite": _featured_arena_title(),
         "lobby_ui_simple_message_tooltip_json_sprite": _interaction_message(),
@@ -150,7 +150,7 @@ def layouts() -> dict:
 
 
 DEPENDENCIES = {
-    "lobby_ui_game_content_preview_tooltip_json_sprite": ["browser_game_content_item_renderer_json_sprite"],
-    "lobby_ui_game_weapon_content_preview_tooltip_json_sprite": ["browser_weapons_item_renderer_json_sprite"],
-    "lobby_ui_user_content_preview_tooltip_json_sprite": ["browser_user_content_item_renderer_json_sprite"],
+    "lobby_ui_game_content_preview_tooltip_json_sprite": ["lobby_ui_game_content_tile_json_sprite"],
+    "lobby_ui_game_weapon_content_preview_tooltip_json_sprite": ["lobby_ui_game_weapon_content_tile_json_sprite"],
+    "lobby_ui_user_content_preview_tooltip_json_sprite": ["lobby_ui_user_content_tile_json_sprite"],
 }

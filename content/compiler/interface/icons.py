@@ -449,3 +449,8 @@ ICONS += HUD_ICONS
 from compiler.interface.tutorial_art import TUTORIAL_ART  # noqa: E402
 
 ICONS += TUTORIAL_ART
+
+# The content browser's icons, likewise.
+from compiler.interface.browser_icons import BROWSER_ICONS  # noqa: E402
+
+ICONS += BROWSER_ICONS

@@ -5,7 +5,7 @@
 namespace tl {
 
 void BrowserUserContentGenericPopup::OpenWith(const Ref<UserContentValueObject>& content, int32_t tab,
-                                              const Ref<Object>& browser) {
+                                              const Ref<BrowserConfiguration>& browser) {
     NotBuiltYet("creation detail popups");
 }
 

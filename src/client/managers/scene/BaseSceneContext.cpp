@@ -143,7 +143,8 @@ void BaseSceneContext::UseGameContent(const Ref<BaseCatalogItemValueObject>& cat
     }
 }
 
-void BaseSceneContext::OpenUserContent(const Ref<UserContentValueObject>& content, const Ref<Object>& browser) {
+void BaseSceneContext::OpenUserContent(const Ref<UserContentValueObject>& content,
+                                       const Ref<BrowserConfiguration>& browser) {
     BrowserUserContentGenericPopup::OpenWith(content, NO_BROWSER_TAB, browser);
 }
 

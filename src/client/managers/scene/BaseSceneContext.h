@@ -10,6 +10,7 @@
 namespace tl {
 
 class BaseCatalogItemValueObject;
+class BrowserConfiguration;
 class GameInstanceAggregate;
 class GameJoinerFlow;
 class ProcessZozozaVadmUsage;
@@ -41,7 +42,8 @@ public:
     virtual void UseCustomRemoveItem(const Ref<BaseCatalogItemValueObject>& /*catalogItem*/) {}
     /// Uses an owned item; the base uses social items only.
     virtual void UseGameContent(const Ref<BaseCatalogItemValueObject>& catalogItem);
-    virtual void OpenUserContent(const Ref<UserContentValueObject>& content, const Ref<Object>& browser = nullptr);
+    virtual void OpenUserContent(const Ref<UserContentValueObject>& content,
+                                 const Ref<BrowserConfiguration>& browser = nullptr);
     /// After a successful buy: the bundle popup, or the offer to use the item now.
     virtual void ContentBought(const Ref<BaseCatalogItemValueObject>& catalogItem);
     virtual void SelectLayout(const Ref<Object>& /*layout*/, const Value& /*themeBytes*/ = Value(),

@@ -110,9 +110,9 @@ void ContentService::UpdateContentModifiedOn(const Ref<UserContentValueObject>& 
 
 void ContentService::SendPage(const char* command, int32_t skip, int32_t take, int32_t kind,
                               const SuccessCallback& callback, const std::string& key, const Value& friendIds,
-                              const Value& parameters) {
+                              const Value& parameters, const ErrorCallback& failCallback) {
     persistentConnection()->SendExchange(
-        command, callback, nullptr,
+        command, callback, failCallback,
         Value::MakeList({Value(skip), Value(take), Value(kind), Value(key), friendIds, parameters}));
 }
 
@@ -125,43 +125,47 @@ Value FriendIds() {
 }  // namespace
 
 void ContentService::GetBrowserGameContent(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                           const std::string& key, const Value& parameters) {
+                                           const std::string& key, const Value& parameters,
+                                           const ErrorCallback& failCallback) {
     SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::GAME_CONTENT, callback, key,
-             FriendIds(), parameters);
+             FriendIds(), parameters, failCallback);
 }
 
 void ContentService::GetBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                           const std::string& key, const Value& parameters) {
+                                           const std::string& key, const Value& parameters,
+                                           const ErrorCallback& failCallback) {
     SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::USER_CONTENT, callback, key,
-             FriendIds(), parameters);
+             FriendIds(), parameters, failCallback);
 }
 
 void ContentService::GetBrowserModerationUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                                     const std::string& key, const Value& parameters) {
+                                                     const std::string& key, const Value& parameters,
+                                                     const ErrorCallback& failCallback) {
     SendPage(SFSCommand::GET_MODERATION_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::USER_CONTENT, callback,
-             key, Value(), parameters);
+             key, Value(), parameters, failCallback);
 }
 
 void ContentService::GetBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                           const std::string& key, const Value& parameters) {
+                                           const std::string& key, const Value& parameters,
+                                           const ErrorCallback& failCallback) {
     SendPage(SFSCommand::GET_BROWSER_CONTENT, skip, take, GetBrowserContentExchange::PLAY_CONTENT, callback, key,
-             FriendIds(), parameters);
+             FriendIds(), parameters, failCallback);
 }
 
 void ContentService::SearchBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
                                               const std::string& key, const Value& parameters,
-                                              const std::string& search) {
+                                              const std::string& search, const ErrorCallback& failCallback) {
     persistentConnection()->SendExchange(
-        SFSCommand::SEARCH_BROWSER_CONTENT, callback, nullptr,
+        SFSCommand::SEARCH_BROWSER_CONTENT, callback, failCallback,
         Value::MakeList({Value(skip), Value(take), Value(GetBrowserContentExchange::USER_CONTENT), Value(key),
                          parameters, Value(search)}));
 }
 
 void ContentService::SearchBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback,
                                               const std::string& key, const Value& parameters,
-                                              const std::string& search) {
+                                              const std::string& search, const ErrorCallback& failCallback) {
     persistentConnection()->SendExchange(
-        SFSCommand::SEARCH_BROWSER_CONTENT, callback, nullptr,
+        SFSCommand::SEARCH_BROWSER_CONTENT, callback, failCallback,
         Value::MakeList({Value(skip), Value(take), Value(GetBrowserContentExchange::PLAY_CONTENT), Value(key),
                          parameters, Value(search)}));
 }

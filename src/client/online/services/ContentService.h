@@ -41,19 +41,23 @@ public:
     void PublishContent(const Ref<UserContentValueObject>& content, const SuccessCallback& callback);
     /// Marks a creation as changed now ("ucmo"), which versions its picture's address.
     void UpdateContentModifiedOn(const Ref<UserContentValueObject>& content);
-    /// Browser pages (skip, take, callback, key, browser parameters); the callback receives the page.
+    /// Browser pages (skip, take, callback, key, browser parameters); the callback receives the page, a refusal
+    /// goes to the fail callback when one is given.
     void GetBrowserGameContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
-                               const Value& parameters);
+                               const Value& parameters, const ErrorCallback& failCallback = nullptr);
     void GetBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
-                               const Value& parameters);
+                               const Value& parameters, const ErrorCallback& failCallback = nullptr);
     void GetBrowserModerationUserContent(int32_t skip, int32_t take, const SuccessCallback& callback,
-                                         const std::string& key, const Value& parameters);
+                                         const std::string& key, const Value& parameters,
+                                         const ErrorCallback& failCallback = nullptr);
     void GetBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
-                               const Value& parameters);
+                               const Value& parameters, const ErrorCallback& failCallback = nullptr);
     void SearchBrowserUserContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
-                                  const Value& parameters, const std::string& search);
+                                  const Value& parameters, const std::string& search,
+                                  const ErrorCallback& failCallback = nullptr);
     void SearchBrowserPlayContent(int32_t skip, int32_t take, const SuccessCallback& callback, const std::string& key,
-                                  const Value& parameters, const std::string& search);
+                                  const Value& parameters, const std::string& search,
+                                  const ErrorCallback& failCallback = nullptr);
     /// The lobby's highlights: a catalogue item's id ("grc"), the creation of the day ("hrc"), the latest one
     /// ("luc") and a slot's featured world ("gdfa"); each callback receives nothing when there is none.
     void GetRecommendedGameContent(const SuccessCallback& callback);
@@ -82,7 +86,8 @@ public:
 
 private:
     void SendPage(const char* command, int32_t skip, int32_t take, int32_t kind, const SuccessCallback& callback,
-                  const std::string& key, const Value& friendIds, const Value& parameters);
+                  const std::string& key, const Value& friendIds, const Value& parameters,
+                  const ErrorCallback& failCallback);
     void SendTag(const Ref<UserContentValueObject>& content, int32_t action);
 };
 

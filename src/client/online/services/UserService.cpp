@@ -251,19 +251,19 @@ void UserService::BuyPet(int32_t uniqueId, const std::string& name, const std::v
 }
 
 void UserService::GetCollectiblesHistory(int32_t, int32_t, const Callback<void(const Value&)>& callback,
-                                         const std::string&, const Value& params) {
+                                         const std::string&, const Value& params, const ErrorCallback& fail) {
     Ref<BrowserDataProviderParameters> query = params.asObjectOf<BrowserDataProviderParameters>();
     const int32_t actorId = query ? query->pActorId : BrowserDataProviderParameters::NO_ACTOR;
-    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY, callback, nullptr,
+    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY, callback, fail,
                                          Value::MakeList({Value(actorId)}));
 }
 
 void UserService::GetCollectiblesHistoryByTag(int32_t, int32_t, const Callback<void(const Value&)>& callback,
-                                              const std::string&, const Value& params) {
+                                              const std::string&, const Value& params, const ErrorCallback& fail) {
     Ref<BrowserDataProviderParameters> query = params.asObjectOf<BrowserDataProviderParameters>();
     const int32_t actorId = query ? query->pActorId : BrowserDataProviderParameters::NO_ACTOR;
     const std::string tag = query ? query->pTag.value_or("") : std::string();
-    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY_BY_TAG, callback, nullptr,
+    persistentConnection()->SendExchange(SFSCommand::GET_COLLECTIBLES_HISTORY_BY_TAG, callback, fail,
                                          Value::MakeList({Value(actorId), Value(tag)}));
 }
 

@@ -86,10 +86,10 @@ public:
     /// Every collectible of a player's wall ("gch", the parameters' actor); a browser's call shape, whose page
     /// window is not sent: the whole history is one page.
     void GetCollectiblesHistory(int32_t skip, int32_t take, const Callback<void(const Value&)>& callback,
-                                const std::string& key, const Value& params);
+                                const std::string& key, const Value& params, const ErrorCallback& fail = nullptr);
     /// The collectibles of a player's wall with the parameters' tag ("gcht").
     void GetCollectiblesHistoryByTag(int32_t skip, int32_t take, const Callback<void(const Value&)>& callback,
-                                     const std::string& key, const Value& params);
+                                     const std::string& key, const Value& params, const ErrorCallback& fail = nullptr);
     /// The player's progress through a game mode's training ("gtp"); the success callback receives it.
     void GetTutorialProgress(int32_t gameMode, const Callback<void(int32_t)>& success, const ErrorCallback& fail);
     /// Settings kept by the server, as two parallel lists of names and values ("usv").

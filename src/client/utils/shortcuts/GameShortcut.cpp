@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserFriendsConfiguration.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"
@@ -73,6 +77,17 @@ void OpenOptions(const Param&) {
     }
 }
 
+// The tabs that links open: a creation browser's newest and own creations, a shop's new items.
+constexpr int32_t TAB_NEW_CREATIONS = 0;
+constexpr int32_t TAB_MINE = 3;
+constexpr int32_t TAB_NEW_ITEMS = 1;
+
+/// Opens a browser with no menu to return to, at its own first tab unless the link names one.
+template <class Configuration, int32_t Tab = BrowserBasePopup::NO_INITIAL_CATEGORY>
+void OpenBrowser(const Param&) {
+    BrowserBasePopup::OpenWith(New<Configuration>(nullptr), Tab);
+}
+
 struct Shortcut {
     std::string_view action;
     void (*perform)(const Param& param);
@@ -90,36 +105,36 @@ const std::vector<Shortcut>& Shortcuts() {
         {"choice_overlay_play_parkour", nullptr, "the game-mode choice overlays and the training offer"},
         {"choice_overlay_play_mining", nullptr, "the game-mode choice overlays"},
         {"pets_overlay", nullptr, "the pet shop overlay"},
-        {"browser_photos", nullptr, "the content browser"},
-        {"browser_prefabs", nullptr, "the content browser"},
-        {"browser_robots", nullptr, "the content browser"},
-        {"browser_worlds", nullptr, "the content browser"},
-        {"browser_robot_parts", nullptr, "the content browser"},
-        {"browser_prefabs_mine", nullptr, "the content browser"},
-        {"browser_robots_mine", nullptr, "the content browser"},
-        {"browser_arenas_mine", nullptr, "the content browser"},
-        {"browser_robotparts_mine", nullptr, "the content browser"},
-        {"browser_prefabs_new", nullptr, "the content browser"},
-        {"browser_robots_new", nullptr, "the content browser"},
-        {"browser_chassis", nullptr, "the content browser"},
-        {"browser_weapons", nullptr, "the content browser"},
-        {"browser_blocks", nullptr, "the content browser"},
-        {"browser_landscape", nullptr, "the content browser"},
-        {"browser_skydome", nullptr, "the content browser"},
-        {"browser_arena_specials", nullptr, "the content browser"},
-        {"browser_world_music", nullptr, "the content browser"},
-        {"browser_chassis_new", nullptr, "the content browser"},
-        {"browser_weapons_new", nullptr, "the content browser"},
-        {"browser_blocks_new", nullptr, "the content browser"},
-        {"browser_landscape_new", nullptr, "the content browser"},
-        {"browser_skydome_new", nullptr, "the content browser"},
-        {"browser_arena_specials_new", nullptr, "the content browser"},
-        {"browser_world_music_new", nullptr, "the content browser"},
-        {"browser_pet_accesories_new", nullptr, "the content browser"},
+        {"browser_photos", &OpenBrowser<BrowserPhotosConfiguration>},
+        {"browser_prefabs", &OpenBrowser<BrowserPrefabsConfiguration>},
+        {"browser_robots", &OpenBrowser<BrowserRobotsConfiguration>},
+        {"browser_worlds", &OpenBrowser<BrowserArenasConfiguration>},
+        {"browser_robot_parts", &OpenBrowser<BrowserRobotPartsConfiguration>},
+        {"browser_prefabs_mine", &OpenBrowser<BrowserPrefabsConfiguration, TAB_MINE>},
+        {"browser_robots_mine", &OpenBrowser<BrowserRobotsConfiguration, TAB_MINE>},
+        {"browser_arenas_mine", &OpenBrowser<BrowserArenasConfiguration, TAB_MINE>},
+        {"browser_robotparts_mine", &OpenBrowser<BrowserRobotPartsConfiguration, TAB_MINE>},
+        {"browser_prefabs_new", &OpenBrowser<BrowserPrefabsConfiguration, TAB_NEW_CREATIONS>},
+        {"browser_robots_new", &OpenBrowser<BrowserRobotsConfiguration, TAB_NEW_CREATIONS>},
+        {"browser_chassis", &OpenBrowser<BrowserVehicleChassisConfiguration>},
+        {"browser_weapons", &OpenBrowser<BrowserVehicleWeaponsConfiguration>},
+        {"browser_blocks", &OpenBrowser<BrowserGameBlocksConfiguration>},
+        {"browser_landscape", &OpenBrowser<BrowserArenaLandscapesConfiguration>},
+        {"browser_skydome", &OpenBrowser<BrowserArenaSkydomesConfiguration>},
+        {"browser_arena_specials", &OpenBrowser<BrowserArenaItemsConfiguration>},
+        {"browser_world_music", &OpenBrowser<BrowserWorldMusicConfiguration>},
+        {"browser_chassis_new", &OpenBrowser<BrowserVehicleChassisConfiguration, TAB_NEW_ITEMS>},
+        {"browser_weapons_new", &OpenBrowser<BrowserVehicleWeaponsConfiguration, TAB_NEW_ITEMS>},
+        {"browser_blocks_new", &OpenBrowser<BrowserGameBlocksConfiguration, TAB_NEW_ITEMS>},
+        {"browser_landscape_new", &OpenBrowser<BrowserArenaLandscapesConfiguration, TAB_NEW_ITEMS>},
+        {"browser_skydome_new", &OpenBrowser<BrowserArenaSkydomesConfiguration, TAB_NEW_ITEMS>},
+        {"browser_arena_specials_new", &OpenBrowser<BrowserArenaItemsConfiguration, TAB_NEW_ITEMS>},
+        {"browser_world_music_new", &OpenBrowser<BrowserWorldMusicConfiguration, TAB_NEW_ITEMS>},
+        {"browser_pet_accesories_new", &OpenBrowser<BrowserPetAccessoriesConfiguration, TAB_NEW_ITEMS>},
         {"browser_play", nullptr, "the content browser"},
         {"browser_chat", nullptr, "the content browser"},
         {"browser_parkour", nullptr, "the content browser"},
-        {"browser_friends", nullptr, "the content browser"},
+        {"browser_friends", &OpenBrowser<BrowserFriendsConfiguration>},
         {"browser_pets", nullptr, "the pet browser"},
         {"browser_pets_mine", nullptr, "the pet browser"},
         {"browser_leaderboard", nullptr, "the high-score browser"},

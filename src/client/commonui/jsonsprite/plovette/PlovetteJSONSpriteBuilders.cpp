@@ -28,6 +28,7 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/Spinner.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
+#include "client/commonui/ui/browser/views/BrowserDynamicView.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/inputtext/DesktopNativeText.h"
 #include "client/commonui/ui/inputtext/NativeText.h"
@@ -595,9 +596,16 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRenderToTexture(const Va
     return handler;
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateBrowserDynamicView(const Value& /*node*/) {
-    NotBuiltYet("content browser");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateBrowserDynamicView(const Value& node) {
+    auto view = New<BrowserDynamicView>();
+    view->ReadCustomProperties(node);
+    if (node.get("resourceId").isText()) {
+        view->setResourceId(node.get("resourceId").asText());
+    }
+    if (!node.has("manual_creation")) {
+        view->Create();
+    }
+    return view;
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateScrollBar(const Value& node) {

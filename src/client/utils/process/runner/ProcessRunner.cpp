@@ -15,10 +15,11 @@ struct RunnerQueueEntry {
     Ref<ProcessRunnerQueue> queue;
 };
 
-std::array<RunnerQueueEntry, 3>& RunnerQueues() {
-    static auto* queues = new std::array<RunnerQueueEntry, 3>{{
+std::array<RunnerQueueEntry, 4>& RunnerQueues() {
+    static auto* queues = new std::array<RunnerQueueEntry, 4>{{
         {ProcessRunner::QUEUE_3D_RESOURCES, New<ProcessRunnerQueue>()},
         {ProcessRunner::QUEUE_2D_RESOURCES, New<ProcessRunnerQueue>()},
+        {ProcessRunner::QUEUE_SERVICE_CALLS, New<ProcessRunnerQueue>()},
         {ProcessRunner::QUEUE_SNAPSHOTS, New<ProcessRunnerQueue>()},
     }};
     return *queues;

@@ -16,6 +16,8 @@ class ProcessRunner final {
 public:
     static constexpr int32_t QUEUE_3D_RESOURCES = 0;
     static constexpr int32_t QUEUE_2D_RESOURCES = 1;
+    /// The browser's page requests, so that two rows ask at once and a third waits.
+    static constexpr int32_t QUEUE_SERVICE_CALLS = 2;
     static constexpr int32_t QUEUE_SNAPSHOTS = 3;
 
     /// Puts the job into the queue of its `queueType`, at the front when prioritized.

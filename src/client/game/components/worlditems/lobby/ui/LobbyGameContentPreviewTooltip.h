@@ -9,7 +9,7 @@ namespace tl {
 class LobbyGameContentPreviewTooltip : public LobbyTriggerTooltip {
 public:
     static constexpr const char* LAYOUT = "lobby_ui_game_content_preview_tooltip_json_sprite";
-    static constexpr const char* TILE_LAYOUT = "browser_game_content_item_renderer_json_sprite";
+    static constexpr const char* TILE_LAYOUT = "lobby_ui_game_content_tile_json_sprite";
     static constexpr const char* OWNED_TEXT = "owned_text";
     static constexpr const char* PRICE_TEXT = "price_text";
     static constexpr const char* PRICE_ICON = "price_icon";
@@ -36,7 +36,7 @@ private:
 class LobbyGameWeaponContentPreviewTooltip final : public LobbyGameContentPreviewTooltip {
 public:
     static constexpr const char* LAYOUT = "lobby_ui_game_weapon_content_preview_tooltip_json_sprite";
-    static constexpr const char* TILE_LAYOUT = "browser_weapons_item_renderer_json_sprite";
+    static constexpr const char* TILE_LAYOUT = "lobby_ui_game_weapon_content_tile_json_sprite";
 
     using LobbyGameContentPreviewTooltip::LobbyGameContentPreviewTooltip;
 

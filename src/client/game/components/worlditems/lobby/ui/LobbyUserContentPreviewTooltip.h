@@ -9,7 +9,7 @@ namespace tl {
 class LobbyUserContentPreviewTooltip final : public LobbyTriggerTooltip {
 public:
     static constexpr const char* LAYOUT = "lobby_ui_user_content_preview_tooltip_json_sprite";
-    static constexpr const char* TILE_LAYOUT = "browser_user_content_item_renderer_json_sprite";
+    static constexpr const char* TILE_LAYOUT = "lobby_ui_user_content_tile_json_sprite";
     static constexpr const char* BY_TEXT = "KT_LOBBY_CONTENT_BY";
 
     /// `fromSocialItem` is set when a placed social item carries the preview, which it opens on its own taps.

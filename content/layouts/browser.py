@@ -1,0 +1,320 @@
+"""The content browser: the full-screen popup with its tabs over the rows of cells, one layout a kind of browser
+(players' creations, shops, weapons, pet accessories, friends), the rows' view that they share, the tab, the cells of
+creations, catalogue items and players, and a recent search. The rows' view holds every row container; the popup
+shows as many as the open tab has rows."""
+from compiler.interface import builders, theme
+
+WIDTH = 1024
+HEIGHT = 768
+TOP = 104
+TAB_WIDTH = 150
+TAB_HEIGHT = 88
+TAB_GAP = 8
+MAX_TABS = 6
+
+ROWS_X = 16
+ROWS_Y = 8
+ROWS_WIDTH = WIDTH - 2 * ROWS_X
+ROWS_HEIGHT = HEIGHT - TOP - ROWS_Y - 16
+ROW_COUNT = 4
+ROW_GAP = 12
+ROW_TITLE = 44
+ARROW = 44
+CELL_WIDTH = 168
+CELL_HEIGHT = 172
+CELL_GAP = 8
+LIST_X = ARROW + 8
+LIST_WIDTH = 5 * (CELL_WIDTH + CELL_GAP)
+LIST_HEIGHT = CELL_HEIGHT + CELL_GAP
+ROW_HEIGHT = ROW_TITLE + LIST_HEIGHT + 12
+TWO_ROWS_HEIGHT = ROW_TITLE + 2 * LIST_HEIGHT + 12
+ROW_WIDTH = ROWS_WIDTH - 2 * theme.SPACE_S
+ROWS_VIEW = "browser_rows_view_json_sprite"
+
+USER_CONTENT_CELL = "BrowserUserContentItemRenderer"
+GAME_CONTENT_CELL = "BrowserGameContentItemRenderer"
+FRIENDS_CELL = "BrowserFriendsItemRenderer"
+
+ROW_COLOURS = (theme.PAPER, 0xF3FAFF)
+
+
+def _row(key: str, height: float, colour: int, double: bool) -> dict:
+    """One row container: its title over a list of cells, arrows on both sides, the legend of an empty row."""
+    list_node = {"type": "item-list", "name": f"category_list_{key}", "x": LIST_X, "y": ROW_TITLE,
+                 "horizontal": True, "padding": CELL_GAP, "snapToPage": True}
+    if double:
+        list_node["extra_data"] = {"double_height": True}
+    arrow_y = ROW_TITLE + (height - ROW_TITLE - 12 - ARROW) / 2
+    return builders.container(f"category_container_{key}", 0, 0, [
+        builders.panel(f"category_background_{key}", 0, 0, ROW_WIDTH, height, colour, "flat_background_18"),
+        builders.container(f"category_title_list_{key}", theme.SPACE_M, 6, [
+            builders.heading(f"category_title_{key}", "", 0, 0, ROW_WIDTH - 2 * theme.SPACE_M, theme.HEADING_SIZE - 4,
+                             colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+        ]),
+        builders.image(f"category_title_icon_{key}", "empty_background", ROW_WIDTH - 48, 6, 32, 32),
+        builders.text(f"category_title_icon_text_{key}", "", ROW_WIDTH - 160, 10, 100, theme.SMALL_SIZE,
+                      theme.INK_SOFT, align="right"),
+        list_node,
+        builders.icon_button(f"category_container_left_arrow_{key}", "arrow_left_icon", 4, arrow_y, ARROW, "primary"),
+        builders.icon_button(f"category_container_right_arrow_{key}", "arrow_right_icon", ROW_WIDTH - ARROW - 4,
+                             arrow_y, ARROW, "primary"),
+        builders.text(f"category_empty_legend_{key}", "KT_BROWSER_EMPTY", LIST_X, ROW_TITLE + (height - ROW_TITLE) / 2 - 30,
+                      LIST_WIDTH, theme.BODY_SIZE, theme.INK_SOFT, lines=2) | {"visible": False},
+    ])
+
+
+def _search_panel() -> dict:
+    """The search tab: the field with its buttons, the recent searches, and the results in one row."""
+    field_width = 520
+    field_x = (ROWS_WIDTH - field_width - 2 * (theme.BUTTON_HEIGHT + theme.SPACE_S)) / 2
+    results_y = 120
+    children = [
+        builders.panel("search_field_background", field_x, 24, field_width, 56, theme.SKY_LIGHT),
+        {"type": "input-text", "name": "search_input_text_input", "x": field_x, "y": 24,
+         "inputText": {"x": theme.SPACE_S, "y": 12, "width": field_width - 2 * theme.SPACE_S, "height": 32,
+                       "numberOfLines": 1, "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK),
+                       "maxChars": 30},
+         "defaultText": builders.text("search_input_default_text", "KT_BROWSER_SEARCH_HINT", theme.SPACE_S, 14,
+                                      field_width - 2 * theme.SPACE_S, colour=theme.INK_SOFT, align="left")},
+        builders.icon_button("execute_search_button", "search_icon", field_x + field_width + theme.SPACE_S, 20, 64,
+                             "confirm"),
+        builders.icon_button("clear_search_button", "close_icon", field_x + field_width + 2 * theme.SPACE_S + 64, 20,
+                             64, "cancel"),
+        builders.container("search_action_latest_search", field_x, 88, [
+            builders.text("search_latest_title", "KT_BROWSER_RECENT_SEARCHES", 0, 0, 200, theme.SMALL_SIZE,
+                          theme.INK_SOFT, align="left"),
+            {"type": "item-list", "name": "search_action_latest_search_list", "x": 208, "y": -4, "width": 560,
+             "height": 32, "horizontal": True, "padding": theme.SPACE_S,
+             "itemRenderer": "BrowserLatestSearchItemRenderer"},
+        ], visible=False),
+        builders.panel("search_results_background", 0, results_y, ROWS_WIDTH - 2 * theme.SPACE_S, LIST_HEIGHT * 2 + 24,
+                       theme.PAPER, "flat_background_18"),
+        {"type": "item-list", "name": "search_action_item_list", "x": LIST_X, "y": results_y + 12,
+         "horizontal": True, "padding": CELL_GAP, "snapToPage": True, "extra_data": {"double_height": True}},
+        builders.icon_button("search_action_prev_button", "arrow_left_icon", 4, results_y + LIST_HEIGHT - ARROW / 2,
+                             ARROW, "primary"),
+        builders.icon_button("search_action_next_button", "arrow_right_icon", ROWS_WIDTH - 2 * theme.SPACE_S - ARROW - 4,
+                             results_y + LIST_HEIGHT - ARROW / 2, ARROW, "primary"),
+        builders.text("search_empty_text", "KT_BROWSER_SEARCH_EMPTY", LIST_X, results_y + LIST_HEIGHT - 16,
+                      LIST_WIDTH, theme.BODY_SIZE, theme.INK_SOFT),
+        builders.image("search_loading_spinner", "loading_spinner_icon", ROWS_WIDTH / 2 - 32,
+                       results_y + LIST_HEIGHT - 32, 64, 64),
+    ]
+    return builders.container("search_action_clip", theme.SPACE_S, theme.SPACE_S, children, visible=False)
+
+
+def rows_view() -> dict:
+    """The rows of every browser, in the view that carries the browser's flags and the cells' defaults."""
+    rows = [_row(str(index + 1), ROW_HEIGHT, ROW_COLOURS[index % 2], False) for index in range(ROW_COUNT)]
+    rows.append(_row("two_rows", TWO_ROWS_HEIGHT, theme.PAPER, True))
+    return {"name": "browser_rows_view", "children": [
+        builders.panel("bottom_part_background", ROWS_X, ROWS_Y, ROWS_WIDTH, ROWS_HEIGHT, theme.CREAM,
+                       "flat_background_18"),
+        builders.container("sub_categories_clip", ROWS_X + theme.SPACE_S, ROWS_Y + theme.SPACE_S, [
+            {"type": "list", "name": "sub_categories_list", "horizontal": False, "padding": ROW_GAP,
+             "children": rows},
+        ]),
+        builders.container("search_panel_holder", ROWS_X, ROWS_Y, [_search_panel()]),
+        builders.scroll_bar("scroll_bar", WIDTH - ROWS_X - 14, ROWS_Y + 24, ROWS_HEIGHT - 48, 12),
+    ]}
+
+
+def _currency_display() -> dict:
+    """The player's coins and diamonds, in the top corner of the shops."""
+    def amount(prefix: str, icon: str, x: float) -> list:
+        return [
+            builders.panel(f"{prefix}_background", x, 0, 150, 48, theme.SKY_DEEP, "flat_background_19"),
+            builders.image(f"{prefix}_icon", icon, x + 4, 4, 40, 40),
+            builders.heading(f"{prefix}_text", "", x + 48, 6, 96, theme.BODY_SIZE + 2, align="left"),
+        ]
+    return builders.container("currency_button", 16, 24,
+                              amount("soft_currency", "icon_coin_medium", 0) +
+                              amount("hard_currency", "icon_diamond_medium", 160))
+
+
+def browser_popup(name: str, cell: str, currency: bool) -> dict:
+    """A browser: the band of tabs, the close button and the rows' view with its cells."""
+    tabs_width = MAX_TABS * TAB_WIDTH + (MAX_TABS - 1) * TAB_GAP
+    children = [
+        {"type": "quad", "name": "browser_backdrop", "width": WIDTH, "height": HEIGHT,
+         "color": theme.hex_colour(theme.SKY_LIGHT)},
+        builders.panel("browser_top_band", -16, -16, WIDTH + 32, TOP + 16, theme.SKY, "flat_background_19"),
+        builders.container("categories_tab_list_container", (WIDTH - tabs_width) / 2, 8, [
+            {"type": "item-list", "name": "categories_tab_list", "x": 0, "y": 0, "width": tabs_width,
+             "height": TAB_HEIGHT, "horizontal": True, "padding": TAB_GAP,
+             "itemRenderer": "BrowserTopCategoryItemRenderer"},
+        ]),
+        builders.icon_button("close_button", "close_icon", WIDTH - 72, 20, 60, "cancel"),
+        {"type": "browser-dynamic-view", "name": "base_ui", "resourceId": ROWS_VIEW, "y": TOP,
+         "itemRenderer": cell, "itemListWidth": LIST_WIDTH, "itemListHeight": LIST_HEIGHT,
+         "searchItemRenderer": cell, "searchItemListWidth": LIST_WIDTH, "searchItemListHeight": LIST_HEIGHT},
+    ]
+    if currency:
+        children.append(_currency_display())
+    return {"name": name, "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": children}
+
+
+def tab_renderer() -> dict:
+    """A tab: its icon over its name; the open tab stands out in white."""
+    return {"name": "browser_category_item_renderer", "forceWidth": TAB_WIDTH, "forceHeight": TAB_HEIGHT,
+            "children": [
+                builders.panel("tab_background", 0, 0, TAB_WIDTH, TAB_HEIGHT, theme.SKY_DEEP, "flat_background_19"),
+                {"type": "9-slice-image", "name": "selected_back", "texture": "flat_background_19", "x": 0, "y": 0,
+                 "width": TAB_WIDTH, "height": TAB_HEIGHT, "color": theme.hex_colour(theme.SUN)},
+                builders.image("icon", "empty_background", (TAB_WIDTH - 44) / 2, 6, 44, 44),
+                builders.image("sub_icon", "empty_background", TAB_WIDTH - 40, 4, 28, 28),
+                builders.heading("label", "", 4, 52, TAB_WIDTH - 8, theme.SMALL_SIZE + 2),
+                {"type": "notification-icon", "name": "notification_icon", "x": TAB_WIDTH - theme.BADGE_SIZE + 6,
+                 "y": -6, "visible": False},
+            ]}
+
+
+def _card(name: str) -> list:
+    return [builders.shadow(f"{name}_shadow", 0, 0, CELL_WIDTH, CELL_HEIGHT),
+            builders.panel(f"{name}_background", 0, 0, CELL_WIDTH, CELL_HEIGHT, theme.PAPER)]
+
+
+def user_content_cell() -> dict:
+    """A creation: its picture, name, maker and likes; or the tile that makes a new one."""
+    picture_width = CELL_WIDTH - 16
+    content = builders.container("content_view", 0, 0, [
+        builders.panel("content_picture_background", 8, 8, picture_width, 100, theme.SKY_LIGHT, "flat_background_11"),
+        builders.creation_picture("content_picture", 8, 8, picture_width, 100),
+        builders.text("content_name", "", 8, 112, picture_width, theme.BODY_SIZE - 2, theme.INK,
+                      font=theme.BODY_BOLD_FONT),
+        builders.text("owner_name", "", 8, 138, picture_width - 56, theme.SMALL_SIZE - 2, theme.INK_SOFT,
+                      align="left"),
+        builders.image("likes_icon", "like_icon", CELL_WIDTH - 60, 138, 22, 22),
+        builders.text("likes_text", "", CELL_WIDTH - 36, 138, 32, theme.SMALL_SIZE - 2, theme.INK, align="left"),
+    ])
+    shortcut = builders.container("shortcut_view", 0, 0, [
+        builders.panel("shortcut_background", 0, 0, CELL_WIDTH, CELL_HEIGHT, theme.GRASS, "flat_background_18"),
+        builders.image("shortcut_icon", "create_icon", (CELL_WIDTH - 80) / 2, 18, 80, 80),
+        builders.heading("shortcut_title", "", 6, 112, CELL_WIDTH - 12, theme.BODY_SIZE),
+    ], visible=False)
+    return {"name": "browser_user_content_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("cell") + [content, shortcut]}
+
+
+def game_content_cell() -> dict:
+    """A catalogue item: its picture on the colour of its kind, its name, and its price, owned mark or lock."""
+    picture_width = CELL_WIDTH - 16
+    button_width = CELL_WIDTH - 24
+    button = {"type": "composed-9-slice-button", "name": "currency_button", "style": "a_4",
+              "composedColor": theme.BUTTON_COLOURS["confirm"], "x": 0, "y": 0, "width": button_width, "height": 36}
+    return {"name": "browser_game_content_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("cell") + [
+                builders.panel("item_border", -3, -3, CELL_WIDTH + 6, CELL_HEIGHT + 6, theme.GOLD,
+                               "flat_background_frame_18") | {"visible": False},
+                {"type": "9-slice-image", "name": "item_image_background", "texture": "flat_background_11", "x": 8,
+                 "y": 8, "width": picture_width, "height": 96, "color": theme.hex_colour(0x5DB6F5)},
+                {"type": "image", "name": "item_image", "gameContent": True, "x": 8 + (picture_width - 96) / 2,
+                 "y": 8, "forceWidth": 96, "forceHeight": 96},
+                builders.heading("item_image_text", "", 8, 70, picture_width, theme.BODY_SIZE),
+                builders.image("item_vip_icon", "browser.tab.vip", 10, 10, 28, 28) | {"visible": False},
+                builders.image("gameplay_icon", "empty_background", CELL_WIDTH - 38, 10, 28, 28),
+                builders.container("item_tier_container", 0, 0, [
+                    builders.panel("item_tier_background", 8, 80, 64, 22, theme.WHITE, "flat_background_19"),
+                    builders.text("item_tier", "", 8, 80, 64, theme.SMALL_SIZE - 4, theme.INK,
+                                  font=theme.BODY_BOLD_FONT),
+                ]),
+                builders.text("item_name", "", 6, 106, CELL_WIDTH - 12, theme.SMALL_SIZE, theme.INK,
+                              font=theme.BODY_BOLD_FONT),
+                builders.container("item_currency_container", 12, 130, [
+                    button,
+                    builders.container("item_currency_data_container", 0, 0, [
+                        builders.image("item_currency_icon", "icon_coin_medium", 8, 4, 28, 28),
+                        builders.heading("item_currency_text", "", 40, 4, button_width - 48, theme.BODY_SIZE,
+                                         align="left"),
+                    ], touchable=False),
+                    builders.heading("item_locked_buy_text", "KT_LOCKED", 0, 4, button_width, theme.BODY_SIZE)
+                    | {"visible": False, "touchable": False},
+                    builders.text("item_currency_text_not_available", "KT_NOT_FOR_SALE", 0, 6, button_width,
+                                  theme.SMALL_SIZE, theme.INK_SOFT) | {"visible": False},
+                ]),
+                builders.container("item_owned_container", 12, 130, [
+                    {"type": "composed-9-slice-button", "name": "owned_button", "style": "a_4",
+                     "composedColor": theme.BUTTON_COLOURS["neutral"], "x": 0, "y": 0, "width": button_width,
+                     "height": 36, "text": "KT_OWNED", "fontName": theme.HEADING_FONT, "fontSize": theme.SMALL_SIZE + 2,
+                     "fontColor": theme.hex_colour(theme.WHITE), "textBounds": {"x": 8, "y": 2, "w": button_width - 16,
+                                                                                "h": 28}},
+                ], visible=False),
+                builders.container("item_exclusive_container", 12, 130, [
+                    builders.panel("item_exclusive_background", 0, 0, button_width, 36, theme.GRAPE,
+                                   "flat_background_19"),
+                    builders.heading("item_exclusive_text", "KT_FREE", 0, 4, button_width, theme.BODY_SIZE),
+                ], visible=False),
+                builders.container("item_remove_container", 12, 130, [
+                    builders.panel("item_remove_background", 0, 0, button_width, 36, theme.CORAL, "flat_background_19"),
+                    builders.heading("item_remove_text", "", 0, 6, button_width, theme.SMALL_SIZE),
+                ], visible=False),
+                builders.container("item_bundle_container", 0, 0, [
+                    builders.panel("item_bundle_ribbon", CELL_WIDTH - 76, 8, 68, 24, theme.CORAL, "flat_background_19"),
+                    builders.heading("item_bundle_text", "KT_BUNDLE", CELL_WIDTH - 76, 8, 68, theme.SMALL_SIZE - 4),
+                ], visible=False),
+                builders.container("locked_container", 8, 8, [
+                    {"type": "quad", "name": "locked_shade", "width": picture_width, "height": 96,
+                     "color": theme.hex_colour(theme.SHADOW), "alpha": 0.35},
+                    builders.image("locked_background", "level_lock_icon_medium", (picture_width - 56) / 2, 12, 56, 56),
+                    builders.heading("locked_label", "", (picture_width - 56) / 2, 66, 56, theme.BODY_SIZE),
+                ], visible=False),
+            ]}
+
+
+def friends_cell() -> dict:
+    """A player: face, name and whether online."""
+    return {"name": "browser_friends_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("cell") + [
+                builders.panel("friend_snapshot_background", (CELL_WIDTH - 104) / 2, 8, 104, 104, theme.SKY_LIGHT,
+                               "flat_background_11"),
+                {"type": "user-snapshot-displayer", "name": "friend_snapshot", "x": (CELL_WIDTH - 104) / 2, "y": 8,
+                 "width": 104, "height": 104, "touchable": False},
+                builders.image("online_icon", "online_icon", CELL_WIDTH - 40, 10, 28, 28) | {"visible": False},
+                builders.image("offline_icon", "offline_icon", CELL_WIDTH - 40, 10, 28, 28) | {"visible": False},
+                builders.text("friend_name", "", 6, 122, CELL_WIDTH - 12, theme.BODY_SIZE - 2, theme.INK,
+                              font=theme.BODY_BOLD_FONT),
+            ]}
+
+
+def latest_search_cell() -> dict:
+    width = 128
+    return {"name": "browser_latest_search_item_renderer", "forceWidth": width, "forceHeight": 32, "children": [
+        builders.panel("latest_search_background", 0, 0, width, 32, theme.SKY_LIGHT, "flat_background_19"),
+        builders.text("label", "", 6, 2, width - 12, theme.SMALL_SIZE, theme.INK),
+    ]}
+
+
+POPUPS = {
+    "browser_user_content_popup_json_sprite": ("browser_user_content_popup", USER_CONTENT_CELL, False),
+    "browser_game_content_popup_json_sprite": ("browser_game_content_popup", GAME_CONTENT_CELL, True),
+    "browser_weapons_popup_json_sprite": ("browser_weapons_popup", GAME_CONTENT_CELL, True),
+    "browser_pet_accessories_items_popup_json_sprite": ("browser_pet_accessories_popup", GAME_CONTENT_CELL, True),
+    "browser_friends_popup_json_sprite": ("browser_friends_popup", FRIENDS_CELL, False),
+}
+
+CELLS = {
+    "browser_user_content_item_renderer_json_sprite": user_content_cell,
+    "browser_game_content_item_renderer_json_sprite": game_content_cell,
+    "browser_weapons_item_renderer_json_sprite": game_content_cell,
+    "browser_friends_item_renderer_json_sprite": friends_cell,
+    "browser_latest_search_item_renderer_json_sprite": latest_search_cell,
+    "browser_category_item_renderer_json_sprite": tab_renderer,
+}
+
+
+def layouts() -> dict:
+    documents = {resource: browser_popup(name, cell, currency) for resource, (name, cell, currency) in POPUPS.items()}
+    documents.update({resource: build() for resource, build in CELLS.items()})
+    documents[ROWS_VIEW] = rows_view()
+    return documents
+
+
+# A browser loads its rows' view, its tab, its recent searches and the pictures they name with it, so that it opens
+# whole; each cell loads its own pictures.
+DEPENDENCIES = {
+    resource: [ROWS_VIEW, "browser_category_item_renderer_json_sprite",
+               "browser_latest_search_item_renderer_json_sprite", "notification_icon_json_sprite",
+               *builders.textures_of(browser_popup(*spec), rows_view(), tab_renderer())]
+    for resource, spec in POPUPS.items()
+}
+DEPENDENCIES.update({resource: builders.textures_of(build()) for resource, build in CELLS.items()})

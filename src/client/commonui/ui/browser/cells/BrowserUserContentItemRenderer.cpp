@@ -1,0 +1,94 @@
+#include "client/commonui/ui/browser/cells/BrowserUserContentItemRenderer.h"
+
+#include <string>
+
+#include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
+#include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/social/IFriend.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* STAT_LIKES = "Likes";
+
+void SetVisible(const Ref<DisplayObject>& object, bool value) {
+    if (object) {
+        object->setVisible(value);
+    }
+}
+
+}  // namespace
+
+void BrowserUserContentItemRenderer::OnInnerComponentsCreated() {
+    mPicture = GetComponentByName<LazyUserContentImage>("content_picture");
+    mName = GetComponentByName<TextField>("content_name");
+    mOwner = GetComponentByName<TextField>("owner_name");
+    mLikes = GetComponentByName<TextField>("likes_text");
+    mContentView = GetComponentByName<DisplayObject>("content_view");
+    mShortcutView = GetComponentByName<DisplayObject>("shortcut_view");
+    mShortcutTitle = GetComponentByName<TextField>("shortcut_title");
+    OnSetData(pData);
+}
+
+void BrowserUserContentItemRenderer::OnSetData(const Value& data) {
+    const Ref<BrowserShortcutItem> shortcut = As<BrowserShortcutItem>(data.asObject());
+    const Ref<UserContentValueObject> content = data.asObjectOf<UserContentValueObject>();
+    SetVisible(mShortcutView, static_cast<bool>(shortcut));
+    SetVisible(mContentView, static_cast<bool>(content));
+    if (shortcut && mShortcutTitle) {
+        mShortcutTitle->setText(shortcut->pTitle);
+    }
+    if (!content) {
+        if (mPicture) {
+            mPicture->Clean();
+        }
+        return;
+    }
+    // Players' texts are shown as they are, never read as markup.
+    if (mName) {
+        mName->setText(content->ContentName);
+    }
+    if (mOwner) {
+        mOwner->setText(content->OwnerName);
+    }
+    if (mLikes) {
+        const double likes = content->Stats ? content->Stats->GetValue(STAT_LIKES) : 0;
+        mLikes->setText(std::to_string(static_cast<int64_t>(likes)));
+    }
+    if (mPicture) {
+        mPicture->LoadContent(content);
+    }
+}
+
+void BrowserUserContentItemRenderer::OnClean() {
+    if (mPicture) {
+        mPicture->Clean();
+    }
+}
+
+void BrowserFriendsItemRenderer::OnInnerComponentsCreated() {
+    mName = GetComponentByName<TextField>("friend_name");
+    mOnline = GetComponentByName<DisplayObject>("online_icon");
+    mOffline = GetComponentByName<DisplayObject>("offline_icon");
+    mFace = GetComponentByName("friend_snapshot");
+    OnSetData(pData);
+}
+
+void BrowserFriendsItemRenderer::OnSetData(const Value& data) {
+    const Ref<IFriend> profile = data.asObjectOf<IFriend>();
+    if (mName) {
+        mName->setText(profile ? profile->nameOrFallbackString() : std::string());
+    }
+    SetVisible(mOnline, profile && profile->online());
+    SetVisible(mOffline, profile && !profile->online());
+    if (const Ref<GameUserSnapshotDisplayer> face = As<GameUserSnapshotDisplayer>(mFace); face && profile) {
+        face->ShowProfile(profile);
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "client/commonui/itemlist/ItemRenderer.h"
+
+namespace tl {
+
+class DisplayObject;
+class LazyUserContentImage;
+class TextField;
+
+/// A cell of a row of players' creations: the creation's picture, its name, its owner and its likes; or the
+/// create-content tile that starts the first row of a tab.
+class BrowserUserContentItemRenderer final : public ItemRenderer {
+public:
+    static constexpr const char* LAYOUT = "browser_user_content_item_renderer_json_sprite";
+    static constexpr const char* ALIAS = "BrowserUserContentItemRenderer";
+
+    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+
+protected:
+    void OnInnerComponentsCreated() override;
+    void OnSetData(const Value& data) override;
+    void OnClean() override;
+
+private:
+    Ref<LazyUserContentImage> mPicture;
+    Ref<TextField> mName;
+    Ref<TextField> mOwner;
+    Ref<TextField> mLikes;
+    Ref<DisplayObject> mContentView;
+    Ref<DisplayObject> mShortcutView;
+    Ref<TextField> mShortcutTitle;
+};
+
+/// A cell of a row of players: the player's face, name and whether online.
+class BrowserFriendsItemRenderer final : public ItemRenderer {
+public:
+    static constexpr const char* LAYOUT = "browser_friends_item_renderer_json_sprite";
+    static constexpr const char* ALIAS = "BrowserFriendsItemRenderer";
+
+    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+
+protected:
+    void OnInnerComponentsCreated() override;
+    void OnSetData(const Value& data) override;
+
+private:
+    Ref<TextField> mName;
+    Ref<DisplayObject> mOnline;
+    Ref<DisplayObject> mOffline;
+    Ref<Object> mFace;
+};
+
+}  // namespace tl

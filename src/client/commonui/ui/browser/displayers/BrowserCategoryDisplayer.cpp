@@ -1,0 +1,216 @@
+#include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
+
+#include <utility>
+
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserBaseProvider.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserTitleAppender.h"
+#include "client/commonui/ui/browser/displayers/BrowserShortcutItem.h"
+#include "client/managers/localization/Localize.h"
+#include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+
+BrowserCategoryDisplayer::BrowserCategoryDisplayer(std::string type, Components components)
+    : mType(std::move(type)), mComponents(std::move(components)) {}
+
+void BrowserCategoryDisplayer::OnConstructed() {
+    Object::OnConstructed();
+    if (mComponents.list) {
+        mComponents.list->setOnItemClick(Bind(this, &BrowserCategoryDisplayer::onItemClick));
+        mComponents.list->onVisibleListChanged()->add(Bind(this, &BrowserCategoryDisplayer::onVisibleChanged));
+    }
+    if (mComponents.leftArrow) {
+        mComponents.leftArrow->triggeredSignal()->add(Bind(this, &BrowserCategoryDisplayer::onLeft));
+    }
+    if (mComponents.rightArrow) {
+        mComponents.rightArrow->triggeredSignal()->add(Bind(this, &BrowserCategoryDisplayer::onRight));
+    }
+    showLegend(false);
+}
+
+double BrowserCategoryDisplayer::extent(bool horizontal) const {
+    if (!mComponents.container) {
+        return 0;
+    }
+    DisplayObject& container = *mComponents.container;
+    if (horizontal) {
+        return container.forceWidth() != -1 ? container.forceWidth() : container.width();
+    }
+    return container.forceHeight() != -1 ? container.forceHeight() : container.height();
+}
+
+void BrowserCategoryDisplayer::setVisible(bool value) {
+    if (mComponents.container) {
+        mComponents.container->setVisible(value);
+    }
+}
+
+std::string BrowserCategoryDisplayer::titleText() const {
+    if (!mCategory) {
+        return {};
+    }
+    std::string title = localize(mCategory->Name);
+    if (mProvider) {
+        if (const Ref<BrowserTitleAppender> appender = mProvider->titleAppender()) {
+            const int32_t count = mComponents.list ? static_cast<int32_t>(mComponents.list->data().size()) : 0;
+            title += appender->AppendTo(count);
+        }
+    }
+    return title;
+}
+
+void BrowserCategoryDisplayer::Attach(const Ref<BrowserBaseProvider>& provider,
+                                      const Ref<CategoryCatalogItemValueObject>& category,
+                                      const std::optional<std::string>& shortcutTitle, const Value& extraParams) {
+    Detach();
+    mProvider = provider;
+    mCategory = category;
+    mShortcutTitle = forceNoAppend() ? std::nullopt : shortcutTitle;
+    mExtraParams = extraParams;
+    if (mComponents.title) {
+        mComponents.title->setText(titleText());
+    }
+    if (mComponents.list && mShortcutTitle) {
+        mComponents.list->InsertItem(Value(New<BrowserShortcutItem>(*mShortcutTitle)));
+    }
+    fetchNextPage();
+    updateArrows();
+}
+
+void BrowserCategoryDisplayer::Detach() {
+    if (mProvider) {
+        std::exchange(mProvider, nullptr)->clean();
+    }
+    mCategory = nullptr;
+    mShortcutTitle.reset();
+    mExtraParams = Value();
+    mSkip = 0;
+    mLoading = false;
+    mReceivedAny = false;
+    if (mComponents.list) {
+        mComponents.list->Clean();
+    }
+    showLegend(false);
+}
+
+void BrowserCategoryDisplayer::ForceRefresh() {
+    if (!mProvider || !mProvider->fetchAtRefresh()) {
+        return;
+    }
+    const Ref<BrowserBaseProvider> provider = mProvider;
+    const Ref<CategoryCatalogItemValueObject> category = mCategory;
+    const std::optional<std::string> shortcut = mShortcutTitle;
+    const Value extra = mExtraParams;
+    Attach(provider, category, shortcut, extra);
+}
+
+void BrowserCategoryDisplayer::fetchNextPage() {
+    if (!mProvider || mLoading) {
+        return;
+    }
+    mLoading = true;
+    const Ref<BrowserBaseProvider> provider = mProvider;
+    provider->fetch(mSkip, ITEMS_PER_PAGE, Bind(this, &BrowserCategoryDisplayer::onPage), mExtraParams);
+}
+
+void BrowserCategoryDisplayer::onPage(const Ref<BrowserBaseProvider>& provider, const Value::List& items) {
+    if (provider != mProvider) {
+        return;
+    }
+    mLoading = false;
+    mSkip += ITEMS_PER_PAGE;
+    if (!items.empty()) {
+        mReceivedAny = true;
+        if (mComponents.list) {
+            mComponents.list->InsertItems(Value(Value::List(items)));
+        }
+    }
+    if (mComponents.title) {
+        mComponents.title->setText(titleText());
+    }
+    showLegend(!mReceivedAny && !mShortcutTitle);
+    updateArrows();
+    onVisibleChanged();
+}
+
+void BrowserCategoryDisplayer::onVisibleChanged() {
+    if (!mProvider || mLoading || !mProvider->hasNextPage() || !mComponents.list) {
+        return;
+    }
+    const ItemList& list = *mComponents.list;
+    if (list.currentPage() >= list.pages() - 1) {
+        fetchNextPage();
+    }
+}
+
+void BrowserCategoryDisplayer::showLegend(bool value) {
+    if (!mComponents.emptyLegend) {
+        return;
+    }
+    mComponents.emptyLegend->setVisible(value);
+    if (value) {
+        mComponents.emptyLegend->setText(localize(pEmptyLegendText.value_or(EMPTY_LEGEND)));
+    }
+}
+
+void BrowserCategoryDisplayer::updateArrows() {
+    if (!mComponents.list) {
+        return;
+    }
+    const ItemList& list = *mComponents.list;
+    if (mComponents.leftArrow) {
+        mComponents.leftArrow->setVisible(list.HasPrevPage());
+    }
+    if (mComponents.rightArrow) {
+        mComponents.rightArrow->setVisible(list.HasNextPage() || (mProvider && mProvider->hasNextPage()));
+    }
+}
+
+void BrowserCategoryDisplayer::onLeft(const Ref<BaseButton>& /*button*/) {
+    if (mComponents.list) {
+        mComponents.list->PrevPage();
+    }
+    updateArrows();
+}
+
+void BrowserCategoryDisplayer::onRight(const Ref<BaseButton>& /*button*/) {
+    if (mComponents.list) {
+        mComponents.list->NextPage();
+    }
+    onVisibleChanged();
+    updateArrows();
+}
+
+void BrowserCategoryDisplayer::onItemClick(const Ref<ItemRenderer>& renderer) {
+    Ref<BrowserBasePopup> popup = pPopup.lock();
+    if (popup && renderer) {
+        popup->OnItemChosen(renderer->pData);
+    }
+}
+
+void BrowserCategoryDisplayer::Update(double /*time*/, double /*deltaTime*/) {
+    updateArrows();
+}
+
+void BrowserCategoryDisplayer::Dispose() {
+    Detach();
+    if (mComponents.list) {
+        mComponents.list->setOnItemClick(nullptr);
+        mComponents.list->onVisibleListChanged()->remove(Bind(this, &BrowserCategoryDisplayer::onVisibleChanged));
+    }
+    if (mComponents.leftArrow) {
+        mComponents.leftArrow->triggeredSignal()->remove(Bind(this, &BrowserCategoryDisplayer::onLeft));
+    }
+    if (mComponents.rightArrow) {
+        mComponents.rightArrow->triggeredSignal()->remove(Bind(this, &BrowserCategoryDisplayer::onRight));
+    }
+    mComponents = {};
+}
+
+}  // namespace tl

@@ -1,0 +1,307 @@
+// The browser rows' providers: the server row with its page cache, its fallback and its refusals, kept in step with
+// changes to creations; the client rows over shared lists; and the configuration's table of providers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/Json.h"
+#include "client/app/DeltaTime.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserClientDataProvider.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserFallbackPolicy.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserServerContentDataProvider.h"
+#include "client/commonui/ui/browser/configuration/provider/BrowserServerSearchContentDataProvider.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/CategoryCatalogItemCollection.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/utils/process/runner/ProcessRunner.h"
+#include "client/utils/process/runner/ProcessRunnerQueue.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl::test {
+namespace {
+
+using PageCallback = ProcessRunBrowserServiceCall::PageCallback;
+using FailCallback = ProcessRunBrowserServiceCall::FailCallback;
+
+/// The server as the rows meet it: every page request is kept, to be answered or refused by the test.
+struct FakeServer {
+    struct Request {
+        int32_t skip;
+        int32_t take;
+        std::string key;
+        PageCallback reply;
+        FailCallback refuse;
+    };
+    std::vector<Request> requests;
+
+    BrowserServerContentDataProvider::ServiceCall call() {
+        return BrowserServerContentDataProvider::ServiceCall([this](int32_t skip, int32_t take,
+                                                                    const PageCallback& reply, const std::string& key,
+                                                                    const Value&, const FailCallback& refuse) {
+            requests.push_back({skip, take, key, reply, refuse});
+        });
+    }
+    void answer(size_t index, std::vector<Ref<UserContentValueObject>> entries, bool hasNext) {
+        auto page = New<ExchangePageRequestResult>();
+        for (const Ref<UserContentValueObject>& entry : entries) {
+            page->pList.emplace_back(entry);
+        }
+        page->pHasNextPage = hasNext;
+        requests.at(index).reply(Value(page));
+    }
+};
+
+Ref<UserVehicleValueObject> Robot(int32_t id, const std::string& name) {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentId = id;
+    robot->ContentName = name;
+    return robot;
+}
+
+/// What a row receives: every page in order.
+struct Row {
+    std::vector<std::vector<std::string>> pages;
+    BrowserBaseProvider::PageCallback callback() {
+        return BrowserBaseProvider::PageCallback([this](const Ref<BrowserBaseProvider>&, const Value::List& items) {
+            std::vector<std::string> names;
+            for (const Value& item : items) {
+                const Ref<UserContentValueObject> content = item.asObjectOf<UserContentValueObject>();
+                names.push_back(content ? content->ContentName : item.asText());
+            }
+            pages.push_back(names);
+        });
+    }
+};
+
+/// Adds one fixed creation after the last page.
+class FixedFallback final : public BrowserFallbackPolicy {
+protected:
+    void AppendData(Value::List& list) override { list.emplace_back(Robot(999, "house")); }
+};
+
+class BrowserProvidersTest : public testing::Test {
+protected:
+    void TearDown() override { ProcessRunner::GetQueue(ProcessRunner::QUEUE_SERVICE_CALLS)->Clean(); }
+
+    Ref<BrowserServerContentDataProvider> cachedRow(Ref<BrowserFallbackPolicy> fallback = {}) {
+        return New<BrowserServerContentDataProvider>(server.call(), "browser_robots_new_latest", nullptr,
+                                                     New<BrowserResultCachePolicyPage>(), std::move(fallback));
+    }
+
+    FakeServer server;
+    Row row;
+};
+
+TEST_F(BrowserProvidersTest, APendingPageDropsFurtherFetchesAndACachedPageComesAtOnce) {
+    Ref<BrowserServerContentDataProvider> provider = cachedRow();
+    provider->fetch(0, 12, row.callback());
+    Row other;
+    provider->fetch(0, 12, other.callback());
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0].key, "browser_robots_new_latest");
+    server.answer(0, {Robot(1, "a"), Robot(2, "b")}, true);
+    EXPECT_EQ(row.pages, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+    EXPECT_TRUE(other.pages.empty());
+    EXPECT_TRUE(provider->hasNextPage());
+
+    // The same page again: from the cache, before fetch returns, with no request.
+    provider->fetch(0, 12, other.callback());
+    EXPECT_EQ(other.pages, (std::vector<std::vector<std::string>>{{"a", "b"}}));
+    EXPECT_EQ(server.requests.size(), 1u);
+    // Another page is asked for.
+    provider->fetch(12, 12, row.callback());
+    EXPECT_EQ(server.requests.size(), 2u);
+    provider->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, OnlyALastPageFromTheServerEndsWithTheFallback) {
+    Ref<BrowserServerContentDataProvider> provider = cachedRow(New<FixedFallback>());
+    provider->fetch(0, 2, row.callback());
+    server.answer(0, {Robot(1, "a"), Robot(2, "b")}, true);
+    provider->fetch(2, 2, row.callback());
+    server.answer(1, {Robot(3, "c")}, false);
+    EXPECT_EQ(row.pages, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "house"}}));
+    EXPECT_FALSE(provider->hasNextPage());
+    // The cache took the reply itself, so a cached last page shows the fallback's entry once, and runs no fallback.
+    provider->fetch(2, 2, row.callback());
+    EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"c", "house"}));
+    provider->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, ARefusedPageFreesItsPlaceShowsAnEmptyLastPageAndIsAskedForAgain) {
+    const Ref<ProcessRunnerQueue> queue = ProcessRunner::GetQueue(ProcessRunner::QUEUE_SERVICE_CALLS);
+    std::vector<Ref<BrowserServerContentDataProvider>> rows;
+    for (int32_t index = 0; index < 3; ++index) {
+        rows.push_back(cachedRow());
+        rows.back()->fetch(0, 12, row.callback());
+    }
+    // Two ask at once, the third waits.
+    ASSERT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(queue->waitingCount(), 1);
+    server.requests[0].refuse(nullptr);
+    // The refusal freed its place: the third row's page is asked for, and the refused row is empty and idle.
+    EXPECT_EQ(server.requests.size(), 3u);
+    EXPECT_EQ(row.pages, (std::vector<std::vector<std::string>>{{}}));
+    EXPECT_FALSE(rows[0]->waiting());
+    EXPECT_FALSE(rows[0]->hasNextPage());
+    // Asked again, it waits its turn behind the two others.
+    rows[0]->fetch(0, 12, row.callback());
+    EXPECT_TRUE(rows[0]->waiting());
+    server.answer(1, {Robot(1, "a")}, false);
+    EXPECT_EQ(server.requests.size(), 4u);
+    for (const Ref<BrowserServerContentDataProvider>& provider : rows) {
+        provider->Dispose();
+    }
+}
+
+TEST_F(BrowserProvidersTest, CleanDropsThePendingAnswerAndDisposeEndsEverything) {
+    Ref<BrowserServerContentDataProvider> provider = cachedRow();
+    provider->fetch(0, 12, row.callback());
+    provider->clean();
+    server.answer(0, {Robot(1, "a")}, false);
+    EXPECT_TRUE(row.pages.empty());
+    provider->fetch(0, 12, row.callback());
+    ASSERT_EQ(server.requests.size(), 2u);
+    server.answer(1, {Robot(1, "a")}, false);
+    provider->Dispose();
+    provider->fetch(0, 12, row.callback());
+    EXPECT_EQ(server.requests.size(), 2u);
+    EXPECT_EQ(row.pages.size(), 1u);
+}
+
+TEST_F(BrowserProvidersTest, CachedPagesFollowChangesDeletionsAndRenames) {
+    Ref<BrowserServerContentDataProvider> provider = cachedRow();
+    provider->fetch(0, 12, row.callback());
+    server.answer(0, {Robot(1, "a"), Robot(2, "b"), Robot(3, "c")}, false);
+    UserContentCacheUpdater::ContentChanged->dispatch(Robot(1, "a2"));
+    UserContentCacheUpdater::ContentDeleted->dispatch(Robot(2, "b"));
+    GameAction::CONTENT_NAME_CHANGED->DispatchWithParams(Value(Robot(3, "renamed")));
+    provider->fetch(0, 12, row.callback());
+    EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"a2", "renamed"}));
+
+    // Without a cache a row hears nothing and asks every time.
+    Row plain;
+    auto uncached = New<BrowserServerContentDataProvider>(server.call(), "browser_robots_top_liked");
+    uncached->fetch(0, 12, plain.callback());
+    uncached->fetch(0, 12, plain.callback());
+    EXPECT_EQ(server.requests.size(), 2u);
+    provider->Dispose();
+    uncached->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, CachedPagesLastFiveMinutesOfFrameTime) {
+    const double start = DeltaTime::pLastTime;
+    Ref<BrowserServerContentDataProvider> provider = cachedRow();
+    provider->fetch(0, 12, row.callback());
+    server.answer(0, {Robot(1, "a")}, false);
+    DeltaTime::pLastTime = start + BrowserResultCachePolicyPage::PAGE_LIFETIME_MS - 1;
+    provider->fetch(0, 12, row.callback());
+    EXPECT_EQ(server.requests.size(), 1u);
+    DeltaTime::pLastTime = start + BrowserResultCachePolicyPage::PAGE_LIFETIME_MS;
+    provider->fetch(0, 12, row.callback());
+    EXPECT_EQ(server.requests.size(), 2u);
+    DeltaTime::pLastTime = start;
+    provider->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, ARowThatNobodyKeepsIsFreedAndItsListenerLetsGo) {
+    Weak<BrowserServerContentDataProvider> weak;
+    {
+        Ref<BrowserServerContentDataProvider> provider = cachedRow();
+        weak = provider;
+    }
+    EXPECT_FALSE(weak.lock());
+    // The next change finds the row gone; nothing is called on it.
+    UserContentCacheUpdater::ContentChanged->dispatch(Robot(1, "a"));
+}
+
+TEST_F(BrowserProvidersTest, ASearchRowSendsItsTextAndIsNeverCached) {
+    std::vector<std::string> texts;
+    auto search = New<BrowserServerSearchContentDataProvider>(
+        BrowserServerSearchContentDataProvider::SearchCall([&](int32_t, int32_t, const PageCallback& reply,
+                                                               const std::string&, const Value&,
+                                                               const std::string& text, const FailCallback&) {
+            texts.push_back(text);
+            auto page = New<ExchangePageRequestResult>();
+            page->pHasNextPage = false;
+            reply(Value(page));
+        }),
+        "browser_robots_search_result", nullptr, nullptr);
+    search->fetch(0, 12, row.callback(), Value::MakeList({Value("tank")}));
+    search->fetch(0, 12, row.callback(), Value::MakeList({Value("tank")}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"tank", "tank"}));
+    search->Dispose();
+}
+
+TEST_F(BrowserProvidersTest, AClientRowCopiesASliceOfItsListAtEveryPage) {
+    std::vector<std::string> shared = {"a", "b", "c", "d", "e"};
+    int32_t reads = 0;
+    auto provider = New<BrowserClientDataProvider>(BrowserClientDataProvider::ListFunction([&](Value::List& out) {
+        ++reads;
+        for (const std::string& entry : shared) {
+            out.emplace_back(entry);
+        }
+    }));
+    provider->fetch(0, 2, row.callback());
+    EXPECT_TRUE(provider->hasNextPage());
+    shared.assign({"x"});
+    provider->fetch(2, 2, row.callback());
+    provider->fetch(4, 2, row.callback());
+    EXPECT_FALSE(provider->hasNextPage());
+    EXPECT_EQ(row.pages, (std::vector<std::vector<std::string>>{{"a", "b"}, {"c", "d"}, {"e"}}));
+    EXPECT_EQ(reads, 1);
+    // A first page reads the list again; a row of a live list reads it at every page.
+    provider->fetch(0, 2, row.callback());
+    EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"x"}));
+    auto live = New<BrowserClientDataProvider>(
+        BrowserClientDataProvider::ListFunction([&](Value::List& out) { out.emplace_back(shared.front()); }), nullptr,
+        false);
+    live->fetch(0, 2, row.callback());
+    shared.assign({"y"});
+    live->fetch(0, 2, row.callback());
+    EXPECT_EQ(row.pages.back(), (std::vector<std::string>{"y"}));
+}
+
+/// A configuration over a small category tree: two tabs sharing a row, a search tab, and a row of its own.
+class TreeConfiguration final : public BrowserConfiguration {
+public:
+    TreeConfiguration() { pCategoryOwnerId = "test_browser"; }
+
+protected:
+    void RegisterCustomProviders() override {
+        pCategoryProviders["test_browser_custom"] = New<BrowserClientDataProvider>(nullptr);
+        pCategoryProviders["test_browser_free"] = nullptr;
+    }
+};
+
+TEST(BrowserConfigurationTest, RowsGetTheirOwnProvidersFirstThenOneStandardProviderEach) {
+    const Value tree = ParseJson(R"({
+        "t1": {"Id": "t1", "Owners": ["test_browser"], "ShopOrder": 1},
+        "t2": {"Id": "t2", "Owners": ["test_browser"], "ShopOrder": 2},
+        "t3": {"Id": "t3", "Owners": ["test_browser"], "ShopOrder": 3},
+        "test_browser_shared": {"Id": "test_browser_shared", "Owners": ["t1", "t2"], "ShopOrder": 1},
+        "test_browser_custom": {"Id": "test_browser_custom", "Owners": ["t1"], "ShopOrder": 2},
+        "test_browser_free": {"Id": "test_browser_free", "Owners": ["t2"], "ShopOrder": 2},
+        "test_browser_search": {"Id": "test_browser_search", "Owners": ["t3"], "ShopOrder": 1, "Search": true}
+    })")
+                           .value();
+    CatalogsModel::pItemCategoryCatalog->LoadFromObject(tree, std::nullopt);
+    auto configuration = New<TreeConfiguration>();
+    const BrowserConfiguration::ProviderTable& table = configuration->pCategoryProviders;
+    EXPECT_TRUE(As<BrowserServerContentDataProvider>(table.at("test_browser_shared")));
+    EXPECT_TRUE(As<BrowserClientDataProvider>(table.at("test_browser_custom")));
+    EXPECT_TRUE(As<BrowserServerContentDataProvider>(table.at("test_browser_free")));
+    EXPECT_TRUE(As<BrowserServerSearchContentDataProvider>(table.at("test_browser_search")));
+    EXPECT_TRUE(As<BrowserServerContentDataProvider>(table.at("test_browser_shared"))->cachePolicy());
+    EXPECT_EQ(table.size(), 4u);
+    configuration->Dispose();
+    CatalogsModel::pItemCategoryCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tl::test
