@@ -42,11 +42,12 @@ protected:
     Ref<JobOwner> mOwner = New<JobOwner>();
 };
 
-TEST_F(ProcessRunnerTest, AnswersTheThreeKindsOnly) {
+TEST_F(ProcessRunnerTest, AnswersTheFourKindsOnly) {
     EXPECT_TRUE(ProcessRunner::GetQueue(0));
     EXPECT_TRUE(ProcessRunner::GetQueue(1));
+    EXPECT_TRUE(ProcessRunner::GetQueue(2));
     EXPECT_TRUE(ProcessRunner::GetQueue(3));
-    EXPECT_FALSE(ProcessRunner::GetQueue(2));
+    EXPECT_FALSE(ProcessRunner::GetQueue(4));
 }
 
 TEST_F(ProcessRunnerTest, ThirdJobWaitsForAFreePlace) {
