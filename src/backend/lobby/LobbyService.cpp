@@ -4,8 +4,10 @@
 #include <chrono>
 
 #include "backend/lobby/LobbyHandlers.h"
+#include "backend/lobby/LobbyStarterItems.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/CreationBlobs.h"
+#include "backend/store/FeaturedCreations.h"
 #include "base/Log.h"
 
 namespace tl::backend {
@@ -195,6 +197,23 @@ std::optional<std::string> LobbyService::OwnPetName(const AccessClaims& claims, 
     }
 }
 
+void LobbyService::SignedIn(const AccessClaims& claims) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<AccountRow> account = mStore.FindAccount(claims.actorId);
+        if (!account || account->profileId != claims.profileId) {
+            return;
+        }
+        if (const int32_t given = LobbyStarterItems::GiveMissing(mStore, mPrices, account->actorId, mClock())) {
+            LogInfo("lobby: actor {} gets {} starter items that the account lacked", account->actorId, given);
+        }
+        transaction.Commit();
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the starter items of actor {} cannot be given: {}", claims.actorId, fault.what());
+    }
+}
+
 std::optional<int32_t> LobbyService::QuickPlayWorld() {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {
@@ -202,6 +221,26 @@ std::optional<int32_t> LobbyService::QuickPlayWorld() {
         return world ? std::optional<int32_t>(world->id) : std::nullopt;
     } catch (const SqliteError& fault) {
         LogError("lobby: no world for quick play can be read: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int32_t> LobbyService::PackWorld(const std::string& fileStem) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        CreationQuery query;
+        query.group = LobbyContentGroup::WORLD;
+        query.owner = FeaturedCreations::HOUSE_ACTOR_ID;
+        query.featuredOnly = true;
+        query.take = static_cast<int32_t>(FeaturedCreations::MAX_PER_KIND);
+        for (const CreationRow& world : mStore.FindCreations(query)) {
+            if (world.fields.getText(FeaturedCreations::PACK_FILE_FIELD) == fileStem) {
+                return world.id;
+            }
+        }
+        return std::nullopt;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the pack's world {} cannot be read: {}", fileStem, fault.what());
         return std::nullopt;
     }
 }
@@ -258,6 +297,7 @@ bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& 
         home.isPublic = true;
         home.fields.putBool("se", true);
         mStore.InsertCreation(home);
+        LobbyStarterItems::GiveMissing(mStore, mPrices, account.actorId, now);
         transaction.Commit();
         LogInfo("lobby: account of actor {} made", account.actorId);
         return true;

@@ -88,6 +88,9 @@ public:
     /// Makes the game account of a verified caller, with its starting balances and a home; nothing when it
     /// exists. False when it cannot be made.
     bool CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country);
+    /// A verified caller with an account has logged in to the lobby: the account gets the starter items that it
+    /// lacks (an account older than them, or than items that the pack has added since).
+    void SignedIn(const AccessClaims& claims);
     /// The name of a pet that the verified caller owns and has not deleted; none for anyone else's.
     std::optional<std::string> OwnPetName(const AccessClaims& claims, int32_t petId);
     /// The number of a country in the game parameters' country list, as rooms tell a player's region; -1 for none.
@@ -95,6 +98,8 @@ public:
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most
     /// liked one.
     std::optional<int32_t> QuickPlayWorld();
+    /// The featured world of the starter pack compiled from a file of that stem ("battle_arena"); none without it.
+    std::optional<int32_t> PackWorld(const std::string& fileStem);
     /// The content blob of a live world or home, for the players of a room made for it; none for anything else.
     std::optional<Bytes> WorldBlob(int32_t levelId);
     /// Grants the rewards of a round in one transaction and counts one play on the world; the "uvm" push of each

@@ -9,6 +9,7 @@
 
 #include "backend/core/AccessTokens.h"
 #include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/rules/QuickPlayModes.h"
 #include "backend/multiplayer/rules/RoomRules.h"
 #include "base/Log.h"
 
@@ -180,6 +181,9 @@ void MultiplayerWorld::OnLogin(MultiplayerPeer& peer, const WireObject& body) {
         // How the client knows a newcomer: it makes the game account and logs in again.
         RefuseLogin(peer, ERROR_NON_EXISTING_ACCOUNT, "no game account");
         return;
+    }
+    if (zone == LOBBY_ZONE && mLobby) {
+        mLobby->SignedIn(*claims);
     }
     peer.loggedIn = true;
     peer.zone = zone;
@@ -376,9 +380,7 @@ void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& para
         Reply(peer, "gbq", reply);
         return;
     }
-    const std::optional<int32_t> world = gameMode == MINING_GAME_MODE ? std::optional<int32_t>(MINE_LEVEL_ID)
-                                         : mLobby                     ? mLobby->QuickPlayWorld()
-                                                                      : std::nullopt;
+    const std::optional<int32_t> world = QuickPlayModes::NewRoomLevel(gameMode, mLobby);
     if (!world) {
         ReplyError(peer, "gbq", ERROR_GAME_NOT_FOUND);
         return;

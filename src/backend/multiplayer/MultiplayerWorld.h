@@ -112,7 +112,7 @@ private:
     void OnServerTime(MultiplayerPeer& peer, const WireObject& params);
     void OnKeepAlive(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomHost(MultiplayerPeer& peer, const WireObject& params);
-    /// Quick play: the fullest open public room of the mode, else the lobby's featured world for a new one.
+    /// Quick play: the fullest open public room of the mode, else what `QuickPlayModes` opens for a new one.
     void OnQuickPlay(MultiplayerPeer& peer, const WireObject& params);
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
     /// Takes from the lobby what the room shows of a player: the account's own name (not the one the login

@@ -206,6 +206,7 @@ int32_t FeaturedCreations::SeedOnce(LobbyStore& store, const std::filesystem::pa
             creation->ownerProfileId = house.profileId;
             creation->region = house.country;
             creation->name = DisplayName(file, kind.prefix);
+            creation->fields.putText(PACK_FILE_FIELD, file.stem().string());
             creation->version = 1;
             creation->createdOn = nowMs;
             creation->modifiedOn = nowMs;

@@ -17,6 +17,9 @@ public:
     static constexpr const char* HOUSE_NAME = "Tessaloom";
     /// Of each kind at most this many are featured, the first by file name.
     static constexpr size_t MAX_PER_KIND = 4;
+    /// The field of a featured creation that keeps the stem of its compiled file ("battle_arena"), by which the
+    /// game parameters name it.
+    static constexpr const char* PACK_FILE_FIELD = "packFile";
 
     /// Makes the house account and its creations unless the house account exists; the number stored.
     static int32_t SeedOnce(LobbyStore& store, const std::filesystem::path& contentDir, int64_t nowMs);

@@ -1,0 +1,58 @@
+#include "backend/multiplayer/rules/QuickPlayModes.h"
+
+#include "backend/lobby/LobbyService.h"
+#include "backend/store/CatalogPrices.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+enum class Opens : uint8_t { FeaturedWorld, PackWorld, NewMine };
+
+struct ModeOpening {
+    int32_t gameMode;
+    Opens opens;
+    /// The game parameter that names the pack's world, for `Opens::PackWorld`.
+    const char* parameter;
+};
+
+constexpr int32_t DEATHMATCH = 0;
+constexpr int32_t MINING = 8;
+
+constexpr ModeOpening MODE_OPENINGS[] = {
+    {DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
+    {MINING, Opens::NewMine, nullptr},
+};
+
+const ModeOpening* Find(int32_t gameMode) {
+    for (const ModeOpening& entry : MODE_OPENINGS) {
+        if (entry.gameMode == gameMode) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyService* lobby) {
+    const ModeOpening* opening = Find(gameMode);
+    const Opens opens = opening ? opening->opens : Opens::FeaturedWorld;
+    if (opens == Opens::NewMine) {
+        return MINE_LEVEL_ID;
+    }
+    if (!lobby) {
+        return std::nullopt;
+    }
+    if (opens == Opens::PackWorld) {
+        const std::string file = lobby->prices().Parameter(opening->parameter);
+        if (std::optional<int32_t> world = file.empty() ? std::nullopt : lobby->PackWorld(file)) {
+            return world;
+        }
+        LogWarn("quick play: the pack has no world \"{}\" for game mode {}; the featured world stands in", file,
+                gameMode);
+    }
+    return lobby->QuickPlayWorld();
+}
+
+}  // namespace tl::backend
