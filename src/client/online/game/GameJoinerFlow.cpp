@@ -1,10 +1,10 @@
 #include "client/online/game/GameJoinerFlow.h"
 
 #include "client/game/components/avatar/behaviors/RobotAvatarPositionBehaviors.h"
-#include "client/game/components/editor/BaseEditorAction.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/GameObject.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/online/GameJoiner.h"

@@ -6,13 +6,14 @@
 
 namespace tl {
 
-ArenaCreatorScene::ArenaCreatorScene(Value params) : BaseScene(std::move(params)) {}
+ArenaCreatorScene::ArenaCreatorScene(Value params) : EditorScene(std::move(params)) {}
 
 Ref<ArenaCreatorScene> ArenaCreatorScene::current() {
     return As<ArenaCreatorScene>(BaseScene::current());
 }
 
 void ArenaCreatorScene::OnPreInitialization() {
+    EditorScene::OnPreInitialization();
     NotBuiltYet("the world editor");
 }
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
 class ArenaWorldItemConnectionRenderer;
 
 /// The scene of the world editor.
-class ArenaCreatorScene final : public BaseScene {
+class ArenaCreatorScene final : public EditorScene {
 public:
     explicit ArenaCreatorScene(Value params);
 

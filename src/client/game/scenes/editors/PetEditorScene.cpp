@@ -6,13 +6,14 @@
 
 namespace tl {
 
-PetEditorScene::PetEditorScene(Value params) : BaseScene(std::move(params)) {}
+PetEditorScene::PetEditorScene(Value params) : EditorScene(std::move(params)) {}
 
 Ref<PetEditorScene> PetEditorScene::current() {
     return As<PetEditorScene>(BaseScene::current());
 }
 
 void PetEditorScene::OnPreInitialization() {
+    EditorScene::OnPreInitialization();
     NotBuiltYet("the pet editor");
 }
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
 /// The scene of the pet editor.
-class PetEditorScene final : public BaseScene {
+class PetEditorScene final : public EditorScene {
 public:
     explicit PetEditorScene(Value params);
 

@@ -6,13 +6,14 @@
 
 namespace tl {
 
-PrefabCreatorScene::PrefabCreatorScene(Value params) : BaseScene(std::move(params)) {}
+PrefabCreatorScene::PrefabCreatorScene(Value params) : EditorScene(std::move(params)) {}
 
 Ref<PrefabCreatorScene> PrefabCreatorScene::current() {
     return As<PrefabCreatorScene>(BaseScene::current());
 }
 
 void PrefabCreatorScene::OnPreInitialization() {
+    EditorScene::OnPreInitialization();
     NotBuiltYet("the prefab and robot-part editor");
 }
 

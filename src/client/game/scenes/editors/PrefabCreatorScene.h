@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
 /// The scene of the prefab and robot-part editor.
-class PrefabCreatorScene final : public BaseScene {
+class PrefabCreatorScene final : public EditorScene {
 public:
     explicit PrefabCreatorScene(Value params);
 

@@ -6,13 +6,14 @@
 
 namespace tl {
 
-VehicleCreatorScene::VehicleCreatorScene(Value params) : BaseScene(std::move(params)) {}
+VehicleCreatorScene::VehicleCreatorScene(Value params) : EditorScene(std::move(params)) {}
 
 Ref<VehicleCreatorScene> VehicleCreatorScene::current() {
     return As<VehicleCreatorScene>(BaseScene::current());
 }
 
 void VehicleCreatorScene::OnPreInitialization() {
+    EditorScene::OnPreInitialization();
     NotBuiltYet("the robot editor");
 }
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
 class UserVehicleValueObject;
 
 /// The scene of the robot editor.
-class VehicleCreatorScene final : public BaseScene {
+class VehicleCreatorScene final : public EditorScene {
 public:
     explicit VehicleCreatorScene(Value params);
 

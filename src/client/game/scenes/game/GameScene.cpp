@@ -36,6 +36,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/voxel/editor/VoxelEditorAnimationManager.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
@@ -150,6 +151,9 @@ void GameScene::Update(double time, double deltaTime) {
     }
     if (pArena) {
         pArena->Update(time, deltaTime);
+    }
+    if (pVoxelAnimationManager) {
+        pVoxelAnimationManager->Update(time, deltaTime);
     }
     if (pStateManager) {
         pStateManager->Update(time, deltaTime);
@@ -731,6 +735,9 @@ void GameScene::OnDispose() {
     mHealthBar = nullptr;
     if (Ref<SceneStateManager> states = std::move(pStateManager)) {
         states->Dispose();
+    }
+    if (Ref<VoxelEditorAnimationManager> animations = std::move(pVoxelAnimationManager)) {
+        animations->Dispose();
     }
     disposeTooltips(pTextBubblesTooltips, true);
     disposeTooltips(pNameTagsTooltips, true);

@@ -34,6 +34,7 @@ class SoundConfig;
 class SmartPhysicsSolver;
 class UserPetValueObject;
 class UserVehicleValueObject;
+class VoxelEditorAnimationManager;
 class VoxelMeshObject;
 
 /// The base of every 3D play scene: the own robot, the arena, the camera, tap picking, the rosters, the pick-ups
@@ -79,6 +80,8 @@ public:
     TooltipMap pTextBubblesTooltips;
     TooltipMap pNameTagsTooltips;
     Ref<SceneStateManager> pStateManager;
+    /// The placement animations of edits; the editors and the modes that edit their world make one.
+    Ref<VoxelEditorAnimationManager> pVoxelAnimationManager;
     /// Voxel debris over a robot that loses health.
     Ref<BaseMeshParticleSpawner> pEmitter;
     Ref<DropManager> pDropManager;

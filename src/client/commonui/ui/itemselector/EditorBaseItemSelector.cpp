@@ -1,0 +1,42 @@
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+
+namespace tl {
+
+Ref<BaseItemSelectorItemRenderer> EditorBaseItemSelector::AddOrSelect(const Ref<BaseItemSelectorItemData>& entry,
+                                                                      bool select, bool fakeTap, int32_t index,
+                                                                      bool shouldHighlight) {
+    return BaseItemSelector::AddOrSelect(entry, select, fakeTap, index, shouldHighlight);
+}
+
+void EditorBaseItemSelector::FillWithTagItems(const std::vector<std::string>& /*tags*/) {
+    NotBuiltYet("the editors' item bar");
+}
+
+Ref<BaseItemSelectorItemData> EditorBaseItemSelector::GetOrAddNonSelectedItemByClass(
+    const ClassOf<Object>& /*clazz*/, const std::optional<std::string>& /*itemId*/, bool /*colorizable*/) {
+    NotBuiltYet("the editors' item bar");
+    return nullptr;
+}
+
+void EditorBaseItemSelector::ScrollToItem(const Ref<BaseItemSelectorItemData>& entry, bool tween, bool force) {
+    const Ref<BaseItemSelectorItemRenderer> shown = VisibleRendererOf(entry);
+    if (!shown || force) {
+        ScrollToIndex(IndexOf(entry), tween);
+    }
+}
+
+std::optional<std::vector<Ref<BaseItemSelectorItemData>>> EditorBaseItemSelector::savedValues() const {
+    return std::nullopt;
+}
+
+void EditorBaseItemSelector::OnVisibleItemsChanged() {}
+
+ClassOf<Object> EditorBaseItemSelector::rendererClass() const {
+    return BaseItemSelector::rendererClass();
+}
+
+}  // namespace tl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/scene/ISnapshotScene.h"
+
+namespace tl {
+
+class BaseEditorHUD;
+class CameraConfigCatalogItemValueObject;
+class ChunkBaseEditor;
+class ChunkManager;
+class EditorActionsQueue;
+class EditorBackgroundMesh;
+class EditorBaseItemSelector;
+class WorldPrefabChunkManager;
+
+/// The base of the four content editors: the undo queue, the picker, the item bar, the editor HUD, the backdrop,
+/// a prefab's voxel world and the camera preset of the content's layout. It installs the input scheme and updates
+/// its parts at the end of each frame.
+class EditorScene : public GameScene, public ISnapshotScene {
+public:
+    /// The layout of the change buttons, preloaded by every editor.
+    static constexpr const char* CHANGE_ACTIONS_LAYOUT = "change_actions_displayer_json_sprite";
+
+    explicit EditorScene(Value params);
+    void OnConstructed() override;
+
+    /// The running scene as an editor scene, or null.
+    static Ref<EditorScene> current();
+
+    /// The voxel world that the editor edits; each editor names its own.
+    virtual Ref<ChunkManager> chunkManager() const { return nullptr; }
+    std::string feature() const override { return "build"; }
+    /// The theme that a new world is made with; 0 outside the world editor.
+    virtual int32_t GetThemeId() const { return 0; }
+    virtual bool IsContentEmpty() const { return false; }
+
+    void PrepareForSnapshot() override {}
+    void SnapshotTaken() override {}
+    bool RenderAll() override { return false; }
+
+    Ref<EditorBackgroundMesh> pDefaultEditorBackground;
+    Ref<WorldPrefabChunkManager> pPrefabChunkManager;
+    Ref<ChunkBaseEditor> pChunkBaseEditor;
+    Ref<EditorBaseItemSelector> pItemSelector;
+    Ref<BaseEditorHUD> pHud;
+    Ref<CameraConfigCatalogItemValueObject> pCameraConfig;
+    Ref<EditorActionsQueue> pActionsQueue;
+
+protected:
+    bool CanReconnect() const override { return true; }
+    void OnUpdate(double time, double deltaTime) override;
+    void OnInitUI() override;
+    void OnPreInitialization() override;
+    void OnDisposeUI() override;
+    void OnFullyDisposed() override;
+    void OnDispose3D() override;
+    /// Finds the content layout's camera preset and sets the scene camera up from it, then `OnInitCameraConfig`.
+    void InitCameraConfig();
+    /// Each editor builds its camera movement from `pCameraConfig` here.
+    virtual void OnInitCameraConfig() {}
+};
+
+}  // namespace tl
