@@ -28,6 +28,7 @@
 #include "client/game/components/avatar/weapons/WeaponCrosshairStatic.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
+#include "client/game/components/camera/KillCamBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
@@ -537,9 +538,9 @@ void GameCommandHandler::processRespawned(const Ref<GameModeUserData>& user, con
         return;
     }
     if (owner->pCameraController) {
-        if (const Ref<Behavior> killCam =
-                owner->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_KILL)) {
-            NotBuiltYet("the kill cam");
+        if (const auto killCam =
+                As<KillCamBehavior>(owner->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_KILL))) {
+            killCam->StopAnimation();
         }
     }
     if (robot) {
