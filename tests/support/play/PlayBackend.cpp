@@ -33,7 +33,8 @@ int FreeLoopbackPort() {
     return ntohs(address.sin_port);
 }
 
-PlayBackend::PlayBackend(const std::filesystem::path& folder) : mFolder(folder) {
+PlayBackend::PlayBackend(const std::filesystem::path& folder, std::filesystem::path content)
+    : mFolder(folder), mContent(std::move(content)) {
     // A port that was free when picked may be taken by another program's socket before the backend listens on it;
     // the first start picks its ports again until the backend listens. A restart keeps them.
     for (int attempt = 1; attempt <= PORT_ATTEMPTS; ++attempt) {
@@ -64,7 +65,8 @@ void PlayBackend::Kill() {
 
 bool PlayBackend::Start() {
     const std::filesystem::path program = ProgramFolder() / "tessaloom-backend";
-    const std::filesystem::path content = std::filesystem::current_path() / "build" / "content";
+    const std::filesystem::path content =
+        mContent.empty() ? std::filesystem::current_path() / "build" / "content" : mContent;
     mProgram = std::make_unique<LoggedProgram>(
         program,
         std::vector<std::string>{"--data-dir", (mFolder / "data").string(), "--content", content.string(), "--port",

@@ -12,8 +12,9 @@ namespace tl::test {
 /// ports and data folder while the game's clients stay up.
 class PlayBackend final {
 public:
-    /// Starts it; `folder` holds its data and its log. The compiled content comes from build/content.
-    explicit PlayBackend(const std::filesystem::path& folder);
+    /// Starts it; `folder` holds its data and its log. The compiled content comes from build/content, or from
+    /// `content` when given (a copy of the pack with parameters of the test's own, `CompilePackWith`).
+    explicit PlayBackend(const std::filesystem::path& folder, std::filesystem::path content = {});
     ~PlayBackend();
     PlayBackend(const PlayBackend&) = delete;
     PlayBackend& operator=(const PlayBackend&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::filesystem::path mFolder;
+    std::filesystem::path mContent;
     int mPort = 0;
     int mMultiplayerPort = 0;
     int mPresencePort = 0;

@@ -1,0 +1,73 @@
+#include "support/play/PackCopy.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/Json.h"
+#include "base/Value.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* GAME_PARAMETERS = "catalogues/gameParameters.json";
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void SetParameters(const std::filesystem::path& source, const std::map<std::string, std::string>& parameters) {
+    const std::filesystem::path file = source / GAME_PARAMETERS;
+    Result<Value> read = ParseJson(ReadText(file));
+    if (!read) {
+        throw std::runtime_error("the pack's game parameters do not read: " + read.error());
+    }
+    Value values = read.value();
+    for (const auto& [name, value] : parameters) {
+        values.set(name, Value(value));
+    }
+    std::ofstream(file) << StringifyJson(values, 1);
+}
+
+void Compile(const std::filesystem::path& source, const std::filesystem::path& out) {
+    const std::string command = "PYTHONPATH='" + source.string() + "' /usr/bin/python3 -m compiler --source '" +
+                                source.string() + "' --out '" + out.string() + "' --jobs 3 2>&1";
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (pipe && fgets(buffer, sizeof buffer, pipe)) {
+        output += buffer;
+    }
+    if (!pipe || pclose(pipe) != 0) {
+        throw std::runtime_error("the pack's copy does not compile:\n" + output);
+    }
+}
+
+}  // namespace
+
+std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
+                                      const std::map<std::string, std::string>& parameters) {
+    const std::filesystem::path source = folder / "pack-source";
+    const std::filesystem::path out = folder / "content";
+    std::filesystem::remove_all(source);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(std::filesystem::current_path() / "content", source,
+                          std::filesystem::copy_options::recursive);
+    SetParameters(source, parameters);
+    Compile(source, out);
+    return out;
+}
+
+const std::map<std::string, std::string>& ShortRoundsParameters() {
+    static const std::map<std::string, std::string> parameters = {
+        {"deathmatchRoundTime", "1"},
+        {"battleEndKillGoal", "3"},
+    };
+    return parameters;
+}
+
+}  // namespace tl::test
