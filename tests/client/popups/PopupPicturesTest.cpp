@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@
 #include "client/online/models/social/TovrinCategorisationModel.h"
 #include "client/utils/tween/TweenManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "platform/Clock.h"
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/text/TextField.h"
+#include "support/LocalTime.h"
 
 namespace tl::test {
 namespace {
@@ -176,23 +179,44 @@ TEST_P(PopupPicturesTest, EveryPopupEntersAndIsPictured) {
     }
 }
 
+/// Milliseconds since 1970 of today at `hour` o'clock on the device's clock face.
+int64_t TodayAt(int32_t hour) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(test::LocalTimeMs(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, hour, 30));
+}
+
 TEST_P(PopupPicturesTest, TheLoadingScreensArePictured) {
     const Ref<LoadingScreen>& loading = root->pLoadingScreen;
-    loading->ShowDefault();
-    runUntil([] { return false; }, 30);
-    loading->pBaseDisplayer->UpdateLoadingBarProgress(0.6, "KT_LOADING_SCREEN_WAIT");
-    runUntil([] { return false; }, 10);
-    save("loading_screen");
-    // What the screen says stands out from the pale sky and the tip's panel enough to be read.
+    // The sky takes the colours of the hour: what the screen says stands out from each sky and from the tip's
+    // panel enough to be read, at dawn, in the day, at dusk and at night.
+    struct SkyHour {
+        const char* picture;
+        int32_t hour;
+    };
+    constexpr SkyHour HOURS[] = {
+        {"loading_screen_dawn", 5}, {"loading_screen", 12}, {"loading_screen_dusk", 18}, {"loading_screen_night", 23}};
     constexpr double LARGE_TEXT_CONTRAST = 3;
-    const Ref<Bitmap> screen = context->drawToBitmap();
-    ASSERT_TRUE(screen);
-    for (const char* name : {"progress_bar_message", "tip_message"}) {
-        const Ref<TextField> line = loading->GetComponentByName<TextField>(name);
-        ASSERT_TRUE(line) << name;
-        EXPECT_GE(ContrastBehind(*screen, *line), LARGE_TEXT_CONTRAST) << name;
+    for (const SkyHour& sky : HOURS) {
+        SCOPED_TRACE(sky.picture);
+        Clock::SetWallMs(TodayAt(sky.hour));
+        loading->ShowDefault();
+        runUntil([] { return false; }, 30);
+        loading->pBaseDisplayer->UpdateLoadingBarProgress(0.6, "KT_LOADING_SCREEN_WAIT");
+        runUntil([] { return false; }, 10);
+        save(sky.picture);
+        const Ref<Bitmap> screen = context->drawToBitmap();
+        ASSERT_TRUE(screen);
+        for (const char* name : {"progress_bar_message", "tip_message"}) {
+            const Ref<TextField> line = loading->GetComponentByName<TextField>(name);
+            ASSERT_TRUE(line) << name;
+            EXPECT_GE(ContrastBehind(*screen, *line), LARGE_TEXT_CONTRAST) << name;
+        }
+        loading->Hide();
+        runUntil([] { return false; }, 5);
     }
-    loading->Hide();
+    Clock::UseRealClocks();
     loading->ShowForScene(15);
     runUntil([] { return false; }, 30);
     save("loading_screen_mine");

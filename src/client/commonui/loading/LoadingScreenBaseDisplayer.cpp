@@ -1,5 +1,7 @@
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
 
+#include <cmath>
+
 #include "base/Random.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -18,6 +20,34 @@ namespace tl {
 namespace {
 
 constexpr int32_t LOADING_DOTS_MAX = 2;
+// The lines that stand on the sky itself: dark ink on the pale lower sky of the day, white on the night's.
+constexpr uint32_t SKY_INK_DARK = 0x1F3552;
+constexpr uint32_t SKY_INK_LIGHT = 0xFFFFFF;
+// The sky's lower edge is drawn by its last two vertices.
+constexpr size_t SKY_LOWER_VERTEX = 2;
+
+/// The relative luminance of a colour (0xRRGGBB), 0 for black to 1 for white.
+double RelativeLuminance(uint32_t colour) {
+    constexpr double WEIGHTS[] = {0.2126, 0.7152, 0.0722};
+    double sum = 0;
+    for (int32_t channel = 0; channel < 3; ++channel) {
+        const double value = static_cast<double>(colour >> (16 - 8 * channel) & 0xFF) / 255;
+        sum += WEIGHTS[channel] * (value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double ContrastRatio(uint32_t first, uint32_t second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+/// The ink that reads best on a sky whose lower edge has this colour.
+uint32_t SkyInkFor(uint32_t lowerSky) {
+    return ContrastRatio(SKY_INK_DARK, lowerSky) >= ContrastRatio(SKY_INK_LIGHT, lowerSky) ? SKY_INK_DARK
+                                                                                           : SKY_INK_LIGHT;
+}
 
 }  // namespace
 
@@ -41,6 +71,12 @@ void LoadingScreenBaseDisplayer::Build(const PlovetteJSONSprite& layout) {
     mPreDownloadingContainer = layout.GetComponentByName<DisplayObject>("pre_downloading_container");
     mFakeDots = layout.GetComponentByName<TextField>("pre_downloading_fake_dots");
     mTipMessage = layout.GetComponentByName<TextField>("tip_message");
+    mSkyLines.clear();
+    for (const char* name : {"progress_bar_message", "pre_downloading_message", "pre_downloading_fake_dots"}) {
+        if (Ref<TextField> line = layout.GetComponentByName<TextField>(name)) {
+            mSkyLines.push_back(std::move(line));
+        }
+    }
     std::vector<PlovetteJSONSprite::Component> clouds;
     layout.GetComponentsByClass(ClassOf<Object>::Of<LoadingScreenCloud>(), clouds);
     mClouds.clear();
@@ -65,6 +101,10 @@ void LoadingScreenBaseDisplayer::Show() {
         const SeasonManager::LoadingColors& colors = SeasonManager::GetInstance()->GetLoadingScreenColors();
         for (int32_t vertex = 0; vertex < 4; ++vertex) {
             mBackground->setVertexColor(vertex, colors[static_cast<size_t>(vertex)]);
+        }
+        const uint32_t ink = SkyInkFor(colors[SKY_LOWER_VERTEX]);
+        for (const Ref<TextField>& line : mSkyLines) {
+            line->setColor(ink);
         }
     }
     if (mBarMessage) {

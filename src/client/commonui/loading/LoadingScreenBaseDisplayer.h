@@ -44,6 +44,7 @@ private:
     Ref<DisplayObject> mPreDownloadingContainer;
     Ref<TextField> mFakeDots;
     Ref<TextField> mTipMessage;
+    std::vector<Ref<TextField>> mSkyLines;  // take the ink that reads on the sky of the hour
     std::vector<Ref<LoadingScreenCloud>> mClouds;
     int32_t mDotCounter = 0;
     std::string mDots = DOT;
