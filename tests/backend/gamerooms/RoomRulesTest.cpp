@@ -70,6 +70,7 @@ TEST_F(RoomRulesTest, DamageTakesTheShieldFirstAndNobodyIsHurtWhileDeadOrJustRes
     ArenaRules rules(Setup({{{100, 0, 100}, 90}}));
     rules.Enter(Entrant(1), T0);
     rules.Enter(Entrant(2), T0);
+    EXPECT_EQ(rules.Hit(2, 1, 10, T0 + 100), 0) << "nobody is hurt in limbo";
     rules.Tick(T0 + LIMBO_MS);  // the round begins, everyone respawned
     rules.Tick(T0 + LIMBO_MS + 1500);
     RoomPlayer& target = rules.player(2);

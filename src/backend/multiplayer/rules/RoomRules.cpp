@@ -60,7 +60,9 @@ bool RoomRules::Handle(int32_t userId, const std::string& command, const WireObj
 }
 
 void RoomRules::Tick(int64_t nowMs) {
-    RunLifeTimers(nowMs);
+    if (InPlay()) {
+        RunLifeTimers(nowMs);
+    }
     OnTick(nowMs);
     FlushProperties();
 }
@@ -78,7 +80,7 @@ void RoomRules::DescribePlayer(int32_t userId, WireObject& player) const {
 }
 
 int32_t RoomRules::Damage(RoomPlayer& target, RoomPlayer* attacker, int32_t amount, int64_t nowMs) {
-    if (amount <= 0 || target.state() != RoomPlayer::STATE_PLAYING) {
+    if (amount <= 0 || !InPlay() || target.state() != RoomPlayer::STATE_PLAYING) {
         return 0;
     }
     const bool killed = target.TakeDamage(amount);

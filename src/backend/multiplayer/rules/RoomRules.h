@@ -77,6 +77,9 @@ protected:
     /// Fits out an entrant's loadout with what the mode gives every robot; the base gives the health of
     /// "robot_stats_health_base_value".
     virtual void Equip(PlayerLoadout& loadout) const;
+    /// Whether the players' lives run now: damage is dealt and deaths wait for their respawns only then. Always in
+    /// the base; a mode of rounds only during a round.
+    virtual bool InPlay() const { return true; }
     /// A player's health ran out; `attacker` is null when nobody else did it.
     virtual void OnKilled(RoomPlayer& /*victim*/, RoomPlayer* /*attacker*/, int64_t /*nowMs*/) {}
 

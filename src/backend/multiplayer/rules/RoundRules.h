@@ -28,6 +28,8 @@ protected:
     void OnEntered(RoomPlayer& player, int64_t nowMs) override;
     bool OnCommand(RoomPlayer& player, const std::string& command, const WireObject& params, int64_t nowMs) override;
     void OnTick(int64_t nowMs) override;
+    /// Lives run only during a round: between rounds the robots are parked and nobody is hurt or comes back.
+    bool InPlay() const override { return inRound(); }
 
     // Hooks of the modes.
     /// Whether the round has met its goal before the clock (the deathmatch's kill goal); false in the base.
