@@ -10,7 +10,9 @@ namespace {
 constexpr size_t MAX_SETTINGS_PER_REPORT = 64;
 constexpr size_t MAX_SETTING_BYTES = 256;
 constexpr size_t MAX_TUTORIAL_STEPS_PER_REPORT = 512;
-constexpr int32_t MAX_SCENE_SECONDS_PER_REPORT = 24 * 60 * 60;
+/// The scene ids that the client's scene manager names, the only ones whose time is kept.
+constexpr int32_t FIRST_SCENE_ID = 0;
+constexpr int32_t LAST_SCENE_ID = 18;
 constexpr int32_t ALL_ROBOTS = 1000;
 
 // The settings as "gud" carries them: name and value, each an int32 byte length and UTF-8 bytes.
@@ -151,11 +153,13 @@ void LobbyUserHandlers::UpdateTutorialSteps(LobbyRequest& request) {
 }
 
 void LobbyUserHandlers::UpdateSceneTime(LobbyRequest& request) {
+    // The client sends the scene's running total, which it read from the user data and added to.
+    const int32_t scene = request.params.getInt("i");
     const int32_t seconds = request.params.getInt("t");
-    if (seconds <= 0 || seconds > MAX_SCENE_SECONDS_PER_REPORT) {
+    if (seconds <= 0 || scene < FIRST_SCENE_ID || scene > LAST_SCENE_ID) {
         return;
     }
-    request.store.AddSceneTime(request.account.actorId, request.params.getInt("i"), seconds);
+    request.store.KeepSceneTime(request.account.actorId, scene, seconds);
 }
 
 void LobbyUserHandlers::UpdateCurrentScene(LobbyRequest&) {

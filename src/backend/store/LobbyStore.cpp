@@ -354,10 +354,10 @@ std::vector<std::pair<int32_t, int32_t>> LobbyStore::SceneTimes(int32_t actorId)
     return rows;
 }
 
-void LobbyStore::AddSceneTime(int32_t actorId, int32_t scene, int32_t seconds) {
+void LobbyStore::KeepSceneTime(int32_t actorId, int32_t scene, int32_t seconds) {
     SqliteStatement upsert =
         mDatabase.Prepare("INSERT INTO scene_times (actor_id, scene, seconds) VALUES (?, ?, ?) "
-                          "ON CONFLICT (actor_id, scene) DO UPDATE SET seconds = seconds + excluded.seconds");
+                          "ON CONFLICT (actor_id, scene) DO UPDATE SET seconds = MAX(seconds, excluded.seconds)");
     upsert.bind(1, int64_t{actorId}).bind(2, int64_t{scene}).bind(3, int64_t{seconds});
     upsert.run();
 }

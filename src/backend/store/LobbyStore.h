@@ -161,7 +161,8 @@ public:
     std::vector<int32_t> TutorialSteps(int32_t actorId);
     void AddTutorialStep(int32_t actorId, int32_t step);
     std::vector<std::pair<int32_t, int32_t>> SceneTimes(int32_t actorId);
-    void AddSceneTime(int32_t actorId, int32_t scene, int32_t seconds);
+    /// Keeps the larger of the stored and the given total of a scene's seconds.
+    void KeepSceneTime(int32_t actorId, int32_t scene, int32_t seconds);
 
     /// Every quest that the player was given, in the order given.
     std::vector<QuestRow> Quests(int32_t actorId);

@@ -265,6 +265,8 @@ void Tessaloom::endStartup() {
     mSceneManager = SceneManager::GetInstance();
     mTweenManager = TweenManager::GetInstance();
     mUser = GameModels::pUser;
+    // The tutorial hears the scene changes from the first one on.
+    TutorialManager::GetInstance();
     if (mPlovetteRoot) {
         mPlovetteRoot->Init();
         TooltipManager::GetInstance()->Init(mPlovetteRoot);
@@ -486,6 +488,8 @@ void Tessaloom::HandleApplicationExit() {
     }
     mExited = true;
     LogInfo("exit: releasing the client");
+    // The time of the scene being left reaches the server with the completions still pending.
+    TutorialManager::GetInstance()->LeavingScene(SceneManager::GetInstance()->currentScene());
     mPreloader->Dispose();
     if (mQueue) {
         Ref<ProcessQueue> queue = mQueue;

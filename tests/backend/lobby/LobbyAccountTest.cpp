@@ -87,13 +87,21 @@ TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserDa
     WireObject steps;
     steps.putArray("s", {WireValue::Int(4), WireValue::Int(9), WireValue::Int(4)});
     Send(ann, "ts", steps);
-    WireObject time;
-    time.putInt("i", 12);
-    time.putInt("t", 30);
-    Send(ann, "sst", time);
-    Send(ann, "sst", time);
-    time.putInt("t", -5);
-    Send(ann, "sst", time);
+    // "sst" carries the scene's running total: the backend keeps the larger of stored and sent, whatever the day's
+    // length, and only for the scene ids that the game has.
+    const auto sceneTime = [&](int32_t scene, int32_t seconds) {
+        WireObject time;
+        time.putInt("i", scene);
+        time.putInt("t", seconds);
+        Send(ann, "sst", time);
+    };
+    sceneTime(12, 30);
+    sceneTime(12, 30);
+    sceneTime(12, 200000);
+    sceneTime(12, 45);
+    sceneTime(12, -5);
+    sceneTime(19, 50);
+    sceneTime(-1, 50);
 
     const WireObject data = Ask(ann, "gud");
     ByteArray bytes(data.getBytes("usv"));
@@ -102,7 +110,8 @@ TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserDa
     ASSERT_EQ(data.getArray("ts").size(), 2u);
     EXPECT_EQ(data.getArray("ts")[1].asInt(), 9);
     ASSERT_EQ(data.getArray("sst").size(), 1u);
-    EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("t"), 60);
+    EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("i"), 12);
+    EXPECT_EQ(data.getArray("sst")[0].asObject().getInt("t"), 200000);
 }
 
 TEST_F(LobbyAccountTest, VipActionsAreJudgedByTheToken) {

@@ -74,7 +74,8 @@ TEST_F(PortalTest, TheTrainingOfferOpensOnlyForAModeWithTrainingTexts) {
     EXPECT_TRUE(TrainingPopup::OpenWith(DEATHMATCH_MODE, count, count));
     EXPECT_FALSE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_battle_training"))
         << "nobody has done it here";
-    EXPECT_FALSE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_the_catalogue_lacks"));
+    EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_the_catalogue_lacks"))
+        << "a training without a step is never offered";
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/weapon/WeaponBase.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseScene.h"
@@ -20,6 +23,7 @@
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/utils/ItemTransactionData.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 
 namespace tl {
 
@@ -193,12 +197,14 @@ bool TutorialConditionAdvancedEditor::Validate(const Value* /*params*/) {
     return CurrentSceneIsOneOf(EDITOR_SCENES) && InAdvancedEditor();
 }
 
-// What the editors, the robot's loadout, the choice overlay and the content browser would tell: none of them
-// exists yet, so these conditions do not hold and their steps wait.
 bool TutorialConditionEquippedWeapon::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the robot's weapon");
-    return false;
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<WeaponBase> weapon = scene && scene->pMainUserRobot ? scene->pMainUserRobot->GetWeapon() : nullptr;
+    return weapon && weapon->pVO && weapon->pVO->CatalogId == mParameter;
 }
+
+// What the editors, the robot's microchips, the choice overlay and the content browser would tell: none of them
+// exists yet, so these conditions do not hold and their steps wait.
 
 bool TutorialConditionCanAddPassiveSkill::Validate(const Value* /*params*/) {
     NotBuiltYet("tutorial conditions on the robot's microchips");

@@ -4,6 +4,8 @@
 
 #include "base/Value.h"
 #include "client/config/OSConfig.h"
+#include "client/game/components/ui/tutorial/TutorialPointerBase.h"
+#include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tutorial/TutorialConditions.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
@@ -73,7 +75,9 @@ void TutorialCatalogItemValueObject::LoadFromObject(const Value& object) {
         }
     }
     PointerPlacementRaw = ReadText(object, "PointerPlacement");
+    PointerPlacement = TutorialPointerPlacement::GetPlacement(PointerPlacementRaw);
     PointerBehavior = ReadText(object, "PointerBehavior");
+    PointerDisplayer = PointerBehavior ? TutorialPointerBase::GetInstanceFrom(*PointerBehavior) : nullptr;
     PointerAngle = ReadNumber(object, "PointerAngle", 0) * RADIANS_PER_DEGREE;
     PointerTarget = ReadText(object, "PointerTarget");
     Text = ReadText(object, "Text");

@@ -11,6 +11,8 @@
 namespace tl {
 
 class TutorialConditions;
+class TutorialPointerBase;
+class TutorialPointerPlacement;
 
 /// One step of the guided tutorial: the scenes it belongs to, when it may show, what completes it, what it says
 /// and where its pointer points.
@@ -48,7 +50,11 @@ public:
     std::optional<std::string> ConditionsText;
     std::vector<int32_t> Scenes;
     std::optional<std::string> PointerPlacementRaw;
+    /// Made from the placement text, one per step; none for no text.
+    Ref<TutorialPointerPlacement> PointerPlacement;
     std::optional<std::string> PointerBehavior;
+    /// The shared pointer of the step's kind; none for a kind that names no pointer.
+    Ref<TutorialPointerBase> PointerDisplayer;
     /// Radians.
     double PointerAngle = 0;
     std::optional<std::string> PointerTarget;

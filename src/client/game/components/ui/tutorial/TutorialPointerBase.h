@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plovettecustom/display/Sprite.h"
@@ -13,6 +14,10 @@ namespace tl {
 class TutorialPointerBase : public Sprite {
 public:
     TutorialPointerBase();
+
+    /// The one pointer of a kind ("tap", "pinch", "arrow_keys"...), made on its first request; none for a key that
+    /// names no kind.
+    static Ref<TutorialPointerBase> GetInstanceFrom(std::string_view key);
 
     /// What the pointer points at, set by whoever places it.
     Weak<DisplayObject> pTarget;
