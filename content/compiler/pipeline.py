@@ -12,8 +12,8 @@ import json
 import os
 import pathlib
 
-from compiler import (blocks, catalogues, fonts, interface, models, prefabs, resources, robots, sounds, texts,
-                      versions, videos, worlds)
+from compiler import (blocks, catalogues, effect_textures, fonts, interface, models, prefabs, resources, robots,
+                      sounds, texts, versions, videos, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -31,6 +31,7 @@ STAGES = [
     sounds.stage,
     models.stage,
     blocks.stage,
+    effect_textures.stage,
     prefabs.stage,
     worlds.stage,
     robots.stage,

@@ -38,6 +38,26 @@ def _smoke_trail_puff():
     return model
 
 
+RING_SEGMENTS = 16
+RING_RADIUS = 5.6
+
+
+def _floor_ring(resource_id, colour, rim):
+    """A flat ring of chunky segments with a bright rim inside, lying at height 0; the client scales it by the
+    skill's reach."""
+    model = Model(resource_id)
+    length = 2 * math.pi * RING_RADIUS / RING_SEGMENTS * 1.05
+    for index in range(RING_SEGMENTS):
+        angle = 2 * math.pi * index / RING_SEGMENTS
+        turn = (0, 90 - math.degrees(angle), 0)
+        model.add(Part("box", (length, 0.3, 0.8), (RING_RADIUS * math.cos(angle), 0.15, RING_RADIUS * math.sin(angle)),
+                       color=colour, alpha=0.8, turn=turn))
+        inner = RING_RADIUS - 0.7
+        model.add(Part("box", (length * 0.8, 0.2, 0.3), (inner * math.cos(angle), 0.1, inner * math.sin(angle)),
+                       color=rim, alpha=0.6, turn=turn))
+    return model
+
+
 def _confused_stars():
     """Five chunky stars in a ring around the vertical axis, each a turned box with a bright tip."""
     model = Model("mesh.confused_stars_01")
@@ -87,4 +107,5 @@ def _chains():
 
 
 def models():
-    return [_dust_puff(), _smoke_trail_puff(), _confused_stars(), _ring_ripple(), _wake_ripple(), _chains()]
+    return [_dust_puff(), _smoke_trail_puff(), _confused_stars(), _ring_ripple(), _wake_ripple(), _chains(),
+            _floor_ring("mesh.circle_selector", 0xFF3B30, 0xFFD0C8), _floor_ring("mesh.virus_circle", 0xFFE14D, 0xFFFFFF)]

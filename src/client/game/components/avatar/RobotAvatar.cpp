@@ -5,7 +5,6 @@
 #include <typeinfo>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/config/VoxelLayoutConfig.h"
@@ -19,9 +18,11 @@
 #include "client/game/components/avatar/chassis/RobotAvatarTreadsMovementBehavior.h"
 #include "client/game/components/avatar/chassis/RobotAvatarWheelsMovementBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarActivityBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarFloorMarkerBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarHighlightBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarMotionEffectBehaviors.h"
 #include "client/game/components/avatar/presentation/RobotAvatarPostRenderBehavior.h"
+#include "client/game/components/avatar/presentation/RobotAvatarShieldBehavior.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/materials/MaterialParameters.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
@@ -33,6 +34,7 @@
 #include "client/managers/particles/ParticleManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
@@ -53,6 +55,7 @@
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePassiveSkillCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/Mesh3D.h"
 #include "engine3d/Scene3D.h"
@@ -61,6 +64,12 @@
 namespace tl {
 
 namespace {
+
+/// Skill types of the passive-skill catalogue that show on the robot.
+constexpr int32_t PASSIVE_SKILL_SHIELD_SMALL = 2;
+constexpr int32_t PASSIVE_SKILL_SHIELD_BIG = 3;
+constexpr int32_t PASSIVE_SKILL_CIRCLE_OF_DAMAGE = 4;
+constexpr int32_t PASSIVE_SKILL_CIRCLE_OF_VIRUS = 9;
 
 /// Chassis types of the body catalogue that have a movement behaviour.
 constexpr int32_t WHEEL_TYPE_WHEELS = 0;
@@ -657,8 +666,38 @@ void RobotAvatar::AddWeaponsBehaviors() {
 }
 
 void RobotAvatar::AddPassiveSkillsBehaviors() {
-    if (pRobotVO && pRobotVO->ParsedPassiveSkills && !pRobotVO->ParsedPassiveSkills->empty()) {
-        NotBuiltYet("passive skill behaviours");
+    if (!pRobotVO || !pRobotVO->ParsedPassiveSkills || !CatalogsModel::pVehiclePassiveSkillsCatalog) {
+        return;
+    }
+    using Skill = VehiclePassiveSkillCatalogItemValueObject;
+    for (int32_t skillId : *pRobotVO->ParsedPassiveSkills) {
+        const auto skill =
+            skillId != 0 ? As<Skill>(CatalogsModel::pVehiclePassiveSkillsCatalog->GetByUniqueId(skillId)) : nullptr;
+        if (!skill) {
+            continue;
+        }
+        // The rings' reach is the skill's distance in cells, any fraction cut off.
+        const int32_t size = ToInt32(skill->GetPropertyAsNumber(Skill::SKILL_PROPERTY_MIN_DISTANCE));
+        switch (skill->Type) {
+        case PASSIVE_SKILL_SHIELD_SMALL:
+        case PASSIVE_SKILL_SHIELD_BIG:
+            if (!GetBehaviorByType(BehaviorType::BEHAVIOR_SHIELD)) {
+                AddBehavior(New<RobotAvatarShieldBehavior>());
+            }
+            break;
+        case PASSIVE_SKILL_CIRCLE_OF_DAMAGE:
+            if (!GetBehaviorByType(BehaviorType::BEHAVIOR_CIRCLE_OF_DAMAGE)) {
+                AddBehavior(New<RobotAvatarCircleOfDamageBehavior>(size));
+            }
+            break;
+        case PASSIVE_SKILL_CIRCLE_OF_VIRUS:
+            if (!GetBehaviorByType(BehaviorType::BEHAVIOR_CIRCLE_OF_VIRUS)) {
+                AddBehavior(New<RobotAvatarCircleOfVirusBehavior>(size));
+            }
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -731,9 +770,10 @@ void RobotAvatar::ShowWeaponTargets() {
 }
 
 void RobotAvatar::CleanMarkers() {
-    if (GetBehaviorByType(BehaviorType::BEHAVIOR_CIRCLE_OF_DAMAGE) ||
-        GetBehaviorByType(BehaviorType::BEHAVIOR_CIRCLE_OF_VIRUS)) {
-        NotBuiltYet("floor markers of robot powers");
+    for (int32_t type : {BehaviorType::BEHAVIOR_CIRCLE_OF_DAMAGE, BehaviorType::BEHAVIOR_CIRCLE_OF_VIRUS}) {
+        if (const auto marker = As<RobotAvatarFloorMarkerBehavior>(GetBehaviorByType(type))) {
+            marker->Hide(true);
+        }
     }
 }
 
