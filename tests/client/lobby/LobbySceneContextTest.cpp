@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUseContent.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/lobby/LobbyScene.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "client/commonui/browser/BrowserConfiguration.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -288,14 +288,13 @@ TEST_F(LobbyStartUpTest, AFirstSessionsFirstVisitPlaysTheIntroductionBeforeJoini
 
 TEST_F(LobbyStartUpTest, AReturningPlayerGetsTheRememberedScreensBackOnceAndAFirstSessionKeepsThemForLater) {
     // A browser opened from an overlay that itself came from a browser of the menu overlay.
-    auto menu = New<ChoiceOverlayConfigurationLobby>(nullptr, 0);
+    auto menu = New<ChoiceOverlayConfigurationLobby>(nullptr, nullptr, 0);
     auto outerBrowser = New<BrowserConfiguration>();
     outerBrowser->pParent = menu;
-    auto inner = New<ChoiceOverlayConfigurationBuild>(nullptr, 0);
-    inner->pBrowserParent = outerBrowser;
+    auto inner = New<ChoiceOverlayConfigurationBuild>(outerBrowser, nullptr, 0);
     auto browser = New<BrowserConfiguration>();
     browser->pParent = inner;
-    auto overlay = New<ChoiceOverlayConfigurationShop>(nullptr, 0);
+    auto overlay = New<ChoiceOverlayConfigurationShop>(nullptr, nullptr, 0);
     const Ref<RegularSessionHelper>& session = UserSessionHelper::pSession;
 
     UserSessionHelper::pBrowser->pLast = browser;

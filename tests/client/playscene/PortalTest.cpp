@@ -69,9 +69,9 @@ TEST_F(PortalTest, TheTrainingOfferOpensOnlyForAModeWithTrainingTexts) {
     const Callback<void()> count = [&calls]() {
         ++calls;
     };
-    EXPECT_FALSE(TrainingPopup::OpenWith(LOBBY_MODE, count, count)) << "nothing opens";
+    EXPECT_FALSE(TrainingPopup::OpenWith(LOBBY_MODE, nullptr, count, count)) << "nothing opens";
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(TrainingPopup::OpenWith(DEATHMATCH_MODE, count, count));
+    EXPECT_TRUE(TrainingPopup::OpenWith(DEATHMATCH_MODE, nullptr, count, count));
     EXPECT_FALSE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_battle_training"))
         << "nobody has done it here";
     EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_the_catalogue_lacks"))

@@ -8,4 +8,8 @@ void CreateRateMainPopup::AddToPopupQueue(const Ref<PopupQueueHandler>& /*queue*
     NotBuiltYet("the create-and-rate popup");
 }
 
+void CreateRateMainPopup::Open() {
+    NotBuiltYet("CreateRateMainPopup");
+}
+
 }  // namespace tl

@@ -11,6 +11,8 @@ class CreateRateMainPopup final {
 public:
     /// Appends the popup, on layer 0, to a queue of popups.
     static void AddToPopupQueue(const Ref<PopupQueueHandler>& queue);
+    /// Queues the popup on layer 0 with the default transition.
+    static void Open();
 };
 
 }  // namespace tl

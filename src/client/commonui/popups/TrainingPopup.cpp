@@ -1,5 +1,6 @@
 #include "client/commonui/popups/TrainingPopup.h"
 
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -8,7 +9,8 @@
 
 namespace tl {
 
-bool TrainingPopup::OpenWith(int32_t gameMode, const Callback<void()>& callback, const Callback<void()>& cancel) {
+bool TrainingPopup::OpenWith(int32_t gameMode, const Ref<ChoiceOverlayConfiguration>& configuration,
+                             const Callback<void()>& callback, const Callback<void()>& cancel) {
     const Ref<GameModeCatalogItemValueObject> mode =
         CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(gameMode) : nullptr;
     if (!mode || mode->TrainingResId.empty()) {
@@ -16,11 +18,13 @@ bool TrainingPopup::OpenWith(int32_t gameMode, const Callback<void()>& callback,
     }
     const int32_t trainingScene = mode->SceneId;
     SimpleYesNoPopup::OpenWith(mode->TrainingResId + QUESTION_SUFFIX, mode->TrainingResId + HEADER_SUFFIX,
-                               [trainingScene, callback, cancel](int32_t answer) {
+                               [trainingScene, configuration, callback, cancel](int32_t answer) {
                                    if (answer == SimpleYesNoPopup::RESPONSE_YES) {
                                        SceneManager::GetInstance()->ChangeScene(trainingScene);
                                    } else if (answer == SimpleYesNoPopup::RESPONSE_NO) {
-                                       if (callback) {
+                                       if (configuration) {
+                                           ChoiceOverlayBasePopup::OpenWith(configuration);
+                                       } else if (callback) {
                                            callback();
                                        }
                                    } else if (cancel) {

@@ -53,7 +53,8 @@ public:
     void RefreshSmartInputTextPosition();
     void setInputEnabled(bool value);
     void CloseFromBlocker();
-    void CloseMe(bool noTransition = false);
+    /// Asks the popup manager to take the popup down; a popup with its own close rules overrides it.
+    virtual void CloseMe(bool noTransition = false);
     void CloseAll();
     void Exit();
 

@@ -7,7 +7,8 @@
 #include "base/NotBuiltYet.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserFriendsConfiguration.h"
@@ -30,7 +31,7 @@ using Param = std::optional<std::string>;
 
 template <class Configuration>
 void OpenOverlay(const Param&) {
-    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, 0));
+    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, nullptr, 0));
 }
 
 std::vector<std::string> Texts(const QuestsCatalogItemValueObject::MessageList& keys) {

@@ -17,4 +17,8 @@ void ArenaCreatorScene::OnPreInitialization() {
     NotBuiltYet("the world editor");
 }
 
+void ArenaCreatorScene::OpenWithNewArena() {
+    NotBuiltYet("ArenaCreatorScene::OpenWithNewArena");
+}
+
 }  // namespace tl

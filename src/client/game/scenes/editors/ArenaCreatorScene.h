@@ -16,6 +16,8 @@ public:
 
     /// The running scene as this class, or null.
     static Ref<ArenaCreatorScene> current();
+    /// Opens the editor on a new world of the player.
+    static void OpenWithNewArena();
 
     std::string sceneName() const override { return "ArenaCreatorScene"; }
     int32_t gameMode() const override { return 2; }

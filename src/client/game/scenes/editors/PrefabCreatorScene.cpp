@@ -17,4 +17,8 @@ void PrefabCreatorScene::OnPreInitialization() {
     NotBuiltYet("the prefab and robot-part editor");
 }
 
+void PrefabCreatorScene::OpenWithNewPrefab(const Ref<ContentGroup>&) {
+    NotBuiltYet("PrefabCreatorScene::OpenWithNewPrefab");
+}
+
 }  // namespace tl

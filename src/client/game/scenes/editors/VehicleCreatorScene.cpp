@@ -21,4 +21,8 @@ void VehicleCreatorScene::OpenWithRobot(const Ref<UserVehicleValueObject>& /*rob
     NotBuiltYet("the robot editor");
 }
 
+void VehicleCreatorScene::OpenWithNewRobot(const Ref<BaseCatalogItemValueObject>&) {
+    NotBuiltYet("VehicleCreatorScene::OpenWithNewRobot");
+}
+
 }  // namespace tl

@@ -7,6 +7,7 @@
 
 namespace tl {
 
+class BaseCatalogItemValueObject;
 class UserVehicleValueObject;
 
 /// The scene of the robot editor.
@@ -18,6 +19,9 @@ public:
     static Ref<VehicleCreatorScene> current();
     /// Opens the editor on one of the player's robots, or on a new one.
     static void OpenWithRobot(const Ref<UserVehicleValueObject>& robot, bool newRobot);
+    /// Opens the editor on a new robot on the item when it is a body skin, else on the chassis of the player's
+    /// first robot.
+    static void OpenWithNewRobot(const Ref<BaseCatalogItemValueObject>& item);
 
     std::string sceneName() const override { return "VehicleCreatorScene"; }
 

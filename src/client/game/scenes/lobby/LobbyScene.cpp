@@ -15,7 +15,7 @@
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/CreateRateMainPopup.h"

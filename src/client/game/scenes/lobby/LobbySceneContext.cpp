@@ -4,7 +4,8 @@
 
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUseContent.h"
 #include "client/commonui/popups/SeasonChangedPopup.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -21,6 +22,7 @@
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
@@ -37,6 +39,7 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
@@ -145,8 +148,12 @@ void LobbySceneContext::openUseWhere(const Ref<BaseCatalogItemValueObject>& item
 
 void LobbySceneContext::openGameModeSelection() {
     PopupManager::GetInstance()->RemoveAll();
-    ChoiceOverlayBasePopup::OpenWith(
-        New<ChoiceOverlayConfigurationGameModeSelection>(PARKOUR_GAME_MODE, OVERLAY_LAYER));
+    const Ref<GameModeCatalogItemValueObject> parkour =
+        CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(PARKOUR_GAME_MODE) : nullptr;
+    if (parkour) {
+        ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationGameModeSelection>(
+            parkour->UniqueId, parkour->BrowserId, nullptr, nullptr, OVERLAY_LAYER));
+    }
 }
 
 // A new weapon or chassis on the player's robot.

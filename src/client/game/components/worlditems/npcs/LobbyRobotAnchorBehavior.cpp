@@ -1,7 +1,9 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/tooltips/UserNameNPCTagTooltip.h"
 #include "client/commonui/ui/quests/CharacterCinematicIntroPopup.h"
@@ -30,7 +32,7 @@ constexpr const char* VUZ_TITLE = "KT_QUESTS_VUZ";
 
 template <class Configuration>
 void OpenChoiceOverlay() {
-    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, 0));
+    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, nullptr, 0));
 }
 
 }  // namespace

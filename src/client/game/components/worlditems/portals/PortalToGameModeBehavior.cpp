@@ -25,7 +25,7 @@ void PortalToGameModeBehavior::OnEnterPortal() {
         mGameMode && !mGameMode->TrainingId.empty() &&
         !TutorialManager::GetInstance()->IsStepCompleted(TUTORIAL_STEP_PREFIX + mGameMode->TrainingId);
     // A mode without training texts shows no offer: the player goes on to the mode rather than waiting inside.
-    if (trainingDue && TrainingPopup::OpenWith(mGameModeId, Bind(this, &PortalToGameModeBehavior::join),
+    if (trainingDue && TrainingPopup::OpenWith(mGameModeId, nullptr, Bind(this, &PortalToGameModeBehavior::join),
                                                Bind(this, &PortalToGameModeBehavior::join))) {
         return;
     }

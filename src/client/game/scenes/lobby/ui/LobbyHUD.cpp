@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
-#include "client/commonui/choiceoverlay/ChoiceOverlayConfigurations.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/battle/CinematicBlackBarsDisplayer.h"
@@ -25,7 +26,7 @@ namespace {
 
 template <class Configuration>
 void OpenOverlay() {
-    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, 0));
+    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, nullptr, 0));
 }
 
 }  // namespace

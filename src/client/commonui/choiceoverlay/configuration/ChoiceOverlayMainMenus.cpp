@@ -1,0 +1,237 @@
+#include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/ui/quests/EventsPopup.h"
+#include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PetEditorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/lobby/ui/CollectsPopup.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/utils/storage/LoginHelper.h"
+#include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/system/SystemBrowser.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t MENU_LAYER = 0;
+constexpr const char* ALL_QUESTS_PICTURE = "big_asset.tutorial_thumb_vuz";
+constexpr const char* ALL_QUESTS_TITLE = "KT_QUESTS";
+
+std::vector<std::string> Texts(const QuestsCatalogItemValueObject::MessageList& keys) {
+    return std::vector<std::string>(keys.begin(), keys.end());
+}
+
+std::vector<int32_t> Paths(const QuestsCatalogItemValueObject::PathList& paths) {
+    return std::vector<int32_t>(paths.begin(), paths.end());
+}
+
+void OpenSettings() {
+    if (const Ref<GameScene> scene = GameScene::current()) {
+        BasePausePopup::Show(Bind(scene.get(), &GameScene::SetControlsType),
+                             Bind(scene.get(), &GameScene::SetCameraType));
+    }
+}
+
+// Outside pages open only over the web: an address of another scheme could start a program.
+void OpenWebPage(const std::optional<std::string>& address) {
+    if (address && (address->starts_with("https://") || address->starts_with("http://"))) {
+        SystemBrowser::Open(*address);
+    }
+}
+
+void OpenSelectedRobot() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user || !user->Session || !user->Session->Vehicle) {
+        return;
+    }
+    if (const Ref<UserVehicleValueObject> selected = user->Session->Vehicle->selectedVehicle()) {
+        VehicleCreatorScene::OpenWithRobot(selected, false);
+    }
+}
+
+}  // namespace
+
+// The lobby's menu.
+
+void ChoiceOverlayConfigurationLobby::ExecuteChoice(const std::string& choice) {
+    const Ref<ChoiceOverlayConfiguration> self(this);
+    if (choice == CHOICE_HIGHSCORES) {
+        NotBuiltYet("BrowserLeaderboardPopup");
+    } else if (choice == CHOICE_QUESTS) {
+        QuestsPopup::OpenWith(Paths(QuestsCatalogItemValueObject::PATHS_ALL), ALL_QUESTS_PICTURE, ALL_QUESTS_TITLE,
+                              Texts(QuestsCatalogItemValueObject::MESSAGES_VUZ), true);
+    } else if (choice == CHOICE_SHOP) {
+        ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationShop>(nullptr, self, MENU_LAYER));
+    } else if (choice == CHOICE_COLLECTS) {
+        CollectsPopup::Show();
+    } else if (choice == CHOICE_SETTINGS) {
+        OpenSettings();
+    } else if (choice == CHOICE_LOGOUT) {
+        LoginHelper::ShowLogOutPrompt();
+    } else if (choice == CHOICE_CRAFT) {
+        CollectiblesPopup::OpenRedeem();
+    } else if (choice == CHOICE_EVENTS) {
+        EventsPopup::Open();
+    } else if (choice == CHOICE_SAFETY) {
+        ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationSafety>(nullptr, self, MENU_LAYER));
+    }
+}
+
+// Exploring.
+
+std::string ChoiceOverlayConfigurationExplore::title() const {
+    return localize(pTitleKey);
+}
+
+void ChoiceOverlayConfigurationExplore::ExecuteChoice(const std::string& choice) {
+    if (choice == CHOICE_ROBOTS) {
+        NotBuiltYet("BrowserRobotsConfiguration");
+    } else if (choice == CHOICE_WORLDS) {
+        NotBuiltYet("BrowserArenasConfiguration");
+    } else if (choice == CHOICE_HOMES) {
+        NotBuiltYet("BrowserHomesConfiguration");
+    } else if (choice == CHOICE_ROBOT_PARTS) {
+        NotBuiltYet("BrowserRobotPartsConfiguration");
+    } else if (choice == CHOICE_PREFABS) {
+        NotBuiltYet("BrowserPrefabsConfiguration");
+    } else if (choice == CHOICE_PHOTOS) {
+        NotBuiltYet("BrowserPhotosConfiguration");
+    } else if (choice == CHOICE_MODERATOR) {
+        NotBuiltYet("BrowserUserModerationPopup");
+    }
+}
+
+// The shop.
+
+std::string ChoiceOverlayConfigurationShop::title() const {
+    return localize(TITLE);
+}
+
+std::vector<int32_t> ChoiceOverlayConfigurationShop::questsPaths() const {
+    return Paths(QuestsCatalogItemValueObject::PATHS_ZUDED);
+}
+
+std::vector<std::string> ChoiceOverlayConfigurationShop::questMessages() const {
+    return Texts(QuestsCatalogItemValueObject::MESSAGES_ZUDED);
+}
+
+void ChoiceOverlayConfigurationShop::ExecuteChoice(const std::string& choice) {
+    if (choice == CHOICE_BLOCKS) {
+        NotBuiltYet("BrowserGameBlocksConfiguration");
+    } else if (choice == CHOICE_WEAPONS) {
+        NotBuiltYet("BrowserVehicleWeaponsConfiguration");
+    } else if (choice == CHOICE_CHASSIS) {
+        NotBuiltYet("BrowserVehicleChassisConfiguration");
+    } else if (choice == CHOICE_WORLD_SPECIALS) {
+        NotBuiltYet("BrowserArenaItemsConfiguration");
+    } else if (choice == CHOICE_WORLD_LANDSCAPES) {
+        NotBuiltYet("BrowserArenaLandscapesConfiguration");
+    } else if (choice == CHOICE_WORLD_SKYDOMES) {
+        NotBuiltYet("BrowserArenaSkydomesConfiguration");
+    } else if (choice == CHOICE_WORLD_MUSIC) {
+        NotBuiltYet("BrowserWorldMusicConfiguration");
+    } else if (choice == CHOICE_PETS) {
+        ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPetShopSelection>(
+            pBrowserParent, Ref<ChoiceOverlayConfiguration>(this), MENU_LAYER));
+    }
+}
+
+// Building.
+
+std::string ChoiceOverlayConfigurationBuild::title() const {
+    return localize(TITLE);
+}
+
+std::vector<int32_t> ChoiceOverlayConfigurationBuild::questsPaths() const {
+    return Paths(QuestsCatalogItemValueObject::PATHS_HARVALD);
+}
+
+std::vector<std::string> ChoiceOverlayConfigurationBuild::questMessages() const {
+    return Texts(QuestsCatalogItemValueObject::MESSAGES_HARVALD);
+}
+
+void ChoiceOverlayConfigurationBuild::ExecuteChoice(const std::string& choice) {
+    if (choice == CHOICE_NEW_WORLD) {
+        ArenaCreatorScene::OpenWithNewArena();
+    } else if (choice == CHOICE_NEW_ROBOT) {
+        VehicleCreatorScene::OpenWithNewRobot(nullptr);
+    } else if (choice == CHOICE_NEW_PREFAB) {
+        PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB);
+    } else if (choice == CHOICE_NEW_ROBOT_PART) {
+        PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB);
+    } else if (choice == CHOICE_EDIT_ROBOT) {
+        OpenSelectedRobot();
+    } else if (choice == CHOICE_MY_WORLDS) {
+        NotBuiltYet("BrowserArenasConfiguration");
+    } else if (choice == CHOICE_PET) {
+        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_PET_EDITOR);
+    }
+}
+
+// Safety.
+
+std::string ChoiceOverlayConfigurationSafety::title() const {
+    return localize(TITLE);
+}
+
+void ChoiceOverlayConfigurationSafety::ExecuteChoice(const std::string& choice) {
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    if (choice == CHOICE_RULES) {
+        OpenWebPage(parameters->pSafetyUrl);
+    } else if (choice == CHOICE_HELP) {
+        OpenWebPage(parameters->pHelpCenterURL);
+    } else if (choice == CHOICE_PARENTS) {
+        OpenWebPage(parameters->pParentsURL);
+    } else if (choice == CHOICE_PRIVACY) {
+        OpenWebPage(parameters->pPrivacyPoliciesURL);
+    } else if (choice == CHOICE_BLOCKED) {
+        NotBuiltYet("the blocked players list");
+    }
+}
+
+// The pet shop.
+
+std::string ChoiceOverlayConfigurationPetShopSelection::title() const {
+    return localize(TITLE);
+}
+
+void ChoiceOverlayConfigurationPetShopSelection::ExecuteChoice(const std::string& choice) {
+    if (choice == CHOICE_PETS) {
+        NotBuiltYet("BrowserPetsConfiguration");
+    } else if (choice == CHOICE_ACCESSORIES) {
+        NotBuiltYet("BrowserPetAccessoriesConfiguration");
+    } else if (choice == CHOICE_MY_PETS) {
+        NotBuiltYet("BrowserPetsConfiguration");
+    }
+}
+
+// VIP.
+
+std::string ChoiceOverlayConfigurationVip::title() const {
+    return localize(TITLE);
+}
+
+void ChoiceOverlayConfigurationVip::ExecuteChoice(const std::string& choice) {
+    if (choice == CHOICE_LOBBY) {
+        SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_VIP_LOBBY);
+    } else if (choice == CHOICE_SHOP) {
+        NotBuiltYet("BrowserVipConfiguration");
+    }
+}
+
+}  // namespace tl
