@@ -76,7 +76,7 @@ def choice_overlay_item_renderer() -> dict:
                 builders.image("locked_icon", "level_lock_icon_medium", 0, 0, lock, lock),
                 builders.heading("locked_label", "", 0, lock * 0.5, lock, theme.BODY_SIZE + 2),
             ], visible=False),
-            builders.image("item_vip_icon", "vip_icon", BORDER + 2, BORDER + 2, 44, 44) | {"visible": False},
+            builders.image("item_vip_icon", "tooltip_icon_vip", BORDER + 2, BORDER + 2, 44, 44) | {"visible": False},
             builders.container("check_mark_container", TILE_WIDTH - 52, label_y - 46, [
                 builders.image("check_mark", "icon_ok_mark", 0, 0, 48, 48),
             ], visible=False),

@@ -5,8 +5,8 @@ import json
 import pathlib
 
 from compiler import jobs
-from compiler.interface import (buttons, control_art, drawing, icons, login_art, ninepatches, notice_art, tutorial_art,
-                                widget_art)
+from compiler.interface import (buttons, control_art, drawing, icons, login_art, menu_art, ninepatches, notice_art,
+                                tutorial_art, widget_art)
 from compiler.writers import jsonc, manifest
 
 TEXTURE_FOLDER = "assets/ui/textures"
@@ -19,7 +19,7 @@ LAYOUT_SUFFIX = "_json_sprite"
 
 _PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw,
              "widget": widget_art.draw, "control": control_art.draw, "login": login_art.draw,
-             "key": tutorial_art.draw_key}
+             "key": tutorial_art.draw_key, "menu": menu_art.draw}
 
 
 def picture_path(name: str) -> str:
@@ -77,6 +77,7 @@ def picture_jobs() -> list:
     pictures += [("control", name) for name in control_art.picture_names()]
     pictures += [("login", name) for name in login_art.picture_names()]
     pictures += [("key", name) for name in tutorial_art.key_picture_names()]
+    pictures += [("menu", name) for name in menu_art.picture_names()]
     return [jobs.Job(f"ui-art/{name}", compile_picture, params={"kind": kind, "name": name}) for kind, name in pictures]
 
 

@@ -454,3 +454,8 @@ ICONS += TUTORIAL_ART
 from compiler.interface.browser_icons import BROWSER_ICONS  # noqa: E402
 
 ICONS += BROWSER_ICONS
+
+# The menus' tiles, the game modes' previews and the characters' quest buttons, likewise.
+from compiler.interface.menu_art import MENU_ICONS  # noqa: E402
+
+ICONS += MENU_ICONS

@@ -206,11 +206,13 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
     EXPECT_GT(loaded.pRespawnDelayMin, 0);
     EXPECT_FALSE(loaded.pAvailableLanguages.empty());
     EXPECT_TRUE(loaded.isCountryValid("ca"));
-    const auto parkour =
-        CatalogsModel::pItemCategoryCatalog->GetValueObject(CategoryCatalogItemValueObject::ID_PARKOUR);
-    ASSERT_NE(parkour, nullptr);
-    EXPECT_EQ(CatalogSpace::CATALOG_SPACE_ITEM_CATEGORY.catalog->GetBaseValueObject("4"), parkour);
-    EXPECT_NE(CatalogsModel::pItemCategoryCatalog->GetCategoriesByOwner("lobby_main"), nullptr);
+    const auto newWorld = CatalogsModel::pItemCategoryCatalog->GetValueObject("choice_overlay_build_new_world");
+    ASSERT_NE(newWorld, nullptr);
+    EXPECT_EQ(CatalogSpace::CATALOG_SPACE_ITEM_CATEGORY.catalog->GetBaseValueObject("choice_overlay_build_new_world"),
+              newWorld);
+    const auto* lobbyMenu = CatalogsModel::pItemCategoryCatalog->GetCategoriesByOwner("choice_lobby");
+    ASSERT_NE(lobbyMenu, nullptr);
+    EXPECT_EQ(lobbyMenu->size(), 9u) << "the lobby menu's nine tiles";
     EXPECT_NE(CatalogsModel::pCameraCatalog->GetValueObject("vehicle_camera_layout_01"), nullptr);
     EXPECT_FALSE(CatalogsModel::pPrefabsCatalog->valueObjects().empty());
     const auto& templates = CatalogsModel::pVehicleTemplatesCatalog->valueObjects();

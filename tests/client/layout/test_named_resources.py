@@ -14,7 +14,7 @@ SOURCES = ROOT / "src" / "client"
 # A key whose name goes on at run time ("KT_RANKING_" + a number) is a prefix, not a key.
 KEY = re.compile(r'"(KT_[A-Z0-9_]*[A-Z0-9]|DLVMOBILE_[A-Z0-9_]*[A-Z0-9])"')
 # Layouts and the interface's pictures; models and sounds are checked with their own kinds.
-RESOURCE = re.compile(r'"([a-z0-9_]+_json_sprite|jsonsprite\.[a-z0-9_.]+_json_sprite|big_asset\.[a-z0-9_]+)"')
+RESOURCE = re.compile(r'"([a-z0-9_]+_json_sprite|jsonsprite\.[a-z0-9_.]+_json_sprite|big_asset\.[a-z0-9_]*[a-z0-9])"')
 BASE_LOCALE = "en_US"
 
 
