@@ -1,10 +1,10 @@
 #include "backend/lobby/LobbyStarterItems.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/LobbyStore.h"
+#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -15,15 +15,8 @@ constexpr const char* BLOCKS = "gameBlocks";
 constexpr const char* PARENT_UNIQUE_ID = "ParentUniqueId";
 
 std::vector<std::string> SplitIds(const std::string& text) {
-    std::vector<std::string> ids;
-    std::string_view rest(text);
-    while (!rest.empty()) {
-        const size_t end = std::min(rest.find(';'), rest.size());
-        if (end > 0) {
-            ids.emplace_back(rest.substr(0, end));
-        }
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    std::vector<std::string> ids = Text::Split(text, ";");
+    std::erase_if(ids, [](const std::string& id) { return id.empty(); });
     return ids;
 }
 

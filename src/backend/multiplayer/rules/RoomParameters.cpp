@@ -8,17 +8,13 @@
 
 #include "backend/store/CatalogPrices.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
 
 std::optional<double> ParseNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
+    text = Text::Trim(text);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
@@ -43,14 +39,10 @@ int64_t RoomParameters::Ms(std::string_view name, int64_t fallback) const {
 
 std::vector<int32_t> RoomParameters::IntList(std::string_view name) const {
     std::vector<int32_t> numbers;
-    const std::string text = mCatalogues.Parameter(std::string(name));
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find(';', start), text.size());
-        if (std::optional<double> number = ParseNumber(std::string_view(text).substr(start, end - start))) {
+    for (const std::string& part : Text::Split(mCatalogues.Parameter(std::string(name)), ";")) {
+        if (std::optional<double> number = ParseNumber(part)) {
             numbers.push_back(ToInt32(*number));
         }
-        start = end + 1;
     }
     return numbers;
 }
