@@ -1,5 +1,6 @@
 #include "backend/multiplayer/rules/RoomRulesTable.h"
 
+#include "backend/multiplayer/rules/coop/CoopBuildingRules.h"
 #include "backend/multiplayer/rules/deathmatch/DeathmatchRules.h"
 
 namespace tl::backend {
@@ -17,6 +18,7 @@ std::unique_ptr<RoomRules> MakeRules(const RoomSetup& setup) {
 
 constexpr ModeRules MODE_RULES[] = {
     {DeathmatchRules::GAME_MODE, &MakeRules<DeathmatchRules>},
+    {CoopBuildingRules::GAME_MODE, &MakeRules<CoopBuildingRules>},
 };
 
 const ModeRules* Find(int32_t gameMode) {

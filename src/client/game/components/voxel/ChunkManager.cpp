@@ -278,7 +278,7 @@ bool ChunkManager::AffectsHeightMap(int32_t x, int32_t y, int32_t z) const {
 }
 
 bool ChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& data, bool type, bool color,
-                                bool shape, bool rotation, bool updateMesh) {
+                                bool shape, bool rotation, bool updateMesh, std::vector<Chunk*>* marked) {
     if (!IsInsideGrid(x, y, z)) {
         return false;
     }
@@ -345,12 +345,50 @@ bool ChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionData
         geometry = true;
     }
     if (updateMesh && geometry) {
-        MarkBorderNeighbours(chunk, x - chunk.pWorldGridX, y - chunk.pWorldGridY, z - chunk.pWorldGridZ);
+        MarkBorderNeighbours(chunk, x - chunk.pWorldGridX, y - chunk.pWorldGridY, z - chunk.pWorldGridZ, marked);
     }
     if (changed) {
         MarkDirty(chunk);
+        if (marked) {
+            ReportMarked(chunk, *marked);
+        }
     }
     return changed;
+}
+
+void ChunkManager::ReportMarked(Chunk& chunk, std::vector<Chunk*>& marked) {
+    if (std::find(marked.begin(), marked.end(), &chunk) == marked.end()) {
+        marked.push_back(&chunk);
+    }
+}
+
+void ChunkManager::RebuildNow(std::vector<Chunk*>& chunks) {
+    if (mDisposed || !mGpuUsage) {
+        chunks.clear();
+        return;
+    }
+    // The face-sharing neighbours of what the edit touched read its border cells and may wait for a rebuild too.
+    static constexpr int32_t FACE_NEIGHBOURS[] = {ChunkConstants::NEIGHBOR_LEFT, ChunkConstants::NEIGHBOR_RIGHT,
+                                                  ChunkConstants::NEIGHBOR_BACK, ChunkConstants::NEIGHBOR_FRONT,
+                                                  ChunkConstants::NEIGHBOR_TOP,  ChunkConstants::NEIGHBOR_BOTTOM};
+    const size_t edited = chunks.size();
+    for (size_t index = 0; index < edited; ++index) {
+        for (int32_t side : FACE_NEIGHBOURS) {
+            Chunk* neighbour = chunks[index]->pNeighborChunks[static_cast<size_t>(side)];
+            if (neighbour && neighbour->pDirty) {
+                ReportMarked(*neighbour, chunks);
+            }
+        }
+    }
+    for (Chunk* chunk : chunks) {
+        if (!chunk->pDirty || chunk->pIsFullyBlocked) {
+            continue;
+        }
+        DequeueChunk(*chunk);
+        chunk->ProcessGeometry();
+        chunk->pWasInView = chunk->pWasInView || IsChunkInView(*chunk);
+    }
+    chunks.clear();
 }
 
 void ChunkManager::UpdateHeightMapForWrite(int32_t x, int32_t y, int32_t z, bool clearing, int32_t newCode) {
@@ -382,7 +420,8 @@ void ChunkManager::MarkChunksBelow(const Chunk& chunk) {
     }
 }
 
-void ChunkManager::MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ) {
+void ChunkManager::MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ,
+                                        std::vector<Chunk*>* marked) {
     const int32_t mask = ChunkBorderMask(localX, localY, localZ, mChunkSize);
     if (mask == 0) {
         return;
@@ -391,6 +430,9 @@ void ChunkManager::MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int3
         Chunk* neighbour = chunk.pNeighborChunks[id];
         if (neighbour && neighbour->pVoxelsActiveCount > 0) {
             MarkDirty(*neighbour);
+            if (marked) {
+                ReportMarked(*neighbour, *marked);
+            }
         }
     }
 }

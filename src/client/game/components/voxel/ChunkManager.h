@@ -86,9 +86,14 @@ public:
 
     // Writing cells.
     /// Writes the channels whose flags are set, keeping counts and the height map and marking chunks to rebuild;
-    /// true when a stored value changed. The block rules may change `data.pShape` and `data.pRotation`.
+    /// true when a stored value changed. The block rules may change `data.pShape` and `data.pRotation`. With
+    /// `marked`, the cell's chunk and the border neighbours whose meshes the write changed are added to it once
+    /// each; the chunks below whose shading follows the height map are not.
     virtual bool SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& data, bool type, bool color,
-                              bool shape, bool rotation, bool updateMesh = true);
+                              bool shape, bool rotation, bool updateMesh = true, std::vector<Chunk*>* marked = nullptr);
+    /// Builds the meshes of chunks that an edit marked, and of their face-sharing neighbours that wait, at once
+    /// instead of one a frame, so that the edit shows on the next frame; the list is emptied.
+    void RebuildNow(std::vector<Chunk*>& chunks);
     void AddTileList(const std::vector<CompositionDataEntry>* tileList, int32_t voxelType);
     void RemoveTileList(const std::vector<CompositionDataEntry>* tileList);
     /// Mirrors the world across the middle of its width.
@@ -208,7 +213,9 @@ private:
     void DequeueChunk(Chunk& chunk);
     void UpdateHeightMapForWrite(int32_t x, int32_t y, int32_t z, bool clearing, int32_t newCode);
     void MarkChunksBelow(const Chunk& chunk);
-    void MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ);
+    void MarkBorderNeighbours(const Chunk& chunk, int32_t localX, int32_t localY, int32_t localZ,
+                              std::vector<Chunk*>* marked = nullptr);
+    static void ReportMarked(Chunk& chunk, std::vector<Chunk*>& marked);
     bool AffectsHeightMap(int32_t x, int32_t y, int32_t z) const;
     void DisposeChunks();
 

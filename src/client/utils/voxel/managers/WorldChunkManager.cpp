@@ -69,8 +69,8 @@ bool WorldChunkManager::HitTestLine(const Vec3& start, const Vec3& end, bool onl
 }
 
 bool WorldChunkManager::SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& data, bool type, bool color,
-                                     bool shape, bool rotation, bool updateMesh) {
-    const bool changed = ChunkManager::SetVoxelData(x, y, z, data, type, color, shape, rotation, updateMesh);
+                                     bool shape, bool rotation, bool updateMesh, std::vector<Chunk*>* marked) {
+    const bool changed = ChunkManager::SetVoxelData(x, y, z, data, type, color, shape, rotation, updateMesh, marked);
     if (type && changed && pChunkchangedDispatchEnabled && mChunkChanged && !mChunkChanged->isEmpty()) {
         QueueChange(x, y, z, data.pTileId);
     }

@@ -38,7 +38,7 @@ public:
     bool HitTestLine(const Vec3& start, const Vec3& end, bool onlyFullySolid,
                      const Ref<VoxelRayCastResult>& out = nullptr) override;
     bool SetVoxelData(int32_t x, int32_t y, int32_t z, CompositionDataEntry& data, bool type, bool color, bool shape,
-                      bool rotation, bool updateMesh = true) override;
+                      bool rotation, bool updateMesh = true, std::vector<Chunk*>* marked = nullptr) override;
     void onNextFrame() override;
     void Dispose() override;
 

@@ -9,9 +9,14 @@
 
 namespace tl {
 
-/// The request "sea" (no reply).
+/// The request "sea" (no reply): one step's byte form under "b" and its type under "t". The push of the same name
+/// brings the other builders' steps, in the room's order, under "l".
 class SendEditorActionExchange final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_BYTES = "b";
+    static constexpr const char* KEY_TYPE = "t";
+    static constexpr const char* KEY_LIST = "l";
+
     std::optional<std::string> command() const override { return SFSCommand::SEND_EDITOR_ACTION; }
     bool sendToRoom() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
@@ -37,7 +42,8 @@ public:
     std::string ToString() const override { return "GetTemporaryPrefabChunkDataExchange"; }
 };
 
-/// Receives the push "sea".
+/// Receives the push "sea": each step is read by its type's reader and handed on, as a list of steps, to the world
+/// editor's handler; a step that does not read is dropped.
 class ReceiveEditorActionExchange final : public BaseReceiver {
 public:
     using BaseReceiver::BaseReceiver;
