@@ -15,6 +15,7 @@ constexpr int32_t HEALTH = 100;
 constexpr int32_t STATE_PLAYING = 1;
 constexpr int32_t STATE_DEAD = 2;
 constexpr int32_t STATE_RESPAWNED = 4;
+constexpr int32_t PROPERTY_LEVEL = 1;
 constexpr int32_t PROPERTY_HEALTH = 2;
 constexpr int32_t PROPERTY_STATE = 5;
 constexpr int32_t PROPERTY_SCORE = 8;
@@ -110,9 +111,10 @@ TEST_F(DeathmatchRoundTest, ARoundRunsFromLimboToItsEndAndGrantsThePlacesOnce) {
     std::optional<WireMessage> bobValues = bob.lobby->Expect(WireMessageKind::Extension, "uvm");
     ASSERT_TRUE(annValues && bobValues);
     std::optional<WireObject> ended;
-    PropertiesUntil(bob, "rs", ended);
+    auto granted = PropertiesUntil(bob, "rs", ended);
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->getInt("s"), 1);
+    EXPECT_EQ((granted[{annId, PROPERTY_LEVEL}]), 2) << "100 XP reach the pack's level 2, which the room shows";
     std::optional<WireObject> annEnded;
     PropertiesUntil(ann, "rs", annEnded);
     // Both scored 0 without kills; Ann died less, so she is first: 50 coins and 100 XP; Bob, VIP, twice 30 and 60.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int32_t VIP_FACTOR = 2;
 constexpr int32_t XP_PER_BONUS = 2;
+/// The level in the lobby's "uvm".
+constexpr const char* LEVEL_KEY = "lvl";
 
 }  // namespace
 
@@ -48,6 +50,12 @@ void RoundGrant::Grant(std::span<RoomPlayer* const> ranking, int32_t levelId, Lo
         return;
     }
     for (LobbyPush& push : *pushes) {
+        // A level that the grant raised shows in the room too, with its level-up.
+        for (RoomPlayer* player : ranking) {
+            if (player->actorId() == push.actorId && push.params.containsKey(LEVEL_KEY)) {
+                player->setLevel(push.params.getInt(LEVEL_KEY));
+            }
+        }
         outbox.ToLobbyOf(push.actorId, std::move(push.command), std::move(push.params));
     }
 }

@@ -27,7 +27,8 @@ public:
     explicit RoundGrant(std::vector<int32_t> placeBonus) : mPlaceBonus(std::move(placeBonus)) {}
 
     /// Works out each player's award (kept on the player for "gprd"), grants it through the lobby when there is
-    /// one and queues the "uvm" pushes after the commit. A failed grant leaves every award at 0.
+    /// one and queues the "uvm" pushes after the commit; a level that the grant raised becomes the player's level
+    /// in the room. A failed grant leaves every award at 0.
     void Grant(std::span<RoomPlayer* const> ranking, int32_t levelId, LobbyService* lobby, RoomOutbox& outbox) const;
     /// A player's award for a final place (from 1).
     RoundAward AwardFor(const RoomPlayer& player, int32_t place) const;
