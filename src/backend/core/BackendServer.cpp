@@ -1,7 +1,5 @@
 #include "backend/core/BackendServer.h"
 
-#include <httplib.h>
-
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "backend/core/GuardedWork.h"
+#include "backend/core/HttpConnectionServer.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -26,8 +25,12 @@ HttpRequest ToBackendRequest(const httplib::Request& request) {
         converted.headers.emplace(Text::ToLowerAscii(name), value);
     }
     converted.body = request.body;
+    converted.remoteAddress = request.remote_addr;
     return converted;
 }
+
+// The theme whose handlers run beside the others: the service platform's, which is safe on any thread.
+constexpr std::string_view CONCURRENT_THEME = "social";
 
 HttpReply FailedReply() {
     return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "server_error", "the request failed");
@@ -46,7 +49,7 @@ void WriteLibraryResponse(const HttpReply& reply, httplib::Response& response) {
 struct BackendServer::Impl {
     BackendContext context;
     std::span<const HttpRoute> routes;
-    httplib::Server server;
+    HttpConnectionServer server{HttpConnectionLimits()};
     uint16_t port = 0;
     std::mutex handlerLock;  // handlers run one at a time
     enum class ServePhase { NotStarted, Serving, Ended };
@@ -60,8 +63,6 @@ BackendServer::BackendServer(BackendSettings settings, std::span<const HttpRoute
     mImpl->routes = routes;
     httplib::Server& server = mImpl->server;
     server.set_payload_max_length(MAX_REQUEST_BODY_BYTES);
-    server.set_read_timeout(SOCKET_TIMEOUT_SECONDS, 0);
-    server.set_write_timeout(SOCKET_TIMEOUT_SECONDS, 0);
     // The library's default also sets SO_REUSEPORT, which would let a second backend share a port that is taken.
     server.set_socket_options([](socket_t socket) {
         int yes = 1;
@@ -105,6 +106,7 @@ bool BackendServer::Open(std::string& error) {
         error = fmt::format("cannot listen on {} port {}", settings.listenAddress, settings.port);
         return false;
     }
+    mImpl->server.WidenBacklog();
     mImpl->port = static_cast<uint16_t>(bound);
     const std::string& announced = settings.publicHost.empty() ? settings.listenAddress : settings.publicHost;
     // An IPv6 literal goes in brackets in an address, so that its colons are not read as the port's.
@@ -153,17 +155,23 @@ void BackendServer::Stop() {
     mImpl->stopRequested = true;
     while (mImpl->phase == Impl::ServePhase::Serving) {
         mImpl->server.stop();
+        // The serving loop ends once every connection has; idle ones are not waited for.
+        mImpl->server.ShutConnections();
         std::this_thread::sleep_for(retryDelay);
     }
 }
 
 HttpReply BackendServer::Handle(const HttpRequest& request) {
-    std::lock_guard lock(mImpl->handlerLock);
     const HttpRoute* route = FindRoute(mImpl->routes, request.method, request.path);
     if (route == nullptr) {
         LogWarn("no handler serves {} {}", request.method, request.path);
         return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_served",
                                 fmt::format("{} {} is not served", request.method, request.path));
+    }
+    // The platform's handlers lock their own store and hash passwords meanwhile: one slow login holds up no one.
+    std::unique_lock lock(mImpl->handlerLock, std::defer_lock);
+    if (route->theme != CONCURRENT_THEME) {
+        lock.lock();
     }
     HttpReply reply = FailedReply();
     RunGuarded([&] { reply = route->handler(mImpl->context, request); }, "{} {}", request.method, request.path);

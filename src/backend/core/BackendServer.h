@@ -13,11 +13,12 @@ namespace tl::backend {
 /// The backend's HTTP server: binds its port, finds each request's handler in the route table and answers with
 /// the handler's reply, or with the error reply when nothing serves the request.
 ///
-/// Connections are read on the server library's worker threads, but handlers run one at a time under one lock.
+/// Each connection is read on a thread of its own, with a deadline for every request's headers and a cap of
+/// connections per peer address. Handlers run one at a time under one lock, but for the service platform's, which
+/// lock their own store.
 class BackendServer final {
 public:
     static constexpr size_t MAX_REQUEST_BODY_BYTES = 32 * 1024 * 1024;
-    static constexpr int SOCKET_TIMEOUT_SECONDS = 30;
 
     BackendServer(BackendSettings settings, std::span<const HttpRoute> routes);
     ~BackendServer();

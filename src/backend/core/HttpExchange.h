@@ -16,6 +16,7 @@ struct HttpRequest {
     std::multimap<std::string, std::string> query;
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
+    std::string remoteAddress;  // the peer's IP address, e.g. "127.0.0.1"
 
     /// The first value of a query variable, if it was given.
     std::optional<std::string> queryValue(std::string_view name) const;

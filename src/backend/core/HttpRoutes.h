@@ -8,7 +8,8 @@
 
 namespace tl::backend {
 
-/// A handler answers one request. Handlers run one at a time, so they may share state without locks.
+/// A handler answers one request. Handlers run one at a time, so they may share state without locks; those of the
+/// theme "social" alone run beside the others, on the service platform, which locks its own store.
 using HttpHandler = HttpReply (*)(BackendContext& context, const HttpRequest& request);
 
 /// Whether a route's path must equal the request's path or only begin it (a folder of files).

@@ -35,6 +35,7 @@ HttpReply GameLoginServlet::Login(BackendContext& context, const HttpRequest& re
     SocialService::Grant grant;
     grant.name = BodyText(body, "name");
     grant.password = BodyText(body, "password");
+    grant.address = request.remoteAddress;
     const SocialReply tokens = context.social->IssueTokens(PASSWORD_GRANT, grant);
     if (tokens.status == SocialReply::STATUS_BAD_REQUEST) {
         return Refused(CODE_WRONG_CREDENTIALS);

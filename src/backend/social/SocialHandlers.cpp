@@ -75,6 +75,7 @@ HttpReply SocialHandlers::Token(BackendContext& context, const HttpRequest& requ
     grant.refreshToken = field("refresh_token");
     grant.redirectToken = field("redirect_token");
     grant.profileId = field("profileId");
+    grant.address = request.remoteAddress;
     return ToHttp(context.social->IssueTokens(field("grant_type"), grant));
 }
 

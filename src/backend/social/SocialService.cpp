@@ -258,6 +258,12 @@ SocialReply SocialService::IssueTokens(const std::string& grantType, const Grant
         return SocialReply::Error(SocialReply::STATUS_BAD_REQUEST, "unsupported_grant_type",
                                   "the grant type is not served");
     }
+    const bool byPassword = grantType == "password";
+    if (byPassword && !mThrottle.MayTry(grant.name, grant.address, mClock())) {
+        LogInfo("social: a login waits after repeated failures");
+        return SocialReply::Error(SocialReply::STATUS_TOO_MANY_REQUESTS, "too_many_attempts",
+                                  "too many failed logins; wait a while");
+    }
     std::optional<LoginRow> login;
     {
         std::unique_lock<std::mutex> lock = mStore.lock();
@@ -277,9 +283,15 @@ SocialReply SocialService::IssueTokens(const std::string& grantType, const Grant
             return SocialReply::Error(SocialReply::STATUS_SERVER_ERROR, "STORE_FAILED", "the store failed");
         }
     }
-    if (!login || (grantType == "password" && !PasswordMatches(login->passwordHash, grant.password)) ||
-        (grantType == "redirect_token" && login->profileId != grant.profileId)) {
+    const bool passwordFails = byPassword && (!login || !PasswordMatches(login->passwordHash, grant.password));
+    if (passwordFails) {
+        mThrottle.Failed(grant.name, grant.address, mClock());
+    }
+    if (!login || passwordFails || (grantType == "redirect_token" && login->profileId != grant.profileId)) {
         return refused;
+    }
+    if (byPassword) {
+        mThrottle.Succeeded(grant.name);
     }
     return InTransaction([&] {
         std::string refresh = grant.refreshToken;

@@ -8,6 +8,7 @@
 
 #include "backend/core/AccessTokens.h"
 #include "backend/moderation/TextModeration.h"
+#include "backend/social/LoginThrottle.h"
 #include "backend/social/SocialStore.h"
 
 namespace tl::backend {
@@ -27,6 +28,7 @@ struct SocialReply {
     static constexpr int STATUS_FORBIDDEN = 403;
     static constexpr int STATUS_NOT_FOUND = 404;
     static constexpr int STATUS_CONFLICT = 409;
+    static constexpr int STATUS_TOO_MANY_REQUESTS = 429;
     static constexpr int STATUS_SERVER_ERROR = 500;
 
     int status = STATUS_OK;
@@ -81,9 +83,11 @@ public:
         std::string refreshToken;
         std::string redirectToken;
         std::string profileId;
+        std::string address;  // where the request came from: repeated failures from it are slowed down
     };
 
-    /// The token endpoint: a form with "grant_type" "password", "refresh_token" or "redirect_token".
+    /// The token endpoint: a form with "grant_type" "password", "refresh_token" or "redirect_token". Repeated
+    /// failed passwords of one name or from one address are slowed down: 429 while they wait.
     SocialReply IssueTokens(const std::string& grantType, const Grant& grant);
     /// A redirect token of the caller's login, for another of the maker's apps; valid once, for a short while.
     SocialReply CreateRedirectToken(const AccessClaims& caller);
@@ -146,6 +150,7 @@ private:
     const TextModeration& mModeration;
     std::function<int64_t()> mClock;
     ISocialOutlet* mOutlet = nullptr;
+    LoginThrottle mThrottle;
 };
 
 }  // namespace tl::backend

@@ -1,0 +1,287 @@
+#include "backend/core/HttpConnectionServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <thread>
+
+#include "backend/core/GuardedWork.h"
+
+namespace tl::backend {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Serves each connection on a thread of its own, up to a limit; connections beyond it wait for a thread. An idle
+/// connection then costs a sleeping thread, never another client's turn.
+class ConnectionThreads final : public httplib::TaskQueue {
+public:
+    explicit ConnectionThreads(size_t maxThreads) : mState(std::make_shared<State>()) {
+        mState->maxThreads = maxThreads;
+    }
+
+    void enqueue(std::function<void()> work) override {
+        std::lock_guard lock(mState->lock);
+        if (mState->running >= mState->maxThreads) {
+            mState->waiting.push_back(std::move(work));
+            return;
+        }
+        ++mState->running;
+        // The thread holds the state, which outlives this queue until the last thread has let go of it.
+        std::thread([state = mState, first = std::move(work)]() mutable { Run(*state, std::move(first)); }).detach();
+    }
+
+    void shutdown() override {
+        std::unique_lock lock(mState->lock);
+        mState->idle.wait(lock, [this] { return mState->running == 0; });
+    }
+
+private:
+    struct State {
+        std::mutex lock;
+        std::condition_variable idle;
+        std::deque<std::function<void()>> waiting;
+        size_t running = 0;
+        size_t maxThreads = 0;
+    };
+
+    static void Run(State& state, std::function<void()> work) {
+        while (work) {
+            RunGuarded(work, "http: a connection");
+            std::lock_guard lock(state.lock);
+            work = nullptr;
+            if (!state.waiting.empty()) {
+                work = std::move(state.waiting.front());
+                state.waiting.pop_front();
+            } else {
+                --state.running;
+                state.idle.notify_all();
+            }
+        }
+    }
+
+    std::shared_ptr<State> mState;
+};
+
+std::string PeerAddress(int socket, int* port = nullptr) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return std::string();
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof(text));
+        if (port) {
+            *port = ntohs(ipv4.sin_port);
+        }
+    } else if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof(text));
+        if (port) {
+            *port = ntohs(ipv6.sin6_port);
+        }
+    }
+    return text;
+}
+
+std::string LocalAddress(int socket, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    port = -1;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return std::string();
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET) {
+        const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address);
+        inet_ntop(AF_INET, &ipv4.sin_addr, text, sizeof(text));
+        port = ntohs(ipv4.sin_port);
+    } else if (address.ss_family == AF_INET6) {
+        const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address);
+        inet_ntop(AF_INET6, &ipv6.sin6_addr, text, sizeof(text));
+        port = ntohs(ipv6.sin6_port);
+    }
+    return text;
+}
+
+/// One connection's socket as the library reads and writes it. Until a request's headers have all arrived, every
+/// wait ends at one deadline, however slowly the bytes trickle in; after them, each read or write may take the I/O
+/// timeout.
+class DeadlineSocketStream final : public httplib::Stream {
+public:
+    static constexpr std::string_view HEADERS_END = "\r\n\r\n";
+
+    DeadlineSocketStream(int socket, const HttpConnectionLimits& limits, HttpConnectionRegistry& registry,
+                         HttpConnectionRegistry::Handle connection)
+        : mSocket(socket), mLimits(limits), mRegistry(registry), mConnection(connection) {}
+
+    /// Starts the wait for the next request: its headers are due within the header timeout from now.
+    void BeginRequest() {
+        mHeadersDone = false;
+        mTail.clear();
+        mRegistry.SetHeadersDone(mConnection, false);
+        mHeaderDeadline = Clock::now() + std::chrono::milliseconds(mLimits.headerTimeoutMs);
+    }
+
+    bool WaitForRequest() const { return Wait(POLLIN); }
+
+    bool is_readable() const override { return Wait(POLLIN); }
+    bool is_writable() const override { return Wait(POLLOUT); }
+
+    ssize_t read(char* ptr, size_t size) override {
+        if (!Wait(POLLIN)) {
+            return -1;
+        }
+        const ssize_t received = ::recv(mSocket, ptr, size, 0);
+        if (received > 0 && !mHeadersDone) {
+            NoteHeaderBytes(std::string_view(ptr, static_cast<size_t>(received)));
+        }
+        return received;
+    }
+
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!Wait(POLLOUT)) {
+            return -1;
+        }
+        return ::send(mSocket, ptr, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { ip = PeerAddress(mSocket, &port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { ip = LocalAddress(mSocket, port); }
+    socket_t socket() const override { return mSocket; }
+
+private:
+    bool Wait(short events) const {
+        const Clock::time_point deadline = mHeadersDone || events == POLLOUT
+                                               ? Clock::now() + std::chrono::milliseconds(mLimits.ioTimeoutMs)
+                                               : mHeaderDeadline;
+        while (true) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                return false;
+            }
+            pollfd descriptor{mSocket, events, 0};
+            const int ready = ::poll(&descriptor, 1, static_cast<int>(left));
+            if (ready > 0) {
+                return true;
+            }
+            if (ready < 0 && errno != EINTR) {
+                return false;
+            }
+        }
+    }
+
+    // Looks for the blank line that ends the headers, also where a read cuts it.
+    void NoteHeaderBytes(std::string_view received) {
+        mTail += received;
+        if (mTail.find(HEADERS_END) != std::string::npos) {
+            mHeadersDone = true;
+            mRegistry.SetHeadersDone(mConnection, true);
+        }
+        const size_t kept = HEADERS_END.size() - 1;
+        if (mTail.size() > kept) {
+            mTail.erase(0, mTail.size() - kept);
+        }
+    }
+
+    int mSocket;
+    const HttpConnectionLimits& mLimits;
+    HttpConnectionRegistry& mRegistry;
+    HttpConnectionRegistry::Handle mConnection;
+    Clock::time_point mHeaderDeadline;
+    bool mHeadersDone = false;
+    std::string mTail;  // the last bytes read while the headers were not done
+};
+
+}  // namespace
+
+std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int socket, const std::string& address) {
+    std::lock_guard lock(mLock);
+    size_t& count = mCountByAddress[address];
+    if (count >= mMaxPerAddress) {
+        auto oldestWaiting = std::find_if(mConnections.begin(), mConnections.end(), [&](const Connection& held) {
+            return held.address == address && !held.headersDone && held.socket >= 0;
+        });
+        if (oldestWaiting == mConnections.end()) {
+            return std::nullopt;
+        }
+        // Its thread wakes, reads the end of the stream and lets the connection go.
+        ::shutdown(oldestWaiting->socket, SHUT_RDWR);
+        oldestWaiting->socket = -1;
+    }
+    ++count;
+    mConnections.push_back({socket, address, false});
+    return std::prev(mConnections.end());
+}
+
+void HttpConnectionRegistry::Remove(Handle connection) {
+    std::lock_guard lock(mLock);
+    auto found = mCountByAddress.find(connection->address);
+    if (found != mCountByAddress.end() && --found->second == 0) {
+        mCountByAddress.erase(found);
+    }
+    mConnections.erase(connection);
+}
+
+void HttpConnectionRegistry::SetHeadersDone(Handle connection, bool done) {
+    std::lock_guard lock(mLock);
+    connection->headersDone = done;
+}
+
+void HttpConnectionRegistry::ShutAll() {
+    std::lock_guard lock(mLock);
+    for (Connection& connection : mConnections) {
+        if (connection.socket >= 0) {
+            ::shutdown(connection.socket, SHUT_RDWR);
+            connection.socket = -1;
+        }
+    }
+}
+
+HttpConnectionServer::HttpConnectionServer(HttpConnectionLimits limits)
+    : mLimits(limits), mRegistry(limits.maxPerAddress) {
+    new_task_queue = [maxThreads = limits.maxThreads] {
+        return new ConnectionThreads(maxThreads);
+    };
+}
+
+void HttpConnectionServer::WidenBacklog() {
+    // Listening again on a listening socket only changes its backlog.
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
+bool HttpConnectionServer::process_and_close_socket(socket_t sock) {
+    const std::string address = PeerAddress(sock);
+    std::optional<HttpConnectionRegistry::Handle> connection = mRegistry.Add(sock, address);
+    bool served = false;
+    if (connection) {
+        DeadlineSocketStream stream(sock, mLimits, mRegistry, *connection);
+        for (size_t request = 0; request < mLimits.maxRequestsPerConnection && svr_sock_ != INVALID_SOCKET; ++request) {
+            stream.BeginRequest();
+            if (!stream.WaitForRequest()) {
+                break;
+            }
+            bool closed = false;
+            const bool last = request + 1 == mLimits.maxRequestsPerConnection;
+            served = process_request(stream, last, closed, nullptr);
+            if (!served || closed) {
+                break;
+            }
+        }
+        mRegistry.Remove(*connection);
+    }
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return served;
+}
+
+}  // namespace tl::backend

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace tl::backend {
+
+/// The bounds of the HTTP side's connections, which no client can stretch.
+struct HttpConnectionLimits {
+    static constexpr int DEFAULT_HEADER_TIMEOUT_MS = 5000;
+    static constexpr int DEFAULT_IO_TIMEOUT_MS = 30000;
+    static constexpr size_t DEFAULT_MAX_PER_ADDRESS = 32;
+    static constexpr size_t DEFAULT_MAX_THREADS = 1024;
+    static constexpr size_t DEFAULT_MAX_REQUESTS_PER_CONNECTION = 100;
+
+    /// From a connection's start, or the end of its last answer, to the end of the next request's headers.
+    int headerTimeoutMs = DEFAULT_HEADER_TIMEOUT_MS;
+    /// The longest wait for one read of a body or one write of an answer.
+    int ioTimeoutMs = DEFAULT_IO_TIMEOUT_MS;
+    /// Connections of one peer address. One more shuts the oldest of them that has not finished its headers.
+    size_t maxPerAddress = DEFAULT_MAX_PER_ADDRESS;
+    /// Connections served at once; those beyond wait for a thread.
+    size_t maxThreads = DEFAULT_MAX_THREADS;
+    size_t maxRequestsPerConnection = DEFAULT_MAX_REQUESTS_PER_CONNECTION;
+};
+
+/// The open HTTP connections by peer address. A peer that holds its cap of them and opens another loses the oldest
+/// one that is still idle or sending its headers, so that idle connections never keep anyone's request waiting.
+class HttpConnectionRegistry final {
+public:
+    struct Connection {
+        int socket = -1;
+        std::string address;
+        bool headersDone = false;  // of the request being read; idle and slow connections have not
+    };
+    using Handle = std::list<Connection>::iterator;
+
+    explicit HttpConnectionRegistry(size_t maxPerAddress) : mMaxPerAddress(maxPerAddress) {}
+
+    /// Registers a new connection, making room under its address's cap; none when every connection of that
+    /// address is busy with a request, and this one must be closed.
+    std::optional<Handle> Add(int socket, const std::string& address);
+    void Remove(Handle connection);
+    void SetHeadersDone(Handle connection, bool done);
+    /// Shuts every connection, which ends their waits: the server is stopping.
+    void ShutAll();
+
+private:
+    std::mutex mLock;
+    size_t mMaxPerAddress;
+    std::list<Connection> mConnections;  // oldest first
+    std::map<std::string, size_t> mCountByAddress;
+};
+
+/// The HTTP server of the backend: the library's parser and routing, with connections served on a thread each, a
+/// deadline for every request's headers, and a cap of connections per peer address.
+class HttpConnectionServer final : public httplib::Server {
+public:
+    explicit HttpConnectionServer(HttpConnectionLimits limits);
+
+    /// After the port is bound: lets the system queue as many new connections as it allows, rather than the library's
+    /// few, so that a burst of them is not answered by retransmissions a second later.
+    void WidenBacklog();
+    /// Ends every connection's wait, so that a stop does not wait for idle ones.
+    void ShutConnections() { mRegistry.ShutAll(); }
+
+private:
+    bool process_and_close_socket(socket_t sock) override;
+
+    HttpConnectionLimits mLimits;
+    HttpConnectionRegistry mRegistry;
+};
+
+}  // namespace tl::backend
