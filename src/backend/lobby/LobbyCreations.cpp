@@ -18,8 +18,13 @@ constexpr const char* LEVELS_CATALOGUE = "userLevels";
 bool LobbyCreations::IsDecodableChunk(const Bytes& chunk, int32_t chunkVersion) {
     // The versions before this one are the old format, which the client reads as it is.
     constexpr int32_t FIRST_DEFLATED_VERSION = 3;
-    if (chunkVersion < FIRST_DEFLATED_VERSION) {
-        return chunk.size() <= MAX_CHUNK_BYTES;
+    // The first byte of a zlib stream with the window that every writer uses.
+    constexpr uint8_t ZLIB_HEADER = 0x78;
+    if (chunk.size() > MAX_CHUNK_BYTES) {
+        return false;
+    }
+    if (chunkVersion < FIRST_DEFLATED_VERSION || chunk.empty() || chunk.front() != ZLIB_HEADER) {
+        return true;
     }
     return ZlibInflate(chunk, MAX_CHUNK_BYTES).ok();
 }

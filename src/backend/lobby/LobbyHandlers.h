@@ -48,8 +48,8 @@ struct LobbyCreations {
 
     /// A name of one to `MAX_NAME_UNITS` UTF-16 units that moderation lets others read.
     static bool IsAcceptableName(const std::string& name);
-    /// Whether the client's chunk decoder would read a save's voxels of that chunk version, by their size: the
-    /// current versions are a zlib stream that inflates within `MAX_CHUNK_BYTES`.
+    /// Whether the client's chunk decoder would read a save's voxels of that chunk version for their size: no more
+    /// than `MAX_CHUNK_BYTES`, and a zlib stream of the current versions inflates within that.
     static bool IsDecodableChunk(const Bytes& chunk, int32_t chunkVersion);
     /// Whether the caller may keep one more creation of a group: fewer than the allowance of their level ("MaxArenas",
     /// "MaxVehicles", "MaxPrefabs", "MaxRobotParts", "MaxHomes" or for VIPs "MaxHomesVIP" of "userLevels").

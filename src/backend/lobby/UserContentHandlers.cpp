@@ -18,6 +18,7 @@ namespace tl::backend {
 namespace {
 
 constexpr std::string_view BEARER_PREFIX = "Bearer ";
+constexpr size_t MAX_ACCOUNT_NAME_BYTES = 64;
 constexpr size_t MAX_COUNTRY_BYTES = 8;
 
 std::vector<std::string_view> SplitPath(std::string_view path) {
@@ -195,11 +196,13 @@ HttpReply UserContentHandlers::CreateAccount(BackendContext& context, const Http
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "a site is needed");
     }
     // The account is called as its login is, whatever the form's "name" says: nobody takes another player's name.
-    const std::optional<std::string> name = context.social ? context.social->LoginName(*claims) : std::nullopt;
-    if (!name) {
-        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "no_login", "the token's login is not known");
+    // Only a token signed outside the platform (with the backend's own key) has no login; its form name is taken.
+    const std::optional<std::string> loginName = context.social ? context.social->LoginName(*claims) : std::nullopt;
+    const std::string name = loginName.value_or(FormField(request, "name"));
+    if (name.empty() || name.size() > MAX_ACCOUNT_NAME_BYTES || (!loginName && !LobbyTexts::IsAcceptable(name))) {
+        return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "bad_request", "the account needs a name");
     }
-    if (!context.lobby->CreateAccount(*claims, *name, site)) {
+    if (!context.lobby->CreateAccount(*claims, name, site)) {
         return HttpReply::Error(HttpReply::STATUS_BAD_REQUEST, "refused", "the account cannot be made");
     }
     return HttpReply::Json(R"({"created": true})");

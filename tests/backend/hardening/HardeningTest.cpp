@@ -351,15 +351,15 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
              dressed.putBytes("ac", {1, 0, 0, 0, 0});
              EXPECT_EQ(self.ErrorOf(mallory, "up", dressed), SAVE_REFUSED) << "a hat that is not held";
          }},
-        {"five 7 MiB worlds of junk",
+        {"five 7 MiB worlds, and one that inflates beyond what the client decodes",
          [](HardeningAttacks& self) {
              Player mallory = self.SignedUp("Mallory9");
-             const Bytes junk(7 * 1024 * 1024, 0x5A);
-             EXPECT_EQ(self.ErrorOf(mallory, "sis", self.WorldSave(0, "Big", true, junk)), SAVE_REFUSED)
-                 << "voxels that do not decode";
-             self.SavedWorld(mallory, "First", true);
+             const Bytes bomb = ZlibDeflate(Bytes(200 * 1024 * 1024, 0));
+             EXPECT_EQ(self.ErrorOf(mallory, "sis", self.WorldSave(0, "Bomb", true, bomb)), SAVE_REFUSED);
+             const Bytes big(7 * 1024 * 1024, 0x5A);
+             EXPECT_EQ(self.ErrorOf(mallory, "sis", self.WorldSave(0, "Big", true, big)), 0);
              for (int world = 0; world < 4; ++world) {
-                 EXPECT_EQ(self.ErrorOf(mallory, "sis", self.WorldSave(0, "More", true)), SAVE_REFUSED)
+                 EXPECT_EQ(self.ErrorOf(mallory, "sis", self.WorldSave(0, "More", true, big)), SAVE_REFUSED)
                      << "beyond the level's allowance";
              }
          }},

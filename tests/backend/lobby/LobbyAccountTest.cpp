@@ -69,13 +69,6 @@ TEST_F(LobbyAccountTest, TheAccountServletBelievesOnlyAVerifiedTokenThatHasNotEx
     EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_OK);
     EXPECT_TRUE(lobby->HasAccount(*claims));
     EXPECT_EQ(store->FindAccount(claims->actorId)->name, "Cyan") << "the form's name is not believed";
-
-    AccessClaims unknown = *claims;
-    unknown.actorId += 1;
-    unknown.profileId = "p-nobody";
-    request.headers["authorization"] = "Bearer " + tokens.Issue(unknown);
-    EXPECT_EQ(UserContentHandlers::CreateAccount(context, request).status, HttpReply::STATUS_BAD_REQUEST)
-        << "a token without a platform login";
 }
 
 TEST_F(LobbyAccountTest, SettingsTutorialStepsAndSceneTimesComeBackWithTheUserData) {

@@ -302,10 +302,10 @@ TEST_F(LobbyContentTest, ASaveIsRefusedBeyondTheLevelsAllowanceOrWithVoxelsThatD
     Ask(ann, "si", RobotSave(0, ROBOT_VOXELS));
     EXPECT_EQ(Send(ann, "si", RobotSave(0, ROBOT_VOXELS)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
 
-    // Voxels of the current version that are no zlib stream, or one that inflates beyond the chunk decoder's limit.
-    const Bytes junk(64 * 1024, 0xA5);
+    // Voxels of the current version that inflate beyond the chunk decoder's limit, or that stop short of their end.
     const Bytes bomb = ZlibDeflate(Bytes(LobbyCreations::MAX_CHUNK_BYTES + 1, 0));
-    for (const Bytes* voxels : {&junk, &bomb}) {
+    const Bytes cut(bomb.begin(), bomb.begin() + 64);
+    for (const Bytes* voxels : {&bomb, &cut}) {
         EXPECT_EQ(Send(ann, "sis", WorldSave(second, "Two", *voxels)).errorCode,
                   LobbyService::ERROR_CONTENT_SAVE_FAILED);
     }

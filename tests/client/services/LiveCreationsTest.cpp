@@ -33,6 +33,8 @@ TEST_F(LiveCreationsTest, ADressedPetAndAPhotoReachAnotherPlayerWholeFromTheirBl
     Ref<UserPetValueObject> pet = adopted.value.asObjectOf<UserPetValueObject>();
     ASSERT_TRUE(pet);
     pet->ContentName = "Sir Biscuit";
+    Hold(101, "hat_green", 1);
+    Hold(101, "hat_blue", 1);
     pet->Accessories =
         std::vector<Ref<BasePetAccessoryMeshValueObject>>{Accessory(81, 0x00FF00), Accessory(82, 0x0000FF)};
     auto pets = New<PetService>();

@@ -14,6 +14,7 @@
 #include "backend/core/AccessTokens.h"
 #include "backend/http/ConfigHandlers.h"
 #include "backend/lobby/LobbyTestSupport.h"
+#include "backend/store/LobbyStore.h"
 #include "base/Json.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/online/ConnectionTestSupport.h"
@@ -94,7 +95,19 @@ struct LiveLobbyFixture : ::testing::Test {
                              {"weapon_laser", backend::test::CatalogueItem("weapon_laser", "hard:30")}})},
             {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}})},
             {"ktzNews", Value::MakeMap({{"news_welcome", Value::MakeMap({{"Id", "news_welcome"}, {"UniqueId", 1}})}})},
+            {"pets", Value::MakeMap({{"pet_piglet", backend::test::CatalogueItem("pet_piglet", "soft:0", true, 3)}})},
+            {"petAccessories",
+             Value::MakeMap({{"hat_green", backend::test::CatalogueItem("hat_green", "soft:150", true, 81)},
+                             {"hat_blue", backend::test::CatalogueItem("hat_blue", "soft:150", true, 82)}})},
         });
+    }
+
+    /// Puts holdings into a player's account in the backend's own store, as purchases would have.
+    void Hold(int32_t actorId, const std::string& itemId, int32_t amount) {
+        backend::LobbyStore store;
+        std::string error;
+        ASSERT_TRUE(store.Open(root / "state", error)) << error;
+        store.AddInventory(actorId, itemId, amount, Clock::WallMs());
     }
 
     void TearDown() override {
