@@ -18,9 +18,19 @@
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/rosters/BattleRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/battle/BattleCommandHandler.h"
 #include "client/game/scenes/battle/BattleSceneContext.h"
+#include "client/game/scenes/battle/popups/BattlePostRoundPopup.h"
+#include "client/game/scenes/battle/popups/BattleRankingPopup.h"
+#include "client/game/scenes/battle/states/BattleSceneEndState.h"
+#include "client/game/scenes/battle/states/BattleSceneInBattleState.h"
+#include "client/game/scenes/battle/states/BattleScenePostBattleState.h"
+#include "client/game/scenes/battle/ui/BattleDamageCircleDisplayer.h"
 #include "client/game/scenes/battle/ui/BattleHUD.h"
-#include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/battle/ui/BattleReticule.h"
+#include "client/game/scenes/battle/ui/KillCamHUD.h"
+#include "client/game/scenes/game/popups/GamePostRoundPopup.h"
+#include "client/game/scenes/game/states/GameSceneLimboState.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
@@ -156,19 +166,7 @@ Ref<BattleRemoteRobotController> BattleScene::battleRoster() const {
 }
 
 Ref<BattleCommandHandler> BattleScene::battleCommandHandler() const {
-    NotBuiltYet("the battle's command handler");
-    return nullptr;
-}
-
-std::string BattleScene::TitlePictureId() {
-    std::string language;
-    const Ref<UserModel>& user = GameModels::pUser;
-    if (user && user->Country && CatalogsModel::pGameParameters) {
-        if (const Ref<LocaleEntry> locale = CatalogsModel::pGameParameters->GetLocaleEntryByCountry(*user->Country)) {
-            language = locale->pLanguage;
-        }
-    }
-    return TITLE_PICTURE_PREFIX + language;
+    return As<BattleCommandHandler>(pCommandHandler);
 }
 
 std::vector<std::string> BattleScene::PreloadList() {
@@ -189,9 +187,12 @@ std::vector<std::string> BattleScene::PreloadList() {
         const std::vector<std::string>& joystick = InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES();
         ids.insert(ids.end(), joystick.begin(), joystick.end());
     }
-    const std::vector<std::string>& toasts = GameNotification::DEPENDENCIES();
-    ids.insert(ids.end(), toasts.begin(), toasts.end());
-    ids.push_back(TitlePictureId());
+    for (const std::vector<std::string>* list :
+         {&BattleRankingPopup::RESOURCE_DEPENDENCIES(), &BattlePostRoundPopup::RESOURCES_DEPENDENCIES(),
+          &GameNotification::DEPENDENCIES()}) {
+        ids.insert(ids.end(), list->begin(), list->end());
+    }
+    ids.push_back(GamePostRoundPopup::TitlePictureId());
     ids.push_back(NEMESIS_PICTURE);
     return ids;
 }
@@ -273,9 +274,12 @@ void BattleScene::OnPrepareChunkData() {
     } else {
         pInputScheme = New<InputSchemeBattleDesktop>(true);
     }
-    auto hud = New<BattleHUD>(Ref<BattleBaseScene>(self));
+    auto hud = New<BattleHUD>(self);
     pHud = hud;
-    NotBuiltYet("the kill cam");
+    if (hud->pDamageNotificationCircle) {
+        hud->pDamageNotificationCircle->pReferencePivot = pMainUserRobot;
+    }
+    pKillCamHud = New<KillCamHUD>();
     if (world) {
         world->DisposeDataFromMemory();
     }
@@ -321,9 +325,21 @@ void BattleScene::InitAvatarComplete() {
             hud->pUserHealthBar->InitWithValues(record->Health, record->MaxHealth, NO_SHIELD,
                                                 CatalogsModel::pVehiclePassiveSkillsCatalog->GetMaximumShield());
         }
-        NotBuiltYet("the battle HUD's passive skills and reticule");
+        if (mUserVO && mUserVO->ParsedPassiveSkills) {
+            hud->SetPassiveSkills(*mUserVO->ParsedPassiveSkills);
+        }
     }
     pRemoteRobotController->Add(record, pMainUserRobot);
+    if (const Ref<BattleHUD> hud = battleHud()) {
+        // The layout is loaded by now: its indicator exists.
+        if (hud->pDamageNotificationCircle) {
+            hud->pDamageNotificationCircle->pReferencePivot = pMainUserRobot;
+        }
+        if (hud->pReticule) {
+            hud->pReticule->InitReferences(pMainUserRobot);
+            pPlovetteView->addChild(hud->pReticule->pReticuleContainer);
+        }
+    }
     prepareBulletBatches();
 }
 
@@ -359,7 +375,7 @@ void BattleScene::OnEnterFailed(const Ref<ServerError>& error) {
 }
 
 void BattleScene::InitCommandHandlers() {
-    pCommandHandler = New<GameCommandHandler>(Ref<GameScene>(this));
+    pCommandHandler = New<BattleCommandHandler>(Ref<BattleScene>(this));
 }
 
 // The room.
@@ -403,8 +419,12 @@ void BattleScene::Reconnect(const Callback<void()>& /*start*/, const Callback<vo
 }
 
 void BattleScene::RegisterGameStates() {
+    Ref<BattleScene> self(this);
+    pStateManager->RegisterState(New<GameSceneLimboState>(Ref<GameScene>(self)), STATE_LIMBO);
+    pStateManager->RegisterState(New<BattleSceneInBattleState>(self), STATE_IN_BATTLE);
+    pStateManager->RegisterState(New<BattleSceneEndState>(self), STATE_END);
+    pStateManager->RegisterState(New<BattleScenePostBattleState>(self), STATE_POST_BATTLE);
     mStatesRegistered = true;
-    NotBuiltYet("the battle's round states");
 }
 
 // Initialisation, frames and disposal.
@@ -413,6 +433,10 @@ void BattleScene::OnInitUI() {
     BattleBaseScene::OnInitUI();
     if (pHud) {
         pPlovetteView->addChild(pHud);
+    }
+    // Added after the HUD, so that it lies above it.
+    if (pKillCamHud) {
+        pPlovetteView->addChild(pKillCamHud);
     }
     NotBuiltYet("the activity bar");
 }
@@ -451,6 +475,9 @@ void BattleScene::OnUpdate(double time, double deltaTime) {
     if (pHud) {
         pHud->Update(time, deltaTime);
     }
+    if (pKillCamHud) {
+        pKillCamHud->Update(time, deltaTime);
+    }
 }
 
 void BattleScene::OnDispose3D() {
@@ -469,6 +496,9 @@ void BattleScene::OnDisposeUI() {
     GameScene::OnDisposeUI();
     if (Ref<BattleHUDBase> hud = std::move(pHud)) {
         hud->Dispose();
+    }
+    if (Ref<KillCamHUD> killCam = std::move(pKillCamHud)) {
+        killCam->Dispose();
     }
 }
 

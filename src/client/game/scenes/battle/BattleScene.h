@@ -31,7 +31,10 @@ public:
     static constexpr double START_CAMERA_Z = -100;
     static constexpr double START_LOOK_X = 60;
     static constexpr double START_LOOK_Z = 0;
-    static constexpr const char* TITLE_PICTURE_PREFIX = "big_asset.titles.post_battle_text_effect_finish_";
+    static constexpr int32_t STATE_LIMBO = -1;
+    static constexpr int32_t STATE_IN_BATTLE = 0;
+    static constexpr int32_t STATE_END = 1;
+    static constexpr int32_t STATE_POST_BATTLE = 2;
     static constexpr const char* NEMESIS_PICTURE = "big_asset.nemesis_icon_02";
     static constexpr const char* LOADING_PARTICLE = "mesh_loading_effect";
 
@@ -56,8 +59,6 @@ public:
 
     /// The resources that every battle loads first.
     static std::vector<std::string> PreloadList();
-    /// The title picture of the post-round screens for the player's country.
-    static std::string TitlePictureId();
 
     /// The server's deathmatch sub-state and the time left (ms), stored with the frame clock's time now.
     void SetDeathmatchState(int32_t state, double timeleft);

@@ -44,6 +44,7 @@
 #include "client/game/scenes/game/physics/SmartPhysicsSolver.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/InputScheme.h"
+#include "client/input/InputSchemeView.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/seasons/SeasonManager.h"
@@ -664,11 +665,15 @@ void GameScene::PreloadSceneMusic() {
 // Services of later modes.
 
 void GameScene::HideInputSchemeView(int32_t reason) {
-    NotBuiltYet("the on-screen controls of play scenes");
+    if (const Ref<InputSchemeView> view = pInputScheme ? As<InputSchemeView>(pInputScheme->view()) : nullptr) {
+        view->Hide(reason);
+    }
 }
 
 void GameScene::ShowInputSchemeView(int32_t reason) {
-    NotBuiltYet("the on-screen controls of play scenes");
+    if (const Ref<InputSchemeView> view = pInputScheme ? As<InputSchemeView>(pInputScheme->view()) : nullptr) {
+        view->Show(reason);
+    }
 }
 
 bool GameScene::HasCameraModeBehavior() const {

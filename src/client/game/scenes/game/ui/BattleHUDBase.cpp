@@ -1,8 +1,14 @@
 #include "client/game/scenes/game/ui/BattleHUDBase.h"
 
-#include "base/NotBuiltYet.h"
+#include <utility>
+
+#include "client/app/GlobalData.h"
+#include "client/game/scenes/battle/ui/BattleDamageCircleDisplayer.h"
+#include "client/game/scenes/battle/ui/BattleReticule.h"
 #include "client/game/scenes/game/BattleBaseScene.h"
+#include "engine3d/CustomCamera3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 
 namespace tl {
 
@@ -12,8 +18,11 @@ void BattleHUDBase::OnComponentsCreated() {
     GameSceneHUD::OnComponentsCreated();
     pLobbyButton = GetComponentByName<BaseButton>(LOBBY_BUTTON);
     pCrosshairContent = GetComponentByName<DisplayObject>(CROSSHAIR_CONTAINER);
-    if (GetComponentByName(DAMAGE_CIRCLE_CONTAINER)) {
-        NotBuiltYet("the indicator of the side the own robot is hit from");
+    if (Ref<BattleDamageCircleDisplayer> previous = std::exchange(pDamageNotificationCircle, nullptr)) {
+        previous->Dispose();
+    }
+    if (const auto container = GetComponentByName<DisplayObjectContainer>(DAMAGE_CIRCLE_CONTAINER)) {
+        pDamageNotificationCircle = New<BattleDamageCircleDisplayer>(container, GlobalData::GetInstance()->camera());
     }
 }
 
@@ -24,6 +33,12 @@ void BattleHUDBase::SetCrosshairVisible(bool visible) {
 }
 
 void BattleHUDBase::OnDispose() {
+    if (Ref<BattleDamageCircleDisplayer> circle = std::move(pDamageNotificationCircle)) {
+        circle->Dispose();
+    }
+    if (Ref<BattleReticule> reticule = std::move(pReticule)) {
+        reticule->Dispose();
+    }
     pLobbyButton = nullptr;
     pCrosshairContent = nullptr;
     GameSceneHUD::OnDispose();

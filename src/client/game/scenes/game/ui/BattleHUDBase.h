@@ -6,6 +6,8 @@ namespace tl {
 
 class BaseButton;
 class BattleBaseScene;
+class BattleDamageCircleDisplayer;
+class BattleReticule;
 class DisplayObject;
 
 /// The base of the battle scenes' HUDs: beside the play HUD's parts it has the crosshair area, into which the
@@ -23,6 +25,10 @@ public:
     Ref<BaseButton> pLobbyButton;
     /// Where the weapons' crosshairs go; null when the layout has none.
     Ref<DisplayObject> pCrosshairContent;
+    /// The side the own robot is hit from; null when the layout has no place for it.
+    Ref<BattleDamageCircleDisplayer> pDamageNotificationCircle;
+    /// The aim ring, made by each battle's HUD.
+    Ref<BattleReticule> pReticule;
 
 protected:
     void OnComponentsCreated() override;
