@@ -31,9 +31,22 @@ def _document(name: str, children: list) -> dict:
     return {"name": name, "children": children}
 
 
+def _hit_side() -> dict:
+    """The middle of the screen, round which the game turns the marks of the side the own robot is hit from."""
+    return builders.container("damage_notification_circle_container", 0, 0, [], touchable=False, forceWidth=0,
+                              forceHeight=0, verticalCenterDock=0, **hud.centred())
+
+
+def _passive_skills() -> dict:
+    """The own robot's passive skills, in a row above its health bar."""
+    return builders.item_list("passive_skills_list", hud.EDGE, hud.STAGE_HEIGHT - hud.HEALTH_BAR_HEIGHT - 2 * hud.EDGE
+                              - 48, 4 * 56, 48, "BattleHUDPassiveSkillItemRenderer", horizontal=True) \
+        | {"touchable": False}
+
+
 def battle_hud() -> dict:
     return _document("battle_hud", [
-        hud.crosshair_area(), hud.health_bar(),
+        _hit_side(), hud.crosshair_area(), hud.health_bar(), _passive_skills(),
         builders.container("left_top_content", 0, 0, [_clock("remain_time_text")]),
         hud.centred_row("center_top_content", TOP_TEXT_Y + hud.SIDE + theme.SPACE_S, PLACE_WIDTH, 84, [
             _place_row("first_place", 0, theme.SUN_DEEP), _place_row("your_place", 44, theme.SKY_DEEP)]),
@@ -148,3 +161,4 @@ DEPENDENCIES = {name: ["jsonsprite.chatlog.chat_log_json_sprite", "notification_
 # The fighting modes show the own robot's health.
 for _fighting in ("battle_hud_json_sprite", "battle_tutorial_hud_json_sprite", "horde_mode_hud_json_sprite"):
     DEPENDENCIES[_fighting] = DEPENDENCIES[_fighting] + [hud.HEALTH_BAR_LAYOUT]
+DEPENDENCIES["battle_hud_json_sprite"] += ["battle_hud_passive_skill_item_renderer"]

@@ -237,6 +237,32 @@ def _effects():
             _emitter("ring", texture="ring", count=2, cycle=0.9, life=(0.35, 0.45), area=(0, 8, 0), size=(4, 4),
                      end=(34, 38), colors=(0xE1F5FE, 0x40C4FF), shots=1),
         ],
+        # A robot blasted in a battle: a big burst of fire and sparks, and the grey smoke that rises after it.
+        "particle.explosion_effect": [
+            _emitter("flash", blend=1, count=8, cycle=1.2, life=(0.2, 0.28), size=(18, 24), end=(30, 36),
+                     colors=(0xFFFFFF, 0xFFEB3B), shots=1),
+            _emitter("fire", count=48, cycle=1.2, life=(0.45, 0.8), spread=44, size=(8, 11), end=(2, 3),
+                     colors=(0xFFF59D, 0xFFA000, 0xD84315), shots=1),
+            _emitter("sparks", texture="star", count=20, cycle=1.2, life=(0.5, 0.9), spread=66, gravity=60,
+                     size=(3, 4), end=(1, 1.5), colors=(0xFFFF8D, 0xFF6D00), shots=1, random_spin=180),
+        ],
+        "particle.explosion_smoke_effect": [
+            _emitter("smoke", count=18, cycle=1.8, life=(1.0, 1.6), area=(8, 4, 8), spread=10, velocity=(0, 16, 0),
+                     size=(7, 9), end=(18, 24), colors=(0x9E9E9E, 0x5A5A5A), alphas=(0.7, 0), shots=1),
+        ],
+        # While a robot's model loads, a soft swirl of sparkles stands where it will appear.
+        "particle.mesh_loading_effect": [
+            _emitter("sparkles", texture="star", count=18, cycle=1.2, loops=0, life=(0.8, 1.2), area=(12, 16, 12),
+                     velocity=(0, 10, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0x84FFFF, 0xB388FF),
+                     alphas=(0, 1, 0), spin=120),
+        ],
+        # The party confetti of a battle's winner, by the resource id that the battle preloads.
+        "confeti_particle": [
+            _emitter("confetti", texture="square", count=60, cycle=2.5, life=(1.6, 2.4), area=(24, 4, 24),
+                     velocity=(0, 44, 0), spread=30, gravity=30, size=(2.5, 3.5), end=(2, 3),
+                     colors=(0xFF5252, 0xFFD740, 0x69F0AE, 0x40C4FF, 0xE040FB), alphas=(1, 1, 0), shots=2,
+                     random_spin=360, random_colors=True),
+        ],
         "particle.spawn_effect_01": [
             _emitter("column", texture="star", count=30, cycle=1.0, life=(0.6, 1.0), area=(16, 2, 16),
                      velocity=(0, 40, 0), size=(3, 4), end=(0.5, 1), colors=(0x00E5FF, 0x2979FF, 0x651FFF), shots=1),

@@ -5,8 +5,8 @@ import json
 import pathlib
 
 from compiler import jobs
-from compiler.interface import (buttons, control_art, drawing, icons, login_art, menu_art, ninepatches, notice_art,
-                                tutorial_art, widget_art)
+from compiler.interface import (battle_art, buttons, control_art, drawing, icons, login_art, menu_art, ninepatches,
+                                notice_art, tutorial_art, widget_art)
 from compiler.writers import jsonc, manifest
 
 TEXTURE_FOLDER = "assets/ui/textures"
@@ -19,7 +19,7 @@ LAYOUT_SUFFIX = "_json_sprite"
 
 _PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw,
              "widget": widget_art.draw, "control": control_art.draw, "login": login_art.draw,
-             "key": tutorial_art.draw_key, "menu": menu_art.draw}
+             "key": tutorial_art.draw_key, "menu": menu_art.draw, "battle": battle_art.draw}
 
 
 def picture_path(name: str) -> str:
@@ -53,7 +53,8 @@ def compile_layouts(source, out, relative_source: str) -> dict:
     files = []
     resources = []
     for resource_id, document in sorted(module.layouts().items()):
-        if not resource_id.endswith(LAYOUT_SUFFIX):
+        # A few layouts are named by the game without the suffix; their source lists them as such.
+        if not resource_id.endswith(LAYOUT_SUFFIX) and resource_id not in getattr(module, "UNSUFFIXED", ()):
             raise ValueError(f"{relative_source}: a layout's id ends in {LAYOUT_SUFFIX}, not {resource_id!r}")
         # The document must be plain data: what the client reads is exactly what JSON can say.
         json.dumps(document)
@@ -78,6 +79,7 @@ def picture_jobs() -> list:
     pictures += [("login", name) for name in login_art.picture_names()]
     pictures += [("key", name) for name in tutorial_art.key_picture_names()]
     pictures += [("menu", name) for name in menu_art.picture_names()]
+    pictures += [("battle", name) for name in battle_art.picture_names()]
     return [jobs.Job(f"ui-art/{name}", compile_picture, params={"kind": kind, "name": name}) for kind, name in pictures]
 
 

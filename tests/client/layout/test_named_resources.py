@@ -15,6 +15,13 @@ SOURCES = ROOT / "src" / "client"
 KEY = re.compile(r'"(KT_[A-Z0-9_]*[A-Z0-9]|DLVMOBILE_[A-Z0-9_]*[A-Z0-9])"')
 # Layouts and the interface's pictures; models and sounds are checked with their own kinds.
 RESOURCE = re.compile(r'"([a-z0-9_]+_json_sprite|jsonsprite\.[a-z0-9_.]+_json_sprite|big_asset\.[a-z0-9_]*[a-z0-9])"')
+# Models named whole ("mesh." + a name); a name that the code goes on ("mesh.comic." + a bullet's mesh) ends in a
+# point and is a prefix.
+MESH = re.compile(r'"(mesh\.[a-z0-9_.]*[a-z0-9])"')
+# Particles of the particle catalogue, named by constants of the code ("..._PARTICLE = ...").
+PARTICLE = re.compile(r'[A-Z0-9_]*PARTICLE[A-Z0-9_]*\s*=\s*"([a-z0-9_]+)"')
+# Constants of that shape that name a catalogue field, not a particle.
+NOT_PARTICLES = {"particle"}
 BASE_LOCALE = "en_US"
 
 
@@ -35,6 +42,7 @@ class NamedResourcesTest(unittest.TestCase):
         out = pathlib.Path(cls.folder.name)
         pipeline.run(CONTENT, out)
         cls.resources = {entry["Id"] for entry in json.loads((out / "manifest/resources.json").read_text())}
+        cls.particles = json.loads((CONTENT / "catalogues/particle.json").read_text(encoding="utf-8"))
         # Every locale falls back to the English text, so a key with an English text has a text everywhere.
         cls.texts = set()
         for theme in (CONTENT / "texts").glob("*.json"):
@@ -55,6 +63,27 @@ class NamedResourcesTest(unittest.TestCase):
         self.assertIn("input_virtual_joystick_json_sprite", ids, "the scan finds the layouts")
         missing = {name: where for name, where in ids.items() if name not in self.resources}
         self.assertEqual(missing, {})
+
+    def test_every_model_in_the_code_is_in_the_pack(self):
+        names = named_in_code(MESH)
+        self.assertIn("mesh.cloud", names, "the scan finds the models")
+        missing = {name: where for name, where in names.items() if name not in self.resources}
+        self.assertEqual(missing, {})
+
+    def test_every_particle_in_the_code_is_in_the_catalogue_with_its_view_in_the_pack(self):
+        names = {name: where for name, where in named_in_code(PARTICLE).items() if name not in NOT_PARTICLES}
+        self.assertIn("spawn_effect_01", names, "the scan finds the particles")
+        missing = {name: where for name, where in names.items() if name not in self.particles}
+        self.assertEqual(missing, {})
+        views = {entry["Id"]: entry["ViewId"] for entry in self.particles.values()}
+        unseen = {name: view for name, view in views.items() if view not in self.resources}
+        self.assertEqual(unseen, {})
+
+    def test_every_particle_that_a_bullet_names_is_in_the_catalogue(self):
+        bullets = json.loads((CONTENT / "catalogues/bullets.json").read_text(encoding="utf-8"))
+        named = {bullet[key] for bullet in bullets.values()
+                 for key in ("ParticleViewId", "ExplosionViewId", "TrailParticleViewId") if bullet.get(key)}
+        self.assertEqual(named - set(self.particles), set())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,283 @@
+"""The screens of the online battle around its HUD: the name tag over other players' robots, the kill cam's
+the scoreboard and its row, and the post-round screen with its two pages (the world played, then the
+round's rewards and its experience bar). Every post-round screen of a mode shares the base's components; the
+battle's adds its final place, its countdown and its play-again button."""
+from compiler.interface import builders, theme
+from compiler.interface import play_hud as hud
+
+STAGE_WIDTH = hud.STAGE_WIDTH
+STAGE_HEIGHT = hud.STAGE_HEIGHT
+
+# The name tag: a dark pill with the name, a level badge on its left and the health bar under it.
+def _slot(name: str, x: float, y: float, width: float, height: float) -> dict:
+    """An image that the game fills: a box without a picture of its own."""
+    node = builders.image(name, "", x, y, width, height)
+    del node["texture"]
+    return node
+
+
+TAG_WIDTH = 200
+TAG_HEIGHT = 64
+TAG_BAR_HEIGHT = 14
+LEVEL_BADGE = 32
+
+
+def user_tooltip() -> dict:
+    bar_width = TAG_WIDTH - 2 * theme.SPACE_S
+    children = [
+        _slot("actor_flag_image", (TAG_WIDTH - 44) / 2, -46, 44, 44) | {"visible": False},
+        builders.panel("tag_background", 0, 0, TAG_WIDTH, 38, theme.INK, "flat_background_19") | {"alpha": 0.78},
+        builders.panel("level_badge", -LEVEL_BADGE / 3, 3, LEVEL_BADGE, LEVEL_BADGE, theme.SUN, "flat_background_19"),
+        builders.text("user_level_text", "", -LEVEL_BADGE / 3, 4, LEVEL_BADGE, theme.SMALL_SIZE, theme.INK,
+                      font=theme.BODY_BOLD_FONT),
+        _slot("user_vip_icon", LEVEL_BADGE - 4, 7, 24, 24) | {"visible": False},
+        builders.text("name_text", "", LEVEL_BADGE + 20, 6, TAG_WIDTH - LEVEL_BADGE - 28, theme.SMALL_SIZE + 2,
+                      theme.WHITE, align="left", font=theme.BODY_BOLD_FONT, outline=True),
+        builders.panel("health_bar_track", theme.SPACE_S - 3, 42, bar_width + 6, TAG_BAR_HEIGHT + 6, theme.INK,
+                       "flat_background_19"),
+        {"type": "progress-bar-9-slice", "name": "health_bar", "texture": "flat_background_19",
+         "color": theme.hex_colour(theme.GRASS), "x": theme.SPACE_S, "y": 45, "maxWidth": bar_width,
+         "maxHeight": TAG_BAR_HEIGHT},
+    ]
+    for node in children:
+        node.setdefault("touchable", False)
+    return {"name": "battle_user_tooltip", "forceWidth": TAG_WIDTH, "forceHeight": TAG_HEIGHT, "children": children}
+
+
+def passive_skill_item() -> dict:
+    size = 48
+    return {"name": "battle_hud_passive_skill", "forceWidth": size, "forceHeight": size, "children": [
+        builders.panel("passive_skill_background", 0, 0, size, size, theme.GRAPE, "flat_background_19"),
+        _slot("passive_skill_icon", 6, 4, size - 12, size - 12),
+    ]}
+
+
+# The scoreboard: a popup with the world's and the mode's names over the rows of the room's players.
+BOARD_WIDTH = 760
+BOARD_HEIGHT = 620
+ROW_WIDTH = BOARD_WIDTH - 2 * theme.SPACE_M - 2 * theme.SPACE_L
+ROW_HEIGHT = 46
+ROWS_A_PAGE = 8
+# The columns of a row: place, name, blasts, deaths, score.
+COLUMNS = [("place", 0, 60), ("name", 70, 330), ("kills", 410, 90), ("deaths", 500, 90), ("score", 590, 74)]
+HEADERS = {"place": "KT_SCOREBOARD_PLACE", "name": "KT_SCOREBOARD_PLAYER", "kills": "KT_SCOREBOARD_BLASTS",
+           "deaths": "KT_SCOREBOARD_DEATHS", "score": "KT_SCOREBOARD_SCORE"}
+
+
+def scoreboard() -> dict:
+    list_height = ROWS_A_PAGE * (ROW_HEIGHT + theme.SPACE_XS)
+    header_y = 86
+    content = [
+        builders.image("scoreboard_cup", "big_asset.cup_icon_big", theme.SPACE_L, 6, 72, 72),
+        builders.heading("scoreboard_arena_name_text", "", 110, 8, ROW_WIDTH - 110, theme.HEADING_SIZE,
+                         align="left") | {"color": theme.hex_colour(theme.SKY_DEEP)},
+        builders.text("scoreboard_game_mode_text", "", 110, 46, ROW_WIDTH - 110, theme.BODY_SIZE, theme.INK_SOFT,
+                      align="left", font=theme.BODY_BOLD_FONT),
+    ]
+    for column, x, width in COLUMNS:
+        align = "left" if column == "name" else "center"
+        content.append(builders.text(f"scoreboard_header_{column}", HEADERS[column], theme.SPACE_L + x, header_y,
+                                     width, theme.SMALL_SIZE, theme.INK_SOFT, align=align,
+                                     font=theme.BODY_BOLD_FONT))
+    list_y = header_y + 30
+    content += [
+        builders.item_list("item_list_container", theme.SPACE_L, list_y, ROW_WIDTH, list_height,
+                           "BattleRankingItemRenderer", padding=theme.SPACE_XS),
+        {"type": "quad", "name": "ranking_top_shadow", "x": theme.SPACE_L, "y": list_y, "width": ROW_WIDTH,
+         "height": 6, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.15, "touchable": False},
+        {"type": "quad", "name": "ranking_bottom_shadow", "x": theme.SPACE_L, "y": list_y + list_height - 6,
+         "width": ROW_WIDTH, "height": 6, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.15,
+         "touchable": False},
+    ]
+    return builders.popup_frame("battle_finished_scoreboard", BOARD_WIDTH, BOARD_HEIGHT, "KT_SCOREBOARD_TITLE",
+                                content, theme.SUN_DEEP, close_button=False)
+
+
+def scoreboard_row() -> dict:
+    text_y = (ROW_HEIGHT - 27) / 2
+    cells = [
+        builders.panel("ranking_row_background", 0, 0, ROW_WIDTH, ROW_HEIGHT, theme.SKY_LIGHT, "flat_background_19"),
+        builders.panel("ranking_own_highlight", 0, 0, ROW_WIDTH, ROW_HEIGHT, theme.GOLD, "flat_background_19")
+        | {"visible": False},
+    ]
+    for column, x, width in COLUMNS:
+        bold = column in ("place", "score", "name")
+        cells.append(builders.text(f"ranking_{column}_text", "", x, text_y, width, theme.BODY_SIZE, theme.INK,
+                                   align="left" if column == "name" else "center",
+                                   font=theme.BODY_BOLD_FONT if bold else theme.BODY_FONT))
+    for node in cells:
+        node["touchable"] = False
+    return {"name": "battle_finished_scoreboard_item", "forceWidth": ROW_WIDTH, "forceHeight": ROW_HEIGHT,
+            "children": [builders.container("ranking_row_content", 0, 0, cells, touchable=False)]}
+
+
+# The post-round screen: a full-stage page with the title along the top and one of two pages under it.
+PAGE_WIDTH = 700
+PAGE_Y = 170
+CARD_WIDTH = 360
+CARD_HEIGHT = 250
+BAR_WIDTH = 520
+BAR_HEIGHT = 34
+
+
+def _title_row() -> dict:
+    return {"type": "list", "name": "top_title_list", "x": 0, "y": 14, "padding": theme.SPACE_M, "children": [
+        builders.image("top_tile_left_icon", "big_asset.cup_icon_big", 0, 30, 96, 96),
+        _slot("top_tile_center_text", 0, 0, 496, 120),
+        builders.image("top_tile_right_icon", "big_asset.cup_icon_big", 0, 30, 96, 96),
+    ]}
+
+
+def _world_page(battle: bool) -> dict:
+    """The world played: its card, the like and comments buttons, and what the player did in it."""
+    left = (STAGE_WIDTH - PAGE_WIDTH) / 2
+    actions = {"type": "list", "name": "level_actions_list", "x": CARD_WIDTH + theme.SPACE_L, "y": 40,
+               "horizontal": False, "padding": theme.SPACE_M, "children": [
+                   builders.button("like_button", "KT_POST_ROUND_LIKE", 0, 0, 240, role="warm"),
+                   builders.button("comments_button", "KT_POST_ROUND_COMMENTS", 0, 0, 240, role="primary",
+                                   icon="chat_icon"),
+               ]}
+    comment_count = builders.heading("comments_button_text", "", CARD_WIDTH + theme.SPACE_L + 200, 30, 56,
+                                     theme.BODY_SIZE)
+    world = builders.container("level_interaction_container", left, PAGE_Y, [
+        builders.shadow("level_card_shadow", 0, 0, CARD_WIDTH, CARD_HEIGHT),
+        builders.panel("level_card_background", 0, 0, CARD_WIDTH, CARD_HEIGHT, theme.PAPER),
+        builders.container("level_item_view", theme.SPACE_S, theme.SPACE_S, [
+            builders.creation_picture("level_item_picture", 0, 0, CARD_WIDTH - 2 * theme.SPACE_S, 170),
+            builders.text("level_item_name_text", "", 0, 180, CARD_WIDTH - 2 * theme.SPACE_S, theme.BODY_SIZE + 2,
+                          theme.INK, font=theme.BODY_BOLD_FONT),
+            builders.text("level_item_owner_text", "", 0, 210, CARD_WIDTH - 2 * theme.SPACE_S, theme.SMALL_SIZE,
+                          theme.INK_SOFT),
+        ]),
+        actions, comment_count,
+    ])
+    info = [builders.panel("game_information_background", 0, 0, PAGE_WIDTH, 120, theme.SKY_DEEP,
+                           "flat_background_19")]
+    if battle:
+        info += [
+            builders.text("user_final_position_label", "KT_POST_ROUND_YOUR_PLACE", theme.SPACE_L, 18, 300,
+                          theme.BODY_SIZE, theme.CREAM, align="left", font=theme.BODY_BOLD_FONT),
+            builders.heading("user_final_position_text", "", theme.SPACE_L, 46, 300, theme.TITLE_SIZE + 6,
+                             align="left") | {"color": theme.hex_colour(theme.GOLD)},
+            builders.text("game_restarting_text", "", 330, 46, PAGE_WIDTH - 330 - theme.SPACE_L, theme.BODY_SIZE,
+                          theme.WHITE, align="right", font=theme.BODY_BOLD_FONT, outline=True),
+        ]
+    information = builders.container("game_information_container", left, PAGE_Y + CARD_HEIGHT + theme.SPACE_L,
+                                     info)
+    return [world, information]
+
+
+def _rewards_row(name: str, label_key: str, colour: int, label_colour: int) -> dict:
+    width = PAGE_WIDTH - 2 * theme.SPACE_L
+    return builders.container(name, 0, 0, [
+        builders.panel(f"{name}_background", 0, 0, width, 64, colour, "flat_background_19"),
+        builders.heading(f"{name}_label", label_key, theme.SPACE_M, 14, 220, theme.BODY_SIZE + 2, label_colour,
+                         align="left"),
+        builders.image(f"{name}_soft_reward_icon", "soft_currency_icon", 260, 12, 40, 40),
+        builders.heading(f"{name}_soft_reward_text", "", 306, 14, 130, theme.BODY_SIZE + 4, align="left"),
+        builders.image(f"{name}_xp_icon", "xp_icon", 440, 12, 40, 40),
+        builders.heading(f"{name}_xp_reward_text", "", 486, 14, 150, theme.BODY_SIZE + 4, align="left"),
+    ], forceWidth=width, forceHeight=64)
+
+
+def _bar(name: str, colour: int, left: float, top: float) -> dict:
+    return {"type": "progress-bar-9-slice", "name": name, "texture": "flat_background_19",
+            "color": theme.hex_colour(colour), "x": left, "y": top, "maxWidth": BAR_WIDTH - 8,
+            "maxHeight": BAR_HEIGHT - 8, "visible": False}
+
+
+def _rewards_page() -> dict:
+    """What the round earned: the regular and the VIP row, then the experience bar between two levels."""
+    left = (STAGE_WIDTH - PAGE_WIDTH) / 2
+    bar_left = (PAGE_WIDTH - BAR_WIDTH) / 2
+    bar_top = 200
+    rows = {"type": "list", "name": "game_rewards_data_container", "x": theme.SPACE_L, "y": theme.SPACE_L,
+            "horizontal": False, "padding": theme.SPACE_S, "children": [
+                _rewards_row("game_rewards_regular_data", "KT_POST_ROUND_REWARDS", theme.SKY_DEEP, theme.WHITE),
+                _rewards_row("game_rewards_vip_data", "KT_POST_ROUND_VIP_REWARDS", theme.GOLD_DEEP, theme.CREAM),
+            ]}
+    badge = 56
+    return builders.container("game_rewards_information_container", left, PAGE_Y, [
+        builders.shadow("game_rewards_shadow", 0, 0, PAGE_WIDTH, 300),
+        builders.panel("game_rewards_background", 0, 0, PAGE_WIDTH, 300, theme.CREAM),
+        rows,
+        builders.panel("level_xp_bar_track", bar_left, bar_top, BAR_WIDTH, BAR_HEIGHT, theme.INK, "flat_background_19"),
+        _bar("level_xp_bar_vip", theme.GOLD, bar_left + 4, bar_top + 4),
+        _bar("level_xp_bar_earning_back", theme.SKY_LIGHT, bar_left + 4, bar_top + 4),
+        _bar("level_xp_bar_current", theme.GRASS, bar_left + 4, bar_top + 4) | {"visible": True},
+        _bar("level_xp_bar_earning", theme.SUN, bar_left + 4, bar_top + 4),
+        builders.panel("previous_level_badge", bar_left - badge - 4, bar_top - 11, badge, badge, theme.SKY,
+                       "flat_background_19"),
+        builders.heading("previous_level_text", "", bar_left - badge - 4, bar_top - 2, badge, theme.HEADING_SIZE),
+        builders.panel("next_level_badge", bar_left + BAR_WIDTH + 4, bar_top - 11, badge, badge, theme.GRAPE,
+                       "flat_background_19"),
+        builders.heading("next_level_text", "", bar_left + BAR_WIDTH + 4, bar_top - 2, badge, theme.HEADING_SIZE),
+        builders.heading("level_current_xp_text", "", bar_left, bar_top + BAR_HEIGHT + theme.SPACE_S, BAR_WIDTH,
+                         theme.BODY_SIZE + 2) | {"visible": False},
+    ], alpha=0)
+
+
+def _bottom_buttons(battle: bool) -> list:
+    y = STAGE_HEIGHT - theme.BUTTON_HEIGHT - theme.SPACE_XL
+    width = 230
+    actions = [
+        builders.button("back_to_lobby_button", "KT_POST_ROUND_LOBBY", 0, 0, width, role="cancel",
+                        icon="lobby_door_icon"),
+        builders.button("next_level_button", "KT_POST_ROUND_NEXT", 0, 0, width, role="special",
+                        icon="arrow_right_icon"),
+    ]
+    if battle:
+        actions.append(builders.button("play_again_button", "KT_POST_ROUND_PLAY_AGAIN", 0, 0, width,
+                                       role="confirm", icon="play_icon"))
+    total = len(actions) * width + (len(actions) - 1) * theme.SPACE_M
+    return [
+        builders.button("continue_to_game_information_button", "KT_POST_ROUND_CONTINUE",
+                        (STAGE_WIDTH - 300) / 2, y, 300, role="confirm", icon="arrow_right_icon"),
+        {"type": "container", "name": "game_actions_container", "x": (STAGE_WIDTH - total) / 2, "y": y,
+         "alpha": 0, "children": [{"type": "list", "name": "game_actions_list", "padding": theme.SPACE_M,
+                                   "children": actions}]},
+    ]
+
+
+def post_round_screen(name: str, battle: bool) -> dict:
+    children = [
+        {"type": "quad", "name": "post_round_background", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
+         "color": theme.hex_colour(theme.SKY), "alpha": 0.92},
+        {"type": "quad", "name": "comments_back_quad", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
+         "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "touchable": False},
+        _title_row(),
+        *_world_page(battle),
+        _rewards_page(),
+        *_bottom_buttons(battle),
+    ]
+    return {"name": name, "forceWidth": STAGE_WIDTH, "forceHeight": STAGE_HEIGHT, "children": children}
+
+
+def comment_row() -> dict:
+    width = 300
+    return {"name": "generic_user_content_comment_item", "forceWidth": width, "forceHeight": 72, "children": [
+        builders.panel("comment_background", 0, 0, width, 68, theme.PAPER, "flat_background_19"),
+        builders.text("comment_user_name_text", "", theme.SPACE_S, 4, width - 16, theme.SMALL_SIZE, theme.SKY_DEEP,
+                      align="left", font=theme.BODY_BOLD_FONT),
+        builders.text("comment_text", "", theme.SPACE_S, 30, width - 16, theme.SMALL_SIZE, theme.INK, align="left"),
+    ]}
+
+
+def layouts() -> dict:
+    return {
+        "battle_user_tooltip_json_sprite": user_tooltip(),
+        "battle_hud_passive_skill_item_renderer": passive_skill_item(),
+        "battle_finished_scoreboard_json_sprite": scoreboard(),
+        "battle_finished_scoreboard_item_json_sprite": scoreboard_row(),
+        "post_battle_screen_json_sprite": post_round_screen("post_battle_screen", True),
+        "game_post_round_screen_json_sprite": post_round_screen("game_post_round_screen", False),
+        "generic_user_content_comment_item_renderer_json_sprite": comment_row(),
+    }
+
+
+# The battle HUD's passive skill cell is named without the layouts' suffix.
+UNSUFFIXED = ("battle_hud_passive_skill_item_renderer",)
+
+DEPENDENCIES = {
+    "battle_finished_scoreboard_json_sprite": ["battle_finished_scoreboard_item_json_sprite"],
+}
