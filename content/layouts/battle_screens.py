@@ -1,5 +1,5 @@
-"""The screens of the online battle around its HUD: the name tag over other players' robots, the kill cam's
-the scoreboard and its row, and the post-round screen with its two pages (the world played, then the
+"""The screens of the online battle around its HUD: the name tag over other players' robots, the passive skill's
+cell, the scoreboard and its row, and the post-round screen with its two pages (the world played, then the
 round's rewards and its experience bar). Every post-round screen of a mode shares the base's components; the
 battle's adds its final place, its countdown and its play-again button."""
 from compiler.interface import builders, theme
