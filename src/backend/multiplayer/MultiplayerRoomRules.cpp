@@ -48,9 +48,6 @@ void MultiplayerWorld::GiveRules(Room& room) {
         }
     }
     room.rules = RoomRulesTable::For(setup);
-    if (room.rules && mRulesWake) {
-        mRulesWake();
-    }
 }
 
 bool MultiplayerWorld::HandleByRules(MultiplayerPeer& peer, const std::string& command, const WireObject& params) {
@@ -84,6 +81,9 @@ void MultiplayerWorld::EnterRules(MultiplayerPeer& peer, Room& room) {
     }
     entrant.position = UnpackPosition(peer.packedPositionXZ, peer.packedPositionLookY);
     room.rules->Enter(entrant, mClock());
+    if (mRulesWake) {
+        mRulesWake();
+    }
 }
 
 void MultiplayerWorld::MoveInRules(MultiplayerPeer& peer) {
@@ -96,7 +96,7 @@ void MultiplayerWorld::TickRules() {
     const int64_t now = mClock();
     std::vector<int32_t> ruled;
     for (const auto& [id, room] : mRooms) {
-        if (room.rules) {
+        if (room.rules && !room.users.empty()) {
             ruled.push_back(id);
         }
     }
@@ -116,7 +116,7 @@ void MultiplayerWorld::TickRules() {
 
 bool MultiplayerWorld::HasRulesRooms() const {
     for (const auto& [id, room] : mRooms) {
-        if (room.rules) {
+        if (room.rules && !room.users.empty()) {
             return true;
         }
     }

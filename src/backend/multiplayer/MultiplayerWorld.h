@@ -66,7 +66,7 @@ public:
     MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost);
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
     void setLobby(LobbyService* lobby) { mLobby = lobby; }
-    /// Called when a room with rules opens, so that the server starts the rules' clock.
+    /// Called when a player enters a room with rules, so that the server starts the rules' clock.
     void setRulesWake(std::function<void()> wake) { mRulesWake = std::move(wake); }
 
     void OnConnected(MultiplayerPeer& peer);
@@ -74,9 +74,10 @@ public:
     void OnClosed(MultiplayerPeer& peer);
     /// Closes the connections that have been silent too long and forgets stale reservations.
     void Tick();
-    /// One step of every room with rules, every `RULES_TICK_MS`; rooms without rules are skipped.
+    /// One step of every room with rules and players, every `RULES_TICK_MS`; other rooms are skipped.
     void TickRules();
-    /// Whether any room has rules: without one the rules' clock rests.
+    /// Whether any room with rules has players: without one the rules' clock rests, also while a room that a
+    /// reservation made waits for its first player.
     bool HasRulesRooms() const;
 
 private:

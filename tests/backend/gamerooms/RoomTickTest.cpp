@@ -18,8 +18,18 @@ void Wait(int ms) {
 
 TEST_F(RoomTickTest, OnlyARoomWithRulesTicksAndTheClockRestsOnceItHasGone) {
     Player ann = Entered(7, "p-ann");  // a room that only relays
+    // A battle reserved but not yet entered.
+    const AccessClaims cleo = SignedUp(9, "p-cleo");
+    std::unique_ptr<WireTestClient> cleoLobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, cleo);
+    WireObject hj;
+    hj.putInt("a", ROOM_LEVEL);
+    hj.putInt("b", DEATHMATCH);
+    hj.putInt("c", 1);
+    hj.putBool("p", true);
+    cleoLobby->SendExtension("hj", hj);
+    ASSERT_TRUE(cleoLobby->Expect(WireMessageKind::Extension, "hj"));
     Wait(QUIET_MS);
-    EXPECT_EQ(server->rulesTicks(), 0U) << "a backend without rooms of rules does not wake";
+    EXPECT_EQ(server->rulesTicks(), 0U) << "a backend without players in rooms of rules does not wake";
 
     Player bob = Entered(8, "p-bob", ROOM_LEVEL, DEATHMATCH);
     ASSERT_TRUE(bob.snapshot);
