@@ -214,9 +214,11 @@ std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int so
         if (oldestWaiting == mConnections.end()) {
             return std::nullopt;
         }
-        // Its thread wakes, reads the end of the stream and lets the connection go.
+        // Its thread wakes, reads the end of the stream and lets the connection go; it no longer counts meanwhile,
+        // however long that thread takes to run.
         ::shutdown(oldestWaiting->socket, SHUT_RDWR);
         oldestWaiting->socket = -1;
+        --count;
     }
     ++count;
     mConnections.push_back({socket, address, false});
@@ -226,7 +228,7 @@ std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int so
 void HttpConnectionRegistry::Remove(Handle connection) {
     std::lock_guard lock(mLock);
     auto found = mCountByAddress.find(connection->address);
-    if (found != mCountByAddress.end() && --found->second == 0) {
+    if (connection->socket >= 0 && found != mCountByAddress.end() && --found->second == 0) {
         mCountByAddress.erase(found);
     }
     mConnections.erase(connection);
@@ -245,6 +247,7 @@ void HttpConnectionRegistry::ShutAll() {
             connection.socket = -1;
         }
     }
+    mCountByAddress.clear();
 }
 
 HttpConnectionServer::HttpConnectionServer(HttpConnectionLimits limits)

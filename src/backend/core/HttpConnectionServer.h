@@ -37,7 +37,7 @@ struct HttpConnectionLimits {
 class HttpConnectionRegistry final {
 public:
     struct Connection {
-        int socket = -1;
+        int socket = -1;  // -1 once shut: it no longer counts under its address
         std::string address;
         bool headersDone = false;  // of the request being read; idle and slow connections have not
     };
