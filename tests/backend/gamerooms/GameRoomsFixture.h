@@ -37,6 +37,9 @@ inline Bytes PackBundleWith(const std::map<std::string, std::string>& parameters
                               {"voxelLayouts", source("voxelLayouts")},
                               {"carWeapons", source("carWeapons")},
                               {"carBodies", source("carBodies")},
+                              {"carWeaponSkins", source("carWeaponSkins")},
+                              {"carBodySkins", source("carBodySkins")},
+                              {"gameBlocks", source("gameBlocks")},
                               {"userLevels", source("userLevels")}});
 }
 

@@ -63,5 +63,28 @@ TEST_F(StarterItemsTest, AnOlderAccountGetsWhatItLacksAtItsNextLogin) {
     EXPECT_EQ(Held(8), STARTER_HOLDINGS) << "only the account's own profile";
 }
 
+/// The same over the wire: the lobby zone's login is the account's next login.
+using StarterItemsAtLoginTest = GameRoomsFixture;
+
+TEST_F(StarterItemsAtLoginTest, ALobbyLoginGivesAnOlderAccountItsStarterItems) {
+    AccessClaims claims;
+    claims.actorId = 12;
+    claims.profileId = "p-older";
+    claims.expiresAtMs = START_MS + HOUR_MS;
+    {
+        AccountRow older;
+        older.actorId = claims.actorId;
+        older.profileId = claims.profileId;
+        older.name = "Older";
+        std::unique_lock<std::mutex> lock = store.lock();
+        store.InsertAccount(older);
+    }
+    std::unique_ptr<WireTestClient> connection = LoggedIn(MultiplayerWorld::LOBBY_ZONE, claims);
+    std::unique_lock<std::mutex> lock = store.lock();
+    for (const char* starter : {"body_wheels", "body_jetpack", "weapon_blaster_skin_blue", "block_plain"}) {
+        EXPECT_EQ(store.InventoryAmount(claims.actorId, starter), 1) << starter;
+    }
+}
+
 }  // namespace
 }  // namespace tl::backend::test
