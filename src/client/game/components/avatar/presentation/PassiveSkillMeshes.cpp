@@ -93,9 +93,9 @@ void ShieldPassiveSkillMesh::buildSphere() {
 }
 
 void ShieldPassiveSkillMesh::onResourceLoaded(const Ref<Resource>& resource) {
-    if (const Ref<Texture3D> texture = resource->content().asObjectOf<Texture3D>(); texture && mMaterial) {
+    if (const Ref<Texture3D> texture = resource->content().asObjectOf<Texture3D>()) {
         texture->sampling.wrap = TextureSampling::Wrap::Repeat;
-        mMaterial->setTexture(0, texture);
+        ChangeTexture(texture);
     }
 }
 
@@ -115,6 +115,12 @@ void ShieldPassiveSkillMesh::ChangeSpeed(double value) {
     mSpeed = value;
     if (mMaterial) {
         mMaterial->setParam(SPEED_PARAMETER, {0.0F, static_cast<float>(value), 0.0F, 0.0F});
+    }
+}
+
+void ShieldPassiveSkillMesh::ChangeTexture(const Ref<Texture3D>& texture) {
+    if (mMaterial) {
+        mMaterial->setTexture(0, texture);
     }
 }
 

@@ -12,6 +12,7 @@ namespace tl {
 class Resource;
 class RobotAvatar;
 class ShaderMaterial3D;
+class Texture3D;
 
 /// The see-through sphere of a shield skill, drawn in the far-to-near pass while it follows a node: around a robot
 /// it sits over the robot's middle. Its shader animates a texture at a speed and an alpha.
@@ -32,6 +33,7 @@ public:
     void ChangeScale(double value);
     void ChangeAlpha(double value);
     void ChangeSpeed(double value);
+    void ChangeTexture(const Ref<Texture3D>& texture);
     void AttachTo(const Ref<Pivot3D>& node);
     void PostUpdate(double time);
     void DeAttach();

@@ -78,7 +78,7 @@ void WeaponBehavior::OnInitialize() {
     }
     pRobotAvatar = As<RobotAvatar>(pWeapon->pParentGameObject.lock());
     pWeaponCatalogItem = pWeapon->weaponItem();
-    mBulletItem = pWeaponCatalogItem ? BulletOf(*pWeapon, *pWeaponCatalogItem) : nullptr;
+    mBulletCatalogItem = pWeaponCatalogItem ? BulletOf(*pWeapon, *pWeaponCatalogItem) : nullptr;
     if (const Ref<GameScene> scene = GameScene::current(); scene && scene->pRemoteRobotController) {
         mRoster = scene->pRemoteRobotController;
         pInputScheme = scene->pInputScheme;
@@ -168,13 +168,13 @@ void WeaponBehavior::disposeCrosshair() {
 
 void WeaponBehavior::shakeCamera() const {
     const Ref<BattleBaseScene> scene = battleScene();
-    if (!scene || !scene->pCameraController || !mBulletItem || mBulletItem->ScreenShakeAmount == 0 ||
-        mBulletItem->ScreenShakeDuration == 0) {
+    if (!scene || !scene->pCameraController || !mBulletCatalogItem || mBulletCatalogItem->ScreenShakeAmount == 0 ||
+        mBulletCatalogItem->ScreenShakeDuration == 0) {
         return;
     }
     if (const auto shake =
             As<CameraShakeBehavior>(scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE))) {
-        shake->Shake(mBulletItem->ScreenShakeAmount, mBulletItem->ScreenShakeDuration);
+        shake->Shake(mBulletCatalogItem->ScreenShakeAmount, mBulletCatalogItem->ScreenShakeDuration);
     }
 }
 
@@ -197,7 +197,7 @@ void WeaponBehavior::OnDispose() {
     pRobotAvatar = nullptr;
     pInputScheme = nullptr;
     pFireRateController = nullptr;
-    mBulletItem = nullptr;
+    mBulletCatalogItem = nullptr;
     mRoster = nullptr;
     mBattleScene = nullptr;
 }

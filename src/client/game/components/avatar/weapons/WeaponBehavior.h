@@ -50,7 +50,7 @@ public:
     bool isUserControlled() const { return mIsUserControlled; }
     /// The frame time of this update minus that of the previous one.
     double lastDelta() const { return mLastDelta; }
-    const Ref<BulletCatalogItemValueObject>& bulletItem() const { return mBulletItem; }
+    const Ref<BulletCatalogItemValueObject>& bulletItem() const { return mBulletCatalogItem; }
 
     Ref<WeaponBase> pWeapon;
     Ref<VehicleWeaponCatalogItemValueObject> pWeaponCatalogItem;
@@ -81,7 +81,7 @@ private:
     void createCrosshair();
     void disposeCrosshair();
 
-    Ref<BulletCatalogItemValueObject> mBulletItem;
+    Ref<BulletCatalogItemValueObject> mBulletCatalogItem;
     Weak<BaseRemoteRobotController> mRoster;
     Weak<BattleBaseScene> mBattleScene;
     double mLastUpdateTime = 0;

@@ -436,10 +436,6 @@ void FlameThrowerWeaponBehavior::StopFireEffect(bool force) {
     changeState(force ? PARTICLE_STATE_IDLE : PARTICLE_STATE_WAITING_TO_START_FADE_OUT);
 }
 
-Ref<IParticleHandler> FlameThrowerWeaponBehavior::flame() const {
-    return mParticleEmmiter ? mParticleEmmiter->handler() : nullptr;
-}
-
 void FlameThrowerWeaponBehavior::changeState(int32_t state) {
     if (state == mParticleState || mParticleState == PARTICLE_STATE_DISPOSED) {
         return;
@@ -461,7 +457,7 @@ void FlameThrowerWeaponBehavior::changeState(int32_t state) {
 
 void FlameThrowerWeaponBehavior::goIdle() {
     disposeSound();
-    if (const Ref<IParticleHandler> handler = flame()) {
+    if (const Ref<IParticleHandler>& handler = mParticleHandler) {
         handler->pause();
         detachFlame();
         handler->setTime(0);
@@ -477,7 +473,7 @@ void FlameThrowerWeaponBehavior::startFiring(int32_t previous) {
     }
     if (previous == PARTICLE_STATE_IDLE || previous == PARTICLE_STATE_FADE_OUT) {
         mScale = 1;
-        if (const Ref<IParticleHandler> handler = flame()) {
+        if (const Ref<IParticleHandler>& handler = mParticleHandler) {
             handler->setScale(1);
             attachFlame();
             handler->setTime(0);
@@ -490,14 +486,14 @@ void FlameThrowerWeaponBehavior::startFiring(int32_t previous) {
 }
 
 void FlameThrowerWeaponBehavior::attachFlame() {
-    const Ref<IParticleHandler> handler = flame();
+    const Ref<IParticleHandler>& handler = mParticleHandler;
     if (handler && pWeapon && !pWeapon->pShotPoints().empty()) {
         handler->particlePivot()->setParent(pWeapon->pShotPoints().front());
     }
 }
 
 void FlameThrowerWeaponBehavior::detachFlame() {
-    if (const Ref<IParticleHandler> handler = flame()) {
+    if (const Ref<IParticleHandler>& handler = mParticleHandler) {
         handler->particlePivot()->removeFromParent();
     }
 }
@@ -534,7 +530,7 @@ void FlameThrowerWeaponBehavior::OnInnerUpdate(double /*time*/, double /*deltaTi
         }
     } else if (mParticleState == PARTICLE_STATE_FADE_OUT) {
         mScale *= FLAME_FADE_FACTOR;
-        if (const Ref<IParticleHandler> handler = flame()) {
+        if (const Ref<IParticleHandler>& handler = mParticleHandler) {
             handler->setScale(mScale);
         }
         if (mScale < FLAME_OUT_SCALE) {
@@ -562,9 +558,10 @@ void FlameThrowerWeaponBehavior::OnReady(const Ref<GameObject>& /*gameObject*/) 
     if (!mParticleEmmiter) {
         mParticleEmmiter =
             ParticleManager::GetInstance()->SpawnParticleOn(pWeapon->pShotPoints().front(), FLAME_PARTICLE, false);
+        mParticleHandler = mParticleEmmiter ? mParticleEmmiter->handler() : nullptr;
     }
     if (mParticleState == PARTICLE_STATE_IDLE) {
-        if (const Ref<IParticleHandler> handler = flame()) {
+        if (const Ref<IParticleHandler>& handler = mParticleHandler) {
             handler->pause();
             handler->setTime(0);
             detachFlame();
@@ -578,6 +575,7 @@ void FlameThrowerWeaponBehavior::OnReady(const Ref<GameObject>& /*gameObject*/) 
 
 void FlameThrowerWeaponBehavior::OnDispose() {
     mParticleState = PARTICLE_STATE_DISPOSED;
+    mParticleHandler = nullptr;
     if (Ref<IParticleRenderer> emitter = std::move(mParticleEmmiter)) {
         ParticleManager::GetInstance()->RemoveParticle(emitter);
     }

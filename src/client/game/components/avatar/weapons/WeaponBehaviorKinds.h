@@ -115,11 +115,12 @@ private:
     void removeComicEffect();
     void disposeSound();
     void playWeaponClip(const char* clip);
-    Ref<IParticleHandler> flame() const;
 
     double mStateChangeTime = 0;
     int32_t mParticleState = PARTICLE_STATE_IDLE;
     Ref<IParticleRenderer> mParticleEmmiter;
+    /// The flame's emitter control: pause, start, time, scale, visibility and parent node.
+    Ref<IParticleHandler> mParticleHandler;
     double mScale = 1;
     Ref<CustomComicMesh> mComicEffect;
     Ref<Sound3D> mSound3D;

@@ -163,13 +163,18 @@ void WeaponCrosshairStatic::onImageLoaded(const Ref<DynamicImage>& image) {
     }
     if (*id == ARM_IMAGE) {
         image->setPivotX(ToInt32(w * 0.5) + ToInt32(w * SPREAD_RATIO_X));
-        image->setPivotY(ToInt32(h * 0.5));
+        image->setPivotY(ToInt32(h * 0.5) + ToInt32(h * SPREAD_RATIO_Y));
     } else if (*id == CENTRE_IMAGE) {
         image->setPivotX(ToInt32(w * 0.5));
         image->setPivotY(ToInt32(h * 0.5));
     } else if (*id == CORNER_IMAGE) {
         mInitOffsetCornerX = -w;
         mInitOffsetCornerY = -h;
+        image->setPivotX(w * SPREAD_CORNER_RATIO_X);
+        image->setPivotY(h * SPREAD_CORNER_RATIO_Y);
+    } else if (*id == HIT_MARK_IMAGE) {
+        image->setPivotX(w * SPREAD_HIT_MARK_RATIO_X);
+        image->setPivotY(h * SPREAD_HIT_MARK_RATIO_Y);
     }
 }
 

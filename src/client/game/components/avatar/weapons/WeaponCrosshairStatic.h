@@ -54,6 +54,12 @@ public:
     static constexpr double SHOOT_ANIMATION_FACTOR = 0.3;
     static constexpr double SHOOT_ANIMATION_OFFSET = 0.3;
     static constexpr double SPREAD_RATIO_X = 1.2;
+    /// Further offsets of the pivots, all zero in this crosshair.
+    static constexpr double SPREAD_RATIO_Y = 0;
+    static constexpr double SPREAD_CORNER_RATIO_X = 0;
+    static constexpr double SPREAD_CORNER_RATIO_Y = 0;
+    static constexpr double SPREAD_HIT_MARK_RATIO_X = 0;
+    static constexpr double SPREAD_HIT_MARK_RATIO_Y = 0;
     static constexpr uint32_t CROSSHAIR_DEFAULT_COLOR = 0xFFFFFF;
     static constexpr uint32_t CROSSHAIR_HOMING_COLOR = 0x4077FF;
     static constexpr uint32_t CROSSHAIR_ON_TARGET_COLOR = 0x70FF10;
