@@ -120,16 +120,16 @@ def rows_view() -> dict:
 
 
 def _currency_display() -> dict:
-    """The player's coins and diamonds, in the top corner of the shops."""
-    def amount(prefix: str, icon: str, x: float) -> list:
+    """The player's coins and diamonds, one over the other in the top corner of the shops, clear of the tabs."""
+    def amount(prefix: str, icon: str, y: float) -> list:
         return [
-            builders.panel(f"{prefix}_background", x, 0, 150, 48, theme.SKY_DEEP, "flat_background_19"),
-            builders.image(f"{prefix}_icon", icon, x + 4, 4, 40, 40),
-            builders.heading(f"{prefix}_text", "", x + 48, 6, 96, theme.BODY_SIZE + 2, align="left"),
+            builders.panel(f"{prefix}_background", 0, y, 150, 40, theme.SKY_DEEP, "flat_background_19"),
+            builders.image(f"{prefix}_icon", icon, 4, y + 4, 32, 32),
+            builders.heading(f"{prefix}_text", "", 40, y + 4, 104, theme.BODY_SIZE, align="left"),
         ]
-    return builders.container("currency_button", 16, 24,
+    return builders.container("currency_button", 16, 10,
                               amount("soft_currency", "icon_coin_medium", 0) +
-                              amount("hard_currency", "icon_diamond_medium", 160))
+                              amount("hard_currency", "icon_diamond_medium", 46))
 
 
 def browser_popup(name: str, cell: str, currency: bool) -> dict:

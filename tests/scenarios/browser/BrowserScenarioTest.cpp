@@ -6,13 +6,23 @@
 #include <string>
 
 #include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
+#include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/shortcuts/GameShortcut.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -53,12 +63,8 @@ bool RowsFilled() {
     return true;
 }
 
-TEST(BrowserScenario, TheRobotsBrowserShowsTheHousesRobotsAndComesBackOnItsTab) {
-    ProgramWorld world;
-    ASSERT_TRUE(world.opened()) << world.openError();
-    world.backend().SignUp(PLAYER_A, PASSWORD);
-    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER_A, PASSWORD));
-
+/// The robots browser opens on its best robots with the house's robots in its first row.
+void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
     ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the robots browser did not fill its rows";
     world.Turns(SETTLE_TURNS);
@@ -69,6 +75,120 @@ TEST(BrowserScenario, TheRobotsBrowserShowsTheHousesRobotsAndComesBackOnItsTab) 
     ASSERT_TRUE(official && official->list());
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
     Save(world, "robots");
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The popup on screen once its entry has finished, or null.
+template <class Popup>
+Ref<Popup> Shown() {
+    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
+    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
+        return nullptr;
+    }
+    return popup;
+}
+
+/// The cell of a row that shows the item of that id.
+Ref<ItemRenderer> CellOf(const Ref<BrowserCategoryDisplayer>& row, const std::string& id) {
+    for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+        const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+        if (item && item->Id == id) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+/// Opens a shop by its link and waits for its rows.
+Ref<BrowserBasePopup> OpenShop(ProgramWorld& world, const std::string& link) {
+    GameShortcut::ExecuteShortcutAction(link, std::nullopt, std::nullopt);
+    if (!world.TurnUntil(RowsFilled, OPEN_TURNS)) {
+        return nullptr;
+    }
+    world.Turns(SETTLE_TURNS);
+    return ShownBrowser();
+}
+
+/// Taps an item's cell and waits for its buy confirmation.
+bool OpenConfirmation(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& row, const std::string& id) {
+    const Ref<ItemRenderer> cell = row ? CellOf(row, id) : nullptr;
+    if (!cell) {
+        return false;
+    }
+    world.TapOn(cell);
+    if (!world.TurnUntil([] { return Shown<BrowserBuyContentConfirmationPopup>() != nullptr; }, OPEN_TURNS)) {
+        return false;
+    }
+    world.Turns(SETTLE_TURNS);
+    return true;
+}
+
+/// Taps a button of the popup on screen, which may share its name with the cells behind it.
+template <class Popup>
+bool TapInPopup(ProgramWorld& world, const char* name) {
+    const Ref<Popup> popup = Shown<Popup>();
+    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
+    if (!button || !button->visible()) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
+}
+
+int32_t Coins() {
+    return GameModels::pUser->Currency->GetValue(CurrencyModel::SOFT);
+}
+
+/// The chassis shop opens on every chassis in two rows; a free chassis is claimed and used, a tune bought.
+void ShopAndBuy(ProgramWorld& world) {
+    const Ref<BrowserBasePopup> shop = OpenShop(world, "browser_chassis");
+    ASSERT_TRUE(shop) << "the chassis shop did not fill its rows";
+    EXPECT_EQ(shop->configuration()->pInitialCategoryIndex, 3) << "it opens on every chassis";
+    const Ref<BrowserCategoryDisplayer> all = shop->GetCategoryDisplayer(0);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS);
+    Save(world, "chassis-shop");
+
+    // A free chassis is claimed; the offer to use it follows, and using it dresses the robot.
+    ASSERT_TRUE(OpenConfirmation(world, all, "body_treads"));
+    Save(world, "chassis-buy");
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "item_bundle_claim_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_TURNS))
+        << "the purchase is answered by the offer to use it";
+    EXPECT_TRUE(GameModels::PlayerOwns("body_treads"));
+    Save(world, "chassis-use-now");
+    ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
+    world.Turns(SETTLE_TURNS);
+
+    // A tune is bought at its price in the catalogue.
+    const Ref<BrowserBasePopup> music = OpenShop(world, "browser_world_music_new");
+    ASSERT_TRUE(music);
+    const int32_t coins = Coins();
+    ASSERT_TRUE(OpenConfirmation(world, music->GetCategoryDisplayer(0), "music_robot_boogie"));
+    const int32_t price =
+        static_cast<int32_t>(As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())
+                                 ->displayer()
+                                 ->selectedItem()
+                                 ->BuyCost()
+                                 ->GetValue(CurrencyModel::SOFT));
+    EXPECT_GT(price, 0);
+    Save(world, "music-buy");
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
+    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coins - price; }, OPEN_TURNS)) << "the catalogue's price";
+    EXPECT_TRUE(GameModels::PlayerOwns("music_robot_boogie"));
+    music->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+// The program runs once a process, so the whole story is one test, step by step.
+TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER_A, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER_A, PASSWORD));
+    BrowseRobots(world);
+    ShopAndBuy(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

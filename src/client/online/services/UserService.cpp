@@ -151,14 +151,15 @@ void UserService::SendClaim(const std::vector<int32_t>& types, const ErrorCallba
     persistentConnection()->SendExchange(SFSCommand::CLAIM_COLLECTS_V3, nullptr, onRefusal, Value(std::move(list)));
 }
 
-void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) {
+void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback,
+                          const ErrorCallback& fail) {
     if (!item || !item->GetBuyType()) {
         return;
     }
     Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
     ExchangeCallback onCode =
         callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
-    persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, nullptr, Value::MakeList({Value(item)}));
+    persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, fail, Value::MakeList({Value(item)}));
 }
 
 void UserService::BuyExtraPhotos(const Callback<void(int32_t)>& callback) {

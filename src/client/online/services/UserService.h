@@ -53,7 +53,8 @@ public:
     void ClaimCollect(const Ref<CollectValueObject>& collect, const ErrorCallback& failCallback);
     /// Buys a catalogue item with its purchase sound ("ah"); the callback receives the result code, 0 bought.
     /// An item that names no buy type is not sent and reaches no callback.
-    void BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
+    void BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback,
+                 const ErrorCallback& fail = nullptr);
     /// Buys a mining upgrade with the round's materials in the mining room ("uit"); the callback gets the code,
     /// 0 for bought. The training buys for itself.
     void BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);

@@ -1,0 +1,70 @@
+#include "client/commonui/ui/browser/cells/BrowserConfirmationItemRenderers.h"
+
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/models/GameModels.h"
+#include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+void SetVisible(const Ref<DisplayObject>& object, bool value) {
+    if (object) {
+        object->setVisible(value);
+    }
+}
+
+}  // namespace
+
+void BrowserSkinItemRenderer::OnInnerComponentsCreated() {
+    mPicture = GetComponentByName<LazyDynamicImage>("skin_image");
+    mSelected = GetComponentByName<DisplayObject>("skin_selected");
+    mLock = GetComponentByName<DisplayObject>("skin_lock");
+    mOwned = GetComponentByName<DisplayObject>("skin_owned");
+    OnSetData(pData);
+}
+
+void BrowserSkinItemRenderer::OnSetData(const Value& data) {
+    const Ref<BaseCatalogItemValueObject> skin = data.asObjectOf<BaseCatalogItemValueObject>();
+    mIsSelected = false;
+    SetVisible(mSelected, false);
+    SetVisible(mLock, skin && skin->IsLevelLocked());
+    SetVisible(mOwned, skin && GameModels::PlayerOwns(skin->Id));
+    if (mPicture) {
+        mPicture->Clean();
+        if (skin) {
+            mPicture->Load(skin->GetPreviewViewId());
+        }
+    }
+}
+
+void BrowserSkinItemRenderer::Select(bool value) {
+    mIsSelected = value;
+    SetVisible(mSelected, value);
+}
+
+void BrowserBundleItemRenderer::OnInnerComponentsCreated() {
+    mPicture = GetComponentByName<LazyDynamicImage>("bundle_entry_image");
+    mName = GetComponentByName<TextField>("bundle_entry_name");
+    mOwned = GetComponentByName<DisplayObject>("bundle_entry_owned");
+    OnSetData(pData);
+}
+
+void BrowserBundleItemRenderer::OnSetData(const Value& data) {
+    const Ref<BundleCatalogItemEntry> entry = data.asObjectOf<BundleCatalogItemEntry>();
+    const Ref<BaseCatalogItemValueObject> item = entry ? entry->entity : nullptr;
+    if (mName) {
+        mName->setText(item ? localize(item->Name) : std::string());
+    }
+    SetVisible(mOwned, item && GameModels::PlayerOwns(item->Id));
+    if (mPicture) {
+        mPicture->Clean();
+        if (item) {
+            mPicture->Load(item->GetPreviewViewId());
+        }
+    }
+}
+
+}  // namespace tl

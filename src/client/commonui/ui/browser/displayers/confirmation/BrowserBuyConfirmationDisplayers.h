@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "base/CustomSignal.h"
+
+namespace tl {
+
+class BaseButton;
+class BaseCatalogItemValueObject;
+class BrowserRealViewGameContentDisplayer;
+class BundleCatalogItemValueObject;
+class DisplayObject;
+class ItemList;
+class ItemRenderer;
+class PlovetteJSONSprite;
+class TextField;
+
+/// The part of a buy or use confirmation that depends on the kind of item: it fills what that kind shows around the
+/// tile and tells the popup, through two signals, to close or to act on the current item.
+class BrowserBuyConfirmationDisplayer : public virtual Object {
+public:
+    using ItemSignal = CustomSignal<const Ref<BaseCatalogItemValueObject>&>;
+
+    BrowserBuyConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item);
+
+    const Ref<ItemSignal> pOnCloseButton = New<ItemSignal>();
+    const Ref<ItemSignal> pOnActionButton = New<ItemSignal>();
+
+    /// Keeps the popup's tile and fills it.
+    void SetItemDisplayer(const Ref<BrowserRealViewGameContentDisplayer>& itemDisplayer);
+    const Ref<BaseCatalogItemValueObject>& selectedItem() const { return mSelectedItem; }
+    virtual void OnActionButton(const Ref<BaseButton>& button = nullptr);
+    void OnCloseButton(const Ref<BaseButton>& button = nullptr);
+    virtual void Update(double /*time*/, double /*deltaTime*/) {}
+    virtual void Dispose();
+
+    /// The displayer for an item's kind, first match: skinnable, bundle, anything else.
+    static Ref<BrowserBuyConfirmationDisplayer> ForItem(const Ref<PlovetteJSONSprite>& popup,
+                                                        const Ref<BaseCatalogItemValueObject>& item);
+
+protected:
+    virtual void OnItemDisplayerReady() {}
+    /// Wires a button of the layout to the action, when the layout has it.
+    void wireAction(const char* name);
+    void wireClose(const char* name);
+    template <class T>
+    Ref<T> find(const char* name) const;
+
+    Weak<PlovetteJSONSprite> mPopup;
+    Ref<BrowserRealViewGameContentDisplayer> mItemDisplayer;
+    Ref<BaseCatalogItemValueObject> mSelectedItem;
+    std::vector<Ref<BaseButton>> mWired;
+};
+
+/// The plain confirmation: the item's description, its claim button when it is free, and the tile.
+class BrowserBuyDefaultConfirmationDisplayer : public BrowserBuyConfirmationDisplayer {
+public:
+    BrowserBuyDefaultConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item);
+
+protected:
+    void OnItemDisplayerReady() override;
+};
+
+/// A chassis or a weapon with its skins: a tap on a skin makes it the item that the action buys or uses.
+class BrowserBuySkinsConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    BrowserBuySkinsConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item);
+    void Dispose() override;
+
+protected:
+    void OnItemDisplayerReady() override;
+
+private:
+    void onSkin(const Ref<ItemRenderer>& renderer);
+    void select(const Ref<BaseCatalogItemValueObject>& skin);
+
+    Ref<BaseCatalogItemValueObject> mPart;
+    Ref<ItemList> mSkins;
+};
+
+/// A bundle with its entries: a tap on an entry previews it; the action buys the bundle, or uses the first entry's
+/// item of an owned bundle.
+class BrowserBuyBundleConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    BrowserBuyBundleConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> bundle);
+    void Dispose() override;
+
+protected:
+    void OnItemDisplayerReady() override;
+
+private:
+    void onEntry(const Ref<ItemRenderer>& renderer);
+
+    Ref<BundleCatalogItemValueObject> mBundle;
+    Ref<BaseCatalogItemValueObject> mPreviewed;
+    Ref<ItemList> mEntries;
+};
+
+}  // namespace tl
