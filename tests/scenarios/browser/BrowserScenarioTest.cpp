@@ -16,6 +16,9 @@
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
@@ -150,13 +153,47 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_EQ(all->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS);
     Save(world, "chassis-shop");
 
-    // A free chassis is claimed; the offer to use it follows, and using it dresses the robot.
-    ASSERT_TRUE(OpenConfirmation(world, all, "body_treads"));
+    // A skin of one of the player's chassis is bought for its coins; the offer to use it follows, and using it
+    // dresses the robot.
+    Ref<BaseCatalogItemValueObject> skinToBuy;
+    std::string chassisOfSkin;
+    for (const char* chassis : {"body_wheels", "body_treads"}) {
+        const Ref<BaseCatalogItemValueObject> part = CatalogsModel::pVehicleBodyCatalog->GetValueObject(chassis);
+        BaseCatalogItemCollection::ItemList skins;
+        CatalogsModel::pBodySkinsCatalog->GetPurchasableItems(part->UniqueId, skins);
+        for (const Ref<BaseCatalogItemValueObject>& skin : skins) {
+            if (!skinToBuy && !GameModels::PlayerOwns(skin->Id) && skin->BuyCost()->GetValue(CurrencyModel::SOFT) > 0) {
+                skinToBuy = skin;
+                chassisOfSkin = chassis;
+            }
+        }
+    }
+    ASSERT_TRUE(skinToBuy) << "a new player lacks a skin for coins of a chassis they hold";
+    ASSERT_TRUE(OpenConfirmation(world, all, chassisOfSkin));
+    const Ref<BrowserBuyContentConfirmationPopup> confirmation = Shown<BrowserBuyContentConfirmationPopup>();
+    ASSERT_TRUE(confirmation);
+    const Ref<ItemList> skins = confirmation->GetComponentByName<ItemList>("skins_item_list");
+    ASSERT_TRUE(skins);
+    Ref<ItemRenderer> red;
+    for (const Ref<ItemRenderer>& cell : skins->visibleItems()) {
+        const Ref<BaseCatalogItemValueObject> skin = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+        if (skin == skinToBuy) {
+            red = cell;
+        }
+    }
+    ASSERT_TRUE(red) << "the wheels' skins are listed";
+    world.TapOn(red);
+    world.Turns(SETTLE_TURNS);
+    EXPECT_EQ(confirmation->displayer()->selectedItem(), skinToBuy);
     Save(world, "chassis-buy");
-    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "item_bundle_claim_button"));
+    const int32_t coinsBefore = Coins();
+    const int32_t skinPrice =
+        static_cast<int32_t>(confirmation->displayer()->selectedItem()->BuyCost()->GetValue(CurrencyModel::SOFT));
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUseContentConfirmationPopup>() != nullptr; }, OPEN_TURNS))
         << "the purchase is answered by the offer to use it";
-    EXPECT_TRUE(GameModels::PlayerOwns("body_treads"));
+    EXPECT_TRUE(GameModels::PlayerOwns(skinToBuy->Id));
+    EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coinsBefore - skinPrice; }, OPEN_TURNS)) << "its price";
     Save(world, "chassis-use-now");
     ASSERT_TRUE(TapInPopup<BrowserUseContentConfirmationPopup>(world, "owned_button"));
     world.Turns(SETTLE_TURNS);
