@@ -397,6 +397,14 @@ void PopupManager::RemoveAll(bool pending) {
     CheckOccludePopup();
 }
 
+void PopupManager::ClearPendingWhenIdle() {
+    if (!mPending || !mActivePopups.empty() || !mEnqueueByDeactivationList.empty()) {
+        return;
+    }
+    mPending = false;
+    DispatchIfHeard(pPopupExited);
+}
+
 std::vector<Ref<BasePopup>>& PopupManager::GetActiveByClass(const ClassOf<BasePopup>& type,
                                                             std::vector<Ref<BasePopup>>* out) {
     std::vector<Ref<BasePopup>>& result = out != nullptr ? *out : mSharedByClass;

@@ -60,6 +60,9 @@ public:
     void RemoveByClass(const ClassOf<BasePopup>& popupClass);
     /// Removes every popup and every held request; `pending` becomes the new pending flag.
     void RemoveAll(bool pending = false);
+    /// Gives up the pending flag when no popup is shown or requested, and says so to whoever waits for the
+    /// manager to be free.
+    void ClearPendingWhenIdle();
 
     /// The popup on top of the stack that takes input, or null.
     Ref<BasePopup> GetCurrent() const { return mCurrentPopup; }

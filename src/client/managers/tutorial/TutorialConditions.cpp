@@ -6,6 +6,8 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -266,9 +268,17 @@ bool TutorialConditionToolAvailable::Validate(const Value* /*params*/) {
     return false;
 }
 
+// A choice overlay on top; with a parameter, the menu of that owner id or one that shows a tile of that id.
 bool TutorialConditionChoiceOverlay::Validate(const Value* /*params*/) {
-    NotBuiltYet("tutorial conditions on the choice overlay");
-    return false;
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->configuration()) {
+        return false;
+    }
+    if (mParameter.empty()) {
+        return true;
+    }
+    return overlay->configuration()->categoryOwnerId() == mParameter ||
+           static_cast<bool>(overlay->GetItemRendererOption(mParameter));
 }
 
 bool TutorialConditionBrowser::Validate(const Value* /*params*/) {

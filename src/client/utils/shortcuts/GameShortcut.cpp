@@ -10,28 +10,90 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationGameModes.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 #include "client/commonui/popups/BasePausePopup.h"
+#include "client/commonui/popups/CreateRateMainPopup.h"
+#include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/commonui/popups/TrainingPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserFriendsConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
+#include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"
+#include "client/managers/ads/video/GameAdsController.h"
+#include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
+#include "client/online/catalogs/liveops/KTZNewsCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/VideoAdsModel.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/utils/ItemTransactionData.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
+#include "client/valueobjects/messages/MessagesKTZNewsConversation.h"
+#include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {
 
 constexpr const char* ALL_QUESTS_PICTURE = "big_asset.tutorial_thumb_vuz";
 constexpr const char* ALL_QUESTS_TITLE = "KT_QUESTS";
+constexpr const char* CONSENT_VIDEO = "gdpr/vmr_gdpr_";
+constexpr const char* LOBBY_VIDEO_PLACEMENT = "lobby_currency_video";
+constexpr int32_t MENU_LAYER = 0;
+constexpr int32_t GADGETS_SHOP_OPTION = 4;
 
 using Param = std::optional<std::string>;
 
 template <class Configuration>
 void OpenOverlay(const Param&) {
-    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, nullptr, 0));
+    ChoiceOverlayBasePopup::OpenWith(New<Configuration>(nullptr, nullptr, MENU_LAYER));
+}
+
+/// A game mode's selection menu; battle and parkour offer their training first while it is due.
+template <int32_t Mode, bool OfferTraining>
+void OpenGameModeSelection(const Param&) {
+    const Ref<GameModeCatalogItemValueObject> mode =
+        CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(Mode) : nullptr;
+    if (!mode) {
+        return;
+    }
+    const Ref<ChoiceOverlayConfiguration> selection =
+        New<ChoiceOverlayConfigurationGameModeSelection>(mode->UniqueId, mode->BrowserId, nullptr, nullptr, MENU_LAYER);
+    const bool trainingDue = OfferTraining && !mode->TrainingId.empty() &&
+                             !TutorialManager::GetInstance()->IsStepCompleted(
+                                 ChoiceOverlayConfigurationGameModes::TUTORIAL_STEP_PREFIX + mode->TrainingId);
+    if (trainingDue) {
+        // Without a training text no offer opens, and nothing else does.
+        TrainingPopup::OpenWith(mode->UniqueId, selection);
+        return;
+    }
+    ChoiceOverlayBasePopup::OpenWith(selection);
 }
 
 std::vector<std::string> Texts(const QuestsCatalogItemValueObject::MessageList& keys) {
@@ -50,6 +112,10 @@ void OpenQuests(const Param& param) {
     QuestsPopup::OpenWith({path}, std::string(QuestsCatalogItemValueObject::GetBottomImageByPath(path)),
                           std::string(QuestsCatalogItemValueObject::GetTitleByPath(path)),
                           Texts(QuestsCatalogItemValueObject::GetMessagesByPath(path)), true);
+}
+
+void CloseQuests(const Param&) {
+    QuestsPopup::CloseAll();
 }
 
 void HighlightUsers(const Param&) {
@@ -78,6 +144,18 @@ void OpenOptions(const Param&) {
     }
 }
 
+void ShowGadgets(const Param&) {
+    if (GameScene::current()) {
+        NotBuiltYet("SocialActionsBar::Show");
+    }
+}
+
+void ShowGadgetsShop(const Param&) {
+    if (GameScene::current()) {
+        NotBuiltYet("SocialActionsBar::ShowWith(4)");
+    }
+}
+
 // The tabs that links open: a creation browser's newest and own creations, a shop's new items.
 constexpr int32_t TAB_NEW_CREATIONS = 0;
 constexpr int32_t TAB_MINE = 3;
@@ -89,23 +167,123 @@ void OpenBrowser(const Param&) {
     BrowserBasePopup::OpenWith(New<Configuration>(nullptr), Tab);
 }
 
+/// Whether the player may make one more creation of the group now; a lock opens its notice.
+bool ValidateContentGroup(const Ref<ContentGroup>& group) {
+    const Ref<ItemTransactionData> verdict = group->GetTransactionData();
+    if (!verdict || verdict->pType != ItemTransactionData::TYPE_LOCKED) {
+        return true;
+    }
+    if (verdict->pSubType == ItemTransactionData::SUB_TYPE_LOCKED_BY_LEVEL) {
+        if (const Ref<BaseCatalogItemValueObject> item = verdict->pItem.lock()) {
+            NotEnoughLevelPopup::OpenWithLevelLock(item);
+        }
+    } else if (verdict->pSubType == ItemTransactionData::SUB_TYPE_LOCKED_BY_CONTENT_QUANTITY) {
+        NotEnoughLevelPopup::OpenWithQuantityLock(group->pluralName);
+    }
+    return false;
+}
+
+void BuildWorld(const Param&) {
+    if (ValidateContentGroup(ContentGroup::CONTENT_GROUP_LEVEL)) {
+        ArenaCreatorScene::OpenWithNewArena();
+    }
+}
+
+void BuildRobot(const Param&) {
+    if (ValidateContentGroup(ContentGroup::CONTENT_GROUP_VEHICLE)) {
+        VehicleCreatorScene::OpenWithNewRobot(nullptr);
+    }
+}
+
+void BuildPrefab(const Param&) {
+    if (ValidateContentGroup(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB)) {
+        PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB);
+    }
+}
+
+void BuildRobotPart(const Param&) {
+    if (ValidateContentGroup(ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB)) {
+        PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB);
+    }
+}
+
+void EditRobot(const Param&) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user || !user->Session || !user->Session->Vehicle) {
+        return;
+    }
+    if (const Ref<UserVehicleValueObject> selected = user->Session->Vehicle->selectedVehicle()) {
+        VehicleCreatorScene::OpenWithRobot(selected, false);
+    }
+}
+
+/// A video of the pack in the player's language, from its streaming address; an id that could leave the video
+/// folder plays nothing.
+void PlayVideo(const std::string& videoId) {
+    const std::string localised = LocalizationManager::GetInstance()->GetLocaledImage(videoId);
+    if (ContentStorage::GetVideoUrlForStreaming(localised).empty()) {
+        return;
+    }
+    NotBuiltYet("VideoPlayerController::Show");
+}
+
+void PlayConsentVideo(const Param&) {
+    PlayVideo(CONSENT_VIDEO);
+}
+
+void PlayVideoOrAdvert(const Param& param) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const bool advert = user && user->VideoAds && user->VideoAds->HasVastAt(LOBBY_VIDEO_PLACEMENT) &&
+                        !GameAdsController::IsAdBlockerDetected() && CatalogsModel::pVideoAdsCatalog &&
+                        CatalogsModel::pVideoAdsCatalog->GetAdForPlacement(LOBBY_VIDEO_PLACEMENT);
+    if (advert) {
+        NotBuiltYet("GameVideoAdsConfirmationPopup");
+        return;
+    }
+    if (param) {
+        PlayVideo(*param);
+    }
+}
+
+Ref<MessagesKTZNewsSystemMessage> NewsOf(const Param& param) {
+    const Ref<KTZNewsCatalogItemCollection>& news = CatalogsModel::pKtzNewsCatalogs;
+    return news && param ? news->GetValueObject(*param) : nullptr;
+}
+
+void OpenNews(const Param& param) {
+    if (const Ref<MessagesKTZNewsSystemMessage> message = NewsOf(param)) {
+        MessagesMainPopup::OpenKTZNews(message->toConversation());
+    }
+}
+
+void OpenNewsPopup(const Param& param) {
+    if (NewsOf(param)) {
+        NotBuiltYet("GameInformationPopup");
+    }
+}
+
+void OpenWheel(const Param&) {
+    if (CatalogsModel::pGameParameters && CatalogsModel::pGameParameters->pWheelEnabled) {
+        NotBuiltYet("WheelOfFortunePopup::Open");
+    }
+}
+
 struct Shortcut {
     std::string_view action;
     void (*perform)(const Param& param);
-    /// What the link leads to, while that does not exist yet; empty for the links that are built.
-    std::string_view missing = {};
 };
 
-// The links whose screens exist act; the others name what they lead to.
 const std::vector<Shortcut>& Shortcuts() {
     static const std::vector<Shortcut> table = {
         {"choice_overlay_play_game", &OpenOverlay<ChoiceOverlayConfigurationGameModes>},
         {"choice_overlay_explore", &OpenOverlay<ChoiceOverlayConfigurationExplore>},
-        {"choice_overlay_play_battle", nullptr, "the game-mode choice overlays and the training offer"},
-        {"choice_overlay_play_chat", nullptr, "the game-mode choice overlays"},
-        {"choice_overlay_play_parkour", nullptr, "the game-mode choice overlays and the training offer"},
-        {"choice_overlay_play_mining", nullptr, "the game-mode choice overlays"},
-        {"pets_overlay", nullptr, "the pet shop overlay"},
+        {"choice_overlay_play_battle",
+         &OpenGameModeSelection<GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH, true>},
+        {"choice_overlay_play_chat", &OpenGameModeSelection<GameModeCatalogItemValueObject::GAME_MODE_CHAT, false>},
+        {"choice_overlay_play_parkour",
+         &OpenGameModeSelection<GameModeCatalogItemValueObject::GAME_MODE_PARKOUR, true>},
+        {"choice_overlay_play_mining", &OpenGameModeSelection<GameModeCatalogItemValueObject::GAME_MODE_MINING, false>},
+        {"pets_overlay", &OpenOverlay<ChoiceOverlayConfigurationPetShopSelection>},
         {"browser_photos", &OpenBrowser<BrowserPhotosConfiguration>},
         {"browser_prefabs", &OpenBrowser<BrowserPrefabsConfiguration>},
         {"browser_robots", &OpenBrowser<BrowserRobotsConfiguration>},
@@ -132,63 +310,132 @@ const std::vector<Shortcut>& Shortcuts() {
         {"browser_arena_specials_new", &OpenBrowser<BrowserArenaItemsConfiguration, TAB_NEW_ITEMS>},
         {"browser_world_music_new", &OpenBrowser<BrowserWorldMusicConfiguration, TAB_NEW_ITEMS>},
         {"browser_pet_accesories_new", &OpenBrowser<BrowserPetAccessoriesConfiguration, TAB_NEW_ITEMS>},
-        {"browser_play", nullptr, "the content browser"},
-        {"browser_chat", nullptr, "the content browser"},
-        {"browser_parkour", nullptr, "the content browser"},
+        {"browser_play",
+         [](const Param&) {
+             NotBuiltYet("BrowserGameModeConfiguration");
+         }},
+        {"browser_chat",
+         [](const Param&) {
+             NotBuiltYet("BrowserGameModeConfiguration");
+         }},
+        {"browser_parkour",
+         [](const Param&) {
+             NotBuiltYet("BrowserGameModeConfiguration");
+         }},
         {"browser_friends", &OpenBrowser<BrowserFriendsConfiguration>},
-        {"browser_pets", nullptr, "the pet browser"},
-        {"browser_pets_mine", nullptr, "the pet browser"},
-        {"browser_leaderboard", nullptr, "the high-score browser"},
-        {"quick_build_world", nullptr, "the world editor"},
-        {"quick_build_robot", nullptr, "the robot editor"},
-        {"quick_build_prefab", nullptr, "the prefab and robot-part editor"},
-        {"quick_build_robot_part", nullptr, "the prefab and robot-part editor"},
+        {"browser_pets",
+         [](const Param&) {
+             NotBuiltYet("BrowserPetPopup::OpenWith");
+         }},
+        {"browser_pets_mine",
+         [](const Param&) {
+             NotBuiltYet("BrowserPetPopup::OpenWith");
+         }},
+        {"browser_leaderboard",
+         [](const Param&) {
+             NotBuiltYet("BrowserLeaderboardPopup::Open");
+         }},
+        {"quick_build_world", &BuildWorld},
+        {"quick_build_robot", &BuildRobot},
+        {"quick_build_prefab", &BuildPrefab},
+        {"quick_build_robot_part", &BuildRobotPart},
         {"quick_build_snapshot", &StartPhotoCamera},
-        {"quick_edit_robot", nullptr, "the robot editor"},
-        {"create_rate", nullptr, "the create-and-rate popup"},
-        {"messages", nullptr, "the messages popup"},
+        {"quick_edit_robot", &EditRobot},
+        {"create_rate",
+         [](const Param&) {
+             CreateRateMainPopup::Open();
+         }},
+        {"messages",
+         [](const Param&) {
+             MessagesMainPopup::Show();
+         }},
         {"collects",
          [](const Param&) {
              CollectsPopup::Show();
          }},
-        {"crafting", nullptr, "the collectibles popup's crafting"},
+        {"crafting",
+         [](const Param&) {
+             CollectiblesPopup::OpenCraft();
+         }},
         {"collectibles",
          [](const Param&) {
              CollectiblesPopup::OpenRedeem();
          }},
         {"quests", &OpenQuests},
-        {"close_quests_popup", nullptr, "the quests popup"},
-        {"show_gadgets", nullptr, "the social actions bar"},
-        {"show_gadgets_shop", nullptr, "the social actions bar"},
+        {"close_quests_popup", &CloseQuests},
+        {"show_gadgets", &ShowGadgets},
+        {"show_gadgets_shop", &ShowGadgetsShop},
         {"highlight_users", &HighlightUsers},
         {"highlight_npcs", &HighlightCharacters},
-        {"gdpr_video", nullptr, "the video player"},
-        {"video_player", nullptr, "the video player and rewarded adverts"},
-        {"ktz_news", nullptr, "the messages popup"},
-        {"ktz_news_popup", nullptr, "the game information popup of news"},
-        {"events", nullptr, "the events popup"},
-        {"content_promotion", nullptr, "the content promotion popup"},
-        {"wheel_of_fortune", nullptr, "the wheel of fortune popup"},
+        {"gdpr_video", &PlayConsentVideo},
+        {"video_player", &PlayVideoOrAdvert},
+        {"ktz_news", &OpenNews},
+        {"ktz_news_popup", &OpenNewsPopup},
+        {"events",
+         [](const Param&) {
+             EventsPopup::Open();
+         }},
+        {"content_promotion",
+         [](const Param&) {
+             NotBuiltYet("ContentPromotionPopup::OpenWithId");
+         }},
+        {"wheel_of_fortune", &OpenWheel},
         {"options", &OpenOptions},
     };
     return table;
 }
 
+/// The link of the browser that offers an item of each kind, tested in order.
+struct ItemShortcut {
+    bool (*matches)(const Ref<Object>& item);
+    const char* action;
+};
+
+template <class... Kinds>
+bool IsAnyOf(const Ref<Object>& item) {
+    return (static_cast<bool>(As<Kinds>(item)) || ...);
+}
+
+constexpr ItemShortcut ITEM_SHORTCUTS[] = {
+    {&IsAnyOf<UserPrefabValueObject>, "browser_prefabs_new"},
+    {&IsAnyOf<UserVehicleValueObject>, "browser_robots_new"},
+    {&IsAnyOf<VehicleBodyCatalogItemValueObject, BodySkinCatalogItemValueObject>, "browser_chassis_new"},
+    {&IsAnyOf<VehicleWeaponCatalogItemValueObject, WeaponSkinCatalogItemValueObject>, "browser_weapons_new"},
+    {&IsAnyOf<BaseBlockCatalogItemValueObject>, "browser_blocks_new"},
+    {&IsAnyOf<WorldLandscapeCatalogItemValueObject>, "browser_landscape_new"},
+    {&IsAnyOf<WorldSkydomeCatalogItemValueObject>, "browser_skydome_new"},
+    {&IsAnyOf<WorldItemCatalogItemValueObject>, "browser_arena_specials_new"},
+    {&IsAnyOf<WorldMusicCatalogItemValueObject>, "browser_world_music_new"},
+    {&IsAnyOf<PetsCatalogItemValueObject>, "browser_pets"},
+    {&IsAnyOf<ZozozaVadmCatalogItemValueObject>, "show_gadgets_shop"},
+    {&IsAnyOf<CraftingRecipeCatalogItemValueObject>, "crafting"},
+    {&IsAnyOf<WheelPrizeCatalogItemValueObject>, "wheel_of_fortune"},
+    {&IsAnyOf<PetAccessoriesCatalogItemValueObject>, "browser_pet_accesories_new"},
+};
+
 }  // namespace
 
 void GameShortcut::ExecuteShortcutAction(const std::string& action, const std::optional<std::string>& actionParam,
                                          const std::optional<std::string>&) {
-    PopupManager::GetInstance()->RemoveAll(true);
+    const Ref<PopupManager>& popups = PopupManager::GetInstance();
+    popups->RemoveAll(true);
     for (const Shortcut& shortcut : Shortcuts()) {
-        if (shortcut.action != action) {
-            continue;
-        }
-        if (shortcut.perform) {
+        if (shortcut.action == action) {
             shortcut.perform(actionParam);
-        } else {
-            NotBuiltYet(shortcut.missing);
+            break;
         }
-        return;
+    }
+    // A link that opened nothing must not leave the manager waiting for a popup: a queue of popups (the lobby's
+    // start-up popups) waits for the manager to be free and would never go on.
+    popups->ClearPendingWhenIdle();
+}
+
+void GameShortcut::OpenBrowserFor(const Ref<Object>& item) {
+    for (const ItemShortcut& entry : ITEM_SHORTCUTS) {
+        if (entry.matches(item)) {
+            ExecuteShortcutAction(entry.action);
+            return;
+        }
     }
 }
 

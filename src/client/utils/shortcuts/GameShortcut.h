@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Ref.h"
+
 namespace tl {
 
 /// Turns a link from server data or a fixed button (a news message's action, a content promotion, a lobby
@@ -15,6 +17,9 @@ public:
     static void ExecuteShortcutAction(const std::string& action,
                                       const std::optional<std::string>& actionParam = std::nullopt,
                                       const std::optional<std::string>& funnel = std::nullopt);
+    /// Runs the link of the browser that offers an item of the item's kind; an item of any other kind opens
+    /// nothing and closes nothing.
+    static void OpenBrowserFor(const Ref<Object>& item);
 };
 
 }  // namespace tl

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <utility>
 
 #include "base/ByteArray.h"
@@ -158,7 +160,22 @@ std::string ContentStorage::CleanURL(const std::string& url) {
     return cleaned;
 }
 
+bool ContentStorage::IsSafeVideoId(std::string_view videoId) {
+    if (videoId.empty() || videoId.front() == '/' || videoId.find("..") != std::string_view::npos) {
+        return false;
+    }
+    return std::all_of(videoId.begin(), videoId.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '/';
+    });
+}
+
+// The id comes from server data and links: it is put into the address only when it cannot change what the
+// address points at.
 std::string ContentStorage::GetVideoUrlForStreaming(const std::string& videoId) {
+    if (!IsSafeVideoId(videoId)) {
+        return {};
+    }
     std::string path = std::string(VIDEO_FOLDER) + videoId + ".mp4";
     return WithTrailingSlash(GetServerContentURL()) + path + "?v=" + GetETag(path);
 }

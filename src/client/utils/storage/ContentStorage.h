@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Bytes.h"
@@ -41,7 +42,10 @@ public:
     static std::string GetLocalContentURL();
     /// The content path of an asset address: the server content address and the query taken away.
     static std::string CleanURL(const std::string& url);
+    /// The streaming address of a video of the pack; empty for an id that is not a plain path inside the video
+    /// folder (letters, digits, "_", "-" and "/", no "..", no leading "/").
     static std::string GetVideoUrlForStreaming(const std::string& videoId);
+    static bool IsSafeVideoId(std::string_view videoId);
 
     static bool IsContentUpdated(const std::string& path);
     static std::string GetETag(const std::string& path);

@@ -2,10 +2,12 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/commonui/popups/CreateRateMainPopup.h"
 #include "client/commonui/popups/TrainingPopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
@@ -136,9 +138,10 @@ void ChoiceOverlayConfigurationGameModeSelection::ExecuteChoice(const std::strin
             New<GameModeQuickPlayFlow>(pGameMode, publicMode);
         }
     } else if (choice == CHOICE_WORLDS) {
-        NotBuiltYet("BrowserArenasConfiguration");
+        NotBuiltYet("BrowserGameModeConfiguration");
     } else if (choice == CHOICE_MY_WORLDS) {
-        NotBuiltYet("BrowserArenasConfiguration");
+        BrowserBasePopup::OpenWith(
+            New<BrowserArenasConfiguration>(Ref<ChoiceOverlayConfiguration>(this), OWN_WORLDS_TAB));
     } else if (choice == CHOICE_TRAINING) {
         startTraining();
     }

@@ -1,6 +1,8 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayConfigurationUseContent.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/browser/BrowserConfiguration.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -85,18 +87,21 @@ bool ChoiceOverlayConfigurationUseContent::openEditor(const std::string& choice)
 }
 
 bool ChoiceOverlayConfigurationUseContent::openBrowser(const std::string& choice) {
+    const Ref<ChoiceOverlayConfiguration> self(this);
+    Ref<BrowserConfiguration> browser;
     if (choice == USE_ROBOT) {
-        NotBuiltYet("BrowserRobotsConfiguration");
+        browser = New<BrowserRobotsConfiguration>(self, OWN_TAB);
     } else if (choice == USE_WORLD) {
-        NotBuiltYet("BrowserArenasConfiguration");
+        browser = New<BrowserArenasConfiguration>(self, OWN_TAB);
     } else if (choice == USE_PREFAB) {
-        NotBuiltYet("BrowserPrefabsConfiguration");
+        browser = New<BrowserPrefabsConfiguration>(self, false, OWN_TAB);
     } else if (choice == USE_ROBOT_PART) {
-        NotBuiltYet("BrowserRobotPartsConfiguration");
-    } else {
-        return false;
+        browser = New<BrowserRobotPartsConfiguration>(self, OWN_TAB);
     }
-    return true;
+    if (browser) {
+        BrowserBasePopup::OpenWith(browser);
+    }
+    return static_cast<bool>(browser);
 }
 
 void ChoiceOverlayConfigurationUseContent::DismissChoice() {

@@ -1,9 +1,12 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayMainMenus.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -71,7 +74,7 @@ void OpenSelectedRobot() {
 void ChoiceOverlayConfigurationLobby::ExecuteChoice(const std::string& choice) {
     const Ref<ChoiceOverlayConfiguration> self(this);
     if (choice == CHOICE_HIGHSCORES) {
-        NotBuiltYet("BrowserLeaderboardPopup");
+        NotBuiltYet("BrowserLeaderboardPopup::Open");
     } else if (choice == CHOICE_QUESTS) {
         QuestsPopup::OpenWith(Paths(QuestsCatalogItemValueObject::PATHS_ALL), ALL_QUESTS_PICTURE, ALL_QUESTS_TITLE,
                               Texts(QuestsCatalogItemValueObject::MESSAGES_VUZ), true);
@@ -99,20 +102,26 @@ std::string ChoiceOverlayConfigurationExplore::title() const {
 }
 
 void ChoiceOverlayConfigurationExplore::ExecuteChoice(const std::string& choice) {
+    // The browsers start at the menu's tab and lead back to the menu.
+    const Ref<ChoiceOverlayConfiguration> self(this);
+    Ref<BrowserConfiguration> browser;
     if (choice == CHOICE_ROBOTS) {
-        NotBuiltYet("BrowserRobotsConfiguration");
+        browser = New<BrowserRobotsConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_WORLDS) {
-        NotBuiltYet("BrowserArenasConfiguration");
+        browser = New<BrowserArenasConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_HOMES) {
-        NotBuiltYet("BrowserHomesConfiguration");
+        browser = New<BrowserHomesConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_ROBOT_PARTS) {
-        NotBuiltYet("BrowserRobotPartsConfiguration");
+        browser = New<BrowserRobotPartsConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_PREFABS) {
-        NotBuiltYet("BrowserPrefabsConfiguration");
+        browser = New<BrowserPrefabsConfiguration>(self, false, pInitialTab);
     } else if (choice == CHOICE_PHOTOS) {
-        NotBuiltYet("BrowserPhotosConfiguration");
+        browser = New<BrowserPhotosConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_MODERATOR) {
-        NotBuiltYet("BrowserUserModerationPopup");
+        NotBuiltYet("BrowserUserModerationPopup::OpenWith");
+    }
+    if (browser) {
+        BrowserBasePopup::OpenWith(browser);
     }
 }
 
@@ -131,20 +140,25 @@ std::vector<std::string> ChoiceOverlayConfigurationShop::questMessages() const {
 }
 
 void ChoiceOverlayConfigurationShop::ExecuteChoice(const std::string& choice) {
+    const Ref<ChoiceOverlayConfiguration> self(this);
+    Ref<BrowserConfiguration> browser;
     if (choice == CHOICE_BLOCKS) {
-        NotBuiltYet("BrowserGameBlocksConfiguration");
+        browser = New<BrowserGameBlocksConfiguration>(self);
     } else if (choice == CHOICE_WEAPONS) {
-        NotBuiltYet("BrowserVehicleWeaponsConfiguration");
+        browser = New<BrowserVehicleWeaponsConfiguration>(self);
     } else if (choice == CHOICE_CHASSIS) {
-        NotBuiltYet("BrowserVehicleChassisConfiguration");
+        browser = New<BrowserVehicleChassisConfiguration>(self);
     } else if (choice == CHOICE_WORLD_SPECIALS) {
-        NotBuiltYet("BrowserArenaItemsConfiguration");
+        browser = New<BrowserArenaItemsConfiguration>(self);
     } else if (choice == CHOICE_WORLD_LANDSCAPES) {
-        NotBuiltYet("BrowserArenaLandscapesConfiguration");
+        browser = New<BrowserArenaLandscapesConfiguration>(self);
     } else if (choice == CHOICE_WORLD_SKYDOMES) {
-        NotBuiltYet("BrowserArenaSkydomesConfiguration");
+        browser = New<BrowserArenaSkydomesConfiguration>(self);
     } else if (choice == CHOICE_WORLD_MUSIC) {
-        NotBuiltYet("BrowserWorldMusicConfiguration");
+        browser = New<BrowserWorldMusicConfiguration>(self);
+    }
+    if (browser) {
+        BrowserBasePopup::OpenWith(browser, BROWSER_TAB);
     } else if (choice == CHOICE_PETS) {
         ChoiceOverlayBasePopup::OpenWith(New<ChoiceOverlayConfigurationPetShopSelection>(
             pBrowserParent, Ref<ChoiceOverlayConfiguration>(this), MENU_LAYER));
@@ -177,7 +191,7 @@ void ChoiceOverlayConfigurationBuild::ExecuteChoice(const std::string& choice) {
     } else if (choice == CHOICE_EDIT_ROBOT) {
         OpenSelectedRobot();
     } else if (choice == CHOICE_MY_WORLDS) {
-        NotBuiltYet("BrowserArenasConfiguration");
+        BrowserBasePopup::OpenWith(New<BrowserArenasConfiguration>(Ref<ChoiceOverlayConfiguration>(this), OWN_TAB));
     } else if (choice == CHOICE_PET) {
         SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_PET_EDITOR);
     }
@@ -211,12 +225,11 @@ std::string ChoiceOverlayConfigurationPetShopSelection::title() const {
 }
 
 void ChoiceOverlayConfigurationPetShopSelection::ExecuteChoice(const std::string& choice) {
-    if (choice == CHOICE_PETS) {
-        NotBuiltYet("BrowserPetsConfiguration");
+    if (choice == CHOICE_PETS || choice == CHOICE_MY_PETS) {
+        NotBuiltYet("BrowserPetPopup::OpenWith");
     } else if (choice == CHOICE_ACCESSORIES) {
-        NotBuiltYet("BrowserPetAccessoriesConfiguration");
-    } else if (choice == CHOICE_MY_PETS) {
-        NotBuiltYet("BrowserPetsConfiguration");
+        BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(Ref<ChoiceOverlayConfiguration>(this)),
+                                   BROWSER_TAB);
     }
 }
 
@@ -230,7 +243,7 @@ void ChoiceOverlayConfigurationVip::ExecuteChoice(const std::string& choice) {
     if (choice == CHOICE_LOBBY) {
         SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_VIP_LOBBY);
     } else if (choice == CHOICE_SHOP) {
-        NotBuiltYet("BrowserVipConfiguration");
+        NotBuiltYet("the VIP shop popup");
     }
 }
 

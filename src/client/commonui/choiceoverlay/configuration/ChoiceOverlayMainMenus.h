@@ -107,6 +107,8 @@ public:
     static constexpr const char* CHOICE_EDIT_ROBOT = "choice_overlay_build_edit_robot";
     static constexpr const char* CHOICE_MY_WORLDS = "choice_overlay_build_my_worlds";
     static constexpr const char* CHOICE_PET = "choice_overlay_build_pet";
+    /// The worlds browser's tab of the player's own worlds.
+    static constexpr int32_t OWN_TAB = 3;
 
     ChoiceOverlayConfigurationBuild(Ref<BrowserConfiguration> browserParent,
                                     Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
@@ -151,6 +153,7 @@ public:
     static constexpr const char* CHOICE_PETS = "choice_overlay_pet_shop_pets";
     static constexpr const char* CHOICE_ACCESSORIES = "choice_overlay_pet_shop_accessories";
     static constexpr const char* CHOICE_MY_PETS = "choice_overlay_pet_shop_my_pets";
+    static constexpr int32_t BROWSER_TAB = 1;
 
     ChoiceOverlayConfigurationPetShopSelection(Ref<BrowserConfiguration> browserParent,
                                                Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)

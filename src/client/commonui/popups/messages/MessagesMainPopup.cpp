@@ -8,4 +8,8 @@ void MessagesMainPopup::OpenKTZNews(const Ref<MessagesKTZNewsConversation>& /*co
     NotBuiltYet("the messages popup");
 }
 
+void MessagesMainPopup::Show() {
+    NotBuiltYet("the messages popup");
+}
+
 }  // namespace tl

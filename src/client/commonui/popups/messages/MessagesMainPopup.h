@@ -12,6 +12,8 @@ class MessagesMainPopup final {
 public:
     /// Opens the chat pane on a news conversation, after removing an open messages popup.
     static void OpenKTZNews(const Ref<MessagesKTZNewsConversation>& conversation);
+    /// Opens the popup on the list of conversations.
+    static void Show();
 };
 
 }  // namespace tl

@@ -10,4 +10,8 @@ void QuestsPopup::OpenWith(const std::vector<int32_t>& /*paths*/, const std::str
     NotBuiltYet("quests popup");
 }
 
+void QuestsPopup::CloseAll() {
+    NotBuiltYet("quests popup");
+}
+
 }  // namespace tl

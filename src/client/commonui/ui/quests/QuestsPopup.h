@@ -11,6 +11,8 @@ class QuestsPopup final {
 public:
     static void OpenWith(const std::vector<int32_t>& paths, const std::string& pictureId, const std::string& titleKey,
                          const std::vector<std::string>& guideMessages, bool showAll);
+    /// Removes every quests popup, shown or requested.
+    static void CloseAll();
 };
 
 }  // namespace tl

@@ -6,6 +6,8 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
@@ -36,6 +38,22 @@ Ref<InputSchemeViewBaseJoystickMobile> JoystickView() {
 
 Ref<DisplayObject> CurrentPopup(std::string_view /*argument*/) {
     return PopupManager::GetInstance()->GetCurrent();
+}
+
+/// The tile of an option of the choice overlay on top; "any_blocks" is the robot shop's blocks, else the world shop's.
+Ref<DisplayObject> ChoiceOverlayTile(std::string_view option) {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay) {
+        return nullptr;
+    }
+    if (option == "any_blocks") {
+        if (Ref<ChoiceOverlayItemRenderer> tile =
+                overlay->GetItemRendererOption("choice_overlay_vehicle_shop_blocks")) {
+            return tile;
+        }
+        return overlay->GetItemRendererOption("choice_overlay_world_shop_blocks");
+    }
+    return overlay->GetItemRendererOption(std::string(option));
 }
 
 Ref<DisplayObject> CurrentPopupComponent(std::string_view name) {
@@ -72,7 +90,6 @@ Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
 
 constexpr char EDITOR_HUD[] = "the editors' HUD";
 constexpr char EDITOR_TOOLS_POPUP[] = "the editor tools popup";
-constexpr char CHOICE_OVERLAY[] = "the choice overlay";
 constexpr char CONTENT_BROWSER[] = "the content browser";
 constexpr char SOCIAL_ACTIONS_HUD[] = "the social actions HUD";
 constexpr char CAMERA_MODE_HUD[] = "the camera-mode HUD";
@@ -107,7 +124,7 @@ constexpr TargetRow TARGETS[] = {
     {"editor.hud.undo_button", &Waiting<EDITOR_HUD>},
     {"tool_in_popup", &Waiting<EDITOR_TOOLS_POPUP>},
     {"item_selector.color_picker", &Waiting<EDITOR_HUD>},
-    {"choice_overlay", &Waiting<CHOICE_OVERLAY>},
+    {"choice_overlay", &ChoiceOverlayTile},
     {"item_selector.button", &Waiting<EDITOR_HUD>},
     {"current_popup", &CurrentPopup},
     {"content_browser_tab", &Waiting<CONTENT_BROWSER>},

@@ -4,6 +4,7 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Text.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
@@ -30,11 +31,7 @@ BrowserUserContentConfiguration::BrowserUserContentConfiguration(Ref<ChoiceOverl
 }
 
 bool BrowserUserContentConfiguration::parentCarriesSocialItem() const {
-    if (!pParent) {
-        return false;
-    }
-    NotBuiltYet("the social-item data of choice overlays");
-    return false;
+    return pParent && pParent->HasZozozaVadmData();
 }
 
 std::optional<std::string>
