@@ -17,6 +17,7 @@
 #include "client/online/catalogs/CategoryCatalogItemCollection.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/process/runner/ProcessRunner.h"
 #include "client/utils/process/runner/ProcessRunnerQueue.h"
@@ -301,6 +302,25 @@ TEST(BrowserConfigurationTest, RowsGetTheirOwnProvidersFirstThenOneStandardProvi
     EXPECT_EQ(table.size(), 4u);
     configuration->Dispose();
     CatalogsModel::pItemCategoryCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+TEST(CreationLikesTest, ALikeCountsOnceAndAnUnlikeTakesItBack) {
+    auto robot = New<UserVehicleValueObject>();
+    robot->ContentId = 7;
+    robot->Like();
+    robot->Like();
+    EXPECT_EQ(robot->Stats->GetValue("Likes"), 1);
+    EXPECT_TRUE(robot->HasLiked);
+    robot->Unlike();
+    robot->Unlike();
+    EXPECT_EQ(robot->Stats->GetValue("Likes"), 0);
+    EXPECT_FALSE(robot->HasLiked);
 }
 
 }  // namespace

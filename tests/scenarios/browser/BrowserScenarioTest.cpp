@@ -9,6 +9,7 @@
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/browser/BrowserUseContentConfirmationPopup.h"
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
@@ -22,9 +23,12 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserPermissionsService.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -66,6 +70,28 @@ bool RowsFilled() {
     return true;
 }
 
+/// The popup on screen once its entry has finished, or null.
+template <class Popup>
+Ref<Popup> Shown() {
+    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
+    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
+        return nullptr;
+    }
+    return popup;
+}
+
+/// Taps a button of the popup on screen, which may share its name with the cells behind it.
+template <class Popup>
+bool TapInPopup(ProgramWorld& world, const char* name) {
+    const Ref<Popup> popup = Shown<Popup>();
+    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
+    if (!button || !button->visible()) {
+        return false;
+    }
+    world.TapOn(button);
+    return true;
+}
+
 /// The robots browser opens on its best robots with the house's robots in its first row.
 void BrowseRobots(ProgramWorld& world) {
     GameShortcut::ExecuteShortcutAction("browser_robots", std::nullopt, std::nullopt);
@@ -78,18 +104,33 @@ void BrowseRobots(ProgramWorld& world) {
     ASSERT_TRUE(official && official->list());
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
     Save(world, "robots");
+
+    // A robot's popup: a like counts once, and a comment shows in its comments.
+    Ref<ItemRenderer> robotCell;
+    for (const Ref<ItemRenderer>& cell : official->list()->visibleItems()) {
+        if (!robotCell && cell->pData.asObjectOf<UserContentValueObject>()) {
+            robotCell = cell;
+        }
+    }
+    ASSERT_TRUE(robotCell);
+    world.TapOn(robotCell);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
+    const int32_t likes = static_cast<int32_t>(detail->content()->Stats->GetValue("Likes"));
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
+    ASSERT_TRUE(world.FillIn("comment_input_text_input", "What a happy robot!"));
+    detail->SendComment();
+    EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "robot-detail");
+    detail->CloseMe();
+    world.Turns(SETTLE_TURNS);
     browser->CloseMe();
     world.Turns(SETTLE_TURNS);
-}
-
-/// The popup on screen once its entry has finished, or null.
-template <class Popup>
-Ref<Popup> Shown() {
-    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
-    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
-        return nullptr;
-    }
-    return popup;
 }
 
 /// The cell of a row that shows the item of that id.
@@ -124,18 +165,6 @@ bool OpenConfirmation(ProgramWorld& world, const Ref<BrowserCategoryDisplayer>& 
         return false;
     }
     world.Turns(SETTLE_TURNS);
-    return true;
-}
-
-/// Taps a button of the popup on screen, which may share its name with the cells behind it.
-template <class Popup>
-bool TapInPopup(ProgramWorld& world, const char* name) {
-    const Ref<Popup> popup = Shown<Popup>();
-    const Ref<DisplayObject> button = popup ? popup->template GetComponentByName<DisplayObject>(name) : nullptr;
-    if (!button || !button->visible()) {
-        return false;
-    }
-    world.TapOn(button);
     return true;
 }
 
@@ -224,6 +253,11 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER_A, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER_A, PASSWORD));
+    // A grown-up has accepted the terms, which opens the comments.
+    bool accepted = false;
+    ServiceManager::pUserPermissionsService->AcceptTermsAndConditions(Callback<void()>([&] { accepted = true; }),
+                                                                      nullptr);
+    ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_TURNS));
     BrowseRobots(world);
     ShopAndBuy(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);

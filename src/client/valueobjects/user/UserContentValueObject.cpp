@@ -144,6 +144,7 @@ void UserContentValueObject::Like() {
         return;
     }
     Stats->AddValue(LIKES_STAT, 1);
+    HasLiked = true;
     Ref<UserContentValueObject> self(this);
     const Ref<ContentGroup> group = ContentGroup::GetByContent(self);
     GameAction::LIKE_CONTENT->DispatchWithParams(group ? Value(group) : Value());
@@ -155,6 +156,7 @@ void UserContentValueObject::Unlike() {
         return;
     }
     Stats->AddValue(LIKES_STAT, -1);
+    HasLiked = false;
     UserContentCacheUpdater::UpdateUserContentValueObject(Ref<UserContentValueObject>(this));
 }
 
