@@ -11,8 +11,10 @@ TILE_WIDTH = 180
 TILE_HEIGHT = 224
 TILE_GAP = 16
 TILES_PER_ROW = 4
-LIST_WIDTH = TILES_PER_ROW * (TILE_WIDTH + TILE_GAP)
-LIST_HEIGHT = 2 * TILE_HEIGHT + TILE_GAP
+# Four tiles make a row; nine make an upper row of five, which the list's window must hold too.
+LIST_WIDTH = (TILES_PER_ROW + 1) * (TILE_WIDTH + TILE_GAP)
+# Room below the lower row for the tiles' shadows.
+LIST_HEIGHT = 2 * TILE_HEIGHT + TILE_GAP + 24
 BORDER = 6
 PICTURE = 124
 LABEL_HEIGHT = 52

@@ -15,6 +15,7 @@
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -221,6 +222,24 @@ TEST_F(ChoiceOverlayTest, AConfigurationThatOverridesNothingShowsAnEmptyMenuThat
     tapAt(1000, 740);
     settle(60);
     EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// The overlay's frame, once it has come in and while its tiles shine, makes no heap allocation.
+TEST_F(ChoiceOverlayTest, ASteadyFrameWithAnOverlayOpenAllocatesNothing) {
+    loadCategories(Tiles("test_menu", 9));
+    auto menu = New<TestMenu>(nullptr, nullptr, 0);
+    const Ref<ChoiceOverlayBasePopup> overlay = openOverlay(menu);
+    ASSERT_TRUE(overlay);
+    settle(200);
+    const int64_t before = CountedAllocations();
+    settle(120);
+    EXPECT_EQ(CountedAllocations() - before, 0);
 }
 
 }  // namespace

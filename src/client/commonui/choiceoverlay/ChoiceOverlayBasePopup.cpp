@@ -327,6 +327,10 @@ void ChoiceOverlayBasePopup::centreList() {
 }
 
 void ChoiceOverlayBasePopup::setScrolling(int32_t tileCount) {
+    // Tiles that all show at once need no window onto them: their shadows and entry may reach past the list.
+    if (tileCount <= MAX_TILES_WITHOUT_DRAG) {
+        mItemList->DisableClipRect();
+    }
     if (const Ref<ItemListScrollProvider>& scroller = mItemList->scrollProvider()) {
         scroller->pLockedScroll = tileCount <= MAX_TILES_WITHOUT_DRAG;
         scroller->pAllowOverflow = scroller->maxScroll() > 0;
