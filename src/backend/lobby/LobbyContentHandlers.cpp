@@ -311,6 +311,7 @@ void LobbyContentHandlers::GetBattleLevel(LobbyRequest& request) {
     reply.putText("sr", world->region);
     reply.putBool("del", world->deleted);
     reply.putLong("mo", world->modifiedOn);
+    reply.putObject("gr", LobbyParkourHandlers::WorldRecords(request, world->id, world->version));
     request.Reply(std::move(reply));
 }
 

@@ -339,10 +339,25 @@ struct LobbyLeaderboardHandlers {
     static void GetHighlightedTopUsers(LobbyRequest& request);
 };
 
-/// Parkour records. The lobby runs no parkour rounds, so it keeps no times: every world has none yet.
+/// Parkour records and lives. The parkour rooms keep each course's times per world id and version; the lobby reads
+/// them as record rows ("aid", "pi", "an", "al", "sr", "mo", "t"), and keeps each account's lives.
 struct LobbyParkourHandlers {
+    static constexpr const char* CRYSTAL_ITEM = "parkour_crystal";
+    static constexpr const char* MAX_LIVES = "parkour_lives_max";
+    static constexpr const char* RECHARGE_SECONDS = "parkour_lives_ratio";
+    /// At most this many friends' rows, whatever "gpfr" asks.
+    static constexpr size_t MAX_FRIEND_ROWS = 100;
+
+    /// "gplr": the three best times of a world version.
     static void GetLevelRecords(LobbyRequest& request);
+    /// "gpfr": the personal bests of the named players on a world version, fastest first.
     static void GetFriendRecords(LobbyRequest& request);
+    /// The "gr" object of a world version for the caller: "atb", "db" and "pb", each when there is one.
+    static WireObject WorldRecords(LobbyRequest& request, int32_t world, int32_t version);
+    /// "pla" and "plt" of the caller's lives into a "gud" reply.
+    static void PutLives(LobbyRequest& request, WireObject& reply);
+    static int32_t MaxLives(const CatalogPrices& prices);
+    static int64_t RechargeMs(const CatalogPrices& prices);
 };
 
 /// The wheel of fortune of the running wheel season: daily spins by the game parameters, the slices of the

@@ -129,18 +129,4 @@ void LobbyLeaderboardHandlers::GetHighlightedTopUsers(LobbyRequest& request) {
     request.Reply(std::move(reply));
 }
 
-void LobbyParkourHandlers::GetLevelRecords(LobbyRequest& request) {
-    WireObject reply;
-    reply.putInt("l", request.params.getInt("l"));
-    reply.putObject("gr", WireObject());
-    request.Reply(std::move(reply));
-}
-
-void LobbyParkourHandlers::GetFriendRecords(LobbyRequest& request) {
-    WireObject reply;
-    reply.putInt("l", request.params.getInt("l"));
-    reply.putArray("c", WireValue::Array());
-    request.Reply(std::move(reply));
-}
-
 }  // namespace tl::backend

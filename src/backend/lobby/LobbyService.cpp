@@ -225,6 +225,28 @@ std::optional<int32_t> LobbyService::QuickPlayWorld() {
     }
 }
 
+std::optional<int32_t> LobbyService::QuickPlayWorldWhere(const std::function<bool(const CreationRow&)>& accept) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        CreationQuery query;
+        query.group = LobbyContentGroup::WORLD;
+        query.take = MAX_QUICK_PLAY_CANDIDATES;
+        for (const bool featured : {true, false}) {
+            query.featuredOnly = featured;
+            query.byLikes = !featured;
+            for (const CreationRow& world : mStore.FindCreations(query)) {
+                if (accept(world)) {
+                    return world.id;
+                }
+            }
+        }
+        return std::nullopt;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: no world for quick play can be read: {}", fault.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<int32_t> LobbyService::PackWorld(const std::string& fileStem) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {

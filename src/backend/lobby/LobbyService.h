@@ -36,6 +36,13 @@ struct RoundReward {
     int32_t xp = 0;
 };
 
+/// What a finished parkour run set, as "plf" tells it: the records beaten ("nr": 0 personal, 1 daily, 2 all-time)
+/// and the world's best times after it ("gr").
+struct ParkourFinish {
+    std::vector<int32_t> records;
+    WireObject bests;
+};
+
 class LobbyService;
 
 /// Milliseconds since 1970 by the system clock: the lobby's clock outside tests.
@@ -98,6 +105,10 @@ public:
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most
     /// liked one.
     std::optional<int32_t> QuickPlayWorld();
+    /// The first world that `accept` takes among the featured public worlds, then the most liked ones (at most
+    /// `MAX_QUICK_PLAY_CANDIDATES` of each); none when it takes none.
+    static constexpr int32_t MAX_QUICK_PLAY_CANDIDATES = 50;
+    std::optional<int32_t> QuickPlayWorldWhere(const std::function<bool(const CreationRow&)>& accept);
     /// The featured world of the starter pack compiled from a file of that stem ("battle_arena"); none without it.
     std::optional<int32_t> PackWorld(const std::string& fileStem);
     /// The content blob of a live world or home, for the players of a room made for it; none for anything else.
@@ -108,6 +119,12 @@ public:
     /// The statistics of a world as its content record lists them under "st", for the caller; none for a level
     /// that is no live world.
     std::optional<WireObject> WorldStatistics(const AccessClaims& claims, int32_t levelId);
+    /// Keeps a finished parkour run of an account on the room's world (its current version); none when the store
+    /// fails or the world is gone.
+    std::optional<ParkourFinish> FinishParkourRun(int32_t actorId, int32_t levelId, int64_t timeMs);
+    /// Spends one parkour life of an account: a recharged life, else one "parkour_crystal" item. False when it has
+    /// neither, or the store fails.
+    bool UseParkourLife(int32_t actorId);
     /// A stored creation that is not deleted, as the rooms read it (a room's world, a player's robot); none for
     /// anything else or when the store fails.
     std::optional<CreationRow> LiveCreation(int32_t id);

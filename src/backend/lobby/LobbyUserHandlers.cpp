@@ -110,6 +110,7 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putObject("vau", LobbyRewardHandlers::VideoAdUses(request));
     reply.putArray("cg", LobbyRewardHandlers::ClaimedGifts(request));
     reply.putArray("pe", LobbyEffectHandlers::EffectList(request));
+    LobbyParkourHandlers::PutLives(request, reply);
     request.Reply(std::move(reply));
     // The feature permissions follow the player's data, so that the client knows them from the start.
     request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));

@@ -44,7 +44,9 @@ void MultiplayerWorld::GiveRules(Room& room) {
     }
     if (std::optional<CreationRow> world = mLobby ? mLobby->LiveCreation(room.levelId) : std::nullopt) {
         if (std::optional<std::vector<PlacedItem>> items = PlacedItemList::OfCreation(*world)) {
-            setup.spawnPoints = SpawnPoints::OfWorld(*items, world->fields.getText("laid"), *setup.catalogues);
+            setup.layoutId = world->fields.getText("laid");
+            setup.spawnPoints = SpawnPoints::OfWorld(*items, setup.layoutId, *setup.catalogues);
+            setup.placedItems = std::move(*items);
         }
     }
     room.rules = RoomRulesTable::For(setup);

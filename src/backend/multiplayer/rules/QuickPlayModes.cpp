@@ -1,13 +1,15 @@
 #include "backend/multiplayer/rules/QuickPlayModes.h"
 
 #include "backend/lobby/LobbyService.h"
+#include "backend/multiplayer/rules/parkour/ParkourCourse.h"
 #include "backend/store/CatalogPrices.h"
+#include "backend/store/PlacedItemList.h"
 #include "base/Log.h"
 
 namespace tl::backend {
 namespace {
 
-enum class Opens : uint8_t { FeaturedWorld, PackWorld, NewMine };
+enum class Opens : uint8_t { FeaturedWorld, PackWorld, NewMine, ParkourCourse };
 
 struct ModeOpening {
     int32_t gameMode;
@@ -17,10 +19,12 @@ struct ModeOpening {
 };
 
 constexpr int32_t DEATHMATCH = 0;
+constexpr int32_t PARKOUR = 4;
 constexpr int32_t MINING = 8;
 
 constexpr ModeOpening MODE_OPENINGS[] = {
     {DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
+    {PARKOUR, Opens::ParkourCourse, nullptr},
     {MINING, Opens::NewMine, nullptr},
 };
 
@@ -43,6 +47,13 @@ std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyServi
     }
     if (!lobby) {
         return std::nullopt;
+    }
+    if (opens == Opens::ParkourCourse) {
+        const CatalogPrices& catalogues = lobby->prices();
+        return lobby->QuickPlayWorldWhere([&catalogues](const CreationRow& world) {
+            const std::optional<std::vector<PlacedItem>> items = PlacedItemList::OfCreation(world);
+            return items && ParkourCourse::IsRunnable(*items, catalogues);
+        });
     }
     if (opens == Opens::PackWorld) {
         const std::string file = lobby->prices().Parameter(opening->parameter);

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "backend/multiplayer/rules/RoomOutbox.h"
 #include "backend/multiplayer/rules/RoomParameters.h"
 #include "backend/multiplayer/rules/RoomPlayers.h"
 #include "backend/multiplayer/rules/SpawnPoints.h"
+#include "backend/store/PlacedItemList.h"
 
 namespace tl::backend {
 
@@ -26,6 +28,9 @@ struct RoomSetup {
     LobbyService* lobby = nullptr;
     /// The spawn items of the room's stored world.
     SpawnPoints spawnPoints;
+    /// Every placed item of the room's stored world, and the world's voxel layout that places them.
+    std::vector<PlacedItem> placedItems;
+    std::string layoutId;
 };
 
 /// The rules of one game room: the room is the only authority over its players' lives, scores, times and

@@ -2,6 +2,7 @@
 
 #include "backend/multiplayer/rules/coop/CoopBuildingRules.h"
 #include "backend/multiplayer/rules/deathmatch/DeathmatchRules.h"
+#include "backend/multiplayer/rules/parkour/ParkourRules.h"
 
 namespace tl::backend {
 namespace {
@@ -19,6 +20,7 @@ std::unique_ptr<RoomRules> MakeRules(const RoomSetup& setup) {
 constexpr ModeRules MODE_RULES[] = {
     {DeathmatchRules::GAME_MODE, &MakeRules<DeathmatchRules>},
     {CoopBuildingRules::GAME_MODE, &MakeRules<CoopBuildingRules>},
+    {ParkourRules::GAME_MODE, &MakeRules<ParkourRules>},
 };
 
 const ModeRules* Find(int32_t gameMode) {

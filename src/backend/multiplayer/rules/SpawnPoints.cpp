@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "backend/multiplayer/rules/WorldGrid.h"
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/PlacedItemList.h"
 
@@ -9,9 +10,6 @@ namespace tl::backend {
 namespace {
 
 constexpr const char* WORLD_ITEMS = "worldItems";
-constexpr const char* VOXEL_LAYOUTS = "voxelLayouts";
-/// A world cell is 16 units an edge unless its layout says otherwise.
-constexpr double DEFAULT_CELL_UNITS = 16;
 constexpr int32_t ROTATIONS_PER_TURN = 4;
 
 bool IsSpawnItem(const CatalogPrices& catalogues, const std::string& catalogId) {
@@ -28,20 +26,14 @@ bool IsSpawnItem(const CatalogPrices& catalogues, const std::string& catalogId) 
 
 SpawnPoints SpawnPoints::OfWorld(const std::vector<PlacedItem>& items, const std::string& layoutId,
                                  const CatalogPrices& catalogues) {
-    const auto& layouts = catalogues.Catalogue(VOXEL_LAYOUTS);
-    const auto layout = layouts.find(layoutId);
-    const CatalogPrice none;
-    const CatalogPrice& shape = layout == layouts.end() ? none : layout->second;
-    const double cell = shape.number("ChunkGridSize") > 0 ? shape.number("ChunkGridSize") : DEFAULT_CELL_UNITS;
+    const WorldGrid grid = WorldGrid::Of(layoutId, catalogues);
     std::vector<SpawnPoint> points;
     for (const PlacedItem& item : items) {
         if (!IsSpawnItem(catalogues, item.catalogId)) {
             continue;
         }
         SpawnPoint point;
-        point.position.x = item.cell[0] * cell + shape.number("OffsetXInUnits") + cell / 2;
-        point.position.y = item.cell[1] * cell + shape.number("OffsetYInUnits");
-        point.position.z = item.cell[2] * cell + shape.number("OffsetZInUnits") + cell / 2;
+        point.position = grid.FloorCentre(item.cell);
         point.heading =
             ((item.rotation % ROTATIONS_PER_TURN) + ROTATIONS_PER_TURN) % ROTATIONS_PER_TURN * DEGREES_PER_ROTATION;
         points.push_back(point);

@@ -1,0 +1,185 @@
+#include <charconv>
+#include <vector>
+
+#include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/CatalogPrices.h"
+#include "backend/store/CreationBlobs.h"
+#include "backend/store/ParkourLives.h"
+#include "backend/store/ParkourTimes.h"
+#include "base/Log.h"
+
+namespace tl::backend {
+namespace {
+
+constexpr const char* KEY_WORLD = "l";
+constexpr const char* KEY_VERSION = "lv";
+constexpr const char* KEY_PROFILES = "p";
+constexpr const char* KEY_MAX_ROWS = "t";
+constexpr const char* KEY_ROWS = "c";
+constexpr const char* KEY_RECORDS = "gr";
+constexpr const char* KEY_LIVES = "pla";
+constexpr const char* KEY_RECHARGE_START = "plt";
+constexpr int64_t MS_PER_SECOND = 1000;
+
+constexpr int32_t RECORD_PERSONAL = 0;
+constexpr int32_t RECORD_DAILY = 1;
+constexpr int32_t RECORD_ALL_TIME = 2;
+
+int64_t ParameterInt(const CatalogPrices& prices, const char* name) {
+    const std::string text = prices.Parameter(name);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+/// A record row of a best time; none when its runner's account is gone.
+std::optional<WireObject> RecordRow(LobbyRequest& request, const ParkourTime& time) {
+    std::optional<AccountRow> runner = time.actorId == request.account.actorId
+                                           ? std::optional<AccountRow>(request.account)
+                                           : request.store.FindAccount(time.actorId);
+    if (!runner) {
+        return std::nullopt;
+    }
+    WireObject row;
+    row.putInt("aid", runner->actorId);
+    row.putText("pi", runner->profileId);
+    row.putText("an", runner->name);
+    row.putInt("al", runner->level);
+    row.putText("sr", runner->country);
+    row.putLong("mo", time.onMs);
+    row.putLong("t", time.timeMs);
+    return row;
+}
+
+void PutRecord(LobbyRequest& request, WireObject& records, const char* key, const std::optional<ParkourTime>& time) {
+    if (std::optional<WireObject> row = time ? RecordRow(request, *time) : std::nullopt) {
+        records.putObject(key, std::move(*row));
+    }
+}
+
+std::vector<int32_t> RecordsOf(const ParkourBeaten& beaten) {
+    std::vector<int32_t> records;
+    if (beaten.personal) {
+        records.push_back(RECORD_PERSONAL);
+    }
+    if (beaten.daily) {
+        records.push_back(RECORD_DAILY);
+    }
+    if (beaten.allTime) {
+        records.push_back(RECORD_ALL_TIME);
+    }
+    return records;
+}
+
+}  // namespace
+
+int32_t LobbyParkourHandlers::MaxLives(const CatalogPrices& prices) {
+    return static_cast<int32_t>(std::max<int64_t>(ParameterInt(prices, MAX_LIVES), 0));
+}
+
+int64_t LobbyParkourHandlers::RechargeMs(const CatalogPrices& prices) {
+    return std::max<int64_t>(ParameterInt(prices, RECHARGE_SECONDS), 0) * MS_PER_SECOND;
+}
+
+WireObject LobbyParkourHandlers::WorldRecords(LobbyRequest& request, int32_t world, int32_t version) {
+    ParkourTimes times(request.store.database());
+    WireObject records;
+    PutRecord(request, records, "atb", times.AllTimeBest(world, version));
+    PutRecord(request, records, "db", times.DailyBest(world, version, request.nowMs));
+    PutRecord(request, records, "pb", times.PersonalBest(world, version, request.account.actorId));
+    return records;
+}
+
+void LobbyParkourHandlers::PutLives(LobbyRequest& request, WireObject& reply) {
+    const ParkourLives lives =
+        ParkourLivesTable(request.store.database()).Of(request.account.actorId, MaxLives(request.prices));
+    reply.putInt(KEY_LIVES, lives.lives);
+    reply.putLong(KEY_RECHARGE_START, lives.rechargeStartMs);
+}
+
+void LobbyParkourHandlers::GetLevelRecords(LobbyRequest& request) {
+    const int32_t world = request.params.getInt(KEY_WORLD);
+    WireObject reply;
+    reply.putInt(KEY_WORLD, world);
+    reply.putObject(KEY_RECORDS, WorldRecords(request, world, request.params.getInt(KEY_VERSION)));
+    request.Reply(std::move(reply));
+}
+
+void LobbyParkourHandlers::GetFriendRecords(LobbyRequest& request) {
+    const int32_t world = request.params.getInt(KEY_WORLD);
+    const size_t maxRows = static_cast<size_t>(
+        std::clamp<int32_t>(request.params.getInt(KEY_MAX_ROWS), 0, static_cast<int32_t>(MAX_FRIEND_ROWS)));
+    std::vector<int32_t> friends;
+    if (request.params.containsKey(KEY_PROFILES)) {
+        for (const WireValue& profile : request.params.getArray(KEY_PROFILES)) {
+            if (friends.size() >= MAX_FRIEND_ROWS) {
+                break;
+            }
+            if (std::optional<AccountRow> account = request.store.FindAccountByProfile(profile.asText())) {
+                friends.push_back(account->actorId);
+            }
+        }
+    }
+    WireValue::Array rows;
+    ParkourTimes times(request.store.database());
+    for (const ParkourTime& best : times.PersonalBests(world, request.params.getInt(KEY_VERSION), friends, maxRows)) {
+        if (std::optional<WireObject> row = RecordRow(request, best)) {
+            rows.push_back(WireValue::FromObject(std::move(*row)));
+        }
+    }
+    WireObject reply;
+    reply.putInt(KEY_WORLD, world);
+    reply.putArray(KEY_ROWS, std::move(rows));
+    request.Reply(std::move(reply));
+}
+
+std::optional<ParkourFinish> LobbyService::FinishParkourRun(int32_t actorId, int32_t levelId, int64_t timeMs) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<AccountRow> account = mStore.FindAccount(actorId);
+        std::optional<CreationRow> world = mStore.FindCreation(levelId);
+        if (!account || !world || world->deleted) {
+            return std::nullopt;
+        }
+        AccessClaims claims;
+        claims.actorId = account->actorId;
+        claims.profileId = account->profileId;
+        const WireObject noParams;
+        LobbyOutcome outcome;
+        LobbyRequest request{*this, mStore, mPrices, claims, *account, noParams, mClock(), outcome};
+        ParkourFinish finish;
+        finish.records = RecordsOf(
+            ParkourTimes(mStore.database()).Record(world->id, world->version, actorId, timeMs, request.nowMs));
+        finish.bests = LobbyParkourHandlers::WorldRecords(request, world->id, world->version);
+        transaction.Commit();
+        return finish;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: a parkour run on world {} cannot be kept: {}", levelId, fault.what());
+        return std::nullopt;
+    }
+}
+
+bool LobbyService::UseParkourLife(int32_t actorId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        const int64_t now = mClock();
+        ParkourLivesTable table(mStore.database());
+        ParkourLives lives = table.Of(actorId, LobbyParkourHandlers::MaxLives(mPrices));
+        if (lives.Use(now, LobbyParkourHandlers::MaxLives(mPrices), LobbyParkourHandlers::RechargeMs(mPrices))) {
+            table.Put(actorId, lives);
+        } else if (mStore.InventoryAmount(actorId, LobbyParkourHandlers::CRYSTAL_ITEM) > 0) {
+            mStore.AddInventory(actorId, LobbyParkourHandlers::CRYSTAL_ITEM, -1, now);
+        } else {
+            return false;
+        }
+        transaction.Commit();
+        return true;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: a parkour life of {} cannot be spent: {}", actorId, fault.what());
+        return false;
+    }
+}
+
+}  // namespace tl::backend
