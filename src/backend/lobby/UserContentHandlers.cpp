@@ -43,6 +43,20 @@ HttpReply NoBlob() {
     return HttpReply::Error(HttpReply::STATUS_NOT_FOUND, "not_found", "no such creation");
 }
 
+// Whether the request may have a creation: a public one, or a private one with its owner's verified token.
+bool MaySee(const BackendContext& context, const HttpRequest& request, const CreationRow& creation) {
+    if (creation.isPublic) {
+        return true;
+    }
+    const std::string authorization = request.header("authorization").value_or("");
+    if (!context.tokens || !context.lobby || !authorization.starts_with(BEARER_PREFIX)) {
+        return false;
+    }
+    const std::optional<AccessClaims> claims =
+        context.tokens->Verify(authorization.substr(BEARER_PREFIX.size()), context.lobby->now());
+    return claims && claims->actorId == creation.owner;
+}
+
 // A text field of a JSON body, of a form body ("site=de&name=Ann") or of the query.
 std::string FormField(const HttpRequest& request, std::string_view name) {
     if (std::optional<std::string> value = request.queryValue(name)) {
@@ -122,7 +136,7 @@ HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& 
         return HttpReply::Error(HttpReply::STATUS_SERVER_ERROR, "database", "the creation cannot be read");
     }
     if (!creation || creation->deleted || creation->region != parts[2] ||
-        CreationBlobs::TypeOfGroup(creation->group) != parts[4]) {
+        CreationBlobs::TypeOfGroup(creation->group) != parts[4] || !MaySee(context, request, *creation)) {
         return NoBlob();
     }
     const Bytes blob = CreationBlobs::Of(*creation);
@@ -140,7 +154,7 @@ HttpReply UserContentHandlers::Snapshot(BackendContext& context, const HttpReque
     try {
         std::optional<CreationRow> creation = context.store->FindCreation(ToInt32(*id));
         if (!creation || creation->deleted || creation->region != parts[2] ||
-            LobbyPictureKindOfGroup(creation->group) != parts[4]) {
+            LobbyPictureKindOfGroup(creation->group) != parts[4] || !MaySee(context, request, *creation)) {
             return NoBlob();
         }
         std::optional<std::pair<std::string, Bytes>> picture =

@@ -13,9 +13,11 @@ struct UserContentHandlers {
     static constexpr const char* CREATE_ACCOUNT_PATH = "/clusterstat/user/createaccount";
     static constexpr const char* LATEST_ROBOT_PATH = "/clusterstat/user/getlatestrobot";
 
-    /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type.
+    /// "/ugc/<game>/<region>/blob/<type>/<id>.<extension>": the blob of a live creation of that region and type;
+    /// of a private one only with its owner's token ("Authorization: Bearer").
     static HttpReply Blob(BackendContext& context, const HttpRequest& request);
-    /// "/ugc/<game>/<region>/snapshot/<type>/<id>.<extension>": the picture of a live creation.
+    /// "/ugc/<game>/<region>/snapshot/<type>/<id>.<extension>": the picture of a live creation, of a private one
+    /// only for its owner as the blob.
     static HttpReply Snapshot(BackendContext& context, const HttpRequest& request);
     /// "/halvane/cdn/avatars/<actor>_face.png" and "_full.png": a player's own pictures.
     static HttpReply Avatar(BackendContext& context, const HttpRequest& request);

@@ -139,6 +139,25 @@ void ConfigureHttpBody(CURL* handle, const HttpRequest& request, curl_slist*& he
     }
 }
 
+// The one address prefix that carries a credential, and the header's value.
+struct HttpCredential {
+    std::string addressPrefix;
+    std::string authorization;
+};
+
+HttpCredential& ContentCredential() {
+    static HttpCredential credential;
+    return credential;
+}
+
+bool NamesAuthorization(const HttpRequest& request) {
+    return std::any_of(request.headers.begin(), request.headers.end(), [](const auto& header) {
+        std::string name = header.first;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return name == "authorization";
+    });
+}
+
 void AppendHttpHeaders(const HttpRequest& request, curl_slist*& headers) {
     if (!request.contentType.empty()) {
         headers = curl_slist_append(headers, ("Content-Type: " + request.contentType).c_str());
@@ -149,6 +168,11 @@ void AppendHttpHeaders(const HttpRequest& request, curl_slist*& headers) {
     }
     for (const auto& [name, value] : request.headers) {
         headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    }
+    const HttpCredential& credential = ContentCredential();
+    if (!credential.addressPrefix.empty() && !credential.authorization.empty() &&
+        request.url.starts_with(credential.addressPrefix) && !NamesAuthorization(request)) {
+        headers = curl_slist_append(headers, ("Authorization: " + credential.authorization).c_str());
     }
     // The library would otherwise wait for "100 Continue" before sending a large body.
     headers = curl_slist_append(headers, "Expect:");
@@ -188,6 +212,10 @@ std::string HttpResponse::header(std::string_view name) const {
         }
     }
     return {};
+}
+
+void HttpTransfer::SetAuthorizationFor(std::string addressPrefix, std::string authorization) {
+    ContentCredential() = {std::move(addressPrefix), std::move(authorization)};
 }
 
 Ref<HttpTransfer> HttpTransfer::Start(HttpRequest request, ResponseCallback onResponse, FailureCallback onFailure) {

@@ -20,6 +20,10 @@ public:
     using FailureCallback = Callback<void(const HttpFailure&)>;
 
     static Ref<HttpTransfer> Start(HttpRequest request, ResponseCallback onResponse, FailureCallback onFailure);
+    /// An "Authorization" header for every request whose address begins with `addressPrefix` and that names none
+    /// of its own: the player's token for the content delivery, which serves private creations to their owner
+    /// alone. An empty prefix or value sends it nowhere.
+    static void SetAuthorizationFor(std::string addressPrefix, std::string authorization);
 
     explicit HttpTransfer(HttpRequest request, ResponseCallback onResponse, FailureCallback onFailure);
     ~HttpTransfer() override;

@@ -238,6 +238,7 @@ public:
 
     using HardeningTest::Ask;
     using HardeningTest::BackendLog;
+    using HardeningTest::Bearer;
     using HardeningTest::Comment;
     using HardeningTest::ErrorOf;
     using HardeningTest::mAddress;
@@ -289,6 +290,29 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
              details.putInt("lid", world);
              const WireObject seen = self.Ask(ann, "nf", details);
              EXPECT_EQ(seen.getObject("p").getObject("st").getInt("Likes"), 0) << "the like is not counted";
+         }},
+        {"another player's private world and its picture fetched by sequential id, without a token and with one",
+         [](HardeningAttacks& self) {
+             Player ann = self.SignedUp("AnnBlob");
+             Player mallory = self.SignedUp("Mallory10");
+             const int32_t world = self.SavedWorld(ann, "Secret base", false);
+             WireObject picture;
+             picture.putInt("ci", world);
+             picture.putInt("cg", WORLD_GROUP);
+             picture.putBytes("bd", {0x89, 'P', 'N', 'G'});
+             picture.putText("ex", "png");
+             EXPECT_TRUE(self.Ask(ann, "ucs", picture).getObject("p").getBool("r"));
+             const std::string blob = "/ugc/tessaloom/de/blob/level/" + std::to_string(world) + ".arena";
+             const std::string snapshot = "/ugc/tessaloom/de/snapshot/level/" + std::to_string(world) + ".jpg";
+             for (const std::string& path : {blob, snapshot}) {
+                 const auto anonymous = self.mHttp->Get(path);
+                 ASSERT_TRUE(anonymous) << path;
+                 EXPECT_EQ(anonymous->status, 404) << path;
+                 const auto stranger = self.mHttp->Get(path, self.Bearer(mallory.accessToken));
+                 EXPECT_EQ(stranger->status, 404) << path;
+                 const auto owner = self.mHttp->Get(path, self.Bearer(ann.accessToken));
+                 EXPECT_EQ(owner->status, 200) << path;
+             }
          }},
         {"a comment without the comments permission",
          [](HardeningAttacks& self) {

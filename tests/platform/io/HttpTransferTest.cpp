@@ -89,6 +89,7 @@ private:
             echo += "param " + name + "=" + value + "\n";
         }
         echo += "header x-game=" + request.get_header_value("X-Game") + "\n";
+        echo += "authorization=" + request.get_header_value("Authorization") + "\n";
         echo += "content-type=" + request.get_header_value("Content-Type") + "\n";
         echo += "cache-control=" + request.get_header_value("Cache-Control") + "\n";
         echo += "body=" + request.body + "\n";
@@ -189,6 +190,37 @@ TEST_F(HttpTransferTest, SendsMethodVariablesBodyAndHeaders) {
                                                                  << text;
         }
     }
+}
+
+TEST_F(HttpTransferTest, TheContentCredentialGoesOnlyToAddressesUnderItsPrefix) {
+    HttpTransfer::SetAuthorizationFor(mServer.url("/echo"), "Bearer player-token");
+    struct Case {
+        const char* what;
+        std::string url;
+        std::vector<std::pair<std::string, std::string>> headers;
+        const char* expectedLine;
+    };
+    const Case cases[] = {
+        {"under the prefix", mServer.url("/echo?x=1"), {}, "authorization=Bearer player-token"},
+        {"a request that names its own",
+         mServer.url("/echo"),
+         {{"authorization", "Bearer own"}},
+         "authorization=Bearer own"},
+    };
+    for (const Case& test : cases) {
+        HttpRequest request = Get(test.url);
+        request.headers = test.headers;
+        Outcome outcome = Fetch(request);
+        ASSERT_TRUE(outcome.response) << test.what;
+        EXPECT_NE(std::string(outcome.response->text()).find(std::string(test.expectedLine) + "\n"), std::string::npos)
+            << test.what;
+    }
+    HttpTransfer::SetAuthorizationFor(mServer.url("/elsewhere"), "Bearer player-token");
+    Outcome elsewhere = Fetch(Get(mServer.url("/echo")));
+    ASSERT_TRUE(elsewhere.response);
+    EXPECT_NE(std::string(elsewhere.response->text()).find("authorization=\n"), std::string::npos)
+        << "another address gets no credential";
+    HttpTransfer::SetAuthorizationFor("", "");
 }
 
 TEST_F(HttpTransferTest, DeliversErrorRepliesWithTheirBodiesAndBinaryRepliesIntact) {

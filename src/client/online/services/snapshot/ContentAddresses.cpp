@@ -6,6 +6,9 @@
 
 #include "base/Numbers.h"
 #include "client/managers/reporter/ClientLogData.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/blob/BlobContent.h"
 #include "client/online/services/host/config/ConfigService.h"
@@ -17,6 +20,7 @@
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "platform/net/HttpTransfer.h"
 
 namespace tl {
 namespace {
@@ -26,6 +30,16 @@ std::string ContentDeliveryRoot() {
     const Ref<ConfigService>& config = ServiceManager::pConfigService;
     Ref<CdnSettings> settings = config ? config->GetSnapshotSettings() : nullptr;
     return settings ? settings->pUrl + settings->pGame : std::string();
+}
+
+// The addresses of private creations are served to their owner alone: the player's token goes with every request
+// to the content delivery, and is renewed whenever an address is made, so that it is the current one.
+std::string ContentDeliveryRootWithToken() {
+    std::string root = ContentDeliveryRoot();
+    const Ref<UserModel>& user = GameModels::pUser;
+    const std::string token = user && user->Halvane ? user->Halvane->AccessToken : std::string();
+    HttpTransfer::SetAuthorizationFor(root, token.empty() ? std::string() : "Bearer " + token);
+    return root;
 }
 
 constexpr size_t MAX_REGION_LENGTH = 16;
@@ -59,7 +73,7 @@ SnapshotContent::SnapshotContent(std::string_view region, int64_t contentId, int
         return;
     }
     std::string_view extension = snapshotType == LEVEL || snapshotType == VEHICLE ? "jpg" : "png";
-    mAddress = fmt::format("{}/{}/snapshot/{}/{}.{}?Version={}&modifiedOn={}", ContentDeliveryRoot(), region,
+    mAddress = fmt::format("{}/{}/snapshot/{}/{}.{}?Version={}&modifiedOn={}", ContentDeliveryRootWithToken(), region,
                            snapshotType, contentId, extension, contentVersion, WholeMilliseconds(modifiedOn));
 }
 
@@ -161,8 +175,8 @@ BlobContent::BlobContent(std::string_view region, int64_t contentId, int64_t, st
         LogWarn("no blob address for content {}: its region is not a plain code", contentId);
         return;
     }
-    mAddress = fmt::format("{}/{}/blob/{}/{}.{}?v=modifiedOn={}", ContentDeliveryRoot(), region, blobType, contentId,
-                           ExtensionOf(blobType), WholeMilliseconds(modifiedOn));
+    mAddress = fmt::format("{}/{}/blob/{}/{}.{}?v=modifiedOn={}", ContentDeliveryRootWithToken(), region, blobType,
+                           contentId, ExtensionOf(blobType), WholeMilliseconds(modifiedOn));
 }
 
 std::string_view BlobContent::ExtensionOf(std::string_view blobType) {
