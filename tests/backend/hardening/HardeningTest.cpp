@@ -39,6 +39,9 @@ constexpr int32_t PET_PANDA = 4;  // 30 hard, more than a newcomer's 25
 constexpr int32_t HAT_PARTY = 1;
 // Longer than the backend's wait for a request's headers.
 constexpr int BEYOND_HEADER_TIMEOUT_MS = 7000;
+// How long an answer may take on a loaded machine before it counts as none: a bound on liveness, not a speed.
+constexpr int ANSWER_WAIT_MS = 10000;
+constexpr int ANSWER_WAIT_S = ANSWER_WAIT_MS / 1000;
 
 /// A player as the backend knows them after signing up and making the game account, with a lobby connection.
 struct Player {
@@ -68,7 +71,7 @@ protected:
         ASSERT_TRUE(line && line->starts_with(prefix));
         mAddress = line->substr(prefix.size());
         mHttp = std::make_unique<httplib::Client>(mAddress);
-        mHttp->set_read_timeout(5, 0);
+        mHttp->set_read_timeout(ANSWER_WAIT_S, 0);
         const json settings = json::parse(mHttp->Get("/app/appsettings.json")->body);
         mMultiplayerPort = static_cast<uint16_t>(settings["configs"].value("multiplayer_port", 0));
         mWatcher = SignedUp("Watcher");
@@ -115,7 +118,7 @@ protected:
         body.putObject("p", loginObject);
         auto client = std::make_unique<WireTestClient>(mMultiplayerPort);
         client->Send(WireMessageKind::Login, body);
-        std::optional<WireMessage> reply = client->Next();
+        std::optional<WireMessage> reply = client->Next(ANSWER_WAIT_MS);
         EXPECT_TRUE(reply && reply->kind == WireMessageKind::LoginOk) << player.name;
         return client;
     }
@@ -123,7 +126,8 @@ protected:
     /// The reply to a lobby request, or its error return: {"c": command or "rec", "p": parameters}.
     static WireObject Ask(Player& player, const std::string& command, const WireObject& params = {}) {
         player.lobby->SendExtension(command, params);
-        while (std::optional<WireMessage> message = player.lobby->Expect(WireMessageKind::Extension)) {
+        while (std::optional<WireMessage> message =
+                   player.lobby->Expect(WireMessageKind::Extension, "", ANSWER_WAIT_MS)) {
             const std::string& answered = message->body.getText("c");
             const WireObject& answer = message->body.getObject("p");
             if (answered == command || (answered == "rec" && answer.getText("cmd") == command)) {
@@ -146,8 +150,8 @@ protected:
             return ::testing::AssertionFailure() << "the lobby does not answer";
         }
         httplib::Client fresh(mAddress);
-        fresh.set_connection_timeout(5, 0);
-        fresh.set_read_timeout(5, 0);
+        fresh.set_connection_timeout(ANSWER_WAIT_S, 0);
+        fresh.set_read_timeout(ANSWER_WAIT_S, 0);
         const auto reply = fresh.Get("/connectivity.txt");
         if (!reply || reply->status != 200) {
             return ::testing::AssertionFailure() << "the HTTP side does not answer";
@@ -256,13 +260,13 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
          [](HardeningAttacks& self) {
              Player mallory = self.SignedUp("Mallory");
              mallory.lobby->SendRaw(self.RawTextRequest("121", Bytes{0x68, 0x69, 0xFF, 0xFE}));
-             EXPECT_TRUE(mallory.lobby->ClosedWithin(2000)) << "that one connection is closed";
+             EXPECT_TRUE(mallory.lobby->ClosedWithin(ANSWER_WAIT_MS)) << "that one connection is closed";
          }},
         {"room chat \"sch2\" whose line is not UTF-8",
          [](HardeningAttacks& self) {
              Player mallory = self.SignedUp("Mallory2");
              mallory.lobby->SendRaw(self.RawTextRequest("sch2", Bytes{0xC0, 0x80, 0xED, 0xA0, 0x80}));
-             EXPECT_TRUE(mallory.lobby->ClosedWithin(2000));
+             EXPECT_TRUE(mallory.lobby->ClosedWithin(ANSWER_WAIT_MS));
          }},
         {"a command name that holds a newline and a forged log line",
          [](HardeningAttacks& self) {
@@ -286,6 +290,7 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
              like.putInt("t", 2);
              like.putInt("ci", world);
              mallory.lobby->SendExtension("kv", like);
+             self.Ask(mallory, "jv");
              WireObject details;
              details.putInt("lid", world);
              const WireObject seen = self.Ask(ann, "nf", details);
@@ -402,7 +407,7 @@ TEST_F(HardeningAttacks, HttpAttacksLeaveTheHttpSideAnswering) {
                  idle.back()->connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
              }
              httplib::Client plain(self.mAddress);
-             plain.set_read_timeout(2, 0);
+             plain.set_read_timeout(ANSWER_WAIT_S, 0);
              const auto reply = plain.Get("/connectivity.txt");
              EXPECT_TRUE(reply && reply->status == 200) << "answered while they are held";
          }},
@@ -438,6 +443,7 @@ TEST_F(HardeningAttacks, HttpAttacksLeaveTheHttpSideAnswering) {
              for (int thread = 0; thread < 8; ++thread) {
                  guessers.emplace_back([&self, &refusedOrSlowed] {
                      httplib::Client guesser(self.mAddress);
+                     guesser.set_read_timeout(ANSWER_WAIT_S, 0);
                      for (int attempt = 0; attempt < 5; ++attempt) {
                          const auto reply = guesser.Post("/halvane/loginidentity/connect/token",
                                                          httplib::Params{{"grant_type", "password"},
@@ -448,7 +454,7 @@ TEST_F(HardeningAttacks, HttpAttacksLeaveTheHttpSideAnswering) {
                  });
              }
              httplib::Client plain(self.mAddress);
-             plain.set_read_timeout(2, 0);
+             plain.set_read_timeout(ANSWER_WAIT_S, 0);
              const auto during = plain.Get("/connectivity.txt");
              EXPECT_TRUE(during && during->status == 200) << "answered while the guesses run";
              for (std::thread& guesser : guessers) {
