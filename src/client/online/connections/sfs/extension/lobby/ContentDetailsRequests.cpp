@@ -11,6 +11,7 @@
 #include "client/utils/SFSObjectHelper.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/valueobjects/game/GameUserRecordDataCollection.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
@@ -65,6 +66,9 @@ Ref<UserContentValueObject> GetBattleLevelExchange::ParseReply(const WireObject&
     world->Deleted = reply.getBool("del");
     if (reply.containsKey("mo")) {
         world->ModifiedOn = reply.getDouble("mo");
+    }
+    if (reply.containsKey("gr")) {
+        world->GameModeRecords = GameUserRecordDataCollection::FromSfsObject(reply.getObject("gr"));
     }
     if (reply.containsKey("cr")) {
         world->GameModeClearRate = reply.getInt("cr");
