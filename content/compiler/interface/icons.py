@@ -459,3 +459,8 @@ ICONS += BROWSER_ICONS
 from compiler.interface.menu_art import MENU_ICONS  # noqa: E402
 
 ICONS += MENU_ICONS
+
+# The editors' tools and brush sizes, likewise.
+from compiler.interface.editor_icons import EDITOR_ICONS  # noqa: E402
+
+ICONS += EDITOR_ICONS

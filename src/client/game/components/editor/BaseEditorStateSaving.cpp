@@ -130,6 +130,7 @@ void BaseEditorState::OnQuitConfirmation(int32_t response) {
         pExitAfterSave = true;
         StartSavingProcess(true);
     } else if (response == QUIT_EXIT) {
+        UserContentBackupRecovery::DeleteRecoveryFile();
         LeaveEditor();
     } else {
         pExitAfterSave = false;

@@ -5,12 +5,14 @@
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/meshes/ColorizableMesh.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/ChunkBaseEditor.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/input/InputSchemeView.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/usercontent/UserContentBackupRecovery.h"
 #include "client/online/catalogs/CameraCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -21,10 +23,13 @@
 #include "client/online/models/player/SettingsModel.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/display/Sprite.h"
@@ -112,8 +117,24 @@ void EditorScene::InitCameraConfig() {
 
 void EditorScene::OnFullyDisposed() {
     UserSessionHelper::pEditor->Reset();
-    UserContentBackupRecovery::Clean();
+    // The record stays when the editor ends otherwise than by a save or a leave without saving (a lost connection,
+    // a closed client), so that the lobby can offer it.
+    UserContentBackupRecovery::Stop();
     GameScene::OnFullyDisposed();
+}
+
+std::optional<Bytes> EditorScene::RecoveryPayload() {
+    const Ref<UserContentValueObject> content = sceneContext()->GetCurrentValueObject();
+    if (As<UserArenaValueObject>(content) && pArena) {
+        return ContentBlobParser::Arena.Export(*pArena);
+    }
+    if (As<UserPrefabValueObject>(content) && pPrefabChunkManager) {
+        Result<Bytes> exported = ContentBlobParser::Prefab.Export(*pPrefabChunkManager, content->LayoutId.value_or(""));
+        if (exported) {
+            return exported.value();
+        }
+    }
+    return std::nullopt;
 }
 
 void EditorScene::OnDispose3D() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "base/Bytes.h"
 
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/ISnapshotScene.h"
@@ -37,6 +40,9 @@ public:
     /// The theme that a new world is made with; 0 outside the world editor.
     virtual int32_t GetThemeId() const { return 0; }
     virtual bool IsContentEmpty() const { return false; }
+    /// The content blob that the autosave keeps of what is edited: a world's arena, a prefab's voxels; none when
+    /// the editor keeps nothing.
+    virtual std::optional<Bytes> RecoveryPayload();
 
     void PrepareForSnapshot() override {}
     void SnapshotTaken() override {}

@@ -13,6 +13,7 @@
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/usercontent/UserContentBackupRecovery.h"
 #include "client/online/saveflow/BaseExternalSceneSaveFlow.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
@@ -130,6 +131,7 @@ void EditorSceneContext::onQuitAnswer(int32_t answer) {
         mSaveFlow->pScene = scene();
         mSaveFlow->BeginSaveProcess(mSuccess, mError);
     } else if (answer == EditorQuitConfirmationPopup::RESPONSE_EXIT) {
+        UserContentBackupRecovery::DeleteRecoveryFile();
         if (Callback<void()> success = mSuccess) {
             success();
         }

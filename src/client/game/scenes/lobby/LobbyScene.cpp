@@ -749,9 +749,10 @@ Ref<ChoiceOverlayConfiguration> LobbyScene::OutermostOverlayOf(Ref<ChoiceOverlay
 }
 
 void LobbyScene::OnLoadPendingContent(int32_t response) {
+    // A question closed without an answer keeps the record, to be asked again; only a no forgets it.
     if (response == UserContentBackupRecoveryWarningPopup::ANSWER_YES) {
         UserContentBackupRecovery::ProcessBackup();
-    } else {
+    } else if (response == UserContentBackupRecoveryWarningPopup::ANSWER_NO) {
         UserContentBackupRecovery::Clean();
     }
 }

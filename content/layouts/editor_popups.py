@@ -1,0 +1,168 @@
+"""The editors' popups and widgets: the leave question, the tools grid and its cell, a tool's description, the
+picture that the photo mode took, the item bar, the colour picker and the change buttons' row."""
+from compiler.interface import builders, theme
+from compiler.interface import play_hud as hud
+
+BAND = theme.POPUP_TITLE_HEIGHT
+TOOL_CELL = 132
+TOOL_ICON = 72
+BAR_CELL = 96
+
+
+def _body_top() -> float:
+    return BAND + theme.SPACE_M
+
+
+def quit_confirmation() -> dict:
+    width, height = 600, 420
+    art = 150
+    button_y = height - 2 * theme.SPACE_M - theme.BUTTON_HEIGHT
+    content = [
+        builders.image("sunrays", "big_asset.sunrays_asset", (width - 2 * theme.SPACE_M - art * 1.6) / 2,
+                       theme.SPACE_S, art * 1.6, art),
+        builders.image("explosion_icon", "big_asset.explosion_icon", (width - 2 * theme.SPACE_M - art) / 2,
+                       theme.SPACE_S, art, art),
+        builders.text("message_text", "KT_EDITOR_QUIT_TEXT", theme.SPACE_L, art + theme.SPACE_S,
+                      width - 2 * theme.SPACE_M - 2 * theme.SPACE_L, lines=2),
+    ]
+    footer = builders.button_row([("exit_button", "KT_EDITOR_LEAVE", "cancel", "lobby_door_icon"),
+                                  ("save_button", "KT_EDITOR_SAVE", "confirm", "confirm_icon")], button_y, width)
+    return builders.popup_frame("editor_base_quit_confirmation_popup", width, height, "KT_EDITOR_QUIT_TITLE",
+                                content, theme.SUN_DEEP, footer=footer)
+
+
+def tools_popup() -> dict:
+    width, height = 880, 600
+    inner = width - 2 * theme.SPACE_M
+    row_height = TOOL_CELL + theme.SPACE_S
+    content = []
+    for index, (key, colour) in enumerate((("KT_EDITOR_TOOLS_EASY", theme.GRASS_DEEP),
+                                           ("KT_EDITOR_TOOLS_MEDIUM", theme.SKY_DEEP),
+                                           ("KT_EDITOR_TOOLS_VIP", theme.GOLD_DEEP))):
+        top = theme.SPACE_S + index * (row_height + 36)
+        content.append(builders.text(f"category_0{index + 1}_title", key, theme.SPACE_L, top, 300, theme.BODY_SIZE,
+                                     colour, align="left", font=theme.BODY_BOLD_FONT))
+        content.append(builders.item_list(f"category_0{index + 1}_item_list", theme.SPACE_M, top + 30,
+                                          inner - 2 * theme.SPACE_M, row_height, "EditorToolsPopupItemRenderer",
+                                          horizontal=True))
+    return builders.popup_frame("editor_tools_popup", width, height, "KT_EDITOR_TOOLS", content, theme.SKY)
+
+
+def tools_popup_item() -> dict:
+    size = TOOL_CELL
+    return {"name": "editor_tools_popup_item", "forceWidth": size, "forceHeight": size, "children": [
+        builders.panel("cell_background", 0, 0, size, size, theme.SKY_LIGHT),
+        builders.image("tool_icon", "editor_tool.tool_add_icon", (size - TOOL_ICON) / 2, theme.SPACE_S, TOOL_ICON,
+                       TOOL_ICON),
+        builders.text("tool_name", "", theme.SPACE_XS, TOOL_ICON + theme.SPACE_S, size - 2 * theme.SPACE_XS,
+                      theme.BODY_SIZE - 4, theme.INK, font=theme.BODY_BOLD_FONT),
+        builders.panel("hot_key_background", size - 34, theme.SPACE_XS, 30, 30, theme.INK, "flat_background_19"),
+        builders.text("hot_key_text", "", size - 34, theme.SPACE_XS + 2, 30, theme.BODY_SIZE - 4, theme.WHITE),
+        builders.image("lock_icon", "lock_icon", theme.SPACE_XS, theme.SPACE_XS, 36, 36),
+    ]}
+
+
+def tool_description_popup() -> dict:
+    width, height = 640, 520
+    preview_w, preview_h = 360, 220
+    left = (width - 2 * theme.SPACE_M - preview_w) / 2
+    content = [
+        builders.button("preview_button", "", left, theme.SPACE_M, preview_w, preview_h, role="neutral"),
+        builders.image("preview_icon", "editor_tool.tool_add_icon", left + (preview_w - 160) / 2,
+                       theme.SPACE_M + 20, 160, 160),
+        builders.image("preview_play_icon", "arrow_right_icon", left + preview_w - 72, theme.SPACE_M + preview_h - 72,
+                       56, 56),
+        builders.text("description_text", "", theme.SPACE_L, preview_h + 2 * theme.SPACE_M,
+                      width - 2 * theme.SPACE_M - 2 * theme.SPACE_L, lines=3),
+    ]
+    frame = builders.popup_frame("editor_base_tool_description_popup", width, height, "", content, theme.GRAPE)
+    # The code writes the tool's name into the band's heading.
+    for child in frame["children"]:
+        if child.get("name") == "editor_base_tool_description_popup_title":
+            child["name"] = "title_text"
+    return frame
+
+
+def picture_update_popup() -> dict:
+    width, height = 820, 520
+    picture = 360
+    right = theme.SPACE_L + picture + theme.SPACE_L
+    button_width = width - 2 * theme.SPACE_M - right - theme.SPACE_L
+    content = [
+        builders.panel("snapshot_alpha_underlay", theme.SPACE_L, theme.SPACE_L, picture, picture, theme.CREAM_DEEP),
+        builders.image("left_snapshot", "empty_background", theme.SPACE_L, theme.SPACE_L, picture, picture),
+        builders.panel("left_foreground", theme.SPACE_L, theme.SPACE_L, picture, picture, theme.WHITE),
+        builders.container("actions_list", right, theme.SPACE_L, [
+            builders.button("save_content_snapshot_button", "KT_SNAPSHOT_WORLD", 0, 0, button_width,
+                            role="confirm", icon="confirm_icon"),
+            builders.button("share_content_snapshot", "KT_EDITOR_SHARE", 0, theme.BUTTON_HEIGHT + theme.SPACE_M,
+                            button_width, role="primary", icon="invite_icon"),
+            builders.button("cancel_snapshot_button", "KT_CANCEL", 0, 2 * (theme.BUTTON_HEIGHT + theme.SPACE_M),
+                            button_width, role="cancel", icon="close_icon"),
+        ]),
+    ]
+    frame = builders.popup_frame("editor_picture_update_popup", width, height, "KT_EDITOR_PICTURE_TITLE", content,
+                                 theme.SKY, close_button=False)
+    for child in frame["children"]:
+        if child.get("name") == "editor_picture_update_popup_title":
+            child["name"] = "popup_title"
+    return frame
+
+
+def item_selector() -> dict:
+    cells = 8
+    width = cells * (BAR_CELL + theme.SPACE_S) + 2 * theme.SPACE_M + BAR_CELL
+    height = BAR_CELL + 2 * theme.SPACE_M
+    return {"name": "editor_base_item_selector", "forceWidth": width, "forceHeight": height,
+            "bottomDock": theme.SPACE_S, "children": [
+                builders.shadow("bar_shadow", 0, 0, width, height),
+                builders.panel("background", 0, 0, width, height, theme.SKY_DEEP, "flat_background_19"),
+                builders.icon_button("shop_button", "editor_tool.tool_add_icon", theme.SPACE_M, theme.SPACE_M, BAR_CELL, "confirm"),
+                builders.item_list("item_list", 2 * theme.SPACE_M + BAR_CELL, theme.SPACE_M,
+                                   cells * (BAR_CELL + theme.SPACE_S), BAR_CELL, "EditorBaseItemSelectorItemRenderer",
+                                   horizontal=True),
+            ]}
+
+
+def color_picker_popup() -> dict:
+    width, height = 700, 560
+    swatch = 72
+    columns = 6
+    content = [builders.container("tabs_list", theme.SPACE_L, theme.SPACE_S, [
+        builders.button(f"tab_button_{index}", "", index * 112, 0, 104, 48, role="neutral", style="a_2")
+        for index in range(5)])]
+    swatches = []
+    for index in range(24):
+        row, column = divmod(index, columns)
+        swatches.append(builders.button(f"swatch_{index}", "", column * (swatch + theme.SPACE_M),
+                                        row * (swatch + theme.SPACE_M), swatch, swatch, role="neutral", style="a_5"))
+    content.append(builders.container("swatches_container", (width - 2 * theme.SPACE_M - columns * (swatch + 16) + 16)
+                                      / 2, 72, swatches))
+    return builders.popup_frame("color_picker_popup", width, height, "KT_EDITOR_COLOURS", content, theme.PINK)
+
+
+def change_actions_displayer() -> dict:
+    size = hud.SIDE
+    names = [("change_color_button", "palette_icon", "warm"), ("change_shape_button", "size_icon_01", "primary"),
+             ("change_rotate_x_button", "arrow_right_icon", "primary"),
+             ("change_rotate_y_button", "arrow_right_icon", "primary"),
+             ("change_confirm_button", "confirm_icon", "confirm"), ("change_cancel_button", "close_icon", "cancel"),
+             ("copy_button", "editor_tool.tool_area_selection_icon", "primary"), ("delete_button", "close_icon", "cancel"),
+             ("cut_button", "editor_tool.tool_remove_icon", "warm")]
+    buttons = [hud.round_button(name, icon, index * (size + theme.SPACE_S), 0, size, role)
+               for index, (name, icon, role) in enumerate(names)]
+    return {"name": "change_actions_displayer", "children": [
+        builders.container("change_voxel_ui", 0, 0, buttons, visible=False)]}
+
+
+def layouts() -> dict:
+    return {
+        "editor_base_quit_confirmation_popup_json_sprite": quit_confirmation(),
+        "editor_tools_popup_json_sprite": tools_popup(),
+        "editor_tools_popup_item_json_sprite": tools_popup_item(),
+        "editor_base_tool_description_popup_json_sprite": tool_description_popup(),
+        "editor_picture_update_popup_json_sprite": picture_update_popup(),
+        "editor_base_item_selector_json_sprite": item_selector(),
+        "color_picker_popup_json_sprite": color_picker_popup(),
+        "change_actions_displayer_json_sprite": change_actions_displayer(),
+    }
