@@ -1,0 +1,111 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "client/editor/EditorSceneFixture.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t EDITOR_BENCH_WARM_UP_FRAMES = 60;
+constexpr int32_t EDITOR_BENCH_DRAG_FRAMES = 600;
+
+/// Enters the test editor scene on a meadow of w x 2 x d chunks, or of w x h x d chunks when asked.
+Ref<test::TestEditorScene> EnterEditor(test::PlaySceneWorld& world, int32_t w, int32_t h, int32_t d) {
+    const Ref<SceneManager>& manager = SceneManager::GetInstance();
+    manager->RegisterScene(SceneManager::SCENE_ID_TEST_EMPTY, "TestEditorScene", &test::MakeTestEditorScene);
+    Value params = Value::MakeMap();
+    params.set(GameScene::PARAM_LEVEL_DATA, Value(Ref<Object>(test::Meadow(w, h, d))));
+    manager->ChangeScene(SceneManager::SCENE_ID_TEST_EMPTY, params);
+    for (int32_t frame = 0; frame < 40 && !manager->IsSceneReady(); ++frame) {
+        world.frame();
+    }
+    GameModels::Create();
+    GameModels::pUser->ActorId = 1;
+    return test::TestEditorScene::current();
+}
+
+Ref<BaseEditorAction> AddAt(int32_t x, int32_t y, int32_t z) {
+    return New<BaseAddVoxelEditorAction>(EditorToolConfig::GetBySize(1), test::STONE_BLOCK, -1, 0, 0, x, y, z);
+}
+
+// One block added in a world with hills: the step's write and the rebuild of the chunks that it marks, which the
+// next frame uploads. With the argument 0 the cell lies inside a chunk, with 1 at a corner of four chunks.
+void EditorEditOneCell(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    Ref<test::TestEditorScene> scene = EnterEditor(world, 4, 3, 4);
+    if (!scene || !scene->chunkManager()) {
+        state.SkipWithError("the editor scene did not start");
+        return;
+    }
+    ChunkManager& chunks = *scene->chunkManager();
+    chunks.CreateTerrain("world_layout_01", 7);
+    chunks.ProcessAllNow();
+    world.frames(EDITOR_BENCH_WARM_UP_FRAMES);
+    const bool corner = state.range(0) != 0;
+    const int32_t x = corner ? 15 : 24;
+    const int32_t z = corner ? 15 : 24;
+    const int32_t y = chunks.GetHighestTile(x, z) + 1;
+    for (auto _ : state) {
+        Ref<BaseEditorAction> step = AddAt(x, y, z);
+        step->Execute();
+        state.PauseTiming();
+        step->Undo();
+        step->Dispose();
+        world.frame();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(EditorEditOneCell)->Arg(0)->Arg(1)->ArgNames({"corner"})->Unit(benchmark::kMillisecond);
+
+// A drag that paints one cell a frame for 600 drawn frames across the chunk borders of a world of 12 x 9 x 12
+// chunks: the frame's own CPU time with the step in it; the GPU's queue is drained outside the timing.
+void EditorPaintDragFrames(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    Ref<test::TestEditorScene> scene = EnterEditor(world, 12, 9, 12);
+    if (!scene || !scene->chunkManager()) {
+        state.SkipWithError("the editor scene did not start");
+        return;
+    }
+    world.frames(EDITOR_BENCH_WARM_UP_FRAMES);
+    int64_t frames = 0;
+    int64_t late = 0;
+    for (auto _ : state) {
+        for (int32_t frame = 0; frame < EDITOR_BENCH_DRAG_FRAMES; ++frame) {
+            // Diagonally over the meadow, crossing a chunk border every sixteen cells.
+            const int32_t cell = 8 + frame % 176;
+            const int32_t layer = 2 + frame / 176;
+            Ref<BaseEditorAction> step = AddAt(cell, layer, cell);
+            step->Execute();
+            world.frame();
+            state.PauseTiming();
+            // Seen on the next frame: nothing that the step marked still waits for a rebuild.
+            if (scene->chunkManager()->GetChunkByVoxelPos(cell, layer, cell)->pDirty) {
+                ++late;
+            }
+            benchmark::DoNotOptimize(world.context()->drawToPixels());
+            state.ResumeTiming();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["late_edits"] = static_cast<double>(late);
+}
+BENCHMARK(EditorPaintDragFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace tl
