@@ -127,14 +127,97 @@ def parkour_hud() -> dict:
     ])
 
 
+EDITOR_CONTROL = 150
+EDITOR_TOOL_BUTTON = 76
+
+
+def _tool_button(name: str, icon_name: str, icon: str, x: float, role: str) -> dict:
+    """A round button whose icon the editor changes: its icon child carries the name the code looks up."""
+    button = hud.round_button(name, icon, x, 0, hud.SIDE, role)
+    button["children"][0]["name"] = icon_name
+    return button
+
+
+def _editor_tools() -> dict:
+    """The tool, brush and undo buttons in a row beside the top-left buttons, the undo key's letter on its corner."""
+    step = hud.SIDE + theme.SPACE_S
+    label = 28
+    return builders.container("tools_container", hud.EDGE + 3 * step + theme.SPACE_L, OPTIONS_BACK_Y, [
+        _tool_button("selected_tool_button", "selected_tool_icon", "editor_tool.tool_add_icon", 0, "neutral"),
+        _tool_button("selected_brush_button", "selected_brush_icon", "size_icon_01", step, "neutral"),
+        hud.round_button("undo_tool_button", "arrow_left_icon", 2 * step, 0, hud.SIDE, "warm"),
+        builders.panel("undo_key_background", 2 * step + hud.SIDE - label + 4, hud.SIDE - label + 4, label, label,
+                       theme.INK, "flat_background_19"),
+        builders.text("undo_key_label", "", 2 * step + hud.SIDE - label + 4, hud.SIDE - label + 5, label,
+                      theme.BODY_SIZE - 4, theme.WHITE),
+    ])
+
+
+def _camera_control(prefix: str, fallback: str, x: float, dock: dict) -> dict:
+    """A camera control drawn from its model, over the touch area that takes its drags."""
+    size = EDITOR_CONTROL
+    return builders.container(f"{prefix}_holder", x, 0, [
+        {"type": "render-to-texture-image", "name": f"{prefix}_render_to_texture",
+         "image": {"type": "image", "name": f"{prefix}_render_to_texture_image", "texture": fallback, "x": 0, "y": 0,
+                   "width": size, "height": size}},
+        builders.panel(f"{prefix.replace('rotation_ball', 'scroll')}_render_to_texture_hit_area", 0, 0, size, size,
+                       theme.WHITE) | {"alpha": 0.01},
+    ], forceWidth=size, forceHeight=size, bottomDock=-(BAR_CLEARANCE), **dock)
+
+
+BAR_CLEARANCE = 140
+
+
+def _snapshot_frame() -> dict:
+    """The photo mode's frame, the button in its middle that takes the picture, and the way back."""
+    side = 420
+    corner = 48
+    corners = []
+    for index, (x, y) in enumerate(((0, 0), (side - corner, 0), (0, side - corner), (side - corner, side - corner))):
+        corners.append(builders.panel(f"snapshot_corner_{index}", x, y, corner, corner, theme.WHITE,
+                                      "flat_background_19"))
+    frame = hud.centred_row("snapshot_ui", 0, side, side, corners + [
+        hud.round_button("snapshot_ui_center", "confirm_icon", (side - 96) / 2, side - 96 - theme.SPACE_M, 96,
+                         "confirm"),
+    ], visible=False, verticalCenterDock=0)
+    back = builders.container("default_back_button_container", hud.EDGE, OPTIONS_BACK_Y, [
+        hud.round_button("default_back_button", "arrow_left_icon", 0, 0, hud.SIDE, "cancel"),
+    ], visible=False)
+    return [frame, back]
+
+
+OPTIONS_BACK_Y = 24
+
+
 def editor_hud(name: str) -> dict:
-    """The editors: their own options button and the row of change buttons, hidden until a tool shows it."""
+    """The editors: the way back to the lobby, saving and inviting at the top left, the options and the editing
+    mode at the right, the tools at the left edge, the camera's wheel and ball in the lower corners, the photo
+    mode's frame, and the row of change buttons, hidden until a tool shows it."""
     size = hud.SIDE
     change = hud.centred_row("change_voxel_ui", 0, 2 * size + theme.SPACE_S, size, [
         hud.round_button("change_confirm_button", "confirm_icon", 0, 0, size, "confirm"),
         hud.round_button("change_cancel_button", "close_icon", size + theme.SPACE_S, 0, size, "cancel"),
     ], visible=False, bottomDock=-theme.SPACE_L)
-    return _document(name, [change, *hud.shared_play_controls("editor_options_button", robot_controls=False)])
+    top_left = {"type": "list", "name": "top_left_buttons_container", "x": hud.EDGE, "y": OPTIONS_BACK_Y,
+                "horizontal": True, "padding": theme.SPACE_S, "children": [
+                    hud.round_button("lobby_button", "lobby_door_icon", 0, 0, size, "cancel"),
+                    hud.round_button("editor_save_button", "confirm_icon", 0, 0, size, "confirm"),
+                    hud.round_button("invite_friends_button", "invite_icon", 0, 0, size, "confirm"),
+                ]}
+    right = {"type": "list", "name": "right_side_container", "x": 0, "y": OPTIONS_BACK_Y + size + theme.SPACE_S,
+             "horizontal": False, "padding": theme.SPACE_S, "children": [
+                 builders.button("mode_change_button", "KT_EASY_EDITOR", 0, 0, 180, size, role="special"),
+             ]} | hud.from_right(hud.EDGE)
+    shared = hud.shared_play_controls("editor_options_button", robot_controls=False)
+    for node in shared:
+        if node.get("name") == "chat_log_container":
+            node["y"] = OPTIONS_BACK_Y + size
+    return _document(name, [
+        change, top_left, right, _editor_tools(),
+        _camera_control("left_scroll", "big_asset.scroll_wheel_fallback", hud.EDGE, {}),
+        _camera_control("right_rotation_ball", "big_asset.rotation_ball_fallback", 0, hud.from_right(hud.EDGE)),
+        *_snapshot_frame(), *shared,
+    ])
 
 
 def layouts() -> dict:

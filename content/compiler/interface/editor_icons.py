@@ -332,6 +332,7 @@ def _big(ctx, draw):
 
 def explosion_icon(ctx):
     """A burst of a block breaking apart: what leaving without saving would do."""
+    ctx.scale(0.5, 0.5)
     points = 12
     ctx.new_path()
     for index in range(points * 2):
@@ -350,6 +351,7 @@ def explosion_icon(ctx):
 
 def rotation_ball_fallback(ctx):
     """The camera ball: a shiny sphere with a ring round it."""
+    ctx.scale(0.5, 0.5)
     ctx.new_path()
     ctx.arc(64, 64, 52, 0, 2 * math.pi)
     _outlined(ctx, theme.SKY)
@@ -366,6 +368,7 @@ def rotation_ball_fallback(ctx):
 
 def scroll_wheel_fallback(ctx):
     """The wheel that raises the camera: a ribbed drum seen from the front."""
+    ctx.scale(0.5, 0.5)
     drawing.rounded_rectangle(ctx, 34, 10, 60, 108, 26)
     _outlined(ctx, theme.GRAPE)
     ctx.set_line_width(5)

@@ -78,7 +78,6 @@
 namespace tl {
 namespace {
 
-constexpr const char* LOADING_PROCESSING_VOXELS = "KT_LOADING_STEP_PROCESSING_VOXELS";
 // The layers of the selected-tool button: wide for a tool with a brush, narrow otherwise.
 constexpr const char* BRUSH_FILL = "flat_composite_button_fill_a_4";
 constexpr const char* BRUSH_INNER = "flat_composite_button_inner_a_4";
@@ -86,7 +85,6 @@ constexpr const char* BRUSH_OUTER = "flat_composite_button_outer_a_4";
 constexpr const char* PLAIN_FILL = "flat_composite_button_fill_a_2";
 constexpr const char* PLAIN_INNER = "flat_composite_button_inner_a_2";
 constexpr const char* PLAIN_OUTER = "flat_composite_button_outer_a_2";
-constexpr int32_t POPUP_LAYER = 1;
 
 void SetShown(const Ref<BaseButton>& button, bool shown) {
     if (button) {
