@@ -1,0 +1,75 @@
+"""The editors' own models: the camera ball and the scrolling wheel that the HUD draws into its controls, the
+selection cube and its triangle that mark a picked cell, and the arrow that points along an item's facing.
+
+The ball and the wheel stand round the origin, seen from 17 units in front by the controls' cameras."""
+import math
+
+from compiler.modelling import Model, Part
+
+BALL_BLUE = 0x3FA9F5
+BALL_DEEP = 0x1E6FC0
+BALL_LIGHT = 0xBFE6FF
+WHEEL_PURPLE = 0x9B6BFF
+WHEEL_DEEP = 0x5E3BC2
+SELECT_YELLOW = 0xFFD23F
+ARROW_GREEN = 0x5CCB3A
+RIBS = 12
+
+
+def _rotation_ball():
+    """A shiny ball with a ring round its middle and a dot on top, so that its turning shows."""
+    model = Model("mesh.rotation_mesh")
+    model.add(Part("ball", (5.2,), (0, 0, 0), color=BALL_BLUE),
+              Part("cylinder", (5.6, 0.8), (0, 0, 0), color=BALL_DEEP),
+              Part("ball", (1.2,), (0, 5.0, 0), color=BALL_LIGHT),
+              Part("ball", (1.0,), (0, 0, 5.2), color=BALL_LIGHT))
+    return model
+
+
+def _scrolling_wheel():
+    """A ribbed drum on its side: the ribs show it rolling up and down."""
+    model = Model("mesh.scrolling_wheel")
+    model.add(Part("cylinder", (4.6, 5.0), (0, 0, 0), color=WHEEL_PURPLE, axis="x"))
+    for index in range(RIBS):
+        angle = 2 * math.pi * index / RIBS
+        model.add(Part("box", (5.4, 0.7, 0.7), (0, 4.7 * math.sin(angle), 4.7 * math.cos(angle)), color=WHEEL_DEEP,
+                       turn=(math.degrees(angle), 0, 0)))
+    return model
+
+
+def _selector():
+    """The frame of a picked cell: twelve thin bars along the edges of a unit cube."""
+    model = Model("mesh.selector")
+    bar = 0.08
+    for a in (-0.5, 0.5):
+        for b in (-0.5, 0.5):
+            model.add(Part("box", (1 + bar, bar, bar), (0, a, b), color=SELECT_YELLOW),
+                      Part("box", (bar, 1 + bar, bar), (a, 0, b), color=SELECT_YELLOW),
+                      Part("box", (bar, bar, 1 + bar), (a, b, 0), color=SELECT_YELLOW))
+    return model
+
+
+def _selector_triangle():
+    """The frame of a picked slope: the cube's bottom edges and the slanted face's rim."""
+    model = Model("mesh.selector_triangle")
+    bar = 0.08
+    for a in (-0.5, 0.5):
+        model.add(Part("box", (1 + bar, bar, bar), (0, -0.5, a), color=SELECT_YELLOW),
+                  Part("box", (bar, bar, 1 + bar), (a, -0.5, 0), color=SELECT_YELLOW),
+                  Part("box", (bar, 1 + bar, bar), (a, 0, -0.5), color=SELECT_YELLOW))
+    model.add(Part("box", (1 + bar, bar, bar), (0, 0.5, -0.5), color=SELECT_YELLOW),
+              Part("box", (bar, bar, 1.45), (-0.5, 0, 0), color=SELECT_YELLOW, turn=(45, 0, 0)),
+              Part("box", (bar, bar, 1.45), (0.5, 0, 0), color=SELECT_YELLOW, turn=(45, 0, 0)))
+    return model
+
+
+def _arrow():
+    """A flat green arrow lying on the floor, pointing forward (+Z)."""
+    model = Model("mesh.arrow")
+    model.add(Part("box", (1.2, 0.3, 2.6), (0, 0.15, -0.8), color=ARROW_GREEN),
+              Part("wedge", (2.8, 0.3, 1.8), (0, 0.15, 1.4), color=ARROW_GREEN, turn=(90, 0, 0)))
+    return model
+
+
+def models():
+    return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow()]
