@@ -28,7 +28,8 @@ def choice_overlay_popup() -> dict:
     shortcut_x = SCREEN_WIDTH - SHORTCUT - theme.SPACE_XL
     shortcut_y = SCREEN_HEIGHT - SHORTCUT - 2 * theme.SPACE_XL - theme.SPACE_L
     return {"name": "choice_overlay_popup", "forceWidth": SCREEN_WIDTH, "forceHeight": SCREEN_HEIGHT, "children": [
-        builders.heading("title_text", "", (SCREEN_WIDTH - 640) / 2, theme.SPACE_XL, 640, title_size),
+        # Below the currency bar that the lobby keeps at the top of the screen.
+        builders.heading("title_text", "", (SCREEN_WIDTH - 640) / 2, 84, 640, title_size),
         builders.icon_button("back_button", "arrow_left_icon", theme.SPACE_L, theme.SPACE_L, theme.BUTTON_HEIGHT,
                              "cancel"),
         builders.item_list("choices_list", (SCREEN_WIDTH - LIST_WIDTH) / 2, 150, LIST_WIDTH, LIST_HEIGHT,
