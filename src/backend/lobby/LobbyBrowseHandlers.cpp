@@ -1,4 +1,5 @@
 #include "backend/lobby/LobbyHandlers.h"
+#include "backend/lobby/LobbyService.h"
 
 #include <algorithm>
 #include <string_view>
@@ -136,6 +137,66 @@ void ReplyHighlight(LobbyRequest& request, CreationQuery query) {
 }
 
 // A like of a creation of the expected groups; other tag types are not kept.
+// The passive rewards of likes by kind of creation: rows of "rewardsPassive" named by a prefix, one a band of likes.
+struct LikeRewardKind {
+    int32_t group;
+    const char* prefix;
+};
+constexpr LikeRewardKind LIKE_REWARDS[] = {
+    {LobbyContentGroup::ROBOT, "robot_like_"},         {LobbyContentGroup::WORLD, "world_like_"},
+    {LobbyContentGroup::WORLD_PREFAB, "prefab_like_"}, {LobbyContentGroup::ROBOT_PART, "prefab_like_"},
+    {LobbyContentGroup::PHOTO, "photo_like_"},
+};
+constexpr const char* PASSIVE_REWARDS = "rewardsPassive";
+
+// The band of a creation's kind for the likes it had before this one: the row with the highest "Limit" reached.
+const CatalogPrice* LikeRewardBand(const LobbyRequest& request, int32_t group, int32_t likesBefore) {
+    const char* prefix = nullptr;
+    for (const LikeRewardKind& kind : LIKE_REWARDS) {
+        if (kind.group == group) {
+            prefix = kind.prefix;
+        }
+    }
+    if (!prefix) {
+        return nullptr;
+    }
+    const CatalogPrice* band = nullptr;
+    for (const auto& [id, row] : request.prices.Catalogue(PASSIVE_REWARDS)) {
+        if (id.starts_with(prefix) && row.number("Limit") <= likesBefore &&
+            (!band || row.number("Limit") > band->number("Limit"))) {
+            band = &row;
+        }
+    }
+    return band;
+}
+
+// The first like that a player gives someone else's creation pays its owner the band's coins and experience, told
+// by "uvm"; a like taken back and given again pays nothing more.
+void PayTheOwner(LobbyRequest& request, const CreationRow& creation) {
+    if (creation.owner == request.account.actorId ||
+        !request.store.MarkLikeRewarded(request.account.actorId, creation.id)) {
+        return;
+    }
+    const CatalogPrice* band = LikeRewardBand(request, creation.group, creation.likes);
+    std::optional<AccountRow> owner = request.store.FindAccount(creation.owner);
+    if (!band || !owner) {
+        return;
+    }
+    owner->soft += std::max(static_cast<int32_t>(band->number("Coins")), 0);
+    request.store.UpdateBalances(owner->actorId, owner->soft, owner->hard);
+    AccessClaims claims;
+    claims.actorId = owner->actorId;
+    claims.profileId = owner->profileId;
+    LobbyOutcome outcome;
+    LobbyRequest ownerRequest{request.service, request.store,  request.prices, claims,
+                              *owner,          request.params, request.nowMs,  outcome};
+    LobbyGrantExperience(ownerRequest, *owner, std::max(static_cast<int64_t>(band->number("Xp")), int64_t{0}));
+    request.outcome.pushes.push_back({owner->actorId, "uvm", LobbyShopHandlers::UserValues(*owner)});
+    for (LobbyPush& push : outcome.pushes) {
+        request.outcome.pushes.push_back(std::move(push));
+    }
+}
+
 void ApplyTag(LobbyRequest& request, int32_t contentId, int32_t tagType, std::initializer_list<int32_t> groups) {
     const int32_t action = request.params.getInt("a");
     if (tagType != TAG_LIKE || (action != ACTION_ADD && action != ACTION_REMOVE)) {
@@ -145,7 +206,9 @@ void ApplyTag(LobbyRequest& request, int32_t contentId, int32_t tagType, std::in
     if (!creation || creation->deleted) {
         return;
     }
-    request.store.SetLike(request.account.actorId, contentId, action == ACTION_ADD);
+    if (request.store.SetLike(request.account.actorId, contentId, action == ACTION_ADD) && action == ACTION_ADD) {
+        PayTheOwner(request, *creation);
+    }
 }
 
 // The live creation that "ci" and "cg" name, when the caller may see it: someone else's private one is not found.
@@ -206,8 +269,7 @@ void LobbyBrowseHandlers::PostComment(LobbyRequest& request, int32_t creationId,
 WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const CreationRow& creation) {
     WireObject stats;
     stats.putInt("Likes", creation.likes);
-    stats.putInt("Comments",
-                 static_cast<int32_t>(request.store.Comments(creation.id, creation.group, 0, MAX_PAGE).size()));
+    stats.putInt("Comments", request.store.CountComments(creation.id, creation.group));
     stats.putBool("hl", request.store.HasLiked(request.account.actorId, creation.id));
     if (creation.fields.containsKey(USES_FIELD)) {
         stats.putInt("Uses", creation.fields.getInt(USES_FIELD));

@@ -4,6 +4,7 @@
 
 #include "backend/store/CatalogPrices.h"
 #include "base/Log.h"
+#include "base/Text.h"
 
 namespace tl::backend {
 namespace {
@@ -27,6 +28,71 @@ void ReplyBuyCode(LobbyRequest& request, int32_t code) {
 
 int32_t PositiveParameter(const LobbyRequest& request, const char* name) {
     return std::max(std::atoi(request.prices.Parameter(name).c_str()), 0);
+}
+
+constexpr int32_t BUNDLE_SPACE = 9;
+constexpr const char* LEVEL_RULE = "level";
+constexpr const char* VIP_RULE = "vip";
+
+// The item's buy rules as the crafting judges a recipe's: a level to reach, and VIP status.
+bool MayBuy(const LobbyRequest& request, const CatalogPrice& item) {
+    const std::string rules = item.text("BuyRules");
+    size_t start = 0;
+    while (start < rules.size()) {
+        const size_t end = std::min(rules.find(';', start), rules.size());
+        const std::string rule = Text::ToLower(rules.substr(start, end - start));
+        const size_t colon = rule.find(':');
+        const std::string name = rule.substr(0, colon);
+        if (name == VIP_RULE && request.claims.vipTier.empty()) {
+            return false;
+        }
+        if (name == LEVEL_RULE && colon != std::string::npos &&
+            request.account.level < std::atoi(rule.c_str() + colon + 1)) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+// Consumables (social items and the like) say so; everything else is kept for good and bought once.
+bool IsPermanent(const CatalogPrice& item) {
+    return item.numbers.count("PermanentStorage") == 0 || item.number("PermanentStorage") != 0;
+}
+
+// A bundle costs its sale row and grants each of its items that the player does not hold yet.
+void BuyBundle(LobbyRequest& request, const std::string& bundleId) {
+    std::optional<CatalogBundleItems> bundle = request.prices.FindBundle(bundleId);
+    if (!bundle || !bundle->sale.purchasable || !MayBuy(request, bundle->sale)) {
+        LogInfo("lobby: actor {} asked for bundle {}, which is not for sale to them", request.account.actorId,
+                bundleId);
+        ReplyBuyCode(request, BUY_NOT_FOR_SALE);
+        return;
+    }
+    if (request.store.InventoryAmount(request.account.actorId, bundleId) > 0) {
+        ReplyBuyCode(request, BUY_NOT_FOR_SALE);
+        return;
+    }
+    if (!LobbyShopHandlers::CanAfford(request, bundle->sale.cost)) {
+        ReplyBuyCode(request, BUY_NOT_AFFORDABLE);
+        return;
+    }
+    LobbyShopHandlers::Pay(request, bundle->sale.cost);
+    WireValue::Array granted;
+    request.store.AddInventory(request.account.actorId, bundleId, BOUGHT_AMOUNT, request.nowMs);
+    granted.push_back(LobbyShopHandlers::GrantedEntry(bundleId, BOUGHT_AMOUNT));
+    for (const std::string& entry : bundle->entries) {
+        if (request.store.InventoryAmount(request.account.actorId, entry) > 0) {
+            continue;
+        }
+        request.store.AddInventory(request.account.actorId, entry, BOUGHT_AMOUNT, request.nowMs);
+        granted.push_back(LobbyShopHandlers::GrantedEntry(entry, BOUGHT_AMOUNT));
+    }
+    WireObject reply;
+    reply.putInt("z", BUY_OK);
+    reply.putArray("mi", std::move(granted));
+    request.Reply(std::move(reply));
+    request.PushToCaller("uvm", LobbyShopHandlers::UserValues(request.account));
 }
 
 }  // namespace
@@ -87,12 +153,21 @@ WireObject LobbyShopHandlers::UserValues(const AccountRow& account) {
 void LobbyShopHandlers::BuyItem(LobbyRequest& request) {
     const WireObject& params = request.params;
     const std::string& itemId = params.getText("ls");
+    if (params.getInt("cs") == BUNDLE_SPACE) {
+        BuyBundle(request, itemId);
+        return;
+    }
     // The price is the catalogue's; the client names only the item and where it is listed.
     // The events that run for the caller patch the price, as they do in the client's catalogues.
     std::optional<CatalogPrice> price =
         request.prices.FindAt(params.getInt("cs"), itemId, request.nowMs, !request.claims.vipTier.empty());
-    if (!price || !price->purchasable) {
-        LogInfo("lobby: actor {} asked for {}, which is not for sale", request.account.actorId, itemId);
+    if (!price || !price->purchasable || !MayBuy(request, *price)) {
+        LogInfo("lobby: actor {} asked for {}, which is not for sale to them", request.account.actorId, itemId);
+        ReplyBuyCode(request, BUY_NOT_FOR_SALE);
+        return;
+    }
+    if (IsPermanent(*price) && request.store.InventoryAmount(request.account.actorId, itemId) > 0) {
+        LogInfo("lobby: actor {} already holds {}", request.account.actorId, itemId);
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
         return;
     }

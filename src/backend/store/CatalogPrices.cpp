@@ -30,6 +30,7 @@ constexpr const char* NO_FILTER = "NONE";
 /// An event's "EndDate" names a minute; the event runs until ten seconds past it.
 constexpr int64_t END_GRACE_MS = 10'000;
 constexpr int32_t OVERRIDE_COLUMNS = 5;
+constexpr const char* BUNDLES = "bundles";
 
 // The catalogue file of each space that the shops sell from, by the client's space numbers.
 struct SpaceCatalogue {
@@ -99,6 +100,36 @@ void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>
     }
     for (const auto& [key, field] : value.asMap()) {
         CollectCatalogItems(field, items, depth + 1);
+    }
+}
+
+// The bundles catalogue keys each bundle by its id, with the rows of its items; the row that carries a price or a
+// "Purchasable" is the bundle's own sale row.
+void CollectBundles(const Value& catalogue, std::map<std::string, CatalogBundleItems>& bundles) {
+    if (!catalogue.isMap()) {
+        return;
+    }
+    for (const auto& [bundleId, rows] : catalogue.asMap()) {
+        if (!rows.isList()) {
+            continue;
+        }
+        CatalogBundleItems bundle;
+        for (const Value& row : rows.asList()) {
+            if (!row.isMap()) {
+                continue;
+            }
+            if (row.get("Id").isText() && !row.get("Id").asText().empty()) {
+                bundle.entries.push_back(row.get("Id").asText());
+            }
+            if (row.has("BuyCost") || row.has("Purchasable")) {
+                std::map<std::string, CatalogPrice> sale;
+                CollectCatalogItems(row, sale, 0);
+                if (!sale.empty()) {
+                    bundle.sale = std::move(sale.begin()->second);
+                }
+            }
+        }
+        bundles[bundleId] = std::move(bundle);
     }
 }
 
@@ -242,6 +273,9 @@ bool CatalogPrices::LoadBundle(const Bytes& bundle) {
                     }
                 }
             }
+            if (name == BUNDLES) {
+                CollectBundles(decoded.value(), mBundles);
+            }
             CollectCatalogItems(decoded.value(), mItems[name], 0);
         }
     } catch (const DecodeError& fault) {
@@ -261,6 +295,11 @@ std::optional<CatalogPrice> CatalogPrices::Find(int32_t catalogSpace, const std:
         return std::nullopt;
     }
     return item->second;
+}
+
+std::optional<CatalogBundleItems> CatalogPrices::FindBundle(const std::string& bundleId) const {
+    const auto found = mBundles.find(bundleId);
+    return found == mBundles.end() ? std::nullopt : std::optional<CatalogBundleItems>(found->second);
 }
 
 std::string_view CatalogPrices::CatalogueOfSpace(int32_t catalogSpace) {

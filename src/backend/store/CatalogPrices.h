@@ -33,6 +33,12 @@ struct CatalogPrice {
     double number(const std::string& key) const;
 };
 
+/// A bundle of the "bundles" catalogue: its sale row and the items it holds, in order.
+struct CatalogBundleItems {
+    CatalogPrice sale;
+    std::vector<std::string> entries;
+};
+
 /// The prices of every item of the catalogue bundle, by catalogue file and item id.
 class CatalogPrices final {
 public:
@@ -49,6 +55,8 @@ public:
     /// The price at a time: with the patches ("BuyCost", "Purchasable") of the timed events that run then for a
     /// player, VIP or not, as the client applies them.
     std::optional<CatalogPrice> FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs, bool vip) const;
+    /// A bundle by its own id, with its sale row; none for an id that no bundle has.
+    std::optional<CatalogBundleItems> FindBundle(const std::string& bundleId) const;
     /// The catalogue file that holds the items of a space; empty for a space that the lobby does not sell.
     static std::string_view CatalogueOfSpace(int32_t catalogSpace);
     /// Milliseconds since 1970 of a catalogue's UTC date "2026-12-20 00:00[:00]", or none.
@@ -72,6 +80,7 @@ public:
 
 private:
     std::map<std::string, std::map<std::string, CatalogPrice>> mItems;  // by catalogue file, then item id
+    std::map<std::string, CatalogBundleItems> mBundles;                 // by bundle id
     std::map<std::string, std::string> mParameters;
     /// The events' patches as the bundle carries them, by event id.
     Value mEventOverrides;

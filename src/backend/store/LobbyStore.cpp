@@ -75,6 +75,11 @@ CREATE TABLE IF NOT EXISTS likes (
     creation_id INTEGER NOT NULL REFERENCES creations(id),
     PRIMARY KEY (actor_id, creation_id)
 );
+CREATE TABLE IF NOT EXISTS like_rewards (
+    actor_id INTEGER NOT NULL,
+    creation_id INTEGER NOT NULL,
+    PRIMARY KEY (actor_id, creation_id)
+);
 CREATE TABLE IF NOT EXISTS comments (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
     creation_id INTEGER NOT NULL,
@@ -608,6 +613,20 @@ bool LobbyStore::SetLike(int32_t actorId, int32_t creationId, bool liked) {
     count.bind(1, int64_t{liked ? 1 : -1}).bind(2, int64_t{creationId});
     count.run();
     return true;
+}
+
+bool LobbyStore::MarkLikeRewarded(int32_t actorId, int32_t creationId) {
+    SqliteStatement mark =
+        mDatabase.Prepare("INSERT OR IGNORE INTO like_rewards (actor_id, creation_id) VALUES (?, ?)");
+    mark.bind(1, int64_t{actorId}).bind(2, int64_t{creationId});
+    mark.run();
+    return mDatabase.changes() > 0;
+}
+
+int32_t LobbyStore::CountComments(int32_t creationId, int32_t group) {
+    SqliteStatement query = mDatabase.Prepare("SELECT count(*) FROM comments WHERE creation_id = ? AND grp = ?");
+    query.bind(1, int64_t{creationId}).bind(2, int64_t{group});
+    return query.step() ? static_cast<int32_t>(query.columnInt(0)) : 0;
 }
 
 bool LobbyStore::HasLiked(int32_t actorId, int32_t creationId) {

@@ -194,6 +194,8 @@ public:
     /// Whether the like was new (adding) or was there (removing); the creation's count follows.
     bool SetLike(int32_t actorId, int32_t creationId, bool liked);
     bool HasLiked(int32_t actorId, int32_t creationId);
+    /// Records that a player's like of a creation has paid its owner; false when it had already.
+    bool MarkLikeRewarded(int32_t actorId, int32_t creationId);
 
     /// The state of a feature permission of an account; none before anything was decided.
     std::optional<int32_t> PermissionState(int32_t actorId, const std::string& feature);
@@ -208,6 +210,7 @@ public:
     std::optional<CommentRow> FindComment(int32_t id);
     void DeleteComment(int32_t id);
     std::vector<CommentRow> Comments(int32_t creationId, int32_t group, int32_t skip, int32_t take);
+    int32_t CountComments(int32_t creationId, int32_t group);
 
 private:
     static CreationRow ReadCreation(const SqliteStatement& row);
