@@ -14,7 +14,7 @@
 namespace tl {
 namespace {
 
-constexpr double MS_PER_SECOND = 1000;
+constexpr double KILL_CAM_MS_PER_SECOND = 1000;
 constexpr int32_t TWO_DIGITS = 10;
 
 }  // namespace
@@ -50,7 +50,7 @@ void KillCamHUD::SetupKillCamHUD(const Ref<RobotAvatar>& killer) {
     const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
     const double delay = parameters ? parameters->pRespawnDelayMin : DEFAULT_RESPAWN_DELAY_MS;
     mRespawnReadyTime = DeltaTime::pLastTime + delay;
-    SetRespawnTimer(static_cast<int32_t>(std::ceil(delay / MS_PER_SECOND)));
+    SetRespawnTimer(static_cast<int32_t>(std::ceil(delay / KILL_CAM_MS_PER_SECOND)));
     if (pRespawnButtonTimer) {
         pRespawnButtonTimer->setVisible(true);
     }
@@ -73,7 +73,7 @@ void KillCamHUD::SetRespawnTimer(int32_t value) {
 
 void KillCamHUD::OnUpdate(double time, double deltaTime) {
     if (!pRespawnIsReady) {
-        const double left = std::ceil((mRespawnReadyTime - time) / MS_PER_SECOND);
+        const double left = std::ceil((mRespawnReadyTime - time) / KILL_CAM_MS_PER_SECOND);
         if (left >= 0) {
             SetRespawnTimer(static_cast<int32_t>(left));
         } else {
