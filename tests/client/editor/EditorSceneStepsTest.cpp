@@ -14,6 +14,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/utils/voxel/formats/chunks/ChunkParser.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -119,6 +120,57 @@ TEST_F(EditorSceneStepsTest, AStepOfACoEditorIsNotSentBackAndAStepWithNothingToD
     received->Execute();
     received->Undo();
     EXPECT_EQ(chunks().GetVoxelInTile(6, 2, 6), test::STONE_BLOCK);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+class EditorAnimationsTest : public test::EditorSceneFixture {
+protected:
+    int32_t tile(int32_t x, int32_t y, int32_t z) { return chunks().GetVoxelInTile(x, y, z); }
+};
+
+// An animation's end used to write its block whatever had happened to the cell meanwhile, so an undo or a
+// co-editor's step during the 150 ms was overwritten; an end now writes only a cell still as it left it.
+TEST_F(EditorAnimationsTest, APlacedBlockHoldsItsCellAndItsEndLeavesACellWrittenSince) {
+    VoxelEditorAnimationManager& animations = *scene->pVoxelAnimationManager;
+    animations.AddVoxel(4, 2, 4, test::STONE_BLOCK, 0, -1, 0);
+    animations.AddVoxel(6, 2, 6, test::STONE_BLOCK, 0, -1, 0);
+    EXPECT_EQ(tile(4, 2, 4), 3);
+    CompositionDataEntry cleared(6, 2, 6, 0);
+    chunks().SetVoxelData(6, 2, 6, cleared, true, true, true, true);
+    world.frames(20);
+    EXPECT_EQ(tile(4, 2, 4), test::STONE_BLOCK);
+    EXPECT_EQ(tile(6, 2, 6), 0);
+    EXPECT_EQ(animations.activeCount(), 0u);
+
+    animations.AddVoxel(8, 2, 8, test::STONE_BLOCK, 0, -1, 0);
+    animations.RemoveVoxel(4, 2, 4, 0, -1, 0, 0);
+    EXPECT_EQ(tile(4, 2, 4), 0);
+    animations.FinishAll();
+    EXPECT_EQ(tile(8, 2, 8), test::STONE_BLOCK);
+    EXPECT_EQ(animations.activeCount(), 0u);
+    EXPECT_EQ(animations.releasingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+class EditorSteadyFrameTest : public test::EditorSceneFixture {};
+
+// A steady frame of an editor scene, with a world that a step has changed, allocates nothing.
+TEST_F(EditorSteadyFrameTest, ASteadyFrameAllocatesNothing) {
+    New<BaseAddVoxelEditorAction>(EditorToolConfig::GetBySize(1), test::STONE_BLOCK, -1, 0, 0, 10, 2, 12)->Execute();
+    world.frames(30);
+    const int64_t steady = test::CountedAllocations();
+    world.frame();
+    EXPECT_EQ(test::CountedAllocations() - steady, 0);
 }
 
 }  // namespace
