@@ -107,8 +107,8 @@ void ChoiceOverlayConfigurationGameModes::OpenModeWithTrainingOffer(int32_t game
     if (!mode) {
         return;
     }
-    const Ref<ChoiceOverlayConfiguration> selection =
-        New<ChoiceOverlayConfigurationGameModeSelection>(mode->UniqueId, mode->BrowserId, nullptr, parent, SELECTION_LAYER);
+    const Ref<ChoiceOverlayConfiguration> selection = New<ChoiceOverlayConfigurationGameModeSelection>(
+        mode->UniqueId, mode->BrowserId, nullptr, parent, SELECTION_LAYER);
     if (TrainingDue(*mode)) {
         TrainingPopup::OpenWith(mode->UniqueId, selection);
     } else if (mode->UniqueId == GameModeCatalogItemValueObject::GAME_MODE_CREATE_RATE) {
