@@ -118,6 +118,8 @@ void ParkourRules::SaveCheckpoint(RoomPlayer& player, Run& run, size_t index, in
 
 void ParkourRules::Finish(RoomPlayer& player, Run& run, int64_t nowMs) {
     run.phase = Phase::Finished;
+    // The checkpoint was of this run, which is over.
+    run.checkpoint.reset();
     const int64_t runMs = nowMs - run.startedAtMs;
     WireObject finished;
     finished.putLong("rt", runMs);
