@@ -66,13 +66,13 @@ TutorialManager::TutorialManager() : mDisplayer(New<TutorialDisplayer>()) {
 
 void TutorialManager::hearAction(const std::optional<std::string>& name) {
     if (const Ref<GameAction> action = name ? GameAction::GetAction(*name) : nullptr) {
-        action->Register(Bind(this, &TutorialManager::onGameAction));
+        action->Register(Bind(this, &TutorialManager::OnGameAction));
     }
 }
 
 void TutorialManager::stopHearingAction(const std::optional<std::string>& name) {
     if (const Ref<GameAction> action = name ? GameAction::GetAction(*name) : nullptr) {
-        action->Unregister(Bind(this, &TutorialManager::onGameAction));
+        action->Unregister(Bind(this, &TutorialManager::OnGameAction));
     }
 }
 
@@ -95,7 +95,7 @@ void TutorialManager::hearAllActions(bool hear) {
         return;
     }
     mHearingAll = hear;
-    const GameAction::Observer observer = Bind(this, &TutorialManager::onGameAction);
+    const GameAction::Observer observer = Bind(this, &TutorialManager::OnGameAction);
     if (hear) {
         GameAction::ANY_ACTION->add(observer);
     } else {
@@ -122,7 +122,7 @@ void TutorialManager::ChangeScene(int32_t scene) {
         const Ref<UserModel>& user = GameModels::pUser;
         mSceneSessionTime = user && user->SceneSessionTime ? user->SceneSessionTime->GetValue(name) : 0;
     }
-    updateCompletedTutorialSteps();
+    UpdateCompletedTutorialSteps();
     stopHearingEverything();
     mActiveSteps.clear();
     mNextActiveStep = nullptr;
@@ -134,7 +134,7 @@ void TutorialManager::ChangeScene(int32_t scene) {
         hearStep(step);
     }
     hearStep(mActiveHint);
-    checkNextStep();
+    CheckNextStep();
 }
 
 void TutorialManager::LeavingScene(int32_t scene) {
@@ -152,18 +152,18 @@ void TutorialManager::LeavingScene(int32_t scene) {
     }
     stopHearingEverything();
     mActiveSteps.clear();
-    hideCurrentHint();
+    HideCurrentHint();
     mSceneSessionTime = 0;
     mActive = false;
     mNextActiveStep = nullptr;
     mActiveHintShown = false;
-    updateCompletedTutorialSteps();
+    UpdateCompletedTutorialSteps();
     dropDisplayRequest();
 }
 
 // ---- Choosing and showing ---------------------------------------------------------------------------------------
 
-void TutorialManager::checkNextStep() {
+void TutorialManager::CheckNextStep() {
     hearAllActions(false);
     if (mNextActiveStep) {
         return;
@@ -192,7 +192,7 @@ void TutorialManager::Update(double /*time*/, double deltaTime) {
                 mTimeToShowNextHint = ToInt32(mTimeToShowNextHint - deltaTime);
                 if (mTimeToShowNextHint <= 0) {
                     mTimeToShowNextHint = IDLE;
-                    tryToShowHint(mNextActiveStep);
+                    TryToShowHint(mNextActiveStep);
                 }
             }
         } else if (mActiveHintShown) {
@@ -206,12 +206,12 @@ void TutorialManager::Update(double /*time*/, double deltaTime) {
     if (mNextStepsUpdateDelay != IDLE) {
         mNextStepsUpdateDelay -= deltaTime;
         if (!mStepsPendingToUpdate.empty() && mNextStepsUpdateDelay <= 0) {
-            updateCompletedTutorialSteps();
+            UpdateCompletedTutorialSteps();
         }
     }
 }
 
-void TutorialManager::tryToShowHint(const Ref<TutorialCatalogItemValueObject>& hint) {
+void TutorialManager::TryToShowHint(const Ref<TutorialCatalogItemValueObject>& hint) {
     if (!hint) {
         return;
     }
@@ -234,7 +234,7 @@ void TutorialManager::tryToShowHint(const Ref<TutorialCatalogItemValueObject>& h
 
 void TutorialManager::onConditionReport() {
     if (Ref<TutorialCatalogItemValueObject> hint = mActiveHint) {
-        tryToShowHint(hint);
+        TryToShowHint(hint);
     }
 }
 
@@ -283,16 +283,16 @@ void TutorialManager::onDisplayFrame() {
 
 // ---- Completing ---------------------------------------------------------------------------------------------------
 
-void TutorialManager::onGameAction(const Ref<GameAction>& action, const Value& /*params*/) {
+void TutorialManager::OnGameAction(const Ref<GameAction>& action, const Value& /*params*/) {
     Ref<TutorialManager> self(this);
     if (!action) {
         return;
     }
-    markPendingActions(action->Value);
-    checkNextStep();
+    MarkPendingActions(action->Value);
+    CheckNextStep();
 }
 
-void TutorialManager::markPendingActions(const std::string& actionId) {
+void TutorialManager::MarkPendingActions(const std::string& actionId) {
     mCompletedScratch.clear();
     for (size_t index = mActiveSteps.size(); index-- > 0;) {
         if (mActiveSteps[index]->CompletionActionId == actionId) {
@@ -306,12 +306,12 @@ void TutorialManager::markPendingActions(const std::string& actionId) {
         const bool holds = hint->Conditions()->ValidateAndReport(Bind(this, &TutorialManager::onConditionReport));
         if ((holds || completes) && (completes || toNext) && mActiveHint == hint) {
             mCompletedScratch.push_back(hint);
-            hideCurrentHint();
+            HideCurrentHint();
             const Ref<TutorialCatalogItemValueObject> next = hint->Next ? StepOf(*hint->Next) : nullptr;
             if (next && toNext) {
                 stopHearingAction(hint->ToNextActionId);
                 hearStep(next);
-                tryToShowHint(next);
+                TryToShowHint(next);
             } else {
                 stopHearingAction(hint->CompletionActionId);
             }
@@ -319,7 +319,7 @@ void TutorialManager::markPendingActions(const std::string& actionId) {
     }
     for (const Ref<TutorialCatalogItemValueObject>& step : mCompletedScratch) {
         step->Conditions()->StopReport();
-        registerCompletedStep(step);
+        RegisterCompletedStep(step);
     }
     mCompletedScratch.clear();
     if (!mActiveHint) {
@@ -330,13 +330,13 @@ void TutorialManager::markPendingActions(const std::string& actionId) {
 void TutorialManager::MarkCurrentTutorialAsCompleted() {
     Ref<TutorialManager> self(this);
     const Ref<TutorialCatalogItemValueObject> hint = mActiveHint;
-    registerCompletedStep(hint);
-    hideCurrentHint();
+    RegisterCompletedStep(hint);
+    HideCurrentHint();
     mNextActiveStep = nullptr;
-    checkNextStep();
+    CheckNextStep();
 }
 
-void TutorialManager::hideCurrentHint() {
+void TutorialManager::HideCurrentHint() {
     mDisplayer->Hide();
     if (const Ref<TutorialCatalogItemValueObject> hint = std::exchange(mActiveHint, nullptr)) {
         hint->Conditions()->StopReport();
@@ -344,7 +344,7 @@ void TutorialManager::hideCurrentHint() {
     mActiveHintShown = false;
 }
 
-void TutorialManager::registerCompletedStep(const Ref<TutorialCatalogItemValueObject>& step) {
+void TutorialManager::RegisterCompletedStep(const Ref<TutorialCatalogItemValueObject>& step) {
     const Ref<UserModel>& user = GameModels::pUser;
     if (!step || !user || !user->Tutorial || !user->Tutorial->AddTutorialStep(step->UniqueId)) {
         return;
@@ -357,7 +357,7 @@ void TutorialManager::registerCompletedStep(const Ref<TutorialCatalogItemValueOb
     }
 }
 
-void TutorialManager::updateCompletedTutorialSteps() {
+void TutorialManager::UpdateCompletedTutorialSteps() {
     mNextStepsUpdateDelay = IDLE;
     if (mStepsPendingToUpdate.empty()) {
         return;
@@ -372,7 +372,7 @@ void TutorialManager::updateCompletedTutorialSteps() {
 // ---- Asked by the game ------------------------------------------------------------------------------------------
 
 void TutorialManager::CompleteStepById(const std::string& id) {
-    registerCompletedStep(StepOf(id));
+    RegisterCompletedStep(StepOf(id));
 }
 
 bool TutorialManager::IsStepCompleted(const std::string& stepId) const {
@@ -386,7 +386,7 @@ void TutorialManager::AutoCompleteTutorialByActions(const Ref<GameAction>& actio
     }
     CatalogsModel::pTutorialCatalog->GetStepsByCompletionAction(action, mCompletedScratch);
     for (const Ref<TutorialCatalogItemValueObject>& step : mCompletedScratch) {
-        registerCompletedStep(step);
+        RegisterCompletedStep(step);
     }
     mCompletedScratch.clear();
 }
@@ -401,7 +401,7 @@ void TutorialManager::TryToTriggerTutorial(const std::string& id) {
     }
     stopHearingStep(mNextActiveStep);
     mNextActiveStep = nullptr;
-    tryToShowHint(step);
+    TryToShowHint(step);
     hearStep(step);
 }
 

@@ -64,17 +64,17 @@ public:
     const StepList& stepsPendingToUpdate() const { return mStepsPendingToUpdate; }
 
 private:
-    void checkNextStep();
-    void tryToShowHint(const Ref<TutorialCatalogItemValueObject>& hint);
+    void CheckNextStep();
+    void TryToShowHint(const Ref<TutorialCatalogItemValueObject>& hint);
     void requestDisplay();
     void dropDisplayRequest();
     void onDisplayFrame();
     void onConditionReport();
-    void onGameAction(const Ref<GameAction>& action, const Value& params);
-    void markPendingActions(const std::string& actionId);
-    void hideCurrentHint();
-    void registerCompletedStep(const Ref<TutorialCatalogItemValueObject>& step);
-    void updateCompletedTutorialSteps();
+    void OnGameAction(const Ref<GameAction>& action, const Value& params);
+    void MarkPendingActions(const std::string& actionId);
+    void HideCurrentHint();
+    void RegisterCompletedStep(const Ref<TutorialCatalogItemValueObject>& step);
+    void UpdateCompletedTutorialSteps();
 
     void hearAction(const std::optional<std::string>& name);
     void stopHearingAction(const std::optional<std::string>& name);
