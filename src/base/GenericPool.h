@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -127,15 +126,10 @@ public:
         if (!instance) {
             return;
         }
-        std::string className;
-        std::string_view name = type;
+        std::string name(type);
         if (name.empty()) {
-            if (auto* poolable = dynamic_cast<IPoolable*>(instance.get())) {
-                name = poolable->getClass();
-            } else {
-                className = instance->className();
-                name = className;
-            }
+            auto poolable = As<IPoolable>(instance);
+            name = poolable ? std::string(poolable->getClass()) : instance->className();
         }
         auto found = mPools.find(name);
         if (found != mPools.end()) {
@@ -151,20 +145,14 @@ public:
 
 private:
     GenericPool<Object>& poolFor(std::string_view name, const ClassOf<Object>& type) {
-        auto found = mPools.find(name);
+        auto found = mPools.find(std::string(name));
         if (found == mPools.end()) {
             found = mPools.try_emplace(std::string(name), [type] { return type.create(); }).first;
         }
         return found->second;
     }
 
-    /// Pools are found by a class's name as it stands, without making a text of it.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
-    };
-
-    std::unordered_map<std::string, GenericPool<Object>, NameHash, std::equal_to<>> mPools;
+    std::unordered_map<std::string, GenericPool<Object>> mPools;
 };
 
 }  // namespace tl

@@ -9,9 +9,8 @@
 
 namespace tl {
 
-BulletManager::BulletManager(const Ref<Pivot3D>& parent) : mBatches(New<MeshBatchesCollection>(parent, BULLETS_LAYER)) {
-    mSpareEntries.reserve(SPARE_ENTRIES);
-}
+BulletManager::BulletManager(const Ref<Pivot3D>& parent)
+    : mBatches(New<MeshBatchesCollection>(parent, BULLETS_LAYER)) {}
 
 void BulletManager::CreateBatch(const std::string& viewId) {
     if (mBatches) {
@@ -30,20 +29,8 @@ void BulletManager::RegisterProjectile(const Ref<Projectile>& projectile) {
     if (!projectile || !projectile->pCatalogItem) {
         return;
     }
-    AddMesh(projectile, projectile->pCatalogItem->storedViewId());
-    if (const auto found = mActiveProjectiles.find(projectile->pUniqueId); found != mActiveProjectiles.end()) {
-        found->second = projectile;
-        return;
-    }
-    if (mSpareEntries.empty()) {
-        mActiveProjectiles.emplace(projectile->pUniqueId, projectile);
-        return;
-    }
-    ProjectileTable::node_type entry = std::move(mSpareEntries.back());
-    mSpareEntries.pop_back();
-    entry.key() = projectile->pUniqueId;
-    entry.mapped() = projectile;
-    mActiveProjectiles.insert(std::move(entry));
+    AddMesh(projectile, projectile->pCatalogItem->ViewId());
+    mActiveProjectiles[projectile->pUniqueId] = projectile;
 }
 
 void BulletManager::UnregisterProjectile(const Ref<Projectile>& projectile) {
@@ -51,16 +38,11 @@ void BulletManager::UnregisterProjectile(const Ref<Projectile>& projectile) {
         return;
     }
     if (projectile->pCatalogItem) {
-        UnregisterMesh(projectile, projectile->pCatalogItem->storedViewId());
+        UnregisterMesh(projectile, projectile->pCatalogItem->ViewId());
     }
     const auto found = mActiveProjectiles.find(projectile->pUniqueId);
-    if (found == mActiveProjectiles.end() || found->second != projectile) {
-        return;
-    }
-    ProjectileTable::node_type entry = mActiveProjectiles.extract(found);
-    entry.mapped() = nullptr;
-    if (mSpareEntries.size() < SPARE_ENTRIES) {
-        mSpareEntries.push_back(std::move(entry));
+    if (found != mActiveProjectiles.end() && found->second == projectile) {
+        mActiveProjectiles.erase(found);
     }
 }
 
@@ -107,7 +89,6 @@ void BulletManager::Clean() {
 
 void BulletManager::Dispose() {
     Clean();
-    mSpareEntries.clear();
     if (Ref<MeshBatchesCollection> batches = std::move(mBatches)) {
         batches->Dispose();
     }

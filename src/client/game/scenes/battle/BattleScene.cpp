@@ -102,14 +102,12 @@ public:
 protected:
     void onExecute() override {
         const Ref<BattleScene> scene = mScene.lock();
-        const Ref<RobotAvatar> robot = scene ? scene->pMainUserRobot : nullptr;
-        const Ref<UserVehicleValueObject> record = scene ? scene->userVehicle() : nullptr;
-        if (!robot || !record) {
+        const Ref<RobotAvatar> robot = scene && scene->OnPrepareUserVehicle() ? scene->pMainUserRobot : nullptr;
+        if (!robot) {
             LogWarn("battle: the player has no robot to drive");
             Finish();
             return;
         }
-        robot->Init(record);
         if (!robot->pIsReady) {
             mLoadingId = Messages::KT_LOADING_STEP_WAITING_FOR_USER_VEHICLE_BODY;
         }
@@ -207,16 +205,7 @@ void BattleScene::OnPreInitialization() {
         mSelectedVehicleId = selected->ContentId;
     }
 
-    PreloadResources(PreloadList());
-    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
-    PreloadParticle(LOADING_PARTICLE);
-    for (const Ref<SoundConfig>& sound :
-         {SoundConfig::BATTLE_STARTED_FANFARE(), SoundConfig::BATTLE_ENDED_FANFARE(), SoundConfig::VEHICLE_EXPLOSION(),
-          SoundConfig::POST_GAME_MUSIC(), SoundConfig::BATTLE_TESLA_AMBIENT()}) {
-        PreloadSound(sound);
-    }
-    PreloadSceneMusic();
-    NotBuiltYet("the battle's social-actions and inventory panels");
+    OnPrepareResources();
 
     const Ref<ProcessQueue>& queue = pInitializationProcessQueue;
     if (ServiceManager::pLevelService) {
@@ -235,6 +224,27 @@ void BattleScene::OnPreInitialization() {
     queue->Register(mRobotAssets);
     queue->Register(New<ProcessCallback>(Callback<void()>([self] { self->OnPrepareChunkData(); }),
                                          Messages::KT_LOADING_STEP_PROCESSING_VOXELS));
+}
+
+void BattleScene::OnPrepareResources() {
+    PreloadResources(PreloadList());
+    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    PreloadParticle(LOADING_PARTICLE);
+    for (const Ref<SoundConfig>& sound :
+         {SoundConfig::BATTLE_STARTED_FANFARE(), SoundConfig::BATTLE_ENDED_FANFARE(), SoundConfig::VEHICLE_EXPLOSION(),
+          SoundConfig::POST_GAME_MUSIC(), SoundConfig::BATTLE_TESLA_AMBIENT()}) {
+        PreloadSound(sound);
+    }
+    PreloadSceneMusic();
+    NotBuiltYet("the battle's social-actions and inventory panels");
+}
+
+bool BattleScene::OnPrepareUserVehicle() {
+    if (!mUserVO || !pMainUserRobot) {
+        return false;
+    }
+    pMainUserRobot->Init(mUserVO);
+    return true;
 }
 
 void BattleScene::OnVehicleLoaded(const Value& vehicle) {
@@ -370,6 +380,7 @@ void BattleScene::prepareBulletBatches() {
 }
 
 void BattleScene::OnEnterFailed(const Ref<ServerError>& error) {
+    LogWarn("battle: the room refused the entry");
     UserSessionHelper::pError->pValue = error;
     SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
 }
@@ -463,6 +474,7 @@ void BattleScene::InitScene3D() {
 
 void BattleScene::OnInitialized() {
     BattleBaseScene::OnInitialized();
+    LogInfo("battle: in the arena in room state {}", pGameRoomState);
     if (pStateManager && mStatesRegistered) {
         pStateManager->ChangeState(pGameRoomState);
     }

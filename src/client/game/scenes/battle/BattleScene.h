@@ -73,6 +73,9 @@ public:
     void RegisterGameStates();
     bool gameStatesRegistered() const { return mStatesRegistered; }
 
+    /// The step that builds the own robot from its record; false without one.
+    bool OnPrepareUserVehicle();
+
     Ref<BattleHUD> battleHud() const;
     Ref<BattleRemoteRobotController> battleRoster() const;
     Ref<BattleCommandHandler> battleCommandHandler() const;
@@ -99,6 +102,8 @@ protected:
     bool CanReconnect() const override { return false; }
 
 private:
+    /// The resources that the scene's first step loads.
+    void OnPrepareResources();
     void OnVehicleLoaded(const Value& vehicle);
     void OnPrepareRobotAssets();
     void OnPrepareChunkData();

@@ -95,8 +95,8 @@ void AnimatedVoxelMesh::start(Motion motion, double duration, double delay, cons
     showProgress(0);
 }
 
-void AnimatedVoxelMesh::showBlock(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
-                                  int32_t shape) {
+void AnimatedVoxelMesh::ScaleUp(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
+                                int32_t shape, const EndCallback& end, double delay) {
     pGridX = x;
     pGridY = y;
     pGridZ = z;
@@ -105,23 +105,32 @@ void AnimatedVoxelMesh::showBlock(int32_t x, int32_t y, int32_t z, int32_t type,
     pRotation = rotation;
     pShape = shape;
     buildBlock();
-}
-
-void AnimatedVoxelMesh::ScaleUp(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
-                                int32_t shape, const EndCallback& end, double delay) {
-    showBlock(x, y, z, type, color, rotation, shape);
     start(Motion::SCALE_UP, SCALE_UP_MS, delay, end);
 }
 
 void AnimatedVoxelMesh::ChangeVoxel(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
                                     int32_t shape, const EndCallback& end, double delay) {
-    showBlock(x, y, z, type, color, rotation, shape);
+    pGridX = x;
+    pGridY = y;
+    pGridZ = z;
+    pType = type;
+    pColor = color;
+    pRotation = rotation;
+    pShape = shape;
+    buildBlock();
     start(Motion::CHANGE, CHANGE_MS, delay, end);
 }
 
 void AnimatedVoxelMesh::ScaleDown(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
                                   int32_t shape, const EndCallback& end) {
-    showBlock(x, y, z, type, color, rotation, shape);
+    pGridX = x;
+    pGridY = y;
+    pGridZ = z;
+    pType = type;
+    pColor = color;
+    pRotation = rotation;
+    pShape = shape;
+    buildBlock();
     start(Motion::SCALE_DOWN, SCALE_DOWN_MS, 0, end);
 }
 

@@ -1,5 +1,6 @@
 #include "client/game/scenes/battle/states/BattleSceneInBattleState.h"
 
+#include "base/Log.h"
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/scenes/battle/BattleScene.h"
 #include "client/game/scenes/battle/ui/BattleHUD.h"
@@ -69,6 +70,7 @@ void BattleSceneInBattleState::OnUpdate(double time, double deltaTime) {
     }
     if (!mHasEnteredPlay) {
         mHasEnteredPlay = true;
+        LogInfo("battle: the round is in play with {:.0f} ms left", scene->pDeathmatchTime);
         QueueMessage(OBJECTIVES_DELAY, GameSceneMessage::TYPE_OBJECTIVES);
         QueueMessage(BEGUN_DELAY, GameSceneMessage::TYPE_BEGUN);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/commonui/browser/BrowserBaseUserContentDisplayer.h"
 #include "client/commonui/browser/BrowserUserContentCommentsDisplayer.h"
@@ -137,6 +138,7 @@ void GamePostRoundPopup::onRewardsArrived() {
 // The first page.
 
 void GamePostRoundPopup::Enter() {
+    LogInfo("round: the post-round screen opens");
     mExiting = false;
     if (mTitlePicture) {
         mTitlePicture->Load(TitlePictureId());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+
 #include "base/Numbers.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
@@ -140,6 +142,7 @@ void GamePostRoundRewardsDisplayer::Show() {
     mExperienceNow = user && user->Progression ? user->Progression->Xp : 0;
     const int32_t levelNow = user && user->Progression ? user->Progression->Level : 0;
 
+    LogInfo("round: the rewards page shows {} coins and {} experience", round->pEarnedCoins, round->pEarnedXp);
     if (mInformation) {
         mInformation->setAlpha(1);
         mInformation->setVisible(true);

@@ -8,8 +8,6 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
-#include "client/game/scenes/editors/ArenaCreatorScene.h"
-#include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -72,7 +70,7 @@ std::optional<std::string> BrowserRobotsConfiguration::shortcutTitle() const {
 }
 
 void BrowserRobotsConfiguration::OnExecuteCreateContentShortcut() {
-    VehicleCreatorScene::OpenWithNewRobot(nullptr);
+    VehicleCreatorScene::OpenWithRobot(nullptr, true);
 }
 
 // ---- Prefabs --------------------------------------------------------------------------------------------------
@@ -97,7 +95,7 @@ void BrowserPrefabsConfiguration::RegisterCustomProviders() {
 }
 
 void BrowserPrefabsConfiguration::OnExecuteCreateContentShortcut() {
-    PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB);
+    NotBuiltYet("the prefab editor's entry for a new prefab");
 }
 
 // ---- Worlds, homes, photos, robot parts -----------------------------------------------------------------------
@@ -112,7 +110,7 @@ std::optional<std::string> BrowserArenasConfiguration::shortcutTitle() const {
 }
 
 void BrowserArenasConfiguration::OnExecuteCreateContentShortcut() {
-    ArenaCreatorScene::OpenWithNewArena();
+    NotBuiltYet("the world editor's entry for a new world");
 }
 
 BrowserHomesConfiguration::BrowserHomesConfiguration(Ref<ChoiceOverlayConfiguration> parent,
@@ -135,7 +133,7 @@ std::optional<std::string> BrowserRobotPartsConfiguration::shortcutTitle() const
 }
 
 void BrowserRobotPartsConfiguration::OnExecuteCreateContentShortcut() {
-    PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB);
+    NotBuiltYet("the robot-part editor's entry for a new robot part");
 }
 
 }  // namespace tl
