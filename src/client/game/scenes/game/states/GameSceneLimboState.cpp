@@ -33,6 +33,11 @@ void SwitchBehavior(RobotAvatar& robot, int32_t type, bool active) {
     }
 }
 
+bool IsParked(const RobotAvatar& robot, const Vec3& parking) {
+    const Vec3 at = robot.position();
+    return at.x == parking.x && at.y == parking.y && at.z == parking.z;
+}
+
 Ref<ShadowBehavior> ShadowOf(RobotAvatar& robot) {
     return As<ShadowBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_SHADOW));
 }
@@ -111,7 +116,11 @@ void GameSceneLimboState::OnExit() {
         for (const Ref<RobotAvatar>& robot : std::vector<Ref<RobotAvatar>>(roster->pAvatarList)) {
             SwitchBehavior(*robot, BehaviorType::BEHAVIOR_INPUT, true);
             SwitchBehavior(*robot, BehaviorType::BEHAVIOR_INTERPOLATOR, true);
-            park(*robot, parking);
+            // A robot that the room has already put back into play (its respawn may come before the new room
+            // state) keeps the place it was given; the others wait at the parking point for their positions.
+            if (IsParked(*robot, parking)) {
+                park(*robot, parking);
+            }
             if (const Ref<ShadowBehavior> shadow = ShadowOf(*robot)) {
                 shadow->ShowShadow();
             }
