@@ -35,10 +35,10 @@ def training_complete_popup() -> dict:
 
 
 BUBBLE_WIDTH = 640
-BUBBLE_HEIGHT = 150
+BUBBLE_HEIGHT = 124
 TAIL_WIDTH = 28
 TAIL_HEIGHT = 18
-PICTURE = 108
+PICTURE = 92
 
 
 def tutorial_text_bubble() -> dict:
@@ -58,9 +58,9 @@ def tutorial_text_bubble() -> dict:
             builders.image("anchor_snapshot_frame", "flat_composite_background_circle_c_4", theme.SPACE_M - 4,
                            picture_y - 4, PICTURE + 8, PICTURE + 8) | {"color": theme.hex_colour(theme.SKY)},
             builders.image("anchor_snapshot", "empty_background", theme.SPACE_M, picture_y, PICTURE, PICTURE),
-            builders.heading("anchor_name_text", "", text_x, theme.SPACE_M, text_width, theme.HEADING_SIZE - 4,
+            builders.heading("anchor_name_text", "", text_x, theme.SPACE_S + 2, text_width, theme.HEADING_SIZE - 6,
                              align="left"),
-            builders.text("anchor_message_text", "", text_x, theme.SPACE_M + 40, text_width, theme.BODY_SIZE + 2,
+            builders.text("anchor_message_text", "", text_x, theme.SPACE_S + 40, text_width, theme.BODY_SIZE + 2,
                           theme.INK, align="left", lines=2),
         ]),
     ]}

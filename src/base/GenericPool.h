@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -126,10 +127,15 @@ public:
         if (!instance) {
             return;
         }
-        std::string name(type);
+        std::string className;
+        std::string_view name = type;
         if (name.empty()) {
-            auto poolable = As<IPoolable>(instance);
-            name = poolable ? std::string(poolable->getClass()) : instance->className();
+            if (auto* poolable = dynamic_cast<IPoolable*>(instance.get())) {
+                name = poolable->getClass();
+            } else {
+                className = instance->className();
+                name = className;
+            }
         }
         auto found = mPools.find(name);
         if (found != mPools.end()) {
@@ -145,14 +151,20 @@ public:
 
 private:
     GenericPool<Object>& poolFor(std::string_view name, const ClassOf<Object>& type) {
-        auto found = mPools.find(std::string(name));
+        auto found = mPools.find(name);
         if (found == mPools.end()) {
             found = mPools.try_emplace(std::string(name), [type] { return type.create(); }).first;
         }
         return found->second;
     }
 
-    std::unordered_map<std::string, GenericPool<Object>> mPools;
+    /// Pools are found by a class's name as it stands, without making a text of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::unordered_map<std::string, GenericPool<Object>, NameHash, std::equal_to<>> mPools;
 };
 
 }  // namespace tl

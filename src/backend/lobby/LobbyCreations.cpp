@@ -11,7 +11,7 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* LEVELS_CATALOGUE = "userLevels";
+constexpr const char* ALLOWANCE_LEVELS_CATALOGUE = "userLevels";
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool LobbyCreations::HasRoomForAnother(LobbyRequest& request, int32_t group) {
     };
     const auto allowance = std::find_if(std::begin(ALLOWANCES), std::end(ALLOWANCES),
                                         [group](const Allowance& entry) { return entry.group == group; });
-    const auto& levels = request.prices.Catalogue(LEVELS_CATALOGUE);
+    const auto& levels = request.prices.Catalogue(ALLOWANCE_LEVELS_CATALOGUE);
     const auto level = levels.find(std::to_string(request.account.level));
     // A pack without levels (a test's) sets no allowance.
     if (allowance == std::end(ALLOWANCES) || level == levels.end()) {

@@ -11,21 +11,21 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* KEY_WORLD = "l";
-constexpr const char* KEY_VERSION = "lv";
-constexpr const char* KEY_PROFILES = "p";
-constexpr const char* KEY_MAX_ROWS = "t";
-constexpr const char* KEY_ROWS = "c";
-constexpr const char* KEY_RECORDS = "gr";
-constexpr const char* KEY_LIVES = "pla";
-constexpr const char* KEY_RECHARGE_START = "plt";
-constexpr int64_t MS_PER_SECOND = 1000;
+constexpr const char* PARKOUR_KEY_WORLD = "l";
+constexpr const char* PARKOUR_KEY_VERSION = "lv";
+constexpr const char* PARKOUR_KEY_PROFILES = "p";
+constexpr const char* PARKOUR_KEY_MAX_ROWS = "t";
+constexpr const char* PARKOUR_KEY_ROWS = "c";
+constexpr const char* PARKOUR_KEY_RECORDS = "gr";
+constexpr const char* PARKOUR_KEY_LIVES = "pla";
+constexpr const char* PARKOUR_KEY_RECHARGE_START = "plt";
+constexpr int64_t PARKOUR_MS_PER_SECOND = 1000;
 
-constexpr int32_t RECORD_PERSONAL = 0;
-constexpr int32_t RECORD_DAILY = 1;
-constexpr int32_t RECORD_ALL_TIME = 2;
+constexpr int32_t PARKOUR_RECORD_PERSONAL = 0;
+constexpr int32_t PARKOUR_RECORD_DAILY = 1;
+constexpr int32_t PARKOUR_RECORD_ALL_TIME = 2;
 
-int64_t ParameterInt(const CatalogPrices& prices, const char* name) {
+int64_t ParkourParameterInt(const CatalogPrices& prices, const char* name) {
     const std::string text = prices.Parameter(name);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -33,7 +33,7 @@ int64_t ParameterInt(const CatalogPrices& prices, const char* name) {
 }
 
 /// A record row of a best time; none when its runner's account is gone.
-std::optional<WireObject> RecordRow(LobbyRequest& request, const ParkourTime& time) {
+std::optional<WireObject> ParkourRecordRow(LobbyRequest& request, const ParkourTime& time) {
     std::optional<AccountRow> runner = time.actorId == request.account.actorId
                                            ? std::optional<AccountRow>(request.account)
                                            : request.store.FindAccount(time.actorId);
@@ -51,22 +51,23 @@ std::optional<WireObject> RecordRow(LobbyRequest& request, const ParkourTime& ti
     return row;
 }
 
-void PutRecord(LobbyRequest& request, WireObject& records, const char* key, const std::optional<ParkourTime>& time) {
-    if (std::optional<WireObject> row = time ? RecordRow(request, *time) : std::nullopt) {
+void PutParkourRecord(LobbyRequest& request, WireObject& records, const char* key,
+                      const std::optional<ParkourTime>& time) {
+    if (std::optional<WireObject> row = time ? ParkourRecordRow(request, *time) : std::nullopt) {
         records.putObject(key, std::move(*row));
     }
 }
 
-std::vector<int32_t> RecordsOf(const ParkourBeaten& beaten) {
+std::vector<int32_t> ParkourRecordsOf(const ParkourBeaten& beaten) {
     std::vector<int32_t> records;
     if (beaten.personal) {
-        records.push_back(RECORD_PERSONAL);
+        records.push_back(PARKOUR_RECORD_PERSONAL);
     }
     if (beaten.daily) {
-        records.push_back(RECORD_DAILY);
+        records.push_back(PARKOUR_RECORD_DAILY);
     }
     if (beaten.allTime) {
-        records.push_back(RECORD_ALL_TIME);
+        records.push_back(PARKOUR_RECORD_ALL_TIME);
     }
     return records;
 }
@@ -74,44 +75,44 @@ std::vector<int32_t> RecordsOf(const ParkourBeaten& beaten) {
 }  // namespace
 
 int32_t LobbyParkourHandlers::MaxLives(const CatalogPrices& prices) {
-    return static_cast<int32_t>(std::max<int64_t>(ParameterInt(prices, MAX_LIVES), 0));
+    return static_cast<int32_t>(std::max<int64_t>(ParkourParameterInt(prices, MAX_LIVES), 0));
 }
 
 int64_t LobbyParkourHandlers::RechargeMs(const CatalogPrices& prices) {
-    return std::max<int64_t>(ParameterInt(prices, RECHARGE_SECONDS), 0) * MS_PER_SECOND;
+    return std::max<int64_t>(ParkourParameterInt(prices, RECHARGE_SECONDS), 0) * PARKOUR_MS_PER_SECOND;
 }
 
 WireObject LobbyParkourHandlers::WorldRecords(LobbyRequest& request, int32_t world, int32_t version) {
     ParkourTimes times(request.store.database());
     WireObject records;
-    PutRecord(request, records, "atb", times.AllTimeBest(world, version));
-    PutRecord(request, records, "db", times.DailyBest(world, version, request.nowMs));
-    PutRecord(request, records, "pb", times.PersonalBest(world, version, request.account.actorId));
+    PutParkourRecord(request, records, "atb", times.AllTimeBest(world, version));
+    PutParkourRecord(request, records, "db", times.DailyBest(world, version, request.nowMs));
+    PutParkourRecord(request, records, "pb", times.PersonalBest(world, version, request.account.actorId));
     return records;
 }
 
 void LobbyParkourHandlers::PutLives(LobbyRequest& request, WireObject& reply) {
     const ParkourLives lives =
         ParkourLivesTable(request.store.database()).Of(request.account.actorId, MaxLives(request.prices));
-    reply.putInt(KEY_LIVES, lives.lives);
-    reply.putLong(KEY_RECHARGE_START, lives.rechargeStartMs);
+    reply.putInt(PARKOUR_KEY_LIVES, lives.lives);
+    reply.putLong(PARKOUR_KEY_RECHARGE_START, lives.rechargeStartMs);
 }
 
 void LobbyParkourHandlers::GetLevelRecords(LobbyRequest& request) {
-    const int32_t world = request.params.getInt(KEY_WORLD);
+    const int32_t world = request.params.getInt(PARKOUR_KEY_WORLD);
     WireObject reply;
-    reply.putInt(KEY_WORLD, world);
-    reply.putObject(KEY_RECORDS, WorldRecords(request, world, request.params.getInt(KEY_VERSION)));
+    reply.putInt(PARKOUR_KEY_WORLD, world);
+    reply.putObject(PARKOUR_KEY_RECORDS, WorldRecords(request, world, request.params.getInt(PARKOUR_KEY_VERSION)));
     request.Reply(std::move(reply));
 }
 
 void LobbyParkourHandlers::GetFriendRecords(LobbyRequest& request) {
-    const int32_t world = request.params.getInt(KEY_WORLD);
+    const int32_t world = request.params.getInt(PARKOUR_KEY_WORLD);
     const size_t maxRows = static_cast<size_t>(
-        std::clamp<int32_t>(request.params.getInt(KEY_MAX_ROWS), 0, static_cast<int32_t>(MAX_FRIEND_ROWS)));
+        std::clamp<int32_t>(request.params.getInt(PARKOUR_KEY_MAX_ROWS), 0, static_cast<int32_t>(MAX_FRIEND_ROWS)));
     std::vector<int32_t> friends;
-    if (request.params.containsKey(KEY_PROFILES)) {
-        for (const WireValue& profile : request.params.getArray(KEY_PROFILES)) {
+    if (request.params.containsKey(PARKOUR_KEY_PROFILES)) {
+        for (const WireValue& profile : request.params.getArray(PARKOUR_KEY_PROFILES)) {
             if (friends.size() >= MAX_FRIEND_ROWS) {
                 break;
             }
@@ -122,14 +123,15 @@ void LobbyParkourHandlers::GetFriendRecords(LobbyRequest& request) {
     }
     WireValue::Array rows;
     ParkourTimes times(request.store.database());
-    for (const ParkourTime& best : times.PersonalBests(world, request.params.getInt(KEY_VERSION), friends, maxRows)) {
-        if (std::optional<WireObject> row = RecordRow(request, best)) {
+    for (const ParkourTime& best :
+         times.PersonalBests(world, request.params.getInt(PARKOUR_KEY_VERSION), friends, maxRows)) {
+        if (std::optional<WireObject> row = ParkourRecordRow(request, best)) {
             rows.push_back(WireValue::FromObject(std::move(*row)));
         }
     }
     WireObject reply;
-    reply.putInt(KEY_WORLD, world);
-    reply.putArray(KEY_ROWS, std::move(rows));
+    reply.putInt(PARKOUR_KEY_WORLD, world);
+    reply.putArray(PARKOUR_KEY_ROWS, std::move(rows));
     request.Reply(std::move(reply));
 }
 
@@ -149,7 +151,7 @@ std::optional<ParkourFinish> LobbyService::FinishParkourRun(int32_t actorId, int
         LobbyOutcome outcome;
         LobbyRequest request{*this, mStore, mPrices, claims, *account, noParams, mClock(), outcome};
         ParkourFinish finish;
-        finish.records = RecordsOf(
+        finish.records = ParkourRecordsOf(
             ParkourTimes(mStore.database()).Record(world->id, world->version, actorId, timeMs, request.nowMs));
         finish.bests = LobbyParkourHandlers::WorldRecords(request, world->id, world->version);
         transaction.Commit();

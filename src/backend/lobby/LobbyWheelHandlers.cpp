@@ -8,13 +8,13 @@
 namespace tl::backend {
 namespace {
 
-constexpr int64_t DAY_MS = 86'400'000;
+constexpr int64_t WHEEL_DAY_MS = 86'400'000;
 constexpr const char* SEASONS = "wheelSeasons";
 constexpr const char* REWARDS = "wheelRewards";
 constexpr const char* CURRENCY_REWARD = "Currency";
 
 int64_t WheelDayOf(int64_t nowMs) {
-    return nowMs / DAY_MS;
+    return nowMs / WHEEL_DAY_MS;
 }
 
 constexpr const char* PRIZES = "wheelPrizes";

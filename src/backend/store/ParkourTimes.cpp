@@ -18,18 +18,18 @@ CREATE TABLE IF NOT EXISTS parkour_times (
 CREATE INDEX IF NOT EXISTS parkour_times_by_time ON parkour_times (world, version, time_ms, on_ms);
 )";
 
-constexpr const char* BEST_COLUMNS =
+constexpr const char* PARKOUR_BEST_COLUMNS =
     "SELECT actor_id, time_ms, on_ms FROM parkour_times WHERE world = ? AND version = ? ";
-constexpr const char* FASTEST_FIRST = " ORDER BY time_ms, on_ms LIMIT 1";
+constexpr const char* PARKOUR_FASTEST_FIRST = " ORDER BY time_ms, on_ms LIMIT 1";
 
-std::optional<ParkourTime> FirstTime(SqliteStatement& query) {
+std::optional<ParkourTime> FirstParkourTime(SqliteStatement& query) {
     if (!query.step()) {
         return std::nullopt;
     }
     return ParkourTime{static_cast<int32_t>(query.columnInt(0)), query.columnInt(1), query.columnInt(2)};
 }
 
-bool Beats(int64_t timeMs, const std::optional<ParkourTime>& best) {
+bool BeatsParkourBest(int64_t timeMs, const std::optional<ParkourTime>& best) {
     return !best || timeMs < best->timeMs;
 }
 
@@ -41,9 +41,9 @@ ParkourTimes::ParkourTimes(SqliteDatabase& database) : mDatabase(database) {
 
 ParkourBeaten ParkourTimes::Record(int32_t world, int32_t version, int32_t actorId, int64_t timeMs, int64_t nowMs) {
     ParkourBeaten beaten;
-    beaten.personal = Beats(timeMs, PersonalBest(world, version, actorId));
-    beaten.daily = Beats(timeMs, DailyBest(world, version, nowMs));
-    beaten.allTime = Beats(timeMs, AllTimeBest(world, version));
+    beaten.personal = BeatsParkourBest(timeMs, PersonalBest(world, version, actorId));
+    beaten.daily = BeatsParkourBest(timeMs, DailyBest(world, version, nowMs));
+    beaten.allTime = BeatsParkourBest(timeMs, AllTimeBest(world, version));
     SqliteStatement upsert = mDatabase.Prepare(
         "INSERT INTO parkour_times (world, version, actor_id, day, time_ms, on_ms) VALUES (?, ?, ?, ?, ?, ?) "
         "ON CONFLICT (world, version, actor_id, day) DO UPDATE SET time_ms = excluded.time_ms, on_ms = excluded.on_ms "
@@ -55,21 +55,23 @@ ParkourBeaten ParkourTimes::Record(int32_t world, int32_t version, int32_t actor
 }
 
 std::optional<ParkourTime> ParkourTimes::AllTimeBest(int32_t world, int32_t version) {
-    SqliteStatement query = mDatabase.Prepare(std::string(BEST_COLUMNS) + FASTEST_FIRST);
+    SqliteStatement query = mDatabase.Prepare(std::string(PARKOUR_BEST_COLUMNS) + PARKOUR_FASTEST_FIRST);
     query.bind(1, int64_t{world}).bind(2, int64_t{version});
-    return FirstTime(query);
+    return FirstParkourTime(query);
 }
 
 std::optional<ParkourTime> ParkourTimes::DailyBest(int32_t world, int32_t version, int64_t nowMs) {
-    SqliteStatement query = mDatabase.Prepare(std::string(BEST_COLUMNS) + "AND day = ?" + FASTEST_FIRST);
+    SqliteStatement query =
+        mDatabase.Prepare(std::string(PARKOUR_BEST_COLUMNS) + "AND day = ?" + PARKOUR_FASTEST_FIRST);
     query.bind(1, int64_t{world}).bind(2, int64_t{version}).bind(3, DayOf(nowMs));
-    return FirstTime(query);
+    return FirstParkourTime(query);
 }
 
 std::optional<ParkourTime> ParkourTimes::PersonalBest(int32_t world, int32_t version, int32_t actorId) {
-    SqliteStatement query = mDatabase.Prepare(std::string(BEST_COLUMNS) + "AND actor_id = ?" + FASTEST_FIRST);
+    SqliteStatement query =
+        mDatabase.Prepare(std::string(PARKOUR_BEST_COLUMNS) + "AND actor_id = ?" + PARKOUR_FASTEST_FIRST);
     query.bind(1, int64_t{world}).bind(2, int64_t{version}).bind(3, int64_t{actorId});
-    return FirstTime(query);
+    return FirstParkourTime(query);
 }
 
 std::vector<ParkourTime> ParkourTimes::PersonalBests(int32_t world, int32_t version, std::span<const int32_t> actorIds,

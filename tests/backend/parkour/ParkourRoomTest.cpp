@@ -190,6 +190,14 @@ TEST_F(ParkourLivesTest, AFallRespawnsAtTheCheckpointForALifeThenACrystalThenAtT
     EXPECT_EQ(data.getLong("plt"), usedAt) << "the recharge starts at the first use";
     EXPECT_EQ(Crystals(ann), 1);
 
+    // A finished run's checkpoint is spent: a respawn after the finish starts at the start item for nothing.
+    StartRun(ann, true);
+    std::optional<WireObject> afterFinish = Heard(ann, "he");
+    ASSERT_TRUE(afterFinish);
+    EXPECT_EQ(afterFinish->getInt("x"), static_cast<int32_t>(FloorOf(START).x));
+    ExpectCountdown(ann);
+    EXPECT_EQ(Crystals(ann), 1);
+
     // Without a recharged life a crystal pays; without either the run restarts at the start item.
     StartRun(ann, false);
     ExpectCountdown(ann);

@@ -8,9 +8,12 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/scroll/ItemListScrollProvider.h"
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
+#include "client/online/catalogs/liveops/UserLevelsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/services/content/ContentGroup.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -240,6 +243,48 @@ TEST_F(ChoiceOverlayTest, ASteadyFrameWithAnOverlayOpenAllocatesNothing) {
     const int64_t before = CountedAllocations();
     settle(120);
     EXPECT_EQ(CountedAllocations() - before, 0);
+}
+
+}  // namespace
+}  // namespace tl::test
+
+namespace tl::test {
+namespace {
+
+// A creation tile counts the player's worlds against the level's allowance, until the level allows the most any does.
+TEST_F(ChoiceOverlayTest, ACreationTileCountsCreationsAgainstTheLevelsAllowanceUntilItIsTheHighest) {
+    CatalogsModel::pUserLevelsCatalog->MarkToRefresh();
+    CatalogsModel::pUserLevelsCatalog->LoadFromObject(
+        Value::MakeMap({{"1", Value::MakeMap({{"Id", "1"}, {"Xp", 0}, {"MaxArenas", 3}})},
+                        {"2", Value::MakeMap({{"Id", "2"}, {"Xp", 100}, {"MaxArenas", 5}})}}),
+        std::nullopt);
+    Value rows = Value::MakeMap();
+    rows.set("choice_overlay_build_new_world", Value::MakeMap({{"Id", "choice_overlay_build_new_world"},
+                                                               {"UniqueId", 1},
+                                                               {"Owners", Value::MakeList({Value("elsewhere")})},
+                                                               {"BuyRules", "arenaQuantity"}}));
+    rows.set("choice_overlay_game_content_use_new_world",
+             Value::MakeMap({{"Id", "choice_overlay_game_content_use_new_world"},
+                             {"UniqueId", 2},
+                             {"Owners", Value::MakeList({Value("test_menu")})}}));
+    loadCategories(rows);
+    GameModels::pUser->Progression->Setup(1, 0);
+    GameModels::pUser->Content->SetCreatedContentOf(ContentGroup::CONTENT_GROUP_LEVEL->value, 2);
+    const Ref<ChoiceOverlayBasePopup> overlay = openOverlay(New<TestMenu>(nullptr, nullptr, 0));
+    const Ref<ChoiceOverlayItemRenderer> tile =
+        overlay->GetItemRendererOption("choice_overlay_game_content_use_new_world");
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->quantityText(), "2/3");
+    EXPECT_FALSE(tile->lockShown());
+
+    popups->RemoveAll();
+    settle(5);
+    GameModels::pUser->Progression->Setup(2, 100);
+    const Ref<ChoiceOverlayBasePopup> again = openOverlay(New<TestMenu>(nullptr, nullptr, 0));
+    EXPECT_EQ(again->GetItemRendererOption("choice_overlay_game_content_use_new_world")->quantityText(), "")
+        << "no count once the level allows the most worlds of any level";
+    CatalogsModel::pUserLevelsCatalog->MarkToRefresh();
+    CatalogsModel::pUserLevelsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
-// and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the play
+// and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
+// opens the settings; the play
 // menu leads to the battle's selection menu and quick play finds a game; and the menu's logout asks first, then
 // the login shows. Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
@@ -102,6 +103,24 @@ void ShopFromTheMenu(ProgramWorld& world) {
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
+/// The menu's settings tile opens the settings; closing them leaves the lobby free.
+void SettingsFromTheMenu(ProgramWorld& world) {
+    ASSERT_TRUE(TapHudButton(world, "menu_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_lobby"));
+    TapTile(world, "choice_overlay_lobby_settings");
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+            return shown && shown->popupName() == "BasePausePopup" && shown->pIsLoaded;
+        },
+        OPEN_TURNS))
+        << "the settings";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "settings");
+    ASSERT_TRUE(world.TapOn("close_button"));
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
 /// Play, battle: the battle's own menu with quick play, its worlds and its training.
 void BattleSelection(ProgramWorld& world) {
     ASSERT_TRUE(TapHudButton(world, "play_button"));
@@ -163,6 +182,7 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     world.ResizeWindow(ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
     world.Turns(SETTLE_TURNS);
     ShopFromTheMenu(world);
+    SettingsFromTheMenu(world);
     BattleSelection(world);
     LogOutFromTheMenu(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);

@@ -18,17 +18,17 @@ struct ModeOpening {
     const char* parameter;
 };
 
-constexpr int32_t DEATHMATCH = 0;
-constexpr int32_t PARKOUR = 4;
-constexpr int32_t MINING = 8;
+constexpr int32_t QUICK_PLAY_DEATHMATCH = 0;
+constexpr int32_t QUICK_PLAY_PARKOUR = 4;
+constexpr int32_t QUICK_PLAY_MINING = 8;
 
 constexpr ModeOpening MODE_OPENINGS[] = {
-    {DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
-    {PARKOUR, Opens::ParkourCourse, nullptr},
-    {MINING, Opens::NewMine, nullptr},
+    {QUICK_PLAY_DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
+    {QUICK_PLAY_PARKOUR, Opens::ParkourCourse, nullptr},
+    {QUICK_PLAY_MINING, Opens::NewMine, nullptr},
 };
 
-const ModeOpening* Find(int32_t gameMode) {
+const ModeOpening* OpeningFor(int32_t gameMode) {
     for (const ModeOpening& entry : MODE_OPENINGS) {
         if (entry.gameMode == gameMode) {
             return &entry;
@@ -40,7 +40,7 @@ const ModeOpening* Find(int32_t gameMode) {
 }  // namespace
 
 std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyService* lobby) {
-    const ModeOpening* opening = Find(gameMode);
+    const ModeOpening* opening = OpeningFor(gameMode);
     const Opens opens = opening ? opening->opens : Opens::FeaturedWorld;
     if (opens == Opens::NewMine) {
         return MINE_LEVEL_ID;

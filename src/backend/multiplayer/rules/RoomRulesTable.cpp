@@ -23,7 +23,7 @@ constexpr ModeRules MODE_RULES[] = {
     {ParkourRules::GAME_MODE, &MakeRules<ParkourRules>},
 };
 
-const ModeRules* Find(int32_t gameMode) {
+const ModeRules* FindModeRules(int32_t gameMode) {
     for (const ModeRules& entry : MODE_RULES) {
         if (entry.gameMode == gameMode) {
             return &entry;
@@ -35,12 +35,12 @@ const ModeRules* Find(int32_t gameMode) {
 }  // namespace
 
 std::unique_ptr<RoomRules> RoomRulesTable::For(const RoomSetup& setup) {
-    const ModeRules* entry = Find(setup.gameMode);
+    const ModeRules* entry = FindModeRules(setup.gameMode);
     return entry ? entry->make(setup) : nullptr;
 }
 
 bool RoomRulesTable::HasRules(int32_t gameMode) {
-    return Find(gameMode) != nullptr;
+    return FindModeRules(gameMode) != nullptr;
 }
 
 }  // namespace tl::backend

@@ -5,12 +5,12 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* VOXEL_LAYOUTS = "voxelLayouts";
+constexpr const char* GRID_VOXEL_LAYOUTS = "voxelLayouts";
 
 }  // namespace
 
 WorldGrid WorldGrid::Of(const std::string& layoutId, const CatalogPrices& catalogues) {
-    const auto& layouts = catalogues.Catalogue(VOXEL_LAYOUTS);
+    const auto& layouts = catalogues.Catalogue(GRID_VOXEL_LAYOUTS);
     const auto layout = layouts.find(layoutId);
     WorldGrid grid;
     if (layout == layouts.end()) {

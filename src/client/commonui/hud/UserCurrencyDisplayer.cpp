@@ -1,8 +1,8 @@
 #include "client/commonui/hud/UserCurrencyDisplayer.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/browser/BrowserBuyContentConfirmationPopup.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/managers/popups/BasePopup.h"
@@ -45,6 +45,15 @@ void UserCurrencyDisplayer::OnComponentsCreated() {
     }
 }
 
+bool UserCurrencyDisplayer::BrowserIsOpen() {
+    for (const Ref<BasePopup>& popup : PopupManager::GetInstance()->activePopups()) {
+        if (As<BrowserBasePopup>(popup)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void UserCurrencyDisplayer::OnPopupChanged() {
     const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
     if (As<BrowserBuyContentConfirmationPopup>(Ref<Object>(current))) {
@@ -72,8 +81,12 @@ void UserCurrencyDisplayer::Show() {
     const Ref<PlovetteRoot> root = GlobalData::GetInstance()->plovetteRoot();
     setY(root ? root->GetActivityBarOffset() : 0);
     setVisible(true);
-    NotBuiltYet("the content browser's popup, over which the balances show without a fade");
-    Fade(1, FADE_IN_MS);
+    // Over a browser the balances are there already, in its own bar: they show at once instead of fading in.
+    if (BrowserIsOpen()) {
+        setAlpha(1);
+    } else {
+        Fade(1, FADE_IN_MS);
+    }
     touchable = true;
 }
 

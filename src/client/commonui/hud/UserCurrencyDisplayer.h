@@ -22,6 +22,8 @@ public:
     void Hide();
     /// Shows over a buy confirmation, hides over anything else.
     void OnPopupChanged();
+    /// Whether a browser is open under the current popup.
+    static bool BrowserIsOpen();
 
 protected:
     std::optional<std::string> resourceId() const override { return "user_currency_displayer_json_sprite"; }

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* BACKGROUND_PREFIX = "big_asset.";
 constexpr const char* BACKGROUND_SUFFIX = "_bg";
 
-void Run(const Value& wrapped) {
+void RunWrapped(const Value& wrapped) {
     if (const Callback<void()> callback = PopupCallbackHolder<void()>::Unwrap(wrapped)) {
         callback();
     }
@@ -106,7 +106,7 @@ void TrainingPopup::onReject(const Ref<BaseButton>&) {
     if (configuration) {
         ChoiceOverlayBasePopup::OpenWith(configuration);
     } else {
-        Run(declined);
+        RunWrapped(declined);
     }
 }
 
@@ -116,7 +116,7 @@ void TrainingPopup::OnCloseFromBlocker() {
         return;
     }
     mAnswered = true;
-    Run(pParams.get(PARAM_CANCELLED));
+    RunWrapped(pParams.get(PARAM_CANCELLED));
 }
 
 }  // namespace tl

@@ -66,6 +66,8 @@ public:
     /// Fills the item from one catalogue object; typed items read their own keys after calling this.
     virtual void LoadFromObject(const Value& object);
     virtual std::string ViewId() const { return mViewId; }
+    /// The view id as the catalogue gave it, without a copy; items whose `ViewId` is computed differ from it.
+    const std::string& storedViewId() const { return mViewId; }
     void setViewId(std::string viewId) { mViewId = std::move(viewId); }
     /// The view id, or the fallback view id when one is set and the graphics card is low-end.
     std::string GetViewIdOrFallbackViewId() const;

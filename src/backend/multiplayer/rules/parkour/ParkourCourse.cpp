@@ -7,23 +7,23 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* WORLD_ITEMS = "worldItems";
-constexpr const char* RANGE_PROPERTY = "range";
-constexpr int32_t PROPERTY_SLOTS = 4;
+constexpr const char* COURSE_WORLD_ITEMS = "worldItems";
+constexpr const char* COURSE_RANGE_PROPERTY = "range";
+constexpr int32_t COURSE_PROPERTY_SLOTS = 4;
 
-const CatalogPrice* WorldItem(const CatalogPrices& catalogues, const std::string& catalogId) {
-    const auto& items = catalogues.Catalogue(WORLD_ITEMS);
+const CatalogPrice* CourseWorldItem(const CatalogPrices& catalogues, const std::string& catalogId) {
+    const auto& items = catalogues.Catalogue(COURSE_WORLD_ITEMS);
     const auto found = items.find(catalogId);
     return found == items.end() ? nullptr : &found->second;
 }
 
-int32_t TypeOf(const CatalogPrice* item) {
+int32_t CourseTypeOf(const CatalogPrice* item) {
     return item ? static_cast<int32_t>(item->number("Type")) : -1;
 }
 
 /// The value of a catalogue item's named property ("Property_N" names it, "Property_N_Value" holds it); 0 without.
-double PropertyOf(const CatalogPrice& item, const std::string& name) {
-    for (int32_t slot = 1; slot <= PROPERTY_SLOTS; ++slot) {
+double CoursePropertyOf(const CatalogPrice& item, const std::string& name) {
+    for (int32_t slot = 1; slot <= COURSE_PROPERTY_SLOTS; ++slot) {
         const std::string key = "Property_" + std::to_string(slot);
         if (item.text(key) == name) {
             return item.number(key + "_Value");
@@ -39,8 +39,8 @@ ParkourCourse ParkourCourse::OfWorld(const std::vector<PlacedItem>& items, const
     ParkourCourse course;
     course.mGrid = WorldGrid::Of(layoutId, catalogues);
     for (const PlacedItem& placed : items) {
-        const CatalogPrice* item = WorldItem(catalogues, placed.catalogId);
-        switch (TypeOf(item)) {
+        const CatalogPrice* item = CourseWorldItem(catalogues, placed.catalogId);
+        switch (CourseTypeOf(item)) {
         case TYPE_START:
             course.mStart = placed.cell;
             break;
@@ -49,7 +49,7 @@ ParkourCourse ParkourCourse::OfWorld(const std::vector<PlacedItem>& items, const
             break;
         case TYPE_CHECKPOINT:
             course.mCheckpoints.push_back(
-                {placed.cell, course.mGrid.FloorCentre(placed.cell), PropertyOf(*item, RANGE_PROPERTY)});
+                {placed.cell, course.mGrid.FloorCentre(placed.cell), CoursePropertyOf(*item, COURSE_RANGE_PROPERTY)});
             break;
         default:
             break;
@@ -62,7 +62,7 @@ bool ParkourCourse::IsRunnable(const std::vector<PlacedItem>& items, const Catal
     bool start = false;
     bool end = false;
     for (const PlacedItem& placed : items) {
-        const int32_t type = TypeOf(WorldItem(catalogues, placed.catalogId));
+        const int32_t type = CourseTypeOf(CourseWorldItem(catalogues, placed.catalogId));
         start = start || type == TYPE_START;
         end = end || type == TYPE_END;
     }

@@ -9,14 +9,14 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* COUNTDOWN_PUSH = "psc";
-constexpr const char* GO_PUSH = "pst";
-constexpr const char* CHECKPOINT_PUSH = "prpr";
-constexpr const char* FINISHED_PUSH = "plf";
-constexpr const char* RESPAWN_PUSH = "he";
-constexpr const char* FELL_OUT = "dk";
-constexpr const char* START_RUN = "sgr";
-constexpr const char* KEY_FROM_CHECKPOINT = "r";
+constexpr const char* PARKOUR_COUNTDOWN_PUSH = "psc";
+constexpr const char* PARKOUR_GO_PUSH = "pst";
+constexpr const char* PARKOUR_CHECKPOINT_PUSH = "prpr";
+constexpr const char* PARKOUR_FINISHED_PUSH = "plf";
+constexpr const char* PARKOUR_RESPAWN_PUSH = "he";
+constexpr const char* PARKOUR_FELL_OUT = "dk";
+constexpr const char* PARKOUR_START_RUN = "sgr";
+constexpr const char* PARKOUR_KEY_FROM_CHECKPOINT = "r";
 
 }  // namespace
 
@@ -52,14 +52,14 @@ bool ParkourRules::OnCommand(RoomPlayer& player, const std::string& command, con
     if (!run) {
         return false;
     }
-    if (command == FELL_OUT) {
+    if (command == PARKOUR_FELL_OUT) {
         if (run->phase == Phase::Running) {
             Fall(player, *run);
         }
         return true;
     }
-    if (command == START_RUN) {
-        Restart(player, *run, params.getBool(KEY_FROM_CHECKPOINT), nowMs);
+    if (command == PARKOUR_START_RUN) {
+        Restart(player, *run, params.getBool(PARKOUR_KEY_FROM_CHECKPOINT), nowMs);
         return true;
     }
     return false;
@@ -84,13 +84,13 @@ void ParkourRules::StartCountdown(RoomPlayer& player, Run& run, int64_t nowMs) {
     run.goAtMs = nowMs + COUNTDOWN_MS;
     player.setState(RoomPlayer::STATE_PLAYING);
     FlushProperties();
-    outbox().ToPlayer(player.userId(), COUNTDOWN_PUSH, WireObject());
+    outbox().ToPlayer(player.userId(), PARKOUR_COUNTDOWN_PUSH, WireObject());
 }
 
 void ParkourRules::Go(RoomPlayer& player, Run& run, int64_t nowMs) {
     run.phase = Phase::Running;
     run.startedAtMs = nowMs - (run.checkpoint ? run.checkpoint->timeMs : 0);
-    outbox().ToPlayer(player.userId(), GO_PUSH, WireObject());
+    outbox().ToPlayer(player.userId(), PARKOUR_GO_PUSH, WireObject());
 }
 
 void ParkourRules::FollowRunner(RoomPlayer& player, Run& run, int64_t nowMs) {
@@ -113,11 +113,13 @@ void ParkourRules::SaveCheckpoint(RoomPlayer& player, Run& run, size_t index, in
     reached.putInt("z", cell[2]);
     reached.putLong("t", run.checkpoint->timeMs);
     reached.putInt("h", run.checkpoint->health);
-    outbox().ToPlayer(player.userId(), CHECKPOINT_PUSH, std::move(reached));
+    outbox().ToPlayer(player.userId(), PARKOUR_CHECKPOINT_PUSH, std::move(reached));
 }
 
 void ParkourRules::Finish(RoomPlayer& player, Run& run, int64_t nowMs) {
     run.phase = Phase::Finished;
+    // The checkpoint was of this run, which is over.
+    run.checkpoint.reset();
     const int64_t runMs = nowMs - run.startedAtMs;
     WireObject finished;
     finished.putLong("rt", runMs);
@@ -131,7 +133,7 @@ void ParkourRules::Finish(RoomPlayer& player, Run& run, int64_t nowMs) {
             finished.putObject("gr", std::move(kept->bests));
         }
     }
-    outbox().ToPlayer(player.userId(), FINISHED_PUSH, std::move(finished));
+    outbox().ToPlayer(player.userId(), PARKOUR_FINISHED_PUSH, std::move(finished));
 }
 
 void ParkourRules::Fall(RoomPlayer& player, Run& run) {
@@ -180,7 +182,7 @@ void ParkourRules::PlaceAt(RoomPlayer& player, const GridCell& cell) {
     back.putInt("z", ToInt32(std::floor(floor.z)));
     back.putInt("r", 0);
     FlushProperties();
-    outbox().ToRoom(RESPAWN_PUSH, std::move(back));
+    outbox().ToRoom(PARKOUR_RESPAWN_PUSH, std::move(back));
 }
 
 }  // namespace tl::backend

@@ -25,7 +25,7 @@
 namespace tl {
 namespace {
 
-constexpr int32_t MENU_LAYER = 0;
+constexpr int32_t SELECTION_LAYER = 0;
 
 Ref<GameModeCatalogItemValueObject> ModeOf(int32_t id) {
     return CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetValueObject(id) : nullptr;
@@ -107,8 +107,8 @@ void ChoiceOverlayConfigurationGameModes::OpenModeWithTrainingOffer(int32_t game
     if (!mode) {
         return;
     }
-    const Ref<ChoiceOverlayConfiguration> selection =
-        New<ChoiceOverlayConfigurationGameModeSelection>(mode->UniqueId, mode->BrowserId, nullptr, parent, MENU_LAYER);
+    const Ref<ChoiceOverlayConfiguration> selection = New<ChoiceOverlayConfigurationGameModeSelection>(
+        mode->UniqueId, mode->BrowserId, nullptr, parent, SELECTION_LAYER);
     if (TrainingDue(*mode)) {
         TrainingPopup::OpenWith(mode->UniqueId, selection);
     } else if (mode->UniqueId == GameModeCatalogItemValueObject::GAME_MODE_CREATE_RATE) {

@@ -36,13 +36,6 @@ Ref<VoxelMaterial> MemberOf(const Ref<VoxelMaterialGroup>& group, bool transpare
     return transparent ? group->pTransparent : group->pDefault;
 }
 
-std::string PoolNameOf(const Ref<Object>& material) {
-    if (Ref<IPoolable> poolable = As<IPoolable>(material)) {
-        return std::string(poolable->getClass());
-    }
-    return material->className();
-}
-
 }  // namespace
 
 std::unique_ptr<GenericPoolCollection>& MaterialProvider::Pools() {
@@ -141,8 +134,12 @@ Ref<ShaderMaterial3D> MaterialProvider::GetMaterialInstance(const ClassOf<Object
     }
     Ref<Object> instance = Pools()->instantiate(clazz);
     MaterialPoolBook& book = PoolBook();
-    book.stored.erase(instance.get());
-    book.out.insert(instance.get());
+    // The record moves between the two sets as a node, so that a material's round trip allocates nothing.
+    if (auto node = book.stored.extract(instance.get())) {
+        book.out.insert(std::move(node));
+    } else {
+        book.out.insert(instance.get());
+    }
     if (oldMaterial) {
         if (Ref<IPoolableMaterial> poolable = As<IPoolableMaterial>(instance)) {
             poolable->InitWith(oldMaterial, parameters);
@@ -159,9 +156,9 @@ void MaterialProvider::ReleaseMaterialInstance(const Ref<Object>& material) {
         Pools() = std::make_unique<GenericPoolCollection>();
     }
     MaterialPoolBook& book = PoolBook();
-    if (book.out.erase(material.get()) > 0) {
-        book.stored.insert(material.get());
-        Pools()->release(material, PoolNameOf(material));
+    if (auto node = book.out.extract(material.get())) {
+        book.stored.insert(std::move(node));
+        Pools()->release(material);
         return;
     }
     if (book.stored.count(material.get()) > 0) {

@@ -19,6 +19,8 @@
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/intro/AnchorCharacterPositionWorldItemBehavior.h"
+#include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
@@ -187,6 +189,10 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<SpawnPointWorldItemBehavior>());
     } else if (name == "WorldItemSoundBehavior") {
         mesh->AddBehavior(New<WorldItemSoundBehavior>());
+    } else if (name == "AnchorCharacterPositionWorldItemBehavior") {
+        mesh->AddBehavior(New<AnchorCharacterPositionWorldItemBehavior>());
+    } else if (name == "IntroTriggeredEventWorldItemBehavior") {
+        mesh->AddBehavior(New<IntroTriggeredEventWorldItemBehavior>());
     } else if (name == "PortalToNexusWorldItemBehavior") {
         mesh->AddBehavior(New<PortalToNexusWorldItemBehavior>());
     } else if (name == "WorldItemQuestDropBehavior") {

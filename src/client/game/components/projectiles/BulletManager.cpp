@@ -9,8 +9,9 @@
 
 namespace tl {
 
-BulletManager::BulletManager(const Ref<Pivot3D>& parent)
-    : mBatches(New<MeshBatchesCollection>(parent, BULLETS_LAYER)) {}
+BulletManager::BulletManager(const Ref<Pivot3D>& parent) : mBatches(New<MeshBatchesCollection>(parent, BULLETS_LAYER)) {
+    mSpareEntries.reserve(SPARE_ENTRIES);
+}
 
 void BulletManager::CreateBatch(const std::string& viewId) {
     if (mBatches) {
@@ -29,8 +30,20 @@ void BulletManager::RegisterProjectile(const Ref<Projectile>& projectile) {
     if (!projectile || !projectile->pCatalogItem) {
         return;
     }
-    AddMesh(projectile, projectile->pCatalogItem->ViewId());
-    mActiveProjectiles[projectile->pUniqueId] = projectile;
+    AddMesh(projectile, projectile->pCatalogItem->storedViewId());
+    if (const auto found = mActiveProjectiles.find(projectile->pUniqueId); found != mActiveProjectiles.end()) {
+        found->second = projectile;
+        return;
+    }
+    if (mSpareEntries.empty()) {
+        mActiveProjectiles.emplace(projectile->pUniqueId, projectile);
+        return;
+    }
+    ProjectileTable::node_type entry = std::move(mSpareEntries.back());
+    mSpareEntries.pop_back();
+    entry.key() = projectile->pUniqueId;
+    entry.mapped() = projectile;
+    mActiveProjectiles.insert(std::move(entry));
 }
 
 void BulletManager::UnregisterProjectile(const Ref<Projectile>& projectile) {
@@ -38,11 +51,16 @@ void BulletManager::UnregisterProjectile(const Ref<Projectile>& projectile) {
         return;
     }
     if (projectile->pCatalogItem) {
-        UnregisterMesh(projectile, projectile->pCatalogItem->ViewId());
+        UnregisterMesh(projectile, projectile->pCatalogItem->storedViewId());
     }
     const auto found = mActiveProjectiles.find(projectile->pUniqueId);
-    if (found != mActiveProjectiles.end() && found->second == projectile) {
-        mActiveProjectiles.erase(found);
+    if (found == mActiveProjectiles.end() || found->second != projectile) {
+        return;
+    }
+    ProjectileTable::node_type entry = mActiveProjectiles.extract(found);
+    entry.mapped() = nullptr;
+    if (mSpareEntries.size() < SPARE_ENTRIES) {
+        mSpareEntries.push_back(std::move(entry));
     }
 }
 
@@ -89,6 +107,7 @@ void BulletManager::Clean() {
 
 void BulletManager::Dispose() {
     Clean();
+    mSpareEntries.clear();
     if (Ref<MeshBatchesCollection> batches = std::move(mBatches)) {
         batches->Dispose();
     }

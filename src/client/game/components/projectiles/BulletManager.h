@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Ref.h"
 
@@ -45,8 +46,13 @@ public:
     const std::unordered_map<int32_t, Ref<Projectile>>& pActiveProjectiles() const { return mActiveProjectiles; }
 
 private:
+    using ProjectileTable = std::unordered_map<int32_t, Ref<Projectile>>;
+    /// Entries kept for reuse: a projectile's start and end move one in and out of the table without allocating.
+    static constexpr size_t SPARE_ENTRIES = 64;
+
     Ref<MeshBatchesCollection> mBatches;
-    std::unordered_map<int32_t, Ref<Projectile>> mActiveProjectiles;
+    ProjectileTable mActiveProjectiles;
+    std::vector<ProjectileTable::node_type> mSpareEntries;
 };
 
 }  // namespace tl

@@ -5,7 +5,6 @@
 #include "base/ByteArray.h"
 #include "base/DecodeError.h"
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/app/GlobalData.h"
@@ -13,15 +12,23 @@
 #include "client/commonui/notifications/BattleNotifications.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/presentation/RobotAvatarDynamicCameraBehavior.h"
 #include "client/game/components/avatar/presentation/RobotAvatarLevelUpEffectBehavior.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraWaterBehavior.h"
+#include "client/game/components/camera/KillCamBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/battle/BattleScene.h"
 #include "client/game/scenes/battle/ui/BattleDamageCircleDisplayer.h"
+#include "client/game/scenes/battle/ui/KillCamHUD.h"
 #include "client/game/scenes/game/ui/BattleHUDBase.h"
 #include "client/game/scenes/game/ui/CentreMessages.h"
+#include "client/input/InputScheme.h"
+#include "client/input/InputSchemeView.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/sound/Soma.h"
@@ -405,7 +412,32 @@ void BattleCommandHandler::OnSpree(ByteArray& data) {
 }
 
 void BattleCommandHandler::ShowKillCam(int32_t killerId) {
-    NotBuiltYet("the kill cam");
+    const Ref<BattleScene> scene = battleScene();
+    const Ref<RobotAvatar> own = scene ? scene->pMainUserRobot : nullptr;
+    if (!own || !scene->pCameraController || !mRemoteRobotController) {
+        return;
+    }
+    // A self-blast, or a killer who has left the roster, frames the own robot.
+    const Ref<RobotAvatar> killer = killerId != NO_KILLER ? GetRobotByServerId(killerId) : nullptr;
+    if (const auto dynamic =
+            As<RobotAvatarDynamicCameraBehavior>(own->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_DYNAMIC))) {
+        dynamic->RemoveCameraBehavior();
+    }
+    auto killCam = New<KillCamBehavior>(own, scene);
+    scene->pCameraController->AddBehavior(killCam);
+    scene->pCameraController->AddBehavior(New<CameraWaterBehavior>(scene->pArena));
+    own->RemoveBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
+    killCam->SetupAnimation(own, killer && killer != own ? killer : own);
+    if (scene->pHud) {
+        scene->pHud->Hide();
+    }
+    if (scene->pKillCamHud) {
+        scene->pKillCamHud->SetupKillCamHUD(killer != own ? killer : nullptr);
+    }
+    if (scene->pInputScheme) {
+        scene->pInputScheme->Deactivate();
+    }
+    scene->HideInputSchemeView(InputSchemeView::VISIBLE_BY_STATE);
 }
 
 void BattleCommandHandler::OnMeleeStart(int32_t serverUserId) {

@@ -2,6 +2,8 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Value.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/GameModels.h"
@@ -144,9 +146,16 @@ void PetsModel::UpdateByVo(const Ref<UserPetValueObject>& vo) {
     }
 }
 
+namespace {
+
+// The accessory shop opens on its new items.
+constexpr int32_t ACCESSORY_SHOP_TAB = 1;
+
+}  // namespace
+
 void PetsModel::OpenAccesoryShop(const Ref<DisplayObject>& parent, const Ref<UserPetValueObject>& pet) {
     if (pet && pet->Level >= CatalogsModel::pGameParameters->pPetLevelUnlockAccessories) {
-        NotBuiltYet("pet accessory browser");
+        BrowserBasePopup::OpenWith(New<BrowserPetAccessoriesConfiguration>(nullptr), ACCESSORY_SHOP_TAB);
         return;
     }
     finishAccessoryShop(parent);

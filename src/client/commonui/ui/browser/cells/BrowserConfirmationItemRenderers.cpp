@@ -10,7 +10,7 @@
 namespace tl {
 namespace {
 
-void SetVisible(const Ref<DisplayObject>& object, bool value) {
+void SetPartVisible(const Ref<DisplayObject>& object, bool value) {
     if (object) {
         object->setVisible(value);
     }
@@ -29,9 +29,9 @@ void BrowserSkinItemRenderer::OnInnerComponentsCreated() {
 void BrowserSkinItemRenderer::OnSetData(const Value& data) {
     const Ref<BaseCatalogItemValueObject> skin = data.asObjectOf<BaseCatalogItemValueObject>();
     mIsSelected = false;
-    SetVisible(mSelected, false);
-    SetVisible(mLock, skin && skin->IsLevelLocked());
-    SetVisible(mOwned, skin && GameModels::PlayerOwns(skin->Id));
+    SetPartVisible(mSelected, false);
+    SetPartVisible(mLock, skin && skin->IsLevelLocked());
+    SetPartVisible(mOwned, skin && GameModels::PlayerOwns(skin->Id));
     if (mPicture) {
         mPicture->Clean();
         if (skin) {
@@ -42,7 +42,7 @@ void BrowserSkinItemRenderer::OnSetData(const Value& data) {
 
 void BrowserSkinItemRenderer::Select(bool value) {
     mIsSelected = value;
-    SetVisible(mSelected, value);
+    SetPartVisible(mSelected, value);
 }
 
 void BrowserBundleItemRenderer::OnInnerComponentsCreated() {
@@ -58,7 +58,7 @@ void BrowserBundleItemRenderer::OnSetData(const Value& data) {
     if (mName) {
         mName->setText(item ? localize(item->Name) : std::string());
     }
-    SetVisible(mOwned, item && GameModels::PlayerOwns(item->Id));
+    SetPartVisible(mOwned, item && GameModels::PlayerOwns(item->Id));
     if (mPicture) {
         mPicture->Clean();
         if (item) {

@@ -4,6 +4,7 @@
 
 #include "client/app/GlobalData.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
@@ -16,7 +17,6 @@
 namespace tl {
 namespace {
 
-constexpr int32_t USER_STATE_PLAYING = 1;
 constexpr double MS_PER_SECOND = 1000;
 
 /// The voxel hit of the searches, made once and kept to the end.
@@ -27,7 +27,7 @@ const Ref<VoxelRayCastResult>& VoxelHit() {
 
 bool IsEnemy(const RobotAvatar& robot, const GameObject* shooter) {
     return &robot != shooter && !robot.pDisposed && robot.pGameModeData &&
-           robot.pGameModeData->State == USER_STATE_PLAYING;
+           robot.pGameModeData->State == robotbehavior::STATE_PLAYING;
 }
 
 }  // namespace

@@ -270,6 +270,10 @@ void RangeWeaponBehavior::sendShot() {
     Vec3 origin;
     shotPoint->getPosition(origin, false);
     const Ref<SFSGameConnection> connection = activeGameConnection();
+    // Without a room nothing is sent, so nothing is written either.
+    if (!connection->IsConnectedToServer()) {
+        return;
+    }
     const Ref<RobotAvatar> target = EnemyHitSearchResult::pTargetEnemy.lock();
     if (target && target->pGameModeData &&
         pWeaponCatalogItem->TargetingMode == VehicleWeaponCatalogItemValueObject::TARGETING_MODE_HOMING) {

@@ -1,18 +1,13 @@
 #include "client/game/components/avatar/weapons/WeaponFireRateController.h"
 
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotBehaviorSupport.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/content/BulletCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 
 namespace tl {
-namespace {
-
-constexpr int32_t USER_STATE_PLAYING = 1;
-
-}  // namespace
-
 WeaponFireRateController::WeaponFireRateController(const Ref<RobotAvatar>& robot,
                                                    const Ref<VehicleWeaponCatalogItemValueObject>& weapon,
                                                    const Ref<BulletCatalogItemValueObject>& bullet)
@@ -125,7 +120,7 @@ void WeaponFireRateController::setState(int32_t state) {
 
 bool WeaponFireRateController::robotIsPlaying() const {
     const Ref<RobotAvatar> robot = mRobot.lock();
-    return robot && robot->pGameModeData && robot->pGameModeData->State == USER_STATE_PLAYING;
+    return robot && robot->pGameModeData && robot->pGameModeData->State == robotbehavior::STATE_PLAYING;
 }
 
 }  // namespace tl

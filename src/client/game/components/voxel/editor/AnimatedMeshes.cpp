@@ -95,8 +95,8 @@ void AnimatedVoxelMesh::start(Motion motion, double duration, double delay, cons
     showProgress(0);
 }
 
-void AnimatedVoxelMesh::ScaleUp(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
-                                int32_t shape, const EndCallback& end, double delay) {
+void AnimatedVoxelMesh::showBlock(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
+                                  int32_t shape) {
     pGridX = x;
     pGridY = y;
     pGridZ = z;
@@ -105,32 +105,23 @@ void AnimatedVoxelMesh::ScaleUp(int32_t x, int32_t y, int32_t z, int32_t type, i
     pRotation = rotation;
     pShape = shape;
     buildBlock();
+}
+
+void AnimatedVoxelMesh::ScaleUp(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
+                                int32_t shape, const EndCallback& end, double delay) {
+    showBlock(x, y, z, type, color, rotation, shape);
     start(Motion::SCALE_UP, SCALE_UP_MS, delay, end);
 }
 
 void AnimatedVoxelMesh::ChangeVoxel(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
                                     int32_t shape, const EndCallback& end, double delay) {
-    pGridX = x;
-    pGridY = y;
-    pGridZ = z;
-    pType = type;
-    pColor = color;
-    pRotation = rotation;
-    pShape = shape;
-    buildBlock();
+    showBlock(x, y, z, type, color, rotation, shape);
     start(Motion::CHANGE, CHANGE_MS, delay, end);
 }
 
 void AnimatedVoxelMesh::ScaleDown(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation,
                                   int32_t shape, const EndCallback& end) {
-    pGridX = x;
-    pGridY = y;
-    pGridZ = z;
-    pType = type;
-    pColor = color;
-    pRotation = rotation;
-    pShape = shape;
-    buildBlock();
+    showBlock(x, y, z, type, color, rotation, shape);
     start(Motion::SCALE_DOWN, SCALE_DOWN_MS, 0, end);
 }
 

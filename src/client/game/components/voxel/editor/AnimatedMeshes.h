@@ -110,6 +110,8 @@ private:
     void start(Motion motion, double duration, double delay, const EndCallback& end);
     void slideFrom(double dx, double dy, double dz, const EndCallback& end);
     void showProgress(double progress);
+    /// Takes the cell and the block to show, and draws the block.
+    void showBlock(int32_t x, int32_t y, int32_t z, int32_t type, int32_t color, int32_t rotation, int32_t shape);
     void buildBlock();
 
     Motion mMotion = Motion::NONE;

@@ -14,9 +14,9 @@ class ChunkManager;
 
 /// The stored form of an editor's item bar, made from the content itself: version 1, an int16 count of entries
 /// (at most 48), and per entry a byte of catalogue space, the int32 unique id, a byte count n and n int32 colours.
-/// The writer takes the blocks by colour, most used first (at most 24), the kinds of placed items, the sky dome and
-/// landscape, and the weapon and chassis skins. The reader drops ids that the catalogues lack and answers null for
-/// empty bytes or another version.
+/// The writer takes the blocks by colour, most used first (at most 24), then a world's sky dome with its colours and
+/// its landscape. The reader drops ids that the catalogues lack and answers null for empty bytes or another
+/// version.
 class ItemSelectorParser final {
 public:
     static constexpr int32_t VERSION = 1;

@@ -19,9 +19,9 @@
 namespace tl {
 namespace {
 
-using ItemList = BaseCatalogItemCollection::ItemList;
+using CatalogItems = BaseCatalogItemCollection::ItemList;
 
-void AppendItems(Value::List& out, const ItemList& items) {
+void AppendItems(Value::List& out, const CatalogItems& items) {
     for (const Ref<BaseCatalogItemValueObject>& item : items) {
         out.emplace_back(item);
     }
@@ -45,25 +45,26 @@ Ref<BrowserBaseProvider> CatalogSearch(const std::string& key, Filter search) {
 template <class Catalog>
 void RegisterShopRows(BrowserConfiguration::ProviderTable& table, const std::string& owner,
                       const Ref<Catalog>& catalog) {
-    table[owner + "_new_latest"] = CatalogRow([catalog]() -> const ItemList& { return catalog->GetNewItems(); });
-    table[owner + "_new_latest_vip"] = CatalogRow([catalog]() -> const ItemList& { return catalog->GetNewItemsVip(); });
+    table[owner + "_new_latest"] = CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetNewItems(); });
+    table[owner + "_new_latest_vip"] =
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetNewItemsVip(); });
     table[owner + "_new_latest_diamond"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetNewItemsHardCurrency(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetNewItemsHardCurrency(); });
     table[owner + "_all_latest"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetAllItemsSortedByLevel(); });
-    table[owner + "_mine_latest"] = CatalogRow([catalog]() -> const ItemList& {
-        static ItemList owned;
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetAllItemsSortedByLevel(); });
+    table[owner + "_mine_latest"] = CatalogRow([catalog]() -> const CatalogItems& {
+        static CatalogItems owned;
         owned.clear();
         return catalog->GetOwned(owned, BaseCatalogItemCollection::SORT_BY_GOTTEN);
     });
-    table[owner + "_mine_recently_used"] = CatalogRow([catalog]() -> const ItemList& {
-        static ItemList owned;
+    table[owner + "_mine_recently_used"] = CatalogRow([catalog]() -> const CatalogItems& {
+        static CatalogItems owned;
         owned.clear();
         return catalog->GetOwned(owned, BaseCatalogItemCollection::SORT_BY_LAST_USED);
     });
     table[owner + "_search_result"] =
         CatalogSearch(owner + "_search_result",
-                      [catalog](const std::string& text) -> const ItemList& { return catalog->SearchFor(text); });
+                      [catalog](const std::string& text) -> const CatalogItems& { return catalog->SearchFor(text); });
 }
 
 }  // namespace
@@ -130,20 +131,20 @@ void BrowserPetAccessoriesConfiguration::RegisterCustomProviders() {
     const Ref<PetAccessoriesCatalogItemCollection>& catalog = CatalogsModel::pPetAccessoriesCatalog;
     ProviderTable& table = pCategoryProviders;
     table["browser_pet_accessories_all_latest_hats"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetHatsSortedByLevel(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetHatsSortedByLevel(); });
     table["browser_pet_accessories_all_latest_glasses"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetGlassesSortedByLevel(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetGlassesSortedByLevel(); });
     table["browser_pet_accessories_new_latest_hats"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetNewHats(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetNewHats(); });
     table["browser_pet_accessories_new_latest_glasses"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetNewGlasses(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetNewGlasses(); });
     table["browser_pet_accessories_mine_latest"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetOwnedItemsByGotten(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetOwnedItemsByGotten(); });
     table["browser_pet_accessories_mine_recently_used"] =
-        CatalogRow([catalog]() -> const ItemList& { return catalog->GetOwnedItemsByLastUsed(); });
+        CatalogRow([catalog]() -> const CatalogItems& { return catalog->GetOwnedItemsByLastUsed(); });
     table["browser_pet_accessories_search_result"] =
         CatalogSearch("browser_pet_accessories_search_result",
-                      [catalog](const std::string& text) -> const ItemList& { return catalog->SearchFor(text); });
+                      [catalog](const std::string& text) -> const CatalogItems& { return catalog->SearchFor(text); });
 }
 
 BrowserArenaItemsConfiguration::BrowserArenaItemsConfiguration(Ref<ChoiceOverlayConfiguration> parent)

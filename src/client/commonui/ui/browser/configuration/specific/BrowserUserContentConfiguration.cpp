@@ -8,6 +8,8 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/commonui/ui/browser/configuration/provider/BrowserResultCachePolicy.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -70,7 +72,7 @@ std::optional<std::string> BrowserRobotsConfiguration::shortcutTitle() const {
 }
 
 void BrowserRobotsConfiguration::OnExecuteCreateContentShortcut() {
-    VehicleCreatorScene::OpenWithRobot(nullptr, true);
+    VehicleCreatorScene::OpenWithNewRobot(nullptr);
 }
 
 // ---- Prefabs --------------------------------------------------------------------------------------------------
@@ -95,7 +97,7 @@ void BrowserPrefabsConfiguration::RegisterCustomProviders() {
 }
 
 void BrowserPrefabsConfiguration::OnExecuteCreateContentShortcut() {
-    NotBuiltYet("the prefab editor's entry for a new prefab");
+    PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_LEVEL_PREFAB);
 }
 
 // ---- Worlds, homes, photos, robot parts -----------------------------------------------------------------------
@@ -110,7 +112,7 @@ std::optional<std::string> BrowserArenasConfiguration::shortcutTitle() const {
 }
 
 void BrowserArenasConfiguration::OnExecuteCreateContentShortcut() {
-    NotBuiltYet("the world editor's entry for a new world");
+    ArenaCreatorScene::OpenWithNewArena();
 }
 
 BrowserHomesConfiguration::BrowserHomesConfiguration(Ref<ChoiceOverlayConfiguration> parent,
@@ -133,7 +135,7 @@ std::optional<std::string> BrowserRobotPartsConfiguration::shortcutTitle() const
 }
 
 void BrowserRobotPartsConfiguration::OnExecuteCreateContentShortcut() {
-    NotBuiltYet("the robot-part editor's entry for a new robot part");
+    PrefabCreatorScene::OpenWithNewPrefab(ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB);
 }
 
 }  // namespace tl

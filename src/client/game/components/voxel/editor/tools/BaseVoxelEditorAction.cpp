@@ -1,6 +1,7 @@
 #include "client/game/components/voxel/editor/tools/BaseVoxelEditorAction.h"
 
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 
 namespace tl {
@@ -35,6 +36,10 @@ bool BaseVoxelEditorAction::WriteCell(int32_t x, int32_t y, int32_t z, int32_t t
         mOldData.push_back(before);
     }
     return true;
+}
+
+int32_t BaseVoxelEditorAction::BrushSize() const {
+    return mConfig ? mConfig->pSize : 1;
 }
 
 void BaseVoxelEditorAction::RebuildMarked() {

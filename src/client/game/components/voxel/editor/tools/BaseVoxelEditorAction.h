@@ -29,6 +29,21 @@ protected:
     bool WriteCell(int32_t x, int32_t y, int32_t z, int32_t tile, int32_t color, int32_t rotation, int32_t shape);
     /// Builds at once what the writes of this execution marked.
     void RebuildMarked();
+    /// Calls `write` for each cell of the brush's cube from the step's cell and answers whether any call wrote.
+    template <class Write>
+    bool ForEachBrushCell(Write&& write) {
+        const int32_t size = BrushSize();
+        bool wrote = false;
+        for (int32_t dx = 0; dx < size; ++dx) {
+            for (int32_t dy = 0; dy < size; ++dy) {
+                for (int32_t dz = 0; dz < size; ++dz) {
+                    wrote = write(pGridX + dx, pGridY + dy, pGridZ + dz) || wrote;
+                }
+            }
+        }
+        return wrote;
+    }
+    int32_t BrushSize() const;
 
     std::vector<CompositionDataEntry> mOldData;
     int32_t mMinimumY = 0;

@@ -47,23 +47,10 @@ void BaseAddVoxelEditorAction::OnExecute() {
         pReady = false;
         return;
     }
-    const int32_t size = mConfig ? mConfig->pSize : 1;
-    bool wrote = false;
-    for (int32_t dx = 0; dx < size; ++dx) {
-        for (int32_t dy = 0; dy < size; ++dy) {
-            for (int32_t dz = 0; dz < size; ++dz) {
-                const int32_t x = pGridX + dx;
-                const int32_t y = pGridY + dy;
-                const int32_t z = pGridZ + dz;
-                if (!IsValidVoxelY(y) || !mChunkManager->IsInsideGrid(x, y, z) ||
-                    mChunkManager->GetVoxelInTile(x, y, z) != 0) {
-                    continue;
-                }
-                wrote = WriteCell(x, y, z, mTileId, mColor, mRotation, mShape) || wrote;
-            }
-        }
-    }
-    pReady = wrote;
+    pReady = ForEachBrushCell([this](int32_t x, int32_t y, int32_t z) {
+        return IsValidVoxelY(y) && mChunkManager->IsInsideGrid(x, y, z) &&
+               mChunkManager->GetVoxelInTile(x, y, z) == 0 && WriteCell(x, y, z, mTileId, mColor, mRotation, mShape);
+    });
     RebuildMarked();
 }
 

@@ -41,16 +41,7 @@ bool BaseRemoveVoxelEditorAction::RemoveVoxelAt(int32_t x, int32_t y, int32_t z)
 }
 
 void BaseRemoveVoxelEditorAction::OnExecute() {
-    const int32_t size = mConfig ? mConfig->pSize : 1;
-    bool removed = false;
-    for (int32_t dx = 0; dx < size; ++dx) {
-        for (int32_t dy = 0; dy < size; ++dy) {
-            for (int32_t dz = 0; dz < size; ++dz) {
-                removed = RemoveVoxelAt(pGridX + dx, pGridY + dy, pGridZ + dz) || removed;
-            }
-        }
-    }
-    pReady = removed;
+    pReady = ForEachBrushCell([this](int32_t x, int32_t y, int32_t z) { return RemoveVoxelAt(x, y, z); });
     RebuildMarked();
 }
 
