@@ -31,6 +31,8 @@ int32_t PositiveParameter(const LobbyRequest& request, const char* name) {
 }
 
 constexpr int32_t BUNDLE_SPACE = 9;
+// Crafting materials are spent by the recipes, so a player buys them again and again.
+constexpr int32_t MATERIALS_SPACE = 12;
 constexpr const char* LEVEL_RULE = "level";
 constexpr const char* VIP_RULE = "vip";
 
@@ -55,8 +57,12 @@ bool MayBuy(const LobbyRequest& request, const CatalogPrice& item) {
     return true;
 }
 
-// Consumables (social items and the like) say so; everything else is kept for good and bought once.
-bool IsPermanent(const CatalogPrice& item) {
+// Consumables (social items and the like) say so, and crafting materials are spent; everything else is kept for good
+// and bought once.
+bool IsPermanent(const CatalogPrice& item, int32_t catalogSpace) {
+    if (catalogSpace == MATERIALS_SPACE) {
+        return false;
+    }
     return item.numbers.count("PermanentStorage") == 0 || item.number("PermanentStorage") != 0;
 }
 
@@ -166,7 +172,8 @@ void LobbyShopHandlers::BuyItem(LobbyRequest& request) {
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
         return;
     }
-    if (IsPermanent(*price) && request.store.InventoryAmount(request.account.actorId, itemId) > 0) {
+    if (IsPermanent(*price, params.getInt("cs")) &&
+        request.store.InventoryAmount(request.account.actorId, itemId) > 0) {
         LogInfo("lobby: actor {} already holds {}", request.account.actorId, itemId);
         ReplyBuyCode(request, BUY_NOT_FOR_SALE);
         return;

@@ -8,6 +8,7 @@ namespace {
 constexpr int32_t BUNDLE_SPACE = 9;
 constexpr int32_t BODIES_SPACE = 2;
 constexpr int32_t SOCIAL_SPACE = 10;
+constexpr int32_t MATERIALS_SPACE = 12;
 
 WireObject Buy(const std::string& itemId, int32_t space) {
     WireObject params;
@@ -33,6 +34,8 @@ struct LobbyBundleShopTest : LobbyFixture {
              Value::MakeMap(
                  {{"body_legs", legs}, {"body_star", star}, {"body_wheels", CatalogueItem("body_wheels", "soft:5")}})},
             {"zozozaVadms", Value::MakeMap({{"social_cheer", cheer}})},
+            {"craftingMaterials",
+             Value::MakeMap({{"material_stardust", CatalogueItem("material_stardust", "soft:20")}})},
             {"bundles",
              Value::MakeMap({{"bundle_wheels_pack", Value::MakeList({Value::MakeMap({{"Id", "body_legs"}}), sale})}})},
         })));
@@ -66,6 +69,8 @@ TEST_F(LobbyBundleShopTest, RulesAndHoldingsDecideWhatMayBeBought) {
     EXPECT_NE(Code(ann, "body_wheels", BODIES_SPACE), 0) << "a chassis is kept for good and bought once";
     EXPECT_EQ(Code(ann, "social_cheer", SOCIAL_SPACE), 0);
     EXPECT_EQ(Code(ann, "social_cheer", SOCIAL_SPACE), 0) << "a social item is used up and bought again";
+    EXPECT_EQ(Code(ann, "material_stardust", MATERIALS_SPACE), 0);
+    EXPECT_EQ(Code(ann, "material_stardust", MATERIALS_SPACE), 0) << "a crafting material is spent and bought again";
 }
 
 }  // namespace
