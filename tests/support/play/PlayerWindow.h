@@ -105,11 +105,6 @@ public:
     /// and Enter. True once the lobby's room is entered. The welcome panel is saved as NAME-welcome, the filled form
     /// as NAME-signing-up.
     bool SignUp(const std::string& password);
-    /// `SignUp` up to the introduction that a new account is shown first: true once its scene has entered.
-    bool SignUpToIntro(const std::string& password);
-    /// Skips the running cut-scene of the introduction with its two clicks, waits until the controls are back, then
-    /// leaves it by its skip button and the yes of its question; true once the lobby's room is entered.
-    bool SkipIntro();
     /// Logs in to the player's account on a later start: from the welcome panel's log-in button, the name and the
     /// password, or, when the login was remembered and the form opens with the name in it, the password alone; then
     /// the form's log-in button. True once the lobby's room is entered.
@@ -161,11 +156,6 @@ private:
         int backToPlayX, backToPlayY;
     };
     HudSpots hudSpots() const;
-    struct IntroSpots {
-        int skipX, skipY;
-        int yesX, yesY;
-    };
-    IntroSpots introSpots() const;
 
     std::string mName;
     std::filesystem::path mFolder;

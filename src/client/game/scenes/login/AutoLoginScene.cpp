@@ -89,7 +89,8 @@ int32_t AutoLoginScene::NextSceneAfterLogin() {
     if (!hasRobot) {
         return SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE;
     }
-    return SceneManager::SCENE_ID_INTRO_SCENE;
+    NotBuiltYet("the first-session introduction");
+    return SceneManager::SCENE_ID_LOBBY;
 }
 
 void AutoLoginScene::onLoginFailed(const Ref<ServerError>& error) {
