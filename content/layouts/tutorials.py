@@ -1,5 +1,6 @@
-"""The tutorial's text bubble, in which a guide character says the hint, and the end of a training: a sunny popup that frames the photo of the player beside the guide like a snapshot pinned
-to the page, a cheering title, a line of praise and one big button that leads back to the lobby."""
+"""The tutorial's text bubble, in which a guide character says the hint, and the end of a training: a sunny popup
+that frames the photo of the player beside the guide like a snapshot pinned to the page, a cheering title, a line of
+praise and one big button that leads back to the lobby."""
 from compiler.interface import builders, theme
 
 WIDTH = 600
