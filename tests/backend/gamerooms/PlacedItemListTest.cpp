@@ -108,7 +108,7 @@ TEST(PlacedItemListTest, AListThatLiesReadsAsNothing) {
     unknownTag.push_back(21);
     unknownTag[3] = static_cast<uint8_t>(unknownTag[3] + 1);
     Bytes hugeCells = PlacedItemRecord("x", 1, {0, 0, 0}, 0);
-    hugeCells.resize(hugeCells.size() - 16);
+    hugeCells.erase(hugeCells.end() - 16, hugeCells.end());
     ByteArray huge;
     huge.writeInt(static_cast<int32_t>(hugeCells.size() + 4));
     huge.writeBytes(hugeCells);
