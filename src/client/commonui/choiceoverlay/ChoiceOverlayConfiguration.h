@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Callback.h"
@@ -77,6 +78,30 @@ protected:
     static Ref<CategoryCatalogItemValueObject> GetChoice(const CategoryList& choices, std::string_view id);
     /// The owner's categories as a list of one's own, for a configuration that drops tiles.
     CategoryList ownerChoicesCopy() const;
+};
+
+/// A menu of one of the quest givers: the corner shortcut shows the character and opens its quests.
+class ChoiceOverlayQuestGiverConfiguration : public ChoiceOverlayConfiguration {
+public:
+    /// The character's pictures and the quests popup's title.
+    struct QuestGiver {
+        const char* avatar;
+        const char* avatarHead;
+        const char* title;
+    };
+
+    ChoiceOverlayQuestGiverConfiguration(QuestGiver questGiver, Ref<BrowserConfiguration> browserParent,
+                                         Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
+        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer),
+          pQuestGiver(questGiver) {}
+
+    bool showQuestShortcut() const final { return true; }
+    std::string questAvatar() const final { return pQuestGiver.avatar; }
+    std::string questAvatarHead() const final { return pQuestGiver.avatarHead; }
+    std::string questTitle() const final { return pQuestGiver.title; }
+
+private:
+    const QuestGiver pQuestGiver;
 };
 
 }  // namespace tl

@@ -24,9 +24,7 @@ public:
     static constexpr const char* CHOICE_EVENTS = "choice_overlay_lobby_events";
     static constexpr const char* CHOICE_SAFETY = "choice_overlay_safety";
 
-    ChoiceOverlayConfigurationLobby(Ref<BrowserConfiguration> browserParent,
-                                    Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     void ExecuteChoice(const std::string& choice) override;
@@ -66,7 +64,7 @@ public:
 };
 
 /// The shop: one browser a kind of catalogue item, and the pet shop.
-class ChoiceOverlayConfigurationShop final : public ChoiceOverlayConfiguration {
+class ChoiceOverlayConfigurationShop final : public ChoiceOverlayQuestGiverConfiguration {
 public:
     static constexpr const char* CATEGORY_OWNER = "choice_shop";
     static constexpr const char* TITLE = "KT_SHOP";
@@ -82,21 +80,19 @@ public:
 
     ChoiceOverlayConfigurationShop(Ref<BrowserConfiguration> browserParent,
                                    Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+        : ChoiceOverlayQuestGiverConfiguration(
+              {"big_asset.quest_icon_zuded", "big_asset.tutorial_thumb_zuded", "KT_QUESTS_ZUDED"},
+              std::move(browserParent), std::move(overlayParent), layer) {}
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;
-    bool showQuestShortcut() const override { return true; }
     std::vector<int32_t> questsPaths() const override;
-    std::string questAvatar() const override { return "big_asset.quest_icon_zuded"; }
-    std::string questAvatarHead() const override { return "big_asset.tutorial_thumb_zuded"; }
-    std::string questTitle() const override { return "KT_QUESTS_ZUDED"; }
     std::vector<std::string> questMessages() const override;
     void ExecuteChoice(const std::string& choice) override;
 };
 
 /// The build menu: the four new creations, the robot to edit, the player's worlds and, from level 4, a pet.
-class ChoiceOverlayConfigurationBuild final : public ChoiceOverlayConfiguration {
+class ChoiceOverlayConfigurationBuild final : public ChoiceOverlayQuestGiverConfiguration {
 public:
     static constexpr const char* CATEGORY_OWNER = "choice_build";
     static constexpr const char* TITLE = "KT_BUILD";
@@ -112,15 +108,13 @@ public:
 
     ChoiceOverlayConfigurationBuild(Ref<BrowserConfiguration> browserParent,
                                     Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+        : ChoiceOverlayQuestGiverConfiguration(
+              {"big_asset.quest_icon_harvald", "big_asset.tutorial_thumb_harvald", "KT_QUESTS_HARVALD"},
+              std::move(browserParent), std::move(overlayParent), layer) {}
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;
-    bool showQuestShortcut() const override { return true; }
     std::vector<int32_t> questsPaths() const override;
-    std::string questAvatar() const override { return "big_asset.quest_icon_harvald"; }
-    std::string questAvatarHead() const override { return "big_asset.tutorial_thumb_harvald"; }
-    std::string questTitle() const override { return "KT_QUESTS_HARVALD"; }
     std::vector<std::string> questMessages() const override;
     void ExecuteChoice(const std::string& choice) override;
 };
@@ -136,9 +130,7 @@ public:
     static constexpr const char* CHOICE_PRIVACY = "choice_overlay_safety_privacy";
     static constexpr const char* CHOICE_BLOCKED = "choice_overlay_safety_blocked";
 
-    ChoiceOverlayConfigurationSafety(Ref<BrowserConfiguration> browserParent,
-                                     Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;
@@ -155,9 +147,7 @@ public:
     static constexpr const char* CHOICE_MY_PETS = "choice_overlay_pet_shop_my_pets";
     static constexpr int32_t BROWSER_TAB = 1;
 
-    ChoiceOverlayConfigurationPetShopSelection(Ref<BrowserConfiguration> browserParent,
-                                               Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;
@@ -172,9 +162,7 @@ public:
     static constexpr const char* CHOICE_LOBBY = "choice_overlay_vip_lobby";
     static constexpr const char* CHOICE_SHOP = "choice_overlay_vip_shop";
 
-    ChoiceOverlayConfigurationVip(Ref<BrowserConfiguration> browserParent,
-                                  Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+    using ChoiceOverlayConfiguration::ChoiceOverlayConfiguration;
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;

@@ -15,7 +15,7 @@ class DisplayObjectContainer;
 class UserContentValueObject;
 
 /// The crafting character's menu: mining for materials and the collectibles' crafting.
-class ChoiceOverlayConfigurationCrafting final : public ChoiceOverlayConfiguration {
+class ChoiceOverlayConfigurationCrafting final : public ChoiceOverlayQuestGiverConfiguration {
 public:
     static constexpr const char* CATEGORY_OWNER = "choice_crafing";
     static constexpr const char* TITLE = "KT_CRAFTING";
@@ -24,15 +24,13 @@ public:
 
     ChoiceOverlayConfigurationCrafting(Ref<BrowserConfiguration> browserParent,
                                        Ref<ChoiceOverlayConfiguration> overlayParent, int32_t layer)
-        : ChoiceOverlayConfiguration(std::move(browserParent), std::move(overlayParent), layer) {}
+        : ChoiceOverlayQuestGiverConfiguration(
+              {"big_asset.quest_icon_vidor", "big_asset.tutorial_thumb_vidor", "KT_QUESTS_VIDOR"},
+              std::move(browserParent), std::move(overlayParent), layer) {}
 
     std::optional<std::string> categoryOwnerId() const override { return CATEGORY_OWNER; }
     std::string title() const override;
-    bool showQuestShortcut() const override { return true; }
     std::vector<int32_t> questsPaths() const override;
-    std::string questAvatar() const override { return "big_asset.quest_icon_vidor"; }
-    std::string questAvatarHead() const override { return "big_asset.tutorial_thumb_vidor"; }
-    std::string questTitle() const override { return "KT_QUESTS_VIDOR"; }
     std::vector<std::string> questMessages() const override;
     void ExecuteChoice(const std::string& choice) override;
 };
