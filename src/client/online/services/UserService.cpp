@@ -1,9 +1,9 @@
 #include "client/online/services/UserService.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/ui/browser/BrowserDataProviderParameters.h"
 #include "client/game/scenes/game/GameScene.h"
-#include "client/game/scenes/mining/MiningTutorialScene.h"
+#include "client/game/scenes/tutorial/ITutorialScene.h"
+#include "client/game/scenes/tutorial/TutorialScene.h"
 #include "client/managers/application/ApplicationRaterController.h"
 #include "client/managers/crossproduct/CrossProductDataActiveUser.h"
 #include "client/managers/scene/BaseScene.h"
@@ -177,8 +177,8 @@ void UserService::CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& rec
 
 void UserService::CraftTemporaryItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe,
                                      const Callback<void()>& success, const ErrorCallback& error) {
-    if (MiningTutorialScene::current()) {
-        NotBuiltYet("the mining training's own purchases");  // the training crafts against its own simulation
+    if (const Ref<ITutorialScene> training = TutorialScene::current()) {
+        training->CraftItem(recipe, success, error);
         return;
     }
     activeGameConnection()->SendExchange(SFSCommand::CRAFT_ITEM, WithoutValue(success), error,
@@ -231,8 +231,8 @@ void UserService::BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const 
         return;
     }
     Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
-    if (MiningTutorialScene::current()) {
-        NotBuiltYet("the mining training's own purchases");  // the training fits and pays the upgrade itself
+    if (const Ref<ITutorialScene> training = TutorialScene::current()) {
+        training->PurchaseItem(item, callback);
         return;
     }
     ExchangeCallback onCode =
@@ -335,8 +335,8 @@ void UserService::PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& c
         return;
     }
     GameAction::PLACE_SOCIAL_ITEM->DispatchWithParams(Value(catalogItem));
-    if (MiningTutorialScene::current()) {
-        NotBuiltYet("the mining training's own purchases");  // the training places its gadgets itself
+    if (const Ref<ITutorialScene> training = TutorialScene::current()) {
+        training->PlaceZozozaVadm(catalogItem, vo);
         return;
     }
     const std::string& category = catalogItem->Category;

@@ -16,4 +16,20 @@ void MiningTutorialScene::OnPreInitialization() {
     NotBuiltYet("the mining training");
 }
 
+void MiningTutorialScene::PurchaseItem(const Ref<BaseCatalogItemValueObject>& /*item*/,
+                                       const Callback<void(int32_t)>& /*callback*/) {
+    NotBuiltYet("the mining training's own purchases");
+}
+
+void MiningTutorialScene::CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& /*recipe*/,
+                                    const Callback<void()>& /*callback*/,
+                                    const Callback<void(const Ref<ServerError>&)>& /*fail*/) {
+    NotBuiltYet("the mining training's own purchases");
+}
+
+void MiningTutorialScene::PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& /*item*/,
+                                          const Ref<BaseVoxelMeshValueObject>& /*mesh*/) {
+    NotBuiltYet("the mining training's own purchases");
+}
+
 }  // namespace tl

@@ -21,7 +21,7 @@ public:
     virtual void PurchaseItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback) = 0;
     /// Crafts a temporary item: `callback` on success, `fail` with the error otherwise.
     virtual void CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& callback,
-                           const Callback<void(Ref<ServerError>)>& fail) = 0;
+                           const Callback<void(const Ref<ServerError>&)>& fail) = 0;
     /// Places or applies a social item locally, after "PLACE_SOCIAL_ITEM" was dispatched for it.
     virtual void PlaceZozozaVadm(const Ref<ZozozaVadmCatalogItemValueObject>& item,
                                  const Ref<BaseVoxelMeshValueObject>& mesh) = 0;
