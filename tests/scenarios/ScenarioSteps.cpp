@@ -4,6 +4,8 @@
 
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/lobby/LobbyIntroFlow.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -28,6 +30,37 @@ void TapAWayBack(ProgramWorld& world) {
             return;
         }
     }
+}
+
+/// Leaves the introduction as a player in a hurry does: a running cut-scene by two taps on its blocker, the second
+/// some time after the first, then the skip button and the yes of its question. One move a call.
+void HurryThroughTheIntro(ProgramWorld& world, int32_t turn) {
+    if (world.SceneId() != SceneManager::SCENE_ID_INTRO_SCENE || !world.SceneReady()) {
+        return;
+    }
+    if (world.Reachable(world.FindShown(ScenarioSteps::YES_BUTTON))) {
+        // The question grows in before its buttons take taps.
+        if (turn % ScenarioSteps::SETTLE_TURNS == 0) {
+            world.TapOn(ScenarioSteps::YES_BUTTON);
+        }
+        return;
+    }
+    if (const Ref<DisplayObject> skip = world.FindShown(ScenarioSteps::SKIP_INTRO_BUTTON); world.Reachable(skip)) {
+        world.TapOn(skip);
+        return;
+    }
+    if (turn % ScenarioSteps::SKIP_TAP_TURNS == 0) {
+        if (const Ref<DisplayObject> blocker = world.FindShown(ScenarioSteps::CUT_SCENE_BLOCKER)) {
+            world.TapOn(blocker);
+        }
+    }
+}
+
+/// Whether the lobby's first-visit welcome holds the scene, its controls and its HUD.
+bool LobbyWelcomePlays() {
+    const Ref<LobbyScene> lobby = LobbyScene::current();
+    const Ref<LobbyIntroFlow> welcome = lobby ? lobby->introFlow() : nullptr;
+    return welcome && welcome->isRunning();
 }
 
 }  // namespace
@@ -71,19 +104,27 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
         return false;
     }
     world.PressKey(SDLK_RETURN);
+    int32_t turn = 0;
     const bool inLobby = world.TurnUntil(
-        [&world] {
-            world.AnswerAlert();
+        [&world, &turn] {
+            ++turn;
+            if (world.AnswerAlert()) {
+                return false;
+            }
             if (world.FindShown(CONFIRM_ROBOT_BUTTON)) {
                 world.TapOn(CONFIRM_ROBOT_BUTTON);
             }
-            return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady();
+            HurryThroughTheIntro(world, turn);
+            return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady() && !LobbyWelcomePlays();
         },
-        SCENE_TURNS);
+        SCENE_TURNS + INTRO_TURNS);
     if (!inLobby) {
         SaveScreen("scenario_no_lobby", *world.context()->drawToBitmap());
+        return false;
     }
-    return inLobby;
+    // The HUD fades back in once a first visit's welcome has ended.
+    world.Turns(static_cast<int32_t>(LobbyIntroFlow::SHOW_HUD_MS / ProgramWorld::FRAME_MS));
+    return true;
 }
 
 bool ScenarioSteps::LogOut(ProgramWorld& world) {

@@ -18,10 +18,18 @@ struct ScenarioSteps {
     static constexpr const char* WELCOME_LOGIN_BUTTON = "presentation_login_button";
     static constexpr const char* CONFIRM_ROBOT_BUTTON = "login_confirm_action_button";
     static constexpr const char* YES_BUTTON = "confirm_button";
+    /// The introduction that a first session begins with: its skip button, and what takes the taps that skip a
+    /// cut-scene, two of them from a second apart.
+    static constexpr const char* SKIP_INTRO_BUTTON = "skip_button";
+    static constexpr const char* CUT_SCENE_BLOCKER = "skip_cutscene_blocker";
+    static constexpr int32_t SKIP_TAP_TURNS = 90;
+    /// The introduction and the lobby's first welcome that a first session passes on its way.
+    static constexpr int32_t INTRO_TURNS = 3600;
 
     /// Waits for the login scene and its form, opening the form from the welcome panel when that shows.
     static bool ReachLoginForm(ProgramWorld& world);
-    /// Fills in the form, logs in and follows the game to the lobby, confirming a first robot on the way.
+    /// Fills in the form, logs in and follows the game to the lobby, confirming a first robot on the way; a first
+    /// session's introduction is skipped and the lobby's welcome that follows it is waited out.
     static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password);
     /// Asks for the logout, answers yes and waits for the login scene.
     static bool LogOut(ProgramWorld& world);

@@ -42,6 +42,24 @@ constexpr uint32_t BACK_TO_PLAY_GREEN = 0x6ED040;
 constexpr int BUTTON_TOLERANCE = 12;
 constexpr int POPUP_TIMEOUT_MS = 10000;
 /// What the game logs once its window has the keyboard: keys sent before then are lost.
+/// The introduction's skip button (top right) and the yes of its question, on a part of each away from its label.
+constexpr uint32_t SKIP_BLUE = 0x359EF8;
+constexpr uint32_t YES_GREEN = 0x6ED040;
+constexpr int INTRO_SKIP_1024_X = 960;
+constexpr int INTRO_SKIP_1024_Y = 42;
+constexpr int INTRO_YES_1024_X = 690;
+constexpr int INTRO_YES_1024_Y = 482;
+constexpr int INTRO_SKIP_1920_X = 1850;
+constexpr int INTRO_SKIP_1920_Y = 56;
+constexpr int INTRO_YES_1920_X = 1210;
+constexpr int INTRO_YES_1920_Y = 676;
+/// The second click skips from a second after the first; a little more, for a busy machine.
+constexpr int SECOND_SKIP_CLICK_MS = 1400;
+/// How long a pair of clicks may take to skip a cut-scene, and how often a pair is tried.
+constexpr int SKIP_ANSWER_MS = 4000;
+constexpr int SKIP_ATTEMPTS = 3;
+/// The lobby's HUD fading back in after a first visit's welcome, with a margin for a slow frame.
+constexpr int HUD_FADE_MS = 1500;
 constexpr const char* WINDOW_FOCUS_LINE = "window: it has the keyboard's focus";
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
@@ -221,6 +239,24 @@ bool PlayerWindow::WaitForOtherColour(int x, int y, uint32_t colour, int toleran
 }
 
 bool PlayerWindow::SignUp(const std::string& password) {
+    if (!sendSignUpForm(password)) {
+        return false;
+    }
+    return enterTheLobby();
+}
+
+bool PlayerWindow::SignUpToIntro(const std::string& password) {
+    if (!sendSignUpForm(password)) {
+        return false;
+    }
+    if (!WaitForLine("scene: IntroScene entered")) {
+        SaveScreen(mName + "-not-in-the-intro");
+        return false;
+    }
+    return true;
+}
+
+bool PlayerWindow::sendSignUpForm(const std::string& password) {
     const LoginSpots spots = loginSpots();
     if (!WaitForLine("scene: GameLoginScene entered") ||
         !WaitForColour(spots.newRobotX, spots.newRobotY, NEW_ROBOT_GREEN, COLOUR_TOLERANCE)) {
@@ -253,13 +289,97 @@ bool PlayerWindow::SignUp(const std::string& password) {
     SaveScreen(mName + "-signing-up");
     mFormSent = std::chrono::steady_clock::now();
     Key("Return");
+    return true;
+}
+
+bool PlayerWindow::enterTheLobby() {
+    const std::optional<bool> intro = WaitForIntroOrLobby();
+    if (!intro) {
+        SaveScreen(mName + "-neither-intro-nor-lobby");
+        return false;
+    }
+    if (*intro && !SkipIntro()) {
+        return false;
+    }
+    return WaitForLobby();
+}
+
+bool PlayerWindow::SkipIntro() {
+    const IntroSpots spots = introSpots();
+    constexpr const char* WELCOME_PLAYS = "intro: the cut-scene intro_event_welcome plays";
+    if (mProgram->CountLines(WELCOME_PLAYS) == 0 && !WaitForLine(WELCOME_PLAYS)) {
+        SaveScreen(mName + "-no-welcome-cut-scene");
+        return false;
+    }
+    // The blocker over the screen takes the two clicks, the second after the first's hint has come up.
+    if (!SkipCutScene("intro_event_welcome")) {
+        SaveScreen(mName + "-welcome-not-skipped");
+        return false;
+    }
+    if (!WaitForColour(spots.skipX, spots.skipY, SKIP_BLUE, COLOUR_TOLERANCE, POPUP_TIMEOUT_MS)) {
+        SaveScreen(mName + "-no-skip-button");
+        return false;
+    }
+    Click(spots.skipX, spots.skipY);
+    if (!WaitForColour(spots.yesX, spots.yesY, YES_GREEN, COLOUR_TOLERANCE, POPUP_TIMEOUT_MS)) {
+        SaveScreen(mName + "-no-skip-question");
+        return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+    Click(spots.yesX, spots.yesY);
+    if (!WaitForLine("scene: changing to LobbyScene from IntroScene", POPUP_TIMEOUT_MS)) {
+        SaveScreen(mName + "-intro-not-left");
+        return false;
+    }
+    return true;
+}
+
+bool PlayerWindow::SkipCutScene(const std::string& trigger) {
+    const std::string over = "intro: the cut-scene " + trigger + " is over";
+    // The blocker over the screen takes the two clicks, the second once the first's hint has come up. A busy
+    // machine may take a click so late that the two come too close: the pair is tried again.
+    for (int attempt = 0; attempt < SKIP_ATTEMPTS; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+        Click(mWidth / 2, mHeight / 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(SECOND_SKIP_CLICK_MS / 2));
+        SaveScreen(mName + "-skip-hint");
+        std::this_thread::sleep_for(std::chrono::milliseconds(SECOND_SKIP_CLICK_MS / 2));
+        Click(mWidth / 2, mHeight / 2);
+        if (WaitForLine(over, SKIP_ANSWER_MS)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerWindow::WaitForLobby() {
     if (!WaitForLine("scene: LobbyScene entered") || !WaitForLine("lobby: in the room")) {
         SaveScreen(mName + "-not-in-the-lobby");
         return false;
     }
+    // After a first visit's welcome, the HUD fades back in.
+    std::this_thread::sleep_for(std::chrono::milliseconds(HUD_FADE_MS));
     // The player's hand goes back to the mouse, over the plaza.
     mDisplay.Xdotool({"mousemove", "--sync", std::to_string(mWidth / 2), std::to_string(mHeight / 3)});
     return true;
+}
+
+std::optional<bool> PlayerWindow::WaitForIntroOrLobby() {
+    constexpr const char* INTRO_ENTERED = "scene: IntroScene entered";
+    constexpr const char* LOBBY_ENTERED = "scene: LobbyScene entered";
+    const int introsBefore = mProgram->CountLines(INTRO_ENTERED);
+    const int lobbiesBefore = mProgram->CountLines(LOBBY_ENTERED);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+    while (std::chrono::steady_clock::now() < deadline && mProgram->Running()) {
+        if (mProgram->CountLines(INTRO_ENTERED) > introsBefore) {
+            return WaitForLine(INTRO_ENTERED, 0);
+        }
+        if (mProgram->CountLines(LOBBY_ENTERED) > lobbiesBefore) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
+    return std::nullopt;
 }
 
 bool PlayerWindow::LogIn(const std::string& password) {
@@ -296,7 +416,7 @@ bool PlayerWindow::LogIn(const std::string& password) {
     Type(password);
     mFormSent = std::chrono::steady_clock::now();
     Click(spots.loginButtonX, spots.loginButtonY);
-    return WaitForLine("scene: LobbyScene entered") && WaitForLine("lobby: in the room");
+    return enterTheLobby();
 }
 
 bool PlayerWindow::FocusField(int x, int y) {
@@ -386,6 +506,16 @@ bool PlayerWindow::CloseSettings() {
 void PlayerWindow::Dismiss() {
     const HudSpots spots = hudSpots();
     Click(spots.alertButtonX, spots.alertButtonY);
+}
+
+PlayerWindow::IntroSpots PlayerWindow::introSpots() const {
+    if (mWidth == 1024 && mHeight == 768) {
+        return {INTRO_SKIP_1024_X, INTRO_SKIP_1024_Y, INTRO_YES_1024_X, INTRO_YES_1024_Y};
+    }
+    if (mWidth == 1920 && mHeight == 1080) {
+        return {INTRO_SKIP_1920_X, INTRO_SKIP_1920_Y, INTRO_YES_1920_X, INTRO_YES_1920_Y};
+    }
+    throw std::runtime_error("no intro spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }
 
 PlayerWindow::HudSpots PlayerWindow::hudSpots() const {

@@ -102,12 +102,27 @@ public:
     bool WaitForOtherColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs = WAIT_MS) const;
 
     /// Makes a new account from the welcome panel of a first start: the new-robot button, the name and password,
-    /// and Enter. True once the lobby's room is entered. The welcome panel is saved as NAME-welcome, the filled form
-    /// as NAME-signing-up.
+    /// and Enter. A first session's introduction is skipped on the way (`SkipIntro`), and the lobby's first welcome
+    /// that follows it is waited out. True once the lobby's room is entered and its HUD shows. The welcome panel is
+    /// saved as NAME-welcome, the filled form as NAME-signing-up.
     bool SignUp(const std::string& password);
+    /// `SignUp` up to the introduction that a new account is shown first: true once its scene has entered.
+    bool SignUpToIntro(const std::string& password);
+    /// Skips the running welcome cut-scene of the introduction with its two clicks, waits until the controls are
+    /// back, then leaves the introduction by its skip button and the yes of its question; true once the game is on
+    /// its way to the lobby, whose entry is still to be waited for.
+    bool SkipIntro();
+    /// Skips the running cut-scene of that trigger by two clicks on the screen; true once it is over.
+    bool SkipCutScene(const std::string& trigger);
+    /// Waits until the lobby scene has entered and its room is joined (after a first visit's welcome) and the HUD
+    /// has faded in.
+    bool WaitForLobby();
+    /// Waits until the next scene that the game enters is the introduction (true) or the lobby (false); none when
+    /// it enters neither in time.
+    std::optional<bool> WaitForIntroOrLobby();
     /// Logs in to the player's account on a later start: from the welcome panel's log-in button, the name and the
     /// password, or, when the login was remembered and the form opens with the name in it, the password alone; then
-    /// the form's log-in button. True once the lobby's room is entered.
+    /// the form's log-in button. True once the lobby's room is entered, past the introduction of a first session.
     bool LogIn(const std::string& password);
     /// When the latest `SignUp` or `LogIn` sent its form (Enter, or the tap on the log-in button); none before.
     std::optional<std::chrono::steady_clock::time_point> formSent() const { return mFormSent; }
@@ -156,6 +171,15 @@ private:
         int backToPlayX, backToPlayY;
     };
     HudSpots hudSpots() const;
+    /// The new-account form filled in and sent.
+    bool sendSignUpForm(const std::string& password);
+    /// From a sent login to the lobby's room, through the introduction when the game shows it.
+    bool enterTheLobby();
+    struct IntroSpots {
+        int skipX, skipY;
+        int yesX, yesY;
+    };
+    IntroSpots introSpots() const;
 
     std::string mName;
     std::filesystem::path mFolder;
