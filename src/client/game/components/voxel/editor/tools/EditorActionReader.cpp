@@ -8,10 +8,24 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/editor/tools/BaseChangeBackgroundColorsEditorAction.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+#include "client/game/components/voxel/editor/tools/deleteall/DeleteAllEditorAction.h"
+#include "client/game/components/voxel/editor/tools/directline/LineEditorAction.h"
+#include "client/game/components/voxel/editor/tools/explosive/ExplosiveRemoveEditorAction.h"
+#include "client/game/components/voxel/editor/tools/fillall/FillAllEditorAction.h"
+#include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerAction.h"
+#include "client/game/components/voxel/editor/tools/fog/ArenaChangeFogIntensityEditorAction.h"
+#include "client/game/components/voxel/editor/tools/mirror/FlipContentEditorAction.h"
+#include "client/game/components/voxel/editor/tools/selectprefab/DeletePrefabAreaAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/simplereplace/BaseReplaceVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/terrain/ArenaChangeTerrainEditorAction.h"
+#include "client/game/components/voxel/editor/tools/waterlevel/ChangeWaterLevelAction.h"
+#include "client/game/components/voxel/editor/tools/worldsettings/ArenaSettingsEditorActions.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/Utils.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 
 namespace tl {
@@ -51,10 +65,50 @@ const std::array<EditorActionReader::Reader, 32>& EditorActionReader::Readers() 
         std::array<Reader, 32> table{};
         table[BaseEditorAction::TYPE_VOXEL_ADD] = &BaseAddVoxelEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_VOXEL_REMOVE] = &BaseRemoveVoxelEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_VOXEL_REPLACE] = &BaseReplaceVoxelEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_VOXEL_CHANGE_COLOR] = &BaseChangeVoxelColorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_VOXEL_CHANGE_ROTATION] = &BaseChangeVoxelRotationAction::FromByteArray;
+        table[BaseEditorAction::TYPE_VOXEL_CHANGE_SHAPE] = &BaseChangeVoxelShapeAction::FromByteArray;
+        table[BaseEditorAction::TYPE_FLOOR_CHANGE_COLORS] = &ArenaChangeFloorColorsEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_LANDSCAPE_CHANGE] = &ArenaChangeLandscapeEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_SKYDOME_CHANGE] = &ArenaChangeSkydomeEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_SKYDOME_CHANGE_COLORS] = &ArenaChangeSkydomeColorsEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_TERRAIN_CREATE] = &ArenaChangeTerrainEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_PAINT_BUCKET] = &BasePaintBucketAction::FromByteArray;
+        table[BaseEditorAction::TYPE_DELETE_ALL] = &DeleteAllEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_FILL_ALL] = &FillAllEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_EXPLOSIVE_REMOVE] = &ExplosiveRemoveEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_LINE_TOOL] = &LineEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_EDITOR_BACKGROUND_COLORS_TOOL] = &ReadBackgroundColors;
+        table[BaseEditorAction::TYPE_EDITOR_FLIP_CONTENT] = &FlipContentEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_FOG_INTENSITY] = &ArenaChangeFogIntensityEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_DELETE_PREFAB_AREA] = &DeletePrefabAreaAction::FromByteArray;
+        table[BaseEditorAction::TYPE_FILL_LAYER] = &BaseFillLayerAction::FromByteArray;
+        table[BaseEditorAction::TYPE_ACTION_WATER_LEVEL] = &ChangeWaterLevelAction::FromByteArray;
+        table[BaseEditorAction::TYPE_MUSIC_CHANGE] = &ArenaChangeMusicEditorAction::FromByteArray;
         return table;
     }();
     return readers;
+}
+
+std::optional<std::vector<uint32_t>> EditorActionReader::ReadColorList(ByteArray& bytes) {
+    const int32_t length = bytes.readInt();
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    bytes.require(static_cast<size_t>(length), "colour list");
+    ByteArray list(bytes.readBytes(static_cast<size_t>(length)));
+    std::optional<std::vector<uint32_t>> colors = Utils::ColorFromBytearray(&list);
+    if (!colors || colors->empty()) {
+        return std::nullopt;
+    }
+    return colors;
+}
+
+void EditorActionReader::WriteColorList(ByteArray& bytes, const std::vector<uint32_t>& colors) {
+    ByteArray list = Utils::ColorToBytearray(colors);
+    bytes.writeInt(static_cast<int32_t>(list.length()));
+    bytes.writeBytes(list);
 }
 
 bool EditorActionReader::ReadHeader(const Bytes& bytes, EditorActionHeader& header) {

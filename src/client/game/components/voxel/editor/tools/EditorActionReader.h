@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "base/Bytes.h"
 #include "base/Ref.h"
@@ -58,6 +60,10 @@ public:
     static bool ReadHeader(const Bytes& bytes, EditorActionHeader& header);
     /// The readers by type; a type without a step class has none.
     static const std::array<Reader, 32>& Readers();
+    /// A colour list of a step's byte form: an int32 length and that many bytes of the packed list. An empty list
+    /// or one that does not unpack gives none.
+    static std::optional<std::vector<uint32_t>> ReadColorList(ByteArray& bytes);
+    static void WriteColorList(ByteArray& bytes, const std::vector<uint32_t>& colors);
 };
 
 }  // namespace tl
