@@ -25,15 +25,15 @@ def _small_plane():
 
 
 def _lightning_bolt():
-    """A zig-zag bolt a unit long along +Y: the tower stretches and turns it towards its target."""
+    """A zig-zag bolt 50 units long along +Z from its origin: a tesla tower stretches and turns it to its target."""
     model = Model("mesh.lightning_bolt")
-    points = [(0, 0), (0.9, 0.18), (-0.7, 0.36), (0.8, 0.55), (-0.6, 0.74), (0.4, 0.88), (0, 1.0)]
-    for (x1, y1), (x2, y2) in zip(points, points[1:]):
-        length = math.hypot(x2 - x1, (y2 - y1) * 10)
-        tilt = math.degrees(math.atan2(x2 - x1, (y2 - y1) * 10))
-        at = ((x1 + x2) / 2, (y1 + y2) / 2 * 10, 0)
-        model.add(Part("box", (0.9, length, 0.9), at, color=BOLT_CORE, turn=(0, 0, -tilt)),
-                  Part("box", (2.0, length, 2.0), at, color=BOLT_GLOW, alpha=0.45, turn=(0, 0, -tilt)))
+    points = [(0, 0), (3.5, 9), (-3, 18), (3.2, 27.5), (-2.5, 37), (1.6, 44), (0, 50)]
+    for (x1, z1), (x2, z2) in zip(points, points[1:]):
+        length = math.hypot(x2 - x1, z2 - z1)
+        tilt = math.degrees(math.atan2(x2 - x1, z2 - z1))
+        at = ((x1 + x2) / 2, 0, (z1 + z2) / 2)
+        model.add(Part("box", (0.9, 0.9, length), at, color=BOLT_CORE, turn=(0, tilt, 0)),
+                  Part("box", (2.4, 2.4, length), at, color=BOLT_GLOW, alpha=0.45, turn=(0, tilt, 0)))
     return model
 
 

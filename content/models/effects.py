@@ -263,6 +263,32 @@ def _effects():
                      colors=(0xFF5252, 0xFFD740, 0x69F0AE, 0x40C4FF, 0xE040FB), alphas=(1, 1, 0), shots=2,
                      random_spin=360, random_colors=True),
         ],
+        # A portal end's idle glow: sparkles rise slowly through its opening for as long as the portal stands.
+        "particle.teleport_effect_02": [
+            _emitter("sparkles", texture="star", count=20, cycle=1.6, loops=0, life=(1.0, 1.5), area=(18, 4, 4),
+                     velocity=(0, 18, 0), size=(2, 3), end=(0.5, 1), colors=(0xFFFFFF, 0x84FFFF, 0x40C4FF),
+                     alphas=(0, 1, 0), spin=90),
+        ],
+        # A flame thrower placed on a block: it burns along the effect's forward axis while on, and then dies down.
+        "particle.flame_effect_no_world_positions": [
+            _emitter("flames", count=36, cycle=0.5, loops=0, life=(0.35, 0.5), velocity=(0, 0, 110), spread=10,
+                     size=(3.5, 4.5), end=(10, 13), colors=(0xFFF9C4, 0xFFA726, 0xE64A19, 0x5D4037),
+                     alphas=(1, 0.9, 0)),
+            _emitter("core", blend=1, count=10, cycle=0.5, loops=0, life=(0.15, 0.25), velocity=(0, 0, 70),
+                     spread=5, size=(3, 4), end=(6, 8), colors=(0xFFFFFF, 0xFFEB3B), alphas=(0.9, 0)),
+        ],
+        "particle.flame_effect_ending_no_world_positions": [
+            _emitter("embers", count=18, cycle=0.6, life=(0.3, 0.5), velocity=(0, 0, 50), spread=12,
+                     size=(3, 4), end=(1, 1.5), colors=(0xFFCC80, 0xE64A19, 0x5D4037), alphas=(0.9, 0), shots=1),
+            _emitter("smoke", count=8, cycle=0.6, life=(0.4, 0.6), velocity=(0, 10, 20), spread=6, size=(3, 4),
+                     end=(8, 10), colors=(0x9E9E9E, 0x616161), alphas=(0.6, 0), shots=1),
+        ],
+        # Entering a low-gravity spot: soft white feathers burst out and drift slowly down.
+        "particle.feather_explosion_effect": [
+            _emitter("feathers", texture="soft_dot", count=24, cycle=1.2, life=(0.8, 1.2), area=(6, 6, 6),
+                     velocity=(0, 20, 0), spread=30, gravity=12, size=(2.5, 3.5), end=(2, 2.5),
+                     colors=(0xFFFFFF, 0xE1D5FF), alphas=(1, 1, 0), shots=1, random_spin=360),
+        ],
         "particle.spawn_effect_01": [
             _emitter("column", texture="star", count=30, cycle=1.0, life=(0.6, 1.0), area=(16, 2, 16),
                      velocity=(0, 40, 0), size=(3, 4), end=(0.5, 1), colors=(0x00E5FF, 0x2979FF, 0x651FFF), shots=1),

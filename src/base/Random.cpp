@@ -52,6 +52,10 @@ double RandomCustom::NextInt(double n) {
     return std::fmod(static_cast<double>(r), n);
 }
 
+double RandomCustom::Fraction() {
+    return UniformDraw();
+}
+
 double RandomCustom::NumberBetween(double min, double max) {
     return ToInt32(UniformDraw() * (max - min + 1)) + min;
 }

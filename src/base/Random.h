@@ -29,6 +29,8 @@ public:
 
     uint32_t state() const { return mState; }
 
+    /// A number from 0 up to but not including 1; not repeatable.
+    static double Fraction();
     /// A whole number from min to max inclusive for whole bounds with min ≤ max; not repeatable.
     static double NumberBetween(double min, double max);
     /// A whole number from 0 to max − 1, the two ends half as likely as the others; not repeatable.

@@ -13,12 +13,19 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/WorldItemPhysicsBehavior.h"
 #include "client/game/components/worlditems/common/SpawnPointWorldItemBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/hazards/DirectionalArrowWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/FanWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/FireEmitterWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/PortalWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/TrampolineWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/AnchorCharacterPositionWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
@@ -211,6 +218,18 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<WorldItemDoorBehavior>());
     } else if (name == "DanceNearbyBehavior") {
         mesh->AddBehavior(New<DanceNearbyBehavior>(mesh->baseCatalogItem()));
+    } else if (name == "TeslaTowerWorldItemBehavior") {
+        mesh->AddBehavior(New<TeslaTowerWorldItemBehavior>());
+    } else if (name == "FireEmitterWorldItemBehavior") {
+        mesh->AddBehavior(New<FireEmitterWorldItemBehavior>());
+    } else if (name == "FanWorldItemBehavior") {
+        mesh->AddBehavior(New<FanWorldItemBehavior>());
+    } else if (name == "TrampolineWorldItemBehavior") {
+        mesh->AddBehavior(New<TrampolineWorldItemBehavior>());
+    } else if (name == "GravityModifierWorldItemBehavior") {
+        mesh->AddBehavior(New<GravityModifierWorldItemBehavior>());
+    } else if (name == "DirectionalArrowWorldItemBehavior") {
+        mesh->AddBehavior(New<DirectionalArrowWorldItemBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
     } else {
@@ -285,7 +304,7 @@ void BehaviorFactory::addWorldItemSet(const Ref<VoxelMeshObject>& mesh, const Re
     switch (type) {
     case WorldItem::TYPE_PORTAL:
         if (connectedTo) {
-            NotBuiltYet("PortalWorldItemBehavior");
+            mesh->AddBehavior(New<PortalWorldItemBehavior>(connectedTo));
             // Both ends of a pair are drawn by the batch, each once.
             mesh->AddBehavior(New<LazyMeshBatchBehavior>());
             connectedTo->AddBehavior(New<LazyMeshBatchBehavior>());

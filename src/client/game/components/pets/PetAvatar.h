@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/game/components/objects/GameObject.h"
+#include "client/game/components/pets/PetAvatarMovementData.h"
 
 namespace tl {
 
@@ -16,6 +17,7 @@ public:
 
     /// The pet's record, which its accessories change.
     Ref<UserPetValueObject> pPetVO;
+    PetAvatarMovementData pMovementData;
 };
 
 }  // namespace tl

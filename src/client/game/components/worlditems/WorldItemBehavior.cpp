@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "client/app/GlobalData.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/editor/EditorItemNameTooltip.h"
@@ -16,6 +19,8 @@
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "engine3d/Collider.h"
+#include "engine3d/Scene3D.h"
 
 namespace tl {
 namespace {
@@ -28,6 +33,14 @@ constexpr double NEAREST_START = std::numeric_limits<int32_t>::max();
 bool WorldItemBehavior::InEditorScene() {
     return ArenaCreatorScene::current() || PrefabCreatorScene::current() || VehicleCreatorScene::current() ||
            PetEditorScene::current();
+}
+
+Ref<BaseRemoteRobotController> WorldItemBehavior::robotRoster() const {
+    if (Ref<BaseRemoteRobotController> roster = mRemoteRobotController.lock()) {
+        return roster;
+    }
+    const Ref<GameScene> scene = GameScene::current();
+    return scene ? scene->pRemoteRobotController : nullptr;
 }
 
 Ref<VoxelMeshObject> WorldItemBehavior::mesh() const {
@@ -150,6 +163,35 @@ Ref<Behavior> WorldItemBehavior::nearestWith(Ref<Behavior> (*find)(GameObject& c
         }
     }
     return nearest;
+}
+
+Ref<RobotAvatar> WorldItemBehavior::HasTouchCollider(const Ref<BoxCollider>& box) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!box || !scene || !scene->pRemoteRobotController) {
+        return nullptr;
+    }
+    for (int32_t index = 0; index < box->contactCount; ++index) {
+        const Ref<Collider> other = box->contacts[static_cast<size_t>(index)].collider.lock();
+        if (!other) {
+            continue;
+        }
+        for (const Ref<RobotAvatar>& robot : scene->pRemoteRobotController->pAvatarList) {
+            if (robot->collider == other) {
+                return robot;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void WorldItemBehavior::DisposeCollider(const Ref<BoxCollider>& box) {
+    if (!box) {
+        return;
+    }
+    if (const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D()) {
+        scene->removeCollider(box);
+    }
+    box->dispose();
 }
 
 void WorldItemBehavior::DisablePrevious() {

@@ -8,6 +8,8 @@
 namespace tl {
 
 class Arena;
+class BoxCollider;
+class RobotAvatar;
 class EditorItemNameTooltip;
 class BaseRemoteRobotController;
 class ByteArray;
@@ -44,6 +46,11 @@ public:
     Ref<T> getNearest() const {
         return As<T>(nearestWith([](GameObject& candidate) -> Ref<Behavior> { return candidate.GetBehavior<T>(); }));
     }
+    /// The first robot of the scene's roster among the contacts of a trigger box, or null.
+    static Ref<RobotAvatar> HasTouchCollider(const Ref<BoxCollider>& box);
+    /// Takes a collider out of the scene's physics world and disposes it; null is ignored.
+    static void DisposeCollider(const Ref<BoxCollider>& box);
+
     /// Deactivates the chain of items that come before this one, up to the first missing or inactive one.
     void DisablePrevious();
 
@@ -60,6 +67,9 @@ protected:
 
     /// Whether one of the editors is the running scene.
     static bool InEditorScene();
+    /// The scene's roster of robots: the one the item met at its start, else the running scene's, which a scene
+    /// may make after its arena.
+    Ref<BaseRemoteRobotController> robotRoster() const;
     static bool IsMeshValid(const Ref<VoxelMeshObject>& placed, int32_t uniqueId, int32_t gridX, int32_t gridY,
                             int32_t gridZ);
 

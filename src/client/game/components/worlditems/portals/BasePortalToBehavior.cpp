@@ -12,6 +12,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/input/InputScheme.h"
@@ -137,22 +138,8 @@ void BasePortalToBehavior::OnLateUpdate(double time, double deltaTime) {
 }
 
 Ref<Collider> BasePortalToBehavior::HasTouchCollider(const Ref<BoxCollider>& box) const {
-    Ref<GameScene> scene = mScene.lock();
-    if (!scene || !scene->pRemoteRobotController) {
-        return nullptr;
-    }
-    for (int32_t index = 0; index < box->contactCount; ++index) {
-        Ref<Collider> other = box->contacts[static_cast<size_t>(index)].collider.lock();
-        if (!other) {
-            continue;
-        }
-        for (const Ref<RobotAvatar>& robot : scene->pRemoteRobotController->pAvatarList) {
-            if (robot->collider == other) {
-                return other;
-            }
-        }
-    }
-    return nullptr;
+    const Ref<RobotAvatar> robot = WorldItemBehavior::HasTouchCollider(box);
+    return robot ? robot->collider : nullptr;
 }
 
 void BasePortalToBehavior::enter() {
@@ -223,13 +210,7 @@ void BasePortalToBehavior::ReturnUser() {
 }
 
 void BasePortalToBehavior::DisposeCollider(const Ref<BoxCollider>& box) {
-    if (!box) {
-        return;
-    }
-    if (const Ref<Scene3D>& scene = GlobalData::GetInstance()->scene3D()) {
-        scene->removeCollider(box);
-    }
-    box->dispose();
+    WorldItemBehavior::DisposeCollider(box);
 }
 
 void BasePortalToBehavior::OnDispose() {
