@@ -2,6 +2,7 @@
 
 #include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
+#include "backend/multiplayer/rules/RoomRules.h"
 
 namespace tl::backend {
 
@@ -44,7 +45,8 @@ void MultiplayerWorld::OnDoor(MultiplayerPeer& peer, const WireObject& params) {
     const int32_t state = params.getInt("s");
     const std::array<int32_t, 3> cell{params.getInt("x"), params.getInt("y"), params.getInt("z")};
     if (!room || !peer.entered || (state != DOOR_OPENED && state != DOOR_CLOSED) ||
-        (!room->doors.contains(cell) && room->doors.size() >= MAX_ROOM_DOORS)) {
+        (!room->doors.contains(cell) && room->doors.size() >= MAX_ROOM_DOORS) ||
+        (room->rules && !room->rules->AllowsDoorAt(cell))) {
         ReplyError(peer, "iwwi", ERROR_INVALID_PARAMETERS);
         return;
     }

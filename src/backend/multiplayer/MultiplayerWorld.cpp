@@ -51,6 +51,7 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {LOBBY_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
         {LOBBY_ZONE, "hj", &MultiplayerWorld::OnRoomHost},
         {LOBBY_ZONE, "gbq", &MultiplayerWorld::OnQuickPlay},
+        {LOBBY_ZONE, "tpr", &MultiplayerWorld::OnTogglePrivateRoom},
         {GAME_ZONE, "jv", &MultiplayerWorld::OnServerTime},
         {GAME_ZONE, "ka", &MultiplayerWorld::OnKeepAlive},
         {GAME_ZONE, "ir", &MultiplayerWorld::OnEnterRoom},
@@ -339,9 +340,18 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
     const bool findSimilar = params.getInt("c") == 1;
     const bool isPrivate = params.getBool("p");
     const std::optional<std::string> wanted = params.getOptionalText("d");
+    if (!MayPlayMode(peer, gameMode)) {
+        ReplyError(peer, "hj", ERROR_NOT_ALLOWED);
+        return;
+    }
     Room* room = nullptr;
     if (wanted && !wanted->empty()) {
         room = FindRoom(*wanted);
+        if (room && room->isPrivate && !OwnsRoomLevel(peer, *room)) {
+            // A private room is for its owner: a visitor who names it is refused, never let in.
+            ReplyError(peer, "hj", ERROR_NOT_ALLOWED);
+            return;
+        }
         if (room && (room->gameMode != gameMode || room->users.size() >= MAX_ROOM_USERS)) {
             room = nullptr;
         }
@@ -372,6 +382,10 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
 void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& params) {
     const int32_t gameMode = params.getInt("g");
     const bool isPrivate = params.getBool("p");
+    if (!MayPlayMode(peer, gameMode)) {
+        ReplyError(peer, "gbq", ERROR_NOT_ALLOWED);
+        return;
+    }
     WireObject reply;
     reply.putText("host", mPublicHost);
     if (const Room* room = isPrivate ? nullptr : FullestOpenRoom(gameMode)) {
@@ -388,6 +402,25 @@ void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& para
     // The room-host request that follows makes the room of that world, or finds one made meanwhile.
     reply.putInt("lid", *world);
     Reply(peer, "gbq", reply);
+}
+
+bool MultiplayerWorld::MayPlayMode(const MultiplayerPeer& peer, int32_t gameMode) const {
+    // Whether a player is VIP comes from the verified token alone.
+    return gameMode != GAME_MODE_VIP_LOBBY || !peer.claims.vipTier.empty();
+}
+
+bool MultiplayerWorld::OwnsRoomLevel(const MultiplayerPeer& peer, const Room& room) const {
+    const std::optional<CreationRow> level = mLobby ? mLobby->LiveCreation(room.levelId) : std::nullopt;
+    return level && level->owner == peer.claims.actorId;
+}
+
+void MultiplayerWorld::OnTogglePrivateRoom(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = FindRoom(params.getText("u"));
+    if (!room || room->gameMode != params.getInt("g") || !OwnsRoomLevel(peer, *room)) {
+        ReplyError(peer, "tpr", ERROR_NOT_ALLOWED);
+        return;
+    }
+    room->isPrivate = params.getBool("p");
 }
 
 void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& params) {

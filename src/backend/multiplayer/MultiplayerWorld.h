@@ -49,6 +49,9 @@ public:
     static constexpr int32_t ERROR_NO_RESERVATION = 1;
     static constexpr int32_t ERROR_GAME_NOT_FOUND = 3;
     static constexpr int32_t ERROR_ROOM_FULL = 5;
+    /// A room that the caller may not enter: the VIP lobby without a VIP token, another player's private home.
+    static constexpr int32_t ERROR_NOT_ALLOWED = 7;
+    static constexpr int32_t GAME_MODE_VIP_LOBBY = 6;
     static constexpr int32_t ERROR_INVALID_PARAMETERS = 19;
     static constexpr int32_t ERROR_NON_EXISTING_ACCOUNT = 40;
     static constexpr int32_t ERROR_ZONE_LOGIN_FAILED = 10001;
@@ -115,6 +118,12 @@ private:
     void OnRoomHost(MultiplayerPeer& peer, const WireObject& params);
     /// Quick play: the fullest open public room of the mode, else what `QuickPlayModes` opens for a new one.
     void OnQuickPlay(MultiplayerPeer& peer, const WireObject& params);
+    /// "tpr": the owner of a home opens or closes its room to visitors.
+    void OnTogglePrivateRoom(MultiplayerPeer& peer, const WireObject& params);
+    /// Whether the caller may enter rooms of the mode: the VIP lobby's only with a VIP token.
+    bool MayPlayMode(const MultiplayerPeer& peer, int32_t gameMode) const;
+    /// Whether the caller owns the world or home that the room plays.
+    bool OwnsRoomLevel(const MultiplayerPeer& peer, const Room& room) const;
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
     /// Takes from the lobby what the room shows of a player: the account's own name (not the one the login
     /// claims), level and region, and the robot record.

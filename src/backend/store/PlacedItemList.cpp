@@ -14,6 +14,9 @@ namespace {
 constexpr size_t INT_BYTES = 4;
 constexpr size_t CELL_BYTES = 12;
 
+// A linked cell's coordinate when the item is linked to none.
+constexpr int32_t NOT_CONNECTED = -1;
+
 // The tags of a version 2 record.
 enum PlacedItemTag : int8_t {
     TAG_CATALOG = 0,
@@ -146,7 +149,10 @@ PlacedItem ReadTaggedRecord(ByteArray& bytes) {
             item.cells = ReadCells(bytes);
             break;
         case TAG_CONNECTED_POS:
-            ReadCell(bytes);
+            if (const GridCell cell = ReadCell(bytes);
+                cell[0] != NOT_CONNECTED && cell[1] != NOT_CONNECTED && cell[2] != NOT_CONNECTED) {
+                item.connected = cell;
+            }
             break;
         case TAG_SKIN:
             item.skinId = bytes.readInt();

@@ -25,6 +25,8 @@ struct PlacedItem {
     GridCell cell{};
     /// Every cell that the item takes, its own cell among them.
     std::vector<GridCell> cells;
+    /// The cell of the item that this one is linked to (the other end of a portal), if any.
+    std::optional<GridCell> connected;
 };
 
 /// The backend's own reader of placed-item lists (version 2 of tagged records; version 1 read), bounded as the

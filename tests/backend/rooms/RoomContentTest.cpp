@@ -26,9 +26,12 @@ int32_t SavedCreation(LobbyService& lobby, const AccessClaims& owner, const std:
     return outcome.reply ? outcome.reply->getInt("y") : 0;
 }
 
+/// A mode whose rooms only relay, where any cell's door moves (the hubs' rooms check their world's doors).
+constexpr int32_t RELAYING_MODE = 1;
+
 TEST_F(RoomContentTest, DoorsMoveForTheWholeRoomAndLaterArrivalsFindThemAsTheyWereLeft) {
-    Player ann = Entered(7, "p-ann");
-    Player bob = Entered(8, "p-bob");
+    Player ann = Entered(7, "p-ann", ROOM_LEVEL, RELAYING_MODE);
+    Player bob = Entered(8, "p-bob", ROOM_LEVEL, RELAYING_MODE);
     ann.room->SendExtension("iwwi", Door(4, 1, 9, 1), 1);
     for (Player* player : {&ann, &bob}) {
         std::optional<WireObject> moved = Heard(*player, "iwwi");
@@ -43,7 +46,7 @@ TEST_F(RoomContentTest, DoorsMoveForTheWholeRoomAndLaterArrivalsFindThemAsTheyWe
     bob.room->SendExtension("iwwi", Door(20, 2, 3, 2), 1);
     ASSERT_TRUE(Heard(bob, "iwwi"));
 
-    Player cleo = Entered(9, "p-cleo");
+    Player cleo = Entered(9, "p-cleo", ROOM_LEVEL, RELAYING_MODE);
     ASSERT_TRUE(cleo.snapshot);
     const WireValue::Array& doors = cleo.snapshot->getArray("doors");
     ASSERT_EQ(doors.size(), 2U);

@@ -63,6 +63,9 @@ public:
 
     /// What the entry snapshot "ouib" adds for this mode (the round's sub-state and time left ...).
     virtual void DescribeRoom(WireObject& snapshot, int64_t nowMs) const;
+    /// Whether a player may move a door in that cell ("iwwi"); the base lets any cell through, a mode that knows
+    /// its world's doors allows only theirs.
+    virtual bool AllowsDoorAt(const GridCell& /*cell*/) const { return true; }
     /// The room's own state of a player in a player object of "ouib" and "ej".
     void DescribePlayer(int32_t userId, WireObject& player) const;
 

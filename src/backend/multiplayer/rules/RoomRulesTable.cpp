@@ -2,6 +2,7 @@
 
 #include "backend/multiplayer/rules/coop/CoopBuildingRules.h"
 #include "backend/multiplayer/rules/deathmatch/DeathmatchRules.h"
+#include "backend/multiplayer/rules/hubs/HubRules.h"
 #include "backend/multiplayer/rules/parkour/ParkourRules.h"
 
 namespace tl::backend {
@@ -21,6 +22,9 @@ constexpr ModeRules MODE_RULES[] = {
     {DeathmatchRules::GAME_MODE, &MakeRules<DeathmatchRules>},
     {CoopBuildingRules::GAME_MODE, &MakeRules<CoopBuildingRules>},
     {ParkourRules::GAME_MODE, &MakeRules<ParkourRules>},
+    {HubRules::GAME_MODE_CHAT, &MakeRules<HubRules>},
+    {HubRules::GAME_MODE_VIP_LOBBY, &MakeRules<HubRules>},
+    {HubRules::GAME_MODE_HOME, &MakeRules<HubRules>},
 };
 
 const ModeRules* FindModeRules(int32_t gameMode) {
