@@ -8,6 +8,8 @@ namespace tl::backend::test {
 namespace {
 
 constexpr int32_t DEATHMATCH = 0;
+/// The lobby's rooms only relay.
+constexpr int32_t RELAYING_MODE = 1;
 constexpr int32_t QUIET_MS = 400;
 
 using RoomTickTest = RoomsFixture;
@@ -17,7 +19,7 @@ void Wait(int ms) {
 }
 
 TEST_F(RoomTickTest, OnlyARoomWithRulesTicksAndTheClockRestsOnceItHasGone) {
-    Player ann = Entered(7, "p-ann");  // a room that only relays
+    Player ann = Entered(7, "p-ann", ROOM_LEVEL, RELAYING_MODE);
     // A battle reserved but not yet entered.
     const AccessClaims cleo = SignedUp(9, "p-cleo");
     std::unique_ptr<WireTestClient> cleoLobby = LoggedIn(MultiplayerWorld::LOBBY_ZONE, cleo);
