@@ -16,8 +16,8 @@ import math
 
 from compiler.writers import model3d
 
-# Materials by slot: the game colours "colorize_material1" and "2" per robot; fixed colours are vertex colours.
-PAINT_MATERIALS = {1: "colorize_material1", 2: "colorize_material2"}
+# Materials by slot: the game colours "colorize_material1", "2" and "3" per robot or pet; fixed colours are vertex colours.
+PAINT_MATERIALS = {1: "colorize_material1", 2: "colorize_material2", 3: "colorize_material3"}
 FIXED_MATERIAL = "vertex_color_material"
 ALPHA_MATERIAL = "vertex_alpha_material"
 CYLINDER_SEGMENTS = 14

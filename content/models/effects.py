@@ -256,6 +256,70 @@ def _effects():
                      velocity=(0, 10, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0x84FFFF, 0xB388FF),
                      alphas=(0, 1, 0), spin=120),
         ],
+        # Social items: a green cloud behind a robot or pet, a burp's bubbles in front of it, sparkles, music notes,
+        # the bubbles of a pet under water and the cartoon puff of a robot that changes into another.
+        "particle.fart": [
+            _emitter("cloud", count=10, cycle=1.2, life=(0.7, 1.1), spread=6, velocity=(0, 5, -6), size=(4, 5),
+                     end=(12, 15), colors=(0xC6FF7A, 0x8BC34A), alphas=(0.8, 0), shots=1),
+        ],
+        "particle.burp": [
+            _emitter("bubbles", texture="ring", count=8, cycle=1.0, life=(0.6, 0.9), spread=8, velocity=(0, 10, 8),
+                     size=(2, 3), end=(4, 6), colors=(0xE1F5FE, 0x80DEEA), alphas=(0.9, 0), shots=1),
+        ],
+        "particle.sparkles": [
+            _emitter("sparkles", texture="star", count=16, cycle=1.0, loops=0, life=(0.6, 1.0), area=(10, 6, 10),
+                     velocity=(0, 8, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0xFFE57F, 0xFF80AB),
+                     spin=180),
+        ],
+        "particle.notes": [
+            _emitter("notes", texture="star", count=10, cycle=1.4, loops=0, life=(0.9, 1.3), area=(8, 2, 8),
+                     velocity=(0, 14, 0), spread=4, size=(3, 4), end=(2, 3), colors=(0x7C4DFF, 0x40C4FF, 0xFF4081),
+                     random_colors=True),
+        ],
+        "particle.bubble_fart_effect": [
+            _emitter("bubbles", texture="ring", count=12, cycle=1.2, life=(0.8, 1.2), area=(4, 2, 4),
+                     velocity=(0, 18, 0), spread=4, size=(1.5, 2.5), end=(3, 4), colors=(0xFFFFFF, 0xB3E5FC),
+                     alphas=(0.9, 0), shots=1),
+        ],
+        "particle.bubbles_effect": [
+            _emitter("bubbles", texture="ring", count=10, cycle=1.2, loops=0, life=(0.8, 1.2), area=(6, 2, 6),
+                     velocity=(0, 16, 0), spread=3, size=(1.5, 2.5), end=(3, 4), colors=(0xFFFFFF, 0xB3E5FC),
+                     alphas=(0.9, 0)),
+        ],
+        "particle.cartoon_smoke_effect": [
+            _emitter("puff", count=16, cycle=0.9, life=(0.5, 0.8), area=(12, 8, 12), spread=20, size=(7, 9),
+                     end=(16, 20), colors=(0xFFFFFF, 0xE0E0E0), alphas=(0.95, 0), shots=1),
+            _emitter("stars", texture="star", count=8, cycle=0.9, life=(0.4, 0.7), spread=40, size=(3, 4),
+                     end=(1, 2), colors=(0xFFEB3B, 0xFFFFFF), shots=1),
+        ],
+        # A pet's celebrations: hearts of stars when a need is met, and a bigger burst when it gains a level.
+        "particle.pet_effect_need_fulfilled_1": [
+            _emitter("stars", texture="star", count=14, cycle=1.2, life=(0.7, 1.0), area=(8, 4, 8),
+                     velocity=(0, 20, 0), spread=6, size=(2.5, 3.5), end=(1, 1.5), colors=(0xFF80AB, 0xFFFFFF),
+                     shots=1),
+        ],
+        "particle.pet_effect_need_fulfilled_2": [
+            _emitter("glow", blend=1, count=4, cycle=1.2, life=(0.4, 0.6), size=(10, 12), end=(18, 22),
+                     colors=(0xFFFFFF, 0xFF80AB), alphas=(0.7, 0), shots=1),
+        ],
+        "particle.pet_effect_level_up_1": [
+            _emitter("stars", texture="star", count=24, cycle=1.5, life=(0.8, 1.2), area=(10, 4, 10),
+                     velocity=(0, 30, 0), spread=10, size=(3, 4), end=(1, 1.5), colors=(0xFFE57F, 0xFFFFFF),
+                     shots=1),
+        ],
+        "particle.pet_effect_level_up_2": [
+            _emitter("ring", texture="ring", count=3, cycle=1.5, life=(0.5, 0.7), size=(4, 4), end=(30, 34),
+                     colors=(0xFFF59D, 0xFFC400), shots=1),
+        ],
+        "particle.pet_effect_level_up_3": [
+            _emitter("confetti", texture="square", count=30, cycle=1.5, life=(1.0, 1.4), area=(10, 4, 10),
+                     velocity=(0, 36, 0), spread=20, gravity=30, size=(2, 3), end=(1.5, 2),
+                     colors=(0xFF5252, 0xFFD740, 0x69F0AE, 0x40C4FF), random_colors=True, shots=1),
+        ],
+        "particle.pet_effect_level_up_4": [
+            _emitter("flash", blend=1, count=4, cycle=1.5, life=(0.3, 0.4), size=(14, 16), end=(26, 30),
+                     colors=(0xFFFFFF, 0xFFE57F), alphas=(0.8, 0), shots=1),
+        ],
         # The party confetti of a battle's winner, by the resource id that the battle preloads.
         "confeti_particle": [
             _emitter("confetti", texture="square", count=60, cycle=2.5, life=(1.6, 2.4), area=(24, 4, 24),

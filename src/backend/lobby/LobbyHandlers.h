@@ -416,6 +416,10 @@ struct LobbyRewardHandlers {
 /// The catalogue file of the items of a catalogue content type ("Block", "ZozozaVadm" ...); empty for another.
 std::string_view LobbyCatalogueOfContentType(const std::string& contentType);
 
+/// A stored pet's level (1 before it has any) and experience.
+int32_t LobbyPetLevel(const CreationRow& pet);
+int64_t LobbyPetXp(const CreationRow& pet);
+
 /// Adds experience to an account and raises its level by the "Xp" thresholds of "userLevels"; stored at once.
 void LobbyGrantExperience(LobbyRequest& request, AccountRow& account, int64_t xp);
 

@@ -8,7 +8,6 @@
 namespace tl::backend {
 namespace {
 
-constexpr int32_t STARTING_PET_LEVEL = 1;
 constexpr int64_t PHOTO_DAY_MS = 86'400'000;
 // More photos than any allowance gives in a day; only today's are counted of them.
 constexpr int32_t MAX_PHOTOS_LOOKED_AT = 1000;
@@ -80,8 +79,8 @@ void LobbyPetAndPhotoHandlers::GetPetDetails(LobbyRequest& request) {
         reply.putBytes("c", fields.getBytes("c"));
     }
     reply.putInt("i", fields.getInt("i"));
-    reply.putInt("l", STARTING_PET_LEVEL);
-    reply.putLong("xp", 0);
+    reply.putInt("l", LobbyPetLevel(*pet));
+    reply.putLong("xp", LobbyPetXp(*pet));
     if (fields.containsKey("ecd")) {
         reply.putBytes("ecd", fields.getBytes("ecd"));
     }
@@ -100,8 +99,11 @@ void LobbyPetAndPhotoHandlers::UpdatePet(LobbyRequest& request) {
     }
     pet->name = params.getText("n");
     // The pet's kind was chosen at its adoption and stays.
-    WireObject fields = LobbyCreations::SavedFields(params, {"id", "n", "i"});
+    WireObject fields = LobbyCreations::SavedFields(params, {"id", "n", "i", "l", "xp"});
     fields.putInt("i", pet->fields.getInt("i"));
+    // Level and experience are earned in rooms, never saved by the owner.
+    fields.putInt("l", LobbyPetLevel(*pet));
+    fields.putLong("xp", LobbyPetXp(*pet));
     pet->fields = std::move(fields);
     LobbyCreations::StoreSave(request, *pet);
     WireObject reply;

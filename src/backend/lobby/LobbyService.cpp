@@ -181,22 +181,6 @@ int32_t LobbyService::RegionNumber(const std::string& country) const {
     return mPrices.RegionNumber(country);
 }
 
-std::optional<std::string> LobbyService::OwnPetName(const AccessClaims& claims, int32_t petId) {
-    // The content group of pets, as the content handlers store them.
-    constexpr int32_t PET_GROUP = 6;
-    std::unique_lock<std::mutex> lock = mStore.lock();
-    try {
-        std::optional<CreationRow> pet = mStore.FindCreation(petId);
-        if (!pet || pet->deleted || pet->group != PET_GROUP || pet->owner != claims.actorId) {
-            return std::nullopt;
-        }
-        return pet->name;
-    } catch (const SqliteError& fault) {
-        LogError("lobby: pet {} cannot be read: {}", petId, fault.what());
-        return std::nullopt;
-    }
-}
-
 void LobbyService::SignedIn(const AccessClaims& claims) {
     std::unique_lock<std::mutex> lock = mStore.lock();
     try {

@@ -36,6 +36,13 @@ struct RoundReward {
     int32_t xp = 0;
 };
 
+/// A pet's level and experience after a grant, and whether the grant raised its level.
+struct PetProgress {
+    int32_t level = 1;
+    int64_t xp = 0;
+    bool levelledUp = false;
+};
+
 /// What a finished parkour run set, as "plf" tells it: the records beaten ("nr": 0 personal, 1 daily, 2 all-time)
 /// and the world's best times after it ("gr").
 struct ParkourFinish {
@@ -98,8 +105,11 @@ public:
     /// A verified caller with an account has logged in to the lobby: the account gets the starter items that it
     /// lacks (an account older than them, or than items that the pack has added since).
     void SignedIn(const AccessClaims& claims);
-    /// The name of a pet that the verified caller owns and has not deleted; none for anyone else's.
-    std::optional<std::string> OwnPetName(const AccessClaims& claims, int32_t petId);
+    /// What a room tells of a pet that the verified caller owns and has not deleted ("id", "n", its kind "i",
+    /// colours "c", "ha", mood "m", level "l", "xp", save time "mo", region number "hr"); none for anyone else's.
+    std::optional<WireObject> OwnPet(const AccessClaims& claims, int32_t petId);
+    /// Adds experience to a pet and raises its level by the "Xp" thresholds of "petLevels"; stored at once.
+    std::optional<PetProgress> GrantPetXp(int32_t petId, int64_t xp);
     /// The number of a country in the game parameters' country list, as rooms tell a player's region; -1 for none.
     int32_t RegionNumber(const std::string& country) const;
     /// The world that quick play opens when no room of its mode is open: the featured public world, else the most

@@ -53,9 +53,10 @@ public:
     // The effects on the player's robot: the timed ones that the lobby keeps, and the session ones, which last
     // while the player stays in the room.
     std::vector<PeerEffect> effects;
-    // The own pet fetched into the room (0 for none), with what "fp" said of it.
+    // The own pet fetched into the room (0 for none), what the lobby keeps of it (its kind, colours, mood, level
+    // and experience, as "fp" tells them) and where "fp" put it.
     int32_t petId = 0;
-    std::string petName;
+    WireObject pet;
     float petX = 0;
     float petY = 0;
     float petZ = 0;

@@ -2,12 +2,16 @@
 
 #include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/MultiplayerWorld.h"
+#include "base/Log.h"
 
 namespace tl::backend {
 namespace {
 
 /// Bytes of one packed pet position: float x, int y, float z, three int look-at coordinates, three flags.
 constexpr size_t PET_POSITION_BYTES = 27;
+/// The experience that a pet gains when its need is fulfilled, and when another player pets it.
+constexpr int64_t FULFILLED_NEED_XP = 10;
+constexpr int64_t PETTING_XP = 5;
 
 }  // namespace
 
@@ -17,8 +21,8 @@ void MultiplayerWorld::OnFetchPet(MultiplayerPeer& peer, const WireObject& param
 
 void MultiplayerWorld::FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command) {
     const int32_t petId = params.getInt("id");
-    std::optional<std::string> name = mLobby ? mLobby->OwnPetName(peer.claims, petId) : std::nullopt;
-    if (!peer.entered || !name) {
+    std::optional<WireObject> pet = mLobby ? mLobby->OwnPet(peer.claims, petId) : std::nullopt;
+    if (!peer.entered || !pet) {
         ReplyError(peer, command, ERROR_INVALID_PARAMETERS);
         return;
     }
@@ -26,7 +30,7 @@ void MultiplayerWorld::FetchOwnPet(MultiplayerPeer& peer, const WireObject& para
         DismissPetOf(peer);
     }
     peer.petId = petId;
-    peer.petName = std::move(*name);
+    peer.pet = std::move(*pet);
     peer.petX = static_cast<float>(params.getDouble("x"));
     peer.petY = static_cast<float>(params.getDouble("y"));
     peer.petZ = static_cast<float>(params.getDouble("z"));
@@ -106,29 +110,52 @@ void MultiplayerWorld::OnFulfillPetNeed(MultiplayerPeer& peer, const WireObject&
         ReplyError(peer, "fn", ERROR_INVALID_PARAMETERS);
         return;
     }
-    // The needs and their rewards are the pets mode's rules; until then a fulfilled need grants nothing.
     WireObject fulfilled;
     fulfilled.putInt("id", peer.petId);
-    Reply(peer, "fn", fulfilled);
+    Broadcast(peer, "fn", fulfilled, true);
+    GrantPetXp(peer, peer.petId, FULFILLED_NEED_XP);
 }
 
 void MultiplayerWorld::OnPetAPet(MultiplayerPeer& peer, const WireObject& params) {
     const int32_t petId = params.getInt("id");
-    const Room* room = RoomOf(peer);
-    bool present = false;
-    if (room && peer.entered && petId != 0) {
-        for (int32_t id : room->users) {
-            const auto found = mPeers.find(id);
-            present = present || (found != mPeers.end() && found->second->entered && found->second->petId == petId);
-        }
-    }
-    if (!present) {
+    MultiplayerPeer* owner = peer.entered && petId != 0 ? PetOwnerInRoom(peer, petId) : nullptr;
+    if (!owner) {
         ReplyError(peer, "pp", ERROR_INVALID_PARAMETERS);
         return;
     }
     WireObject petted;
     petted.putInt("id", petId);
     Reply(peer, "pp", petted);
+    GrantPetXp(*owner, petId, PETTING_XP);
+}
+
+MultiplayerPeer* MultiplayerWorld::PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId) {
+    const Room* room = RoomOf(peer);
+    if (!room) {
+        return nullptr;
+    }
+    for (int32_t id : room->users) {
+        const auto found = mPeers.find(id);
+        if (found != mPeers.end() && found->second->entered && found->second->petId == petId) {
+            return found->second;
+        }
+    }
+    return nullptr;
+}
+
+void MultiplayerWorld::GrantPetXp(MultiplayerPeer& owner, int32_t petId, int64_t xp) {
+    const std::optional<PetProgress> progress = mLobby ? mLobby->GrantPetXp(petId, xp) : std::nullopt;
+    if (!progress) {
+        return;
+    }
+    owner.pet.putInt("l", progress->level);
+    owner.pet.putLong("xp", progress->xp);
+    WireObject update;
+    update.putInt("id", petId);
+    update.putInt("l", progress->level);
+    update.putLong("xp", progress->xp);
+    LogInfo("multiplayer: pet {} has {} experience at level {}", petId, progress->xp, progress->level);
+    Broadcast(owner, "upx", update, true);
 }
 
 void MultiplayerWorld::OnPetArrived(MultiplayerPeer&, const WireObject&) {
@@ -142,7 +169,7 @@ void MultiplayerWorld::DismissPetOf(MultiplayerPeer& peer) {
     WireObject gone;
     gone.putInt("cid", peer.petId);
     peer.petId = 0;
-    peer.petName.clear();
+    peer.pet = WireObject();
     Broadcast(peer, "dip", gone, false);
 }
 

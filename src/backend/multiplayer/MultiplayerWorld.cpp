@@ -621,10 +621,9 @@ WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {
 }
 
 WireObject MultiplayerWorld::PetObject(const MultiplayerPeer& owner) const {
-    WireObject pet;
+    WireObject pet = owner.pet;
     pet.putInt("u", owner.claims.actorId);
     pet.putInt("id", owner.petId);
-    pet.putText("n", owner.petName);
     pet.putFloat("x", owner.petX);
     pet.putFloat("y", owner.petY);
     pet.putFloat("z", owner.petZ);

@@ -147,6 +147,10 @@ private:
     void FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command);
     /// Tells the room that the peer's pet has gone, and forgets it.
     void DismissPetOf(MultiplayerPeer& peer);
+    /// The player in the sender's room whose pet that is, or null.
+    MultiplayerPeer* PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId);
+    /// Stores the experience and tells the owner's room the pet's new level ("upx").
+    void GrantPetXp(MultiplayerPeer& owner, int32_t petId, int64_t xp);
     // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
     void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);

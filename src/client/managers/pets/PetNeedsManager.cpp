@@ -14,4 +14,8 @@ void PetNeedsManager::PutNeed(int32_t, const Ref<BaseCatalogItemValueObject>&, i
     NotBuiltYet("pet needs manager");
 }
 
+void PetNeedsManager::OnServersideNeedFulfilled(int32_t) {
+    NotBuiltYet("pet needs manager");
+}
+
 }  // namespace tl

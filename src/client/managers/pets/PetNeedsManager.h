@@ -16,6 +16,8 @@ public:
     /// Gives the pet a need (null for one that the catalogue does not know); `fromServer` says the room set it.
     void PutNeed(int32_t petId, const Ref<BaseCatalogItemValueObject>& need, int32_t timeSinceStart, int32_t timeLeft,
                  bool fromServer);
+    /// The room fulfilled the pet's need.
+    void OnServersideNeedFulfilled(int32_t petId);
 };
 
 }  // namespace tl

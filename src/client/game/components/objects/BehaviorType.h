@@ -268,6 +268,7 @@ struct BehaviorType {
     static constexpr int32_t PET_OWNER_NODES = 5011;
     static constexpr int32_t PET_SOUND = 5012;
     static constexpr int32_t PET_NEEDS = 5013;
+    static constexpr int32_t PET_POSITION_SENDER = 5014;
     static constexpr int32_t PET_PARTICLE_EFFECT = 5015;
     static constexpr int32_t PET_NEED_CHECKER = 5016;
     static constexpr int32_t PET_NEED_FULFILLER = 5017;

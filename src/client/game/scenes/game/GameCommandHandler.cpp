@@ -4,16 +4,25 @@
 #include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/socialitems/PetBarPetLoader.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/objects/BehaviorFactory.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetBlinkingBehavior.h"
+#include "client/game/components/pets/PetNameTooltipBehavior.h"
+#include "client/game/components/pets/PetParticleEffectBehavior.h"
+#include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
+#include "client/game/components/pets/PetStateMachineBehavior.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
+#include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/pets/PetNeedsManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/ZozozaVadmCatalogItemCollection.h"
@@ -34,6 +43,7 @@
 #include "client/utils/string/StringFormatter.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -43,6 +53,9 @@ namespace {
 constexpr const char* KEY_PLAYER_JOINED = "KT_COOP_BUILD_JOINED";
 constexpr const char* KEY_PLAYER_LEFT = "KT_COOP_BUILD_LEFT";
 constexpr const char* NAME_PLACEHOLDER = "{0}";
+constexpr const char* KEY_PET_LEVEL_UP = "KT_PET_LEVEL_UP";
+/// Longer pet names are cut where the banner shows them.
+constexpr int32_t MAX_SHOWN_PET_NAME_UNITS = 64;
 
 }  // namespace
 
@@ -235,7 +248,7 @@ void GameCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData
     const Ref<GameScene> owner = scene();
     const Ref<BaseSceneContext> context = owner ? owner->sceneContext() : nullptr;
     if (context && (context->availableSocialActions() & BaseSceneContext::SOCIAL_ACTION_PETS) != 0) {
-        NotBuiltYet("the own pet in the game room");
+        owner->AddOwnPetFromSession();
     }
 }
 
@@ -333,6 +346,10 @@ Ref<GameModeUserData> GameCommandHandler::OnPlayerLeft(int32_t serverUserId) {
         return nullptr;
     }
     Ref<GameCommandHandler> self(this);
+    // A pet leaves before its owner's robot.
+    if (mRemotePetController) {
+        mRemotePetController->RemoveForOwner(user->ActorId, true);
+    }
     mRemoteRobotController->Remove(serverUserId, true);
     LogInfo("room: player {} left; {} robots in the room", serverUserId, mRemoteRobotController->pAvatarMap.size());
     logUserActivity(user, KEY_PLAYER_LEFT);
@@ -408,44 +425,167 @@ void GameCommandHandler::receivePetXp(const Value& value) {
     OnPetXpUpdated(value[0].asInt(), value[1].asInt(), value[2].asNumber(), value[3].asBool());
 }
 
-// Pets: the scene's pet roster does not exist yet, so every pet push stops at it.
+// Pets.
 
 void GameCommandHandler::OnPetJoined(const Ref<GameModePetData>& pet) {
-    if (pet) {
-        NotBuiltYet("pets in the game room");
+    const Ref<GameScene> owner = scene();
+    if (!pet || !pet->VO || !owner || !mRemoteRobotController || !mRemotePetController) {
+        return;
+    }
+    const Ref<GameModeUserData> user = mRemoteRobotController->GetGameUserByActorId(pet->VO->OwnerId);
+    const Ref<RobotAvatar> robot = user ? GetRobotByServerId(user->SmartfoxUserId) : nullptr;
+    if (!robot || GetPetByPetId(pet->VO->ContentId)) {
+        return;
+    }
+    Ref<GameCommandHandler> self(this);
+    mRemotePetController->RemoveForOwner(pet->VO->OwnerId, true);
+    const Ref<PetAvatar> avatar = New<PetAvatar>();
+    avatar->Init(pet->VO);
+    mRemotePetController->AddPet(avatar, pet, robot);
+    LogInfo("room: the pet {} of player {} joins", pet->VO->ContentId, pet->VO->OwnerId);
+    if (!pet->VO->IsFullyLoaded()) {
+        const Weak<GameCommandHandler> weak(self);
+        const int32_t contentId = pet->VO->ContentId;
+        New<PetBarPetLoader>(pet->VO, Callback<void(const Ref<UserPetValueObject>&)>(
+                                          [weak, contentId](const Ref<UserPetValueObject>& record) {
+                                              const Ref<GameCommandHandler> handler = weak.lock();
+                                              if (handler) {
+                                                  handler->onPetLoaded(contentId, record);
+                                              }
+                                          }))
+            ->Load();
     }
 }
 
-void GameCommandHandler::OnPetLeft(int32_t) {
-    NotBuiltYet("pets in the game room");
+void GameCommandHandler::onPetLoaded(int32_t contentId, const Ref<UserPetValueObject>& record) {
+    if (!mRemotePetController) {
+        return;
+    }
+    if (const Ref<PetAvatar> pet = GetPetByPetId(contentId)) {
+        pet->SetAccessoriesFrom(record);
+    }
 }
 
-void GameCommandHandler::OnPetAction(const Ref<PetAction>& action, bool) {
-    if (action) {
-        NotBuiltYet("pets in the game room");
+void GameCommandHandler::OnPetLeft(int32_t petId) {
+    if (mRemotePetController) {
+        mRemotePetController->Remove(petId, true);
+    }
+}
+
+void GameCommandHandler::OnPetAction(const Ref<PetAction>& action, bool force) {
+    if (!action || !mRemotePetController) {
+        return;
+    }
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<PetAvatar> own = user ? mRemotePetController->GetPetByOwnerId(user->ActorId) : nullptr;
+    const auto machine =
+        own ? As<PetStateMachineBehavior>(own->GetBehaviorByType(BehaviorType::PET_STATE_MACHINE)) : nullptr;
+    switch (action->pActionType) {
+    case PetAction::ACTION_GO_TO_POS:
+        if (machine) {
+            machine->RequestState(PetStateMachineBehavior::STATE_GO_TO_POSITION, action);
+        }
+        return;
+    case PetAction::ACTION_FOLLOW_OWNER:
+        if (machine) {
+            machine->RequestState(PetStateMachineBehavior::STATE_FOLLOW_OWNER, action);
+        }
+        return;
+    case PetAction::ACTION_DO_ACTIVITY:
+        for (int32_t id : action->pPetIds) {
+            if (const Ref<PetAvatar> pet = GetPetByPetId(id)) {
+                pet->DoActivity(As<PetActivitiesCatalogItemValueObject>(action->pActivity), force);
+            }
+        }
+        return;
+    default:
+        return;
     }
 }
 
 void GameCommandHandler::OnPetChange(const Ref<UserPetValueObject>& pet) {
-    if (pet) {
-        NotBuiltYet("pets in the game room");
+    if (!pet) {
+        return;
+    }
+    if (const Ref<PetAvatar> present = GetPetByPetId(pet->ContentId)) {
+        present->SetAccessoriesFrom(pet);
     }
 }
 
-void GameCommandHandler::OnPetNeedFulfilled(int32_t) {
-    NotBuiltYet("pets in the game room");
+void GameCommandHandler::OnPetNeedFulfilled(int32_t petId) {
+    if (!mRemotePetController) {
+        return;
+    }
+    PetNeedsManager::GetInstance()->OnServersideNeedFulfilled(petId);
+    const Ref<PetAvatar> pet = GetPetByPetId(petId);
+    if (pet && !pet->isOwn()) {
+        pet->RemoveBehaviorByType(BehaviorType::PET_PARTICLE_EFFECT);
+        pet->AddBehavior(New<PetParticleEffectNeedFulfilledBehavior>());
+    }
 }
 
-void GameCommandHandler::OnPetPositionUpdated(const PetPositionInfo&) {
-    NotBuiltYet("pets in the game room");
+void GameCommandHandler::OnPetPositionUpdated(const PetPositionInfo& positions) {
+    for (size_t index = 0; index < positions.pIds.size(); ++index) {
+        const Ref<PetAvatar> pet = GetPetByPetId(positions.pIds[index]);
+        // The own pet is where this client put it.
+        if (!pet || pet->isOwn()) {
+            continue;
+        }
+        if (positions.pJumping[index] && pet->hasJumpSignal()) {
+            pet->jump()->dispatch();
+        }
+        pet->pMovementData.pIsJumpingServerFlag = positions.pJumping[index];
+        const auto interpolator =
+            As<PetPositionInterpolatorBehavior>(pet->GetBehaviorByType(BehaviorType::PET_POSITION_INTERPOLATOR));
+        if (!interpolator) {
+            continue;
+        }
+        const double x = positions.pPositionsX[index];
+        const double y = positions.pPositionsY[index];
+        const double z = positions.pPositionsZ[index];
+        const double lookX = positions.pLookAtX[index];
+        const double lookY = positions.pLookAtY[index];
+        const double lookZ = positions.pLookAtZ[index];
+        if (positions.pTeleporting[index]) {
+            interpolator->ForceUpdateTarget(x, y, z, lookX, lookY, lookZ, false);
+        } else {
+            interpolator->UpdateTarget(x, y, z, lookX, lookY, lookZ, positions.pMoving[index]);
+        }
+    }
 }
 
-void GameCommandHandler::OnPetSetMood(int32_t, int32_t) {
-    NotBuiltYet("pets in the game room");
+void GameCommandHandler::OnPetSetMood(int32_t petId, int32_t mood) {
+    const Ref<PetAvatar> pet = GetPetByPetId(petId);
+    if (!pet || !pet->pPetVO) {
+        return;
+    }
+    pet->pPetVO->MoodId = mood;
+    if (const auto blinking = As<PetBlinkingBehavior>(pet->GetBehaviorByType(BehaviorType::PET_BLINKING))) {
+        blinking->SetExpression(mood);
+    }
 }
 
-void GameCommandHandler::OnPetXpUpdated(int32_t, int32_t, double, bool) {
-    NotBuiltYet("pets in the game room");
+void GameCommandHandler::OnPetXpUpdated(int32_t petId, int32_t level, double experience, bool levelledUp) {
+    const Ref<PetAvatar> pet = GetPetByPetId(petId);
+    if (!pet) {
+        return;
+    }
+    if (const auto tag = As<PetNameTooltipBehavior>(pet->GetBehaviorByType(BehaviorType::PET_TOOLTIP))) {
+        tag->UpdateTooltipData(level, experience);
+    }
+    pet->RemoveBehaviorByType(BehaviorType::PET_PARTICLE_EFFECT);
+    if (!levelledUp) {
+        pet->AddBehavior(New<PetParticleEffectNeedFulfilledBehavior>());
+        return;
+    }
+    pet->AddBehavior(New<PetParticleEffectLevelUpBehavior>());
+    const Ref<GameScene> owner = scene();
+    const Ref<GameSceneHUD> hud = owner ? As<GameSceneHUD>(owner->sceneContext()->hud()) : nullptr;
+    if (pet->isOwn() && hud && pet->pPetVO) {
+        // The banner reads markup: the pet's name goes in written out, as players' names do.
+        const std::string name = StringFormatter::EscapeLine(pet->pPetVO->ContentName, MAX_SHOWN_PET_NAME_UNITS);
+        hud->EnqueueMessage(Text::ReplaceFirst(localize(KEY_PET_LEVEL_UP), NAME_PLACEHOLDER, name));
+    }
 }
 
 void GameCommandHandler::receivePlayerLeft(const Value& value) {

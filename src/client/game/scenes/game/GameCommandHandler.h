@@ -179,6 +179,8 @@ private:
     void OnChatReceived(int32_t serverUserId, const std::string& text);
     void OnPetSetMood(int32_t petId, int32_t mood);
     void OnPetXpUpdated(int32_t petId, int32_t level, double experience, bool levelledUp);
+    /// A joining pet's full record has come, or could not: the pet wears what it holds.
+    void onPetLoaded(int32_t contentId, const Ref<UserPetValueObject>& record);
     void OnPlayerPositionUpdated(const PositionInfo& positions);
     void OnOtherChangeVehicleReceived(int32_t serverUserId, const Ref<UserVehicleValueObject>& vehicle);
     void OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId);

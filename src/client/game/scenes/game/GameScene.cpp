@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "base/Random.h"
 #include "base/math/FastMath.h"
 #include "client/app/GlobalData.h"
@@ -31,6 +32,7 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/particles/BaseMeshParticleSpawner.h"
 #include "client/game/components/particles/VoxelGibMesh.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
@@ -61,9 +63,15 @@
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ContentService.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/utils/errors/ServerError.h"
 #include "client/utils/process/specific/snapshot/ProcessIsolatedSnapshot.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
@@ -71,6 +79,7 @@
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Scene3D.h"
@@ -120,8 +129,7 @@ void GameScene::OnConstructed() {
     pDropManager = New<DropManager>(Ref<GameScene>(this));
     pBulletManager = New<BulletManager>(pKorvaneView);
     pDamageNotificationDisplayer = New<FloatingTextNotificationDisplayer>(pPlovetteView);
-    pRemotePetController = New<BaseRemotePetController>();
-    NotBuiltYet("the pet roster of play scenes");
+    pRemotePetController = New<BaseRemotePetController>(pKorvaneView);
     const Ref<GameLevelConfiguration>& level = UserSessionHelper::pGame->pLevel;
     level->pAggregate = As<GameInstanceAggregate>(pParams.get(PARAM_AGGREGATE).asObject());
     level->pSelectedLevel = As<UserArenaValueObject>(pParams.get(PARAM_LEVEL_DATA).asObject());
@@ -149,6 +157,9 @@ void GameScene::Update(double time, double deltaTime) {
     }
     if (pRemoteRobotController) {
         pRemoteRobotController->Update(time, deltaTime);
+    }
+    if (pRemotePetController) {
+        pRemotePetController->Update(time, deltaTime);
     }
     if (pArena) {
         pArena->Update(time, deltaTime);
@@ -188,6 +199,9 @@ void GameScene::LateUpdate(double time, double deltaTime) {
     Ref<GameScene> self(this);
     if (pRemoteRobotController) {
         pRemoteRobotController->LateUpdate(time, deltaTime);
+    }
+    if (pRemotePetController) {
+        pRemotePetController->LateUpdate(time, deltaTime);
     }
     if (pArena) {
         pArena->LateUpdate(time, deltaTime);
@@ -258,7 +272,10 @@ void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>&
         }
         pRemoteRobotController->Clean();
     }
-    NotBuiltYet("the pet roster, the session's items and effects and the inventory HUD after a lost connection");
+    if (pRemotePetController) {
+        pRemotePetController->Clean();
+    }
+    NotBuiltYet("the session's items and effects and the inventory HUD after a lost connection");
     mPendingReconnectSuccess = success;
     sceneContext()->CreateOrConnectToRoom(Bind(this, &GameScene::OnReconnectedSuccess), fail);
 }
@@ -698,16 +715,84 @@ bool GameScene::HasProfileInRoster(const std::string& profileId) const {
 }
 
 bool GameScene::HasPetInRoster(int32_t contentId) const {
-    NotBuiltYet("the pet roster");
-    return false;
+    return pRemotePetController && pRemotePetController->GetPetByContentId(contentId);
 }
 
 void GameScene::RemovePetFromRoster(int32_t contentId) {
-    NotBuiltYet("the pet roster");
+    if (pRemotePetController) {
+        pRemotePetController->Remove(contentId, true);
+    }
 }
 
 void GameScene::AddPetToRoster(const Ref<UserPetValueObject>& pet) {
-    NotBuiltYet("the pet roster");
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!pet || !user || !pRemotePetController || !pMainUserRobot) {
+        return;
+    }
+    if (!pet->IsFullyLoaded()) {
+        // A selection restored from the device carries only its content id: its details come first.
+        loadOwnPetDetails(pet->ContentId);
+        return;
+    }
+    Ref<GameScene> self(this);
+    pRemotePetController->RemoveForOwner(user->ActorId, true);
+    pet->OwnerId = user->ActorId;
+    const Ref<GameModePetData> data = New<GameModePetData>();
+    data->VO = pet;
+    Vec3 at;
+    pMainUserRobot->GetOnlinePosition(at);
+    data->InitialPosX = ToInt32(at.x);
+    data->InitialPosY = ToInt32(at.y);
+    data->InitialPosZ = ToInt32(at.z);
+    if (user->UserEffects) {
+        *data->Effects =
+            user->UserEffects->GetEffectsBy(GameInitialReceiveEntityEffectData::EFFECT_TYPE_PET, pet->ContentId);
+    }
+    const Ref<PetAvatar> avatar = New<PetAvatar>();
+    avatar->Init(pet);
+    pRemotePetController->AddPet(avatar, data, pMainUserRobot);
+    announceOwnPet(*avatar);
+}
+
+void GameScene::announceOwnPet(PetAvatar& pet) {
+    const Ref<SFSGameConnection> connection = activeGameConnection();
+    if (!connection || !pet.pPetVO) {
+        return;
+    }
+    Vec3 at;
+    pet.getPosition(at, false);
+    Vec3 forward;
+    pet.getDir(forward, false);
+    LogInfo("pets: the own pet {} joins the room at ({:.0f}, {:.0f})", pet.pPetVO->ContentId, at.x, at.z);
+    connection->SendOnly(SFSCommand::FETCH_PET,
+                         Value::MakeList({Value(pet.pPetVO->ContentId), Value(at.x), Value(at.y), Value(at.z),
+                                          Value(at.x + forward.x), Value(at.y), Value(at.z + forward.z)}));
+}
+
+void GameScene::loadOwnPetDetails(int32_t contentId) {
+    const Ref<ContentService>& content = ServiceManager::pContentService;
+    if (!content) {
+        return;
+    }
+    const Weak<GameScene> weak(Ref<GameScene>(this));
+    content->GetPetDetails(
+        contentId,
+        [weak](const Value& reply) {
+            const Ref<GameScene> scene = weak.lock();
+            const Ref<UserPetValueObject> pet = reply.asObjectOf<UserPetValueObject>();
+            if (scene && pet && pet->IsFullyLoaded()) {
+                scene->AddPetToRoster(pet);
+            }
+        },
+        [](const Ref<ServerError>&) { LogWarn("pets: the own pet's details cannot be had"); });
+}
+
+void GameScene::AddOwnPetFromSession() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserPetValueObject> selected = user ? user->Session->Pet->selectedPet() : nullptr;
+    if (selected && !HasPetInRoster(selected->ContentId)) {
+        AddPetToRoster(selected);
+    }
 }
 
 void GameScene::CloseSocialItemsHud() {

@@ -32,6 +32,7 @@ class RobotAvatar;
 class SceneStateManager;
 class SoundConfig;
 class SmartPhysicsSolver;
+class PetAvatar;
 class UserPetValueObject;
 class UserVehicleValueObject;
 class VoxelEditorAnimationManager;
@@ -162,6 +163,8 @@ public:
     bool HasPetInRoster(int32_t contentId) const;
     void RemovePetFromRoster(int32_t contentId);
     void AddPetToRoster(const Ref<UserPetValueObject>& pet);
+    /// The pet that the player chose earlier joins the room with the own robot.
+    void AddOwnPetFromSession();
     /// Slides the social-items HUD closed and resets it after the slide, when the scene has one.
     void CloseSocialItemsHud();
 
@@ -202,6 +205,8 @@ protected:
     static inline Vec3 HELPER_ROTATION;
 
 private:
+    void announceOwnPet(PetAvatar& pet);
+    void loadOwnPetDetails(int32_t contentId);
     void updateRobotChangeTimer(double deltaTime);
     void completeRobotChange();
     void forceRobotTo(double x, double y, double z, double angle, bool resetVelocities);

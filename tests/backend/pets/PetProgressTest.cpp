@@ -1,0 +1,115 @@
+// A pet brought into a room is told as the lobby keeps it, and gains experience and levels there that the lobby
+// stores: a fulfilled need and a petting, each told to the whole room.
+#include "backend/lobby/LobbyTestSupport.h"
+#include "backend/rooms/RoomsFixture.h"
+
+namespace tl::backend::test {
+namespace {
+
+constexpr int32_t PUPPY_KIND = 1;
+
+struct PetProgressTest : RoomsFixture {
+    void SetUp() override {
+        RoomsFixture::SetUp();
+        // Level 2 from 12 experience: one fulfilled need does not reach it, one more petting does.
+        ASSERT_TRUE(prices.LoadBundle(CatalogueBundleOf({
+            {"petLevels", Value::MakeMap({{"1", Value::MakeMap({{"Id", "1"}, {"Xp", 0}})},
+                                          {"2", Value::MakeMap({{"Id", "2"}, {"Xp", 12}})},
+                                          {"3", Value::MakeMap({{"Id", "3"}, {"Xp", 100}})}})},
+        })));
+    }
+
+    int32_t Puppy(const AccessClaims& owner) {
+        const int32_t id = NewPet(owner, "Rex");
+        std::optional<CreationRow> pet = store.FindCreation(id);
+        pet->fields.putInt("i", PUPPY_KIND);
+        pet->fields.putBytes("c", Bytes{1, 2, 3});
+        pet->fields.putInt("m", 3);
+        store.UpdateCreation(*pet);
+        return id;
+    }
+
+    static WireObject PetKeys(int32_t petId) {
+        WireObject params;
+        params.putInt("id", petId);
+        return params;
+    }
+};
+
+TEST_F(PetProgressTest, AFetchedPetCarriesItsStoredKindColoursMoodAndLevel) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t rex = Puppy(ann.claims);
+    WireObject fetch = PetKeys(rex);
+    fetch.putInt("i", 99);  // a kind claimed by the client, never believed
+    ann.room->SendExtension("fp", fetch, 1);
+    std::optional<WireObject> arrived = Heard(bob, "fp");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->getInt("i"), PUPPY_KIND) << "without its kind another player's pet never loads";
+    EXPECT_EQ(arrived->getText("n"), "Rex");
+    EXPECT_EQ(arrived->getBytes("c"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(arrived->getInt("m"), 3);
+    EXPECT_EQ(arrived->getInt("l"), 1);
+    EXPECT_EQ(arrived->getLong("xp"), 0);
+    EXPECT_EQ(arrived->getLong("mo"), START_MS);
+    EXPECT_FALSE(arrived->getBool("ha"));
+}
+
+TEST_F(PetProgressTest, NeedsAndPettingsRaiseTheStoredLevelAndTellTheRoom) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t rex = Puppy(ann.claims);
+    ann.room->SendExtension("fp", PetKeys(rex), 1);
+    ASSERT_TRUE(Heard(bob, "fp"));
+
+    WireObject need = PetKeys(rex);
+    need.putInt("ni", 1);
+    ann.room->SendExtension("fn", need, 1);
+    for (Player* listener : {&ann, &bob}) {
+        std::optional<WireObject> fulfilled = Heard(*listener, "fn");
+        ASSERT_TRUE(fulfilled) << "the whole room sees the need fulfilled";
+        EXPECT_EQ(fulfilled->getInt("id"), rex);
+        std::optional<WireObject> gained = Heard(*listener, "upx");
+        ASSERT_TRUE(gained);
+        EXPECT_EQ(gained->getLong("xp"), 10);
+        EXPECT_EQ(gained->getInt("l"), 1);
+    }
+
+    bob.room->SendExtension("pp", PetKeys(rex), 1);
+    ASSERT_TRUE(Heard(bob, "pp"));
+    for (Player* listener : {&ann, &bob}) {
+        std::optional<WireObject> gained = Heard(*listener, "upx");
+        ASSERT_TRUE(gained);
+        EXPECT_EQ(gained->getLong("xp"), 15);
+        EXPECT_EQ(gained->getInt("l"), 2) << "12 experience reach the second level";
+    }
+
+    std::optional<CreationRow> stored = store.FindCreation(rex);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->fields.getInt("l"), 2);
+    EXPECT_EQ(stored->fields.getLong("xp"), 15);
+    EXPECT_EQ(stored->version, 1) << "experience is no save of the pet";
+
+    Player carl = Entered(9, "p-carl");
+    ASSERT_TRUE(carl.snapshot);
+    const WireValue::Array& pets = carl.snapshot->getArray("pets");
+    ASSERT_EQ(pets.size(), 1U);
+    EXPECT_EQ(pets.at(0).asObject().getInt("l"), 2) << "who comes later sees the level that the pet reached";
+}
+
+TEST_F(PetProgressTest, ANeedOfAnotherPlayersPetIsRefusedAndGrantsNothing) {
+    Player ann = Entered(7, "p-ann");
+    Player bob = Entered(8, "p-bob");
+    const int32_t rex = Puppy(ann.claims);
+    ann.room->SendExtension("fp", PetKeys(rex), 1);
+    ASSERT_TRUE(Heard(bob, "fp"));
+    bob.room->SendExtension("fn", PetKeys(rex), 1);
+    std::optional<WireObject> refused = Heard(bob, "rec");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->getText("cmd"), "fn");
+    EXPECT_FALSE(Heard(ann, "upx", 300));
+    EXPECT_EQ(store.FindCreation(rex)->fields.getLong("xp"), 0);
+}
+
+}  // namespace
+}  // namespace tl::backend::test
