@@ -202,7 +202,8 @@ TEST_F(LoginSceneTest, AFirstSessionOpensAPortalThatTheRobotDrivesIntoBeforeTheG
         wentOn = SceneManager::GetInstance()->currentScene() != SceneManager::SCENE_ID_LOGIN;
     }
     EXPECT_TRUE(wentOn);
-    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_LOBBY);
+    EXPECT_EQ(SceneManager::GetInstance()->currentScene(), SceneManager::SCENE_ID_INTRO_SCENE)
+        << "a new account is introduced first";
     EXPECT_NEAR(robotAt.x, static_cast<int32_t>(portalAt.x), 0.01);
     EXPECT_NEAR(robotAt.z, static_cast<int32_t>(portalAt.z + LoginStateNewUserIntro::DRIVE_STOP), 0.01);
     UserSessionHelper::pSession->pIsFirstSession = false;

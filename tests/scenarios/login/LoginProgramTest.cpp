@@ -363,6 +363,7 @@ TEST_F(LoginProgramWithoutAKeyring, ANewcomerSignsUpWithTheRobotShapedAndARestar
     Clear(NEW_NAME, 12);
     TypeInto(NEW_NAME, "Pixelfox");
     mPlayer->Click(START.x, START.y);
+    ASSERT_TRUE(mPlayer->SkipIntro()) << Tail();
     ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("lobby_newcomer");
@@ -427,6 +428,7 @@ TEST_F(LoginProgramWithoutAKeyring, AnAccountOfAnotherAppConfirmsItsFirstRobotIn
     const uint32_t ride = PickColour(CONFIRM_STRIP_X, 0, "confirm_ride_colours");
     mPlayer->Click(CONFIRM_ROBOT.x, CONFIRM_ROBOT.y);
     EXPECT_TRUE(mPlayer->WaitForLine("login: state 5", LOGIN_MS)) << Tail();
+    ASSERT_TRUE(mPlayer->SkipIntro()) << Tail();
     ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("lobby_confirmed");
@@ -473,6 +475,7 @@ TEST_F(LoginProgramOnAKeyring, ARestartLogsInByItselfWithTheRobot) {
     TypeInto(NEW_NAME, "Marigold");
     TypeInto(NEW_PASSWORD, PASSWORD);
     mPlayer->Click(START.x, START.y);
+    ASSERT_TRUE(mPlayer->SkipIntro()) << Tail();
     ASSERT_TRUE(mPlayer->WaitForLine(LOBBY_ENTERED, LOGIN_MS)) << Tail();
     Sleep(SETTLE_MS);
     Picture("lobby_before_restart");

@@ -89,8 +89,7 @@ int32_t AutoLoginScene::NextSceneAfterLogin() {
     if (!hasRobot) {
         return SceneManager::SCENE_ID_LOGIN_ROBOT_CREATOR_SCENE;
     }
-    NotBuiltYet("the first-session introduction");
-    return SceneManager::SCENE_ID_LOBBY;
+    return SceneManager::SCENE_ID_INTRO_SCENE;
 }
 
 void AutoLoginScene::onLoginFailed(const Ref<ServerError>& error) {

@@ -121,10 +121,10 @@ void LoginStateNewUserIntro::settlePortal(double deltaTime) {
 }
 
 void LoginStateNewUserIntro::GoOn() {
-    if (UserSessionHelper::pSession->pIsFirstSession) {
-        NotBuiltYet("the introduction scene");
-    }
-    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+    // A player whose account was made in this run of the game is introduced first.
+    SceneManager::GetInstance()->ChangeScene(UserSessionHelper::pSession->pIsFirstSession
+                                                 ? SceneManager::SCENE_ID_INTRO_SCENE
+                                                 : SceneManager::SCENE_ID_LOBBY);
 }
 
 void LoginStateNewUserIntro::Update(double time, double deltaTime) {

@@ -1,0 +1,160 @@
+// A new player's introduction in the real game against the real backend: the welcome cut-scene under its bars with
+// the greeting and the fly-by to the portal, then the single jump and its hint. A second account skips the welcome
+// by two clicks and leaves by the skip button into the lobby, and after a restart the backend keeps the lobby's scene
+// time. Pictures of each step are saved as build/screens/intro-*.png.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr char PASSWORD[] = "island-77";
+/// Where the skip button lies, and its blue, which the cut-scene's bars keep away.
+constexpr int SKIP_X = 960;
+constexpr int SKIP_Y = 42;
+constexpr uint32_t SKIP_BLUE = 0x359EF8;
+constexpr int TOLERANCE = 48;
+/// The lobby's first hint: the guide's bubble at the bottom of the stage, on its cream.
+constexpr int BUBBLE_X = 810;
+constexpr int BUBBLE_Y = 655;
+constexpr uint32_t BUBBLE_CREAM = 0xFFEBA8;
+constexpr int HINT_TIMEOUT_MS = 60000;
+constexpr int QUIET_MS = 8000;
+constexpr char WELCOME[] = "intro_event_welcome";
+constexpr char SINGLE_JUMP[] = "intro_event_single_jump";
+
+void Wait(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+/// Saves the player's screen as build/screens/intro-NAME.png.
+void Shot(const PlayerWindow& player, const std::string& name) {
+    SaveScreen("intro-" + name, *player.Screen());
+}
+
+std::string Plays(const char* trigger) {
+    return std::string("intro: the cut-scene ") + trigger + " plays";
+}
+
+std::string Over(const char* trigger) {
+    return std::string("intro: the cut-scene ") + trigger + " is over";
+}
+
+/// One whole number from the backend's store, or -1.
+int64_t Query(const std::filesystem::path& folder, const std::string& sql) {
+    std::filesystem::path file;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().filename() == "lobby.sqlite") {
+            file = entry.path();
+        }
+    }
+    sqlite3* database = nullptr;
+    int64_t value = -1;
+    if (!file.empty() && sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(database);
+    return value;
+}
+
+class IntroPlayTest : public testing::Test {
+protected:
+    std::filesystem::path Root(const std::string& name) const {
+        const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / ("intro-" + name);
+        std::filesystem::remove_all(root);
+        return root;
+    }
+};
+
+TEST_F(IntroPlayTest, ANewPlayerIsWelcomedAndTaughtToJump) {
+    const std::filesystem::path root = Root("walk");
+    PlayBackend backend(root / "backend");
+    PlayerWindow player("Nova", root / "player", backend.address(), STAGE_WIDTH, STAGE_HEIGHT);
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    ASSERT_TRUE(player.SignUpToIntro(PASSWORD)) << player.program().Tail(30);
+
+    // The welcome: the bars and the far view of the guide, the greeting by name, the fly-by to the portal.
+    ASSERT_TRUE(player.WaitForLine(Plays(WELCOME))) << player.program().Tail(30);
+    Wait(1500);
+    Shot(player, "1-welcome-bars");
+    EXPECT_FALSE(player.WaitForColour(SKIP_X, SKIP_Y, SKIP_BLUE, TOLERANCE, 500)) << "the bars hide the skip button";
+    Wait(3500);
+    Shot(player, "2-welcome-greeting");
+    Wait(11000);
+    Shot(player, "3-welcome-fly-by");
+    ASSERT_TRUE(player.WaitForLine(Over(WELCOME))) << player.program().Tail(30);
+    Wait(1500);
+    Shot(player, "4-welcome-over");
+
+    // The single jump: driving up the path to its item, then the jump hint, which Space answers.
+    ASSERT_TRUE(player.HoldUntil("w", [&] { return player.program().CountLines(Plays(SINGLE_JUMP)) > 0; }))
+        << player.program().Tail(30);
+    Wait(3000);
+    Shot(player, "5-single-jump");
+    ASSERT_TRUE(player.WaitForLine(Over(SINGLE_JUMP))) << player.program().Tail(30);
+    ASSERT_TRUE(player.WaitForLine("intro: the jump hint shows")) << player.program().Tail(30);
+    Wait(1200);
+    Shot(player, "6-jump-hint");
+    player.Key("space");
+    EXPECT_TRUE(player.WaitForLine("intro: the jump hint ends")) << "the jump ends the hint";
+
+    EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
+}
+
+TEST_F(IntroPlayTest, ASecondAccountSkipsTheIntroAndTheLobbyKeepsItsSceneTime) {
+    const std::filesystem::path root = Root("skip");
+    PlayBackend backend(root / "backend");
+    PlayerWindow player("Sami", root / "player", backend.address(), STAGE_WIDTH, STAGE_HEIGHT);
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    ASSERT_TRUE(player.SignUpToIntro(PASSWORD)) << player.program().Tail(30);
+    // Two clicks 1500 ms apart skip the welcome; the skip button and its question lead to the lobby.
+    ASSERT_TRUE(player.SkipIntro()) << player.program().Tail(40);
+    EXPECT_EQ(player.program().CountLines("intro: the cut-scene intro_event_welcome is skipped"), 1);
+
+    // The lobby's welcome under its bars, then its first hint: the keys and the guide's bubble.
+    ASSERT_TRUE(player.program().WaitForAnyLine("scene: LobbyScene entered", PlayerWindow::WAIT_MS))
+        << player.program().Tail(40);
+    Wait(4000);
+    Shot(player, "skip-1-lobby-welcome");
+    ASSERT_TRUE(player.WaitForLobby()) << player.program().Tail(40);
+    player.WaitForColour(BUBBLE_X, BUBBLE_Y, BUBBLE_CREAM, TOLERANCE, HINT_TIMEOUT_MS);
+    Wait(600);
+    Shot(player, "skip-2-lobby-hint");
+    player.Hold("w", 400);
+    Wait(1500);
+    Shot(player, "skip-3-lobby-jump-hint");
+    player.Key("space");
+    Wait(1500);
+    Shot(player, "skip-4-lobby-hints-done");
+    EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
+    EXPECT_EQ(player.Quit(), 0);
+
+    // After a restart no hint comes again, and the backend has kept the steps and the scene times.
+    ASSERT_TRUE(player.Start()) << player.program().Tail(20);
+    ASSERT_TRUE(player.LogIn(PASSWORD)) << player.program().Tail(30);
+    Wait(QUIET_MS);
+    Shot(player, "skip-5-logged-in-again");
+    EXPECT_GT(Query(root / "backend", "SELECT MAX(seconds) FROM scene_times WHERE scene = 0"), 0);
+    EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
+}
+
+}  // namespace
+}  // namespace tl::test
