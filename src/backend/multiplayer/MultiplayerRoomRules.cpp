@@ -47,6 +47,7 @@ void MultiplayerWorld::GiveRules(Room& room) {
             setup.layoutId = world->fields.getText("laid");
             setup.spawnPoints = SpawnPoints::OfWorld(*items, setup.layoutId, *setup.catalogues);
             setup.placedItems = std::move(*items);
+            setup.worldRead = true;
         }
     }
     room.rules = RoomRulesTable::For(setup);

@@ -47,6 +47,7 @@ struct HubRulesTest : ::testing::Test {
         setup.catalogues = &catalogues;
         setup.placedItems = std::move(items);
         setup.layoutId = "world_layout_01";
+        setup.worldRead = true;
         auto rules = std::make_unique<HubRules>(setup);
         rules->Tick(T0);
         return rules;

@@ -31,6 +31,8 @@ struct RoomSetup {
     /// Every placed item of the room's stored world, and the world's voxel layout that places them.
     std::vector<PlacedItem> placedItems;
     std::string layoutId;
+    /// Whether the room's stored world was found and read; without it the rules know none of its items.
+    bool worldRead = false;
 };
 
 /// The rules of one game room: the room is the only authority over its players' lives, scores, times and

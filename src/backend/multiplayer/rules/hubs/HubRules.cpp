@@ -10,7 +10,8 @@ constexpr const char* TELEPORT_CELL = "c";
 
 }  // namespace
 
-HubRules::HubRules(RoomSetup setup) : RoomRules(setup), mItems(setup.placedItems, setup.layoutId, *setup.catalogues) {}
+HubRules::HubRules(RoomSetup setup)
+    : RoomRules(setup), mItems(setup.placedItems, setup.layoutId, *setup.catalogues), mWorldRead(setup.worldRead) {}
 
 void HubRules::OnLeft(const RoomPlayer& player, int64_t) {
     mItems.Forget(player.userId());

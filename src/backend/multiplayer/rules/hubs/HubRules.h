@@ -18,8 +18,8 @@ public:
 
     explicit HubRules(RoomSetup setup);
 
-    /// "iwwi" moves only a door of the room's world.
-    bool AllowsDoorAt(const GridCell& cell) const override { return mItems.HasDoorAt(cell); }
+    /// "iwwi" moves only a door of the room's world; a room whose world could not be read cannot tell, and relays.
+    bool AllowsDoorAt(const GridCell& cell) const override { return !mWorldRead || mItems.HasDoorAt(cell); }
     const RoomWorldItems& items() const { return mItems; }
 
 protected:
@@ -29,6 +29,7 @@ protected:
 
 private:
     RoomWorldItems mItems;
+    bool mWorldRead;
 };
 
 }  // namespace tl::backend

@@ -64,15 +64,17 @@ RoomWorldItems::RoomWorldItems(const std::vector<PlacedItem>& items, const std::
                                const CatalogPrices& catalogues)
     : mGrid(WorldGrid::Of(layoutId, catalogues)) {
     constexpr int64_t nowMs = 0;
-    std::vector<const PlacedItem*> portalEnds;
+    std::vector<std::pair<const PlacedItem*, int32_t>> portalEnds;
     for (const PlacedItem& placed : items) {
         const CatalogPrice* item = ItemOf(catalogues, placed.catalogId);
         if (!item) {
             continue;
         }
+        // Rooms address an item by its catalogue unique id and its cell, as the clients find it.
+        const auto uniqueId = static_cast<int32_t>(item->number("UniqueId"));
         switch (static_cast<int32_t>(item->number("Type"))) {
         case TYPE_TESLA_TOWER:
-            mTowers.push_back({placed.uniqueId, placed.cell, mGrid.FloorCentre(placed.cell),
+            mTowers.push_back({uniqueId, placed.cell, mGrid.FloorCentre(placed.cell),
                                ItemProperty(*item, "range") * ItemProperty(*item, "range"),
                                static_cast<int32_t>(ItemProperty(*item, "maxcharges")),
                                static_cast<int64_t>(ItemProperty(*item, "firedelay")), 0, nowMs + CHARGE_STEP_MS});
@@ -80,16 +82,16 @@ RoomWorldItems::RoomWorldItems(const std::vector<PlacedItem>& items, const std::
         case TYPE_FIRE_EMITTER: {
             const auto burn = static_cast<int64_t>(ItemProperty(*item, "chargetime"));
             const auto pause = static_cast<int64_t>(ItemProperty(*item, "fireduration"));
-            mFlames.push_back({placed.uniqueId, placed.cell, false, burn, pause, nowMs + pause});
+            mFlames.push_back({uniqueId, placed.cell, false, burn, pause, nowMs + pause});
             break;
         }
         case TYPE_PORTAL:
             if (placed.connected) {
-                portalEnds.push_back(&placed);
+                portalEnds.push_back({&placed, uniqueId});
             }
             break;
         case TYPE_KEY:
-            mKeys.push_back({placed.uniqueId, placed.cell, mGrid.FloorCentre(placed.cell), {}});
+            mKeys.push_back({uniqueId, placed.cell, mGrid.FloorCentre(placed.cell), {}});
             break;
         case TYPE_DOOR:
             mDoorCells.insert(placed.cells.begin(), placed.cells.end());
@@ -102,11 +104,12 @@ RoomWorldItems::RoomWorldItems(const std::vector<PlacedItem>& items, const std::
     // A pair is two ends that name each other; each pair is kept once.
     for (size_t first = 0; first < portalEnds.size(); ++first) {
         for (size_t second = first + 1; second < portalEnds.size(); ++second) {
-            const PlacedItem& a = *portalEnds[first];
-            const PlacedItem& b = *portalEnds[second];
+            const PlacedItem& a = *portalEnds[first].first;
+            const PlacedItem& b = *portalEnds[second].first;
             if (*a.connected == b.cell && *b.connected == a.cell) {
-                mPortals.push_back({{a.uniqueId, a.cell, a.cells.empty() ? std::vector<GridCell>{a.cell} : a.cells},
-                                    {b.uniqueId, b.cell, b.cells.empty() ? std::vector<GridCell>{b.cell} : b.cells}});
+                mPortals.push_back(
+                    {{portalEnds[first].second, a.cell, a.cells.empty() ? std::vector<GridCell>{a.cell} : a.cells},
+                     {portalEnds[second].second, b.cell, b.cells.empty() ? std::vector<GridCell>{b.cell} : b.cells}});
             }
         }
     }
