@@ -1,7 +1,8 @@
 """Compiles the built-in worlds of worlds/*.py into world content blobs below assets/worlds/.
 
 Each source module has a `world(new_world)` function that returns a `voxelbuild.VoxelBox` of whole chunks and its
-placed items as (catalogue id, anchor cell, taken cells), and names its `LAYOUT` and `RESOURCE_ID` (and, with a lake
+placed items as (catalogue id, anchor cell, taken cells) or (catalogue id, anchor cell, taken cells, extras), the
+extras being the record's keywords (`rotation`, `face`, `connected_to`: a portal end's partner cell), and names its `LAYOUT` and `RESOURCE_ID` (and, with a lake
 or sea, its `WATER_LEVEL` in world units). The blob holds
 the chunk data (version 3) and the placed-item list (version 2), as the client's world writer does.
 """
@@ -27,8 +28,8 @@ def compile_module(source: pathlib.Path, out: pathlib.Path, relative: str) -> di
     module = _load(source, relative)
     blocks = voxelbuild.BlockTable(source)
     box, items = module.world(lambda w, h, d: voxelbuild.VoxelBox.of_chunks(w, h, d, blocks))
-    records = [itemlist.record(catalog_id, unique_id, cell, cells)
-               for unique_id, (catalog_id, cell, cells) in enumerate(items, start=1)]
+    records = [itemlist.record(item[0], unique_id, item[1], item[2], **(item[3] if len(item) > 3 else {}))
+               for unique_id, item in enumerate(items, start=1)]
     blob = contentblob.world(chunkdata.encode(box), itemlist.encode(records), module.LAYOUT,
                              floor_colors=[0x7CCB5A, 0x6BBE4B], sky_colors=[0x7CC8FF, 0xFFFFFF],
                              water_level=getattr(module, "WATER_LEVEL", 0))
