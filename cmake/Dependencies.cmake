@@ -25,7 +25,9 @@ pkg_check_modules(TL_SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(TL_SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(TL_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# Asio is used without Boost.
+# Asio is used without Boost. Its choice of aligned allocation hangs on a library macro that is only defined once a
+# standard header has been read, so a file that reads Asio first would free with `operator delete` what another
+# file allocated with `aligned_alloc`: one way for every file.
 add_library(tl_asio INTERFACE)
-target_compile_definitions(tl_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_compile_definitions(tl_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED ASIO_DISABLE_STD_ALIGNED_ALLOC)
 target_link_libraries(tl_asio INTERFACE Threads::Threads)

@@ -226,7 +226,7 @@ void TutorialDisplayer::showBubble(const Ref<TutorialCatalogItemValueObject>& hi
     const double width = plovette->stage()->stageWidth;
     const double height = plovette->stage()->stageHeight;
     mBubble->setX(width / 2);
-    const std::string_view placement = hint->TextPlacement.value_or(std::string());
+    const std::string placement = hint->TextPlacement.value_or(std::string());
     if (placement == TutorialCatalogItemValueObject::TEXT_PLACEMENT_BOTTOM) {
         mBubble->setY(height - BUBBLE_BOTTOM_MARGIN * s);
     } else if (placement == TutorialCatalogItemValueObject::TEXT_PLACEMENT_TOP) {
