@@ -385,3 +385,41 @@ from compiler.interface.icons import BIG_ICON_SIZE  # noqa: E402
 EDITOR_ICONS += [("big_asset.explosion_icon", explosion_icon, BIG_ICON_SIZE),
                  ("big_asset.rotation_ball_fallback", rotation_ball_fallback, BIG_ICON_SIZE),
                  ("big_asset.scroll_wheel_fallback", scroll_wheel_fallback, BIG_ICON_SIZE)]
+
+
+def _trashcan(lid_colour: int, content_colour: int):
+    def draw(ctx):
+        """A bin with its lid lifted and what would be thrown away peeking out: the question before emptying."""
+        ctx.scale(0.5, 0.5)
+        _block(ctx, 40, 14, 30, content_colour)
+        _block(ctx, 62, 22, 24, drawing.shade(content_colour, 0.85))
+        ctx.new_path()
+        ctx.move_to(30, 48)
+        ctx.line_to(98, 48)
+        ctx.line_to(90, 118)
+        ctx.line_to(38, 118)
+        ctx.close_path()
+        _outlined(ctx, theme.SKY)
+        ctx.set_line_width(5)
+        drawing.colour(ctx, theme.SKY_DEEP)
+        for x in (52, 64, 76):
+            ctx.move_to(x, 60)
+            ctx.line_to(x, 106)
+        ctx.stroke()
+        ctx.save()
+        ctx.translate(64, 40)
+        ctx.rotate(-0.35)
+        drawing.rounded_rectangle(ctx, -40, -8, 80, 14, 6)
+        _outlined(ctx, lid_colour)
+        drawing.rounded_rectangle(ctx, -10, -16, 20, 10, 4)
+        _outlined(ctx, lid_colour)
+        ctx.restore()
+        _gloss(ctx, 44, 56, 10, 20)
+    return draw
+
+
+# The bins of the delete-all and fill-all questions: a world's, a robot's, a world prefab's and a robot part's.
+EDITOR_ICONS += [("big_asset.trashcan_icon_03", _trashcan(theme.CORAL, theme.GRASS), BIG_ICON_SIZE),
+                 ("big_asset.trashcan_icon_robot", _trashcan(theme.CORAL, theme.SUN), BIG_ICON_SIZE),
+                 ("big_asset.trashcan_icon_prefab", _trashcan(theme.ORANGE, theme.GRASS), BIG_ICON_SIZE),
+                 ("big_asset.trashcan_icon_robotpart", _trashcan(theme.ORANGE, theme.GRAPE), BIG_ICON_SIZE)]

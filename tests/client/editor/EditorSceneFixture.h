@@ -27,6 +27,8 @@ public:
     Ref<ChunkManager> chunkManager() const override { return pArena ? pArena->pChunkManager : nullptr; }
 
     static Ref<TestEditorScene> current() { return As<TestEditorScene>(GameScene::current()); }
+    /// Gives the scene the policy of an editor that a test stands in for.
+    void setContext(const Ref<BaseSceneContext>& context) { mSceneContext = context; }
 
 protected:
     void OnPreInitialization() override {}

@@ -1,5 +1,7 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 
+#include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
+
 #include <cmath>
 
 #include "client/app/DeltaTime.h"
@@ -8,6 +10,7 @@
 #include "client/input/gamepad/Gamepad.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameEditorToolsCatalogItemCollection.h"
 #include "engine3d/Input3D.h"
 #include "fingrelcustom/gestures/TransformGestureThreeFingers.h"
 #include "platform/stage/MouseCursor.h"
@@ -125,6 +128,21 @@ void InputSchemeBaseDesktop::updateFromGamepad() {
     }
     if (mGamePadButtonRT) {
         pHit = true;
+    }
+}
+
+void InputSchemeBaseDesktop::SetHotKeyCallback(const Callback<void(int32_t)>& callback) {
+    mBindingCallback = callback;
+    mQwertyHotKeyDictionary.clear();
+    mAzertyHotKeyDictionary.clear();
+    if (!callback || !CatalogsModel::pGameEditorToolsCatalog) {
+        return;
+    }
+    for (const auto& [key, toolId] : CatalogsModel::pGameEditorToolsCatalog->GetQwertyHotKeyBinding()) {
+        mQwertyHotKeyDictionary[static_cast<uint32_t>(key)] = toolId;
+    }
+    for (const auto& [key, toolId] : CatalogsModel::pGameEditorToolsCatalog->GetAzertyHotKeyBinding()) {
+        mAzertyHotKeyDictionary[static_cast<uint32_t>(key)] = toolId;
     }
 }
 

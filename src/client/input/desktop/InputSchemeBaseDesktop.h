@@ -28,7 +28,8 @@ public:
 
     void SetHideMouse(bool flag);
     int32_t GetHotKeyPressed() override;
-    void SetHotKeyCallback(const Callback<void(int32_t)>& callback) override { mBindingCallback = callback; }
+    /// Hears the editors' hot keys, bound to their tools as the tool catalogue says.
+    void SetHotKeyCallback(const Callback<void(int32_t)>& callback) override;
     void Activate() override;
     void Deactivate() override;
 

@@ -314,7 +314,7 @@ void BaseEditorState::DisableCurrentTool() {
 // Steps.
 
 void BaseEditorState::OnActionExecuted(const Ref<BaseEditorAction>& action) {
-    if (!pActionsQueue || !mItemSelector || !mHud) {
+    if (!pActionsQueue) {
         return;
     }
     Ref<BaseEditorState> self(this);
@@ -324,7 +324,7 @@ void BaseEditorState::OnActionExecuted(const Ref<BaseEditorAction>& action) {
         } else {
             pActionsQueue->Enqueue(EmptyEditorAction::Get());
         }
-        if (action->changesItemCounts()) {
+        if (action->changesItemCounts() && mItemSelector) {
             mItemSelector->Refresh();
         }
         if (action->pOwn) {
@@ -334,14 +334,14 @@ void BaseEditorState::OnActionExecuted(const Ref<BaseEditorAction>& action) {
             if (mCurrentTool && mCurrentTool->kind() == BaseEditorTool::Kind::CHANGE && action->hidesChangeTool()) {
                 mCurrentTool->Hide();
             }
-            const Ref<BaseItemSelectorItemData>& selected = mItemSelector->selectedItem();
+            const Ref<BaseItemSelectorItemData> selected = mItemSelector ? mItemSelector->selectedItem() : nullptr;
             const auto item = selected ? As<BaseCatalogItemValueObject>(selected->pData) : nullptr;
             if (item && GameModels::pUser && GameModels::pUser->Inventory) {
                 GameModels::pUser->Inventory->UpdateUsedOnTime(item);
             }
         }
     }
-    if (mHud->pSaveButton) {
+    if (mHud && mHud->pSaveButton) {
         mHud->pSaveButton->setEnabled(IsSaveAvailable());
     }
     RefreshTools();

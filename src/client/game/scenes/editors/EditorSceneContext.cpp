@@ -110,6 +110,35 @@ void EditorSceneContext::EditorBackgroundColorChanged(const std::vector<uint32_t
     }
 }
 
+Ref<BaseEditorState> EditorSceneContext::runningState() const {
+    const Ref<EditorScene> editor = scene();
+    return editor ? RunningEditorState(*editor) : nullptr;
+}
+
+void EditorSceneContext::FogIntensityChanged(int32_t direction) {
+    if (const Ref<BaseEditorState> state = runningState()) {
+        state->OnFogIntensityChanged(direction);
+    }
+}
+
+void EditorSceneContext::WaterLevelChanged(int32_t level, uint32_t color) {
+    if (const Ref<BaseEditorState> state = runningState()) {
+        state->OnWaterLevelChanged(level, color);
+    }
+}
+
+void EditorSceneContext::FloorColorChanged(const std::vector<uint32_t>& newColors) {
+    if (const Ref<BaseEditorState> state = runningState()) {
+        state->OnFloorColorsChanged(newColors);
+    }
+}
+
+void EditorSceneContext::SkydomeColorChanged(const std::vector<uint32_t>& newColors) {
+    if (const Ref<BaseEditorState> state = runningState()) {
+        state->OnSkydomeColorsChanged(newColors);
+    }
+}
+
 void EditorSceneContext::SaveContentExternal(const Callback<void()>& callback,
                                              const Callback<void(const Ref<ServerError>&)>& error) {
     mSuccess = callback;

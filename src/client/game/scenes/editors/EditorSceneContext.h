@@ -9,6 +9,7 @@
 
 namespace tl {
 
+class BaseEditorState;
 class BaseExternalSceneSaveFlow;
 class EditorScene;
 class UserPrefabValueObject;
@@ -29,6 +30,10 @@ public:
     void ContentBought(const Ref<BaseCatalogItemValueObject>& catalogItem) override;
     virtual void UsePrefab(const Ref<UserPrefabValueObject>& prefab);
     void EditorBackgroundColorChanged(const std::vector<uint32_t>& newColors) override;
+    void FogIntensityChanged(int32_t direction) override;
+    void WaterLevelChanged(int32_t level, uint32_t color) override;
+    void FloorColorChanged(const std::vector<uint32_t>& newColors) override;
+    void SkydomeColorChanged(const std::vector<uint32_t>& newColors) override;
     void SaveContentExternal(const Callback<void()>& callback,
                              const Callback<void(const Ref<ServerError>&)>& error) override;
     bool hasAnyContentPendingToSave() const final;
@@ -42,6 +47,8 @@ protected:
     Ref<EditorScene> scene() const { return mScene.lock(); }
 
 private:
+    /// The editing state that is running, or null.
+    Ref<BaseEditorState> runningState() const;
     void handToEditor(const Ref<Object>& item);
     void onQuitAnswer(int32_t answer);
 

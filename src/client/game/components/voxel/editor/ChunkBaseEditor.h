@@ -17,7 +17,6 @@ class GestureState;
 class MeshRayCastResult;
 class MouseCollision3D;
 class Pivot3D;
-class Plane3D;
 class VoxelConfig;
 class VoxelRayCastResult;
 
@@ -70,7 +69,7 @@ public:
 
     // The gesture events, as the 3D view's gestures deliver them.
     void OnTapStarted();
-    void OnGestureStateChange(Gesture& gesture, const GestureState& state);
+    void OnGestureStateChange(const Ref<Gesture>& gesture, const GestureState& state, const GestureState& oldState);
 
     const std::vector<Ref<Pivot3D>>& registeredNodes() const { return mRegistered; }
 
@@ -81,6 +80,10 @@ private:
     void runContinuousPick(const GestureState& state);
     void runSinglePick(const GestureState& state);
     bool testWalls(const Vec3& origin, const Vec3& direction);
+    void pickAt(double x, double y);
+    bool isTapGesture(const Gesture& gesture) const;
+    /// Where the grid's node stands in the scene: its lower corner.
+    Vec3 gridCorner() const;
 
     Weak<EditorBaseItemSelector> mItemSelector;
     bool mOnlyFloorGrid = false;
@@ -102,8 +105,9 @@ private:
     Ref<MouseCollision3D> mMeshCollider;
     Ref<MeshRayCastResult> mMeshResult;
     Ref<VoxelRayCastResult> mVoxelResult;
-    Ref<Plane3D> mPlane;
-    Ref<MouseCollision3D> mPlaneCollider;
+    // The drag plane: a square through a centre, facing along the picked face's normal.
+    Vec3 mPlaneCenter;
+    Vec3 mPlaneNormal;
     bool mSubscribed = false;
 };
 

@@ -13,6 +13,8 @@
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/scenes/editors/EditorScene.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/managers/sound/SoundPlayer.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
@@ -128,6 +130,25 @@ void BaseEditorTool::SelectNextAvailableBlock() {
     if (const Ref<BaseBlockCatalogItemValueObject> fallback =
             CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(DEFAULT_BLOCK_TILE_ID)) {
         mItemSelector->AddOrSelect(New<BaseItemSelectorItemData>(fallback));
+    }
+}
+
+Ref<Object> BaseEditorTool::selectedItem() const {
+    const Ref<BaseItemSelectorItemData> selected = mItemSelector ? mItemSelector->selectedItem() : nullptr;
+    return selected ? selected->pData : nullptr;
+}
+
+Ref<BaseBlockCatalogItemValueObject> BaseEditorTool::selectedBlock() const {
+    return As<BaseBlockCatalogItemValueObject>(selectedItem());
+}
+
+int32_t BaseEditorTool::currentColor() const {
+    return mItemSelector ? static_cast<int32_t>(mItemSelector->currentColor()) : -1;
+}
+
+void BaseEditorTool::PlayEditorSound(const std::string& id) {
+    if (const Ref<SoundConfig> sound = SoundConfig::GetFromId(id)) {
+        Soma::GetInstance()->PlaySound(sound);
     }
 }
 

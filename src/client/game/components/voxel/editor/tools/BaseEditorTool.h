@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/CustomSignal.h"
 #include "base/Ref.h"
@@ -9,6 +10,7 @@
 
 namespace tl {
 
+class BaseBlockCatalogItemValueObject;
 class BaseEditorAction;
 class CustomCamera3D;
 class ChunkBaseEditor;
@@ -81,6 +83,14 @@ protected:
     void OffsetResultBasedOnCamera(VoxelRayCastResult& result) const;
     /// Selects a block in the item bar when the selection is none: the first block it holds, else a new one.
     void SelectNextAvailableBlock();
+    /// The item selected in the item bar, or null.
+    Ref<Object> selectedItem() const;
+    /// The selected item when it is a block, or null.
+    Ref<BaseBlockCatalogItemValueObject> selectedBlock() const;
+    /// The selected entry's first colour, or -1 for the block's own.
+    int32_t currentColor() const;
+    /// Plays one of the editor's sounds once.
+    static void PlayEditorSound(const std::string& id);
     void InitInvalidationMaterial(const Ref<ChunkManager>& previewChunkManager, const Ref<VoxelConfig>& voxelConfig);
     void UpdateInvalidationMaterial(const Ref<ChunkManager>& previewChunkManager, const Ref<VoxelConfig>& voxelConfig);
 

@@ -37,6 +37,9 @@ bool BaseRemoveVoxelEditorAction::RemoveVoxelAt(int32_t x, int32_t y, int32_t z)
         mChunkManager->GetVoxelInTile(x, y, z) < ChunkConstants::VOXEL_TYPE_NORMAL) {
         return false;
     }
+    if (pRemovedTileType == 0) {
+        pRemovedTileType = mChunkManager->GetVoxelInTile(x, y, z);
+    }
     return WriteCell(x, y, z, ChunkConstants::VOXEL_TYPE_NOT_VISIBLE, ChunkConstants::VOXEL_COLOR_NONE, 0, 0);
 }
 

@@ -26,6 +26,9 @@ public:
     /// Empties one cell that holds a block, keeping it for undo; true when it did.
     bool RemoveVoxelAt(int32_t x, int32_t y, int32_t z);
 
+    /// The tile id of the first block that the step removed; 0 until one is.
+    int32_t pRemovedTileType = 0;
+
 protected:
     void OnExecute() override;
     void InnerToBytearray(ByteArray& bytes) const override;

@@ -1,0 +1,187 @@
+// The world editor's tools in an editor scene on a real world, chosen by key or from the tools grid's callback and
+// driven by taps and drags through the real picker's ray picks: each changes the cells it should, as one undo step
+// where the tool says so, and leaves a picture in build/screens/tools-*.png.
+#include <gtest/gtest.h>
+
+#include "ToolsSceneFixture.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/tools/BaseExecutableTool.h"
+#include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "platform/stage/KeyCode.h"
+
+namespace tl {
+namespace {
+
+constexpr uint32_t RED = 0xFF3030;
+constexpr uint32_t BLUE = 0x3050FF;
+
+class ToolsByPickerTest : public test::ToolsSceneFixture {
+protected:
+    /// A key pressed and let go over a frame, as the player types it.
+    void press(uint32_t keyCode) {
+        world.key(keyCode, true);
+        world.frame();
+        world.key(keyCode, false);
+        world.frames(3);
+        aimCamera();
+    }
+    int32_t color(int32_t x, int32_t y, int32_t z) { return chunks().GetVoxelColorCaseInTile(x, y, z); }
+    int32_t count(int32_t y, int32_t tileId) {
+        int32_t found = 0;
+        for (int32_t x = 0; x < 32; ++x) {
+            for (int32_t z = 0; z < 32; ++z) {
+                found += tile(x, y, z) == tileId ? 1 : 0;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(ToolsByPickerTest, TheAddKeyPlacesABlockOnTheTappedFaceAndUndoTakesItAway) {
+    press('1');
+    ASSERT_EQ(state->currentTool(), state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_ADD]);
+    tap(10, 1, 12);
+    EXPECT_EQ(tile(10, 2, 12), test::STONE_BLOCK);
+    EXPECT_EQ(queue()->lastActionIndex(), 1);
+    tap(10, 2, 12);
+    EXPECT_EQ(tile(10, 3, 12), test::STONE_BLOCK) << "a tap on the new block's top stacks on it";
+    picture("add");
+    state->DoUndo();
+    state->DoUndo();
+    EXPECT_EQ(tile(10, 2, 12), 0);
+    EXPECT_EQ(tile(10, 3, 12), 0);
+}
+
+TEST_F(ToolsByPickerTest, ADragOfTheRemoveToolTakesFiveBlocksAndOneUndoBringsThemBack) {
+    const Bytes before = ChunkParser::Export(chunks());
+    press('2');
+    ASSERT_EQ(state->currentTool(), state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_REMOVE]);
+    // The press picks the first cell; every move removes the cell under it.
+    drag({{8, 1, 10}, {9, 1, 10}, {10, 1, 10}, {11, 1, 10}, {12, 1, 10}, {13, 1, 10}});
+    for (int32_t x = 9; x <= 13; ++x) {
+        EXPECT_EQ(tile(x, 1, 10), 0) << x;
+    }
+    EXPECT_EQ(tile(8, 1, 10), test::GRASS_BLOCK);
+    EXPECT_EQ(queue()->lastActionIndex(), 1) << "the drag is one undo step";
+    picture("remove-drag");
+    state->DoUndo();
+    EXPECT_EQ(ChunkParser::Export(chunks()), before);
+}
+
+TEST_F(ToolsByPickerTest, AGestureAfterACancelledOneRemovesAsAStepOfItsOwn) {
+    choose(test::ToolsEditingState::TOOL_REMOVE);
+    gesture(tapGesture(), screenOf(5, 1, 5, TOP), GestureState::BEGAN);
+    gesture(dragGesture(), screenOf(6, 1, 5, TOP), GestureState::CHANGED);
+    gesture(dragGesture(), screenOf(6, 1, 5, TOP), GestureState::CANCELLED);
+    EXPECT_FALSE(state->currentTool()->BlocksUndo());
+    state->DoUndo();
+    EXPECT_EQ(tile(6, 1, 5), test::GRASS_BLOCK);
+    // Had the next drag merged into the undone step, its removal would have no undo of its own.
+    drag({{5, 1, 7}, {6, 1, 7}});
+    EXPECT_EQ(tile(6, 1, 7), 0);
+    state->DoUndo();
+    EXPECT_EQ(tile(6, 1, 7), test::GRASS_BLOCK);
+}
+
+TEST_F(ToolsByPickerTest, ReplaceAndPaintChangeTheTappedBlocks) {
+    select(test::STONE_BLOCK, std::vector<uint32_t>{RED});
+    choose(test::ToolsEditingState::TOOL_REPLACE);
+    tap(4, 1, 4);
+    EXPECT_EQ(tile(4, 1, 4), test::STONE_BLOCK);
+    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(RED));
+    picture("replace");
+
+    select(test::STONE_BLOCK, std::vector<uint32_t>{BLUE});
+    choose(test::ToolsEditingState::TOOL_PAINT_BUCKET);
+    tap(20, 1, 20);
+    EXPECT_EQ(count(1, test::GRASS_BLOCK), 32 * 32 - 1);
+    EXPECT_EQ(color(0, 1, 31), static_cast<int32_t>(BLUE)) << "the grass joined to the tapped block is painted";
+    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(RED)) << "the replaced stone is another block";
+    picture("paint");
+    state->DoUndo();
+    EXPECT_NE(color(0, 1, 31), static_cast<int32_t>(BLUE));
+}
+
+TEST_F(ToolsByPickerTest, FillLayerFillsTheLayerAboveTheTappedTopAndExplosiveBlowsABall) {
+    choose(test::ToolsEditingState::TOOL_FILL_LAYER);
+    tap(6, 1, 6);
+    EXPECT_EQ(count(2, test::STONE_BLOCK), 32 * 32);
+    picture("fill-layer");
+    state->DoUndo();
+    EXPECT_EQ(count(2, test::STONE_BLOCK), 0);
+
+    choose(test::ToolsEditingState::TOOL_EXPLOSIVE);
+    tap(16, 1, 16);
+    EXPECT_EQ(tile(16, 1, 16), 0);
+    EXPECT_EQ(tile(17, 1, 16), 0);
+    EXPECT_EQ(tile(16, 1, 25), test::GRASS_BLOCK);
+    picture("explosive");
+    state->DoUndo();
+    EXPECT_EQ(tile(16, 1, 16), test::GRASS_BLOCK);
+}
+
+TEST_F(ToolsByPickerTest, ALineDragBuildsBlocksFromThePressToTheReleaseAndShiftKeepsItOnOneAxis) {
+    choose(test::ToolsEditingState::TOOL_LINE);
+    drag({{4, 1, 8}, {7, 1, 9}, {10, 1, 11}});
+    EXPECT_EQ(tile(4, 2, 8), test::STONE_BLOCK);
+    EXPECT_EQ(tile(10, 2, 11), test::STONE_BLOCK);
+    EXPECT_EQ(count(2, test::STONE_BLOCK), 7);
+    picture("line");
+    state->DoUndo();
+    EXPECT_EQ(count(2, test::STONE_BLOCK), 0);
+
+    world.key(KeyCode::SHIFT, true);
+    gesture(tapGesture(), screenOf(4, 1, 14, TOP), GestureState::BEGAN);
+    world.frame();
+    aimCamera();
+    gesture(dragGesture(), screenOf(8, 1, 17, TOP), GestureState::CHANGED);
+    gesture(dragGesture(), screenOf(8, 1, 17, TOP), GestureState::ENDED);
+    world.key(KeyCode::SHIFT, false);
+    EXPECT_EQ(tile(8, 2, 14), test::STONE_BLOCK) << "the line keeps to x, its longest axis";
+    EXPECT_EQ(tile(8, 2, 17), 0);
+    EXPECT_EQ(count(2, test::STONE_BLOCK), 5);
+}
+
+TEST_F(ToolsByPickerTest, TheFogToolSwitchesTheFogOnWithOneStepAndWaterRisesToTheTappedLayer) {
+    const Ref<UserArenaValueObject>& record = scene->pArena->pVo;
+    record->FogIntensity = 0;
+    press('G');
+    EXPECT_EQ(record->FogIntensity, 4);
+    EXPECT_EQ(queue()->nonUndoableActions().size(), 1u);
+    EXPECT_EQ(queue()->lastActionIndex(), 0);
+    picture("fog");
+
+    choose(test::ToolsEditingState::TOOL_WATER_LEVEL);
+    tap(12, 1, 12);
+    EXPECT_EQ(record->WaterLevel, 2);
+    tap(12, 1, 12, TOP);
+    EXPECT_EQ(queue()->lastActionIndex(), 1) << "a run of water changes is one step";
+    picture("water");
+    state->DoUndo();
+    EXPECT_EQ(record->WaterLevel, 2) << "a merged run undoes to its last but one value";
+}
+
+TEST_F(ToolsByPickerTest, OneShotToolsRunWhenChosenAndLeaveTheCurrentToolCurrent) {
+    choose(test::ToolsEditingState::TOOL_ADD);
+    tap(3, 1, 3);
+    const Ref<BaseEditorTool> add = state->currentTool();
+    const auto flip = As<BaseExecutableTool>(state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_FLIP]);
+    EXPECT_FALSE(flip) << "the world editor has no flip";
+
+    const auto deleteAll =
+        As<BaseExecutableTool>(state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_DELETE_ALL]);
+    ASSERT_TRUE(deleteAll);
+    // The question is answered yes, as the player does.
+    deleteAll->OnConfirmation(BaseExecutableTool::ANSWER_YES);
+    EXPECT_EQ(state->currentTool(), add);
+    EXPECT_EQ(chunks().pTotalActiveVoxels, 0);
+    EXPECT_EQ(queue()->lastActionIndex(), 1) << "only the delete-all step is left to undo";
+    picture("delete-all");
+    state->DoUndo();
+    EXPECT_EQ(tile(3, 2, 3), test::STONE_BLOCK);
+    EXPECT_TRUE(state->IsSaveAvailable()) << "undoing back to the start still leaves the unsaved change";
+}
+
+}  // namespace
+}  // namespace tl
