@@ -58,17 +58,39 @@ def battle_hud() -> dict:
     ])
 
 
+OBJECTIVE_WIDTH = 640
+COUNTER_WIDTH = 160
+
+
 def battle_tutorial_hud() -> dict:
+    """The training's HUD: the objective line under the top edge, besides what every battle shows."""
+    objective = builders.heading("objective_textfield", "", 0, 110, OBJECTIVE_WIDTH, theme.HEADING_SIZE) \
+        | hud.centred() | {"visible": False}
     return _document("battle_tutorial_hud", [
-        hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(),
+        hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
     ])
 
 
+def _wave_pill(name: str, x: float, width: float, colour: int) -> dict:
+    return builders.container(f"{name}_pill", x, 0, [
+        builders.panel(f"{name}_background", 0, 0, width, hud.SIDE, colour, "flat_background_19"),
+        builders.heading(name, "", 0, (hud.SIDE - 38) / 2 - 2, width, theme.HEADING_SIZE),
+    ])
+
+
 def horde_hud() -> dict:
+    """The horde's HUD: the wave, the clock and the enemies left along the top, the cut-scene bars."""
+    width = COUNTER_WIDTH * 2 + CLOCK_WIDTH + 2 * theme.SPACE_S
+    top = hud.centred_row("horde_top_content", TOP_TEXT_Y, width, hud.SIDE, [
+        _wave_pill("current_wave_text", 0, COUNTER_WIDTH, theme.SKY_DEEP),
+        _wave_pill("remain_time_text", COUNTER_WIDTH + theme.SPACE_S, CLOCK_WIDTH, theme.INK),
+        _wave_pill("enemy_counter_text", COUNTER_WIDTH + CLOCK_WIDTH + 2 * theme.SPACE_S, COUNTER_WIDTH,
+                   theme.CORAL),
+    ])
     return _document("horde_mode_hud", [
-        hud.crosshair_area(), hud.health_bar(), *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]),
-        *hud.shared_play_controls(),
+        hud.crosshair_area(), hud.health_bar(), top, *hud.cinematic_bars(),
+        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
     ])
 
 

@@ -263,8 +263,13 @@ def social_item_preview(ctx, category: str, index: int):
 
 def _preview_icons() -> list:
     icons = []
+    seen = set()
     for bundle in _catalogue("carWeaponSkins").values():
         for skin in bundle:
+            # Skins that share a model, such as the battles' weapons, share its picture.
+            if skin["ViewId"] in seen:
+                continue
+            seen.add(skin["ViewId"])
             kind = skin["ViewId"].split("_")[0]
             colour, trim = (skin.get("DefaultColors") or [theme.SUN, theme.INK_SOFT])[:2]
             icons.append((WEAPON_PREVIEW_PREFIX + skin["ViewId"],

@@ -35,10 +35,10 @@ void BattleRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     if (user && robot->pRobotVO->OwnerId == user->ActorId) {
         return;
     }
-    addBattleNameTag(*owner, robot);
+    AddBattleNameTag(*owner, robot);
 }
 
-void BattleRemoteRobotController::addBattleNameTag(GameScene& owner, const Ref<RobotAvatar>& robot) {
+void BattleRemoteRobotController::AddBattleNameTag(GameScene& owner, const Ref<RobotAvatar>& robot) {
     const int32_t key = robot->pGameModeData->SmartfoxUserId;
     if (auto previous = owner.pNameTagsTooltips.find(key); previous != owner.pNameTagsTooltips.end()) {
         TooltipManager::GetInstance()->RemoveTooltip(previous->second);

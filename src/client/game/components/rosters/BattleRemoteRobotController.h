@@ -17,14 +17,16 @@ public:
     bool openProfileAtClick() const override { return false; }
     bool weaponEnabled() const override { return true; }
 
+    /// The battle name tag over a robot, kept in the scene's name-tag table under its participant id, replacing an
+    /// earlier one of the same id.
+    static void AddBattleNameTag(GameScene& owner, const Ref<RobotAvatar>& robot);
+
 protected:
     void OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) override;
     void OnUserAdded(const Ref<RobotAvatar>& robot) override;
     void OnRobotChassisLoaded(const Ref<GameObject>& gameObject) override;
 
 private:
-    /// The battle name tag over another player's robot, replacing an earlier one of the same user.
-    void addBattleNameTag(GameScene& owner, const Ref<RobotAvatar>& robot);
     bool powersAllowed() const;
 };
 

@@ -240,7 +240,8 @@ void TutorialDisplayer::showBubble(const Ref<TutorialCatalogItemValueObject>& hi
 
 void TutorialDisplayer::ShowManually(const std::string& text, const std::string& sender, const std::string& placement,
                                      const std::optional<std::string>& pointerTarget,
-                                     const std::optional<std::string>& pointerPlacement) {
+                                     const std::optional<std::string>& pointerPlacement,
+                                     const std::optional<std::string>& pointerBehavior) {
     if (!mManualRecord) {
         mManualRecord = New<TutorialCatalogItemValueObject>();
     }
@@ -249,12 +250,13 @@ void TutorialDisplayer::ShowManually(const std::string& text, const std::string&
     record.Sender = sender;
     record.Thumbnail = TutorialCatalogItemValueObject::ThumbnailOf(record.Sender);
     record.TextPlacement = placement;
-    if (pointerTarget && pointerPlacement) {
+    if (pointerPlacement && (pointerTarget || pointerBehavior)) {
+        const std::string behavior = pointerBehavior.value_or(MANUAL_POINTER);
         record.PointerTarget = pointerTarget;
         record.PointerPlacementRaw = pointerPlacement;
         record.PointerPlacement = TutorialPointerPlacement::GetPlacement(pointerPlacement);
-        record.PointerBehavior = MANUAL_POINTER;
-        record.PointerDisplayer = TutorialPointerBase::GetInstanceFrom(MANUAL_POINTER);
+        record.PointerBehavior = behavior;
+        record.PointerDisplayer = TutorialPointerBase::GetInstanceFrom(behavior);
         record.PointerAngle = 0;
     } else {
         record.PointerTarget.reset();

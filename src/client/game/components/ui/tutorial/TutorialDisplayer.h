@@ -42,10 +42,11 @@ public:
     /// until the caller hides that hint.
     void Show(const Ref<TutorialCatalogItemValueObject>& hint);
     /// Shows a hint composed in code: a text key said by a sender, with a tap pointer when a target and a
-    /// placement are given.
+    /// placement are given, or another pointer kind (keys, which need no target) when it is named and placed.
     void ShowManually(const std::string& text, const std::string& sender, const std::string& placement,
                       const std::optional<std::string>& pointerTarget = std::nullopt,
-                      const std::optional<std::string>& pointerPlacement = std::nullopt);
+                      const std::optional<std::string>& pointerPlacement = std::nullopt,
+                      const std::optional<std::string>& pointerBehavior = std::nullopt);
     void Update(double time, double deltaTime);
     void Hide();
 

@@ -3,27 +3,41 @@
 #include <utility>
 
 #include "client/commonui/ui/battle/CinematicBlackBarsDisplayer.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/scenes/battle/ui/BattleReticule.h"
+#include "client/game/scenes/game/BattleBaseScene.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl {
+
+BattleTutorialHUD::BattleTutorialHUD(const Ref<BattleBaseScene>& scene) : BattleHUDBase(scene) {
+    if (scene && scene->pRemoteRobotController) {
+        pReticule = New<BattleReticule>(scene->pRemoteRobotController);
+    }
+}
 
 void BattleTutorialHUD::OnComponentsCreated() {
     BattleHUDBase::OnComponentsCreated();
     mBlackBars = New<CinematicBlackBarsDisplayer>(Ref<PlovetteJSONSprite>(this));
+    pObjectiveText = GetComponentByName<TextField>(OBJECTIVE_TEXT);
+    if (pObjectiveText) {
+        pObjectiveText->setVisible(false);
+    }
 }
 
 void BattleTutorialHUD::ShowBlackBars(double duration) {
+    setLeaveButtonsVisible(false);
     if (mBlackBars) {
         mBlackBars->Show(duration);
     }
-    setLeaveButtonsVisible(false);
 }
 
 void BattleTutorialHUD::HideBlackBars(double duration) {
+    setLeaveButtonsVisible(true);
     if (mBlackBars) {
         mBlackBars->Hide(duration);
     }
-    setLeaveButtonsVisible(true);
 }
 
 void BattleTutorialHUD::setLeaveButtonsVisible(bool visible) {
@@ -34,10 +48,21 @@ void BattleTutorialHUD::setLeaveButtonsVisible(bool visible) {
     }
 }
 
+void BattleTutorialHUD::OnUpdate(double time, double deltaTime) {
+    BattleHUDBase::OnUpdate(time, deltaTime);
+    if (pReticule) {
+        pReticule->Update(time, deltaTime);
+    }
+}
+
 void BattleTutorialHUD::OnDispose() {
     if (Ref<CinematicBlackBarsDisplayer> bars = std::move(mBlackBars)) {
         bars->Dispose();
     }
+    if (Ref<BattleReticule> reticule = std::move(pReticule)) {
+        reticule->Dispose();
+    }
+    pObjectiveText = nullptr;
     BattleHUDBase::OnDispose();
 }
 

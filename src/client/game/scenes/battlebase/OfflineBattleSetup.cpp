@@ -1,0 +1,118 @@
+#include "client/game/scenes/battlebase/OfflineBattleSetup.h"
+
+#include "base/Log.h"
+#include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/input/desktop/InputSchemeBaseDesktop.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/SettingsModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "plovettecustom/display/Sprite.h"
+
+namespace tl {
+
+int32_t OfflineBattleSetup::CreateInputScheme(GameScene& scene) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    int32_t controls = DESKTOP_CONTROLS;
+    if (OSConfig::IsMobile()) {
+        controls = user && user->Settings ? user->Settings->MobileControlsType : DESKTOP_CONTROLS;
+        auto joystick = New<InputSchemeBattleJoystickMobile>();
+        joystick->Initialize(scene.pMainUserRobot);
+        joystick->ChangeControlsType(controls);
+        scene.pInputScheme = joystick;
+    } else {
+        auto desktop = New<InputSchemeBattleDesktop>(true);
+        desktop->Initialize(scene.pMainUserRobot);
+        scene.pInputScheme = desktop;
+    }
+    if (const Ref<DisplayObject> view = As<DisplayObject>(scene.pInputScheme->view())) {
+        scene.pPlovetteView->addChild(view);
+    }
+    return controls;
+}
+
+Ref<GameModeUserData> OfflineBattleSetup::MakeOwnRecord(double health) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    auto record = New<GameModeUserData>();
+    record->SmartfoxUserId = OWN_ID;
+    record->State = STATE_PLAYING;
+    record->Health = health;
+    record->MaxHealth = health;
+    if (user) {
+        record->SocialRegion = user->Country;
+        record->setName(user->UserName);
+        record->Level = user->Progression->Level;
+        record->ActorId = user->ActorId;
+        record->ProfileId = user->Halvane->ProfileId;
+    }
+    return record;
+}
+
+void OfflineBattleSetup::BuildOwnRobot(GameScene& scene, const Ref<GameModeUserData>& record) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<UserVehicleValueObject> selected = user ? user->Session->Vehicle->selectedVehicle() : nullptr;
+    const Ref<UserVehicleValueObject> copy = selected ? As<UserVehicleValueObject>(selected->Clone()) : nullptr;
+    if (copy) {
+        scene.pMainUserRobot->Init(copy);
+    } else {
+        LogWarn("offline battle: the player has no robot to drive");
+    }
+    record->VehicleData = copy;
+    scene.pMainUserRobot->pGameModeData = record;
+    scene.pRemoteRobotController->Add(record, scene.pMainUserRobot);
+}
+
+Ref<WorldItemBehavior> OfflineBattleSetup::FindSpot(const Arena& arena, int32_t id) {
+    GameObject& world = const_cast<Arena&>(arena);
+    GameObject::BehaviorList& found = world.GetBehaviorListByUniqueId(id, true);
+    return found.empty() ? nullptr : As<WorldItemBehavior>(found.front());
+}
+
+Vec3 OfflineBattleSetup::SpotPosition(const WorldItemBehavior& spot) {
+    const Ref<VoxelMeshObject> mesh = spot.mesh();
+    const Ref<Arena> arena = mesh ? As<Arena>(mesh->pParentGameObject.lock()) : nullptr;
+    if (!mesh || !mesh->pVO || !arena || !arena->pChunkManager) {
+        return Vec3(spot.pWorldX, spot.pWorldY, spot.pWorldZ);
+    }
+    const ChunkManager& chunks = *arena->pChunkManager;
+    Vec3 at;
+    chunks.ToWorldPosition(mesh->pVO->GridX, mesh->pVO->GridY, mesh->pVO->GridZ, &at);
+    const double half = chunks.pVoxelsConfig ? chunks.pVoxelsConfig->pGridSize / 2.0 : 0;
+    at.x += half;
+    at.z += half;
+    return at;
+}
+
+bool OfflineBattleSetup::PlaceOnSpot(const RobotAvatar& robot, const Vec3& position) {
+    const auto physics = As<RobotAvatarPhysicsBehavior>(robot.GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS));
+    if (!physics) {
+        return false;
+    }
+    physics->ForceWorldPosition(position.x, position.y, position.z, 0, true);
+    return true;
+}
+
+void OfflineBattleSetup::FaceRobot(RobotAvatar& robot, const RobotAvatar& target) {
+    Vec3 at;
+    robot.getPosition(at, false);
+    const Vec3 other = target.position();
+    robot.lookAt(other.x, at.y, other.z);
+}
+
+}  // namespace tl
