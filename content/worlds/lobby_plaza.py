@@ -180,6 +180,8 @@ def world(new_world):
         one("world_item_lobby_game_gates", 48, on_terrace, 84),
         # The battle's portal stands in the western gate.
         tall("world_item_lobby_battle_portal", 38, on_terrace, 84),
+        # The chat rooms' portal, to the hazard park, stands in the eastern gate.
+        tall("world_item_lobby_chat_portal", 60, on_terrace, 84),
         one("world_item_spawn_point", 48, on_terrace, 80),
         tall("world_item_lobby_robot_vuve", 52, on_terrace, 82),
         one("world_item_lobby_mine_entrance", 64, on_ground, 24),

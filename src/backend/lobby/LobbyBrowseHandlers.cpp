@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "backend/store/CatalogPrices.h"
+#include "backend/store/FeaturedCreations.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -316,10 +317,25 @@ std::optional<CreationRow> LobbyBrowseHandlers::FeaturedWorld(LobbyStore& store)
     return std::move(rows.front());
 }
 
+std::optional<CreationRow> LobbyBrowseHandlers::PortalWorld(LobbyRequest& request) {
+    const std::string file = request.prices.Parameter("chatStarterWorld");
+    CreationQuery query;
+    query.group = LobbyContentGroup::WORLD;
+    query.owner = FeaturedCreations::HOUSE_ACTOR_ID;
+    query.featuredOnly = true;
+    query.take = static_cast<int32_t>(FeaturedCreations::MAX_PER_KIND);
+    for (CreationRow& world : request.store.FindCreations(query)) {
+        if (!file.empty() && world.fields.getText(FeaturedCreations::PACK_FILE_FIELD) == file) {
+            return std::move(world);
+        }
+    }
+    return FeaturedWorld(request.store);
+}
+
 void LobbyBrowseHandlers::GetFeaturedArena(LobbyRequest& request) {
     WireObject reply;
     reply.putText("key", request.params.getText("key"));
-    if (std::optional<CreationRow> world = FeaturedWorld(request.store)) {
+    if (std::optional<CreationRow> world = PortalWorld(request)) {
         reply.putObject("ruc", HighlightEntry(request, *world));
     }
     request.Reply(std::move(reply));

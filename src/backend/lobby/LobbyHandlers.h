@@ -249,6 +249,9 @@ struct LobbyBrowseHandlers {
     static WireObject Statistics(const LobbyRequest& request, const CreationRow& creation);
     /// The featured public world, else the most liked one; none while there are no public worlds.
     static std::optional<CreationRow> FeaturedWorld(LobbyStore& store);
+    /// The world that the lobby's featured portals lead to: the house's world named by the game parameter
+    /// "chatStarterWorld", else the featured world.
+    static std::optional<CreationRow> PortalWorld(LobbyRequest& request);
 };
 
 /// The picture kind of a content group: its blob type, or "photo" and "pet".

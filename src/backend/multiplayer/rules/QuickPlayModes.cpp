@@ -19,11 +19,13 @@ struct ModeOpening {
 };
 
 constexpr int32_t QUICK_PLAY_DEATHMATCH = 0;
+constexpr int32_t QUICK_PLAY_CHAT = 3;
 constexpr int32_t QUICK_PLAY_PARKOUR = 4;
 constexpr int32_t QUICK_PLAY_MINING = 8;
 
 constexpr ModeOpening MODE_OPENINGS[] = {
     {QUICK_PLAY_DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
+    {QUICK_PLAY_CHAT, Opens::PackWorld, "chatStarterWorld"},
     {QUICK_PLAY_PARKOUR, Opens::ParkourCourse, nullptr},
     {QUICK_PLAY_MINING, Opens::NewMine, nullptr},
 };

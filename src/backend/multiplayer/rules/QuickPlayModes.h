@@ -8,7 +8,8 @@ namespace tl::backend {
 class LobbyService;
 
 /// What quick play ("gbq") opens for a game mode when no public room of the mode has a place, through one table:
-/// the deathmatch its starter arena (the pack's world named by the game parameter "battleStarterArena"), the mine
+/// the deathmatch its starter arena (the pack's world named by the game parameter "battleStarterArena"), chat rooms
+/// the hazard park ("chatStarterWorld"), the mine
 /// a new mine, parkour the first featured (else most liked) world with a start and an end item, every other mode
 /// the featured world (else the most liked one).
 class QuickPlayModes final {

@@ -2,18 +2,32 @@
 
 #include <utility>
 
-#include "base/NotBuiltYet.h"
+#include "client/game/scenes/chat/ChatSceneContext.h"
+#include "client/game/scenes/chat/ui/ChatSceneHUD.h"
 
 namespace tl {
 
-ChatScene::ChatScene(Value params) : BaseScene(std::move(params)) {}
+ChatScene::ChatScene(Value params) : HubScene(std::move(params)) {}
+
+void ChatScene::OnConstructed() {
+    mSceneContext = New<ChatSceneContext>();
+    HubScene::OnConstructed();
+}
 
 Ref<ChatScene> ChatScene::current() {
     return As<ChatScene>(BaseScene::current());
 }
 
-void ChatScene::OnPreInitialization() {
-    NotBuiltYet("a chat room");
+Ref<ChatSceneHUD> ChatScene::pHud() const {
+    return As<ChatSceneHUD>(hubHud());
+}
+
+Ref<GameSceneHUD> ChatScene::CreateHud() {
+    return New<ChatSceneHUD>(Ref<GameScene>(this));
+}
+
+std::vector<std::string> ChatScene::HubPreloads() const {
+    return {ChatSceneHUD::LAYOUT};
 }
 
 }  // namespace tl

@@ -1,0 +1,167 @@
+// A player's visit to the hazard park in the real program against the real backend: the lobby's chat portal opens a
+// chat room of the park, whose room drives its items. The low-gravity spot lightens the robot with one toast, a
+// portal end sends it to the other one and the room hears its confirmation, the tesla tower charges and strikes
+// it, and the hut's door swings open when the room says so. Pictures in build/screens/hubs-*.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <SDL.h>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
+#include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
+#include "client/game/scenes/chat/ChatScene.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Parkgoer";
+constexpr const char* PASSWORD = "gadgets-galore-4";
+constexpr const char* CHAT_PORTAL = "world_item_lobby_chat_portal";
+constexpr int32_t ENTER_TURNS = 3600;
+constexpr int32_t SETTLE_TURNS = 30;
+constexpr int32_t DRIVE_TURNS = 600;
+/// Longer than a tower takes to charge fully and strike: three levels a second apart, then a second more.
+constexpr int32_t TESLA_TURNS = 60 * 8;
+// The park's items, as content/worlds/hazard_park.py places them.
+constexpr int32_t ON_GROUND = 7;
+constexpr int32_t GRAVITY_SPOT[] = {30, 40};
+constexpr int32_t PORTAL_A[] = {12, 20};
+constexpr int32_t PORTAL_B[] = {50, 44};
+constexpr int32_t TESLA[] = {44, 16};
+constexpr int32_t DOOR[] = {31, 50};
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("hubs-" + name, *world.context()->drawToBitmap());
+}
+
+/// The placed item of a catalogue id in the running play scene's arena, or null.
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+/// The floor middle of a cell of the running scene's world, in world units.
+Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
+    const VoxelConfig& config = *GameScene::current()->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    return Vec3(config.pOffsetTileXInUnits + (x + 0.5) * grid, config.pOffsetTileYInUnits + y * grid,
+                config.pOffsetTileZInUnits + (z + 0.5) * grid);
+}
+
+/// Puts the own robot on a cell of the park and lets the room hear where it is.
+void StandOn(ProgramWorld& world, int32_t x, int32_t z, double heading = 0) {
+    const Ref<GameScene> scene = GameScene::current();
+    const Vec3 at = FloorOf(x, ON_GROUND, z);
+    scene->Spawn(scene->pMainUserRobot, at.x, at.y, at.z, heading);
+    world.Turns(SETTLE_TURNS);
+}
+
+double DistanceTo(const Vec3& point) {
+    const Vec3 at = GameScene::current()->pMainUserRobot->position();
+    return std::hypot(at.x - point.x, at.z - point.z);
+}
+
+template <class T>
+Ref<T> BehaviorAt(int32_t x, int32_t z, int32_t type) {
+    const Ref<VoxelMeshObject> item = GameScene::current()->pArena->GetMeshAt(x, ON_GROUND, z);
+    return item ? As<T>(item->GetBehaviorByType(type)) : nullptr;
+}
+
+TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+
+    // The chat portal stands in the lobby's eastern gate; the robot drives into it.
+    const Ref<VoxelMeshObject> portal = ItemOf(CHAT_PORTAL);
+    ASSERT_TRUE(portal) << "the lobby has its chat portal";
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    const Vec3 before = FloorOf(placed.GridX, placed.GridY, placed.GridZ - 3);
+    const Ref<GameScene> lobby = GameScene::current();
+    lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "lobby-chat-portal");
+    // The portal takes a robot that drives into the cell in front of it.
+    world.KeyDown(SDLK_w);
+    const bool entered = world.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_TURNS);
+    world.KeyUp(SDLK_w);
+    ASSERT_TRUE(entered) << "the robot drove into the chat portal";
+    ASSERT_TRUE(world.TurnUntil([] { return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                ENTER_TURNS))
+        << "the chat portal leads into a chat room";
+    world.Turns(SETTLE_TURNS * 4);
+    Save(world, "park-arrival");
+
+    // The low-gravity spot: the robot's gravity halves while it stands there, with one toast.
+    StandOn(world, GRAVITY_SPOT[0], GRAVITY_SPOT[1] - 2);
+    Save(world, "park-gravity-spot");
+    StandOn(world, GRAVITY_SPOT[0], GRAVITY_SPOT[1]);
+    const Ref<RobotAvatar> robot = GameScene::current()->pMainUserRobot;
+    EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), 0.5);
+    Save(world, "park-low-gravity");
+
+    // A portal end: the room sends the robot to the other end.
+    const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
+    StandOn(world, PORTAL_A[0], PORTAL_A[1]);
+    EXPECT_TRUE(world.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_TURNS)) << "out of the other end";
+    Save(world, "park-portal-exit");
+
+    // The tesla tower charges and strikes the robot beside it.
+    const auto tower =
+        BehaviorAt<TeslaTowerWorldItemBehavior>(TESLA[0], TESLA[1], BehaviorType::BEHAVIOR_WORLD_ITEM_TESLA_TOWER);
+    ASSERT_TRUE(tower);
+    StandOn(world, TESLA[0] - 2, TESLA[1], 90);
+    bool struck = false;
+    world.TurnUntil(
+        [&] {
+            struck = struck || (!tower->activeLightning().empty() && tower->lightTime() == -1);
+            return struck;
+        },
+        TESLA_TURNS);
+    EXPECT_TRUE(struck) << "the room's tower struck";
+    Save(world, "park-tesla");
+
+    // The hut's door: a tap asks the room, and the door swings when the room answers.
+    const auto door = BehaviorAt<WorldItemDoorBehavior>(DOOR[0], DOOR[1], BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR);
+    ASSERT_TRUE(door);
+    StandOn(world, DOOR[0], DOOR[1] - 3);
+    // A door of no known state answers its first tap with a close, and only the second opens it.
+    door->TapSuccess();
+    EXPECT_TRUE(
+        world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_TURNS));
+    door->TapSuccess();
+    EXPECT_TRUE(world.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_TURNS))
+        << "the room opened the door";
+    world.Turns(SETTLE_TURNS * 2);
+    Save(world, "park-door-open");
+}
+
+}  // namespace
+}  // namespace tl::test
