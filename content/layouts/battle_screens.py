@@ -128,17 +128,22 @@ def _title_row() -> dict:
     ]}
 
 
+ACTIONS_Y = 40
+
+
 def _world_page(battle: bool) -> dict:
     """The world played: its card, the like and comments buttons, and what the player did in it."""
     left = (STAGE_WIDTH - PAGE_WIDTH) / 2
-    actions = {"type": "list", "name": "level_actions_list", "x": CARD_WIDTH + theme.SPACE_L, "y": 40,
+    actions = {"type": "list", "name": "level_actions_list", "x": CARD_WIDTH + theme.SPACE_L, "y": ACTIONS_Y,
                "horizontal": False, "padding": theme.SPACE_M, "children": [
                    builders.button("like_button", "KT_POST_ROUND_LIKE", 0, 0, 240, role="warm"),
                    builders.button("comments_button", "KT_POST_ROUND_COMMENTS", 0, 0, 240, role="primary",
                                    icon="chat_icon"),
                ]}
-    comment_count = builders.heading("comments_button_text", "", CARD_WIDTH + theme.SPACE_L + 200, 30, 56,
-                                     theme.BODY_SIZE)
+    # The count sits on the comments button's top right corner, the second button of the actions' list.
+    comments_top = ACTIONS_Y + theme.BUTTON_HEIGHT + theme.SPACE_M
+    comment_count = builders.heading("comments_button_text", "", CARD_WIDTH + theme.SPACE_L + 200, comments_top - 10,
+                                     56, theme.BODY_SIZE)
     world = builders.container("level_interaction_container", left, PAGE_Y, [
         builders.shadow("level_card_shadow", 0, 0, CARD_WIDTH, CARD_HEIGHT),
         builders.panel("level_card_background", 0, 0, CARD_WIDTH, CARD_HEIGHT, theme.PAPER),

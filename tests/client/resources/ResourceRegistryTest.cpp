@@ -1,6 +1,8 @@
 // The registry's manifest and rules, and the loader table, on handles that are never loaded.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/Json.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
@@ -10,6 +12,7 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/resources/loader/GenericFileLoader.h"
 #include "client/managers/resources/types/ResourceTextures.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -128,6 +131,13 @@ TEST_F(ResourceRegistryTest, DottedIdsResolveThroughTheMostSpecificRule) {
     EXPECT_TRUE(mManager.GetResource("picture.sun", "korvane-texture"));
     EXPECT_EQ(mManager.GetResource("nodots"), nullptr);
     EXPECT_EQ(mManager.GetResource(""), nullptr);
+    // An id of a count of parts that no rule has is refused before it is split: asked every frame, it costs
+    // nothing.
+    const std::string fourParts = "sound.battle.missing.shot";
+    const int64_t before = CountedAllocations();
+    const bool found = static_cast<bool>(mManager.GetResource(fourParts));
+    EXPECT_EQ(CountedAllocations() - before, 0);
+    EXPECT_FALSE(found) << "no rule of four parts";
 }
 
 TEST_F(ResourceRegistryTest, ExplicitRegistrationRewritesByTypeAndKeepsAnExistingHandle) {

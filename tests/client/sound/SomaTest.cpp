@@ -1,8 +1,11 @@
 // The sound manager's admission, priorities, groups and channels, measured in the rendered mix.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SoundFixture.h"
 #include "client/managers/sound/SomaSound.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -164,6 +167,36 @@ TEST_F(SomaTest, PlaysWaitingForDataStartNewestFirstWithinTheLimit) {
     EXPECT_EQ(started, (std::vector<int32_t>{2, 1})) << "the oldest is dropped without a word";
     EXPECT_EQ(soma.playingChannelsBySound(sound).size(), 2u);
     EXPECT_GT(Measure(100).left, 0.1);
+}
+
+// A sound whose data never comes keeps only its newest waiting plays, and once its list is full a further play
+// reuses the record of the one it drops, so that a sound missing from the pack costs a frame nothing.
+TEST_F(SomaTest, ASoundThatNeverLoadsKeepsItsNewestWaitingPlaysAndAFullListCostsNothing) {
+    Soma& soma = *Soma::GetInstance();
+    Ref<SoundConfig> late = MakeSound("sound.test.late", 5, Soma::MAX_PLAYING_CHANNELS, nullptr);
+    const auto waiting = static_cast<int32_t>(Soma::MAX_WAITING_PER_SOUND);
+    const int32_t plays = waiting + 8;
+    std::vector<int32_t> started;
+    started.reserve(plays);
+    std::vector<Soma::ChannelCallback> onStarts;
+    for (int32_t request = 0; request < plays; ++request) {
+        onStarts.emplace_back([&started, request](Ref<SoundChannelEx>) { started.push_back(request); });
+    }
+    int64_t before = 0;
+    for (int32_t request = 0; request < plays; ++request) {
+        if (request == waiting) {
+            before = CountedAllocations();
+        }
+        EXPECT_FALSE(soma.PlaySound(late, 0, -1, 0, 0, onStarts[request]));
+    }
+    EXPECT_EQ(CountedAllocations() - before, 0) << "plays past a full list allocate";
+
+    ResourceManager::GetInstance()->GetResource("sound.test.late")->setContent(Value(Tone(500)));
+    std::vector<int32_t> newestFirst;
+    for (int32_t request = plays - 1; request >= plays - waiting; --request) {
+        newestFirst.push_back(request);
+    }
+    EXPECT_EQ(started, newestFirst) << "the oldest plays are dropped";
 }
 
 TEST_F(SomaTest, AnUnloadedSoundLoadsAgainOnItsNextPlay) {

@@ -176,6 +176,20 @@ void PlayerWindow::Drag(int dx) {
     mDisplay.Xdotool(steps, WINDOW_TIMEOUT_MS);
 }
 
+void PlayerWindow::Tilt(int dy) {
+    // Near the left edge, as `Drag` starts, away from the robots in the middle that a tap would pick.
+    constexpr int EDGE = 60;
+    constexpr int STEP = 10;
+    std::vector<std::string> steps = {"mousemove", std::to_string(EDGE), std::to_string(mHeight / 2 - dy / 2),
+                                      "mousedown", "1"};
+    for (int done = 0; done < std::abs(dy); done += STEP) {
+        const int step = std::min(STEP, std::abs(dy) - done) * (dy >= 0 ? 1 : -1);
+        steps.insert(steps.end(), {"mousemove_relative", "--", "0", std::to_string(step), "sleep", "0.03"});
+    }
+    steps.insert(steps.end(), {"mouseup", "1"});
+    mDisplay.Xdotool(steps, WINDOW_TIMEOUT_MS);
+}
+
 void PlayerWindow::Hold(const std::string& key, int milliseconds) {
     mDisplay.Xdotool({"keydown", key});
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

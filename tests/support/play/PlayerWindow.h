@@ -74,6 +74,9 @@ public:
     /// Drags across the middle of the screen by `dx` pixels (to the right when positive) with the button down, in
     /// small steps as a hand would.
     void Drag(int dx);
+    /// Drags down (when positive) or up across the middle of the screen by `dy` pixels, as a hand tilting the view
+    /// would.
+    void Tilt(int dy);
     /// Holds a key down for `milliseconds`.
     void Hold(const std::string& key, int milliseconds);
     /// Holds a key down until `answered` holds, as a player keeps a key down until the game answers it however slowly

@@ -1,5 +1,6 @@
 #include "client/managers/resources/ResourceManager.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -262,11 +263,14 @@ Ref<Resource> ResourceManager::GetResource(const std::string& id, const std::opt
     if (id.find('.') == std::string::npos) {
         return nullptr;
     }
-    const std::vector<std::string> parts = SplitResourceId(id);
-    auto collection = mRules.find(static_cast<int32_t>(parts.size()));
+    // Rules are kept by their count of parts: an id that no rule can match is refused before it is split, so that
+    // asking again and again for an id that the pack lacks costs no allocation.
+    const auto partCount = static_cast<int32_t>(std::count(id.begin(), id.end(), '.') + 1);
+    auto collection = mRules.find(partCount);
     if (collection == mRules.end()) {
         return nullptr;
     }
+    const std::vector<std::string> parts = SplitResourceId(id);
     Ref<ResourceRule> rule = collection->second->FindMatch(parts);
     if (!rule) {
         return nullptr;

@@ -54,18 +54,16 @@ Ref<SoundChannelEx> Soma::PlaySound(const Ref<SoundConfig>& config, double start
     }
     if (!sound->sound()) {
         if (enqueueToPlayIfNotLoaded) {
-            Ref<EnqueuedSoundInfo> request = New<EnqueuedSoundInfo>();
-            request->pSound = sound;
+            Ref<EnqueuedSoundInfo> request = WaitingRequestFor(sound);
             request->pStartTime = startTime;
             request->pLoops = loops;
             request->pVolume = volume;
             request->pPan = pan;
             request->pPlayStartCallback = std::move(playStartCallback);
             request->pPlayEndCallback = std::move(playEndCallback);
-            Enqueue(std::move(request));
+            mWaitingRequests.push_back(std::move(request));
         }
-        Ref<Soma> self(this);
-        sound->LoadExternalSound([self](Ref<SomaSound> loaded) { self->OnSoundLoadComplete(loaded); });
+        sound->LoadExternalSound(Bind(this, &Soma::OnSoundLoadComplete));
         return nullptr;
     }
     return PlaySoundForReal(sound, startTime, volume, pan, loops, playEndCallback);
@@ -105,20 +103,24 @@ bool Soma::MakeRoomForPlayingSoundWithPriority(int32_t priority) {
     return true;
 }
 
-void Soma::Enqueue(Ref<EnqueuedSoundInfo> request) {
-    // A sound that never loads must not make the list grow without end: its oldest waiting play goes.
+Ref<EnqueuedSoundInfo> Soma::WaitingRequestFor(const Ref<SomaSound>& sound) {
+    // A sound that never loads must not make the list grow without end: its oldest waiting play goes, and its
+    // record carries the new one, so that plays of such a sound cost nothing once its list is full.
     size_t waiting = 0;
     for (const auto& each : mWaitingRequests) {
-        waiting += each->pSound.get() == request->pSound.get() ? 1 : 0;
+        waiting += each->pSound.get() == sound.get() ? 1 : 0;
     }
-    if (waiting >= MAX_WAITING_PER_SOUND) {
-        auto oldest = std::find_if(mWaitingRequests.begin(), mWaitingRequests.end(), [&request](const auto& each) {
-            return each->pSound.get() == request->pSound.get();
-        });
-        (*oldest)->Dispose();
-        mWaitingRequests.erase(oldest);
+    if (waiting < MAX_WAITING_PER_SOUND) {
+        Ref<EnqueuedSoundInfo> request = New<EnqueuedSoundInfo>();
+        request->pSound = sound;
+        return request;
     }
-    mWaitingRequests.push_back(std::move(request));
+    auto oldest = std::find_if(mWaitingRequests.begin(), mWaitingRequests.end(),
+                               [&sound](const auto& each) { return each->pSound.get() == sound.get(); });
+    Ref<EnqueuedSoundInfo> request = std::move(*oldest);
+    mWaitingRequests.erase(oldest);
+    request->Dispose();
+    return request;
 }
 
 void Soma::OnSoundLoadComplete(const Ref<SomaSound>& sound) {

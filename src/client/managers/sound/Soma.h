@@ -72,7 +72,9 @@ private:
                                          int32_t loops, const ChannelCallback& playEndCallback);
     bool MakeRoomForPlayingSoundWithPriority(int32_t priority);
     void OnSoundLoadComplete(const Ref<SomaSound>& sound);
-    void Enqueue(Ref<EnqueuedSoundInfo> request);
+    /// A record for a new waiting play of the sound: a fresh one, or the sound's oldest waiting play, dropped,
+    /// when the sound already has as many as can wait.
+    Ref<EnqueuedSoundInfo> WaitingRequestFor(const Ref<SomaSound>& sound);
     void UpdateGroupChannels(std::optional<int32_t> group);
 
     std::map<std::string, Ref<SomaSound>> mSounds;

@@ -31,6 +31,13 @@ bool Hittable(const RoomPlayer& player) {
     return player.state() == RoomPlayer::STATE_PLAYING;
 }
 
+/// Writes a point as three reals under the keys of its x, y and z.
+void PutCombatPoint(WireObject& object, const char* const (&keys)[3], const RoomPoint& point) {
+    object.putDouble(keys[0], point.x);
+    object.putDouble(keys[1], point.y);
+    object.putDouble(keys[2], point.z);
+}
+
 double Length(double x, double y, double z) {
     return std::sqrt(x * x + y * y + z * z);
 }
@@ -164,12 +171,8 @@ void BattleCombat::Announce(const Flight& flight, const Fighter& fighter) {
     created.putInt("pi", flight.id);
     created.putInt("wi", fighter.weapon.uniqueId);
     created.putInt("wsi", fighter.weapon.skinUniqueId);
-    created.putDouble("sx", flight.position.x);
-    created.putDouble("sy", flight.position.y);
-    created.putDouble("sz", flight.position.z);
-    created.putDouble("tx", flight.aim.x);
-    created.putDouble("ty", flight.aim.y);
-    created.putDouble("tz", flight.aim.z);
+    PutCombatPoint(created, {"sx", "sy", "sz"}, flight.position);
+    PutCombatPoint(created, {"tx", "ty", "tz"}, flight.aim);
     mOutbox.ToRoom(CREATED, std::move(created));
 }
 
@@ -290,12 +293,8 @@ void BattleCombat::Steer(Flight& flight, RoomPlayers& players, int64_t nowMs) {
     flight.lastSteerMs = nowMs;
     WireObject steered;
     steered.putInt("pi", flight.id);
-    steered.putDouble("x", flight.position.x);
-    steered.putDouble("y", flight.position.y);
-    steered.putDouble("z", flight.position.z);
-    steered.putDouble("dx", flight.aim.x);
-    steered.putDouble("dy", flight.aim.y);
-    steered.putDouble("dz", flight.aim.z);
+    PutCombatPoint(steered, {"x", "y", "z"}, flight.position);
+    PutCombatPoint(steered, {"dx", "dy", "dz"}, flight.aim);
     mOutbox.ToRoom(STEERED, std::move(steered));
 }
 

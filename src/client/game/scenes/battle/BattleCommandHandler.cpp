@@ -1,5 +1,6 @@
 #include "client/game/scenes/battle/BattleCommandHandler.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/ByteArray.h"
@@ -258,10 +259,12 @@ void BattleCommandHandler::OnBlast(ByteArray& data) {
         killerRecord->CountKill(victim);
     }
     if (isOwn(killer)) {
+        LogInfo("battle: the own robot blasted player {} for {} points", victim, score);
         countOwnBlast();
         centreMessage(nullptr, "KT_BATTLE_YOU_BLASTED", victimRecord);
         scoreToast("KT_SCORE_BLAST", score);
     } else if (isOwn(victim)) {
+        LogInfo("battle: the own robot was blasted by player {}", killer);
         mCrowdChantActivateCount = 0;
         ShowKillCam(killer);
         centreMessage(nullptr, "KT_BATTLE_BLASTED_YOU", killerRecord);
@@ -485,24 +488,19 @@ Ref<GameModeUserData> BattleCommandHandler::OnPlayerJoined(const Ref<GameModeUse
 
 void BattleCommandHandler::OnPropertyUpdate(int32_t serverUserId, int32_t property, int32_t value) {
     GameCommandHandler::OnPropertyUpdate(serverUserId, property, value);
-    switch (property) {
-    case Properties::PROPERTY_SCORE:
-        OnPlayerScore(serverUserId, value);
-        break;
-    case Properties::PROPERTY_KILLS:
-        OnPlayerKills(serverUserId, value);
-        break;
-    case Properties::PROPERTY_ASSISTS:
-        OnPlayerAssists(serverUserId, value);
-        break;
-    case Properties::PROPERTY_DEATHS:
-        OnPlayerDeaths(serverUserId, value);
-        break;
-    case Properties::PROPERTY_COINS:
-        OnPlayerCoins(serverUserId, value);
-        break;
-    default:
-        break;
+    using Handler = void (BattleCommandHandler::*)(int32_t, int32_t);
+    static constexpr std::pair<int32_t, Handler> BATTLE_PROPERTY_HANDLERS[] = {
+        {Properties::PROPERTY_SCORE, &BattleCommandHandler::OnPlayerScore},
+        {Properties::PROPERTY_KILLS, &BattleCommandHandler::OnPlayerKills},
+        {Properties::PROPERTY_ASSISTS, &BattleCommandHandler::OnPlayerAssists},
+        {Properties::PROPERTY_DEATHS, &BattleCommandHandler::OnPlayerDeaths},
+        {Properties::PROPERTY_COINS, &BattleCommandHandler::OnPlayerCoins},
+    };
+    for (const auto& [handled, handler] : BATTLE_PROPERTY_HANDLERS) {
+        if (handled == property) {
+            (this->*handler)(serverUserId, value);
+            return;
+        }
     }
 }
 
@@ -575,6 +573,9 @@ void BattleCommandHandler::OnPlayerDamageInflicted(int32_t attackerId, int32_t t
     }
     const Ref<RobotAvatar> attacker = GetRobotByServerId(attackerId);
     const Ref<RobotAvatar> target = GetRobotByServerId(targetId);
+    if (attacker && target && (attacker == scene->pMainUserRobot || target == scene->pMainUserRobot)) {
+        LogInfo("battle: player {} hit player {} for {}", attackerId, targetId, damage);
+    }
     if (attacker && target && attacker == scene->pMainUserRobot && scene->pDamageNotificationDisplayer) {
         scene->pDamageNotificationDisplayer->ShowEnemyDamage(damage, target);
     }

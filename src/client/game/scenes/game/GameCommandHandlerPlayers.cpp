@@ -602,6 +602,7 @@ void GameCommandHandler::OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_
         robot->pGameModeData->SmartfoxUserId == serverUserId) {
         robot->pGameModeData->Health = robot->pGameModeData->MaxHealth;
         showOwnHealth(robot->pGameModeData->Health);
+        LogDebug("robot: the own robot is put at ({}, {}) heading {}", x, z, angle);
     }
     if (owner && robot) {
         owner->Spawn(robot, x, y, z, angle);

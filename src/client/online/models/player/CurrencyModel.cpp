@@ -1,5 +1,6 @@
 #include "client/online/models/player/CurrencyModel.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/utils/collections/KeyValueCollection.h"
 
@@ -27,6 +28,7 @@ void CurrencyModel::change(std::string_view key, int32_t newValue, CustomSignal<
         return;
     }
     Values->SetKeyValue(key, newValue);
+    LogInfo("player: the {} balance goes from {} to {}", key, old, newValue);
     signal.dispatch(old, newValue);
 }
 

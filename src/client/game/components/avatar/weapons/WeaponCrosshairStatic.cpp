@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/state/ApplicationStateHandler.h"
@@ -277,6 +278,9 @@ void WeaponCrosshairStatic::setCrosshairAngle(double degrees) {
 void WeaponCrosshairStatic::setCrosshairColor(uint32_t color) {
     if (mCurrentCroshairColor == color) {
         return;
+    }
+    if (color == CROSSHAIR_ON_TARGET_COLOR || mCurrentCroshairColor == CROSSHAIR_ON_TARGET_COLOR) {
+        LogDebug("battle: the crosshair {} a target", color == CROSSHAIR_ON_TARGET_COLOR ? "is on" : "leaves");
     }
     mCurrentCroshairColor = color;
     for (const Ref<DynamicImage>& image : mArms) {

@@ -12,6 +12,7 @@ BattleHUDPassiveSkillItemRenderer::BattleHUDPassiveSkillItemRenderer() {
 }
 
 void BattleHUDPassiveSkillItemRenderer::OnInnerComponentsCreated() {
+    mBadge = GetComponentByName<DisplayObject>("passive_skill_background");
     mIcon = GetComponentByName<DynamicImage>("passive_skill_icon");
     RefreshData();
 }
@@ -23,6 +24,9 @@ void BattleHUDPassiveSkillItemRenderer::OnSetData(const Value& data) {
     const Ref<BaseCatalogItemValueObject> skill =
         data.isNumber() ? CatalogsModel::pVehiclePassiveSkillsCatalog->GetByUniqueId(data.asInt()) : nullptr;
     mIcon->setVisible(static_cast<bool>(skill));
+    if (mBadge) {
+        mBadge->setVisible(static_cast<bool>(skill));
+    }
     if (skill) {
         mIcon->Load(skill->GetPreviewViewId());
     }

@@ -44,9 +44,12 @@ Ref<UserArenaValueObject> PlayedWorld() {
     return UserSessionHelper::pGame->pLevel->pSelectedLevel;
 }
 
+/// Shows or hides a part of a page by its alpha. A part faded out takes no taps either: the pages' buttons lie on
+/// one another, and an unseen continue button must not swallow the tap meant for the button shown beneath it.
 void SetAlpha(const Ref<DisplayObject>& object, double alpha) {
     if (object) {
         object->setAlpha(alpha);
+        object->touchable = alpha > 0;
     }
 }
 

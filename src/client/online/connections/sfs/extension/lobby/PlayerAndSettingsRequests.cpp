@@ -1,5 +1,6 @@
 #include "client/online/connections/sfs/extension/lobby/PlayerAndSettingsRequests.h"
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/scene/BaseScene.h"
@@ -84,6 +85,8 @@ Value GetUserDataExchange::ProcessResponse(const WireObject& reply) {
     // Set as they are: the balances announce changes only when the server pushes them later.
     user->Currency->Values->SetKeyValue(CURRENCY_SOFT, reply.getInt("s"));
     user->Currency->Values->SetKeyValue(CURRENCY_HARD, reply.getInt("h"));
+    LogInfo("player: the user data holds {} coins, {} gems and {} experience", reply.getInt("s"), reply.getInt("h"),
+            reply.getDouble("x"));
     user->XpGift->LastTimestamp = reply.getDouble("xpt");
     user->PhotoData->FillWith(reply);
     user->ParkourData->FillWith(reply);
