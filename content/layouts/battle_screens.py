@@ -131,7 +131,7 @@ def _title_row() -> dict:
 ACTIONS_Y = 40
 
 
-def _world_page(battle: bool) -> dict:
+def _world_page(battle: bool, information: list = ()) -> dict:
     """The world played: its card, the like and comments buttons, and what the player did in it."""
     left = (STAGE_WIDTH - PAGE_WIDTH) / 2
     actions = {"type": "list", "name": "level_actions_list", "x": CARD_WIDTH + theme.SPACE_L, "y": ACTIONS_Y,
@@ -167,6 +167,7 @@ def _world_page(battle: bool) -> dict:
             builders.text("game_restarting_text", "", 330, 46, PAGE_WIDTH - 330 - theme.SPACE_L, theme.BODY_SIZE,
                           theme.WHITE, align="right", font=theme.BODY_BOLD_FONT, outline=True),
         ]
+    info += list(information)
     information = builders.container("game_information_container", left, PAGE_Y + CARD_HEIGHT + theme.SPACE_L,
                                      info)
     return [world, information]
@@ -222,16 +223,15 @@ def _rewards_page() -> dict:
     ], alpha=0)
 
 
-def _bottom_buttons(battle: bool) -> list:
+def _bottom_buttons(play_again: bool, next_name: str = "next_level_button") -> list:
     y = STAGE_HEIGHT - theme.BUTTON_HEIGHT - theme.SPACE_XL
     width = 230
     actions = [
         builders.button("back_to_lobby_button", "KT_POST_ROUND_LOBBY", 0, 0, width, role="cancel",
                         icon="lobby_door_icon"),
-        builders.button("next_level_button", "KT_POST_ROUND_NEXT", 0, 0, width, role="special",
-                        icon="arrow_right_icon"),
+        builders.button(next_name, "KT_POST_ROUND_NEXT", 0, 0, width, role="special", icon="arrow_right_icon"),
     ]
-    if battle:
+    if play_again:
         actions.append(builders.button("play_again_button", "KT_POST_ROUND_PLAY_AGAIN", 0, 0, width,
                                        role="confirm", icon="play_icon"))
     total = len(actions) * width + (len(actions) - 1) * theme.SPACE_M
@@ -244,18 +244,55 @@ def _bottom_buttons(battle: bool) -> list:
     ]
 
 
-def post_round_screen(name: str, battle: bool) -> dict:
+def post_round_screen(name: str, battle: bool, play_again: bool = None, information: list = (),
+                      next_name: str = "next_level_button") -> dict:
+    """The base screen; a mode adds its own parts to the game information panel, and the play-again button, which
+    the battle has, when it offers one."""
     children = [
         {"type": "quad", "name": "post_round_background", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
          "color": theme.hex_colour(theme.SKY), "alpha": 0.92},
         {"type": "quad", "name": "comments_back_quad", "width": STAGE_WIDTH, "height": STAGE_HEIGHT,
          "color": theme.hex_colour(theme.SHADOW), "alpha": 0.01, "touchable": False},
         _title_row(),
-        *_world_page(battle),
+        *_world_page(battle, information),
         _rewards_page(),
-        *_bottom_buttons(battle),
+        *_bottom_buttons(battle if play_again is None else play_again, next_name),
     ]
     return {"name": name, "forceWidth": STAGE_WIDTH, "forceHeight": STAGE_HEIGHT, "children": children}
+
+
+# The parkour's times: the run's, the course's bests beside it and a record's badge at the right end.
+PARKOUR_BESTS = [("all_time_best", "KT_PARKOUR_ALL_TIME_BEST"), ("daily_best", "KT_PARKOUR_DAILY_BEST"),
+                 ("personal_best", "KT_PARKOUR_PERSONAL_BEST")]
+PARKOUR_BADGE = 132
+
+
+def _parkour_times(bests: bool = True) -> list:
+    nodes = [
+        builders.text("last_round_label", "KT_PARKOUR_YOUR_TIME", theme.SPACE_L, 10, 220, theme.BODY_SIZE,
+                      theme.CREAM, align="left", font=theme.BODY_BOLD_FONT),
+        builders.heading("last_round_text", "", theme.SPACE_L, 36, 220, theme.TITLE_SIZE + 4, align="left"),
+        builders.heading("last_round_record_title", "", theme.SPACE_L, 84, 300, theme.BODY_SIZE, align="left")
+        | {"visible": False},
+    ]
+    for index, (kind, key) in enumerate(PARKOUR_BESTS if bests else ()):
+        y = 10 + index * 34
+        nodes.append(builders.text(f"{kind}_label", key, 250, y, 170, theme.BODY_SIZE, theme.CREAM, align="left",
+                                   font=theme.BODY_BOLD_FONT))
+        nodes.append(builders.heading(f"{kind}_value_text", "", 420, y, 130, theme.BODY_SIZE + 2, align="right"))
+    half = PARKOUR_BADGE / 2
+    rays = PARKOUR_BADGE * 1.5
+    nodes.append(builders.container("record_badge_container", PAGE_WIDTH - half - theme.SPACE_M, 60, [
+        builders.container("record_badge_lights_pivot", 0, 0, [
+            builders.image("record_badge_lights", "big_asset.badge_lights", 0, 0, rays, rays)
+            | {"pivotX": rays / 2, "pivotY": rays / 2},
+        ]),
+        builders.container("record_badge_data", 0, 0, [
+            builders.image("record_badge_image", "big_asset.badge_personal_best", -half, -half, PARKOUR_BADGE,
+                           PARKOUR_BADGE),
+        ]),
+    ], visible=False))
+    return nodes
 
 
 def comment_row() -> dict:
@@ -276,6 +313,10 @@ def layouts() -> dict:
         "battle_finished_scoreboard_item_json_sprite": scoreboard_row(),
         "post_battle_screen_json_sprite": post_round_screen("post_battle_screen", True),
         "game_post_round_screen_json_sprite": post_round_screen("game_post_round_screen", False),
+        "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times()),
+        # The training's next button leads to the next practice course, not into a room.
+        "parkour_training_post_round_json_sprite": post_round_screen(
+            "parkour_training_post_round", False, True, _parkour_times(bests=False), "training_next_level_button"),
         "generic_user_content_comment_item_renderer_json_sprite": comment_row(),
     }
 

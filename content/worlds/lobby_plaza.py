@@ -15,6 +15,9 @@ WATER_LEVEL = 84
 
 GROUND = 5
 TERRACE = 10
+# The parkour's gate: its western column and its row.
+PARKOUR_GATE = 46
+PARKOUR_GATE_Z = 90
 LAKE_FLOOR = 2
 CENTRE = (48, 46)
 PLAZA_RADIUS = 15
@@ -96,6 +99,11 @@ def _terrace(box):
         box.column(gx, 84, TERRACE + 1, TERRACE + 6, "block_bright_marble")
         box.column(gx + 4, 84, TERRACE + 1, TERRACE + 6, "block_bright_marble")
         box.fill((gx, TERRACE + 7, 84), (gx + 4, TERRACE + 7, 84), "block_bright_gold")
+    # A third gate at the back of the terrace, between the other two, for the parkour.
+    box.column(PARKOUR_GATE, PARKOUR_GATE_Z, TERRACE + 1, TERRACE + 6, "block_bright_marble")
+    box.column(PARKOUR_GATE + 4, PARKOUR_GATE_Z, TERRACE + 1, TERRACE + 6, "block_bright_marble")
+    box.fill((PARKOUR_GATE, TERRACE + 7, PARKOUR_GATE_Z), (PARKOUR_GATE + 4, TERRACE + 7, PARKOUR_GATE_Z),
+             "block_bright_gold")
 
 
 def _pier(box):
@@ -182,6 +190,8 @@ def world(new_world):
         tall("world_item_lobby_battle_portal", 38, on_terrace, 84),
         # The chat rooms' portal, to the hazard park, stands in the eastern gate.
         tall("world_item_lobby_chat_portal", 60, on_terrace, 84),
+        # The parkour's portal stands in the gate at the back of the terrace.
+        tall("world_item_lobby_parkour_portal", PARKOUR_GATE + 2, on_terrace, PARKOUR_GATE_Z),
         one("world_item_spawn_point", 48, on_terrace, 80),
         tall("world_item_lobby_robot_vuve", 52, on_terrace, 82),
         one("world_item_lobby_mine_entrance", 64, on_ground, 24),

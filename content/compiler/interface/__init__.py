@@ -6,7 +6,7 @@ import pathlib
 
 from compiler import jobs
 from compiler.interface import (battle_art, buttons, control_art, drawing, icons, login_art, menu_art, ninepatches,
-                                notice_art, tutorial_art, widget_art)
+                                notice_art, parkour_art, tutorial_art, widget_art)
 from compiler.writers import jsonc, manifest
 
 TEXTURE_FOLDER = "assets/ui/textures"
@@ -19,7 +19,8 @@ LAYOUT_SUFFIX = "_json_sprite"
 
 _PAINTERS = {"ninepatch": ninepatches.draw, "button": buttons.draw, "icon": icons.draw, "notice": notice_art.draw,
              "widget": widget_art.draw, "control": control_art.draw, "login": login_art.draw,
-             "key": tutorial_art.draw_key, "menu": menu_art.draw, "battle": battle_art.draw}
+             "key": tutorial_art.draw_key, "menu": menu_art.draw, "battle": battle_art.draw,
+             "parkour": parkour_art.draw}
 
 
 def picture_path(name: str) -> str:
@@ -80,6 +81,7 @@ def picture_jobs() -> list:
     pictures += [("key", name) for name in tutorial_art.key_picture_names()]
     pictures += [("menu", name) for name in menu_art.picture_names()]
     pictures += [("battle", name) for name in battle_art.picture_names()]
+    pictures += [("parkour", name) for name in parkour_art.picture_names()]
     return [jobs.Job(f"ui-art/{name}", compile_picture, params={"kind": kind, "name": name}) for kind, name in pictures]
 
 

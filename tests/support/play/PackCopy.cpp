@@ -50,7 +50,8 @@ void Compile(const std::filesystem::path& source, const std::filesystem::path& o
 }  // namespace
 
 std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
-                                      const std::map<std::string, std::string>& parameters) {
+                                      const std::map<std::string, std::string>& parameters,
+                                      const std::map<std::string, std::filesystem::path>& replacedFiles) {
     const std::filesystem::path source = folder / "pack-source";
     const std::filesystem::path out = folder / "content";
     std::filesystem::remove_all(source);
@@ -58,6 +59,9 @@ std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
     std::filesystem::copy(std::filesystem::current_path() / "content", source,
                           std::filesystem::copy_options::recursive);
     SetParameters(source, parameters);
+    for (const auto& [relative, replacement] : replacedFiles) {
+        std::filesystem::copy_file(replacement, source / relative, std::filesystem::copy_options::overwrite_existing);
+    }
     Compile(source, out);
     return out;
 }

@@ -17,6 +17,7 @@ constexpr const char* PARKOUR_RESPAWN_PUSH = "he";
 constexpr const char* PARKOUR_FELL_OUT = "dk";
 constexpr const char* PARKOUR_START_RUN = "sgr";
 constexpr const char* PARKOUR_KEY_FROM_CHECKPOINT = "r";
+constexpr const char* PARKOUR_POST_ROUND_DATA = "gprd";
 
 }  // namespace
 
@@ -60,6 +61,10 @@ bool ParkourRules::OnCommand(RoomPlayer& player, const std::string& command, con
     }
     if (command == PARKOUR_START_RUN) {
         Restart(player, *run, params.getBool(PARKOUR_KEY_FROM_CHECKPOINT), nowMs);
+        return true;
+    }
+    if (command == PARKOUR_POST_ROUND_DATA) {
+        ReplyPostRound(player);
         return true;
     }
     return false;
@@ -183,6 +188,22 @@ void ParkourRules::PlaceAt(RoomPlayer& player, const GridCell& cell) {
     back.putInt("r", 0);
     FlushProperties();
     outbox().ToRoom(PARKOUR_RESPAWN_PUSH, std::move(back));
+}
+
+void ParkourRules::ReplyPostRound(const RoomPlayer& player) {
+    WireObject reply;
+    for (const char* amount : {"ec", "exp", "vec", "vexp", "fp"}) {
+        reply.putInt(amount, 0);
+    }
+    if (LobbyService* lobby = setup().lobby) {
+        AccessClaims claims;
+        claims.actorId = player.actorId();
+        claims.profileId = player.profileId();
+        if (std::optional<WireObject> statistics = lobby->WorldStatistics(claims, setup().levelId)) {
+            reply.putObject("st", std::move(*statistics));
+        }
+    }
+    outbox().ToPlayer(player.userId(), PARKOUR_POST_ROUND_DATA, std::move(reply));
 }
 
 }  // namespace tl::backend

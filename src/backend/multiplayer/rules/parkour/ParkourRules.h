@@ -65,6 +65,8 @@ private:
     bool TakeLife(const RoomPlayer& player);
     /// "he": the robot comes back at a cell's floor, with full health.
     void PlaceAt(RoomPlayer& player, const GridCell& cell);
+    /// Answers "gprd" after a run: a run earns nothing, and the played world's statistics come with it.
+    void ReplyPostRound(const RoomPlayer& player);
 
     ParkourCourse mCourse;
     std::vector<Run> mRuns;

@@ -32,6 +32,8 @@
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
+#include "client/game/components/worlditems/parkour/ParkourItemBehaviors.h"
+#include "client/game/components/worlditems/parkour/ParkourRespawnPointItemBehavior.h"
 #include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
@@ -214,6 +216,12 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<LobbyRobotLazyNPCBehavior>());
     } else if (name == "WorldItemFloatingBehavior") {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>());
+    } else if (name == "ParkourStartItemBehavior") {
+        mesh->AddBehavior(New<ParkourStartItemBehavior>());
+    } else if (name == "ParkourEndItemBehavior") {
+        mesh->AddBehavior(New<ParkourEndItemBehavior>());
+    } else if (name == "ParkourRespawnPointItemBehavior") {
+        mesh->AddBehavior(New<ParkourRespawnPointItemBehavior>());
     } else if (name == "WorldItemDoorBehavior") {
         mesh->AddBehavior(New<WorldItemDoorBehavior>());
     } else if (name == "DanceNearbyBehavior") {

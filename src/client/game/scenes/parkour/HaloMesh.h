@@ -33,6 +33,8 @@ public:
     const Ref<Pivot3D>& innerRing() const { return mInner; }
     const Ref<Pivot3D>& outerRing() const { return mOuter; }
     double innerTurn() const { return mInnerTurn; }
+    /// Draws the pulse from this offset instead of a random one, so that halos can be made to pulse in step.
+    void setTimeOffset(double offset) { mTimeOffset = offset; }
 
 protected:
     void OnMeshLoaded() override;

@@ -9,6 +9,7 @@
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/game/scenes/mining/MiningTutorialScene.h"
+#include "client/game/scenes/parkour/ParkourTutorialScene.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
@@ -60,6 +61,11 @@ void RobotAvatarOutOfBoundsBehavior::react() {
     }
     if (As<BattleTutorialScene>(scene) || As<MiningTutorialScene>(scene)) {
         respawnOnSpawnPoint();
+        return;
+    }
+    // The parkour's training has no room to tell: it takes the robot back itself.
+    if (const auto training = As<ParkourTutorialScene>(scene)) {
+        training->OnTrainingFall();
         return;
     }
     if (ServiceManager::pUserService) {

@@ -1,10 +1,10 @@
 #include "client/online/connections/sfs/extension/parkour/ParkourMessages.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/parkour/ParkourScene.h"
+#include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/ParkourUserModel.h"
@@ -79,8 +79,10 @@ void StoreWorldRecords(UserArenaValueObject& world, const WireObject& records) {
             world.SetRecord(GameUserRecordData::FromSfsObject(records.getObject(kind.key), kind.type));
         }
     }
-    if (records.containsKey(ParkourFinishedReceive::RESULT_PERSONAL_BEST) && ParkourScene::current()) {
-        NotBuiltYet("the parkour HUD's personal best");  // it shows the new personal record's time here
+    const Ref<ParkourScene> scene = ParkourScene::current();
+    if (records.containsKey(ParkourFinishedReceive::RESULT_PERSONAL_BEST) && scene && scene->pHud) {
+        scene->pHud->setPersonalRecord(
+            world.GetTimeRecord(std::string(GameUserRecordData::TYPE_PARKOUR_PERSONAL_TIME_BEST)));
     }
 }
 
