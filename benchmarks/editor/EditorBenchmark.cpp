@@ -4,7 +4,10 @@
 
 #include "client/editor/EditorSceneFixture.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
+#include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 
@@ -106,6 +109,48 @@ void EditorPaintDragFrames(benchmark::State& state) {
     state.counters["late_edits"] = static_cast<double>(late);
 }
 BENCHMARK(EditorPaintDragFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A paint bucket (argument 0) or a layer fill (argument 1) of 4,096 cells in a meadow of 12 x 9 x 12 chunks: the
+// step's writes and the rebuild of every chunk that it changed, which the next frame shows.
+void EditorFillLayer(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    Ref<test::TestEditorScene> scene = EnterEditor(world, 12, 9, 12);
+    if (!scene || !scene->chunkManager()) {
+        state.SkipWithError("the editor scene did not start");
+        return;
+    }
+    world.frames(EDITOR_BENCH_WARM_UP_FRAMES);
+    const bool layer = state.range(0) != 0;
+    const Ref<VoxelRayCastResult> top = New<VoxelRayCastResult>();
+    top->tileX = 96;
+    top->tileY = 1;
+    top->tileZ = 96;
+    top->face = 32;
+    top->hit = true;
+    int64_t cells = 0;
+    for (auto _ : state) {
+        Ref<BaseVoxelEditorAction> step;
+        if (layer) {
+            step = New<BaseFillLayerAction>(*top, test::STONE_BLOCK, 0xFF0000);
+        } else {
+            step = New<BasePaintBucketAction>(96, 1, 96, 0x0000FF);
+        }
+        step->Execute();
+        state.PauseTiming();
+        cells = static_cast<int64_t>(step->oldData().size());
+        step->Undo();
+        step->Dispose();
+        world.frame();
+        state.ResumeTiming();
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+}
+BENCHMARK(EditorFillLayer)->Arg(0)->Arg(1)->ArgNames({"layer"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
