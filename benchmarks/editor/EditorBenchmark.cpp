@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "client/editor/EditorSceneFixture.h"
-#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "client/managers/popups/BasePopup.h"
@@ -25,12 +26,15 @@ public:
     static constexpr const char* LIST_MEDIUM = "category_02_item_list";
     static constexpr const char* LIST_VIP = "category_03_item_list";
 
+    EditorToolsPopup();
+
     /// Queues the grid on layer 1; the callback receives the chosen tool record.
     static void OpenWith(const Callback<void(const Ref<Object>&)>& callback);
 
     std::optional<std::string> resourceId() const override { return "editor_tools_popup_json_sprite"; }
     std::string popupName() const override { return "EditorToolsPopup"; }
     bool closeAfterBlockerClick() const override { return true; }
+    std::vector<std::string> dynamicDependencies() const override;
     void Enter() override;
     /// The cell of the tool with that catalogue id, its list paged to it; null when no list holds it.
     Ref<EditorToolsPopupItemRenderer> GetToolItemRenderer(const std::string& catalogId);

@@ -9,7 +9,7 @@ namespace tl {
 
 class DynamicImage;
 class EditorToolCatalogItemValueObject;
-class Sprite;
+class DisplayObject;
 class TextField;
 
 /// One cell of the tools grid: the tool's icon, its name, its hot key and, when it is locked, the lock. It is off,
@@ -17,6 +17,8 @@ class TextField;
 class EditorToolsPopupItemRenderer final : public ItemRenderer {
 public:
     static constexpr const char* LAYOUT = "editor_tools_popup_item_json_sprite";
+    /// How faint a cell of a tool that the editor lacks is drawn.
+    static constexpr double DISABLED_ALPHA = 0.4;
 
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
@@ -28,10 +30,13 @@ protected:
     void OnSetData(const Value& data) override;
 
 private:
+    /// Whether the running editor has the tool and can use it now.
+    static bool IsUsable(const EditorToolCatalogItemValueObject& shown);
+
     Ref<DynamicImage> mIcon;
     Ref<TextField> mName;
     Ref<TextField> mHotKey;
-    Ref<Sprite> mHotKeyBackground;
+    Ref<DisplayObject> mHotKeyBackground;
     Ref<DynamicImage> mLock;
 };
 
