@@ -1,6 +1,7 @@
 """The intro island, where a new player meets the guide Vuz: a meadow path from the welcome spot over a ledge that
 takes a jump, then across a gap over a pond that takes a double jump, to the portal that leads to the plaza. An
-anchor spot stands beside each event item, where the guide waits for the player."""
+anchor spot stands beside each event item, where the guide waits for the player; two pairs of robots, builders and
+blasters, show what the game holds along the way."""
 import math
 
 LAYOUT = "world_layout_01"
@@ -17,6 +18,10 @@ LEDGE_Z = 24
 GAP_Z = (34, 36)
 END_Z = 48
 TREES = ((22, 18), (43, 20), (21, 38), (44, 42), (24, 52), (42, 54))
+# The two robot groups stand beside the path, near enough that a robot driving along it comes within their range:
+# the builders before the ledge, the blasters past the gap.
+BUILDERS = (PATH_X - 5, 17)
+BLASTERS = (PATH_X - 5, 40)
 
 
 def _ground(x, z):
@@ -64,6 +69,8 @@ def world(new_world):
         one("world_item_anchor_character_position", PATH_X, on_ledge, GAP_Z[1] + 2),
         one("world_item_intro_event_end", PATH_X, on_ground, END_Z - 5),
         one("world_item_anchor_character_position", PATH_X + 2, on_ground, END_Z - 3),
+        one("world_item_builders_group", BUILDERS[0], on_ground, BUILDERS[1]),
+        one("world_item_blasters_group", BLASTERS[0], on_ground, BLASTERS[1]),
         ("world_item_portal_to_nexus", (PATH_X, on_ground, END_Z + 1),
          [(PATH_X + dx, on_ground + dy, END_Z + 1) for dx in range(2) for dy in range(3)]),
     ]

@@ -27,6 +27,7 @@
 #include "client/game/components/worlditems/hazards/PortalWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/TrampolineWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/AnchorCharacterPositionWorldItemBehavior.h"
+#include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
@@ -202,6 +203,10 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<AnchorCharacterPositionWorldItemBehavior>());
     } else if (name == "IntroTriggeredEventWorldItemBehavior") {
         mesh->AddBehavior(New<IntroTriggeredEventWorldItemBehavior>());
+    } else if (name == "IntroBuildersGroupWorldItemBehavior") {
+        mesh->AddBehavior(New<IntroBuildersGroupWorldItemBehavior>());
+    } else if (name == "IntroBlastersGroupWorldItemBehavior") {
+        mesh->AddBehavior(New<IntroBlastersGroupWorldItemBehavior>());
     } else if (name == "PortalToNexusWorldItemBehavior") {
         mesh->AddBehavior(New<PortalToNexusWorldItemBehavior>());
     } else if (name == "WorldItemQuestDropBehavior") {

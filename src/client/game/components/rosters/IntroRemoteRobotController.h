@@ -16,6 +16,10 @@ public:
     bool openProfileAtClick() const override { return false; }
     bool weaponEnabled() const override { return false; }
     bool isServerRelated() const override { return false; }
+
+protected:
+    /// The play scenes' behaviours, and for the own robot the harmful blocks' way back to its checkpoint.
+    void OnAddBaseBehaviors(const Ref<RobotAvatar>& robot) override;
 };
 
 }  // namespace tl

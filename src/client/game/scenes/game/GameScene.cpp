@@ -47,6 +47,8 @@
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/InputSchemeView.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/seasons/SeasonManager.h"
@@ -497,6 +499,16 @@ void GameScene::ResetCameraBehaviors() {
     if (Ref<Behavior> shake = pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE)) {
         shake->Reset();
     }
+}
+
+bool GameScene::InitArenaFromResource(const std::string& resourceId) {
+    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(resourceId);
+    const Value content = resource ? resource->content() : Value();
+    const bool built = content.isBytes() && pArena->InitFromBytearray(content.asBytes());
+    if (pArena->pChunkManager) {
+        pArena->pChunkManager->InitLineChecker();
+    }
+    return built;
 }
 
 void GameScene::AddCameraBehaviors(bool forceReset) {

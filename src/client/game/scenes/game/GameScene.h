@@ -116,6 +116,10 @@ public:
     virtual void Reconnect(const Callback<void()>& start, const Callback<void()>& success,
                            const Callback<void()>& fail);
 
+    /// Builds the world from the loaded world file of that resource id and prepares its line checker; false, with
+    /// an empty world, when the file is not loaded or does not read.
+    bool InitArenaFromResource(const std::string& resourceId);
+
     // Placing the own robot; each answers whether it could.
     bool SpawnRobotByWorldItemType(int32_t type);
     /// At the course's start item.

@@ -16,14 +16,16 @@
 #include "client/game/components/ui/tutorial/TutorialPointerKeys.h"
 #include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/VoxelEditorAnimationManager.h"
+#include "client/game/components/worlditems/handlers/intro/IntroGroupProcesses.h"
+#include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/scenes/intro/IntroSceneContext.h"
 #include "client/game/scenes/intro/ui/IntroSceneHUD.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
-#include "client/managers/resources/Resource.h"
-#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/process/ProcessResourcesBundleLoading.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
@@ -41,6 +43,7 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
@@ -49,6 +52,7 @@ namespace {
 constexpr int32_t OWN_SERVER_USER = -1;
 constexpr int32_t STATE_PLAYING = 1;
 constexpr int32_t DESKTOP_CONTROLS = 1;
+constexpr const char* INTRO_SHADOW_PREFIX = "mesh.shadows.";
 
 }  // namespace
 
@@ -75,8 +79,11 @@ void IntroScene::OnPreInitialization() {
     PreloadResource(seasons->GetPortalTextureFile(false));
     PreloadResources({seasons->GetVuzVehicleFile(), seasons->GetZudedVehicleFile(), seasons->GetVuveVehicleFile(),
                       seasons->GetHarvaldVehicleFile(), seasons->GetVidorVehicleFile()});
-    PreloadResources({"world.item.intro_portal", "mesh.exclamation_mark", IntroSceneHUD::LAYOUT, "mesh.cloud"});
-    for (const char* particle : {"spawn_effect_01", "teleport_effect_01", "coin_pickup", "flame_effect"}) {
+    PreloadResources(
+        {"world.item.intro_portal", "mesh.exclamation_mark", IntroSceneHUD::LAYOUT, "mesh.cloud",
+         std::string(IntroProcessAddPrefab::RESOURCE_PREFIX) + IntroBuildersGroupWorldItemBehavior::PREFAB});
+    for (const char* particle :
+         {"spawn_effect_01", "teleport_effect_01", "coin_pickup", "flame_effect", IntroProcessExplodeRobot::EFFECT}) {
         PreloadParticle(particle);
     }
     const Ref<SoundConfig> sounds[] = {SoundConfig::INTRO_CAMERA_MOVEMENT_01(),
@@ -87,7 +94,8 @@ void IntroScene::OnPreInitialization() {
                                        seasons->GetIntroMusic(),
                                        seasons->GetSceneAmbience(SceneManager::SCENE_ID_INTRO_SCENE, false),
                                        seasons->GetSceneAmbience(SceneManager::SCENE_ID_INTRO_SCENE, true),
-                                       SoundConfig::VOICE_CHEERING_01()};
+                                       SoundConfig::VOICE_CHEERING_01(),
+                                       SoundConfig::VEHICLE_EXPLOSION()};
     for (const Ref<SoundConfig>& sound : sounds) {
         PreloadSound(sound);
     }
@@ -104,17 +112,16 @@ void IntroScene::OnPreInitialization() {
 
 void IntroScene::buildWorld() {
     const std::string file = SeasonManager::GetInstance()->GetIntroArenaFile();
-    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(file);
-    const Value content = resource ? resource->content() : Value();
-    if (!content.isBytes() || !pArena->InitFromBytearray(content.asBytes())) {
+    if (!InitArenaFromResource(file)) {
         LogWarn("intro: the intro world {} did not load", file);
-    }
-    if (pArena->pChunkManager) {
-        pArena->pChunkManager->InitLineChecker();
     }
     pArena->setWorldClientTestMode(true);
     if (!pArena->parent()) {
         pKorvaneView->addChild(pArena);
+    }
+    // The builders' blocks and prefab pop in as an editor's do.
+    if (pArena->pChunkManager) {
+        pVoxelAnimationManager = New<VoxelEditorAnimationManager>(pArena->pChunkManager);
     }
     createOwnRobot();
     createAnchorCharacter();
@@ -125,6 +132,29 @@ void IntroScene::buildWorld() {
         pInitializationProcessQueue->Register(
             New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE, true));
     }
+    pInitializationProcessQueue->Register(prepareRobotModels());
+}
+
+Ref<ProcessResourcesBundleLoading> IntroScene::prepareRobotModels() const {
+    auto bundle = New<ProcessResourcesBundleLoading>(VOXELS_LOADING_MESSAGE);
+    std::vector<Ref<RobotAvatar>> robots = {pAnchorCharacter, pMainUserRobot};
+    for (const Ref<IntroRobotGroupWorldItemBehavior>& group : IntroRobotGroupWorldItemBehavior::GroupsOf(*pArena)) {
+        robots.push_back(group->robot_01());
+        robots.push_back(group->robot_02());
+    }
+    for (const Ref<RobotAvatar>& robot : robots) {
+        const Ref<BodySkinCatalogItemValueObject> chassis = robot ? robot->pChassisCatalogItem : nullptr;
+        if (!chassis) {
+            continue;
+        }
+        if (const std::string model = chassis->Get3DPreviewViewId(); !model.empty()) {
+            bundle->RegisterResourceId(model);
+        }
+        if (!chassis->ShadowViewId.empty()) {
+            bundle->RegisterResourceId(std::string(INTRO_SHADOW_PREFIX) + chassis->ShadowViewId);
+        }
+    }
+    return bundle;
 }
 
 void IntroScene::createOwnRobot() {

@@ -8,6 +8,7 @@
 namespace tl {
 
 class IntroSceneHUD;
+class ProcessResourcesBundleLoading;
 class RobotAvatar;
 
 /// The first-session introduction: the player's robot in a world of its own, where the guide Vuz waits at each
@@ -45,6 +46,9 @@ private:
     void buildWorld();
     void createOwnRobot();
     void createAnchorCharacter();
+    /// The avatar step: the chassis models and shadows of the guide, the groups' robots and the own robot, loaded
+    /// under the loading screen so that the intro starts with its robots complete.
+    Ref<ProcessResourcesBundleLoading> prepareRobotModels() const;
 };
 
 }  // namespace tl

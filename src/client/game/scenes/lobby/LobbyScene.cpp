@@ -223,14 +223,9 @@ void LobbyScene::OnPreInitialization() {
 
 void LobbyScene::buildWorld() {
     const std::string file = SeasonManager::GetInstance()->GetLobbyArenaFile();
-    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(file);
-    const Value content = resource ? resource->content() : Value();
-    if (!content.isBytes() || !pArena->InitFromBytearray(content.asBytes())) {
+    if (!InitArenaFromResource(file)) {
         // The player still gets a robot and the room over an empty floor.
         LogWarn("lobby: the lobby world {} did not load", file);
-    }
-    if (pArena->pChunkManager) {
-        pArena->pChunkManager->InitLineChecker();
     }
     pKorvaneView->addChild(pArena);
     createOwnRobot();

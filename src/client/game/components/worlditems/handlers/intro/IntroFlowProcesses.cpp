@@ -3,15 +3,18 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/GlobalData.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/ui/tutorial/TutorialDisplayer.h"
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/components/worlditems/handlers/intro/IntroCameraProcesses.h"
+#include "client/game/components/worlditems/handlers/intro/IntroRobotProcesses.h"
+#include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventFlow.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/utils/actions/GameAction.h"
@@ -24,6 +27,15 @@ namespace tl {
 namespace {
 
 constexpr const char* JUMP_BUTTON_TARGET = "input_scheme_jump_button";
+
+/// The robot groups of the running scene's world; none outside a play scene.
+std::vector<Ref<IntroRobotGroupWorldItemBehavior>> RunningSceneGroups() {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return {};
+    }
+    return IntroRobotGroupWorldItemBehavior::GroupsOf(*scene->pArena);
+}
 
 /// A hint composed in code, as the catalogue would give it.
 Ref<TutorialCatalogItemValueObject> Hint(const char* text, const char* pointer, const char* placement,
@@ -129,12 +141,24 @@ void IntroProcessCameraTrackPivot::dispose() {
 // ---- The intro's robots -----------------------------------------------------------------------------------------
 
 void IntroProcessStartBehaviors::onExecute() {
-    NotBuiltYet("the intro robot groups");
+    for (const Ref<IntroRobotGroupWorldItemBehavior>& group : RunningSceneGroups()) {
+        group->Start();
+    }
     Finish();
 }
 
 void IntroProcessRemoveNPCs::onExecute() {
-    NotBuiltYet("the intro robot groups");
+    for (const Ref<IntroRobotGroupWorldItemBehavior>& group : RunningSceneGroups()) {
+        group->Stop();
+        for (const Ref<RobotAvatar>& robot : {group->robot_01(), group->robot_02()}) {
+            if (robot) {
+                const Vec3 at = robot->position();
+                ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, IntroProcessTeleportInRobot::EFFECT,
+                                                                true);
+                robot->SetRenderingState(false);
+            }
+        }
+    }
     Finish();
 }
 
