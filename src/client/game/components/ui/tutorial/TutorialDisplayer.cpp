@@ -6,19 +6,40 @@
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/RotationMeshDisplayer.h"
+#include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
+#include "client/commonui/ui/browser/views/BrowserTopCategoryItemRenderer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/editor/EditorToolsPopup.h"
+#include "client/commonui/ui/editor/EditorToolsPopupItemRenderer.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
+#include "client/commonui/ui/picker/ColorPickerPopup.h"
+#include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
 #include "client/game/components/ui/tutorial/TutorialPointerPlacement.h"
 #include "client/game/components/ui/tutorial/TutorialTextBubble.h"
+#include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/valueobjects/catalog/CategoryCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/Plovette.h"
 #include "plovettecustom/display/PlovetteStage.h"
@@ -88,14 +109,178 @@ Ref<DisplayObject> Waiting(std::string_view /*argument*/) {
     return nullptr;
 }
 
-constexpr char EDITOR_HUD[] = "the editors' HUD";
-constexpr char EDITOR_TOOLS_POPUP[] = "the editor tools popup";
-constexpr char CONTENT_BROWSER[] = "the content browser";
 constexpr char SOCIAL_ACTIONS_HUD[] = "the social actions HUD";
 constexpr char CAMERA_MODE_HUD[] = "the camera-mode HUD";
 constexpr char MINING_TRAINING[] = "the mining training";
 constexpr char PASSIVE_SKILLS_POPUPS[] = "the robot editor's passive-skill popups";
-constexpr char COLOR_PICKER_POPUP[] = "the colour picker popup";
+
+// The editors' HUD and item bar.
+
+Ref<BaseEditorHUD> EditorHud() {
+    const Ref<EditorScene> scene = EditorScene::current();
+    return scene ? scene->pHud : nullptr;
+}
+
+Ref<EditorBaseItemSelector> EditorItemSelector() {
+    const Ref<EditorScene> scene = EditorScene::current();
+    return scene ? scene->pItemSelector : nullptr;
+}
+
+Ref<DisplayObject> EditorJoystick(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud && hud->pLeftVirtualJoystick ? hud->pLeftVirtualJoystick->pHitAreaOuterShadowCircle : nullptr;
+}
+
+Ref<DisplayObject> BallImage(const Ref<RotationMeshDisplayer>& ball) {
+    return ball && ball->pRenderToTextureImage ? ball->pRenderToTextureImage->pImage : nullptr;
+}
+
+Ref<DisplayObject> EditorOrb(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud ? BallImage(hud->pRightRotationBallRender) : nullptr;
+}
+
+Ref<DisplayObject> EditorScrollBar(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud ? BallImage(hud->pLeftScrollBallRender) : nullptr;
+}
+
+template <Ref<BaseButton> GameSceneHUD::*Button>
+Ref<DisplayObject> EditorHudButton(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud ? (*hud).*Button : nullptr;
+}
+
+template <Ref<BaseButton> BaseEditorHUD::*Button>
+Ref<DisplayObject> EditorButton(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud ? (*hud).*Button : nullptr;
+}
+
+Ref<DisplayObject> ToolInPopup(std::string_view toolId) {
+    const auto tools = As<EditorToolsPopup>(PopupManager::GetInstance()->GetCurrent());
+    return tools ? tools->GetToolItemRenderer(std::string(toolId)) : nullptr;
+}
+
+/// The small colour picker's container; a picker that is not enabled is first placed, hidden, beside the bar's
+/// selected item, which the bar brings into view at once.
+Ref<DisplayObject> EditorColorPicker(std::string_view /*argument*/) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    const Ref<GenericPickerSmall> picker = hud ? hud->pColorPickerSmallDisplayer : nullptr;
+    if (!picker) {
+        return nullptr;
+    }
+    const Ref<EditorBaseItemSelector> selector = EditorItemSelector();
+    if (!picker->pEnabled && selector && selector->selectedItem()) {
+        selector->ScrollToItem(selector->selectedItem(), false, true);
+        if (const Ref<DisplayObject> renderer = selector->VisibleRendererOf(selector->selectedItem())) {
+            picker->PlaceRelatedTo(renderer);
+            if (picker->container()) {
+                picker->container()->setVisible(false);
+            }
+        }
+    }
+    return picker->container();
+}
+
+Ref<DisplayObject> ItemSelectorShopButton(std::string_view /*argument*/) {
+    const Ref<EditorBaseItemSelector> selector = EditorItemSelector();
+    return selector ? selector->pShopButton : nullptr;
+}
+
+/// The cell of the bar's first entry of a kind other than the selected one, added when the bar has none and
+/// brought into view at once.
+Ref<DisplayObject> ItemSelectorEntry(const ClassOf<Object>& kind, std::string_view itemId, bool colorizable) {
+    const Ref<EditorBaseItemSelector> selector = EditorItemSelector();
+    if (!selector) {
+        return nullptr;
+    }
+    const std::optional<std::string> id = itemId.empty() ? std::nullopt : std::optional<std::string>(itemId);
+    const Ref<BaseItemSelectorItemData> entry = selector->GetOrAddNonSelectedItemByClass(kind, id, colorizable);
+    if (!entry) {
+        return nullptr;
+    }
+    if (!selector->VisibleRendererOf(entry)) {
+        selector->ScrollToItem(entry, false);
+    }
+    return selector->VisibleRendererOf(entry);
+}
+
+Ref<DisplayObject> ItemSelectorBlock(std::string_view itemId) {
+    return ItemSelectorEntry(ClassOf<Object>::Of<BaseBlockCatalogItemValueObject>(), itemId, false);
+}
+
+Ref<DisplayObject> ItemSelectorColorizableBlock(std::string_view itemId) {
+    return ItemSelectorEntry(ClassOf<Object>::Of<BaseBlockCatalogItemValueObject>(), itemId, true);
+}
+
+Ref<DisplayObject> ItemSelectorPrefab(std::string_view itemId) {
+    return ItemSelectorEntry(ClassOf<Object>::Of<UserPrefabValueObject>(), itemId, false);
+}
+
+Ref<DisplayObject> ItemSelectorCurrent(std::string_view /*argument*/) {
+    const Ref<EditorBaseItemSelector> selector = EditorItemSelector();
+    return selector && selector->selectedItem() ? selector->VisibleRendererOf(selector->selectedItem()) : nullptr;
+}
+
+// The content browser.
+
+Ref<BrowserBasePopup> CurrentBrowser() {
+    return As<BrowserBasePopup>(PopupManager::GetInstance()->GetCurrent());
+}
+
+/// The first visible tab of the browser on top whose category has that name.
+Ref<DisplayObject> ContentBrowserTab(std::string_view categoryName) {
+    const Ref<BrowserBasePopup> browser = CurrentBrowser();
+    if (categoryName.empty() || !browser || !browser->pTabList) {
+        return nullptr;
+    }
+    const Ref<ItemList>& tabs = browser->pTabList;
+    for (int32_t index = 0; index < static_cast<int32_t>(tabs->data().size()); ++index) {
+        const auto tab = As<BrowserTopCategoryItemRenderer>(tabs->GetItemRendererByIndex(index));
+        if (tab && tab->visible() && tab->pCategoryItem && tab->pCategoryItem->Name == categoryName) {
+            return tab;
+        }
+    }
+    return nullptr;
+}
+
+/// The browser opens its first tab, and its first row is paged to the first item of the type that can be bought.
+Ref<DisplayObject> BrowserFirstPurchasableContent(std::string_view itemType) {
+    const Ref<BrowserBasePopup> browser = CurrentBrowser();
+    if (!browser) {
+        return nullptr;
+    }
+    browser->OpenTabExternally(0);
+    const Ref<BrowserCategoryDisplayer> row = browser->GetCategoryDisplayer(0);
+    if (!row || !row->list()) {
+        return nullptr;
+    }
+    row->ForceRefresh();
+    const Ref<BaseCatalogItemValueObject> item = CatalogsModel::GetFirstPurchasableItemByType(itemType);
+    if (!item) {
+        return nullptr;
+    }
+    const Value data{Ref<Object>(item)};
+    const Ref<ItemListItemInfo> info = row->list()->GetItemInfoByData(data);
+    if (!info) {
+        return nullptr;
+    }
+    row->list()->GoToItemPage(info, true);
+    return row->list()->GetItemRendererByData(data);
+}
+
+// The colour picker popup.
+
+Ref<DisplayObject> UnselectedColorPickerTab(std::string_view /*argument*/) {
+    const auto picker = As<ColorPickerPopup>(PopupManager::GetInstance()->GetCurrent());
+    return picker ? picker->GetNonSelectedCategory() : nullptr;
+}
+
+Ref<DisplayObject> UnselectedColorPickerItem(std::string_view /*argument*/) {
+    const auto picker = As<ColorPickerPopup>(PopupManager::GetInstance()->GetCurrent());
+    return picker ? picker->GetNonSelectedColor() : nullptr;
+}
 
 struct TargetRow {
     std::string_view head;
@@ -115,29 +300,29 @@ constexpr TargetRow TARGETS[] = {
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_YAY, &Waiting<MINING_TRAINING>},
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_UPGRADE_TAB, &Waiting<MINING_TRAINING>},
     {TutorialDisplayer::TARGET_MINING_TUTORIAL_CLOSE, &Waiting<MINING_TRAINING>},
-    {"editor.hud.joystick", &Waiting<EDITOR_HUD>},
-    {"editor.hud.orb", &Waiting<EDITOR_HUD>},
-    {"editor.hud.scroll_bar", &Waiting<EDITOR_HUD>},
-    {"editor.hud.more_options", &Waiting<EDITOR_HUD>},
-    {"editor.hud.selected_tool_button", &Waiting<EDITOR_HUD>},
-    {"editor.hud.brush_button", &Waiting<EDITOR_HUD>},
-    {"editor.hud.undo_button", &Waiting<EDITOR_HUD>},
-    {"tool_in_popup", &Waiting<EDITOR_TOOLS_POPUP>},
-    {"item_selector.color_picker", &Waiting<EDITOR_HUD>},
+    {"editor.hud.joystick", &EditorJoystick},
+    {"editor.hud.orb", &EditorOrb},
+    {"editor.hud.scroll_bar", &EditorScrollBar},
+    {"editor.hud.more_options", &EditorHudButton<&GameSceneHUD::pOptionsButton>},
+    {"editor.hud.selected_tool_button", &EditorButton<&BaseEditorHUD::pSelectedToolButton>},
+    {"editor.hud.brush_button", &EditorButton<&BaseEditorHUD::pBrushButton>},
+    {"editor.hud.undo_button", &EditorButton<&BaseEditorHUD::pUndoButton>},
+    {"tool_in_popup", &ToolInPopup},
+    {"item_selector.color_picker", &EditorColorPicker},
     {"choice_overlay", &ChoiceOverlayTile},
-    {"item_selector.button", &Waiting<EDITOR_HUD>},
+    {"item_selector.button", &ItemSelectorShopButton},
     {"current_popup", &CurrentPopup},
-    {"content_browser_tab", &Waiting<CONTENT_BROWSER>},
-    {"item_selector.block", &Waiting<EDITOR_HUD>},
-    {"item_selector.colorizable_block", &Waiting<EDITOR_HUD>},
-    {"item_selector.prefab", &Waiting<EDITOR_HUD>},
-    {"item_selector.current", &Waiting<EDITOR_HUD>},
+    {"content_browser_tab", &ContentBrowserTab},
+    {"item_selector.block", &ItemSelectorBlock},
+    {"item_selector.colorizable_block", &ItemSelectorColorizableBlock},
+    {"item_selector.prefab", &ItemSelectorPrefab},
+    {"item_selector.current", &ItemSelectorCurrent},
     {"popup", &CurrentPopupComponent},
-    {"browser_first_purchasable_content", &Waiting<CONTENT_BROWSER>},
+    {"browser_first_purchasable_content", &BrowserFirstPurchasableContent},
     {"available_skill_slot", &Waiting<PASSIVE_SKILLS_POPUPS>},
     {"available_passive_skill", &Waiting<PASSIVE_SKILLS_POPUPS>},
-    {"unselect_color_picker_tab", &Waiting<COLOR_PICKER_POPUP>},
-    {"unselect_color_picker_item", &Waiting<COLOR_PICKER_POPUP>},
+    {"unselect_color_picker_tab", &UnselectedColorPickerTab},
+    {"unselect_color_picker_item", &UnselectedColorPickerItem},
     {"input_scheme_joystick", &JoystickCircle},
     {"lobby.hud.chat.chatbutton", &ChatButton},
     {"input_scheme_jump_button", &JumpButton},
@@ -145,9 +330,9 @@ constexpr TargetRow TARGETS[] = {
 };
 
 /// Any other head names a component of the editors' HUD.
-Ref<DisplayObject> EditorHudComponent(std::string_view /*head*/) {
-    NotBuiltYet(EDITOR_HUD);
-    return nullptr;
+Ref<DisplayObject> EditorHudComponent(std::string_view head) {
+    const Ref<BaseEditorHUD> hud = EditorHud();
+    return hud ? hud->GetComponentByName<DisplayObject>(head) : nullptr;
 }
 
 Ref<Sprite> TutorialLayer() {
