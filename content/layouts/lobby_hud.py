@@ -107,6 +107,9 @@ def lobby_hud() -> dict:
             builders.container("top_bar_container", 0, 0, []),
             *_shared_play_controls(),
             play_hud.centred_row("main_ui_container", 0, total, MAIN_BUTTON, main, bottomDock=-theme.SPACE_L),
+            # The social actions panel slides up over the main buttons; the carried items' strip stands above it.
+            {"type": "inventory-hud", "name": "inventory_hud"},
+            {"type": "social-item-hud", "name": "social_items_hud"},
         ],
     }
 

@@ -445,6 +445,11 @@ from compiler.interface.hud_icons import HUD_ICONS  # noqa: E402
 
 ICONS += HUD_ICONS
 
+# The social actions panel's icons, likewise.
+from compiler.interface.pet_icons import PET_ICONS  # noqa: E402
+
+ICONS += PET_ICONS
+
 # The pointers of the hints, likewise.
 from compiler.interface.tutorial_art import TUTORIAL_ART  # noqa: E402
 

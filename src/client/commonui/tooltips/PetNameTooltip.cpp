@@ -60,10 +60,19 @@ void PetNameTooltip::apply() {
 
 void PetNameTooltipMenu::apply() {
     PetNameTooltip::apply();
-    if (mNearText && mXp >= 0) {
-        mNearText->setText(Text::ReplaceFirst(localize(XP_TEXT), "{0}", std::to_string(static_cast<int64_t>(mXp))));
-        LayoutBackground();
+    const Ref<PetAvatar> pet = mPet.lock();
+    if (!pet || !pet->pPetVO || mXp < 0) {
+        return;
     }
+    // The own pet's tag reads its name and the experience gathered, near and far alike.
+    std::string line = Text::ReplaceFirst(localize(XP_TEXT), "{0}", pet->pPetVO->ContentName);
+    line = Text::ReplaceFirst(line, "{1}", std::to_string(static_cast<int64_t>(mXp)));
+    for (const Ref<TextField>& field : {mInfoText, mNearText}) {
+        if (field) {
+            field->setText(line);
+        }
+    }
+    LayoutBackground();
 }
 
 }  // namespace tl

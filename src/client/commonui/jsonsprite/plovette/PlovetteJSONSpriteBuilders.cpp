@@ -41,6 +41,8 @@
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/OSConfig.h"
 #include "client/input/mobile/VirtualJoystickDisplayer.h"
 #include "client/managers/resources/Resource.h"
@@ -731,13 +733,11 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUnitHealthBar(const Valu
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateZozozaVadmsHud(const Value& /*node*/) {
-    NotBuiltYet("social actions panel");
-    return nullptr;
+    return New<SocialActionsHud>();
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateInventoryHud(const Value& /*node*/) {
-    NotBuiltYet("inventory strip");
-    return nullptr;
+    return New<InventoryHud>();
 }
 
 }  // namespace tl

@@ -10,7 +10,10 @@
 #include "client/game/components/meshes/LazyMeshBatchBehavior.h"
 #include "client/game/components/objects/RemoveGameObjectBehavior.h"
 #include "client/game/components/objects/ShadowBehavior.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
@@ -409,8 +412,8 @@ bool BehaviorFactory::WorksInCurrentMode(const ZozozaVadmCatalogItemValueObject&
 }
 
 void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot,
-                                                   const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double,
-                                                   bool sessionEffect) {
+                                                   const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                                                   double expiration, bool sessionEffect) {
     if (!robot || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
         return;
     }
@@ -430,10 +433,10 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
         NotBuiltYet("ZozozaVadmFlyingDiscBehavior");
         return;
     case SocialItem::TYPE_FART_EFFECT:
-        NotBuiltYet("ZozozaVadmFartBehavior");
+        robot->AddBehavior(New<ZozozaVadmFartBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_BURP_EFFECT:
-        NotBuiltYet("ZozozaVadmBurpBehavior");
+        robot->AddBehavior(New<ZozozaVadmBurpBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_PARTICLES:
         NotBuiltYet("ZozozaVadmParticlesBehavior");
@@ -447,7 +450,7 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
         }
         return;
     case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
-        NotBuiltYet("ZozozaVadmRescaleBehavior");
+        robot->AddBehavior(New<ZozozaVadmRescaleBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_SPEED_CHANGE:
         NotBuiltYet("ZozozaVadmSpeedBehavior");
@@ -461,22 +464,23 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
 }
 
 void BehaviorFactory::AddSocialPlayerEffectToPet(const Ref<PetAvatar>& pet,
-                                                 const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem, double) {
+                                                 const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                                                 double expiration) {
     if (!pet || !catalogItem || !WorksInCurrentMode(*catalogItem)) {
         return;
     }
     switch (catalogItem->Type) {
     case SocialItem::TYPE_FART_EFFECT:
-        NotBuiltYet("PetZozozaVadmFartBehavior");
+        pet->AddBehavior(New<PetZozozaVadmFartBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_BURP_EFFECT:
-        NotBuiltYet("PetZozozaVadmBurpBehavior");
+        pet->AddBehavior(New<PetZozozaVadmBurpBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_PARTICLES:
         NotBuiltYet("PetZozozaVadmParticlesBehavior");
         return;
     case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
-        NotBuiltYet("PetZozozaVadmRescaleBehavior");
+        pet->AddBehavior(New<PetZozozaVadmRescaleBehavior>(catalogItem, expiration));
         return;
     default:
         return;

@@ -1,9 +1,11 @@
 #include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
 
+#include "base/Log.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/utils/Utils.h"
 #include "client/utils/interpolation/Vector3DInterpolator.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
 
 namespace tl {
 
@@ -57,6 +59,9 @@ void PetPositionInterpolatorBehavior::OnUpdate(double time, double deltaTime) {
         pet->setPosition(at.x, at.y, at.z);
         mLastPosition = at;
         moved = true;
+    }
+    if (moved && pet->pMovementData.pMoveSpeed == 0 && pet->pPetVO) {
+        LogInfo("pets: the pet {} walks", pet->pPetVO->ContentId);
     }
     pet->pMovementData.pMoveSpeed = moved ? 1 : 0;
     if (mLookAt->IsValid() && mLastLookAt != mLookAt->pCurrent) {

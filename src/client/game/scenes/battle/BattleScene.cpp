@@ -1,5 +1,8 @@
 #include "client/game/scenes/battle/BattleScene.h"
 
+#include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+
 #include <utility>
 
 #include "base/Log.h"
@@ -236,7 +239,8 @@ void BattleScene::OnPrepareResources() {
         PreloadSound(sound);
     }
     PreloadSceneMusic();
-    NotBuiltYet("the battle's social-actions and inventory panels");
+    PreloadResources(SocialActionsHud::DEPENDENCIES());
+    PreloadResources(InventoryHud::DEPENDENCIES());
 }
 
 bool BattleScene::OnPrepareUserVehicle() {

@@ -34,6 +34,8 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmBaseBehavior.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/InputScheme.h"
@@ -549,8 +551,9 @@ void GameCommandHandler::processRespawned(const Ref<GameModeUserData>& user, con
         }
     }
     const Ref<BaseSceneContext> context = owner->sceneContext();
-    if (context && context->availableSocialActions() > 0) {
-        NotBuiltYet("the social items HUD");
+    // The own robot is back in play: its social actions panel shows again, closed.
+    if (context && context->availableSocialActions() > 0 && owner->zozozaVadmsHud()) {
+        owner->zozozaVadmsHud()->setVisible(true);
     }
     const int32_t mode = owner->gameMode();
     if (mode != GAME_MODE_PARKOUR && mode != GAME_MODE_PARKOUR_TRAINING) {

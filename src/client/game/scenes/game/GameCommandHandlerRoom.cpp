@@ -21,6 +21,7 @@
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/projectiles/BulletManager.h"
 #include "client/game/components/projectiles/Projectile.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
@@ -271,11 +272,18 @@ void GameCommandHandler::OnPlayerEffectUsed(int32_t serverUserId, int32_t unique
     DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
 }
 
-void GameCommandHandler::OnPetEffectUsed(int32_t petId, int32_t uniqueId, bool, double, int32_t result) {
+void GameCommandHandler::OnPetEffectUsed(int32_t petId, int32_t uniqueId, bool, double expiration, int32_t result) {
     // Errors of pet effects are not shown; an effect on a pet that is not here changes nothing.
-    if (SocialItemOf(uniqueId) && result == SOCIAL_ITEM_RESULT_OK && GetPetByPetId(petId)) {
-        NotBuiltYet("pets in the game room");
+    const Ref<ZozozaVadmCatalogItemValueObject> item = SocialItemOf(uniqueId);
+    const Ref<PetAvatar> pet = item && result == SOCIAL_ITEM_RESULT_OK ? GetPetByPetId(petId) : nullptr;
+    if (!pet) {
+        return;
     }
+    if (pet->isOwn() && GameModels::pUser && GameModels::pUser->UserEffects) {
+        GameModels::pUser->UserEffects->AddPetEffect(uniqueId, expiration);
+    }
+    BehaviorFactory::AddSocialPlayerEffectToPet(pet, item, expiration);
+    DispatchWithItem(GameAction::ACTIVATE_SOCIAL_ITEM, item);
 }
 
 void GameCommandHandler::OnPlayerEffectCleared(int32_t serverUserId, int32_t uniqueId) {

@@ -12,6 +12,8 @@
 #include "client/app/GlobalData.h"
 #include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarCheckVoxelBelowBehavior.h"
@@ -231,7 +233,11 @@ void GameScene::InitUI() {
     if (const Ref<GameSceneHUD> hud = As<GameSceneHUD>(sceneContext()->hud())) {
         mChatLog = hud->pChatLogDisplayer;
         mHealthBar = hud->pUserHealthBar;
-        NotBuiltYet("the in-game HUD's social actions and inventory");
+        mZozozaVadmsHud = As<SocialActionsHud>(hud->GetComponentByClass(ClassOf<Object>::Of<SocialActionsHud>()));
+        if (mZozozaVadmsHud) {
+            mZozozaVadmsHud->ForceHide();
+        }
+        mInventoryHud = As<InventoryHud>(hud->GetComponentByClass(ClassOf<Object>::Of<InventoryHud>()));
     }
 }
 
@@ -277,7 +283,10 @@ void GameScene::Reconnect(const Callback<void()>& start, const Callback<void()>&
     if (pRemotePetController) {
         pRemotePetController->Clean();
     }
-    NotBuiltYet("the session's items and effects and the inventory HUD after a lost connection");
+    if (mInventoryHud) {
+        mInventoryHud->Reset();
+    }
+    NotBuiltYet("the session's items and effects after a lost connection");
     mPendingReconnectSuccess = success;
     sceneContext()->CreateOrConnectToRoom(Bind(this, &GameScene::OnReconnectedSuccess), fail);
 }
@@ -808,7 +817,9 @@ void GameScene::AddOwnPetFromSession() {
 }
 
 void GameScene::CloseSocialItemsHud() {
-    NotBuiltYet("the social items HUD");
+    if (mZozozaVadmsHud) {
+        mZozozaVadmsHud->Hide(true);
+    }
 }
 
 // Disposal.
@@ -835,6 +846,8 @@ void GameScene::OnDispose() {
     }
     mChatLog = nullptr;
     mHealthBar = nullptr;
+    mZozozaVadmsHud = nullptr;
+    mInventoryHud = nullptr;
     if (Ref<SceneStateManager> states = std::move(pStateManager)) {
         states->Dispose();
     }

@@ -32,7 +32,9 @@ class RobotAvatar;
 class SceneStateManager;
 class SoundConfig;
 class SmartPhysicsSolver;
+class InventoryHud;
 class PetAvatar;
+class SocialActionsHud;
 class UserPetValueObject;
 class UserVehicleValueObject;
 class VoxelEditorAnimationManager;
@@ -174,6 +176,9 @@ public:
 
     /// The chat log of the scene's HUD, found by `InitUI`; null when the HUD has none.
     const Ref<ChatLogDisplayer>& chatLog() const { return mChatLog; }
+    /// The social actions panel and the inventory strip of the HUD, when its layout has them.
+    const Ref<SocialActionsHud>& zozozaVadmsHud() const { return mZozozaVadmsHud; }
+    const Ref<InventoryHud>& inventoryHud() const { return mInventoryHud; }
     /// The own robot's health and shield, when the HUD has them.
     const Ref<UnitProgressHealthBar>& healthBar() const { return mHealthBar; }
 
@@ -202,6 +207,8 @@ protected:
 
     Ref<ChatLogDisplayer> mChatLog;
     Ref<UnitProgressHealthBar> mHealthBar;
+    Ref<SocialActionsHud> mZozozaVadmsHud;
+    Ref<InventoryHud> mInventoryHud;
 
     // Scratch vectors that the scene and its subclasses reuse instead of allocating.
     static inline Vec3 HELPER_POSITION;

@@ -1,5 +1,8 @@
 #include "client/game/scenes/lobby/LobbyScene.h"
 
+#include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -205,7 +208,8 @@ void LobbyScene::OnPreInitialization() {
                       LobbyGameWeaponContentPreviewTooltip::LAYOUT, LobbyGameWeaponContentPreviewTooltip::TILE_LAYOUT,
                       LobbyUserContentPreviewTooltip::LAYOUT, LobbyUserContentPreviewTooltip::TILE_LAYOUT,
                       LobbyFeaturedArenaTitleTooltip::LAYOUT, LobbyInteractionTooltip::LAYOUT});
-    NotBuiltYet("the lobby's social-actions and inventory panels");
+    PreloadResources(SocialActionsHud::DEPENDENCIES());
+    PreloadResources(InventoryHud::DEPENDENCIES());
 
     if (const Ref<UserModel>& user = GameModels::pUser; user && user->Country) {
         if (Ref<LocaleEntry> locale = CatalogsModel::pGameParameters->GetLocaleEntryByCountry(*user->Country, true)) {

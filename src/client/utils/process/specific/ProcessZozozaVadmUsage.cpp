@@ -1,11 +1,257 @@
 #include "client/utils/process/specific/ProcessZozozaVadmUsage.h"
 
+#include <cmath>
+
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 
 namespace tl {
+namespace {
 
-ProcessZozozaVadmUsage::ProcessZozozaVadmUsage(Ref<ZozozaVadmCatalogItemValueObject> item) {
-    NotBuiltYet("social item usage");
+/// The top face of a cell, where placed items stand.
+constexpr int32_t SOCIAL_FACE_TOP = 32;
+constexpr const char* SOCIAL_PLACE_QUESTION = "KT_SOCIAL_PLACE_HERE";
+
+/// A cell of the scene's grid.
+struct SocialCell {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t z = 0;
+};
+
+/// The cell of a world point on the scene's grid, or none without a play scene.
+std::optional<SocialCell> CellOf(double x, double y, double z) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
+        return std::nullopt;
+    }
+    Vec3 cell;
+    scene->pArena->pChunkManager->ToGridPosition(x, y, z, &cell);
+    return SocialCell{ToInt32(cell.x), ToInt32(cell.y), ToInt32(cell.z)};
+}
+
+/// The one cell that a social item takes, as the record's placement: its cell, the top face and no turn.
+void PlaceRecordAt(BaseVoxelMeshValueObject& record, const SocialCell& cell) {
+    record.GridX = cell.x;
+    record.GridY = cell.y;
+    record.GridZ = cell.z;
+    record.Face = SOCIAL_FACE_TOP;
+    record.Rotation = 0;
+    record.ExtraData->pRotation = 0;
+    record.TileList = std::vector<Ref<IntVector>>{New<IntVector>(cell.x, cell.y, cell.z)};
+}
+
+}  // namespace
+
+// The flow.
+
+ProcessZozozaVadmUsage::ProcessZozozaVadmUsage(Ref<ZozozaVadmCatalogItemValueObject> item) : mItem(std::move(item)) {}
+
+void ProcessZozozaVadmUsage::OnConstructed() {
+    ProcessQueue::OnConstructed();
+    mRecord = New<BaseVoxelMeshValueObject>();
+    if (mItem) {
+        mRecord->UniqueId = mItem->UniqueId;
+        mRecord->CatalogId = mItem->Id;
+    }
+    if (const Ref<UserModel>& user = GameModels::pUser) {
+        mRecord->ExtraData->pOwnerId = user->ActorId;
+        mRecord->ExtraData->pOwnerName = user->UserName;
+        mRecord->ExtraData->pOwnerSite = user->Country;
+        if (user->Halvane) {
+            mRecord->ExtraData->pOwnerProfileId = user->Halvane->ProfileId;
+        }
+    }
+    registerSteps();
+    if (const Ref<GameScene> scene = GameScene::current(); scene && scene->zozozaVadmsHud()) {
+        scene->zozozaVadmsHud()->Hide();
+    }
+    LogInfo("social items: the use of {} starts", mItem ? mItem->Id : std::string());
+    Start();
+}
+
+void ProcessZozozaVadmUsage::registerSteps() {
+    if (!mItem) {
+        return;
+    }
+    const Callback<void()> cancelled = Bind(this, &ProcessZozozaVadmUsage::cancel);
+    if (mItem->UsageTypeConfirmation) {
+        Register(New<ProcessConfirmation>(mItem, cancelled, LOADING_ID));
+    }
+    if (mItem->UsageTypePlace || mItem->UsageTypePlaceMining) {
+        Register(New<ProcessItemPlacement>(mItem, mRecord, cancelled, LOADING_ID));
+    }
+    if (mItem->UsageTypeCurrentPosition) {
+        Register(New<ProcessCurrentPosition>(mItem, mRecord, LOADING_ID));
+    }
+    if (mItem->UsageTypeContentSelection) {
+        Register(New<ProcessChooseContent>(mItem, mRecord, ProcessChooseContent::CONTENT_ALL, LOADING_ID));
+    }
+    if (mItem->UsageTypeWorldSelection) {
+        Register(New<ProcessChooseContent>(mItem, mRecord, ProcessChooseContent::CONTENT_LEVEL, LOADING_ID));
+    }
+    if (mItem->UsageTypeTextInput) {
+        Register(New<ProcessChooseText>(mRecord, cancelled, LOADING_ID));
+    }
+}
+
+void ProcessZozozaVadmUsage::OnComplete() {
+    if (mItem && ServiceManager::pUserService) {
+        LogInfo("social items: {} is used", mItem->Id);
+        ServiceManager::pUserService->PlaceZozozaVadm(mItem, mRecord);
+    }
+}
+
+void ProcessZozozaVadmUsage::cancel() {
+    Ref<ProcessZozozaVadmUsage> self(this);
+    LogInfo("social items: the use of {} is abandoned", mItem ? mItem->Id : std::string());
+    GameAction::CANCEL_SOCIAL_ITEM->DispatchWithParams(Value(Ref<Object>(mItem)));
+    Dispose();
+}
+
+void ProcessZozozaVadmUsage::Dispose() {
+    mRecord = nullptr;
+    mItem = nullptr;
+    ProcessQueue::Dispose();
+}
+
+// Confirmation.
+
+ProcessConfirmation::ProcessConfirmation(Ref<ZozozaVadmCatalogItemValueObject> item, Callback<void()> cancel,
+                                         std::string loadingId)
+    : BaseEnqueableProcess(std::move(loadingId)), mItem(std::move(item)), mCancel(std::move(cancel)) {}
+
+void ProcessConfirmation::onExecute() {
+    if (!mItem) {
+        Finish();
+        return;
+    }
+    SimpleYesNoPopup::OpenWith(mItem->HowTo, mItem->Name, Bind(this, &ProcessConfirmation::onAnswer));
+}
+
+void ProcessConfirmation::onAnswer(int32_t answer) {
+    Ref<ProcessConfirmation> self(this);
+    if (answer == SimpleYesNoPopup::RESPONSE_YES) {
+        Finish();
+    } else if (const Callback<void()> cancel = mCancel) {
+        cancel();
+    }
+}
+
+// Placement.
+
+ProcessItemPlacement::ProcessItemPlacement(Ref<ZozozaVadmCatalogItemValueObject> item,
+                                           Ref<BaseVoxelMeshValueObject> record, Callback<void()> cancel,
+                                           std::string loadingId)
+    : BaseEnqueableProcess(std::move(loadingId)), mItem(std::move(item)), mRecord(std::move(record)),
+      mCancel(std::move(cancel)) {}
+
+void ProcessItemPlacement::onExecute() {
+    const Ref<GameScene> scene = GameScene::current();
+    const Ref<RobotAvatar> robot = scene ? scene->pMainUserRobot : nullptr;
+    if (!robot || !mRecord) {
+        if (const Callback<void()> cancel = mCancel) {
+            cancel();
+        }
+        return;
+    }
+    Vec3 at;
+    robot->GetOnlinePosition(at);
+    Vec3 forward;
+    robot->getDir(forward, false);
+    const Ref<WorldChunkManager>& grid = scene->pArena->pChunkManager;
+    const std::optional<SocialCell> own = CellOf(at.x, at.y, at.z);
+    if (!own || !grid) {
+        if (const Callback<void()> cancel = mCancel) {
+            cancel();
+        }
+        return;
+    }
+    // Two cells ahead of the robot, on the cell that stands above the robot's floor.
+    const SocialCell ahead{own->x + ToInt32(std::lround(forward.x * CELLS_AHEAD)), own->y,
+                           own->z + ToInt32(std::lround(forward.z * CELLS_AHEAD))};
+    PlaceRecordAt(*mRecord, ahead);
+    SimpleYesNoPopup::OpenWith(localize(SOCIAL_PLACE_QUESTION), mItem ? mItem->Name : std::string(),
+                               Bind(this, &ProcessItemPlacement::onAnswer));
+}
+
+void ProcessItemPlacement::onAnswer(int32_t answer) {
+    Ref<ProcessItemPlacement> self(this);
+    if (answer == SimpleYesNoPopup::RESPONSE_YES) {
+        Finish();
+    } else if (const Callback<void()> cancel = mCancel) {
+        cancel();
+    }
+}
+
+// The player's position.
+
+ProcessCurrentPosition::ProcessCurrentPosition(Ref<ZozozaVadmCatalogItemValueObject> catalogItem,
+                                               Ref<BaseVoxelMeshValueObject> record, std::string loadingId)
+    : BaseEnqueableProcess(std::move(loadingId)), mItem(std::move(catalogItem)), mRecord(std::move(record)) {}
+
+void ProcessCurrentPosition::onExecute() {
+    const Ref<GameScene> scene = GameScene::current();
+    if (scene && scene->pMainUserRobot && mRecord) {
+        Vec3 at;
+        scene->pMainUserRobot->GetOnlinePosition(at);
+        if (std::optional<SocialCell> cell = CellOf(at.x, at.y, at.z)) {
+            cell->y += 1;
+            // The server judges the placement; the one cell is what the item takes.
+            PlaceRecordAt(*mRecord, *cell);
+        }
+    }
+    Finish();
+}
+
+// A creation to show.
+
+ProcessChooseContent::ProcessChooseContent(Ref<ZozozaVadmCatalogItemValueObject> catalogItem,
+                                           Ref<BaseVoxelMeshValueObject> record, int32_t contentType,
+                                           std::string loadingId)
+    : BaseEnqueableProcess(std::move(loadingId)), mItem(std::move(catalogItem)), mRecord(std::move(record)),
+      mContentType(contentType) {}
+
+void ProcessChooseContent::onExecute() {
+    // The creations' choice overlays that carry a social item's choice are the content browser's; until then the
+    // step waits, as one whose overlay was closed without a choice does, until the use is stopped.
+    NotBuiltYet("choosing a creation for a social item");
+}
+
+void ProcessChooseContent::dispose() {
+    mItem = nullptr;
+    mRecord = nullptr;
+    BaseEnqueableProcess::dispose();
+}
+
+// A text.
+
+ProcessChooseText::ProcessChooseText(Ref<BaseVoxelMeshValueObject> record, Callback<void()> cancel,
+                                     std::string loadingId)
+    : BaseEnqueableProcess(std::move(loadingId)), mRecord(std::move(record)), mCancel(std::move(cancel)) {}
+
+void ProcessChooseText::onExecute() {
+    NotBuiltYet("the text popup of a social item");
+    if (const Callback<void()> cancel = mCancel) {
+        cancel();
+    }
 }
 
 }  // namespace tl

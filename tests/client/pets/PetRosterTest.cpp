@@ -1,0 +1,159 @@
+// The pets of a play scene: the roster that keeps them by content id and by owner, the smoothing of another
+// player's pet towards what the room relays, and the size changes that social items give robots.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
+#include "client/game/components/rosters/BaseRemotePetController.h"
+#include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
+#include "client/online/models/room/GameModePetData.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr double FRAME_MS = 16;
+
+Ref<GameModePetData> PetRecord(int32_t contentId, int32_t ownerId, int32_t x = 0, int32_t z = 0) {
+    auto record = New<GameModePetData>();
+    record->VO = New<UserPetValueObject>();
+    record->VO->ContentId = contentId;
+    record->VO->OwnerId = ownerId;
+    record->VO->ContentName = "Rex";
+    record->InitialPosX = x;
+    record->InitialPosZ = z;
+    return record;
+}
+
+class PetRosterTest : public testing::Test {
+protected:
+    void TearDown() override { roster->Dispose(); }
+
+    Ref<RobotAvatar> Owner(int32_t actorId) {
+        auto robot = New<RobotAvatar>();
+        robot->pGameModeData = New<GameModeUserData>();
+        robot->pGameModeData->ActorId = actorId;
+        robot->petChanged()->add(Callback<void(Ref<GameObject>)>([this](Ref<GameObject> pet) { told.push_back(pet); }));
+        return robot;
+    }
+
+    Ref<PetAvatar> Join(const Ref<GameModePetData>& record, const Ref<RobotAvatar>& owner) {
+        auto pet = New<PetAvatar>();
+        pet->Init(record->VO);
+        roster->AddPet(pet, record, owner);
+        return pet;
+    }
+
+    static void Frame(const Ref<PetAvatar>& pet) {
+        pet->Update(0, FRAME_MS);
+        pet->LateUpdate(0, FRAME_MS);
+    }
+
+    static Vec3 PlaceOf(const Ref<PetAvatar>& pet) {
+        Vec3 at;
+        pet->getPosition(at);
+        return at;
+    }
+
+    Ref<BaseRemotePetController> roster = New<BaseRemotePetController>();
+    std::vector<Ref<GameObject>> told;
+};
+
+TEST_F(PetRosterTest, APetIsKeptByContentIdAndOwnerAndItsOwnerHearsOfItsComingAndGoing) {
+    const Ref<RobotAvatar> alba = Owner(7);
+    const Ref<PetAvatar> rex = Join(PetRecord(31, 7), alba);
+    EXPECT_EQ(roster->GetPetByContentId(31), rex);
+    EXPECT_EQ(roster->GetPetByOwnerId(7), rex);
+    EXPECT_EQ(rex->pOwner.lock(), alba);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0], Ref<GameObject>(rex));
+
+    roster->Remove(99);
+    roster->RemoveForOwner(8);
+    EXPECT_EQ(told.size(), 1U) << "a pet that is not here is removed without a word";
+
+    roster->RemoveForOwner(7);
+    EXPECT_FALSE(roster->GetPetByContentId(31));
+    EXPECT_TRUE(rex->disposed());
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_FALSE(told[1]);
+}
+
+TEST_F(PetRosterTest, CleanTakesEveryPetAwayWithoutTellingTheOwners) {
+    const Ref<PetAvatar> rex = Join(PetRecord(31, 7), Owner(7));
+    const Ref<PetAvatar> tib = Join(PetRecord(32, 8), Owner(8));
+    told.clear();
+    roster->Clean();
+    EXPECT_TRUE(roster->pPets.empty());
+    EXPECT_TRUE(roster->pPetMap.empty());
+    EXPECT_TRUE(rex->disposed() && tib->disposed());
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PetRosterTest, AnotherPlayersPetSnapsToItsFirstPlaceAndIgnoresAnUpdateInTheFrameOfATeleport) {
+    const Ref<PetAvatar> rex = Join(PetRecord(31, 7, 10, 20), Owner(7));
+    const auto smoothing =
+        As<PetPositionInterpolatorBehavior>(rex->GetBehaviorByType(BehaviorType::PET_POSITION_INTERPOLATOR));
+    ASSERT_TRUE(smoothing) << "another player's pet follows what the room relays";
+    EXPECT_EQ(PlaceOf(rex).x, 10);
+
+    smoothing->UpdateTarget(200, 0, 300, 210, 0, 300, true);
+    Frame(rex);
+    EXPECT_EQ(PlaceOf(rex).x, 200) << "the first position snaps rather than gliding from the start";
+    EXPECT_EQ(rex->pMovementData.pMoveSpeed, 1) << "the snap counts as a move for its one frame";
+
+    smoothing->ForceUpdateTarget(500, 0, 500, 510, 0, 500, false);
+    smoothing->UpdateTarget(900, 0, 900, 910, 0, 900, true);
+    Frame(rex);
+    EXPECT_EQ(PlaceOf(rex).x, 500) << "the update of the teleport's frame is dropped";
+
+    Frame(rex);
+    EXPECT_EQ(rex->pMovementData.pMoveSpeed, 0) << "a pet that stays put stands";
+    smoothing->UpdateTarget(520, 0, 500, 530, 0, 500, true);
+    for (int frame = 0; frame < 200; ++frame) {
+        Frame(rex);
+    }
+    EXPECT_NEAR(PlaceOf(rex).x, 520, 0.5) << "from the next frame updates apply again and reach their target";
+}
+
+TEST_F(PetRosterTest, ExpiredEffectsOfAJoiningPetAreDroppedFromItsRecord) {
+    const Ref<GameModePetData> record = PetRecord(31, 7);
+    record->Effects->push_back(New<GameInitialReceiveEntityEffectData>(nullptr, false, 1000, 2, 31));
+    record->Effects->push_back(New<GameInitialReceiveEntityEffectData>(nullptr, false, 4.0e12, 2, 31));
+    Join(record, Owner(7));
+    ASSERT_EQ(record->Effects->size(), 1U) << "the live effect without an item stays and makes nothing";
+    EXPECT_EQ(record->Effects->front()->pExpirationDate, 4.0e12);
+}
+
+TEST_F(PetRosterTest, ASizeChangeGrowsTheRobotOverItsTimeAndRestoresItsNormalSize) {
+    const Ref<RobotAvatar> robot = New<RobotAvatar>();
+    const Ref<RobotAvatarChangeSizeBehavior> size = New<RobotAvatarChangeSizeBehavior>(1.6);
+    robot->AddBehavior(size);
+    for (double elapsed = 0; elapsed < ChangeSizeBaseBehavior::CHANGE_MS / 2; elapsed += FRAME_MS) {
+        robot->Update(0, FRAME_MS);
+    }
+    robot->pScaleData.Update();
+    EXPECT_GT(robot->pScaleData.pConstantScaleY, 1);
+    EXPECT_LT(robot->pScaleData.pConstantScaleY, 1.6) << "the robot grows, it does not jump in size";
+    for (int frame = 0; frame < 40; ++frame) {
+        robot->Update(0, FRAME_MS);
+    }
+    robot->pScaleData.Update();
+    EXPECT_DOUBLE_EQ(robot->pScaleData.pConstantScaleY, 1.6);
+
+    size->Restore();
+    for (int frame = 0; frame < 40; ++frame) {
+        robot->Update(0, FRAME_MS);
+    }
+    robot->pScaleData.Update();
+    EXPECT_DOUBLE_EQ(robot->pScaleData.pConstantScaleY, 1);
+    robot->Dispose();
+}
+
+}  // namespace
+}  // namespace tl

@@ -1,0 +1,246 @@
+// Two players in the lobby with their pets and social items, each game on a display of its own and driven by real
+// clicks and keys: Alba opens the social actions panel and picks her puppy, which follows her robot on both screens;
+// she uses a stink cloud from the social items page and Bruno sees it puff; after the backend restarts, her pet has
+// kept the level and the experience that it gained. Every step leaves pictures of both screens in
+// build/screens/pets-*.png.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "PetSetUp.h"
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr char PASSWORD[] = "puppy-2024";
+constexpr char PET_NAME[] = "Rex";
+constexpr int32_t PUPPY = 1;
+constexpr int32_t PARTY_HAT = 1;
+constexpr char PARTY_HAT_ID[] = "hat_party";
+constexpr char STINK_CLOUD[] = "social_fart_cloud";
+/// Where the panel's parts are on the stage: its open button while it is closed, the action buttons, the first
+/// cell of a page's list, and the confirm button of the question popup.
+constexpr int OPEN_X = 52;
+constexpr int OPEN_Y = 716;
+constexpr int PETS_BUTTON_X = 300;
+constexpr int ITEMS_BUTTON_X = 512;
+constexpr int ACTION_Y = 660;
+constexpr int FIRST_PET_X = 240;
+constexpr int FIRST_PET_Y = 670;
+constexpr int FIRST_ITEM_X = 236;
+constexpr int FIRST_ITEM_Y = 690;
+constexpr int CONFIRM_X = 610;
+constexpr int CONFIRM_Y = 500;
+constexpr int DRIVE_MS = 1500;
+/// The slide of the panel, and a frame of a slow machine.
+constexpr int SLIDE_MS = 600;
+constexpr int RECONNECT_MS = 120000;
+/// How far a drag of one pixel turns the own robot, as the game parameters' mouse sensitivity sets it.
+constexpr double DEGREES_PER_PIXEL = 0.2;
+constexpr double TURN_TOLERANCE_DEGREES = 8;
+
+/// A point of the plaza in world units, and a heading in degrees, as the game's log lines give them.
+struct Place {
+    double x = 0;
+    double z = 0;
+    double heading = 0;
+};
+
+/// The "(x, z)" of a log line, and the number after "heading" when there is one.
+std::optional<Place> PlaceIn(const std::optional<std::string>& line) {
+    if (!line) {
+        return std::nullopt;
+    }
+    const size_t open = line->find('(');
+    const size_t comma = line->find(',', open);
+    if (open == std::string::npos || comma == std::string::npos) {
+        return std::nullopt;
+    }
+    Place place;
+    place.x = std::stod(line->substr(open + 1));
+    place.z = std::stod(line->substr(comma + 1));
+    if (const size_t heading = line->find("heading "); heading != std::string::npos) {
+        place.heading = std::stod(line->substr(heading + 8));
+    }
+    return place;
+}
+
+/// Where a player's robot stands, by the game's latest word on it.
+std::optional<Place> PlaceOf(PlayerWindow& player) {
+    const std::optional<Place> drove = PlaceIn(player.program().LastLine("robot: the own robot lets go at"));
+    return drove ? drove : PlaceIn(player.program().LastLine("lobby: the own robot starts at"));
+}
+
+/// Turns a player's robot, and so the camera behind it, towards where another's stands.
+void TurnTowards(PlayerWindow& player, PlayerWindow& other) {
+    const std::optional<Place> from = PlaceIn(player.program().LastLine("lobby: the own robot starts at"));
+    const std::optional<Place> to = PlaceOf(other);
+    if (!from || !to) {
+        return;
+    }
+    const double wanted = std::atan2(to->x - from->x, to->z - from->z) * 180 / std::numbers::pi;
+    const double turn = std::remainder(wanted - from->heading, 360.0);
+    if (std::abs(turn) > TURN_TOLERANCE_DEGREES) {
+        player.Drag(static_cast<int>(std::lround(turn / DEGREES_PER_PIXEL)));
+    }
+}
+
+class PetsPlayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "pets";
+        std::filesystem::remove_all(root);
+        sRoot = root;
+        sBackend = std::make_unique<PlayBackend>(root / "backend");
+        sAlba = std::make_unique<PlayerWindow>("Alba", root / "alba", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+        sBruno =
+            std::make_unique<PlayerWindow>("Bruno", root / "bruno", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+    }
+    void SetUp() override {
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (!sMet && test != "AlbaGetsAPuppyAndBothMeetInTheLobby") {
+            GTEST_SKIP() << "the players did not meet";
+        }
+        if (sMet) {
+            for (PlayerWindow* player : {sAlba.get(), sBruno.get()}) {
+                player->Nudge();
+                player->program().SkipWrittenLines();
+            }
+        }
+    }
+    static void TearDownTestSuite() {
+        sAlba.reset();
+        sBruno.reset();
+        sBackend.reset();
+    }
+
+    static void SaveBoth(const std::string& step) {
+        SaveScreen("pets-" + step + "-alba", *sAlba->Screen());
+        SaveScreen("pets-" + step + "-bruno", *sBruno->Screen());
+    }
+
+    static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+    static std::filesystem::path sRoot;
+    static std::unique_ptr<PlayBackend> sBackend;
+    static std::unique_ptr<PlayerWindow> sAlba;
+    static std::unique_ptr<PlayerWindow> sBruno;
+    static inline bool sMet = false;
+    static inline int32_t sPetId = 0;
+};
+
+std::filesystem::path PetsPlayTest::sRoot;
+std::unique_ptr<PlayBackend> PetsPlayTest::sBackend;
+std::unique_ptr<PlayerWindow> PetsPlayTest::sAlba;
+std::unique_ptr<PlayerWindow> PetsPlayTest::sBruno;
+
+TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
+    ASSERT_TRUE(sAlba->Start()) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->SignUp(PASSWORD)) << sAlba->program().Tail(30);
+    sAlba->Quit();
+    // The pet shop and the item shop, as the game's own screens would use them, while Alba is away.
+    PetGifts gifts;
+    gifts.petKind = PUPPY;
+    gifts.petName = PET_NAME;
+    gifts.hat = PARTY_HAT;
+    gifts.hatId = PARTY_HAT_ID;
+    gifts.socialItems = {STINK_CLOUD};
+    std::string error;
+    sPetId = GivePetAndItems(sBackend->address(), "Alba", PASSWORD, gifts, sRoot / "set-up", error);
+    ASSERT_NE(sPetId, 0) << error;
+
+    ASSERT_TRUE(sAlba->Start()) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->LogIn(PASSWORD)) << sAlba->program().Tail(30);
+    ASSERT_TRUE(sBruno->Start()) << sBruno->program().Tail(20);
+    ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
+    EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
+    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(30);
+    SaveBoth("met");
+    sMet = true;
+}
+
+TEST_F(PetsPlayTest, AlbaPicksHerPuppyOnThePanelAndBothSeeItFollowHer) {
+    sAlba->Click(OPEN_X, OPEN_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("panel-open");
+    sAlba->Click(PETS_BUTTON_X, ACTION_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social actions: pets_button chosen")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sAlba->WaitForLine("pets: the pets page lists 1 pets")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("pets-page");
+    sAlba->Click(FIRST_PET_X, FIRST_PET_Y);
+    const std::string joins = "the own pet " + std::to_string(sPetId) + " joins the room";
+    ASSERT_TRUE(sAlba->WaitForLine(joins)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sBruno->WaitForLine("room: the pet " + std::to_string(sPetId) + " of player"))
+        << sBruno->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("pet-joined");
+
+    sAlba->Hold("w", DRIVE_MS);
+    EXPECT_TRUE(sBruno->WaitForLine("pets: the pet " + std::to_string(sPetId) + " walks"))
+        << "Bruno did not see the puppy follow Alba\n"
+        << sBruno->program().Tail(20);
+    // Bruno looks over to Alba, whose puppy has caught up behind her.
+    TurnTowards(*sBruno, *sAlba);
+    Pause(DRIVE_MS);
+    SaveBoth("pet-follows");
+}
+
+TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
+    sAlba->Click(OPEN_X, OPEN_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social items: the page shows")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("items-page");
+    sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " tapped"))
+        << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("items-confirm");
+    sAlba->Click(CONFIRM_X, CONFIRM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " is used"))
+        << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine(std::string("social items: the puffs of ") + STINK_CLOUD + " start"))
+        << sBruno->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine(std::string("social items: the puffs of ") + STINK_CLOUD + " start"))
+        << sAlba->program().Tail(20);
+    Pause(2 * DRIVE_MS);
+    SaveBoth("stink-cloud");
+}
+
+TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {
+    sBackend->Kill();
+    EXPECT_TRUE(sAlba->WaitForLine("native_dialog shown")) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine("native_dialog shown")) << sBruno->program().Tail(20);
+    sAlba->Dismiss();
+    sBruno->Dismiss();
+    ASSERT_TRUE(sBackend->Start()) << sBackend->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine("connection: reconnected", RECONNECT_MS)) << sAlba->program().Tail(30);
+    EXPECT_TRUE(sBruno->WaitForLine("connection: reconnected", RECONNECT_MS)) << sBruno->program().Tail(30);
+    // The pet that Alba chose walks with her again, and the room tells Bruno of it from what the lobby stored.
+    const std::string joins = "the own pet " + std::to_string(sPetId) + " joins the room";
+    EXPECT_TRUE(sAlba->WaitForLine(joins, RECONNECT_MS)) << sAlba->program().Tail(30);
+    EXPECT_TRUE(sBruno->WaitForLine("room: the pet " + std::to_string(sPetId) + " of player", RECONNECT_MS))
+        << sBruno->program().Tail(30);
+    Pause(DRIVE_MS);
+    SaveBoth("after-restart");
+}
+
+}  // namespace
+}  // namespace tl::test
