@@ -10,7 +10,7 @@
 
 namespace tl {
 
-BaseFillLayerTool::BaseFillLayerTool(const Ref<EditorScene>& scene) : BaseEditorTool(scene) {}
+BaseFillLayerTool::BaseFillLayerTool(const Ref<EditorScene>& scene) : BaseTapEditorTool(scene) {}
 
 Ref<GameAction> BaseFillLayerTool::selectedGameAction() const {
     return GameAction::FILL_LAYER_SELECTED;
@@ -24,19 +24,7 @@ void BaseFillLayerTool::OnEnter() {
     SelectNextAvailableBlock();
 }
 
-void BaseFillLayerTool::OnAddListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->add(Bind(this, &BaseFillLayerTool::onVoxelPick));
-    }
-}
-
-void BaseFillLayerTool::OnRemoveListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->remove(Bind(this, &BaseFillLayerTool::onVoxelPick));
-    }
-}
-
-void BaseFillLayerTool::onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& /*state*/) {
+void BaseFillLayerTool::OnTap(const Ref<VoxelRayCastResult>& result) {
     const Ref<BaseBlockCatalogItemValueObject> block = selectedBlock();
     if (!block || !result || !result->hit || !mChunkManager) {
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
+#include "client/game/components/voxel/editor/tools/BaseTapEditorTool.h"
 
 namespace tl {
 
@@ -8,7 +8,7 @@ class GestureState;
 
 /// The fill-layer tool: a tap fills the layer beside the picked face, from the free cell there, with the selected
 /// block in the bar's colour.
-class BaseFillLayerTool final : public BaseEditorTool {
+class BaseFillLayerTool final : public BaseTapEditorTool {
 public:
     explicit BaseFillLayerTool(const Ref<EditorScene>& scene);
 
@@ -17,11 +17,7 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnAddListeners() override;
-    void OnRemoveListeners() override;
-
-private:
-    void onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& state);
+    void OnTap(const Ref<VoxelRayCastResult>& result) override;
 };
 
 }  // namespace tl

@@ -14,7 +14,7 @@ namespace tl {
 
 // The paint bucket.
 
-BasePaintBucketTool::BasePaintBucketTool(const Ref<EditorScene>& scene) : BaseEditorTool(scene) {}
+BasePaintBucketTool::BasePaintBucketTool(const Ref<EditorScene>& scene) : BaseTapEditorTool(scene) {}
 
 Ref<GameAction> BasePaintBucketTool::selectedGameAction() const {
     return GameAction::PAINT_TOOL_SELECTED;
@@ -28,19 +28,7 @@ void BasePaintBucketTool::OnEnter() {
     SelectNextAvailableBlock();
 }
 
-void BasePaintBucketTool::OnAddListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->add(Bind(this, &BasePaintBucketTool::onVoxelPick));
-    }
-}
-
-void BasePaintBucketTool::OnRemoveListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->remove(Bind(this, &BasePaintBucketTool::onVoxelPick));
-    }
-}
-
-void BasePaintBucketTool::onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& /*state*/) {
+void BasePaintBucketTool::OnTap(const Ref<VoxelRayCastResult>& result) {
     if (!result || !result->hit || result->type < ChunkConstants::VOXEL_TYPE_NORMAL) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
+#include "client/game/components/voxel/editor/tools/BaseTapEditorTool.h"
 
 namespace tl {
 
@@ -9,7 +9,7 @@ class MeshRayCastResult;
 
 /// The paint bucket: a tap on a block paints it and every block joined to it in the same block and colour with the
 /// item bar's colour.
-class BasePaintBucketTool final : public BaseEditorTool {
+class BasePaintBucketTool final : public BaseTapEditorTool {
 public:
     static constexpr const char* SOUND_PAINT = "sound.editor.paint_block";
 
@@ -20,11 +20,7 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnAddListeners() override;
-    void OnRemoveListeners() override;
-
-private:
-    void onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& state);
+    void OnTap(const Ref<VoxelRayCastResult>& result) override;
 };
 
 /// The draw tool: a drag recolours the brush's cube of blocks under the finger with the item bar's colour, the

@@ -10,7 +10,7 @@
 
 namespace tl {
 
-WaterLevelTool::WaterLevelTool(const Ref<EditorScene>& scene) : BaseEditorTool(scene) {}
+WaterLevelTool::WaterLevelTool(const Ref<EditorScene>& scene) : BaseTapEditorTool(scene) {}
 
 bool WaterLevelTool::isCompatible(const Ref<Object>& item) const {
     return As<FakeWaterCatalogItemValueObject>(item) != nullptr;
@@ -23,19 +23,7 @@ void WaterLevelTool::OnEnter() {
     }
 }
 
-void WaterLevelTool::OnAddListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->add(Bind(this, &WaterLevelTool::onVoxelPick));
-    }
-}
-
-void WaterLevelTool::OnRemoveListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->remove(Bind(this, &WaterLevelTool::onVoxelPick));
-    }
-}
-
-void WaterLevelTool::onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& /*state*/) {
+void WaterLevelTool::OnTap(const Ref<VoxelRayCastResult>& result) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     if (!scene || !result || !result->hit) {
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
+#include "client/game/components/voxel/editor/tools/BaseTapEditorTool.h"
 
 namespace tl {
 
@@ -8,7 +8,7 @@ class GestureState;
 
 /// The water tool of the world editor: a tap raises or lowers the water to the layer beside the tapped face (the
 /// grid floor drains it), in the water entry's colour. A run of taps is one undo step.
-class WaterLevelTool final : public BaseEditorTool {
+class WaterLevelTool final : public BaseTapEditorTool {
 public:
     explicit WaterLevelTool(const Ref<EditorScene>& scene);
 
@@ -16,11 +16,7 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnAddListeners() override;
-    void OnRemoveListeners() override;
-
-private:
-    void onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& state);
+    void OnTap(const Ref<VoxelRayCastResult>& result) override;
 };
 
 }  // namespace tl

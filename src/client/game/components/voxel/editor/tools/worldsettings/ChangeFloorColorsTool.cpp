@@ -41,7 +41,7 @@ void SelectEntryOf(const Ref<EditorBaseItemSelector>& bar) {
 
 // Floor colours.
 
-ChangeFloorColorsTool::ChangeFloorColorsTool(const Ref<EditorScene>& scene) : BaseEditorTool(scene) {}
+ChangeFloorColorsTool::ChangeFloorColorsTool(const Ref<EditorScene>& scene) : BaseTapEditorTool(scene) {}
 
 bool ChangeFloorColorsTool::isCompatible(const Ref<Object>& item) const {
     return As<FakeFloorColorsCatalogItemValueObject>(item) != nullptr;
@@ -51,19 +51,7 @@ void ChangeFloorColorsTool::OnEnter() {
     SelectEntryOf<FakeFloorColorsCatalogItemValueObject>(mItemSelector);
 }
 
-void ChangeFloorColorsTool::OnAddListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->add(Bind(this, &ChangeFloorColorsTool::onVoxelPick));
-    }
-}
-
-void ChangeFloorColorsTool::OnRemoveListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->remove(Bind(this, &ChangeFloorColorsTool::onVoxelPick));
-    }
-}
-
-void ChangeFloorColorsTool::onVoxelPick(const Ref<VoxelRayCastResult>& /*result*/, const GestureState& /*state*/) {
+void ChangeFloorColorsTool::OnTap(const Ref<VoxelRayCastResult>& /*result*/) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     const std::optional<std::vector<uint32_t>> colors =
         EntryColors<FakeFloorColorsCatalogItemValueObject>(mItemSelector);
@@ -74,7 +62,7 @@ void ChangeFloorColorsTool::onVoxelPick(const Ref<VoxelRayCastResult>& /*result*
 
 // Backdrop colours.
 
-EditorBackgroundColorsTool::EditorBackgroundColorsTool(const Ref<EditorScene>& scene) : BaseEditorTool(scene) {}
+EditorBackgroundColorsTool::EditorBackgroundColorsTool(const Ref<EditorScene>& scene) : BaseTapEditorTool(scene) {}
 
 bool EditorBackgroundColorsTool::isCompatible(const Ref<Object>& item) const {
     return As<FakeBackgroundColorsCatalogItemValueObject>(item) != nullptr;
@@ -84,19 +72,7 @@ void EditorBackgroundColorsTool::OnEnter() {
     SelectEntryOf<FakeBackgroundColorsCatalogItemValueObject>(mItemSelector);
 }
 
-void EditorBackgroundColorsTool::OnAddListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->add(Bind(this, &EditorBackgroundColorsTool::onVoxelPick));
-    }
-}
-
-void EditorBackgroundColorsTool::OnRemoveListeners() {
-    if (mChunkEditor && !mChunkEditor->pDisposed) {
-        mChunkEditor->pSingleVoxelSignal->remove(Bind(this, &EditorBackgroundColorsTool::onVoxelPick));
-    }
-}
-
-void EditorBackgroundColorsTool::onVoxelPick(const Ref<VoxelRayCastResult>& /*result*/, const GestureState& /*state*/) {
+void EditorBackgroundColorsTool::OnTap(const Ref<VoxelRayCastResult>& /*result*/) {
     const Ref<EditorScene> scene = mEditorScene.lock();
     const std::optional<std::vector<uint32_t>> colors =
         EntryColors<FakeBackgroundColorsCatalogItemValueObject>(mItemSelector);

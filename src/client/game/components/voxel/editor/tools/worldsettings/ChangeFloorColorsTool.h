@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
+#include "client/game/components/voxel/editor/tools/BaseTapEditorTool.h"
 
 namespace tl {
 
@@ -8,7 +8,7 @@ class GestureState;
 
 /// The floor colours tool of the world editor: a tap on the world gives the floor the colours of the floor entry
 /// of the item bar. A run of changes is one undo step.
-class ChangeFloorColorsTool final : public BaseEditorTool {
+class ChangeFloorColorsTool final : public BaseTapEditorTool {
 public:
     explicit ChangeFloorColorsTool(const Ref<EditorScene>& scene);
 
@@ -16,16 +16,12 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnAddListeners() override;
-    void OnRemoveListeners() override;
-
-private:
-    void onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& state);
+    void OnTap(const Ref<VoxelRayCastResult>& result) override;
 };
 
 /// The backdrop colours tool of the robot and prefab editors: a tap gives the backdrop the colours of the
 /// backdrop entry of the item bar. A run of changes is one undo step.
-class EditorBackgroundColorsTool final : public BaseEditorTool {
+class EditorBackgroundColorsTool final : public BaseTapEditorTool {
 public:
     explicit EditorBackgroundColorsTool(const Ref<EditorScene>& scene);
 
@@ -33,11 +29,7 @@ public:
 
 protected:
     void OnEnter() override;
-    void OnAddListeners() override;
-    void OnRemoveListeners() override;
-
-private:
-    void onVoxelPick(const Ref<VoxelRayCastResult>& result, const GestureState& state);
+    void OnTap(const Ref<VoxelRayCastResult>& result) override;
 };
 
 }  // namespace tl
