@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ToolsSceneFixture.h"
+#include "client/arena/ArenaTestWorld.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/tools/BaseExecutableTool.h"
+#include "client/game/components/voxel/editor/tools/deleteall/BaseDeleteAllEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "platform/stage/KeyCode.h"
@@ -181,6 +183,31 @@ TEST_F(ToolsByPickerTest, OneShotToolsRunWhenChosenAndLeaveTheCurrentToolCurrent
     state->DoUndo();
     EXPECT_EQ(tile(3, 2, 3), test::STONE_BLOCK);
     EXPECT_TRUE(state->IsSaveAvailable()) << "undoing back to the start still leaves the unsaved change";
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+class DeleteAllItemsTest : public test::ToolsSceneFixture {};
+
+// A world holding only its floor used to count as empty even with items on it, so delete all wiped them unasked:
+// the items count as content, go with the step and come back with its undo.
+TEST_F(DeleteAllItemsTest, PlacedItemsCountAsContentGoWithDeleteAllAndComeBackWithItsUndo) {
+    scene->pArena->AddMeshData({test::PlacedItem("world_item_spawn_point", 6, 2, 6)});
+    ASSERT_TRUE(scene->pArena->GetMeshAt(6, 2, 6));
+    const auto deleteAll =
+        As<ArenaDeleteAllEditorTool>(state->pToolsInstancesPerUniqueId[test::ToolsEditingState::TOOL_DELETE_ALL]);
+    ASSERT_TRUE(deleteAll);
+    EXPECT_TRUE(deleteAll->enabled());
+    deleteAll->OnConfirmation(BaseExecutableTool::ANSWER_YES);
+    EXPECT_FALSE(scene->pArena->GetMeshAt(6, 2, 6));
+    EXPECT_EQ(scene->pArena->CountChildren<VoxelMeshObject>(), 0);
+    state->DoUndo();
+    EXPECT_TRUE(scene->pArena->GetMeshAt(6, 2, 6));
+    EXPECT_EQ(scene->pArena->CountChildren<VoxelMeshObject>(), 1);
 }
 
 }  // namespace
