@@ -2,7 +2,8 @@
 
 Each source module has a `world(new_world)` function that returns a `voxelbuild.VoxelBox` of whole chunks and its
 placed items as (catalogue id, anchor cell, taken cells) or (catalogue id, anchor cell, taken cells, extras), the
-extras being the record's keywords (`rotation`, `face`, `connected_to`: a portal end's partner cell), and names its `LAYOUT` and `RESOURCE_ID` (and, with a lake
+extras being the record's keywords (`rotation`, `face`, `connected_to`: a portal end's partner cell); a module may
+name its `FOLDER` below the output (the home template lies apart from the worlds that the house features), and names its `LAYOUT` and `RESOURCE_ID` (and, with a lake
 or sea, its `WATER_LEVEL` in world units). The blob holds
 the chunk data (version 3) and the placed-item list (version 2), as the client's world writer does.
 """
@@ -33,7 +34,7 @@ def compile_module(source: pathlib.Path, out: pathlib.Path, relative: str) -> di
     blob = contentblob.world(chunkdata.encode(box), itemlist.encode(records), module.LAYOUT,
                              floor_colors=[0x7CCB5A, 0x6BBE4B], sky_colors=[0x7CC8FF, 0xFFFFFF],
                              water_level=getattr(module, "WATER_LEVEL", 0))
-    path = f"{OUT_FOLDER}/{pathlib.Path(relative).stem}.world"
+    path = f"{getattr(module, 'FOLDER', OUT_FOLDER)}/{pathlib.Path(relative).stem}.world"
     return {"files": [jobs.write_output(out, path, blob)],
             "resources": [manifest.entry(module.RESOURCE_ID, path, "byte-array")]}
 

@@ -192,6 +192,8 @@ def world(new_world):
         tall("world_item_lobby_chat_portal", 60, on_terrace, 84),
         # The parkour's portal stands in the gate at the back of the terrace.
         tall("world_item_lobby_parkour_portal", PARKOUR_GATE + 2, on_terrace, PARKOUR_GATE_Z),
+        # The homes' portal stands at the terrace's western end.
+        tall("world_item_lobby_home_portal", 32, on_terrace, 82),
         one("world_item_spawn_point", 48, on_terrace, 80),
         tall("world_item_lobby_robot_vuve", 52, on_terrace, 82),
         one("world_item_lobby_mine_entrance", 64, on_ground, 24),

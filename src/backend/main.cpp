@@ -3,6 +3,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "backend/core/AccessTokens.h"
@@ -22,6 +25,8 @@
 namespace {
 
 constexpr int EXIT_BAD_START = 1;
+/// The compiled world that new homes copy, in the content folder.
+constexpr const char* HOME_TEMPLATE = "assets/homes/home_template.world";
 
 // Blocks the end signals in every thread, so that only the main thread's sigwait receives them.
 sigset_t BlockEndSignals() {
@@ -82,6 +87,9 @@ int main(int argc, char** argv) {
     tl::backend::CatalogPrices prices;
     prices.Load(settings.contentDir);
     tl::backend::LobbyService lobby(store, prices, tl::backend::LobbyWallClock);
+    if (std::ifstream home(std::filesystem::path(settings.contentDir) / HOME_TEMPLATE, std::ios::binary); home) {
+        lobby.SetHomeTemplate(tl::Bytes(std::istreambuf_iterator<char>(home), std::istreambuf_iterator<char>()));
+    }
     server.setGameState(&tokens, &lobby, &store);
     tl::backend::MultiplayerSettings multiplayerSettings;
     multiplayerSettings.lobby = &lobby;

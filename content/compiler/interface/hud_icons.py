@@ -142,6 +142,9 @@ def crosshair_arm_icon(ctx):
     _white_stroke(ctx, ((12, 32), (52, 32)), 16)
 
 
+# The picture of a question popup's icon.
+POPUP_ICON_SIZE = 128
+
 HUD_ICONS = [
     ("crosshair_icon_01", crosshair_corner_icon, CROSSHAIR_QUARTER_SIZE),
     ("crosshair_icon_02", crosshair_hit_mark_icon, CROSSHAIR_QUARTER_SIZE),
@@ -151,6 +154,8 @@ HUD_ICONS = [
     ("invite_icon", invite_icon, ICON_SIZE),
     ("lock_icon", lock_icon, ICON_SIZE),
     ("unlock_icon", unlock_icon, ICON_SIZE),
+    # The padlock above the home's lock and unlock questions.
+    ("icon_lock", lock_icon, POPUP_ICON_SIZE),
     ("info_icon", info_icon, ICON_SIZE),
     ("crosshair_icon", crosshair_icon, ICON_SIZE),
 ]

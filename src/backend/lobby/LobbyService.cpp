@@ -301,6 +301,11 @@ bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& 
         home.createdOn = now;
         home.modifiedOn = now;
         home.isPublic = true;
+        if (mHomeTemplate) {
+            home.chunk = mHomeTemplate->chunk;
+            home.chunkVersion = mHomeTemplate->chunkVersion;
+            home.fields = mHomeTemplate->fields;
+        }
         home.fields.putBool("se", true);
         mStore.InsertCreation(home);
         LobbyStarterItems::GiveMissing(mStore, mPrices, account.actorId, now);
@@ -310,6 +315,29 @@ bool LobbyService::CreateAccount(const AccessClaims& claims, const std::string& 
     } catch (const SqliteError& fault) {
         LogError("lobby: the account of actor {} cannot be made: {}", claims.actorId, fault.what());
         return false;
+    }
+}
+
+void LobbyService::SetHomeTemplate(const Bytes& worldBlob) {
+    mHomeTemplate = FeaturedCreations::FromWorldBlob(worldBlob);
+    if (!mHomeTemplate || mHomeTemplate->chunk.empty()) {
+        LogWarn("lobby: the home template does not read; new homes start empty");
+        mHomeTemplate.reset();
+    }
+}
+
+std::optional<int32_t> LobbyService::HomeOf(int32_t actorId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        CreationQuery query;
+        query.group = LobbyContentGroup::HOME;
+        query.owner = actorId;
+        query.take = 1;
+        const std::vector<CreationRow> homes = mStore.FindCreations(query);
+        return homes.empty() ? std::nullopt : std::optional<int32_t>(homes.front().id);
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the home of actor {} cannot be read: {}", actorId, fault.what());
+        return std::nullopt;
     }
 }
 

@@ -102,6 +102,11 @@ public:
     /// Makes the game account of a verified caller, with its starting balances and a home; nothing when it
     /// exists. False when it cannot be made.
     bool CreateAccount(const AccessClaims& claims, const std::string& name, const std::string& country);
+    /// The compiled world that every new home starts as (its voxels and placed items); without one, homes start
+    /// empty.
+    void SetHomeTemplate(const Bytes& worldBlob);
+    /// The home of an account, which every account has from its start; none when it cannot be read.
+    std::optional<int32_t> HomeOf(int32_t actorId);
     /// A verified caller with an account has logged in to the lobby: the account gets the starter items that it
     /// lacks (an account older than them, or than items that the pack has added since).
     void SignedIn(const AccessClaims& claims);
@@ -161,6 +166,8 @@ private:
 
     LobbyStore& mStore;
     const CatalogPrices& mPrices;
+    /// What a new home holds: the home template's voxels and fields, when the content has one.
+    std::optional<CreationRow> mHomeTemplate;
     Clock mClock;
 };
 

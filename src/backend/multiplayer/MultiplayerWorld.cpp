@@ -394,7 +394,7 @@ void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& para
         Reply(peer, "gbq", reply);
         return;
     }
-    const std::optional<int32_t> world = QuickPlayModes::NewRoomLevel(gameMode, mLobby);
+    const std::optional<int32_t> world = QuickPlayModes::NewRoomLevel(gameMode, mLobby, peer.claims.actorId);
     if (!world) {
         ReplyError(peer, "gbq", ERROR_GAME_NOT_FOUND);
         return;

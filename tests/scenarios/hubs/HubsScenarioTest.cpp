@@ -1,10 +1,12 @@
 // A player's visit to the hazard park in the real program against the real backend: the lobby's chat portal opens a
 // chat room of the park, whose room drives its items. The low-gravity spot lightens the robot with one toast, a
 // portal end sends it to the other one and the room hears its confirmation, the tesla tower charges and strikes
-// it, and the hut's door swings open when the room says so. Pictures in build/screens/hubs-*.png.
+// it, and the hut's door swings open when the room says so. Then the homes' portal takes the player home, where the
+// owner locks the home and keeps the guests. Pictures in build/screens/hubs-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <SDL.h>
@@ -18,11 +20,14 @@
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
 #include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
 #include "client/game/scenes/chat/ChatScene.h"
+#include "client/game/scenes/home/HomeScene.h"
+#include "client/game/scenes/home/ui/HomeSceneHUD.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -33,6 +38,7 @@ namespace {
 constexpr const char* PLAYER = "Parkgoer";
 constexpr const char* PASSWORD = "gadgets-galore-4";
 constexpr const char* CHAT_PORTAL = "world_item_lobby_chat_portal";
+constexpr const char* HOME_PORTAL = "world_item_lobby_home_portal";
 constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t SETTLE_TURNS = 30;
 constexpr int32_t DRIVE_TURNS = 600;
@@ -85,6 +91,23 @@ void StandOn(ProgramWorld& world, int32_t x, int32_t z, double heading = 0) {
 double DistanceTo(const Vec3& point) {
     const Vec3 at = GameScene::current()->pMainUserRobot->position();
     return std::hypot(at.x - point.x, at.z - point.z);
+}
+
+/// Drives the own robot from three cells before a portal of the lobby into it, until `arrived` holds.
+bool DriveInto(ProgramWorld& world, const std::string& portalId, const std::function<bool()>& arrived) {
+    const Ref<VoxelMeshObject> portal = ItemOf(portalId);
+    if (!portal) {
+        return false;
+    }
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    const Vec3 before = FloorOf(placed.GridX, placed.GridY, placed.GridZ - 3);
+    const Ref<GameScene> lobby = GameScene::current();
+    lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
+    world.Turns(SETTLE_TURNS);
+    world.KeyDown(SDLK_w);
+    const bool entered = world.TurnUntil(arrived, DRIVE_TURNS);
+    world.KeyUp(SDLK_w);
+    return entered;
 }
 
 template <class T>
@@ -161,6 +184,35 @@ TEST(HubsScenario, APlayerVisitsTheHazardParkThroughTheLobbysChatPortal) {
         << "the room opened the door";
     world.Turns(SETTLE_TURNS * 2);
     Save(world, "park-door-open");
+
+    // Back to the lobby by the HUD's button, and on into the player's own home through the homes' portal.
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(world.TurnUntil([] { return LobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                ENTER_TURNS));
+    world.Turns(SETTLE_TURNS * 4);
+    ASSERT_TRUE(DriveInto(world, HOME_PORTAL, [] { return static_cast<bool>(HomeScene::current()); }))
+        << "the homes' portal leads home";
+    ASSERT_TRUE(world.TurnUntil([] { return SceneManager::GetInstance()->IsSceneReady(); }, ENTER_TURNS));
+    world.Turns(SETTLE_TURNS * 4);
+    Save(world, "home-arrival");
+
+    // The owner locks the home, keeping the guests: the room stays, and the unlock shows.
+    const Ref<HomeScene> home = HomeScene::current();
+    ASSERT_TRUE(home->pHud() && home->pHud()->lockButton() && home->pHud()->lockButton()->visible())
+        << "the owner sees the lock";
+    ASSERT_TRUE(world.TapOn("lock_home_button"));
+    world.Turns(SETTLE_TURNS * 2);
+    Save(world, "home-lock-question");
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    world.Turns(SETTLE_TURNS * 2);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON)) << "the guests may stay";
+    world.Turns(SETTLE_TURNS * 2);
+    EXPECT_TRUE(home->isLocked);
+    EXPECT_EQ(HomeScene::current(), home) << "locking with the guests kept stays in the room";
+    EXPECT_TRUE(home->pHud()->unlockButton()->visible());
+    Save(world, "home-locked");
 }
 
 }  // namespace

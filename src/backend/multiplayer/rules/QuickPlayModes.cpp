@@ -9,7 +9,7 @@
 namespace tl::backend {
 namespace {
 
-enum class Opens : uint8_t { FeaturedWorld, PackWorld, NewMine, ParkourCourse };
+enum class Opens : uint8_t { FeaturedWorld, PackWorld, NewMine, ParkourCourse, OwnHome };
 
 struct ModeOpening {
     int32_t gameMode;
@@ -20,12 +20,14 @@ struct ModeOpening {
 
 constexpr int32_t QUICK_PLAY_DEATHMATCH = 0;
 constexpr int32_t QUICK_PLAY_CHAT = 3;
+constexpr int32_t QUICK_PLAY_HOME = 10;
 constexpr int32_t QUICK_PLAY_PARKOUR = 4;
 constexpr int32_t QUICK_PLAY_MINING = 8;
 
 constexpr ModeOpening MODE_OPENINGS[] = {
     {QUICK_PLAY_DEATHMATCH, Opens::PackWorld, "battleStarterArena"},
     {QUICK_PLAY_CHAT, Opens::PackWorld, "chatStarterWorld"},
+    {QUICK_PLAY_HOME, Opens::OwnHome, nullptr},
     {QUICK_PLAY_PARKOUR, Opens::ParkourCourse, nullptr},
     {QUICK_PLAY_MINING, Opens::NewMine, nullptr},
 };
@@ -41,7 +43,7 @@ const ModeOpening* OpeningFor(int32_t gameMode) {
 
 }  // namespace
 
-std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyService* lobby) {
+std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyService* lobby, int32_t callerActorId) {
     const ModeOpening* opening = OpeningFor(gameMode);
     const Opens opens = opening ? opening->opens : Opens::FeaturedWorld;
     if (opens == Opens::NewMine) {
@@ -49,6 +51,9 @@ std::optional<int32_t> QuickPlayModes::NewRoomLevel(int32_t gameMode, LobbyServi
     }
     if (!lobby) {
         return std::nullopt;
+    }
+    if (opens == Opens::OwnHome) {
+        return lobby->HomeOf(callerActorId);
     }
     if (opens == Opens::ParkourCourse) {
         const CatalogPrices& catalogues = lobby->prices();

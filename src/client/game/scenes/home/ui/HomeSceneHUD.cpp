@@ -1,8 +1,8 @@
 #include "client/game/scenes/home/ui/HomeSceneHUD.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
+#include "client/game/scenes/home/HomeScene.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -16,7 +16,9 @@ namespace tl {
 namespace {
 
 void AskAboutPrivacy(const Ref<BaseButton>&) {
-    NotBuiltYet("the home's privacy dialogue");
+    if (const Ref<HomeScene> scene = HomeScene::current()) {
+        scene->AskAboutPrivacy();
+    }
 }
 
 }  // namespace
@@ -50,19 +52,23 @@ void HomeSceneHUD::setLockVisible(bool lockVisible, bool unlockVisible) {
 }
 
 void HomeSceneHUD::setIsPublic(bool isPublic) {
-    setLockVisible(isPublic, !isPublic);
+    // The lock is the owner's alone: a guest sees neither button.
+    setLockVisible(isPublic && mOwner, !isPublic && mOwner);
 }
 
 void HomeSceneHUD::setHomeAuthor(const std::string&, const std::string& ownerProfileId) {
     const bool closed = isPrivate();
     const Ref<UserModel>& user = GameModels::pUser;
-    const bool own = user && user->Halvane && user->Halvane->ProfileId == ownerProfileId;
-    setLockVisible(!closed && own, closed);
+    // A home record that names no owner's profile still knows whether it is the player's own.
+    mOwner = (user && user->Halvane && !ownerProfileId.empty() && user->Halvane->ProfileId == ownerProfileId) ||
+             (mContent && mContent->isOwn());
+    setLockVisible(!closed && mOwner, closed && mOwner);
 }
 
 void HomeSceneHUD::setContent(const Ref<UserContentValueObject>& content) {
     mContent = content;
-    setLockVisible(content && content->isOwn(), false);
+    mOwner = content && content->isOwn();
+    setLockVisible(mOwner, false);
 }
 
 void HomeSceneHUD::onInformationPressed(const Ref<BaseButton>&) {

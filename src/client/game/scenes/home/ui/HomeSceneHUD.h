@@ -21,7 +21,7 @@ public:
 
     /// Whether the room that the player is in is closed to visitors.
     bool isPrivate() const;
-    /// The lock shows while the home is public, the unlock while it is private.
+    /// For the owner, the lock shows while the home is public, the unlock while it is private.
     void setIsPublic(bool isPublic);
     /// Only the owner sees the lock.
     void setHomeAuthor(const std::string& ownerName, const std::string& ownerProfileId);
@@ -43,6 +43,8 @@ private:
     Ref<BaseButton> mUnlockButton;
     Ref<DisplayObjectList> mActions;
     Ref<UserContentValueObject> mContent;
+    /// Whether the player owns the home: only the owner sees the lock or the unlock.
+    bool mOwner = false;
 };
 
 }  // namespace tl

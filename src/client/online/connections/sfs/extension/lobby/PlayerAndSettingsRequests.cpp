@@ -173,9 +173,10 @@ void UpdateCurrentlyPlayingSceneRequest::FillParams(WireObject& params, const Va
     params.putText("n", args[0].asText());
 }
 
-void TogglePrivateRoomRequest::FillParams(WireObject&, const Value&) {
-    // The home's privacy switch chooses these keys when the home scene is built.
-    NotBuiltYet("the home's privacy request");
+void TogglePrivateRoomRequest::FillParams(WireObject& params, const Value& args) {
+    params.putBool(KEY_PRIVATE, args[0].asBool());
+    params.putText(KEY_ROOM, args[1].asText());
+    params.putInt(KEY_GAME_MODE, args[2].asInt());
 }
 
 }  // namespace tl

@@ -100,9 +100,13 @@ public:
     std::string ToString() const override { return "UpdateCurrentlyPlayingSceneRequest"; }
 };
 
-/// The request "tpr" (no reply).
+/// The request "tpr" (no reply): `args` are the private flag, the room's uuid and its game mode.
 class TogglePrivateRoomRequest final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_PRIVATE = "p";
+    static constexpr const char* KEY_ROOM = "u";
+    static constexpr const char* KEY_GAME_MODE = "g";
+
     std::optional<std::string> command() const override { return SFSCommand::TOGGLE_PRIVATE_ROOM; }
     void FillParams(WireObject& params, const Value& args) override;
     std::string ToString() const override { return "TogglePrivateRoomRequest"; }
