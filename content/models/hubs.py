@@ -1,4 +1,5 @@
-"""The meeting places' own items: the door mat on which visitors to a home arrive."""
+"""The meeting places' own items: the door mat on which visitors to a home arrive, the gates (the key gate, the VIP
+gate and the two effect gates), the key that opens a key gate and the little key that points at it."""
 from compiler.modelling import Model, Part
 
 MAT = 0xC0504D
@@ -15,5 +16,49 @@ def _home_marker():
     return model
 
 
+
+
+CELL = 16
+GATE_POST = 0x8E9AAF
+GATE_TOP = 0x5C6B82
+KEY_GOLD = 0xFFFFFF
+
+
+def _gate(resource_id, trim):
+    """A gate three cells wide and three tall: two posts and a lintel, trimmed in the gate's kind of colour; the
+    game spans the opening with a force field."""
+    model = Model(resource_id)
+    width, height = 3 * CELL, 3 * CELL
+    for side in (-1, 1):
+        model.add(Part("box", (5, height, 6), (side * (width / 2 - 2.5), height / 2, 0), color=GATE_POST),
+                  Part("box", (6, 3, 7), (side * (width / 2 - 2.5), 1.5, 0), color=GATE_TOP),
+                  Part("ball", (2.4,), (side * (width / 2 - 2.5), height + 1.5, 0), color=trim))
+    model.add(Part("box", (width, 4, 6), (0, height - 2, 0), color=GATE_TOP),
+              Part("box", (width - 10, 1.2, 6.4), (0, height - 4.5, 0), color=trim))
+    return model
+
+
+def _key():
+    """A chunky key on its own node ("key"), standing up so that it can float and turn; the game tints it."""
+    model = Model("world.item.key_for_gate")
+    model.bone("key", pivot=(0, 8, 0))
+    model.add(Part("cylinder", (3.2, 1.6), (0, 4, 0), bone="key", color=KEY_GOLD, axis="z"),
+              Part("box", (1.6, 7, 1.6), (0, -1.5, 0), bone="key", color=KEY_GOLD),
+              Part("box", (2.6, 1.4, 1.6), (1.2, -3.5, 0), bone="key", color=KEY_GOLD),
+              Part("box", (2.0, 1.4, 1.6), (1.0, -1.2, 0), bone="key", color=KEY_GOLD))
+    return model
+
+
+def _key_indicator():
+    """The small key that a key gate shows on its lintel, and that floats over a robot at a locked gate."""
+    model = Model("world.item.gate_key_indicator")
+    model.add(Part("cylinder", (2.0, 1.0), (0, 2.5, 0), color=KEY_GOLD, axis="z"),
+              Part("box", (1.0, 4.2, 1.0), (0, -0.6, 0), color=KEY_GOLD),
+              Part("box", (1.6, 0.9, 1.0), (0.8, -2.0, 0), color=KEY_GOLD))
+    return model
+
+
 def models():
-    return [_home_marker()]
+    return [_home_marker(), _gate("world.item.key_enabled_gate", 0xFFD23F), _gate("world.item.vip_gate", 0xEBB53D),
+            _gate("world.item.gravity_gate", 0x4FA3FF), _gate("world.item.server_effect_gate", 0x4CD964), _key(),
+            _key_indicator()]

@@ -2,7 +2,8 @@
 the world's toolbox stands in a corner of its own, so that friends can try them together. A tesla tower crackles
 on a stone plinth, two flame throwers guard a sandy lane, a fan blows a column of air beside a ledge and a
 trampoline bounces up onto a roof; a spot of low gravity glows in a ring of flowers, two portal arches send robots
-across the park, and a little hut has a door that anyone can open. Arrows along the paths point the way.
+across the park, and a little hut has a door that anyone can open. A key hidden by the hedge opens the gate of a
+walled pen, and two open gates across the main path change a robot's gravity or only glow. Arrows point the way.
 """
 import math
 
@@ -75,6 +76,13 @@ def _hut(box):
     box.fill((31, ON_GROUND, 50), (32, ON_GROUND + 2, 50), 0)
 
 
+def _treasure_pen(box):
+    """A walled pen in the north-east corner whose only way in, three cells wide, the key gate closes."""
+    box.hollow_box((48, ON_GROUND, 48), (58, ON_GROUND + 3, 58), "block_stone")
+    box.fill((52, ON_GROUND, 48), (54, ON_GROUND + 2, 48), 0)
+    box.set(53, ON_GROUND, 53, "block_bright_gold")
+
+
 def world(new_world):
     box = new_world(4, 3, 4)
     _ground(box)
@@ -84,6 +92,7 @@ def world(new_world):
     _ledge_and_roof(box)
     _flower_ring(box)
     _hut(box)
+    _treasure_pen(box)
     box.scatter("block_grass", ["block_tall_grass"], every=11)
 
     def one(catalog_id, x, y, z, **extras):
@@ -105,6 +114,10 @@ def world(new_world):
         block_of("world_item_portal", PORTAL_A, 2, 3, connected_to=PORTAL_B),
         block_of("world_item_portal", PORTAL_B, 2, 3, connected_to=PORTAL_A),
         block_of("world_item_door", (31, ON_GROUND, 50), 2, 3),
+        one("world_item_key_for_gate", 10, ON_GROUND, 50),
+        block_of("world_item_key_enabled_gate", (52, ON_GROUND, 48), 3, 3),
+        block_of("world_item_gravity_gate", (31, ON_GROUND, 26), 3, 3),
+        block_of("world_item_server_effect_gate", (31, ON_GROUND, 44), 3, 3),
         one("world_item_direction_arrow", 32, ON_GROUND, 14),
         one("world_item_direction_arrow", 38, ON_GROUND, 32, rotation=1),
         one("world_item_direction_arrow", 32, ON_GROUND, 46),

@@ -23,6 +23,8 @@
 #include "client/game/components/worlditems/common/WorldItemFloatingBehavior.h"
 #include "client/game/components/worlditems/common/WorldItemSoundBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/gates/GateWorldItemBehaviors.h"
+#include "client/game/components/worlditems/gates/KeyWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/DirectionalArrowWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/FanWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/FireEmitterWorldItemBehavior.h"
@@ -244,6 +246,16 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<TrampolineWorldItemBehavior>());
     } else if (name == "GravityModifierWorldItemBehavior") {
         mesh->AddBehavior(New<GravityModifierWorldItemBehavior>());
+    } else if (name == "KeyWorldItemBehavior") {
+        mesh->AddBehavior(New<KeyWorldItemBehavior>());
+    } else if (name == "KeyGateWorldItemBehavior") {
+        mesh->AddBehavior(New<KeyGateWorldItemBehavior>());
+    } else if (name == "VipGateWorldItemBehavior") {
+        mesh->AddBehavior(New<VipGateWorldItemBehavior>());
+    } else if (name == "GravityGateWorldItemBehavior") {
+        mesh->AddBehavior(New<GravityGateWorldItemBehavior>());
+    } else if (name == "ServerEffectGateWorldItemBehavior") {
+        mesh->AddBehavior(New<ServerEffectGateWorldItemBehavior>());
     } else if (name == "DirectionalArrowWorldItemBehavior") {
         mesh->AddBehavior(New<DirectionalArrowWorldItemBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
