@@ -317,7 +317,7 @@ def _effects():
                      colors=(0xFF5252, 0xFFD740, 0x69F0AE, 0x40C4FF), random_colors=True, shots=1),
         ],
         "particle.pet_effect_level_up_4": [
-            _emitter("flash", blend=1, count=4, cycle=1.5, life=(0.3, 0.4), size=(14, 16), end=(26, 30),
+            _emitter("flash", blend=1, count=4, cycle=1.5, life=(0.5, 0.6), size=(14, 16), end=(26, 30),
                      colors=(0xFFFFFF, 0xFFE57F), alphas=(0.8, 0), shots=1),
         ],
         # The party confetti of a battle's winner, by the resource id that the battle preloads.
