@@ -106,6 +106,35 @@ void LobbyEffectHandlers::UseEffect(LobbyRequest& request) {
     ReplyUse(request, RESULT_OK, session, end, type);
 }
 
+void LobbyEffectHandlers::UseRoomEffect(LobbyRequest& request) {
+    const int32_t uniqueId = request.params.getInt("u");
+    const std::optional<SocialItem> found = FindSocialItem(request, uniqueId);
+    const int32_t actorId = request.account.actorId;
+    if (!found || found->item->text("Category") != CATEGORY_ROOM_EFFECT ||
+        request.store.InventoryAmount(actorId, found->id) < 1) {
+        LogInfo("lobby: actor {} cannot use social item {} on the room", actorId, uniqueId);
+        request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const CatalogPrice& item = *found->item;
+    const int64_t roomLimit = static_cast<int64_t>(item.number("RoomLimit"));
+    const int64_t userLimit = static_cast<int64_t>(item.number("UserLimit"));
+    WireObject reply;
+    if (roomLimit > 0 && request.params.getInt("rr") >= roomLimit) {
+        reply.putInt("r", RESULT_ROOM_LIMIT);
+    } else if (userLimit > 0 && request.params.getInt("ru") >= userLimit) {
+        reply.putInt("r", RESULT_PLAYER_LIMIT);
+    } else {
+        request.store.AddInventory(actorId, found->id, -1, request.nowMs);
+        // A room effect without a duration lasts as long as a session effect: the room ends it when it closes.
+        const double minutes = item.number("Duration");
+        reply.putInt("r", RESULT_OK);
+        reply.putLong("e", request.nowMs +
+                               (minutes > 0 ? static_cast<int64_t>(minutes * MS_PER_MINUTE) : SESSION_EFFECT_MS));
+    }
+    request.Reply(std::move(reply));
+}
+
 void LobbyEffectHandlers::ClearEffect(LobbyRequest& request) {
     const int32_t uniqueId = request.params.getInt("u");
     if (!request.store.RemovePlayerEffect(request.account.actorId, uniqueId, request.nowMs)) {

@@ -104,6 +104,8 @@ struct LobbyUserHandlers {
 struct LobbyEffectHandlers {
     static constexpr const char* CATALOGUE = "zozozaVadms";
     static constexpr const char* CATEGORY_USER_EFFECT = "user_effect";
+    static constexpr const char* CATEGORY_ROOM_EFFECT = "room_effect";
+    static constexpr int32_t RESULT_ROOM_LIMIT = 1;
     static constexpr int32_t RESULT_OK = 0;
     static constexpr int32_t RESULT_PLAYER_LIMIT = 2;
     static constexpr int64_t MS_PER_MINUTE = 60000;
@@ -120,6 +122,10 @@ struct LobbyEffectHandlers {
     static void UseEffect(LobbyRequest& request);
     /// Ends the caller's running timed effect of item "u"; empty reply, "rec" 19 when none runs.
     static void ClearEffect(LobbyRequest& request);
+    /// Uses one held item "u" of the category "room_effect" in a room where "rr" of its uses run, "ru" of them the
+    /// caller's. Reply "r" result (0 done, 1 the room's limit reached, 2 the player's, nothing taken either time),
+    /// "e" long end after the item's "Duration" minutes; "rec" 19 for an item that is none or not held.
+    static void UseRoomEffect(LobbyRequest& request);
 };
 
 /// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the

@@ -363,6 +363,10 @@ LobbyOutcome LobbyService::ClearPlayerEffect(const AccessClaims& claims, const W
     return Run(claims, "cpe", &LobbyEffectHandlers::ClearEffect, params);
 }
 
+LobbyOutcome LobbyService::UseRoomEffect(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "ure", &LobbyEffectHandlers::UseRoomEffect, params);
+}
+
 LobbyOutcome LobbyService::Run(const AccessClaims& claims, const std::string& command, Handler handler,
                                const WireObject& params) {
     LobbyOutcome outcome;

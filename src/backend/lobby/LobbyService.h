@@ -152,6 +152,8 @@ public:
     LobbyOutcome UsePlayerEffect(const AccessClaims& claims, const WireObject& params);
     /// A room's player ends a timed effect on their own robot ("cpe"): see `LobbyEffectHandlers::ClearEffect`.
     LobbyOutcome ClearPlayerEffect(const AccessClaims& claims, const WireObject& params);
+    /// A room's player uses a held social item on the room ("ure"): see `LobbyEffectHandlers::UseRoomEffect`.
+    LobbyOutcome UseRoomEffect(const AccessClaims& claims, const WireObject& params);
 
     int64_t now() const { return mClock(); }
     /// The catalogues and game parameters of the content folder.

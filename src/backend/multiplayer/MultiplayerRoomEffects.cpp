@@ -59,6 +59,55 @@ void MultiplayerWorld::OnUsePlayerEffect(MultiplayerPeer& peer, const WireObject
     Broadcast(peer, "upe", push, true);
 }
 
+void MultiplayerWorld::OnUseRoomEffect(MultiplayerPeer& peer, const WireObject& params) {
+    Room* room = RoomOf(peer);
+    if (!peer.entered || !mLobby || !room) {
+        ReplyError(peer, "ure", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const int32_t uniqueId = params.getInt(KEY_UNIQUE_ID);
+    const int64_t now = mClock();
+    std::erase_if(room->effects, [now](const RoomEffect& effect) { return effect.endMs <= now; });
+    WireObject use;
+    use.putInt(KEY_UNIQUE_ID, uniqueId);
+    use.putInt("rr", static_cast<int32_t>(std::ranges::count_if(
+                         room->effects, [uniqueId](const RoomEffect& effect) { return effect.uniqueId == uniqueId; })));
+    use.putInt("ru", static_cast<int32_t>(std::ranges::count_if(room->effects, [&](const RoomEffect& effect) {
+                   return effect.uniqueId == uniqueId && effect.ownerUserId == peer.userId;
+               })));
+    const LobbyOutcome outcome = mLobby->UseRoomEffect(peer.claims, use);
+    if (outcome.errorCode != 0 || !outcome.reply) {
+        ReplyError(peer, "ure", outcome.errorCode != 0 ? outcome.errorCode : ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    WireObject push;
+    push.putInt(KEY_BEARER, peer.userId);
+    push.putInt(KEY_UNIQUE_ID, uniqueId);
+    push.putLong("e", outcome.reply->getLong("e"));
+    push.putByte("r", static_cast<int8_t>(outcome.reply->getInt("r")));
+    if (outcome.reply->getInt("r") != USE_DONE) {
+        // Only the player hears of a refusal.
+        Reply(peer, "ure", push);
+        return;
+    }
+    room->effects.push_back({uniqueId, peer.userId, outcome.reply->getLong("e")});
+    LogInfo("multiplayer: user {} put room effect {} on room {}", peer.userId, uniqueId, room->id);
+    Broadcast(peer, "ure", push, true);
+}
+
+WireValue::Array MultiplayerWorld::RoomEffectObjects(Room& room) {
+    const int64_t now = mClock();
+    std::erase_if(room.effects, [now](const RoomEffect& effect) { return effect.endMs <= now; });
+    WireValue::Array effects;
+    for (const RoomEffect& effect : room.effects) {
+        WireObject entry;
+        entry.putInt("ui", effect.uniqueId);
+        entry.putLong("e", effect.endMs);
+        effects.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    return effects;
+}
+
 void MultiplayerWorld::OnClearPlayerEffect(MultiplayerPeer& peer, const WireObject& params) {
     const int32_t uniqueId = params.getInt(KEY_UNIQUE_ID);
     const auto running = std::ranges::find_if(

@@ -73,6 +73,7 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
         {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},
         {GAME_ZONE, "cpe", &MultiplayerWorld::OnClearPlayerEffect},
+        {GAME_ZONE, "ure", &MultiplayerWorld::OnUseRoomEffect},
         {GAME_ZONE, "mt", &MultiplayerWorld::OnMiningTeleport},
         {GAME_ZONE, "mle", &MultiplayerWorld::OnMiningLaserEnd},
         {GAME_ZONE, "amp", &MultiplayerWorld::OnMiningPetFetch},
@@ -454,6 +455,7 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
         snapshot.putArray("users", std::move(others));
         snapshot.putArray("pets", std::move(pets));
         snapshot.putArray("doors", DoorObjects(*room));
+        snapshot.putArray("re", RoomEffectObjects(*room));
         if (room->rules) {
             room->rules->DescribeRoom(snapshot, mClock());
         }

@@ -84,6 +84,11 @@ public:
     bool HasRulesRooms() const;
 
 private:
+    struct RoomEffect {
+        int32_t uniqueId = 0;
+        int32_t ownerUserId = 0;
+        int64_t endMs = 0;
+    };
     struct Room {
         int32_t id = -1;
         std::string uuid;
@@ -92,6 +97,8 @@ private:
         bool isPrivate = false;
         std::vector<int32_t> users;                       // in arrival order
         std::map<std::array<int32_t, 3>, int32_t> doors;  // state by first cell
+        /// The social items' effects on the whole room, until their ends; they end with the room.
+        std::vector<RoomEffect> effects;
         /// The rules of the room's game mode; null for a mode whose rooms only relay. Shared, since a room is
         /// copied while a returning player replaces a stale connection.
         std::shared_ptr<RoomRules> rules;
@@ -147,6 +154,9 @@ private:
     void FetchOwnPet(MultiplayerPeer& peer, const WireObject& params, const std::string& command);
     /// Tells the room that the peer's pet has gone, and forgets it.
     void DismissPetOf(MultiplayerPeer& peer);
+    void OnUseRoomEffect(MultiplayerPeer& peer, const WireObject& params);
+    /// The room's running effects as the snapshot's "re" lists them.
+    WireValue::Array RoomEffectObjects(Room& room);
     /// The player in the sender's room whose pet that is, or null.
     MultiplayerPeer* PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId);
     /// Stores the experience and tells the owner's room the pet's new level ("upx").

@@ -6,7 +6,9 @@
 
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/objects/RemoveGameObjectBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetCompanionBehaviors.h"
 #include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
 #include "client/game/components/rosters/BaseRemotePetController.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
@@ -130,6 +132,37 @@ TEST_F(PetRosterTest, ExpiredEffectsOfAJoiningPetAreDroppedFromItsRecord) {
     EXPECT_EQ(record->Effects->front()->pExpirationDate, 4.0e12);
 }
 
+/// The robot's flight, as far as the pet's watcher sees it: a behaviour of the flying type.
+class FlightForTest final : public Behavior {
+public:
+    FlightForTest() : Behavior(BehaviorType::BEHAVIOR_FLYING) {}
+};
+
+TEST_F(PetRosterTest, APetRidesADiscAboveItsFlyingOwnerAndStepsOffWhenTheFlightEnds) {
+    const Ref<RobotAvatar> alba = Owner(7);
+    alba->setPosition(100, 40, 100);
+    // The own pet, which nothing but its own behaviours moves.
+    const Ref<PetAvatar> rex = New<PetAvatar>();
+    rex->Init(PetRecord(31, 7)->VO);
+    rex->pOwner = alba;
+    rex->setPosition(80, 40, 80);
+    rex->AddBehavior(New<PetWatcherBehavior>(alba));
+    EXPECT_FALSE(rex->GetBehaviorByType(BehaviorType::PET_DISC));
+
+    const Ref<FlightForTest> flight = New<FlightForTest>();
+    alba->AddBehavior(flight);
+    ASSERT_TRUE(rex->GetBehaviorByType(BehaviorType::PET_DISC)) << "the flight brings the pet its disc";
+    alba->Update(0, FRAME_MS);
+    Frame(rex);
+    EXPECT_EQ(PlaceOf(rex).y, 40 + PetFlyingDiscBehavior::RIDE_HEIGHT);
+    EXPECT_EQ(PlaceOf(rex).x, 100) << "the disc carries the pet above its owner";
+
+    alba->RemoveBehavior(flight);
+    EXPECT_FALSE(rex->GetBehaviorByType(BehaviorType::PET_DISC)) << "the flight's end takes the disc away";
+    EXPECT_EQ(PlaceOf(rex).y, 40) << "the pet is set down at its owner's height";
+    rex->Dispose();
+}
+
 TEST_F(PetRosterTest, ASizeChangeGrowsTheRobotOverItsTimeAndRestoresItsNormalSize) {
     const Ref<RobotAvatar> robot = New<RobotAvatar>();
     const Ref<RobotAvatarChangeSizeBehavior> size = New<RobotAvatarChangeSizeBehavior>(1.6);
@@ -153,6 +186,16 @@ TEST_F(PetRosterTest, ASizeChangeGrowsTheRobotOverItsTimeAndRestoresItsNormalSiz
     robot->pScaleData.Update();
     EXPECT_DOUBLE_EQ(robot->pScaleData.pConstantScaleY, 1);
     robot->Dispose();
+}
+
+TEST_F(PetRosterTest, APlacedItemWaitsForItsEndWhileThereIsNoGameConnection) {
+    const Ref<GameObject> world = New<GameObject>();
+    const Ref<GameObject> item = New<GameObject>();
+    world->AddGameObject(item);
+    item->AddBehavior(New<RemoveGameObjectBehavior>(0));
+    world->Update(0, FRAME_MS);
+    ASSERT_EQ(world->gameObjects().size(), 1U) << "without a server clock the item stays, and nothing throws";
+    world->Dispose();
 }
 
 }  // namespace

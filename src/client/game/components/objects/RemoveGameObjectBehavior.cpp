@@ -7,7 +7,9 @@
 namespace tl {
 
 void RemoveGameObjectBehavior::OnUpdate(double, double) {
-    if (activeGameConnection()->GetServerUtcTime() < pExpiration) {
+    // Without a game connection there is no server clock to judge the end by: the item waits for it.
+    const Ref<SFSGameConnection> connection = activeGameConnection();
+    if (!connection || connection->GetServerUtcTime() < pExpiration) {
         return;
     }
     const Ref<GameObject> item = gameObject();

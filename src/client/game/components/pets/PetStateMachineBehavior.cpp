@@ -36,6 +36,10 @@ void PetStateMachineBehavior::OnUpdate(double, double deltaTime) {
         return;
     }
     pet->pMovementData.pTeleportedThisFrame = false;
+    // On its owner's disc the pet rides; it walks again once it is set down.
+    if (pet->GetBehaviorByType(BehaviorType::PET_DISC)) {
+        return;
+    }
     switch (mState) {
     case STATE_ACTIVITY:
         pet->pMovementData.pMoveSpeed = 0;

@@ -9,6 +9,7 @@
 #include "client/game/components/pets/PetAnimationBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/pets/PetBlinkingBehavior.h"
+#include "client/game/components/pets/PetCompanionBehaviors.h"
 #include "client/game/components/pets/PetNameTooltipBehavior.h"
 #include "client/game/components/pets/PetOnlinePositionSenderBehavior.h"
 #include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
@@ -69,6 +70,7 @@ void BaseRemotePetController::addOwnBehaviors(const Ref<PetAvatar>& pet) {
     // The own pet's clips follow its movement as the others' do; its activities come through its state machine.
     pet->AddBehavior(New<PetAnimationBehavior>());
     pet->AddBehavior(New<PetNameTooltipOwnBehavior>());
+    pet->AddBehavior(New<PetNeedCheckerBehavior>());
     pet->InitializeNow();
 }
 
@@ -82,9 +84,12 @@ void BaseRemotePetController::addOthersBehaviors(const Ref<PetAvatar>& pet, cons
     pet->AddBehavior(New<PetNameTooltipOthersBehavior>());
 }
 
-void BaseRemotePetController::addSharedBehaviors(const Ref<PetAvatar>& pet, const Ref<RobotAvatar>&) {
+void BaseRemotePetController::addSharedBehaviors(const Ref<PetAvatar>& pet, const Ref<RobotAvatar>& owner) {
+    pet->AddBehavior(New<PetSoundBehavior>());
     pet->AddBehavior(New<PetBlinkingBehavior>());
     pet->AddBehavior(New<ShadowBehavior>(true, false));
+    pet->AddBehavior(New<PetWatcherBehavior>(owner));
+    pet->AddBehavior(New<PetNeedsTooltipBehavior>());
 }
 
 void BaseRemotePetController::reapplyEffects(const Ref<PetAvatar>& pet, GameModePetData& data) {

@@ -37,7 +37,7 @@ struct SocialCell {
 };
 
 /// The cell of a world point on the scene's grid, or none without a play scene.
-std::optional<SocialCell> CellOf(double x, double y, double z) {
+std::optional<SocialCell> SocialCellOf(double x, double y, double z) {
     const Ref<GameScene> scene = GameScene::current();
     if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
         return std::nullopt;
@@ -143,7 +143,10 @@ void ProcessConfirmation::onExecute() {
         Finish();
         return;
     }
-    SimpleYesNoPopup::OpenWith(mItem->HowTo, mItem->Name, Bind(this, &ProcessConfirmation::onAnswer));
+    // The how-to tells what the others will see the player do.
+    const std::string name = GameModels::pUser ? GameModels::pUser->UserName : std::string();
+    SimpleYesNoPopup::OpenWith(localizeWithUsername(mItem->HowTo, name), mItem->Name,
+                               Bind(this, &ProcessConfirmation::onAnswer));
 }
 
 void ProcessConfirmation::onAnswer(int32_t answer) {
@@ -177,7 +180,7 @@ void ProcessItemPlacement::onExecute() {
     Vec3 forward;
     robot->getDir(forward, false);
     const Ref<WorldChunkManager>& grid = scene->pArena->pChunkManager;
-    const std::optional<SocialCell> own = CellOf(at.x, at.y, at.z);
+    const std::optional<SocialCell> own = SocialCellOf(at.x, at.y, at.z);
     if (!own || !grid) {
         if (const Callback<void()> cancel = mCancel) {
             cancel();
@@ -212,7 +215,7 @@ void ProcessCurrentPosition::onExecute() {
     if (scene && scene->pMainUserRobot && mRecord) {
         Vec3 at;
         scene->pMainUserRobot->GetOnlinePosition(at);
-        if (std::optional<SocialCell> cell = CellOf(at.x, at.y, at.z)) {
+        if (std::optional<SocialCell> cell = SocialCellOf(at.x, at.y, at.z)) {
             cell->y += 1;
             // The server judges the placement; the one cell is what the item takes.
             PlaceRecordAt(*mRecord, *cell);
