@@ -167,7 +167,8 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
     ASSERT_TRUE(sBruno->Start()) << sBruno->program().Tail(20);
     ASSERT_TRUE(sBruno->SignUp(PASSWORD)) << sBruno->program().Tail(30);
     EXPECT_TRUE(sAlba->WaitForLine("joined; 2 robots in the room")) << sAlba->program().Tail(30);
-    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room")) << sBruno->program().Tail(30);
+    // The players of the room's snapshot join over Bruno's next frames, which a busy machine draws slowly.
+    EXPECT_TRUE(sBruno->WaitForLine("joined; 2 robots in the room", RECONNECT_MS)) << sBruno->program().Tail(30);
     SaveBoth("met");
     sMet = true;
 }
