@@ -8,8 +8,8 @@ middle; the game greens the base once the checkpoint is saved. Each item stands 
 of its cell.
 
 The halos are two low rings of bright segments, one inside the other, each a mesh of its own so that the game turns
-them opposite ways and stretches them upwards in turn. They are white with a touch of transparency: the game tints
-them.
+them opposite ways and stretches them upwards in turn. They are white in a layered material of their own: the game
+tints them and adds them onto the scene as a glow.
 """
 import math
 
@@ -19,6 +19,8 @@ PAD = 0x8A97A8
 PAD_RIM = 0x5F6C80
 DISC_FINISH = Finish("parkour_disc")
 BASE_FINISH = Finish("parkour_checkpoint_base")
+# The rings' own layered material, which the game tints and adds onto the scene.
+HALO_FINISH = Finish("parkour_halo")
 POLE = 0xE6EDF5
 BANNER_LIGHT = 0xFFFFFF
 BANNER_DARK = 0x1F3552
@@ -104,7 +106,7 @@ def _ring(model: Model, bone: str, radius: float, height: float, alpha: float):
         angle = 2 * math.pi * index / SEGMENTS
         model.add(Part("box", (length, height, THICKNESS),
                        (radius * math.cos(angle), height / 2, radius * math.sin(angle)), bone=bone,
-                       color=0xFFFFFF, alpha=alpha, turn=(0, 90 - math.degrees(angle), 0)))
+                       color=0xFFFFFF, alpha=alpha, turn=(0, 90 - math.degrees(angle), 0), finish=HALO_FINISH))
 
 
 def _halo(resource_id: str, scale: float):

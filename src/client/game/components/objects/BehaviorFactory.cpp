@@ -40,6 +40,7 @@
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
 #include "client/game/components/worlditems/parkour/ParkourItemBehaviors.h"
 #include "client/game/components/worlditems/parkour/ParkourRespawnPointItemBehavior.h"
+#include "client/game/components/worlditems/parkour/ParkourTutorialVuveAdviceBehavior.h"
 #include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
@@ -232,6 +233,8 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ParkourEndItemBehavior>());
     } else if (name == "ParkourRespawnPointItemBehavior") {
         mesh->AddBehavior(New<ParkourRespawnPointItemBehavior>());
+    } else if (name == "ParkourTutorialVuveAdviceBehavior") {
+        mesh->AddBehavior(New<ParkourTutorialVuveAdviceBehavior>());
     } else if (name == "WorldItemDoorBehavior") {
         mesh->AddBehavior(New<WorldItemDoorBehavior>());
     } else if (name == "DanceNearbyBehavior") {

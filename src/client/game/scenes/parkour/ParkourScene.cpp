@@ -67,7 +67,7 @@
 namespace tl {
 namespace {
 
-using ParkourMessages = LoadingMessageConstants;
+using ParkourLoadingMessages = LoadingMessageConstants;
 
 constexpr const char* PARKOUR_START_ITEM_ID = "world_item_parkour_start";
 constexpr const char* PARKOUR_END_ITEM_ID = "world_item_parkour_end";
@@ -161,7 +161,7 @@ void ParkourScene::InitializeQueue() {
     Ref<ParkourScene> self(this);
     const Ref<ProcessQueue>& queue = pInitializationProcessQueue;
     if (ServiceManager::pLevelService) {
-        queue->Register(ProcessEnqueueServiceCall::Of(ParkourMessages::KT_LOADING_STEP_GETTING_BATTLE_LEVEL_DATA,
+        queue->Register(ProcessEnqueueServiceCall::Of(ParkourLoadingMessages::KT_LOADING_STEP_GETTING_BATTLE_LEVEL_DATA,
                                                       ServiceManager::pLevelService,
                                                       &LevelService::LoadGameModeLevelData));
     }
@@ -172,7 +172,7 @@ void ParkourScene::InitializeQueue() {
                                              self->addOwnRobotToRoster();
                                              self->startListening();
                                          }),
-                                         ParkourMessages::KT_LOADING_STEP_GETTING_BATTLE_LEVEL_DATA));
+                                         ParkourLoadingMessages::KT_LOADING_STEP_GETTING_BATTLE_LEVEL_DATA));
 }
 
 void ParkourScene::BuildWorld() {
@@ -182,8 +182,8 @@ void ParkourScene::BuildWorld() {
     }
     if (pArena->pChunkManager) {
         pArena->pChunkManager->InitLineChecker();
-        pInitializationProcessQueue->Register(
-            New<ProcessChunksPrepare>(pArena->pChunkManager, ParkourMessages::KT_LOADING_STEP_PROCESSING_VOXELS, true));
+        pInitializationProcessQueue->Register(New<ProcessChunksPrepare>(
+            pArena->pChunkManager, ParkourLoadingMessages::KT_LOADING_STEP_PROCESSING_VOXELS, true));
     }
     pKorvaneView->addChild(pArena);
 }
@@ -193,7 +193,7 @@ void ParkourScene::startListening() {
         pCommandHandler->StartListening();
     }
     pInitializationProcessQueue->Register(
-        New<ProcessCommandCall>(ParkourMessages::KT_LOADING_STEP_ENTERING_BATTLE,
+        New<ProcessCommandCall>(ParkourLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE,
                                 ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE),
                                 SFSCommand::ENTER_GAME, Bind(this, &ParkourScene::onEnterFailed)));
 }

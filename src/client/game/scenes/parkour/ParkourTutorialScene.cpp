@@ -6,11 +6,14 @@
 #include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/objects/common/LookAtBehaviors.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/parkour/ParkourRespawnPointItemBehavior.h"
+#include "client/game/components/worlditems/parkour/ParkourTutorialVuveAdviceBehavior.h"
 #include "client/game/scenes/parkour/ParkourCommandHandler.h"
 #include "client/game/scenes/parkour/popups/ParkourTutorialPostRoundPopup.h"
 #include "client/game/scenes/parkour/states/ParkourSceneStates.h"
@@ -19,6 +22,7 @@
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -47,6 +51,8 @@ constexpr int32_t FIRST_COURSE = 1;
 /// How near the end's middle, in cells across and up, the own robot finishes the run.
 constexpr double END_REACH_CELLS = 1;
 constexpr double END_HEIGHT_CELLS = 2;
+/// Points along the way since the last check at which the end is looked for.
+constexpr int32_t END_SAMPLES = 8;
 
 }  // namespace
 
@@ -71,6 +77,8 @@ Ref<ParkourTutorialScene> ParkourTutorialScene::current() {
 
 void ParkourTutorialScene::OnPreInitialization() {
     PreloadResource(mCourseFile);
+    PreloadResources({"chat_room_npc_username_json_sprite", SeasonManager::GetInstance()->GetVuveVehicleFile()});
+    PreloadParticle(ParkourTutorialVuveAdviceBehavior::SPAWN_PARTICLE);
     PreloadResources(ParkourTutorialPostRoundPopup::RESOURCES_DEPENDENCIES());
     PreloadSound(SoundConfig::SPAWN_EFFECT_IN());
     ParkourScene::OnPreInitialization();
@@ -95,6 +103,7 @@ void ParkourTutorialScene::buildCourse() {
     }
     pArena->setWorldClientTestMode(true);
     pKorvaneView->addChild(pArena);
+    createGuide();
     CreateUserRobot();
     createInputScheme();
     addOwnRobotToRoster();
@@ -111,6 +120,15 @@ void ParkourTutorialScene::buildCourse() {
         pInitializationProcessQueue->Register(New<ProcessChunksPrepare>(
             pArena->pChunkManager, TrainingMessages::KT_LOADING_STEP_PROCESSING_VOXELS, true));
     }
+}
+
+void ParkourTutorialScene::createGuide() {
+    pAnchorCharacter = RobotAvatarFactory::GetNPC(GUIDE_TYPE, GUIDE_CHAT_RANGE);
+    if (!pAnchorCharacter) {
+        LogWarn("parkour: the training's guide has no robot");
+        return;
+    }
+    pAnchorCharacter->AddBehavior(New<LookAtBehavior>(pMainUserRobot));
 }
 
 Ref<ParkourSceneHUD> ParkourTutorialScene::CreateHud() {
@@ -140,6 +158,7 @@ void ParkourTutorialScene::OnInitialized() {
 
 void ParkourTutorialScene::restart() {
     ChangeRoundState(STATE_COUNTDOWN);
+    mLastCheckedPosition.reset();
     mFinished = false;
     const int32_t run = ++mRun;
     Weak<ParkourTutorialScene> weak(Ref<ParkourTutorialScene>(this));
@@ -157,7 +176,18 @@ void ParkourTutorialScene::onCountdownOver() {
 
 void ParkourTutorialScene::OnUpdate(double time, double deltaTime) {
     ParkourScene::OnUpdate(time, deltaTime);
+    // The guide is no player: the roster does not move it.
+    if (pAnchorCharacter && pAnchorCharacter->parent()) {
+        pAnchorCharacter->Update(time, deltaTime);
+    }
     checkFinish(deltaTime);
+}
+
+void ParkourTutorialScene::OnLateUpdate(double time, double deltaTime) {
+    ParkourScene::OnLateUpdate(time, deltaTime);
+    if (pAnchorCharacter && pAnchorCharacter->parent()) {
+        pAnchorCharacter->LateUpdate(time, deltaTime);
+    }
 }
 
 void ParkourTutorialScene::checkFinish(double deltaTime) {
@@ -171,18 +201,30 @@ void ParkourTutorialScene::checkFinish(double deltaTime) {
     }
 }
 
-bool ParkourTutorialScene::ownRobotAtEnd() const {
+bool ParkourTutorialScene::ownRobotAtEnd() {
     const auto end =
         mEnd ? As<WorldItemBehavior>(mEnd->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_PARKOUR_END)) : nullptr;
     if (!end || !pMainUserRobot || !pArena->pChunkManager) {
         return false;
     }
-    // Only the player's own robot finishes a run.
+    // Only the player's own robot finishes a run, and one that crossed the end between two checks finishes too:
+    // the way since the last check is looked at, not only where the robot stands now.
     const double grid = pArena->pChunkManager->pVoxelsConfig->pGridSize;
-    const Vec3 at = pMainUserRobot->position();
-    return std::abs(at.x - end->pWorldX) <= END_REACH_CELLS * grid &&
-           std::abs(at.z - end->pWorldZ) <= END_REACH_CELLS * grid &&
-           std::abs(at.y - end->pWorldY) <= END_HEIGHT_CELLS * grid;
+    const Vec3 now = pMainUserRobot->position();
+    const Vec3 before = mLastCheckedPosition.value_or(now);
+    mLastCheckedPosition = now;
+    for (int32_t step = 0; step <= END_SAMPLES; ++step) {
+        const double share = static_cast<double>(step) / END_SAMPLES;
+        const double x = before.x + (now.x - before.x) * share;
+        const double y = before.y + (now.y - before.y) * share;
+        const double z = before.z + (now.z - before.z) * share;
+        if (std::abs(x - end->pWorldX) <= END_REACH_CELLS * grid &&
+            std::abs(z - end->pWorldZ) <= END_REACH_CELLS * grid &&
+            std::abs(y - end->pWorldY) <= END_HEIGHT_CELLS * grid) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void ParkourTutorialScene::finish() {
@@ -200,6 +242,8 @@ void ParkourTutorialScene::finish() {
 }
 
 void ParkourTutorialScene::OnTrainingFall() {
+    // The robot is put somewhere else: the way to it is no way that it went.
+    mLastCheckedPosition.reset();
     const auto lit = [this]() -> Ref<ParkourRespawnPointItemBehavior> {
         for (const Ref<Behavior>& behavior : pArena->GetBehaviorList<ParkourRespawnPointItemBehavior>(true)) {
             if (const auto checkpoint = As<ParkourRespawnPointItemBehavior>(behavior);
@@ -221,6 +265,9 @@ void ParkourTutorialScene::OnTrainingFall() {
 void ParkourTutorialScene::OnDispose3D() {
     ++mRun;
     mEnd = nullptr;
+    if (Ref<RobotAvatar> guide = std::move(pAnchorCharacter)) {
+        guide->Dispose();
+    }
     ParkourScene::OnDispose3D();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "base/math/Vec3.h"
 
 #include "client/game/scenes/parkour/ParkourScene.h"
 
 namespace tl {
 
+class RobotAvatar;
 class VoxelMeshObject;
 
 /// The parkour training: numbered practice courses played without a room. The scene itself counts down, times
@@ -21,6 +25,9 @@ public:
     static constexpr const char* ARENA_PREFIX = "arena.";
     static constexpr double COUNTDOWN_MS = 3000;
     static constexpr double FINISH_CHECK_MS = 500;
+    /// The guide: the characters' robot of type 0, Vuve, who hears the player from this far.
+    static constexpr int32_t GUIDE_TYPE = 0;
+    static constexpr double GUIDE_CHAT_RANGE = 500;
 
     explicit ParkourTutorialScene(Value params);
 
@@ -40,6 +47,9 @@ public:
     void OnTrainingFall();
     bool finished() const { return mFinished; }
 
+    /// Vuve, whom the advice spots of the course move and make speak; hung under the view by the first spot.
+    Ref<RobotAvatar> pAnchorCharacter;
+
     /// The course number that the scene parameters name: missing, 0 or empty give 1.
     static int32_t LevelOf(const Value& params);
 
@@ -50,13 +60,15 @@ protected:
     ClassOf<BasePopup> postRoundPopupClass() const override;
     void OnInitialized() override;
     void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
     void OnDispose3D() override;
 
 private:
     void buildCourse();
+    void createGuide();
     void onCountdownOver();
     void checkFinish(double deltaTime);
-    bool ownRobotAtEnd() const;
+    bool ownRobotAtEnd();
     void finish();
 
     int32_t mLevel = 1;
@@ -64,6 +76,8 @@ private:
     Ref<VoxelMeshObject> mEnd;
     double mFinishCheck = FINISH_CHECK_MS;
     bool mFinished = false;
+    /// Where the own robot stood at the last finish check of the run.
+    std::optional<Vec3> mLastCheckedPosition;
     /// Counts the runs, so that the countdown of a run that was restarted meanwhile goes nowhere.
     int32_t mRun = 0;
 };

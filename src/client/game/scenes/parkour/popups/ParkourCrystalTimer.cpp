@@ -16,9 +16,9 @@
 namespace tl {
 namespace {
 
-constexpr int32_t SECONDS_PER_MINUTE = 60;
+constexpr int32_t LIVES_SECONDS_PER_MINUTE = 60;
 
-std::string TwoDigits(int32_t value) {
+std::string LivesTwoDigits(int32_t value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
@@ -36,7 +36,8 @@ ParkourCrystalTimer::ParkourCrystalTimer(const Ref<DynamicSprite>& popup) {
 
 std::string ParkourCrystalTimer::FormatWait(double ms) {
     const int32_t seconds = static_cast<int32_t>(std::ceil(std::max(0.0, ms) / MS_PER_SECOND));
-    return TwoDigits(seconds / SECONDS_PER_MINUTE) + ":" + TwoDigits(seconds % SECONDS_PER_MINUTE);
+    return LivesTwoDigits(seconds / LIVES_SECONDS_PER_MINUTE) + ":" +
+           LivesTwoDigits(seconds % LIVES_SECONDS_PER_MINUTE);
 }
 
 void ParkourCrystalTimer::Setup(bool vip) {

@@ -37,13 +37,13 @@ const ParkourPostRoundPopup::RecordLook RECORD_LOOKS[] = {
      "KT_POSTGAME_NEW_ALL-TIME_BEST", ParkourPostRoundPopup::ALL_TIME_COLOR, true},
 };
 
-std::string TimeText(double ms) {
+std::string PostRoundTimeText(double ms) {
     return ms < 0 ? std::string(POST_ROUND_NO_TIME) : StringFormatter::FormatMillisecondsInMSM(ms);
 }
 
-void SetTime(const Ref<TextField>& field, double ms) {
+void ShowPostRoundTime(const Ref<TextField>& field, double ms) {
     if (field) {
-        field->setText(TimeText(ms));
+        field->setText(PostRoundTimeText(ms));
     }
 }
 
@@ -52,12 +52,12 @@ double WorldTime(std::string_view kind) {
     return world ? world->GetTimeRecord(std::string(kind)) : GameUserRecordData::NO_RAW_VALUE;
 }
 
-Ref<GameModeUserData> OwnRecord() {
+Ref<GameModeUserData> PostRoundOwnRecord() {
     const Ref<ParkourScene> scene = ParkourScene::current();
     return scene && scene->pMainUserRobot ? scene->pMainUserRobot->pGameModeData : nullptr;
 }
 
-void Scale(const Ref<DisplayObject>& object, double scale) {
+void ScaleBadgePart(const Ref<DisplayObject>& object, double scale) {
     if (object) {
         object->setScaleX(scale);
         object->setScaleY(scale);
@@ -109,7 +109,7 @@ void ParkourPostRoundPopup::Enter() {
     if (mRecordTitle) {
         mRecordTitle->setVisible(false);
     }
-    const Ref<GameModeUserData> own = OwnRecord();
+    const Ref<GameModeUserData> own = PostRoundOwnRecord();
     const RecordLook* look = own ? LookOf(own->GetParkourRecordState()) : nullptr;
     LogInfo("parkour: the post-round screen shows a run of {} ms, record state {}",
             own ? own->Parkour->LastRoundTime : ParkourData::NO_TIME, look ? look->state : -1);
@@ -123,13 +123,13 @@ void ParkourPostRoundPopup::Enter() {
 }
 
 void ParkourPostRoundPopup::showTimes() {
-    const Ref<GameModeUserData> own = OwnRecord();
-    SetTime(mLastRound, own ? own->Parkour->LastRoundTime : ParkourData::NO_TIME);
-    SetTime(mDailyBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_DAILY_TIME_BEST));
-    SetTime(mAllTimeBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_ALL_TIME_BEST));
+    const Ref<GameModeUserData> own = PostRoundOwnRecord();
+    ShowPostRoundTime(mLastRound, own ? own->Parkour->LastRoundTime : ParkourData::NO_TIME);
+    ShowPostRoundTime(mDailyBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_DAILY_TIME_BEST));
+    ShowPostRoundTime(mAllTimeBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_ALL_TIME_BEST));
     LogInfo("parkour: the course's best time ever shows {}",
-            TimeText(WorldTime(GameUserRecordData::TYPE_PARKOUR_ALL_TIME_BEST)));
-    SetTime(mPersonalBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_PERSONAL_TIME_BEST));
+            PostRoundTimeText(WorldTime(GameUserRecordData::TYPE_PARKOUR_ALL_TIME_BEST)));
+    ShowPostRoundTime(mPersonalBest, WorldTime(GameUserRecordData::TYPE_PARKOUR_PERSONAL_TIME_BEST));
 }
 
 void ParkourPostRoundPopup::startBadge(const RecordLook& look) {
@@ -155,7 +155,7 @@ void ParkourPostRoundPopup::startBadge(const RecordLook& look) {
         if (popup.mBadge) {
             popup.mBadge->setVisible(true);
         }
-        Scale(popup.mBadgeData, BADGE_START_SCALE);
+        ScaleBadgePart(popup.mBadgeData, BADGE_START_SCALE);
         if (popup.mBadgeLights) {
             popup.mBadgeLights->setAlpha(0);
         }
@@ -169,7 +169,7 @@ void ParkourPostRoundPopup::startBadge(const RecordLook& look) {
     if (mRecordTitle) {
         mBadgeAnimation->Append(step([](ParkourPostRoundPopup& popup) {
             popup.mRecordTitle->setVisible(true);
-            Scale(popup.mRecordTitle, TITLE_START_SCALE);
+            ScaleBadgePart(popup.mRecordTitle, TITLE_START_SCALE);
         }));
         mBadgeAnimation->Append(Ref<ITweenable>(TweenScale::Create()->Tween(
             Ref<Object>(mRecordTitle), TITLE_START_SCALE, 1, BADGE_POP_MS, &EasingFunctionBack::In)));

@@ -33,9 +33,10 @@ void ParkourTimeItemRenderer::ShowRow(const std::string& name, int32_t level, co
     if (mLevel) {
         mLevel->setText(level > 0 ? std::to_string(level) : std::string());
     }
+    // No run takes no time: a time of 0 is one that the room did not give.
     if (mTime) {
-        mTime->setText(time < 0 ? std::string(BrowserUserContentRecordTimeDisplayer::NO_TIME)
-                                : StringFormatter::FormatMillisecondsInMSM(time));
+        mTime->setText(time <= 0 ? std::string(BrowserUserContentRecordTimeDisplayer::NO_TIME)
+                                 : StringFormatter::FormatMillisecondsInMSM(time));
     }
     if (mFlag) {
         mFlag->setVisible(!region.empty());

@@ -102,6 +102,11 @@ void ParkourFinishedReceive::Apply(const std::string&, const WireObject& params)
         Ref<UserArenaValueObject> world = scene->pArena ? scene->pArena->pVo : nullptr;
         if (world && params.containsKey(RESULT_ARENA_RECORDS)) {
             StoreWorldRecords(*world, params.getObject(RESULT_ARENA_RECORDS));
+            // The own best on the course, as the rows of the players in the room show it.
+            if (Ref<GameModeUserData> participant = OwnParticipant()) {
+                participant->Parkour->PersonalBest =
+                    world->GetTimeRecord(std::string(GameUserRecordData::TYPE_PARKOUR_PERSONAL_TIME_BEST));
+            }
         }
     }
     ParkourCall(callback(), Value());
