@@ -30,10 +30,10 @@
 namespace tl {
 namespace {
 
-constexpr int32_t OWN_ACTOR = 601;
-constexpr int32_t CO_EDITOR = 602;
-constexpr int32_t RED = 0xFF0000;
-constexpr int32_t BLUE = 0x0000FF;
+constexpr int32_t STEPS_OWN_ACTOR = 601;
+constexpr int32_t STEPS_CO_EDITOR = 602;
+constexpr int32_t STEP_RED = 0xFF0000;
+constexpr int32_t STEP_BLUE = 0x0000FF;
 /// The meadow of the fixture: 2 x 2 chunks, a dirt layer under a grass layer.
 constexpr int32_t SIDE = 32;
 
@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         EditorSceneFixture::SetUp();
         GameModels::Create();
-        GameModels::pUser->ActorId = OWN_ACTOR;
+        GameModels::pUser->ActorId = STEPS_OWN_ACTOR;
     }
 
 public:
@@ -92,24 +92,25 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
     const std::vector<StepCase> cases = {
         {"replace a brush of two with a red stone",
          [] {
-             return New<BaseReplaceVoxelEditorAction>(EditorToolConfig::GetBySize(2), test::STONE_BLOCK, RED, 4, 1, 4);
+             return New<BaseReplaceVoxelEditorAction>(EditorToolConfig::GetBySize(2), test::STONE_BLOCK, STEP_RED, 4, 1,
+                                                      4);
          },
          [](ToolStepsTest& t) {
              EXPECT_EQ(t.tile(5, 1, 5), test::STONE_BLOCK);
-             EXPECT_EQ(t.color(4, 1, 5), RED);
+             EXPECT_EQ(t.color(4, 1, 5), STEP_RED);
              EXPECT_EQ(t.tile(4, 2, 4), 0) << "an empty cell of the cube stays empty";
              EXPECT_EQ(t.countTiles(1, test::STONE_BLOCK), 4);
          }},
-        {"recolour one block", [] { return New<BaseChangeVoxelColorAction>(3, 1, 3, RED); },
+        {"recolour one block", [] { return New<BaseChangeVoxelColorAction>(3, 1, 3, STEP_RED); },
          [](ToolStepsTest& t) {
-             EXPECT_EQ(t.color(3, 1, 3), RED);
-             EXPECT_EQ(t.countColor(1, RED), 1);
+             EXPECT_EQ(t.color(3, 1, 3), STEP_RED);
+             EXPECT_EQ(t.countColor(1, STEP_RED), 1);
          }},
         {"draw: recolour a brush of four",
-         [] { return New<BaseChangeVoxelColorAction>(0, 0, 0, BLUE, EditorToolConfig::GetBySize(4)); },
+         [] { return New<BaseChangeVoxelColorAction>(0, 0, 0, STEP_BLUE, EditorToolConfig::GetBySize(4)); },
          [](ToolStepsTest& t) {
-             EXPECT_EQ(t.countColor(0, BLUE), 16);
-             EXPECT_EQ(t.countColor(1, BLUE), 16);
+             EXPECT_EQ(t.countColor(0, STEP_BLUE), 16);
+             EXPECT_EQ(t.countColor(1, STEP_BLUE), 16);
          }},
         {"turn one block", [] { return New<BaseChangeVoxelRotationAction>(3, 1, 3, 4); },
          [](ToolStepsTest& t) {
@@ -119,13 +120,13 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
          [](ToolStepsTest& t) {
              EXPECT_EQ(t.cells().GetVoxelShapeInTile(3, 1, 3), 1);
          }},
-        {"paint bucket over the joined grass", [] { return New<BasePaintBucketAction>(0, 1, 0, BLUE); },
+        {"paint bucket over the joined grass", [] { return New<BasePaintBucketAction>(0, 1, 0, STEP_BLUE); },
          [](ToolStepsTest& t) {
-             EXPECT_EQ(t.countColor(1, BLUE), SIDE * SIDE) << "the whole grass layer, and no dirt below it";
-             EXPECT_EQ(t.countColor(0, BLUE), 0);
+             EXPECT_EQ(t.countColor(1, STEP_BLUE), SIDE * SIDE) << "the whole grass layer, and no dirt below it";
+             EXPECT_EQ(t.countColor(0, STEP_BLUE), 0);
          }},
         {"fill the layer above a picked top face",
-         [pick] { return New<BaseFillLayerAction>(*pick(), test::STONE_BLOCK, RED); },
+         [pick] { return New<BaseFillLayerAction>(*pick(), test::STONE_BLOCK, STEP_RED); },
          [](ToolStepsTest& t) {
              EXPECT_EQ(t.countTiles(2, test::STONE_BLOCK), SIDE * SIDE);
              EXPECT_EQ(t.countTiles(3, test::STONE_BLOCK), 0);
@@ -138,7 +139,7 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
              EXPECT_EQ(t.tile(10, 0, 10), 0);
          }},
         {"a line of seven cells",
-         [] { return New<LineEditorAction>(0, 2, 0, 6, 2, 3, test::STONE_BLOCK, 0, 0, RED, 1); },
+         [] { return New<LineEditorAction>(0, 2, 0, 6, 2, 3, test::STONE_BLOCK, 0, 0, STEP_RED, 1); },
          [](ToolStepsTest& t) {
              EXPECT_EQ(t.tile(0, 2, 0), test::STONE_BLOCK);
              EXPECT_EQ(t.tile(6, 2, 3), test::STONE_BLOCK);
@@ -156,7 +157,7 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
              EXPECT_EQ(t.countTiles(0, 0), 0);
              EXPECT_EQ(t.countTiles(1, 0), 16);
          }},
-        {"fill all with stone", [] { return New<FillAllEditorAction>(test::STONE_BLOCK, RED); },
+        {"fill all with stone", [] { return New<FillAllEditorAction>(test::STONE_BLOCK, STEP_RED); },
          [](ToolStepsTest& t) {
              EXPECT_EQ(t.countTiles(20, test::STONE_BLOCK), SIDE * SIDE);
          }},
@@ -176,7 +177,8 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
         step->Undo();
         EXPECT_EQ(ChunkParser::Export(chunks()), before);
 
-        const Ref<BaseEditorAction> received = EditorActionReader::Read(*step->toByteArray(), context(), CO_EDITOR);
+        const Ref<BaseEditorAction> received =
+            EditorActionReader::Read(*step->toByteArray(), context(), STEPS_CO_EDITOR);
         ASSERT_TRUE(received);
         EXPECT_FALSE(received->pOwn);
         received->Execute();
@@ -189,7 +191,7 @@ TEST_F(ToolStepsTest, EachStepChangesItsCellsUndoesAndReplaysFromItsBytes) {
 
 TEST_F(ToolStepsTest, AFlipMirrorsTheWorldAndItsUndoMirrorsItBack) {
     const Bytes before = ChunkParser::Export(chunks());
-    New<BaseReplaceVoxelEditorAction>(EditorToolConfig::GetBySize(1), test::STONE_BLOCK, RED, 0, 1, 7)->Execute();
+    New<BaseReplaceVoxelEditorAction>(EditorToolConfig::GetBySize(1), test::STONE_BLOCK, STEP_RED, 0, 1, 7)->Execute();
     const Bytes edited = ChunkParser::Export(chunks());
     const Ref<BaseEditorAction> flip = New<FlipContentEditorAction>();
     flip->Execute();
@@ -207,7 +209,7 @@ protected:
 };
 
 TEST_F(WideToolStepsTest, APaintBucketAndALayerFillStopAtTheirLimitOfCells) {
-    const Ref<BaseEditorAction> bucket = New<BasePaintBucketAction>(40, 1, 40, BLUE);
+    const Ref<BaseEditorAction> bucket = New<BasePaintBucketAction>(40, 1, 40, STEP_BLUE);
     bucket->Execute();
     int32_t painted = 0;
     int32_t filled = 0;
@@ -216,16 +218,16 @@ TEST_F(WideToolStepsTest, APaintBucketAndALayerFillStopAtTheirLimitOfCells) {
     top->tileY = 1;
     top->tileZ = 40;
     top->face = 32;
-    New<BaseFillLayerAction>(*top, test::STONE_BLOCK, RED)->Execute();
+    New<BaseFillLayerAction>(*top, test::STONE_BLOCK, STEP_RED)->Execute();
     for (int32_t x = 0; x < 80; ++x) {
         for (int32_t z = 0; z < 80; ++z) {
-            painted += color(x, 1, z) == BLUE ? 1 : 0;
+            painted += color(x, 1, z) == STEP_BLUE ? 1 : 0;
             filled += tile(x, 2, z) == test::STONE_BLOCK ? 1 : 0;
         }
     }
     EXPECT_EQ(painted, BasePaintBucketAction::MAX_CELLS);
     EXPECT_EQ(filled, BaseFillLayerAction::MAX_CELLS);
-    EXPECT_EQ(color(40, 1, 40), BLUE) << "the tapped block is painted first";
+    EXPECT_EQ(color(40, 1, 40), STEP_BLUE) << "the tapped block is painted first";
 }
 
 TEST_F(ToolStepsTest, FogStepsFollowTheirTransitionsAndAReceivedByteSetsTheFog) {
@@ -245,11 +247,11 @@ TEST_F(ToolStepsTest, FogStepsFollowTheirTransitionsAndAReceivedByteSetsTheFog) 
     }
     record->FogIntensity = 0;
     ByteArray bytes;
-    for (const int32_t value : {BaseEditorAction::TYPE_FOG_INTENSITY, 0, CO_EDITOR}) {
+    for (const int32_t value : {BaseEditorAction::TYPE_FOG_INTENSITY, 0, STEPS_CO_EDITOR}) {
         bytes.writeInt(value);
     }
     bytes.writeByte(2);
-    const Ref<BaseEditorAction> received = EditorActionReader::Read(bytes.takeBytes(), context(), OWN_ACTOR);
+    const Ref<BaseEditorAction> received = EditorActionReader::Read(bytes.takeBytes(), context(), STEPS_OWN_ACTOR);
     ASSERT_TRUE(received);
     received->Execute();
     EXPECT_EQ(record->FogIntensity, 2);
@@ -273,7 +275,7 @@ TEST_F(ToolStepsTest, AMergedRunOfWaterChangesUndoesToItsLastButOneValue) {
 TEST_F(ToolStepsTest, AReceivedStepThatNamesNothingRealIsDropped) {
     auto bytesOf = [](int32_t type, std::vector<int32_t> payload) {
         ByteArray bytes;
-        for (const int32_t value : {type, 0, CO_EDITOR}) {
+        for (const int32_t value : {type, 0, STEPS_CO_EDITOR}) {
             bytes.writeInt(value);
         }
         for (const int32_t value : payload) {
@@ -288,7 +290,7 @@ TEST_F(ToolStepsTest, AReceivedStepThatNamesNothingRealIsDropped) {
         {"replace with a brush of three",
          bytesOf(BaseEditorAction::TYPE_VOXEL_REPLACE, {3, test::STONE_BLOCK, -1, 1, 1, 1})},
         {"replace with no block", bytesOf(BaseEditorAction::TYPE_VOXEL_REPLACE, {1, 9999, -1, 1, 1, 1})},
-        {"colour off the grid", bytesOf(BaseEditorAction::TYPE_VOXEL_CHANGE_COLOR, {SIDE, 1, 1, RED, 1})},
+        {"colour off the grid", bytesOf(BaseEditorAction::TYPE_VOXEL_CHANGE_COLOR, {SIDE, 1, 1, STEP_RED, 1})},
         {"rotation 64", bytesOf(BaseEditorAction::TYPE_VOXEL_CHANGE_ROTATION, {1, 1, 1, 64})},
         {"shape 4", bytesOf(BaseEditorAction::TYPE_VOXEL_CHANGE_SHAPE, {1, 1, 1, 4})},
         {"paint with a colour out of range", bytesOf(BaseEditorAction::TYPE_PAINT_BUCKET, {1, 1, 1, 0x1000000})},
@@ -303,7 +305,7 @@ TEST_F(ToolStepsTest, AReceivedStepThatNamesNothingRealIsDropped) {
         {"water above the world", bytesOf(BaseEditorAction::TYPE_ACTION_WATER_LEVEL, {SIDE + 1, 0})},
     };
     for (const auto& entry : refused) {
-        EXPECT_FALSE(EditorActionReader::Read(entry.bytes, context(), OWN_ACTOR)) << entry.name;
+        EXPECT_FALSE(EditorActionReader::Read(entry.bytes, context(), STEPS_OWN_ACTOR)) << entry.name;
     }
 }
 

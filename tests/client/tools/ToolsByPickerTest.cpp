@@ -15,8 +15,8 @@
 namespace tl {
 namespace {
 
-constexpr uint32_t RED = 0xFF3030;
-constexpr uint32_t BLUE = 0x3050FF;
+constexpr uint32_t TAPPED_RED = 0xFF3030;
+constexpr uint32_t TAPPED_BLUE = 0x3050FF;
 
 class ToolsByPickerTest : public test::ToolsSceneFixture {
 protected:
@@ -87,22 +87,22 @@ TEST_F(ToolsByPickerTest, AGestureAfterACancelledOneRemovesAsAStepOfItsOwn) {
 }
 
 TEST_F(ToolsByPickerTest, ReplaceAndPaintChangeTheTappedBlocks) {
-    select(test::STONE_BLOCK, std::vector<uint32_t>{RED});
+    select(test::STONE_BLOCK, std::vector<uint32_t>{TAPPED_RED});
     choose(test::ToolsEditingState::TOOL_REPLACE);
     tap(4, 1, 4);
     EXPECT_EQ(tile(4, 1, 4), test::STONE_BLOCK);
-    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(RED));
+    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(TAPPED_RED));
     picture("replace");
 
-    select(test::STONE_BLOCK, std::vector<uint32_t>{BLUE});
+    select(test::STONE_BLOCK, std::vector<uint32_t>{TAPPED_BLUE});
     choose(test::ToolsEditingState::TOOL_PAINT_BUCKET);
     tap(20, 1, 20);
     EXPECT_EQ(count(1, test::GRASS_BLOCK), 32 * 32 - 1);
-    EXPECT_EQ(color(0, 1, 31), static_cast<int32_t>(BLUE)) << "the grass joined to the tapped block is painted";
-    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(RED)) << "the replaced stone is another block";
+    EXPECT_EQ(color(0, 1, 31), static_cast<int32_t>(TAPPED_BLUE)) << "the grass joined to the tapped block is painted";
+    EXPECT_EQ(color(4, 1, 4), static_cast<int32_t>(TAPPED_RED)) << "the replaced stone is another block";
     picture("paint");
     state->DoUndo();
-    EXPECT_NE(color(0, 1, 31), static_cast<int32_t>(BLUE));
+    EXPECT_NE(color(0, 1, 31), static_cast<int32_t>(TAPPED_BLUE));
 }
 
 TEST_F(ToolsByPickerTest, FillLayerFillsTheLayerAboveTheTappedTopAndExplosiveBlowsABall) {

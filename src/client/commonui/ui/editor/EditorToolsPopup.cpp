@@ -18,11 +18,6 @@
 namespace tl {
 namespace {
 
-/// The tags of the grid's three lists, in their order.
-constexpr const char* TAG_EASY = "easy";
-constexpr const char* TAG_MEDIUM = "medium";
-constexpr const char* TAG_VIP = "vip";
-
 Value ToolsValue(const std::vector<Ref<BaseCatalogItemValueObject>>& tools) {
     Value list = Value::MakeList();
     for (const Ref<BaseCatalogItemValueObject>& tool : tools) {
@@ -62,8 +57,9 @@ void EditorToolsPopup::OnComponentsCreated() {
 
 void EditorToolsPopup::Enter() {
     const GameEditorToolsCatalogItemCollection& tools = *CatalogsModel::pGameEditorToolsCatalog;
-    const std::pair<Ref<ItemList>, const char*> lists[] = {
-        {mEasyList, TAG_EASY}, {mMediumList, TAG_MEDIUM}, {mVipList, TAG_VIP}};
+    const std::pair<Ref<ItemList>, std::string_view> lists[] = {{mEasyList, BaseCatalogItemValueObject::TAG_EASY},
+                                                                {mMediumList, BaseCatalogItemValueObject::TAG_MEDIUM},
+                                                                {mVipList, BaseCatalogItemValueObject::TAG_VIP}};
     for (const auto& [list, tag] : lists) {
         if (list) {
             list->FillWithData(ToolsValue(tools.GetToolsByTagAndScene(tag)));

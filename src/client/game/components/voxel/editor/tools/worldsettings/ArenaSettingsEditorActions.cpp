@@ -37,8 +37,8 @@ std::optional<std::vector<uint32_t>> DefaultSkydomeColors() {
     return fallback ? fallback->DefaultColors() : std::nullopt;
 }
 
-uint32_t FogColorOf(const WorldSkydomeCatalogItemValueObject& skydome,
-                    const std::optional<std::vector<uint32_t>>& colors) {
+uint32_t SkydomeFogColor(const WorldSkydomeCatalogItemValueObject& skydome,
+                         const std::optional<std::vector<uint32_t>>& colors) {
     if (skydome.Colorizable && colors && !colors->empty()) {
         return colors->front();
     }
@@ -161,7 +161,7 @@ void ArenaChangeSkydomeEditorAction::OnExecute() {
             shown = hourly;
         }
     }
-    const uint32_t fogColor = FogColorOf(*shown, mNewColors);
+    const uint32_t fogColor = SkydomeFogColor(*shown, mNewColors);
     if (mArena->pVo) {
         mArena->pVo->SkydomeUniqueId = mNew->UniqueId;
         mArena->pVo->setSkydomeColors(mNewColors);
@@ -182,7 +182,7 @@ void ArenaChangeSkydomeEditorAction::OnUndo() {
     if (!mArena || !mOld) {
         return;
     }
-    const uint32_t fogColor = FogColorOf(*mOld, mOldColors);
+    const uint32_t fogColor = SkydomeFogColor(*mOld, mOldColors);
     if (mArena->pVo) {
         mArena->pVo->SkydomeUniqueId = mOld->UniqueId;
         mArena->pVo->setSkydomeColors(mOldColors);
@@ -285,7 +285,7 @@ void ArenaChangeSkydomeColorsEditorAction::apply(const std::optional<std::vector
     mArena->pVo->setSkydomeColors(colors);
     const Ref<WorldSkydomeCatalogItemValueObject> skydome = SkydomeOf(mArena->pVo->SkydomeUniqueId);
     if (skydome) {
-        ShowSkydome(mArena, *skydome, colors, FogColorOf(*skydome, colors));
+        ShowSkydome(mArena, *skydome, colors, SkydomeFogColor(*skydome, colors));
     }
 }
 
