@@ -58,7 +58,50 @@ def _key_indicator():
     return model
 
 
+WHEEL_COLOURS = (0xFF5C8A, 0xFFD23F, 0x4CD964, 0x3FA9F5, 0xB388FF, 0xFF9F43)
+
+
+def _wheel():
+    """A prize wheel four cells wide on a stand: its coloured segments turn on the node "roulette", whose forward
+    axis is the wheel's axle, under a pointer at the top."""
+    import math
+    model = Model("world.item.wheel_of_fortune")
+    model.bone("roulette", pivot=(0, 32, 0))
+    model.add(Part("box", (8, 4, 10), (0, 2, 0), color=GATE_TOP),
+              Part("box", (4, 30, 4), (0, 17, -4), color=GATE_POST))
+    segments = len(WHEEL_COLOURS) * 2
+    for index in range(segments):
+        angle = 2 * math.pi * index / segments
+        model.add(Part("box", (9, 26, 2), (13 * math.sin(angle), 13 * math.cos(angle), 0), bone="roulette",
+                       color=WHEEL_COLOURS[index % len(WHEEL_COLOURS)], turn=(0, 0, -math.degrees(angle))))
+    model.add(Part("cylinder", (4, 3), (0, 0, 1.5), bone="roulette", color=KEY_GOLD, axis="z"),
+              Part("wedge", (4, 4, 3), (0, 60, 2), color=0xE53935, turn=(0, 0, 180)))
+    return model
+
+
+def _music_player():
+    """A jukebox whose glittering ball on the node "disco" turns while the music plays."""
+    model = Model("world.item.music_player")
+    model.bone("disco", pivot=(0, 13, 0))
+    model.add(Part("box", (12, 10, 8), (0, 5, 0), color=0x7E57C2),
+              Part("box", (10, 2, 8.4), (0, 7, 0), color=0xFFD23F),
+              Part("ball", (3,), (0, 0, 0), bone="disco", color=0xE0F7FA))
+    return model
+
+
+def _simple_mesh():
+    """A little windmill whose sails turn in its animation "idle"."""
+    model = Model("world.item.simple_mesh")
+    model.bone("sails", pivot=(0, 12, 3))
+    model.add(Part("box", (6, 12, 6), (0, 6, 0), color=0xFFF3E0), Part("wedge", (7, 3, 7), (0, 13.5, 0), color=0xC0504D))
+    for index in range(4):
+        model.add(Part("box", (1.5, 8, 0.5), (0, 4, 0), bone="sails", color=0xFFFFFF, turn=(0, 0, index * 90)))
+    model.clip("idle", 60)
+    model.bones["sails"].key("idle", 0, turn=(0, 0, 0)).key("idle", 60, turn=(0, 0, 360))
+    return model
+
+
 def models():
     return [_home_marker(), _gate("world.item.key_enabled_gate", 0xFFD23F), _gate("world.item.vip_gate", 0xEBB53D),
             _gate("world.item.gravity_gate", 0x4FA3FF), _gate("world.item.server_effect_gate", 0x4CD964), _key(),
-            _key_indicator()]
+            _key_indicator(), _wheel(), _music_player(), _simple_mesh()]

@@ -192,6 +192,10 @@ def world(new_world):
         tall("world_item_lobby_chat_portal", 60, on_terrace, 84),
         # The parkour's portal stands in the gate at the back of the terrace.
         tall("world_item_lobby_parkour_portal", PARKOUR_GATE + 2, on_terrace, PARKOUR_GATE_Z),
+        # The prize wheel, a jukebox and a little windmill by the plaza.
+        ("world_item_wheel", (22, on_ground, 40), [(22 + dx, on_ground + dy, 40) for dx in range(4) for dy in range(4)]),
+        one("world_item_music_player", 60, on_ground, 40),
+        one("world_item_simple_mesh", 36, on_ground, 60),
         # The homes' portal stands at the terrace's western end.
         tall("world_item_lobby_home_portal", 32, on_terrace, 82),
         one("world_item_spawn_point", 48, on_terrace, 80),

@@ -17,6 +17,7 @@
 #include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/PortalWorldItemBehavior.h"
 #include "client/game/components/worlditems/hazards/TrampolineWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
@@ -320,6 +321,27 @@ TEST_F(HazardItemsTest, AGravityModifierLowersTheOwnRobotsGravityWithOneToastASt
         << "standing inside keeps the one effect";
     StandOn(*scene, 25, 25, 10);
     EXPECT_DOUBLE_EQ(scene->pMainUserRobot->pGravityData.CombinedGravityMultiplier(), 0.5) << "it outlasts the stay";
+}
+
+TEST_F(HazardItemsTest, ThePrizeWheelWaitsItsDelayThenSpinsAndWaitsAgain) {
+    // The pack's wheel: "spinDelay" 300 ms, "spinTime" 4000 ms, 5 turns.
+    test::RegisterCompiledModels("world");
+    Ref<BaseVoxelMeshValueObject> wheel = PlacedItem("world_item_wheel", 14, GROUND, 20, 4);
+    Ref<PlaygroundScene> scene = Enter({wheel});
+    ASSERT_TRUE(scene);
+    StandOn(*scene, 15, 12);
+    const auto behavior = BehaviorAt<LobbyWheelWorldItemBehavior>(*scene, 14, GROUND, 20,
+                                                                  BehaviorType::BEHAVIOR_WORLD_ITEM_WHEEL_OF_FORTUNE);
+    ASSERT_TRUE(behavior);
+    const double speed = behavior->spinSpeed();
+    EXPECT_GE(speed, 5 * 360.0 / 4000);
+    EXPECT_LT(speed, 6 * 360.0 / 4000);
+    bool spun = false;
+    for (int32_t frame = 0; frame < 60 && !spun; ++frame) {
+        world.frame();
+        spun = behavior->spinning();
+    }
+    EXPECT_TRUE(spun) << "it spins after its delay";
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* TELEPORT_CONFIRMATION = "tcm";
-constexpr const char* TELEPORT_CELL = "c";
+constexpr const char* HUB_TELEPORT_CONFIRMATION = "tcm";
+constexpr const char* HUB_TELEPORT_CELL = "c";
 
 }  // namespace
 
@@ -18,11 +18,11 @@ void HubRules::OnLeft(const RoomPlayer& player, int64_t) {
 }
 
 bool HubRules::OnCommand(RoomPlayer& player, const std::string& command, const WireObject& params, int64_t) {
-    if (command != TELEPORT_CONFIRMATION) {
+    if (command != HUB_TELEPORT_CONFIRMATION) {
         return false;
     }
     // Only the moved player confirms, and only the exit that the room named: anything else is ignored.
-    mItems.Confirm(player.userId(), params.getInt(TELEPORT_CELL));
+    mItems.Confirm(player.userId(), params.getInt(HUB_TELEPORT_CELL));
     return true;
 }
 

@@ -11,16 +11,16 @@
 namespace tl::backend {
 namespace {
 
-constexpr const char* ITEMS_CATALOGUE = "worldItems";
-constexpr int32_t ITEM_PROPERTY_SLOTS = 4;
-constexpr uint32_t PACKED_X_MASK = 2047;
-constexpr uint32_t PACKED_Y_MASK = 1023;
-constexpr int PACKED_Y_SHIFT = 11;
-constexpr int PACKED_Z_SHIFT = 21;
+constexpr const char* HUB_ITEMS_CATALOGUE = "worldItems";
+constexpr int32_t HUB_ITEM_PROPERTY_SLOTS = 4;
+constexpr uint32_t HUB_PACKED_X_MASK = 2047;
+constexpr uint32_t HUB_PACKED_Y_MASK = 1023;
+constexpr int HUB_PACKED_Y_SHIFT = 11;
+constexpr int HUB_PACKED_Z_SHIFT = 21;
 
 /// A catalogue item's named property ("Property_N" names it, "Property_N_Value" holds it); 0 without.
-double ItemProperty(const CatalogPrice& item, const std::string& name) {
-    for (int32_t slot = 1; slot <= ITEM_PROPERTY_SLOTS; ++slot) {
+double HubItemProperty(const CatalogPrice& item, const std::string& name) {
+    for (int32_t slot = 1; slot <= HUB_ITEM_PROPERTY_SLOTS; ++slot) {
         const std::string key = "Property_" + std::to_string(slot);
         if (item.text(key) == name) {
             return item.number(key + "_Value");
@@ -29,22 +29,22 @@ double ItemProperty(const CatalogPrice& item, const std::string& name) {
     return 0;
 }
 
-const CatalogPrice* ItemOf(const CatalogPrices& catalogues, const std::string& catalogId) {
-    const auto& items = catalogues.Catalogue(ITEMS_CATALOGUE);
+const CatalogPrice* HubItemOf(const CatalogPrices& catalogues, const std::string& catalogId) {
+    const auto& items = catalogues.Catalogue(HUB_ITEMS_CATALOGUE);
     const auto found = items.find(catalogId);
     return found == items.end() ? nullptr : &found->second;
 }
 
-bool Playing(const RoomPlayer& player) {
+bool HubPlaying(const RoomPlayer& player) {
     return player.state() == RoomPlayer::STATE_PLAYING || player.state() == RoomPlayer::STATE_RESPAWNED;
 }
 
 }  // namespace
 
 int32_t RoomWorldItems::PackCell(const GridCell& cell) {
-    const uint32_t packed = (static_cast<uint32_t>(cell[0]) & PACKED_X_MASK) |
-                            ((static_cast<uint32_t>(cell[1]) & PACKED_Y_MASK) << PACKED_Y_SHIFT) |
-                            ((static_cast<uint32_t>(cell[2]) & PACKED_X_MASK) << PACKED_Z_SHIFT);
+    const uint32_t packed = (static_cast<uint32_t>(cell[0]) & HUB_PACKED_X_MASK) |
+                            ((static_cast<uint32_t>(cell[1]) & HUB_PACKED_Y_MASK) << HUB_PACKED_Y_SHIFT) |
+                            ((static_cast<uint32_t>(cell[2]) & HUB_PACKED_X_MASK) << HUB_PACKED_Z_SHIFT);
     return static_cast<int32_t>(packed);
 }
 
@@ -66,7 +66,7 @@ RoomWorldItems::RoomWorldItems(const std::vector<PlacedItem>& items, const std::
     constexpr int64_t nowMs = 0;
     std::vector<std::pair<const PlacedItem*, int32_t>> portalEnds;
     for (const PlacedItem& placed : items) {
-        const CatalogPrice* item = ItemOf(catalogues, placed.catalogId);
+        const CatalogPrice* item = HubItemOf(catalogues, placed.catalogId);
         if (!item) {
             continue;
         }
@@ -75,13 +75,13 @@ RoomWorldItems::RoomWorldItems(const std::vector<PlacedItem>& items, const std::
         switch (static_cast<int32_t>(item->number("Type"))) {
         case TYPE_TESLA_TOWER:
             mTowers.push_back({uniqueId, placed.cell, mGrid.FloorCentre(placed.cell),
-                               ItemProperty(*item, "range") * ItemProperty(*item, "range"),
-                               static_cast<int32_t>(ItemProperty(*item, "maxcharges")),
-                               static_cast<int64_t>(ItemProperty(*item, "firedelay")), 0, nowMs + CHARGE_STEP_MS});
+                               HubItemProperty(*item, "range") * HubItemProperty(*item, "range"),
+                               static_cast<int32_t>(HubItemProperty(*item, "maxcharges")),
+                               static_cast<int64_t>(HubItemProperty(*item, "firedelay")), 0, nowMs + CHARGE_STEP_MS});
             break;
         case TYPE_FIRE_EMITTER: {
-            const auto burn = static_cast<int64_t>(ItemProperty(*item, "chargetime"));
-            const auto pause = static_cast<int64_t>(ItemProperty(*item, "fireduration"));
+            const auto burn = static_cast<int64_t>(HubItemProperty(*item, "chargetime"));
+            const auto pause = static_cast<int64_t>(HubItemProperty(*item, "fireduration"));
             mFlames.push_back({uniqueId, placed.cell, false, burn, pause, nowMs + pause});
             break;
         }
@@ -166,7 +166,7 @@ void RoomWorldItems::StepTowers(int64_t nowMs, const RoomPlayers& players, Updat
         double best = std::numeric_limits<double>::max();
         for (const RoomPlayer& player : players.all()) {
             const double squared = player.position().DistanceSquaredTo(tower.at);
-            if (Playing(player) && squared <= tower.rangeSquared && squared < best) {
+            if (HubPlaying(player) && squared <= tower.rangeSquared && squared < best) {
                 best = squared;
                 nearest = &player;
             }
@@ -218,7 +218,7 @@ void RoomWorldItems::StepPortals(int64_t nowMs, const RoomPlayers& players, Upda
             }
             continue;
         }
-        if (!Playing(player) || !inAnyEnd) {
+        if (!HubPlaying(player) || !inAnyEnd) {
             continue;
         }
         for (const Portal& portal : mPortals) {
@@ -249,7 +249,7 @@ void RoomWorldItems::StepKeys(const RoomPlayers& players, Update& update) {
     const double reachSquared = KEY_REACH * KEY_REACH;
     for (Key& key : mKeys) {
         for (const RoomPlayer& player : players.all()) {
-            if (!Playing(player) || key.takenBy.contains(player.userId()) ||
+            if (!HubPlaying(player) || key.takenBy.contains(player.userId()) ||
                 player.position().DistanceSquaredTo(key.at) > reachSquared) {
                 continue;
             }

@@ -35,6 +35,8 @@
 #include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyMusicPlayerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
@@ -249,6 +251,12 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<TrampolineWorldItemBehavior>());
     } else if (name == "GravityModifierWorldItemBehavior") {
         mesh->AddBehavior(New<GravityModifierWorldItemBehavior>());
+    } else if (name == "LobbyWheelWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyWheelWorldItemBehavior>());
+    } else if (name == "LobbyMusicPlayerWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyMusicPlayerWorldItemBehavior>());
+    } else if (name == "LobbySimpleMeshWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbySimpleMeshWorldItemBehavior>());
     } else if (name == "KeyWorldItemBehavior") {
         mesh->AddBehavior(New<KeyWorldItemBehavior>());
     } else if (name == "KeyGateWorldItemBehavior") {

@@ -27,13 +27,13 @@
 namespace tl {
 namespace {
 
-constexpr double FULL_TURN_DEGREES = 360;
+constexpr double TESLA_FULL_TURN_DEGREES = 360;
 /// The idle interval of a charge level: "maxcharges" x 75 minus the level x 25 ms.
-constexpr double IDLE_MS_PER_MAX_CHARGE = 75;
-constexpr double IDLE_MS_PER_LEVEL = 25;
+constexpr double TESLA_IDLE_MS_PER_MAX_CHARGE = 75;
+constexpr double TESLA_IDLE_MS_PER_LEVEL = 25;
 /// How far an idle spark flies from the top: a sideways step of -1, 0 or 1 times 8 to 12 units, and 0 to 12 up.
-constexpr double SPARK_REACH = 8;
-constexpr double SPARK_REACH_SPREAD = 4;
+constexpr double TESLA_SPARK_REACH = 8;
+constexpr double TESLA_SPARK_REACH_SPREAD = 4;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void LightningBolt::Generate(double time, const Vec3& from, const Vec3& to) {
                                     (to.z - from.z) * (to.z - from.z));
     setScale(1, 1, 1);
     Utils::KorvanePlaceAndLookAt(Ref<Pivot3D>(this), from.x, from.y, from.z, to.x, to.y, to.z);
-    rotateZ(RandomCustom::Fraction() * FULL_TURN_DEGREES);
+    rotateZ(RandomCustom::Fraction() * TESLA_FULL_TURN_DEGREES);
     setScale(1, 1, length * Z_SCALE_PER_UNIT);
     pStartTime = time;
 }
@@ -104,7 +104,7 @@ void TeslaTowerWorldItemBehavior::SetChargeLevel(int32_t level) {
         return;
     }
     const int32_t maxCharges = mCatalogItem ? mCatalogItem->GetPropertyAsInt("maxcharges") : mMaxCharges;
-    mLightTime = maxCharges * IDLE_MS_PER_MAX_CHARGE - level * IDLE_MS_PER_LEVEL;
+    mLightTime = maxCharges * TESLA_IDLE_MS_PER_MAX_CHARGE - level * TESLA_IDLE_MS_PER_LEVEL;
 }
 
 void TeslaTowerWorldItemBehavior::ApplyAction(ByteArray& bytes) {
@@ -224,9 +224,11 @@ void TeslaTowerWorldItemBehavior::IdleSpark(double time) {
     }
     mIdleLightningLastTime = time;
     Vec3 point = FallbackOrigin();
-    point.x += (RandomCustom::NumberBetween(-1, 1)) * (SPARK_REACH + SPARK_REACH_SPREAD * RandomCustom::Fraction());
-    point.y += RandomCustom::Fraction() * (SPARK_REACH + SPARK_REACH_SPREAD * RandomCustom::Fraction());
-    point.z += (RandomCustom::NumberBetween(-1, 1)) * (SPARK_REACH + SPARK_REACH_SPREAD * RandomCustom::Fraction());
+    point.x += (RandomCustom::NumberBetween(-1, 1)) *
+               (TESLA_SPARK_REACH + TESLA_SPARK_REACH_SPREAD * RandomCustom::Fraction());
+    point.y += RandomCustom::Fraction() * (TESLA_SPARK_REACH + TESLA_SPARK_REACH_SPREAD * RandomCustom::Fraction());
+    point.z += (RandomCustom::NumberBetween(-1, 1)) *
+               (TESLA_SPARK_REACH + TESLA_SPARK_REACH_SPREAD * RandomCustom::Fraction());
     FireAt(point);
 }
 

@@ -17,7 +17,7 @@ constexpr double HALO_MESH_START_TURN = 10;
 constexpr double HALO_MESH_TIME_OFFSET = 100;
 
 /// The meshes among a model's nodes, in the order the model lists them.
-std::vector<Ref<Mesh3D>> MeshesOf(const std::vector<Ref<Mesh3D>>& subMeshes) {
+std::vector<Ref<Mesh3D>> HaloMeshesOf(const std::vector<Ref<Mesh3D>>& subMeshes) {
     std::vector<Ref<Mesh3D>> meshes;
     for (const Ref<Mesh3D>& mesh : subMeshes) {
         if (mesh && !mesh->surfaces.empty()) {
@@ -49,7 +49,7 @@ void HaloMesh::applyColor() {
 }
 
 void HaloMesh::OnMeshLoaded() {
-    const std::vector<Ref<Mesh3D>> meshes = MeshesOf(pSubMeshes);
+    const std::vector<Ref<Mesh3D>> meshes = HaloMeshesOf(pSubMeshes);
     if (meshes.empty() || !meshes[0]->surfaces[0]->material) {
         return;
     }

@@ -11,8 +11,8 @@
 namespace tl {
 namespace {
 
-constexpr int32_t HINT_LAYER = 12;
-constexpr double HINT_TURN_SPEED = 0.09;
+constexpr int32_t LOCKED_HINT_LAYER = 12;
+constexpr double LOCKED_HINT_TURN_SPEED = 0.09;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void RobotAvatarLockedDoorBehavior::show(uint32_t color) {
     mShown = true;
     const Ref<GameObject> robot = gameObject();
     if (!mHint && robot) {
-        mHint = New<DynamicMesh>("locked_door_hint", HINT_LAYER);
+        mHint = New<DynamicMesh>("locked_door_hint", LOCKED_HINT_LAYER);
         mHint->loaded()->add(Bind(this, &RobotAvatarLockedDoorBehavior::tint));
         mHint->Load(HINT_MODEL);
         mHint->setPosition(0, HINT_HEIGHT, 0);
@@ -65,7 +65,7 @@ void RobotAvatarLockedDoorBehavior::Hide() {
 
 void RobotAvatarLockedDoorBehavior::OnUpdate(double, double deltaTime) {
     if (mShown && mHint) {
-        mTurn += deltaTime * HINT_TURN_SPEED;
+        mTurn += deltaTime * LOCKED_HINT_TURN_SPEED;
         mHint->setRotation(0, mTurn, 0);
     }
 }

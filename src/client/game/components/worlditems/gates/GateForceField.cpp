@@ -12,11 +12,11 @@ namespace {
 
 constexpr uint32_t FIELD_WHITE = 0xFFFFFF;
 /// The hole is a robot's size: a cell wide, two cells high (at most the field's height less a band above it).
-constexpr double HOLE_CELLS_WIDE = 1;
-constexpr double HOLE_CELLS_HIGH = 2;
-constexpr double QUARTER_TURN = 90;
+constexpr double FIELD_HOLE_CELLS_WIDE = 1;
+constexpr double FIELD_HOLE_CELLS_HIGH = 2;
+constexpr double FIELD_QUARTER_TURN = 90;
 
-uint32_t PackColor(double red, double green, double blue) {
+uint32_t FieldPackColor(double red, double green, double blue) {
     const auto part = [](double value) {
         return static_cast<uint32_t>(std::clamp(value, 0.0, 1.0) * 255 + 0.5);
     };
@@ -36,8 +36,8 @@ void GateForceField::OnConstructed() {
     mMaterial->depthWrite = false;
     const double fullWidth = mWidth * mGridSize;
     const double fullHeight = mHeight * mGridSize;
-    const double holeWidth = std::min(fullWidth, HOLE_CELLS_WIDE * mGridSize);
-    const double holeHeight = std::min(fullHeight - mGridSize * 0.5, HOLE_CELLS_HIGH * mGridSize);
+    const double holeWidth = std::min(fullWidth, FIELD_HOLE_CELLS_WIDE * mGridSize);
+    const double holeHeight = std::min(fullHeight - mGridSize * 0.5, FIELD_HOLE_CELLS_HIGH * mGridSize);
     const double side = (fullWidth - holeWidth) / 2;
     const auto panel = [&](std::string_view name, double width, double height, double x, double y) {
         auto plane =
@@ -60,13 +60,13 @@ double GateForceField::alpha() const {
 void GateForceField::SetColor(double red, double green, double blue, double intensity) {
     mIntensity = intensity;
     if (const Ref<ColorFilter> tint = mMaterial ? mMaterial->filter<ColorFilter>() : nullptr) {
-        tint->setColor(PackColor(red, green, blue));
+        tint->setColor(FieldPackColor(red, green, blue));
     }
     applyLook();
 }
 
 void GateForceField::SetIsRotated(bool rotated) {
-    setRotation(0, rotated ? QUARTER_TURN : 0, 0);
+    setRotation(0, rotated ? FIELD_QUARTER_TURN : 0, 0);
 }
 
 void GateForceField::SetUserPosition(double, double, double) {

@@ -18,12 +18,12 @@ namespace tl {
 namespace {
 
 /// The outward normals of the face bits that an item may be placed on.
-struct FaceNormal {
+struct FlameFaceNormal {
     int32_t face;
     Vec3 normal;
 };
 
-const FaceNormal FACE_NORMALS[] = {
+const FlameFaceNormal FLAME_FACE_NORMALS[] = {
     {2, Vec3(-1, 0, 0)},  {4, Vec3(1, 0, 0)},  {32, Vec3(0, 1, 0)},
     {64, Vec3(0, -1, 0)}, {16, Vec3(0, 0, 1)}, {8, Vec3(0, 0, -1)},
 };
@@ -36,7 +36,7 @@ FireEmitterWorldItemBehavior::FireEmitterWorldItemBehavior()
     : WorldItemBehavior(BehaviorType::BEHAVIOR_WORLD_ITEM_FIRE_EMITTER) {}
 
 Vec3 FireEmitterWorldItemBehavior::NormalOfFace(int32_t face) {
-    for (const FaceNormal& entry : FACE_NORMALS) {
+    for (const FlameFaceNormal& entry : FLAME_FACE_NORMALS) {
         if (entry.face == face) {
             return entry.normal;
         }

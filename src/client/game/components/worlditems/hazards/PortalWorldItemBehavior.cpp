@@ -41,18 +41,18 @@ constexpr int PORTAL_CELL_Z_SHIFT = 21;
 constexpr int32_t PORTAL_RESET_BEHAVIORS[] = {BehaviorType::BEHAVIOR_INPUT, BehaviorType::BEHAVIOR_SPEED_BUNDLE,
                                               BehaviorType::BEHAVIOR_VOXEL_BELOW_CHECK};
 
-bool IsOwnRobot(const RobotAvatar& robot) {
+bool PortalIsOwnRobot(const RobotAvatar& robot) {
     const Ref<UserModel>& user = GameModels::pUser;
     return user && robot.pGameModeData && robot.pGameModeData->ActorId == user->ActorId;
 }
 
-void PlayAtRobot(const Ref<SoundConfig>& sound, const RobotAvatar& robot, double radius) {
+void PortalPlayAtRobot(const Ref<SoundConfig>& sound, const RobotAvatar& robot, double radius) {
     Vec3 position;
     robot.getPosition(position, false);
     Sound3DHandler::GetInstance()->Play(sound, false, position.x, position.y, position.z, radius);
 }
 
-bool OnOriginCell(const Ref<VoxelMeshObject>& end, int32_t x, int32_t y, int32_t z) {
+bool PortalOnOriginCell(const Ref<VoxelMeshObject>& end, int32_t x, int32_t y, int32_t z) {
     return end && end->pVO && end->pVO->GridX == x && end->pVO->GridY == y && end->pVO->GridZ == z;
 }
 
@@ -126,18 +126,18 @@ void PortalWorldItemBehavior::ApplyAction(ByteArray& bytes) {
         return;
     }
     const Ref<RobotAvatar> robot = found->second;
-    const bool own = IsOwnRobot(*robot);
-    PlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *robot, EFFECT_SOUND_RADIUS);
+    const bool own = PortalIsOwnRobot(*robot);
+    PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *robot, EFFECT_SOUND_RADIUS);
     Vec3 position;
     robot->getPosition(position, false);
     ParticleManager::GetInstance()->SpawnParticleAt(position.x, position.y, position.z, DEPARTURE_EFFECT, true);
-    MoveAvatar(OnOriginCell(mesh(), x, y, z) ? mesh() : connectedMesh(), robot);
+    MoveAvatar(PortalOnOriginCell(mesh(), x, y, z) ? mesh() : connectedMesh(), robot);
     if (own) {
         ConfirmTeleport(rawPos);
     }
     robot->getPosition(position, false);
     ParticleManager::GetInstance()->SpawnParticleAt(position.x, position.y, position.z, ARRIVAL_EFFECT, true);
-    PlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *robot, EFFECT_SOUND_RADIUS);
+    PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *robot, EFFECT_SOUND_RADIUS);
 }
 
 void PortalWorldItemBehavior::ConfirmTeleport(int32_t rawPos) {
@@ -222,14 +222,14 @@ void PortalWorldItemBehavior::CheckTestPlay() {
     const Ref<RobotAvatar> a = HasTouchCollider(mTestCollider);
     const Ref<RobotAvatar> b = HasTouchCollider(mTestCollider_2);
     if (a) {
-        PlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *a, TEST_SOUND_RADIUS);
+        PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *a, TEST_SOUND_RADIUS);
         MoveAvatar(connectedMesh(), a);
-        PlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *a, TEST_SOUND_RADIUS);
+        PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *a, TEST_SOUND_RADIUS);
     }
     if (b && b != a) {
-        PlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *b, TEST_SOUND_RADIUS);
+        PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_OUT(), *b, TEST_SOUND_RADIUS);
         MoveAvatar(mesh(), b);
-        PlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *b, TEST_SOUND_RADIUS);
+        PortalPlayAtRobot(SoundConfig::SPAWN_EFFECT_IN(), *b, TEST_SOUND_RADIUS);
     }
 }
 
