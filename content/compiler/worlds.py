@@ -3,9 +3,9 @@
 Each source module has a `world(new_world)` function that returns a `voxelbuild.VoxelBox` of whole chunks and its
 placed items as (catalogue id, anchor cell, taken cells) or (catalogue id, anchor cell, taken cells, extras), the
 extras being the record's keywords (`rotation`, `face`, `connected_to`: a portal end's partner cell); a module may
-name its `FOLDER` below the output (the home template lies apart from the worlds that the house features), and names its `LAYOUT` and `RESOURCE_ID` (and, with a lake
-or sea, its `WATER_LEVEL` in world units). The blob holds
-the chunk data (version 3) and the placed-item list (version 2), as the client's world writer does.
+name its `FOLDER` below the output (the home template lies apart from the worlds that the house features), and
+names its `LAYOUT` and `RESOURCE_ID` (and, with a lake or sea, its `WATER_LEVEL` in world units). The blob holds the
+chunk data (version 3) and the placed-item list (version 2), as the client's world writer does.
 """
 import importlib.util
 import pathlib
