@@ -27,11 +27,6 @@ constexpr int SKIP_X = 960;
 constexpr int SKIP_Y = 42;
 constexpr uint32_t SKIP_BLUE = 0x359EF8;
 constexpr int TOLERANCE = 48;
-/// The lobby's first hint: the guide's bubble at the bottom of the stage, on its cream.
-constexpr int BUBBLE_X = 810;
-constexpr int BUBBLE_Y = 655;
-constexpr uint32_t BUBBLE_CREAM = 0xFFEBA8;
-constexpr int HINT_TIMEOUT_MS = 60000;
 constexpr int QUIET_MS = 8000;
 constexpr char WELCOME[] = "intro_event_welcome";
 constexpr char SINGLE_JUMP[] = "intro_event_single_jump";
@@ -135,14 +130,19 @@ TEST_F(IntroPlayTest, ASecondAccountSkipsTheIntroAndTheLobbyKeepsItsSceneTime) {
     Wait(4000);
     Shot(player, "skip-1-lobby-welcome");
     ASSERT_TRUE(player.WaitForLobby()) << player.program().Tail(40);
-    player.WaitForColour(BUBBLE_X, BUBBLE_Y, BUBBLE_CREAM, TOLERANCE, HINT_TIMEOUT_MS);
-    Wait(600);
+    // The welcome holds the hints back: the first comes once the player has the controls again.
+    EXPECT_TRUE(player.WaitForLine("tutorial: the hint tutorial_lobby_welcome shows")) << player.program().Tail(20);
+    Wait(1500);
     Shot(player, "skip-2-lobby-hint");
-    player.Hold("w", 400);
+    // Driving hands it on to the jump, which the jump ends.
+    EXPECT_TRUE(player.HoldUntil("w", [&] {
+        return player.program().CountLines("tutorial: the hint tutorial_lobby_jump shows") > 0;
+    })) << player.program().Tail(20);
     Wait(1500);
     Shot(player, "skip-3-lobby-jump-hint");
     player.Key("space");
-    Wait(1500);
+    EXPECT_TRUE(player.WaitForLine("tutorial: the hint tutorial_lobby_jump ends")) << player.program().Tail(20);
+    Wait(1000);
     Shot(player, "skip-4-lobby-hints-done");
     EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
     EXPECT_EQ(player.Quit(), 0);

@@ -156,6 +156,28 @@ TEST_F(TutorialManagerTest, ATimedOutHintDoesNotShowItsNext) {
     EXPECT_FALSE(manager->currentStep()) << "a chained step shows only through its predecessor's to-next action";
 }
 
+TEST_F(TutorialManagerTest, WhileACutSceneHoldsTheTutorialNoHintComesAndNoneRunsOut) {
+    Catalogue(Step("walk", 111, "\"WaitTime\": 2, \"ToNextActionId\": \"INPUT_SCHEME_MOVE\", \"Next\": \"jump\"") +
+              "," + Step("jump", 112, "\"CompletionActionId\": \"INPUT_SCHEME_JUMP\""));
+    manager->ChangeScene(LOBBY);
+    manager->SetHeld(true);
+    const double sceneTime = manager->sceneSessionTime();
+    Run(10000);
+    EXPECT_FALSE(manager->currentShown()) << "no hint during the cut-scene";
+    EXPECT_DOUBLE_EQ(manager->sceneSessionTime(), sceneTime);
+    manager->SetHeld(false);
+    RunUntilShown();
+    ASSERT_EQ(Current(), "walk");
+
+    // Held again with the hint shown: its idle time stands still, so it is still there to hand on afterwards.
+    manager->SetHeld(true);
+    Run(IDLE_MS * 2);
+    manager->SetHeld(false);
+    EXPECT_EQ(Current(), "walk");
+    GameAction::INPUT_SCHEME_MOVE->Dispatch();
+    EXPECT_EQ(Current(), "jump");
+}
+
 TEST_F(TutorialManagerTest, CompletionsGoInOneBatchTwentySecondsAfterTheFirstOrWhenTheSceneIsLeft) {
     Catalogue(Step("a", 109, "\"WaitTime\": 999") + "," + Step("b", 110, "\"WaitTime\": 999"));
     manager->ChangeScene(LOBBY);

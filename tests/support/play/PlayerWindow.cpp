@@ -354,10 +354,9 @@ bool PlayerWindow::SkipCutScene(const std::string& trigger) {
     // machine may take a click so late that the two come too close: the pair is tried again.
     for (int attempt = 0; attempt < SKIP_ATTEMPTS; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(SETTLE_MS));
+        // Nothing slow between the two: a picture taken there could push the second past the hint's time.
         Click(mWidth / 2, mHeight / 2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(SECOND_SKIP_CLICK_MS / 2));
-        SaveScreen(mName + "-skip-hint");
-        std::this_thread::sleep_for(std::chrono::milliseconds(SECOND_SKIP_CLICK_MS / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(SECOND_SKIP_CLICK_MS));
         Click(mWidth / 2, mHeight / 2);
         if (WaitForLine(over, SKIP_ANSWER_MS)) {
             return true;

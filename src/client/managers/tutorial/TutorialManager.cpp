@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/game/components/ui/tutorial/TutorialDisplayer.h"
 #include "client/game/components/ui/tutorial/TutorialPointerBase.h"
@@ -182,7 +183,7 @@ void TutorialManager::CheckNextStep() {
 }
 
 void TutorialManager::Update(double /*time*/, double deltaTime) {
-    if (mActive) {
+    if (mActive && !mHeld) {
         if (!mActiveHint) {
             mSceneSessionTime += deltaTime / MS_PER_SECOND;
             if (mNextActiveStep && mNextActiveStep->WaitTime <= mSceneSessionTime) {
@@ -273,6 +274,7 @@ void TutorialManager::onDisplayFrame() {
         mActiveSteps.erase(listed);
     }
     mDisplayer->Show(hint);
+    LogInfo("tutorial: the hint {} shows", hint->Id);
     if (mActiveHint != hint) {
         mDisplayer->Hide();
         if (mActiveHint && mActiveHintShown) {
@@ -340,6 +342,9 @@ void TutorialManager::HideCurrentHint() {
     mDisplayer->Hide();
     if (const Ref<TutorialCatalogItemValueObject> hint = std::exchange(mActiveHint, nullptr)) {
         hint->Conditions()->StopReport();
+        if (mActiveHintShown) {
+            LogInfo("tutorial: the hint {} ends", hint->Id);
+        }
     }
     mActiveHintShown = false;
 }

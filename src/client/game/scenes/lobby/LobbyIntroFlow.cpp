@@ -25,6 +25,7 @@
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/managers/tooltips/TooltipManager.h"
+#include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/utils/process/ProcessDelay.h"
@@ -71,6 +72,7 @@ void LobbyIntroFlow::takeControlsAway() {
         scene->HideInputSchemeView(HIDDEN_BY_INTRO);
     }
     TooltipManager::GetInstance()->HideTooltips();
+    TutorialManager::GetInstance()->SetHeld(true);
     KorvaneHolderGestureController::GetInstance()->setEnabled(false);
     if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
         root->touchable = false;
@@ -177,6 +179,7 @@ void LobbyIntroFlow::onEnded() {
         scene->pHud->Show(SHOW_HUD_MS);
     }
     KorvaneHolderGestureController::GetInstance()->setEnabled(true);
+    TutorialManager::GetInstance()->SetHeld(false);
     if (root) {
         root->touchable = true;
     }
@@ -209,6 +212,9 @@ void LobbyIntroFlow::LateUpdate(double time, double deltaTime) {
 }
 
 void LobbyIntroFlow::Dispose() {
+    if (mRunning) {
+        TutorialManager::GetInstance()->SetHeld(false);
+    }
     mCallback = nullptr;
     if (Ref<ProcessQueue> queue = std::exchange(mQueue, nullptr)) {
         queue->Dispose();

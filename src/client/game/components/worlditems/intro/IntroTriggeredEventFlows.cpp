@@ -21,7 +21,7 @@
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/seasons/SeasonManager.h"
-#include "client/managers/sound/DistanceBasedMusicPlayer.h"
+#include "client/managers/sound/ProcessPlayMusic.h"
 #include "client/managers/sound/ProcessPlaySound.h"
 #include "client/managers/sound/Soma.h"
 #include "client/managers/sound/SoundConfig.h"
@@ -29,7 +29,6 @@
 #include "client/utils/process/ProcessDelay.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessBundle.h"
-#include "client/utils/process/specific/ProcessCallback.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "engine3d/Pivot3D.h"
@@ -41,15 +40,6 @@ constexpr double ANCHOR_HEAD = 14;
 constexpr double PORTAL_SIDE = 145;
 constexpr double PORTAL_RISE = 42;
 constexpr double PORTAL_LOOK_RISE = 32;
-
-/// A step that starts a music on the game's music player and goes on.
-Ref<BaseEnqueableProcess> PlayMusic(const Ref<SoundConfig>& music) {
-    return New<ProcessCallback>(Callback<void()>([music] {
-        if (const Ref<DistanceBasedMusicPlayer>& player = GlobalData::GetInstance()->pMusicPlayer; player && music) {
-            player->Play(music);
-        }
-    }));
-}
 
 /// The world position of a node.
 Vec3 PositionOf(const Ref<Pivot3D>& node) {
@@ -133,7 +123,7 @@ void IntroTriggeredWelcomeEventFlow::RegisterProcesses() {
     queue->Register(New<IntroProcessShowMessage>(mAnchorCharacter, localize("KT_INTRO_WELCOME_05")));
     queue->Register(New<ProcessDelay>(3500));
     queue->Register(New<BaseProcessCameraReturn>(750));
-    queue->Register(PlayMusic(mMusic));
+    queue->Register(New<ProcessPlayMusic>(mMusic));
     queue->Register(New<IntroProcessBlackBars>(false, 1000));
     queue->Register(New<IntroProcessChromebookControls>());
     queue->Register(New<IntroProcessStartBehaviors>());
@@ -143,7 +133,7 @@ void IntroTriggeredWelcomeEventFlow::OnSkip(const Ref<ProcessQueue>& queue) {
     queue->Register(New<IntroProcessStartBehaviors>());
     queue->Register(New<IntroProcessAddBehavior>(mMainUserRobot, New<Sound3DListenerBehavior>()));
     queue->Register(New<IntroProcessRenderAvatar>(mMainUserRobot, true));
-    queue->Register(PlayMusic(mMusic));
+    queue->Register(New<ProcessPlayMusic>(mMusic));
     queue->Register(New<IntroProcessChromebookControls>());
 }
 

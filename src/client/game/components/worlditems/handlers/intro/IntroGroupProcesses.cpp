@@ -36,12 +36,12 @@ using CC = ChunkConstants;
 int32_t NEXT_INTRO_SHOT_ID = -1000;
 
 /// The running scene's world and its placement animations; the world is null outside a play scene.
-struct SceneWorld {
+struct IntroEditedWorld {
     Ref<WorldChunkManager> chunks;
     Ref<VoxelEditorAnimationManager> animations;
 };
 
-SceneWorld RunningSceneWorld() {
+IntroEditedWorld RunningIntroWorld() {
     const Ref<GameScene> scene = GameScene::current();
     if (!scene || !scene->pArena) {
         return {};
@@ -75,7 +75,7 @@ IntroProcessAddVoxel::IntroProcessAddVoxel(int32_t tileId, int32_t color, int32_
     : mTileId(tileId), mColor(color), mX(x), mY(y), mZ(z) {}
 
 void IntroProcessAddVoxel::onExecute() {
-    const SceneWorld world = RunningSceneWorld();
+    const IntroEditedWorld world = RunningIntroWorld();
     if (world.chunks && world.chunks->IsInsideGrid(mX, mY, mZ)) {
         if (world.animations) {
             world.animations->AddVoxel(mX, mY, mZ, mTileId, CC::VOXEL_SHAPE_TYPE_CUBE, mColor, 0);
@@ -90,7 +90,7 @@ void IntroProcessAddVoxel::onExecute() {
 IntroProcessRemoveVoxel::IntroProcessRemoveVoxel(int32_t x, int32_t y, int32_t z) : mX(x), mY(y), mZ(z) {}
 
 void IntroProcessRemoveVoxel::onExecute() {
-    const SceneWorld world = RunningSceneWorld();
+    const IntroEditedWorld world = RunningIntroWorld();
     if (world.chunks && world.chunks->IsInsideGrid(mX, mY, mZ) &&
         world.chunks->GetVoxelInTile(mX, mY, mZ) != CC::VOXEL_TYPE_NOT_VISIBLE) {
         if (world.animations) {
@@ -123,7 +123,7 @@ std::shared_ptr<PrefabComposition> IntroProcessAddPrefab::Prefab(const std::stri
 }
 
 void IntroProcessAddPrefab::onExecute() {
-    const SceneWorld world = RunningSceneWorld();
+    const IntroEditedWorld world = RunningIntroWorld();
     const std::shared_ptr<PrefabComposition> prefab = world.chunks ? Prefab(mPrefabId) : nullptr;
     if (prefab) {
         if (world.animations) {
@@ -163,7 +163,7 @@ int32_t IntroProcessRemovePrefab::RemoveWhereStanding(ChunkManager& chunks, cons
 }
 
 void IntroProcessRemovePrefab::onExecute() {
-    const SceneWorld world = RunningSceneWorld();
+    const IntroEditedWorld world = RunningIntroWorld();
     if (world.animations) {
         // A prefab still dropping in would write its blocks after they were taken away.
         world.animations->FinishAll();
