@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <memory>
-#include <numbers>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -48,56 +45,6 @@ constexpr int DRIVE_MS = 1500;
 /// The slide of the panel, and a frame of a slow machine.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
-/// How far a drag of one pixel turns the own robot, as the game parameters' mouse sensitivity sets it.
-constexpr double DEGREES_PER_PIXEL = 0.2;
-constexpr double TURN_TOLERANCE_DEGREES = 8;
-
-/// A point of the plaza in world units, and a heading in degrees, as the game's log lines give them.
-struct Place {
-    double x = 0;
-    double z = 0;
-    double heading = 0;
-};
-
-/// The "(x, z)" of a log line, and the number after "heading" when there is one.
-std::optional<Place> PlaceIn(const std::optional<std::string>& line) {
-    if (!line) {
-        return std::nullopt;
-    }
-    const size_t open = line->find('(');
-    const size_t comma = line->find(',', open);
-    if (open == std::string::npos || comma == std::string::npos) {
-        return std::nullopt;
-    }
-    Place place;
-    place.x = std::stod(line->substr(open + 1));
-    place.z = std::stod(line->substr(comma + 1));
-    if (const size_t heading = line->find("heading "); heading != std::string::npos) {
-        place.heading = std::stod(line->substr(heading + 8));
-    }
-    return place;
-}
-
-/// Where a player's robot stands, by the game's latest word on it.
-std::optional<Place> PlaceOf(PlayerWindow& player) {
-    const std::optional<Place> drove = PlaceIn(player.program().LastLine("robot: the own robot lets go at"));
-    return drove ? drove : PlaceIn(player.program().LastLine("lobby: the own robot starts at"));
-}
-
-/// Turns a player's robot, and so the camera behind it, towards where another's stands.
-void TurnTowards(PlayerWindow& player, PlayerWindow& other) {
-    const std::optional<Place> from = PlaceIn(player.program().LastLine("lobby: the own robot starts at"));
-    const std::optional<Place> to = PlaceOf(other);
-    if (!from || !to) {
-        return;
-    }
-    const double wanted = std::atan2(to->x - from->x, to->z - from->z) * 180 / std::numbers::pi;
-    const double turn = std::remainder(wanted - from->heading, 360.0);
-    if (std::abs(turn) > TURN_TOLERANCE_DEGREES) {
-        player.Drag(static_cast<int>(std::lround(turn / DEGREES_PER_PIXEL)));
-    }
-}
-
 class PetsPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -195,8 +142,6 @@ TEST_F(PetsPlayTest, AlbaPicksHerPuppyOnThePanelAndBothSeeItFollowHer) {
     EXPECT_TRUE(sBruno->WaitForLine("pets: the pet " + std::to_string(sPetId) + " walks"))
         << "Bruno did not see the puppy follow Alba\n"
         << sBruno->program().Tail(20);
-    // Bruno looks over to Alba, whose puppy has caught up behind her.
-    TurnTowards(*sBruno, *sAlba);
     Pause(DRIVE_MS);
     SaveBoth("pet-follows");
 }
