@@ -50,8 +50,8 @@ namespace tl {
 namespace {
 
 constexpr int32_t OWN_SERVER_USER = -1;
-constexpr int32_t STATE_PLAYING = 1;
-constexpr int32_t DESKTOP_CONTROLS = 1;
+constexpr int32_t INTRO_STATE_PLAYING = 1;
+constexpr int32_t INTRO_DESKTOP_CONTROLS = 1;
 constexpr const char* INTRO_SHADOW_PREFIX = "mesh.shadows.";
 
 }  // namespace
@@ -162,7 +162,7 @@ void IntroScene::createOwnRobot() {
     if (OSConfig::IsRealMobile()) {
         auto joystick = New<InputSchemeBattleJoystickMobile>();
         joystick->Initialize(pMainUserRobot);
-        joystick->ChangeControlsType(user ? user->Settings->MobileControlsType : DESKTOP_CONTROLS);
+        joystick->ChangeControlsType(user ? user->Settings->MobileControlsType : INTRO_DESKTOP_CONTROLS);
         pInputScheme = joystick;
     } else {
         auto desktop = New<InputSchemeBattleDesktop>();
@@ -177,7 +177,7 @@ void IntroScene::createOwnRobot() {
 
     auto record = New<GameModeUserData>();
     record->SmartfoxUserId = OWN_SERVER_USER;
-    record->State = STATE_PLAYING;
+    record->State = INTRO_STATE_PLAYING;
     if (user) {
         record->SocialRegion = user->Country;
         record->setName(user->UserName);

@@ -23,7 +23,7 @@
 namespace tl {
 namespace {
 
-constexpr double MS_PER_SECOND = 1000;
+constexpr double TRAINING_MS_PER_SECOND = 1000;
 constexpr double HIT_CENTRE_RISE = 16;
 
 std::vector<Vec3> NodePositions(const std::vector<Ref<Behavior>>& nodes) {
@@ -86,7 +86,7 @@ void RobotAvatarWalkNodesBehavior::OnUpdate(double /*time*/, double deltaTime) {
         robot->pMovementData.pForwardSpeed = 0;
         return;
     }
-    const double left = WalkRobotToward(*robot, mNodes[mNode], mSpeed * deltaTime / MS_PER_SECOND);
+    const double left = WalkRobotToward(*robot, mNodes[mNode], mSpeed * deltaTime / TRAINING_MS_PER_SECOND);
     robot->pMovementData.pForwardSpeed = 1;
     if (left <= NODE_REACHED * NODE_REACHED) {
         mNode = (mNode + 1) % mNodes.size();
@@ -134,7 +134,7 @@ void RobotAvatarGiantDuckFollowBehavior::OnUpdate(double /*time*/, double deltaT
         duck->pMovementData.pForwardSpeed = 0;
         return;
     }
-    WalkRobotToward(*duck, mTarget, WALK_SPEED * deltaTime / MS_PER_SECOND);
+    WalkRobotToward(*duck, mTarget, WALK_SPEED * deltaTime / TRAINING_MS_PER_SECOND);
     duck->pMovementData.pForwardSpeed = 1;
     mStepTimer = ToInt32(mStepTimer - deltaTime);
     if (mStepTimer <= 0) {
