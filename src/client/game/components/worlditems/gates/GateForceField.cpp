@@ -26,8 +26,8 @@ uint32_t FieldPackColor(double red, double green, double blue) {
 }  // namespace
 
 GateForceField::GateForceField(int32_t width, int32_t height, int32_t, double gridSize, std::string viewId)
-    : CustomPivot3D("gate_force_field"), mWidth(std::max(1, width)), mHeight(std::max(1, height)), mGridSize(gridSize),
-      mViewId(std::move(viewId)) {}
+    : CustomPivot3D(false, "gate_force_field"), mWidth(std::max(1, width)), mHeight(std::max(1, height)),
+      mGridSize(gridSize), mViewId(std::move(viewId)) {}
 
 void GateForceField::OnConstructed() {
     CustomPivot3D::OnConstructed();

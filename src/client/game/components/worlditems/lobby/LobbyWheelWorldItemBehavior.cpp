@@ -48,7 +48,7 @@ void LobbyWheelWorldItemBehavior::OnInitialize() {
     if (!wheelOn || !placed) {
         return;
     }
-    mAnchor = New<CustomPivot3D>("_fake_tooltip_title_pivot");
+    mAnchor = New<CustomPivot3D>(false, "_fake_tooltip_title_pivot");
     mAnchor->setPosition(0, BUTTON_HEIGHT, 0);
     placed->addChild(mAnchor);
     mButton = New<LobbyInteractionTooltip>(placed, mAnchor, localize(BUTTON_TEXT));
