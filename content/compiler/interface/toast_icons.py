@@ -1,6 +1,7 @@
 """The pictures of the toasts of play: their own icons (nemesis, revenge, self-blast, stopwatch, trophy) and the
-small previews that toasts show of catalogue items (weapons, collectibles, crafting materials, social items), one
-for each item of the source catalogues, drawn from its kind and its colours."""
+small previews that toasts and the battle's skill cells show of catalogue items (weapons, collectibles, crafting
+materials, social items, passive skills), one for each item of the source catalogues, drawn from its kind and its
+colours."""
 import functools
 import json
 import math
@@ -16,6 +17,7 @@ COLLECTIBLE_PREVIEW_PREFIX = "collectible.preview."
 MATERIAL_PREVIEW_PREFIX = "material.preview."
 SOCIAL_ITEM_PREVIEW_PREFIX = "social_item.preview."
 SOCIAL_ITEM_SMALL_SUFFIX = "_small"
+PASSIVE_SKILL_PREVIEW_PREFIX = "passive_skill.preview."
 
 
 def _catalogue(name: str) -> dict:
@@ -261,6 +263,70 @@ def social_item_preview(ctx, category: str, index: int):
     _gloss(ctx, 18, 22, 12, 6)
 
 
+def _shield(ctx, cx: float, top: float, width: float, height: float, colour: int):
+    half = width / 2
+    ctx.move_to(cx, top)
+    ctx.curve_to(cx + half * 0.6, top + height * 0.12, cx + half, top + height * 0.1, cx + half, top + height * 0.1)
+    ctx.curve_to(cx + half, top + height * 0.62, cx + half * 0.5, top + height * 0.86, cx, top + height)
+    ctx.curve_to(cx - half * 0.5, top + height * 0.86, cx - half, top + height * 0.62, cx - half, top + height * 0.1)
+    ctx.curve_to(cx - half, top + height * 0.1, cx - half * 0.6, top + height * 0.12, cx, top)
+    ctx.close_path()
+    _outlined(ctx, colour)
+
+
+def _ring_of(ctx, colour: int, spikes: bool):
+    """A ring round a robot's feet: spikes that hurt, or blobs of a virus."""
+    for step in range(8):
+        angle = step * math.pi / 4
+        x, y = 32 + 21 * math.cos(angle), 34 + 13 * math.sin(angle)
+        if spikes:
+            ctx.move_to(x - 5, y + 4)
+            ctx.line_to(x, y - 9)
+            ctx.line_to(x + 5, y + 4)
+            ctx.close_path()
+        else:
+            ctx.arc(x, y, 5, 0, 2 * math.pi)
+        _outlined(ctx, colour, width=3)
+    ctx.save()
+    ctx.translate(32, 34)
+    ctx.scale(1, 0.62)
+    ctx.arc(0, 0, 21, 0, 2 * math.pi)
+    ctx.restore()
+    drawing.colour(ctx, theme.INK_SOFT)
+    ctx.set_line_width(3)
+    ctx.stroke()
+
+
+def _jump_arrows(ctx, count: int):
+    """Arrows that climb one above another: one more jump in the air for each."""
+    for step in range(count + 1):
+        y = 50 - step * 16
+        ctx.move_to(18, y + 6)
+        ctx.line_to(32, y - 8)
+        ctx.line_to(46, y + 6)
+        ctx.line_to(39, y + 6)
+        ctx.line_to(32, y - 1)
+        ctx.line_to(25, y + 6)
+        ctx.close_path()
+        _outlined(ctx, theme.SKY if step < count else theme.GRASS, width=3)
+
+
+def passive_skill_preview(ctx, kind: int, amount: float):
+    """A passive skill by its type: a shield (bigger for the bigger one), a ring of spikes, a ring of a virus, or
+    the arrows of the jumps it adds."""
+    if kind in (2, 3):
+        size = 34 if kind == 2 else 48
+        _shield(ctx, 32, 32 - size / 2, size * 0.9, size, theme.SKY)
+        _star(ctx, 32, 32, size * 0.22, size * 0.1)
+        drawing.colour(ctx, theme.WHITE)
+        ctx.fill()
+        _gloss(ctx, 24, 32 - size / 2 + 6, size * 0.2, 5)
+    elif kind in (4, 9):
+        _ring_of(ctx, theme.CORAL if kind == 4 else theme.GRASS, spikes=kind == 4)
+    else:
+        _jump_arrows(ctx, max(1, int(amount)))
+
+
 def _preview_icons() -> list:
     icons = []
     seen = set()
@@ -287,6 +353,10 @@ def _preview_icons() -> list:
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX,
                       functools.partial(social_item_preview, category=item.get("Category", ""), index=index),
                       ICON_SIZE))
+    for item in _catalogue("carPassiveSkills").values():
+        icons.append((PASSIVE_SKILL_PREVIEW_PREFIX + item["ViewId"],
+                      functools.partial(passive_skill_preview, kind=item["Type"],
+                                        amount=item.get("Property_1_Value", 1)), ICON_SIZE))
     return icons
 
 
