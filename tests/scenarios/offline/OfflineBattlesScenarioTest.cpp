@@ -7,23 +7,34 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
-#include "client/game/components/avatar/weapons/EnemyHitSearchResult.h"
+#include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
+#include "client/game/scenes/battlebase/StatsHandler.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
 #include "client/game/scenes/battletutorial/NpcHandlerTutorial.h"
+#include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
+#include "client/game/scenes/horde/HordeScene.h"
+#include "client/game/scenes/horde/HordeWaves.h"
+#include "client/game/scenes/horde/NpcHandlerHorde.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -132,6 +143,135 @@ void OpenTrainingMenu(ProgramWorld& world, const std::string& picture) {
     }
 }
 
+constexpr double STAGE_MIDDLE_X = 512;
+constexpr double STAGE_MIDDLE_Y = 384;
+constexpr double PIXELS_PER_DEGREE = 3;
+constexpr double MAX_DRAG = 80;
+constexpr double AIMED_DEGREES = 3;
+/// Smaller drags fall under the gestures' threshold and turn nothing.
+constexpr double MIN_DRAG = 12;
+constexpr int32_t SDL_KEY_FIRE = SDLK_e;
+constexpr double HIT_CENTRE_RISE = 16;
+
+Ref<BattleTutorialScene> Training() {
+    return BattleTutorialScene::current();
+}
+
+Ref<HordeScene> Horde() {
+    return HordeScene::current();
+}
+
+/// The running offline battle's camera, and its computer-controlled robots.
+Ref<CustomCamera3D> BattleCamera() {
+    if (const Ref<BattleTutorialScene> training = Training()) {
+        return training->pCamera;
+    }
+    const Ref<HordeScene> horde = Horde();
+    return horde ? horde->pCamera : nullptr;
+}
+
+const std::vector<Ref<RobotAvatar>>* BattleNpcs() {
+    if (const Ref<BattleTutorialScene> training = Training(); training && training->pNpcHandler) {
+        return &training->pNpcHandler->pNPCs;
+    }
+    const Ref<HordeScene> horde = Horde();
+    return horde && horde->pNpcHandler ? &horde->pNpcHandler->pNPCs : nullptr;
+}
+
+/// The target's bearing and elevation from the camera's view line, in degrees; positive to the right and up.
+std::pair<double, double> OffAim(const RobotAvatar& target) {
+    const Ref<CustomCamera3D> camera = BattleCamera();
+    Vec3 from;
+    Vec3 dir;
+    camera->getPosition(from, false);
+    camera->getDir(dir, false);
+    const Vec3 at = target.position();
+    const double dx = at.x - from.x;
+    const double dy = at.y + HIT_CENTRE_RISE - from.y;
+    const double dz = at.z - from.z;
+    double bearing = std::atan2(dx, dz) - std::atan2(dir.x, dir.z);
+    while (bearing > M_PI) {
+        bearing -= 2 * M_PI;
+    }
+    while (bearing < -M_PI) {
+        bearing += 2 * M_PI;
+    }
+    const double elevation = std::atan2(dy, std::hypot(dx, dz)) - std::atan2(dir.y, std::hypot(dir.x, dir.z));
+    return {bearing * 180 / M_PI, elevation * 180 / M_PI};
+}
+
+/// Drags the view as a player does with the mouse, by `dx` and `dy` pixels.
+void DragView(ProgramWorld& world, double dx, double dy) {
+    world.MouseDown(STAGE_MIDDLE_X, STAGE_MIDDLE_Y);
+    world.MouseMove(STAGE_MIDDLE_X + dx / 2, STAGE_MIDDLE_Y + dy / 2, true);
+    world.Turn();
+    world.MouseMove(STAGE_MIDDLE_X + dx, STAGE_MIDDLE_Y + dy, true);
+    world.Turn();
+    world.MouseUp(STAGE_MIDDLE_X + dx, STAGE_MIDDLE_Y + dy);
+    world.Turns(2);
+}
+
+/// Turns the view until the crosshair lies on the target; whether it does. The drag's direction is learnt from
+/// the first drag, as a player finds it out.
+bool AimAt(ProgramWorld& world, const Ref<RobotAvatar>& target) {
+    double signX = 1;
+    double signY = 1;
+    for (int32_t step = 0; step < 80 && target && !target->disposed(); ++step) {
+        const auto [bearing, elevation] = OffAim(*target);
+        if (std::abs(bearing) < AIMED_DEGREES && std::abs(elevation) < AIMED_DEGREES) {
+            return true;
+        }
+        double dx = std::clamp(bearing * PIXELS_PER_DEGREE * signX, -MAX_DRAG, MAX_DRAG);
+        if (std::abs(dx) < MIN_DRAG) {
+            dx = dx < 0 ? -MIN_DRAG : MIN_DRAG;
+        }
+        const double dy = std::clamp(-elevation * PIXELS_PER_DEGREE * signY, -MAX_DRAG, MAX_DRAG);
+        DragView(world, std::abs(bearing) < AIMED_DEGREES ? 0 : dx, dy);
+        const auto [nextBearing, nextElevation] = OffAim(*target);
+        if (std::abs(nextBearing) > std::abs(bearing) + 0.5) {
+            signX = -signX;
+        }
+        if (std::abs(nextElevation) > std::abs(elevation) + 0.5) {
+            signY = -signY;
+        }
+    }
+    return false;
+}
+
+/// The living computer-controlled robots of a kind.
+std::vector<Ref<RobotAvatar>> Living(int32_t kind) {
+    std::vector<Ref<RobotAvatar>> found;
+    const std::vector<Ref<RobotAvatar>>* npcs = BattleNpcs();
+    if (!npcs) {
+        return found;
+    }
+    for (const Ref<RobotAvatar>& npc : *npcs) {
+        if (npc->pGameModeData && npc->pGameModeData->ActorId == kind && npc->pGameModeData->State == 1) {
+            found.push_back(npc);
+        }
+    }
+    return found;
+}
+
+/// Aims at each living robot of the kind and fires until it is blasted; whether all of them went.
+bool BlastAll(ProgramWorld& world, int32_t kind, int32_t maxRounds = 40) {
+    for (int32_t round = 0; round < maxRounds; ++round) {
+        const std::vector<Ref<RobotAvatar>> targets = Living(kind);
+        if (targets.empty()) {
+            return true;
+        }
+        const bool aimed = AimAt(world, targets.front());
+        if (aimed) {
+            world.KeyDown(SDL_KEY_FIRE);
+            world.Turns(8);
+            world.Turns(12);
+            world.KeyUp(SDL_KEY_FIRE);
+            world.Turns(10);
+        }
+    }
+    return Living(kind).empty();
+}
+
 bool InScene(ProgramWorld& world, int32_t scene) {
     return world.TurnUntil([&world, scene] { return world.SceneId() == scene && world.SceneReady(); }, SCENE_TURNS);
 }
@@ -151,9 +291,75 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
     world.Turns(SETTLE_TURNS);
     Save(world, "training-weapon");
-    ASSERT_TRUE(world.TapOn("weapon_tile_1"));
-    world.Turns(600);
+    ASSERT_TRUE(world.TapOn("weapon_tile_3"));
+    // The three standing ducks, once the objective shows.
+    ASSERT_TRUE(world.TurnUntil([] { return Living(NpcHandlerTutorial::STATIC_TARGET_ID).size() == 3; }, SCENE_TURNS));
+    const Ref<BattleTutorialHUD> hud = As<BattleTutorialHUD>(Training()->pHud);
+    ASSERT_TRUE(world.TurnUntil([&hud] { return hud->pObjectiveText && hud->pObjectiveText->visible(); }, SCENE_TURNS));
+    world.Turns(30);
     Save(world, "training-targets");
+    ASSERT_TRUE(AimAt(world, Living(NpcHandlerTutorial::STATIC_TARGET_ID).front()));
+    Save(world, "training-aimed");
+    ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::STATIC_TARGET_ID));
+    world.Turns(10);
+    Save(world, "training-three-blasted");
+    // Five walking ducks, then Duckie, who shoots back.
+    ASSERT_TRUE(world.TurnUntil([] { return Living(NpcHandlerTutorial::MOVING_TARGET_ID).size() == 5; }, SCENE_TURNS));
+    ASSERT_TRUE(world.TurnUntil([&hud] { return hud->pObjectiveText->visible(); }, SCENE_TURNS));
+    Save(world, "training-moving");
+    ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::MOVING_TARGET_ID, 80));
+    ASSERT_TRUE(world.TurnUntil([] { return Living(NpcHandlerTutorial::ATTACK_TARGET_ID).size() == 1; }, SCENE_TURNS));
+    world.Turns(200);
+    Save(world, "training-duckie");
+    ASSERT_TRUE(world.TurnUntil([&hud] { return hud->pObjectiveText->visible(); }, SCENE_TURNS));
+    ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::ATTACK_TARGET_ID, 120));
+    // The guide's surprise: her jump, her blast of the player, and the chase after her.
+    const Ref<RobotAvatar> guide = Training()->pAnchorCharacter;
+    ASSERT_TRUE(world.TurnUntil([&guide] { return guide->position().y > 100; }, SCENE_TURNS));
+    Save(world, "training-guide-jump");
+    ASSERT_TRUE(world.TurnUntil([&hud] { return hud->pObjectiveText->visible(); }, SCENE_TURNS));
+    Save(world, "training-chase");
+    ASSERT_TRUE(BlastAll(world, NpcHandlerTutorial::ANCHOR_TARGET_ID, 120));
+    ASSERT_TRUE(world.TurnUntil([] { return PopupShown("TrainingCompletedPopup"); }, SCENE_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "training-photo");
+    ASSERT_TRUE(world.TapOn("continue_button"));
+    ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
+    EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_battle_training"));
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(world);
+    OpenTrainingMenu(world, "");
+    Save(world, "lobby-menu-after-training");
+
+    // The horde: a weapon, the first wave of five ducks on the circle, its end, the second wave, then the lobby.
+    ASSERT_TRUE(TapTile(world, HORDE_TILE));
+    ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
+    Save(world, "horde-opening");
+    ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "horde-weapon");
+    ASSERT_TRUE(world.TapOn("weapon_tile_3"));
+    const auto inState = [](int32_t state) {
+        return Horde() && Horde()->pStateManager->pCurrentStateId == state;
+    };
+    ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
+    ASSERT_TRUE(world.TurnUntil([] { return Living(HordeWaveCatalog::DUCK_01).size() == 5; }, SCENE_TURNS));
+    world.Turns(30);
+    Save(world, "horde-wave-1");
+    ASSERT_TRUE(BlastAll(world, HordeWaveCatalog::DUCK_01, 120));
+    ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_POST_WAVE); }, OPEN_TURNS));
+    world.Turns(20);
+    Save(world, "horde-wave-cleared");
+    EXPECT_EQ(Horde()->pStatsHandler->EnemiesBlasted(), 5);
+    ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
+    world.Turns(120);
+    Save(world, "horde-wave-2");
+    EXPECT_EQ(Horde()->pWaveHandler->OverallWaveNumber(), 2);
+    ASSERT_TRUE(TapWhenShown(world, "lobby_button"));
+    ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON));
+    ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "horde-back-in-lobby");
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

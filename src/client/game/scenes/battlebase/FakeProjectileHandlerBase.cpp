@@ -33,7 +33,7 @@ namespace tl {
 namespace {
 
 /// Tile codes below this are empty cells and the cells of placed items.
-constexpr int32_t FIRST_BLOCK_TILE = 10;
+constexpr int32_t SIMULATED_FIRST_BLOCK_TILE = 10;
 constexpr int32_t NO_TARGET = -1;
 
 }  // namespace
@@ -104,7 +104,7 @@ void FakeProjectileHandlerBase::bindOwnWeapon(const Ref<RobotAvatar>& own) {
         mOwnWeaponBehavior->pFireRateController->pBulletFired->remove(
             Bind(this, &FakeProjectileHandlerBase::onOwnShot));
     }
-    mOwnWeaponBehavior = own->GetBehavior<WeaponBehavior>();
+    mOwnWeaponBehavior = weapon->GetBehavior<WeaponBehavior>();
     if (!mOwnWeaponBehavior || !mOwnWeaponBehavior->pFireRateController) {
         return;
     }
@@ -228,7 +228,7 @@ void FakeProjectileHandlerBase::Update(double /*time*/, double /*deltaTime*/) {
         mRatios.clear();
         mVictims.push_back(entry->pTarget);
         mRatios.push_back(DIRECT_RATIO);
-        applyDamageToRobots(*entry, entry->pPosX, entry->pPosY, entry->pPosZ);
+        ApplyDamageToRobots(*entry, entry->pPosX, entry->pPosY, entry->pPosZ);
     }
     for (const Ref<FakeProjectileEntry>& entry : mMelee) {
         giveBack(entry);
@@ -256,10 +256,10 @@ bool FakeProjectileHandlerBase::updateRanged(FakeProjectileEntry& entry) {
         cellY = ToInt32(cell.y);
         cellZ = ToInt32(cell.z);
     }
-    if (!projectile->pInUse || outOfBounds(cellX, cellY, cellZ)) {
+    if (!projectile->pInUse || OutOfBounds(cellX, cellY, cellZ)) {
         finished = true;
     } else {
-        hitRobots(projectile->pShooterId, x, y, z, DIRECT_RATIO, true);
+        HitRobots(projectile->pShooterId, x, y, z, DIRECT_RATIO, true);
         if (!mVictims.empty()) {
             finished = true;
             hit = true;
@@ -269,7 +269,7 @@ bool FakeProjectileHandlerBase::updateRanged(FakeProjectileEntry& entry) {
         } else if (hitsBlock(cellX, cellY, cellZ)) {
             finished = true;
             hit = true;
-            hitRobots(projectile->pShooterId, x, y, z, SPLASH_RATIO, false);
+            HitRobots(projectile->pShooterId, x, y, z, SPLASH_RATIO, false);
         }
     }
     if (!finished) {
@@ -297,12 +297,12 @@ bool FakeProjectileHandlerBase::updateRanged(FakeProjectileEntry& entry) {
         countOwnShot(true);
     }
     if (!mVictims.empty()) {
-        applyDamageToRobots(entry, x, y, z);
+        ApplyDamageToRobots(entry, x, y, z);
     }
     return true;
 }
 
-bool FakeProjectileHandlerBase::outOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const {
+bool FakeProjectileHandlerBase::OutOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const {
     const auto outside = [](int32_t value, int32_t size) {
         return value > size + OUT_OF_BOUNDS_PADDING || value < -OUT_OF_BOUNDS_PADDING;
     };
@@ -314,14 +314,14 @@ bool FakeProjectileHandlerBase::hitsBlock(int32_t cellX, int32_t cellY, int32_t 
         return false;
     }
     const int32_t tile = mChunkManager->GetVoxelInTile(cellX, cellY, cellZ);
-    if (tile < FIRST_BLOCK_TILE || !CatalogsModel::pGameBlocksCatalog) {
+    if (tile < SIMULATED_FIRST_BLOCK_TILE || !CatalogsModel::pGameBlocksCatalog) {
         return false;
     }
     const Ref<BaseBlockCatalogItemValueObject> block = CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(tile);
     return block && block->Collide;
 }
 
-void FakeProjectileHandlerBase::hitRobots(int32_t shooterId, double x, double y, double z, double ratio, bool direct) {
+void FakeProjectileHandlerBase::HitRobots(int32_t shooterId, double x, double y, double z, double ratio, bool direct) {
     mVictims.clear();
     mRatios.clear();
     if (!mRobots) {
@@ -351,7 +351,7 @@ void FakeProjectileHandlerBase::hitRobots(int32_t shooterId, double x, double y,
 
 // Damage.
 
-void FakeProjectileHandlerBase::applyDamageToRobots(const FakeProjectileEntry& entry, double x, double y, double z) {
+void FakeProjectileHandlerBase::ApplyDamageToRobots(const FakeProjectileEntry& entry, double x, double y, double z) {
     Ref<FakeProjectileHandlerBase> self(this);
     const Ref<RobotAvatar> anchor = mAnchor.lock();
     for (size_t index = 0; index < mVictims.size() && index < mRatios.size(); ++index) {

@@ -93,9 +93,9 @@ private:
     /// Whether the entry's shot ended this frame; an ended shot has been settled.
     bool updateRanged(FakeProjectileEntry& entry);
     bool hitsBlock(int32_t cellX, int32_t cellY, int32_t cellZ) const;
-    bool outOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const;
-    void hitRobots(int32_t shooterId, double x, double y, double z, double ratio, bool direct);
-    void applyDamageToRobots(const FakeProjectileEntry& entry, double x, double y, double z);
+    bool OutOfBounds(int32_t cellX, int32_t cellY, int32_t cellZ) const;
+    void HitRobots(int32_t shooterId, double x, double y, double z, double ratio, bool direct);
+    void ApplyDamageToRobots(const FakeProjectileEntry& entry, double x, double y, double z);
     void hurt(const FakeProjectileEntry& entry, const Ref<RobotAvatar>& victim, int32_t damage, double x, double y,
               double z);
     void countOwnShot(bool hit);

@@ -6,7 +6,7 @@
 namespace tl {
 namespace {
 
-constexpr int64_t PERCENT = 100;
+constexpr int64_t ACCURACY_PERCENT = 100;
 
 }  // namespace
 
@@ -51,7 +51,7 @@ int32_t StatsHandler::Accuracy() const {
     if (mShots == 0) {
         return NO_ACCURACY;
     }
-    return static_cast<int32_t>(static_cast<int64_t>(mHits) * PERCENT / mShots);
+    return static_cast<int32_t>(static_cast<int64_t>(mHits) * ACCURACY_PERCENT / mShots);
 }
 
 }  // namespace tl

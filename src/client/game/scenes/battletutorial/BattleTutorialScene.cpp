@@ -6,11 +6,14 @@
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/popups/TrainingCompletedPopup.h"
+#include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
 #include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/rosters/BattleTutorialRemoteRobotController.h"
+#include "client/game/components/ui/tutorial/TutorialPointerKeys.h"
+#include "client/game/components/ui/tutorial/TutorialPointerTap.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/battletutorial/BattleTutorialBehavior.h"
@@ -102,6 +105,13 @@ void BattleTutorialScene::OnPreInitialization() {
         PreloadSound(sound);
     }
     PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
+    // The pictures of the shooting and driving hints of the device.
+    if (OSConfig::IsRealMobile()) {
+        PreloadResources(TutorialPointerTap::RESOURCES());
+    } else {
+        PreloadResources(TutorialPointerKeySingle::RESOURCES());
+        PreloadResources(TutorialPointerKeySet::RESOURCES());
+    }
     Ref<BattleTutorialScene> self(this);
     pInitializationProcessQueue->Register(
         New<ProcessCallback>(Callback<void()>([self] { self->preprocessChunks(); }), VOXELS_LOADING_MESSAGE));
@@ -122,8 +132,8 @@ void BattleTutorialScene::preprocessChunks() {
     if (!pArena->parent()) {
         pKorvaneView->addChild(pArena);
     }
-    createUserRobot();
-    createAnchorCharacter();
+    CreateUserRobot();
+    CreateAnchorCharacter();
     fillStepSounds();
     if (pCameraController) {
         pCameraController->Update(0, 0);
@@ -136,7 +146,7 @@ void BattleTutorialScene::preprocessChunks() {
     pFakeProjectiles = New<FakeProjectileHandlerBase>(Ref<BattleBaseScene>(this), pAnchorCharacter);
 }
 
-void BattleTutorialScene::createUserRobot() {
+void BattleTutorialScene::CreateUserRobot() {
     pControlType = OfflineBattleSetup::CreateInputScheme(*this);
     const Ref<GameModeUserData> record = OfflineBattleSetup::MakeOwnRecord(PLAYER_HEALTH);
     pInputScheme->Activate();
@@ -148,12 +158,13 @@ void BattleTutorialScene::createUserRobot() {
     pMainUserRobot->AddBehavior(New<RobotAvatarPlayerHealthBehavior>());
 }
 
-void BattleTutorialScene::createAnchorCharacter() {
+void BattleTutorialScene::CreateAnchorCharacter() {
     pAnchorCharacter = RobotAvatarFactory::GetNPC(GUIDE_NPC_TYPE, 0);
     if (!pAnchorCharacter) {
         LogWarn("battle training: the guide's robot is not loaded");
         return;
     }
+    pAnchorCharacter->InitializeNow();
     if (const Ref<WorldItemBehavior> spot = GetBehaviorById(GUIDE_SPOT)) {
         const Vec3 at = OfflineBattleSetup::SpotPosition(*spot);
         pAnchorCharacter->setPosition(at.x, at.y, at.z, false);

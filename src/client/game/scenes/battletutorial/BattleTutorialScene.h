@@ -79,8 +79,8 @@ protected:
 private:
     static std::string worldResourceId();
     void preprocessChunks();
-    void createUserRobot();
-    void createAnchorCharacter();
+    void CreateUserRobot();
+    void CreateAnchorCharacter();
     void collectSpots();
     static void fillStepSounds();
 

@@ -30,7 +30,7 @@ public:
                                          int32_t z);
     /// The answer to the leave confirmation: yes leaves for the lobby, anything else plays on.
     void OnQuitResponse(int32_t response);
-    void QuitBattleNow();
+    virtual void QuitBattleNow();
     /// The HUD's lobby button: asks before leaving.
     void OnLobbyButton();
 

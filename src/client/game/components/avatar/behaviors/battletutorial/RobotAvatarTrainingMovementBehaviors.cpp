@@ -24,7 +24,7 @@ namespace tl {
 namespace {
 
 constexpr double TRAINING_MS_PER_SECOND = 1000;
-constexpr double HIT_CENTRE_RISE = 16;
+constexpr double TRAINING_HIT_CENTRE_RISE = 16;
 
 std::vector<Vec3> NodePositions(const std::vector<Ref<Behavior>>& nodes) {
     std::vector<Vec3> positions;
@@ -185,7 +185,7 @@ void RobotAvatarGiantDuckShootBehavior::OnUpdate(double /*time*/, double deltaTi
     const Vec3 target = scene->pMainUserRobot->position();
     scene->pFakeProjectiles->Shoot(duck->pGameModeData->SmartfoxUserId, weapon, WEAPON_SKIN,
                                    Vec3(at.x, at.y + MUZZLE_RISE, at.z),
-                                   Vec3(target.x, target.y + HIT_CENTRE_RISE, target.z), duck);
+                                   Vec3(target.x, target.y + TRAINING_HIT_CENTRE_RISE, target.z), duck);
 }
 
 }  // namespace tl

@@ -158,7 +158,8 @@ void RobotAvatarHordePlayerHealthBehavior::blast(const Ref<RobotAvatar>& own) {
                                                         own->pPosition.z, HORDE_EXPLOSION_PARTICLE, true);
     }
     const Ref<BattleBaseScene> scene = mScene.lock();
-    if (scene && scene->pStateManager) {
+    // An attempt that has ended on time ends once: a blast seen the frame after it opens no second result.
+    if (scene && scene->pStateManager && scene->pStateManager->pCurrentStateId != TIMES_UP_STATE) {
         scene->pStateManager->ChangeState(GAME_OVER_STATE);
     }
 }

@@ -68,6 +68,7 @@ class RobotAvatarHordePlayerHealthBehavior final : public RobotAvatarPlayerHealt
 public:
     /// The horde's state when the player is blasted.
     static constexpr int32_t GAME_OVER_STATE = 5;
+    static constexpr int32_t TIMES_UP_STATE = 4;
     static constexpr double EXPLOSION_SOUND_RADIUS = 400;
     static constexpr double EXPLOSION_RISE = 16;
 

@@ -5,6 +5,8 @@
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/popups/BattleTutorialWeaponChoicePopup.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
+#include "client/game/scenes/horde/FakeProjectileHandlerHorde.h"
+#include "client/game/scenes/horde/HordeScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
 #include "client/utils/session/SessionHelpers.h"
@@ -35,6 +37,8 @@ void BattleBaseProcessPickWeapon::onChosen(int32_t skinId) {
     }
     rememberCurrentWeapon();
     mRobot->ChangeWeapon(skin);
+    // The new weapon fires as the player works it.
+    mRobot->AddWeaponsBehaviors();
     OnWeaponSelected();
     Finish();
 }
@@ -57,6 +61,15 @@ void BattleBaseProcessPickWeapon::dispose() {
 
 void BattleTutorialProcessPickWeapon::OnWeaponSelected() {
     if (const Ref<BattleTutorialScene> scene = BattleTutorialScene::current()) {
+        scene->OnTutorialWeaponSelected();
+        if (scene->pFakeProjectiles) {
+            scene->pFakeProjectiles->OnTutorialWeaponSelected();
+        }
+    }
+}
+
+void HordeProcessPickWeapon::OnWeaponSelected() {
+    if (const Ref<HordeScene> scene = HordeScene::current()) {
         scene->OnTutorialWeaponSelected();
         if (scene->pFakeProjectiles) {
             scene->pFakeProjectiles->OnTutorialWeaponSelected();

@@ -37,4 +37,13 @@ protected:
     void OnWeaponSelected() override;
 };
 
+/// The weapon choice of the horde.
+class HordeProcessPickWeapon final : public BattleBaseProcessPickWeapon {
+public:
+    using BattleBaseProcessPickWeapon::BattleBaseProcessPickWeapon;
+
+protected:
+    void OnWeaponSelected() override;
+};
+
 }  // namespace tl

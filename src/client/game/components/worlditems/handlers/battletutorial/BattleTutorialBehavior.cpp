@@ -111,6 +111,15 @@ void BattleTutorialBehavior::CompleteTutorial() {
 
 // The script.
 
+void BattleTutorialBehavior::AddCinema(bool enabled) {
+    ToggleCinema(enabled);
+}
+
+void BattleTutorialBehavior::AddHowToShootMessage() {
+    const Ref<BattleTutorialScene> scene = mScene.lock();
+    say(HowToShootKey(OSConfig::IsMobile(), scene ? scene->pControlType : BattleTutorialScene::CROSSHAIR_CONTROLS), 0);
+}
+
 void BattleTutorialBehavior::OnAddProcessEvents() {
     const Ref<BattleTutorialScene> scene = mScene.lock();
     if (!scene || !scene->pAnchorCharacter || !mMainUserRobot) {
@@ -137,7 +146,7 @@ void BattleTutorialBehavior::OnAddProcessEvents() {
 void BattleTutorialBehavior::addOpening() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
     queue->Register(New<IntroProcessRenderAvatar>(mMainUserRobot, false));
-    ToggleCinema(true);
+    AddCinema(true);
     queue->Register(New<BaseProcessPivotLookAtPivot>(mMainUserRobot, mGuide, 0));
     queue->Register(New<BattleTutorialProcessSetCamera>(Vec3(323, 190, 537), OPENING_LOOK_AT));
     wait(500);
@@ -168,9 +177,9 @@ void BattleTutorialBehavior::addStaticTargets() {
         350, STATIC_TARGET_NPC, BattleTutorialScene::STATIC_TARGET_SPOT, NpcHandlerTutorial::STATIC_TARGET_ID));
     wait(800);
     PlayerLookAt(mGuide, 800);
-    say(HowToShootKey(OSConfig::IsMobile(), scene ? scene->pControlType : 1), 0);
+    AddHowToShootMessage();
     wait(1250);
-    ToggleCinema(false);
+    AddCinema(false);
     Ref<ProcessBundle> objective = New<ProcessBundle>();
     objective->Register(New<BattleTutorialProcessShowShootTutorial>());
     objective->Register(New<BattleTutorialProcessCommentOnBlasts>(mGuide));
@@ -181,14 +190,14 @@ void BattleTutorialBehavior::addStaticTargets() {
 
 void BattleTutorialBehavior::addMovingTargets() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
-    ToggleCinema(true);
+    AddCinema(true);
     PlayerLookAt(mGuide, 800);
     say("KT_BATTLE_TRAINING_VUVE_07_MORE_TARGETS", 200);
     wait(1250);
     queue->Register(New<BattleTutorialProcessSpawnTargets>(
         200, MOVING_TARGET_NPC, BattleTutorialScene::MOVING_TARGET_SPOT, NpcHandlerTutorial::MOVING_TARGET_ID));
     wait(350);
-    ToggleCinema(false);
+    AddCinema(false);
     Ref<ProcessBundle> objective = New<ProcessBundle>();
     objective->Register(New<BattleTutorialProcessShowMoveTutorial>());
     objective->Register(
@@ -198,7 +207,7 @@ void BattleTutorialBehavior::addMovingTargets() {
 
 void BattleTutorialBehavior::addDuckie() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
-    ToggleCinema(true);
+    AddCinema(true);
     PlayerLookAt(mGuide, 800);
     say("KT_BATTLE_TRAINING_VUVE_08_SHOT_TARGETS", 200);
     wait(1250);
@@ -220,14 +229,14 @@ void BattleTutorialBehavior::addDuckie() {
     say("KT_BATTLE_TRAINING_VUVE_09_DUCKIE", 350);
     wait(1750);
     queue->Register(New<BattleTutorialProcessActivateDuckie>(false, true));
-    ToggleCinema(false);
+    AddCinema(false);
     queue->Register(New<BattleTutorialProcessContinueOnBlastedDuckie>());
 }
 
 void BattleTutorialBehavior::addSurprise() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
     const Vec3& guide = mGuideStart;
-    ToggleCinema(true);
+    AddCinema(true);
     PlayerLookAt(mGuide, 1000);
     say("KT_BATTLE_TRAINING_VUVE_11_DUCKIE_SHOT", 200);
     queue->Register(New<IntroProcessTeleportOutRobot>(mMainUserRobot, false));
@@ -277,7 +286,7 @@ void BattleTutorialBehavior::addSurprise() {
 
 void BattleTutorialBehavior::addGuideChase() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
-    ToggleCinema(false);
+    AddCinema(false);
     queue->Register(New<BattleTutorialProcessActivateVuve>(mMainUserRobot, mGuide));
     queue->Register(New<BattleTutorialProcessAnchorRun>(mGuide));
     say("KT_BATTLE_TRAINING_VUVE_14_TAUNT_01", 0);
@@ -289,7 +298,7 @@ void BattleTutorialBehavior::addGuideChase() {
 
 void BattleTutorialBehavior::addPhoto() {
     const Ref<ProcessQueue>& queue = mProcessQueue;
-    ToggleCinema(true);
+    AddCinema(true);
     const Vec3& photoSpot = point(mPlayerStart.x, GROUND, mPlayerStart.z);
     queue->Register(New<IntroProcessPivotPosition>(mGuide, photoSpot, 0));
     queue->Register(New<BaseProcessPivotLookAtPivot>(mGuide, mMainUserRobot, 0));

@@ -34,6 +34,10 @@ protected:
 private:
     /// A point that lives as long as the script, for the steps that read their point when they start.
     const Vec3& point(double x, double y, double z);
+    /// The cut-scene mode's switch, on or off.
+    void AddCinema(bool enabled);
+    /// The guide's explanation of shooting on the device.
+    void AddHowToShootMessage();
     void say(const char* key, double delay, bool withUserName = false, int32_t expression = CHAT);
     void wait(double milliseconds);
     void addOpening();

@@ -81,7 +81,7 @@ void BattleTutorialProcessShowHint::dispose() {
 }
 
 BattleTutorialProcessShowShootTutorial::BattleTutorialProcessShowShootTutorial()
-    : BattleTutorialProcessShowHint(GameAction::INPUT_SCHEME_HIT, "KT_BATTLE_TRAINING_HINT_SHOOT_WEB", "space_key",
+    : BattleTutorialProcessShowHint(GameAction::INPUT_SCHEME_HIT, "KT_BATTLE_TRAINING_HINT_SHOOT_WEB", "e_key",
                                     "KT_BATTLE_TRAINING_HINT_SHOOT_MOBILE", "input_scheme_shoot_button") {}
 
 BattleTutorialProcessShowMoveTutorial::BattleTutorialProcessShowMoveTutorial()

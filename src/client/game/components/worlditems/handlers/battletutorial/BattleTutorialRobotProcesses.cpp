@@ -29,7 +29,7 @@
 namespace tl {
 namespace {
 
-constexpr double HIT_CENTRE_RISE = 16;
+constexpr double STEP_HIT_CENTRE_RISE = 16;
 constexpr const char* EXPLOSION_PARTICLE = "explosion_effect";
 
 void ShakeCamera(double amount, double duration) {
@@ -274,8 +274,8 @@ void BattleTutorialProcessShootAt::onExecute() {
     // A scripted shot: it shows, and hurts nobody.
     constexpr double HARMLESS = 0;
     scene->pFakeProjectiles->Shoot(mShooter->pGameModeData->SmartfoxUserId, weapon, WEAPON_SKIN,
-                                   Vec3(from.x, from.y + HIT_CENTRE_RISE, from.z),
-                                   Vec3(to.x, to.y + HIT_CENTRE_RISE, to.z), mShooter, nullptr, -1, HARMLESS);
+                                   Vec3(from.x, from.y + STEP_HIT_CENTRE_RISE, from.z),
+                                   Vec3(to.x, to.y + STEP_HIT_CENTRE_RISE, to.z), mShooter, nullptr, -1, HARMLESS);
 }
 
 void BattleTutorialProcessShootAt::Update(double /*time*/, double deltaTime) {
@@ -304,7 +304,7 @@ void BattleTutorialProcessFakeDeath::onExecute() {
         return;
     }
     const Vec3 at = mRobot->position();
-    ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y + HIT_CENTRE_RISE, at.z, EXPLOSION_PARTICLE, true);
+    ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y + STEP_HIT_CENTRE_RISE, at.z, EXPLOSION_PARTICLE, true);
     Sound3DHandler::GetInstance()->PlayOn(SoundConfig::VEHICLE_EXPLOSION(), false, mRobot);
     ShakeCamera(SHAKE_AMOUNT, SHAKE_TIME);
 }

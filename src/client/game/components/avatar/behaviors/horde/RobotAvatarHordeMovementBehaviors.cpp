@@ -1,0 +1,398 @@
+#include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/horde/HordeScene.h"
+#include "client/game/scenes/horde/HordeWaves.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+
+namespace tl {
+namespace {
+
+constexpr double MOVEMENT_MS_PER_SECOND = 1000;
+constexpr double MOVEMENT_DEGREES = 57.29577951308232;
+constexpr double BULL_SOUND_RADIUS = 300;
+constexpr double BULL_HALF_TURN_MS = 500;
+constexpr double SHAKE_BASE_MS = 200;
+constexpr double SHAKE_REFERENCE = 17000;
+constexpr double CHARGE_END = 204.8;
+
+double Heading(const Vec3& dir) {
+    double heading = std::atan2(dir.x, dir.z) * MOVEMENT_DEGREES;
+    while (heading < 0) {
+        heading += 360;
+    }
+    return heading;
+}
+
+double MovementDraw() {
+    return RandomCustom::NumberBetween(0, 999999) / 1000000.0;
+}
+
+}  // namespace
+
+// The base.
+
+RobotAvatarBaseHordeBehavior::RobotAvatarBaseHordeBehavior(const Ref<HordeScene>& scene,
+                                                           const Ref<HordeWaveEnemy>& enemy)
+    : Behavior(BehaviorType::BEHAVIOR_HORDE_MOVEMENT), mScene(scene) {
+    if (scene) {
+        mCentre = scene->pCenterPos;
+        mRadius = scene->pCircleRadius;
+    }
+    if (enemy && !std::isnan(enemy->pWalkSpeedMultiplier)) {
+        mWalkSpeedMultiplier = enemy->pWalkSpeedMultiplier;
+    }
+}
+
+void RobotAvatarBaseHordeBehavior::OnInitialize() {
+    mRobot = As<RobotAvatar>(gameObject());
+}
+
+void RobotAvatarBaseHordeBehavior::step(double dirX, double dirZ, double factor, double deltaTime) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (!robot || factor == 0) {
+        return;
+    }
+    const double distance = WALK_UNITS_PER_SECOND * factor * pMovementMultiplier * deltaTime / MOVEMENT_MS_PER_SECOND;
+    Vec3 at;
+    robot->getPosition(at, false);
+    robot->setPosition(at.x + dirX * distance, at.y, at.z + dirZ * distance, false);
+}
+
+void RobotAvatarBaseHordeBehavior::faceHorizontally(const Vec3& point) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (!robot) {
+        return;
+    }
+    Vec3 at;
+    robot->getPosition(at, false);
+    if (point.x != at.x || point.z != at.z) {
+        robot->lookAt(point.x, at.y, point.z);
+    }
+}
+
+void RobotAvatarBaseHordeBehavior::OnDispose() {
+    mRobot.reset();
+}
+
+// Following.
+
+RobotAvatarHordeFollowBehavior::RobotAvatarHordeFollowBehavior(const Ref<HordeScene>& scene,
+                                                               const Ref<HordeWaveEnemy>& enemy)
+    : RobotAvatarBaseHordeBehavior(scene, enemy) {}
+
+void RobotAvatarHordeFollowBehavior::OnInitialize() {
+    RobotAvatarBaseHordeBehavior::OnInitialize();
+    if (const Ref<HordeScene> scene = mScene.lock()) {
+        mPlayer = scene->pMainUserRobot;
+    }
+    mFollowSpeedMultiplier = mWalkSpeedMultiplier;
+}
+
+void RobotAvatarHordeFollowBehavior::OnUpdate(double /*time*/, double /*deltaTime*/) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (mFollowsPlayer) {
+        if (const Ref<RobotAvatar> player = mPlayer.lock()) {
+            mTarget = player->pPosition;
+        }
+    }
+    if (robot) {
+        const double dx = mTarget.x - robot->pPosition.x;
+        const double dz = mTarget.z - robot->pPosition.z;
+        mCurrentDistance = ToInt32(dx * dx + dz * dz);
+    }
+}
+
+void RobotAvatarHordeFollowBehavior::OnLateUpdate(double /*time*/, double deltaTime) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (!robot) {
+        return;
+    }
+    if (mLookAt) {
+        faceHorizontally(mTarget);
+    }
+    if (mCurrentDistance >= mMinDistance || mFollowSpeedMultiplier < 0) {
+        robot->pMovementData.pForwardSpeed = mFollowSpeedMultiplier;
+        Vec3 forward;
+        robot->getDir(forward, false);
+        const double length = std::hypot(forward.x, forward.z);
+        if (length > 0) {
+            step(forward.x / length, forward.z / length, mFollowSpeedMultiplier, deltaTime);
+        }
+    } else {
+        robot->pMovementData.pForwardSpeed = 0;
+    }
+}
+
+// Lurking.
+
+void RobotAvatarHordeLurkerBehavior::OnUpdate(double time, double deltaTime) {
+    RobotAvatarHordeFollowBehavior::OnUpdate(time, deltaTime);
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    const Ref<RobotAvatar> player = mPlayer.lock();
+    if (!robot || !player) {
+        return;
+    }
+    Vec3 own;
+    Vec3 theirs;
+    robot->getDir(own, false);
+    player->getDir(theirs, false);
+    double angle = std::abs((std::atan2(own.z, own.x) - std::atan2(theirs.z, theirs.x)) * MOVEMENT_DEGREES - 180);
+    if (angle >= 360) {
+        angle -= 360;
+    }
+    const bool seen = angle <= FOV_HALF || angle >= 360 - FOV_HALF;
+    if (!seen) {
+        mFollowSpeedMultiplier = mWalkSpeedMultiplier;
+        pMovementMultiplier = 1;
+        return;
+    }
+    const double cx = robot->pPosition.x - mCentre.x;
+    const double cz = robot->pPosition.z - mCentre.z;
+    const double squared = cx * cx + cz * cz;
+    const double px = player->pPosition.x - mCentre.x;
+    const double pz = player->pPosition.z - mCentre.z;
+    if (squared <= static_cast<double>(mRadius) * mRadius || squared < px * px + pz * pz) {
+        mFollowSpeedMultiplier = -mWalkSpeedMultiplier;
+        pMovementMultiplier = 0.5;
+    } else {
+        mFollowSpeedMultiplier = 0;
+        pMovementMultiplier = 1;
+    }
+}
+
+// Dodging.
+
+void RobotAvatarHordeDodgerBehavior::drawDestination() {
+    double a = MovementDraw();
+    double b = MovementDraw();
+    if (a > b) {
+        std::swap(a, b);
+    }
+    // A larger draw of 0 would divide by it: draw again, or keep the centre.
+    if (b <= 0) {
+        mDestX = mCentre.x;
+        mDestZ = mCentre.z;
+    } else {
+        mDestX = b * mRadius * std::cos(2 * M_PI * a / b) + mCentre.x;
+        mDestZ = b * mRadius * std::sin(2 * M_PI * a / b) + mCentre.z;
+    }
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    const double dx = robot ? mDestX - robot->pPosition.x : 0;
+    const double dz = robot ? mDestZ - robot->pPosition.z : 0;
+    const double length = std::hypot(dx, dz);
+    // A destination where the robot stands is reached at once.
+    mDirX = length > 0 ? dx / length : 0;
+    mDirZ = length > 0 ? dz / length : 0;
+    mOnPoint = length <= 0;
+    mLastDistance = 2147483647;
+}
+
+void RobotAvatarHordeDodgerBehavior::OnUpdate(double /*time*/, double deltaTime) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (!robot) {
+        return;
+    }
+    if (mOnPoint) {
+        mTimer = ToInt32(mTimer - deltaTime);
+        if (mTimer <= 0) {
+            mTimer = WAIT_TIME;
+            drawDestination();
+        }
+        robot->pMovementData.pForwardSpeed = 0;
+        return;
+    }
+    step(mDirX, mDirZ, mDirectionalMultiplier, deltaTime);
+    const double dx = mDestX - robot->position().x;
+    const double dz = mDestZ - robot->position().z;
+    const int32_t distance = ToInt32(dx * dx + dz * dz);
+    robot->pMovementData.pForwardSpeed = 0;
+    robot->pMovementData.pStrafeSpeed = 0;
+    if (mLastDistance < distance || distance <= ARRIVED) {
+        mOnPoint = true;
+        mLastDistance = distance;
+        return;
+    }
+    // The walk shows by the angle between where the robot goes and where it looks: 180 ahead, 0 back.
+    Vec3 facing;
+    robot->getDir(facing, false);
+    double angle = std::abs((std::atan2(mDirZ, mDirX) - std::atan2(facing.z, facing.x)) * MOVEMENT_DEGREES - 180);
+    if (angle >= 360) {
+        angle -= 360;
+    }
+    if (angle >= PIE_SLICE && angle < 3 * PIE_SLICE) {
+        robot->pMovementData.pStrafeSpeed = -1;
+        mDirectionalMultiplier = SIDEWAYS_FACTOR * mWalkSpeedMultiplier;
+    } else if (angle >= 5 * PIE_SLICE && angle < 7 * PIE_SLICE) {
+        robot->pMovementData.pStrafeSpeed = 1;
+        mDirectionalMultiplier = SIDEWAYS_FACTOR * mWalkSpeedMultiplier;
+    } else if (angle >= 3 * PIE_SLICE && angle < 5 * PIE_SLICE) {
+        robot->pMovementData.pForwardSpeed = 1;
+        mDirectionalMultiplier = mWalkSpeedMultiplier;
+    } else {
+        robot->pMovementData.pForwardSpeed = -1;
+        mDirectionalMultiplier = BACKWARDS_FACTOR * mWalkSpeedMultiplier;
+    }
+    mLastDistance = distance;
+}
+
+void RobotAvatarHordeDodgerBehavior::OnLateUpdate(double /*time*/, double /*deltaTime*/) {
+    const Ref<HordeScene> scene = mScene.lock();
+    if (scene && scene->pMainUserRobot) {
+        faceHorizontally(scene->pMainUserRobot->pPosition);
+    }
+}
+
+// The bull.
+
+RobotAvatarHordeBullBehavior::RobotAvatarHordeBullBehavior(const Ref<HordeScene>& scene,
+                                                           const Ref<HordeWaveEnemy>& enemy, int32_t lockOnTime,
+                                                           int32_t restTime)
+    : RobotAvatarHordeFollowBehavior(scene, enemy), mLockOnTime(lockOnTime), mRestTime(restTime) {
+    mMinDistance = 6;
+    mFollowsPlayer = false;
+    const auto weapon = enemy && enemy->pRobotWeapon
+                            ? As<VehicleWeaponCatalogItemValueObject>(enemy->pRobotWeapon->ParentSkinneableItem)
+                            : nullptr;
+    mImpactDamage = weapon ? weapon->Damage : 0;
+}
+
+void RobotAvatarHordeBullBehavior::OnInitialize() {
+    RobotAvatarHordeFollowBehavior::OnInitialize();
+    if (const Ref<HordeScene> scene = mScene.lock(); scene && scene->pCameraController) {
+        mShake =
+            As<CameraShakeBehavior>(scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE));
+    }
+    if (const Ref<RobotAvatar> robot = mRobot.lock()) {
+        robot->RemoveAllWeapons();
+    }
+}
+
+void RobotAvatarHordeBullBehavior::findTarget(double time) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    const Ref<RobotAvatar> player = mPlayer.lock();
+    if (!robot || !player) {
+        return;
+    }
+    mLookAt = true;
+    mTarget = Vec3(player->pPosition.x, robot->pPosition.y, player->pPosition.z);
+    mTimer = ToInt32(mLockOnTime + 1000 * MovementDraw());
+    mFollowSpeedMultiplier = 0;
+    mStateStart = time;
+    Vec3 forward;
+    robot->getDir(forward, false);
+    mHeadingBefore = Heading(forward);
+    const double after = Heading(Vec3(mTarget.x - robot->pPosition.x, 0, mTarget.z - robot->pPosition.z));
+    double delta = after - mHeadingBefore;
+    if (delta > 180) {
+        delta -= 360;
+    }
+    if (delta < -180) {
+        delta += 360;
+    }
+    mHeadingAfter = mHeadingBefore + delta;
+    mTurnTime = std::max(1, ToInt32(std::abs(delta) / 180 * BULL_HALF_TURN_MS));
+    Sound3DHandler::GetInstance()->PlayOn(SoundConfig::BULL_PRE_CHARGE(), false, player, BULL_SOUND_RADIUS);
+    mState = STATE_ROATING_TO_TARGET;
+}
+
+void RobotAvatarHordeBullBehavior::OnUpdate(double time, double deltaTime) {
+    RobotAvatarHordeFollowBehavior::OnUpdate(time, deltaTime);
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    const Ref<RobotAvatar> player = mPlayer.lock();
+    if (!robot || !player) {
+        return;
+    }
+    if (mState == STATE_FINDING_TARGET) {
+        findTarget(time);
+    }
+    if (mState == STATE_ROATING_TO_TARGET) {
+        const double share = std::min(1.0, (time - mStateStart) / mTurnTime);
+        robot->setRotation(0, mHeadingBefore + (mHeadingAfter - mHeadingBefore) * share, 0);
+        if (time >= mStateStart + mTurnTime) {
+            mStateStart = time;
+            mState = STATE_LOCKING_ON;
+        }
+    } else if (mState == STATE_LOCKING_ON) {
+        mTimer = ToInt32(mTimer - deltaTime);
+        if (mTimer <= 0) {
+            mLookAt = false;
+            mState = STATE_CHARGING;
+            mFollowSpeedMultiplier = CHARGE_FACTOR * mWalkSpeedMultiplier;
+            mLastDistance = 2147483647;
+        }
+    } else if (mState == STATE_CHARGING) {
+        const double dx = player->pPosition.x - robot->pPosition.x;
+        const double dy = player->pPosition.y - robot->pPosition.y;
+        const double dz = player->pPosition.z - robot->pPosition.z;
+        const int32_t toPlayer = ToInt32(dx * dx + dy * dy + dz * dz + 1);
+        const bool overshot = mLastDistance < mCurrentDistance;
+        if (mCurrentDistance <= mMinDistance || toPlayer <= CHARGE_END || overshot) {
+            endCharge(toPlayer, overshot);
+        }
+        mLastDistance = mCurrentDistance;
+    } else if (mState == STATE_RESTING) {
+        mTimer = ToInt32(mTimer - deltaTime);
+        if (mTimer <= 0) {
+            mState = STATE_FINDING_TARGET;
+        }
+    }
+}
+
+void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overshot) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    mLookAt = false;
+    mState = STATE_RESTING;
+    mTimer = ToInt32(mRestTime + 1000 * MovementDraw());
+    mFollowSpeedMultiplier = 0;
+    if (mShake) {
+        mShake->Shake(SHAKE, SHAKE_BASE_MS * std::min(1.0, SHAKE_REFERENCE / squaredToPlayer));
+    }
+    if (squaredToPlayer <= SQUARED_RANGE) {
+        hitPlayer(static_cast<double>(SQUARED_RANGE - squaredToPlayer) / SQUARED_RANGE);
+    }
+    if (overshot && robot) {
+        robot->setPosition(mTarget.x, robot->position().y, mTarget.z, false);
+    }
+    if (robot) {
+        Sound3DHandler::GetInstance()->PlayOn(SoundConfig::BULL_CRASH(), false, robot, BULL_SOUND_RADIUS);
+    }
+}
+
+void RobotAvatarHordeBullBehavior::hitPlayer(double ratio) {
+    const Ref<RobotAvatar> player = mPlayer.lock();
+    const Ref<HordeScene> scene = mScene.lock();
+    if (!player || !player->pGameModeData) {
+        return;
+    }
+    const int32_t damage = ToInt32(mImpactDamage * ratio);
+    if (scene && scene->pDamageNotificationDisplayer) {
+        scene->pDamageNotificationDisplayer->ShowDamage(damage);
+    }
+    player->damaged()->dispatch();
+    player->pGameModeData->Health -= damage;
+}
+
+void RobotAvatarHordeBullBehavior::OnLateUpdate(double time, double deltaTime) {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (mState == STATE_LOCKING_ON || mState == STATE_CHARGING) {
+        RobotAvatarHordeFollowBehavior::OnLateUpdate(time, deltaTime);
+    } else if (robot) {
+        robot->pMovementData.pForwardSpeed = 0;
+    }
+}
+
+}  // namespace tl

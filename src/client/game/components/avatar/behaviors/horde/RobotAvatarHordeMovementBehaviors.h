@@ -1,0 +1,150 @@
+#pragma once
+
+#include <cstdint>
+
+#include "client/game/components/objects/Behavior.h"
+
+namespace tl {
+
+class CameraShakeBehavior;
+class HordeScene;
+class HordeWaveEnemy;
+class RobotAvatar;
+
+/// The base of the horde enemies' movement: the kind's walking speed, the arena's centre and radius, and the step
+/// over the arena's floor. Alone it holds a robot where it stands (the shielded skeletons).
+class RobotAvatarBaseHordeBehavior : public Behavior {
+public:
+    /// World units a second at walk factor 1.
+    static constexpr double WALK_UNITS_PER_SECOND = 120;
+
+    RobotAvatarBaseHordeBehavior(const Ref<HordeScene>& scene, const Ref<HordeWaveEnemy>& enemy);
+
+    /// A factor on every step, changed by the lurker.
+    double pMovementMultiplier = 1;
+
+protected:
+    void OnInitialize() override;
+    void OnDispose() override;
+    /// Moves the robot along a horizontal unit direction at `factor` × its walk speed for `deltaTime` ms.
+    void step(double dirX, double dirZ, double factor, double deltaTime);
+    void faceHorizontally(const Vec3& point);
+
+    Weak<RobotAvatar> mRobot;
+    Weak<HordeScene> mScene;
+    Vec3 mCentre;
+    int32_t mRadius = 0;
+    double mWalkSpeedMultiplier = 1;
+};
+
+/// Walks after a target, the player's robot unless a subclass fixes another point, stopping 32 units off.
+class RobotAvatarHordeFollowBehavior : public RobotAvatarBaseHordeBehavior {
+public:
+    static constexpr int32_t MIN_DISTANCE = 1024;
+
+    RobotAvatarHordeFollowBehavior(const Ref<HordeScene>& scene, const Ref<HordeWaveEnemy>& enemy);
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+
+    Vec3 mTarget;
+    bool mFollowsPlayer = true;
+    double mFollowSpeedMultiplier = 1;
+    int32_t mCurrentDistance = 0;
+    int32_t mMinDistance = MIN_DISTANCE;
+    bool mLookAt = true;
+    Weak<RobotAvatar> mPlayer;
+};
+
+/// Chases the player's robot at the kind's walking speed: the ducks, the crocodiles and the Baron.
+class RobotAvatarHordeHunterBehavior final : public RobotAvatarHordeFollowBehavior {
+public:
+    using RobotAvatarHordeFollowBehavior::RobotAvatarHordeFollowBehavior;
+};
+
+/// Creeps up on the player while the player looks away, and backs off while the player looks at it.
+class RobotAvatarHordeLurkerBehavior final : public RobotAvatarHordeFollowBehavior {
+public:
+    static constexpr double FOV_HALF = 5;
+
+    using RobotAvatarHordeFollowBehavior::RobotAvatarHordeFollowBehavior;
+
+protected:
+    void OnUpdate(double time, double deltaTime) override;
+};
+
+/// Walks to random points of the arena while it keeps facing the player.
+class RobotAvatarHordeDodgerBehavior final : public RobotAvatarBaseHordeBehavior {
+public:
+    static constexpr int32_t WAIT_TIME = 300;
+    static constexpr int32_t ARRIVED = 50;
+    /// Half the width, in degrees, of each way of walking by the angle between going and facing.
+    static constexpr double PIE_SLICE = 45;
+    static constexpr double SIDEWAYS_FACTOR = 0.8;
+    static constexpr double BACKWARDS_FACTOR = 0.65;
+
+    using RobotAvatarBaseHordeBehavior::RobotAvatarBaseHordeBehavior;
+
+    bool onPoint() const { return mOnPoint; }
+
+protected:
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+
+private:
+    void drawDestination();
+
+    bool mOnPoint = true;
+    int32_t mTimer = WAIT_TIME;
+    double mDestX = 0;
+    double mDestZ = 0;
+    double mDirX = 0;
+    double mDirZ = 0;
+    int32_t mLastDistance = 2147483647;
+    double mDirectionalMultiplier = 1;
+};
+
+/// Picks the player's spot, turns to it, marks it, locks on, charges in a line and rests dazed after the impact.
+class RobotAvatarHordeBullBehavior final : public RobotAvatarHordeFollowBehavior {
+public:
+    static constexpr int32_t STATE_FINDING_TARGET = 0;
+    static constexpr int32_t STATE_ROATING_TO_TARGET = 1;
+    static constexpr int32_t STATE_LOCKING_ON = 2;
+    static constexpr int32_t STATE_CHARGING = 3;
+    static constexpr int32_t STATE_RESTING = 4;
+    static constexpr int32_t SQUARED_RANGE = 2048;
+    static constexpr double CHARGE_FACTOR = 3;
+    static constexpr double PUSH = 500;
+    static constexpr double SHAKE = 5;
+
+    RobotAvatarHordeBullBehavior(const Ref<HordeScene>& scene, const Ref<HordeWaveEnemy>& enemy, int32_t lockOnTime,
+                                 int32_t restTime);
+
+    int32_t state() const { return mState; }
+
+protected:
+    void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnLateUpdate(double time, double deltaTime) override;
+
+private:
+    void findTarget(double time);
+    void endCharge(int32_t squaredToPlayer, bool overshot);
+    void hitPlayer(double ratio);
+
+    int32_t mState = STATE_FINDING_TARGET;
+    double mStateStart = 0;
+    int32_t mTimer = 0;
+    int32_t mLockOnTime;
+    int32_t mRestTime;
+    int32_t mImpactDamage = 0;
+    int32_t mLastDistance = 2147483647;
+    double mHeadingBefore = 0;
+    double mHeadingAfter = 0;
+    int32_t mTurnTime = 1;
+    Ref<CameraShakeBehavior> mShake;
+};
+
+}  // namespace tl
