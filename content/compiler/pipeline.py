@@ -12,8 +12,8 @@ import json
 import os
 import pathlib
 
-from compiler import (blocks, catalogues, effect_textures, fonts, interface, models, prefabs, resources, robots,
-                      sounds, texts, versions, videos, worlds)
+from compiler import (blocks, catalogues, effect_textures, fonts, interface, models, prefabs, previews, resources,
+                      robots, sounds, texts, versions, videos, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -35,6 +35,7 @@ STAGES = [
     prefabs.stage,
     worlds.stage,
     robots.stage,
+    previews.stage,
     videos.stage,
     interface.stage,
     resources.stage,

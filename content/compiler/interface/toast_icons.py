@@ -1,7 +1,8 @@
 """The pictures of the toasts of play: their own icons (nemesis, revenge, self-blast, stopwatch, trophy) and the
-small previews that toasts and the battle's skill cells show of catalogue items (weapons, collectibles, crafting
-materials, social items, passive skills), one for each item of the source catalogues, drawn from its kind and its
-colours."""
+small previews that toasts and the battle's skill cells show of catalogue items (collectibles, crafting materials,
+social items, passive skills), one for each item of the source catalogues, drawn from its kind and its colours. A
+social item's picture also stands, under its plain preview id, on its shop tile. Weapons' previews are rendered
+from their models (compiler/previews.py)."""
 import functools
 import json
 import math
@@ -12,7 +13,6 @@ from compiler.interface.icons import ICON_SIZE, _gloss, _outlined
 
 CATALOGUES = pathlib.Path(__file__).resolve().parents[2] / "catalogues"
 
-WEAPON_PREVIEW_PREFIX = "weapon.preview."
 COLLECTIBLE_PREVIEW_PREFIX = "collectible.preview."
 MATERIAL_PREVIEW_PREFIX = "material.preview."
 SOCIAL_ITEM_PREVIEW_PREFIX = "social_item.preview."
@@ -139,43 +139,6 @@ def trophy_icon(ctx):
 
 
 # ---- Previews of catalogue items -----------------------------------------------------------------------------
-
-def _weapon_body(ctx, kind: str, colour: int, trim: int):
-    """A side view of a robot's weapon, muzzle to the right."""
-    if kind == "hammer":
-        drawing.rounded_rectangle(ctx, 10, 28, 34, 8, 3)
-        _outlined(ctx, trim, width=4)
-        drawing.rounded_rectangle(ctx, 38, 12, 18, 40, 5)
-        _outlined(ctx, colour)
-        return
-    barrel = {"blaster": (16, 24, 36, 14), "cannon": (12, 20, 44, 22), "flamer": (10, 24, 30, 16),
-              "rocket": (8, 22, 40, 18)}[kind]
-    drawing.rounded_rectangle(ctx, 6, 26, 20, 22, 5)
-    _outlined(ctx, trim, width=4)
-    x, y, width, height = barrel
-    drawing.rounded_rectangle(ctx, x, y, width, height, height / 2 - 1)
-    _outlined(ctx, colour)
-    if kind == "flamer":
-        ctx.move_to(40, 26)
-        ctx.curve_to(52, 18, 60, 30, 58, 32)
-        ctx.curve_to(60, 34, 52, 46, 40, 38)
-        ctx.close_path()
-        _outlined(ctx, theme.ORANGE, width=3.5)
-    elif kind == "rocket":
-        ctx.move_to(48, 22)
-        ctx.line_to(60, 31)
-        ctx.line_to(48, 40)
-        ctx.close_path()
-        _outlined(ctx, theme.CORAL, width=3.5)
-    else:
-        ctx.arc(x + width, y + height / 2, height / 2 - 3, 0, 2 * math.pi)
-        _outlined(ctx, theme.INK_SOFT, width=3)
-    _gloss(ctx, x + 6, y + 3, width * 0.4, 4)
-
-
-def weapon_preview(ctx, kind: str, colour: int, trim: int):
-    _weapon_body(ctx, kind, colour, trim)
-
 
 def collectible_preview(ctx, kind: str, colour: int):
     """A collectible's shape in its base colour."""
@@ -329,17 +292,6 @@ def passive_skill_preview(ctx, kind: int, amount: float):
 
 def _preview_icons() -> list:
     icons = []
-    seen = set()
-    for bundle in _catalogue("carWeaponSkins").values():
-        for skin in bundle:
-            # Skins that share a model, such as the battles' weapons, share its picture.
-            if skin["ViewId"] in seen:
-                continue
-            seen.add(skin["ViewId"])
-            kind = skin["ViewId"].split("_")[0]
-            colour, trim = (skin.get("DefaultColors") or [theme.SUN, theme.INK_SOFT])[:2]
-            icons.append((WEAPON_PREVIEW_PREFIX + skin["ViewId"],
-                          functools.partial(weapon_preview, kind=kind, colour=colour, trim=trim), ICON_SIZE))
     for item in _catalogue("collectibles").values():
         kind = item["Id"].split("_")[1]
         icons.append((COLLECTIBLE_PREVIEW_PREFIX + item["PreviewViewId"],
@@ -350,9 +302,9 @@ def _preview_icons() -> list:
                       functools.partial(material_preview, colour=material_colours[index % len(material_colours)]),
                       ICON_SIZE))
     for index, item in enumerate(_catalogue("zozozaVadms").values()):
-        icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX,
-                      functools.partial(social_item_preview, category=item.get("Category", ""), index=index),
-                      ICON_SIZE))
+        painter = functools.partial(social_item_preview, category=item.get("Category", ""), index=index)
+        icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX, painter, ICON_SIZE))
+        icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
     for item in _catalogue("carPassiveSkills").values():
         icons.append((PASSIVE_SKILL_PREVIEW_PREFIX + item["ViewId"],
                       functools.partial(passive_skill_preview, kind=item["Type"],

@@ -109,6 +109,13 @@ std::optional<CreationRow> LatestRobotOf(LobbyStore& store, int32_t actorId) {
     return robots.front();
 }
 
+std::string_view SnapshotKind(std::string_view game, std::string_view type) {
+    if (type.size() > game.size() + 1 && type.starts_with(game) && type[game.size()] == '-') {
+        return type.substr(game.size() + 1);
+    }
+    return type;
+}
+
 }  // namespace
 
 HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& request) {
@@ -145,7 +152,14 @@ HttpReply UserContentHandlers::Blob(BackendContext& context, const HttpRequest& 
 
 HttpReply UserContentHandlers::Snapshot(BackendContext& context, const HttpRequest& request) {
     const std::vector<std::string_view> parts = SplitPath(request.path);
-    const std::string_view file = parts.size() > 5 ? parts[5] : std::string_view();
+    constexpr size_t PATH_PARTS = 6;
+    if (parts.size() != PATH_PARTS) {
+        return NoBlob();
+    }
+    // The game names its snapshots' kinds after itself, "tessaloom-level" under "/ugc/tessaloom/"; the plain kind
+    // names the same picture.
+    const std::string_view kind = SnapshotKind(parts[1], parts[4]);
+    const std::string_view file = parts[5];
     std::optional<double> id = TextToNumber(file.substr(0, file.find('.')));
     if (!context.store || !id) {
         return NoBlob();
@@ -154,11 +168,11 @@ HttpReply UserContentHandlers::Snapshot(BackendContext& context, const HttpReque
     try {
         std::optional<CreationRow> creation = context.store->FindCreation(ToInt32(*id));
         if (!creation || creation->deleted || creation->region != parts[2] ||
-            LobbyPictureKindOfGroup(creation->group) != parts[4] || !MaySee(context, request, *creation)) {
+            LobbyPictureKindOfGroup(creation->group) != kind || !MaySee(context, request, *creation)) {
             return NoBlob();
         }
         std::optional<std::pair<std::string, Bytes>> picture =
-            context.store->FindPicture(std::string(parts[4]), creation->id);
+            context.store->FindPicture(std::string(kind), creation->id);
         if (!picture) {
             return NoBlob();
         }

@@ -155,6 +155,21 @@ std::optional<CreationRow> CreationOfFile(int32_t group, const Bytes& bytes) {
     }
 }
 
+// The pack draws each creation's picture beside its file: "lobby_plaza.world" has "lobby_plaza.snapshot.png".
+constexpr const char* PICTURE_SUFFIX = ".snapshot.png";
+constexpr const char* PICTURE_FORMAT = "png";
+
+void StorePicture(LobbyStore& store, const std::filesystem::path& file, int32_t group, int32_t creationId) {
+    const std::filesystem::path picture = file.parent_path() / (file.stem().string() + PICTURE_SUFFIX);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(picture, error)) {
+        LogWarn("the compiled creation {} has no picture", file.string());
+        return;
+    }
+    store.PutPicture(std::string(CreationBlobs::TypeOfGroup(group)), creationId, PICTURE_FORMAT,
+                     ReadFileBytes(picture));
+}
+
 AccountRow HouseAccount(int64_t nowMs) {
     AccountRow house;
     house.actorId = FeaturedCreations::HOUSE_ACTOR_ID;
@@ -212,7 +227,8 @@ int32_t FeaturedCreations::SeedOnce(LobbyStore& store, const std::filesystem::pa
             creation->modifiedOn = nowMs;
             creation->isPublic = true;
             creation->featured = true;
-            store.InsertCreation(*creation);
+            const int32_t creationId = store.InsertCreation(*creation);
+            StorePicture(store, file, kind.group, creationId);
             ++stored;
         }
     }

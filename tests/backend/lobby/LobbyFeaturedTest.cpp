@@ -93,6 +93,21 @@ TEST_F(LobbyFeaturedTest, TheCompiledCreationsAreStoredOnceAsTheHouseAccountsFea
     EXPECT_EQ(prefabs[0].chunkVersion, 1);
 }
 
+TEST_F(LobbyFeaturedTest, ACompiledCreationsPictureBesideItsFileIsStoredAsTheCreationsPicture) {
+    WriteCompiledContent();
+    const Bytes picture = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    WriteFile(contentDir / "assets/robots/vehicle.robot.bolt.snapshot.png", picture);
+    FeaturedCreations::SeedOnce(*store, contentDir, START_MS);
+
+    const int32_t robotId = Featured(CreationBlobs::GROUP_ROBOT).at(0).id;
+    const std::optional<std::pair<std::string, Bytes>> stored = store->FindPicture("vehicle", robotId);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->first, "png");
+    EXPECT_EQ(stored->second, picture);
+    const int32_t worldId = Featured(CreationBlobs::GROUP_WORLD).at(0).id;
+    EXPECT_FALSE(store->FindPicture("level", worldId).has_value()) << "a creation without a picture gets none";
+}
+
 TEST_F(LobbyFeaturedTest, ANewPlayerOnAnEmptyBackendIsShownTheFeaturedWorldAndCannotDeleteIt) {
     WriteCompiledContent();
     FeaturedCreations::SeedOnce(*store, contentDir, START_MS);

@@ -12,6 +12,8 @@
 #include "client/commonui/browser/BrowserUserContentGenericPopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
 #include "client/managers/popups/BasePopup.h"
@@ -70,6 +72,44 @@ bool RowsFilled() {
     return true;
 }
 
+/// What a cell still waits for: a creation's snapshot by its address, or a catalogue item's preview by its id;
+/// empty once its picture has arrived.
+std::string CellPictureMissing(const Ref<ItemRenderer>& cell) {
+    if (const Ref<LazyUserContentImage> snapshot = cell->GetComponentByName<LazyUserContentImage>("content_picture");
+        snapshot && !snapshot->currentUrl().empty()) {
+        return snapshot->hasLoaded() ? std::string() : snapshot->currentUrl();
+    }
+    if (const Ref<DynamicImage> preview = cell->GetComponentByName<DynamicImage>("item_image");
+        preview && !preview->hasLoaded()) {
+        const Ref<BaseCatalogItemValueObject> item = cell->pData.asObjectOf<BaseCatalogItemValueObject>();
+        return "the preview of " + (item ? item->GetPreviewViewId() : std::string("a cell"));
+    }
+    return {};
+}
+
+/// The first picture that a cell on screen in the open tab still waits for, or empty.
+std::string PictureMissing() {
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    if (!browser) {
+        return "no browser";
+    }
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        if (!row->list()) {
+            continue;
+        }
+        for (const Ref<ItemRenderer>& cell : row->list()->visibleItems()) {
+            if (std::string missing = CellPictureMissing(cell); !missing.empty()) {
+                return missing;
+            }
+        }
+    }
+    return {};
+}
+
+bool PicturesShown() {
+    return PictureMissing().empty();
+}
+
 /// The popup on screen once its entry has finished, or null.
 template <class Popup>
 Ref<Popup> Shown() {
@@ -103,6 +143,9 @@ void BrowseRobots(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> official = browser->GetCategoryDisplayer(0);
     ASSERT_TRUE(official && official->list());
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << "every robot's tile shows its picture: "
+                                                            << PictureMissing();
+    world.Turns(SETTLE_TURNS);
     Save(world, "robots");
 
     // A robot's popup: a like counts once, and a comment shows in its comments.
@@ -180,6 +223,8 @@ void ShopAndBuy(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> all = shop->GetCategoryDisplayer(0);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS);
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << "every chassis's tile shows its picture: "
+                                                            << PictureMissing();
     Save(world, "chassis-shop");
 
     // A skin of one of the player's chassis is bought for its coins; the offer to use it follows, and using it
