@@ -310,8 +310,7 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
              const std::string blob = "/ugc/tessaloom/de/blob/level/" + std::to_string(world) + ".arena";
              const std::string snapshot = "/ugc/tessaloom/de/snapshot/level/" + std::to_string(world) + ".jpg";
              // The game's own name for the kind reaches the same picture, under the same rule.
-             const std::string named =
-                 "/ugc/tessaloom/de/snapshot/tessaloom-level/" + std::to_string(world) + ".jpg";
+             const std::string named = "/ugc/tessaloom/de/snapshot/tessaloom-level/" + std::to_string(world) + ".jpg";
              for (const std::string& path : {blob, snapshot, named}) {
                  const auto anonymous = self.mHttp->Get(path);
                  ASSERT_TRUE(anonymous) << path;

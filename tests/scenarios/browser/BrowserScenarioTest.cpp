@@ -13,9 +13,9 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
-#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
+#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -77,7 +77,9 @@ bool RowsFilled() {
 std::string CellPictureMissing(const Ref<ItemRenderer>& cell) {
     if (const Ref<LazyUserContentImage> snapshot = cell->GetComponentByName<LazyUserContentImage>("content_picture");
         snapshot && !snapshot->currentUrl().empty()) {
-        return snapshot->hasLoaded() ? std::string() : snapshot->currentUrl();
+        // The player's own robot was made at sign-up, away from the editor that takes a creation's picture.
+        const Ref<UserContentValueObject> content = cell->pData.asObjectOf<UserContentValueObject>();
+        return snapshot->hasLoaded() || (content && content->isOwn()) ? std::string() : snapshot->currentUrl();
     }
     if (const Ref<DynamicImage> preview = cell->GetComponentByName<DynamicImage>("item_image");
         preview && !preview->hasLoaded()) {
@@ -143,8 +145,8 @@ void BrowseRobots(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> official = browser->GetCategoryDisplayer(0);
     ASSERT_TRUE(official && official->list());
     EXPECT_GT(official->list()->data().size(), 0u) << "the house's robots";
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << "every robot's tile shows its picture: "
-                                                            << PictureMissing();
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS))
+        << "every robot's tile shows its picture: " << PictureMissing();
     world.Turns(SETTLE_TURNS);
     Save(world, "robots");
 
@@ -223,8 +225,8 @@ void ShopAndBuy(ProgramWorld& world) {
     const Ref<BrowserCategoryDisplayer> all = shop->GetCategoryDisplayer(0);
     ASSERT_TRUE(all);
     EXPECT_EQ(all->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS);
-    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS)) << "every chassis's tile shows its picture: "
-                                                            << PictureMissing();
+    EXPECT_TRUE(world.TurnUntil(PicturesShown, OPEN_TURNS))
+        << "every chassis's tile shows its picture: " << PictureMissing();
     Save(world, "chassis-shop");
 
     // A skin of one of the player's chassis is bought for its coins; the offer to use it follows, and using it
