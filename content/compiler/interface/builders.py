@@ -231,3 +231,38 @@ def textures_of(*documents: dict) -> list:
     for document in documents:
         visit(document)
     return found
+
+
+# The comments' side panel of a creation's popups, whose rows are the detail popup's comment cells.
+COMMENT_ROW_WIDTH = 372
+COMMENTS_PANEL_WIDTH = COMMENT_ROW_WIDTH + 2 * theme.SPACE_S + 24
+COMMENTS_ENTRY_HEIGHT = 52
+
+
+def comments_side_panel(x: float, y: float, height: float) -> dict:
+    """The side panel of comments that slides open beside a popup's main body: the list of comments over its
+    background with a scroll bar, the loading spinner's place, and the line to write one with its send button."""
+    width = COMMENTS_PANEL_WIDTH
+    list_height = height - COMMENTS_ENTRY_HEIGHT - 3 * theme.SPACE_S - 40
+    entry_y = height - COMMENTS_ENTRY_HEIGHT - theme.SPACE_S
+    entry_width = width - 2 * theme.SPACE_S - 64
+    content = [
+        panel("comments_panel_background", 0, 0, width, height, theme.CREAM, "flat_background_18"),
+        text("comments_panel_title", "KT_COMMENTS", theme.SPACE_S, 6, width - 2 * theme.SPACE_S, theme.BODY_SIZE,
+             theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        item_list("comments_panel_item_list", theme.SPACE_S, 40, COMMENT_ROW_WIDTH, list_height,
+                  "BrowserUserContentCommentItemRenderer"),
+        scroll_bar("comments_scroll_bar", width - 20, 40, list_height),
+        container("comments_loading_container", width / 2 - 24, 40 + list_height / 2 - 24, [
+            image("comments_loading_icon", "loading_spinner_icon", 0, 0, 48, 48)]),
+        panel("comments_input_background", theme.SPACE_S, entry_y, entry_width, COMMENTS_ENTRY_HEIGHT, theme.PAPER,
+              "flat_background_19"),
+        {"type": "input-text", "name": "comments_text_input", "x": theme.SPACE_S, "y": entry_y,
+         "inputText": {"x": theme.SPACE_S, "y": 10, "width": entry_width - 2 * theme.SPACE_S, "height": 32,
+                       "numberOfLines": 1, "fontSize": theme.BODY_SIZE, "color": theme.hex_colour(theme.INK),
+                       "maxChars": 120},
+         "defaultText": text("comments_default_text", "KT_WRITE_A_COMMENT", theme.SPACE_S, 12,
+                             entry_width - 2 * theme.SPACE_S, colour=theme.INK_SOFT, align="left")},
+        icon_button("comments_send_button", "send_icon", width - theme.SPACE_S - 56, entry_y - 2, 56, "confirm"),
+    ]
+    return container("comments_container", x, y, [container("comments_panel_content", 0, 0, content)])

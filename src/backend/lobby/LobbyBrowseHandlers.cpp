@@ -19,6 +19,8 @@ constexpr int32_t ACTION_ADD = 1;
 constexpr int32_t ACTION_REMOVE = 2;
 constexpr int32_t NO_ACTOR = -1;
 constexpr size_t MAX_SEARCH_BYTES = 64;
+// More friends than a player can have: a longer list is cut.
+constexpr size_t MAX_FRIEND_PROFILES = 1000;
 
 // The words of a browser category id that choose a list, tested in this order: a more specific kind first.
 struct KeyWordGroup {
@@ -36,6 +38,85 @@ constexpr KeyWordGroup KEY_WORD_GROUPS[] = {
 
 bool KeyHas(std::string_view key, std::string_view word) {
     return key.find(word) != std::string_view::npos;
+}
+
+// The words of a shop's category id that name the catalogue whose items on sale the row lists; tested before the
+// creations' words, since "browser_world_music_new" names music, not worlds.
+struct KeyWordCatalogue {
+    std::string_view word;
+    const char* catalogue;
+};
+constexpr KeyWordCatalogue KEY_WORD_CATALOGUES[] = {
+    {"chassis", "carBodies"},   {"weapons", "carWeapons"},          {"world_music", "worldMusic"},
+    {"specials", "worldItems"}, {"landscapes", "worldLandscapes"},  {"skydomes", "worldSkydomes"},
+    {"blocks", "gameBlocks"},   {"pet_accessor", "petAccessories"},
+};
+constexpr const char* RELEASE_DATE = "ReleaseDate";
+constexpr const char* SHOP_ORDER = "ShopOrder";
+constexpr const char* BUY_RULES = "BuyRules";
+
+const char* CatalogueOfKey(std::string_view key) {
+    for (const KeyWordCatalogue& entry : KEY_WORD_CATALOGUES) {
+        if (KeyHas(key, entry.word)) {
+            return entry.catalogue;
+        }
+    }
+    return nullptr;
+}
+
+// A shop row's items: those on sale, the newest release first for "new" rows and by shop order otherwise; "vip"
+// rows keep the items for VIP players, "diamond" rows those bought with diamonds, "mine" rows those held.
+std::vector<std::string> ShopRowItems(const LobbyRequest& request, std::string_view key, const char* catalogue) {
+    const std::map<std::string, CatalogPrice>& items = request.prices.Catalogue(catalogue);
+    std::vector<std::pair<std::string, const CatalogPrice*>> chosen;
+    for (const auto& [id, price] : items) {
+        const bool vip = Text::ToLower(price.text(BUY_RULES)).find("vip") != std::string::npos;
+        const bool diamonds = std::any_of(price.cost.begin(), price.cost.end(), [](const auto& part) {
+            return part.first == CatalogPrices::HARD && part.second > 0;
+        });
+        const bool mine = KeyHas(key, "_mine");
+        if (!price.purchasable || (KeyHas(key, "_vip") && !vip) || (KeyHas(key, "_diamond") && !diamonds) ||
+            (mine && request.store.InventoryAmount(request.account.actorId, id) <= 0)) {
+            continue;
+        }
+        chosen.emplace_back(id, &price);
+    }
+    const bool newest = KeyHas(key, "_new");
+    std::stable_sort(chosen.begin(), chosen.end(), [newest](const auto& a, const auto& b) {
+        if (newest) {
+            const int64_t released = CatalogPrices::ParseDate(a.second->text(RELEASE_DATE)).value_or(0);
+            const int64_t other = CatalogPrices::ParseDate(b.second->text(RELEASE_DATE)).value_or(0);
+            if (released != other) {
+                return released > other;
+            }
+        }
+        return a.second->number(SHOP_ORDER) < b.second->number(SHOP_ORDER);
+    });
+    std::vector<std::string> ids;
+    ids.reserve(chosen.size());
+    for (const auto& entry : chosen) {
+        ids.push_back(entry.first);
+    }
+    return ids;
+}
+
+// A page of a shop row: {"i": item id} entries.
+WireObject ShopPageReply(const LobbyRequest& request, const std::string& key, const char* catalogue, int32_t skip,
+                         int32_t take) {
+    const std::vector<std::string> ids = ShopRowItems(request, key, catalogue);
+    const size_t first = std::min(ids.size(), static_cast<size_t>(std::max(skip, 0)));
+    const size_t last = std::min(ids.size(), first + static_cast<size_t>(std::clamp(take, 0, MAX_PAGE)));
+    WireValue::Array entries;
+    for (size_t index = first; index < last; ++index) {
+        WireObject entry;
+        entry.putText("i", ids[index]);
+        entries.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    WireObject reply;
+    reply.putText("n", key);
+    reply.putArray("c", std::move(entries));
+    reply.putBool("h", last < ids.size());
+    return reply;
 }
 
 // What a browser category id selects: which kind, whose, and in which order. The client only passes the id on.
@@ -75,7 +156,7 @@ WireObject BrowserEntry(const LobbyRequest& request, const CreationRow& creation
     if (creation.group == LobbyContentGroup::ROBOT_PART || creation.group == LobbyContentGroup::WORLD_PREFAB) {
         entry.putText("pl", creation.fields.getText("pl"));
     }
-    entry.putInt("nop", 0);
+    entry.putInt("nop", LobbyBrowseHandlers::PlayersOn(request, creation));
     entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
     return entry;
 }
@@ -275,16 +356,47 @@ WireObject LobbyBrowseHandlers::Statistics(const LobbyRequest& request, const Cr
     if (creation.fields.containsKey(USES_FIELD)) {
         stats.putInt("Uses", creation.fields.getInt(USES_FIELD));
     }
+    if (creation.group == LobbyContentGroup::WORLD) {
+        for (const int32_t mode : {0, 3, 4}) {
+            const char* key = LobbyModePlaysKey(mode);
+            stats.putInt(key, creation.fields.getInt(key));
+        }
+    }
     return stats;
+}
+
+int32_t LobbyBrowseHandlers::PlayersOn(const LobbyRequest& request, const CreationRow& creation) {
+    if (creation.group != LobbyContentGroup::WORLD) {
+        return 0;
+    }
+    int32_t players = 0;
+    for (const LobbyOpenRoom& room : request.service.OpenRoomsOn(creation.id)) {
+        players += room.players;
+    }
+    return players;
 }
 
 void LobbyBrowseHandlers::GetBrowserContent(LobbyRequest& request) {
     const WireObject& params = request.params;
     const std::string& key = params.getText("k");
+    if (const char* catalogue = CatalogueOfKey(key)) {
+        request.Reply(ShopPageReply(request, key, catalogue, params.getInt("s"), params.getInt("t")));
+        return;
+    }
     CreationQuery query = QueryOfKey(request, key);
     if (params.containsKey("ai") && params.getInt("ai") != NO_ACTOR) {
         query.owner = params.getInt("ai");
         query.publicOnly = query.owner != request.account.actorId;
+    }
+    if (KeyHas(key, "friends")) {
+        // The friends' public creations: the client names its friends by their platform profiles.
+        query.byOwnerProfiles = true;
+        for (const WireValue& profile : params.getArray("p")) {
+            if (query.ownerProfiles.size() < MAX_FRIEND_PROFILES) {
+                query.ownerProfiles.push_back(profile.asText());
+            }
+        }
+        query.publicOnly = true;
     }
     LimitPage(query, params.getInt("s"), params.getInt("t"));
     request.Reply(PageReply(request, query, "n", key));

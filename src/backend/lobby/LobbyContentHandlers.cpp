@@ -24,11 +24,29 @@ void PutIfPresent(WireObject& target, const WireObject& source, const char* key,
 }
 
 // The base fields of a world or home detail, shared by "nf", "ghd" and "gshd".
+// The rooms where people play a world now: "u" the room's id, "gm" its game mode, "nop" its players.
+WireValue::Array OpenRoomEntries(const LobbyRequest& request, const CreationRow& world) {
+    WireValue::Array rooms;
+    for (const LobbyOpenRoom& room : request.service.OpenRoomsOn(world.id)) {
+        WireObject entry;
+        entry.putText("u", room.uuid);
+        entry.putInt("gm", room.gameMode);
+        entry.putInt("nop", room.players);
+        rooms.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    return rooms;
+}
+
 WireObject WorldDetail(const LobbyRequest& request, const CreationRow& world) {
     WireObject reply = LobbyContentHandlers::WorldSummary(world);
     reply.putBool("del", world.deleted);
     reply.putBool("cp", world.isPublic);
     reply.putObject("st", LobbyBrowseHandlers::Statistics(request, world));
+    if (world.group == LobbyContentGroup::WORLD) {
+        reply.putArray("ag", OpenRoomEntries(request, world));
+        const std::optional<AccountRow> owner = request.store.FindAccount(world.owner);
+        reply.putInt("ol", owner ? owner->level : 1);
+    }
     return reply;
 }
 

@@ -218,10 +218,16 @@ struct LobbyNewsHandlers {
     static void ModeratorRemoveComment(LobbyRequest& request);
 };
 
+/// The key of a world's statistics that counts the plays of a game mode; null for a mode that is not counted.
+const char* LobbyModePlaysKey(int32_t gameMode);
+
 /// Browsing, searching, highlights, likes and comments.
 struct LobbyBrowseHandlers {
     /// The stored count of a prefab's uses, shown as its statistic "Uses".
     static constexpr const char* USES_FIELD = "uses";
+
+    /// The players in the open public rooms on a world.
+    static int32_t PlayersOn(const LobbyRequest& request, const CreationRow& creation);
 
     static void GetBrowserContent(LobbyRequest& request);
     static void SearchContent(LobbyRequest& request);

@@ -80,3 +80,60 @@ std::optional<std::vector<LobbyPush>> LobbyService::GrantRound(const std::vector
 }
 
 }  // namespace tl::backend
+
+namespace tl::backend {
+namespace {
+
+// The keys under which a world's statistics count the plays of each game mode, as the client sums them.
+struct ModePlaysKey {
+    int32_t gameMode;
+    const char* key;
+};
+constexpr ModePlaysKey MODE_PLAYS_KEYS[] = {{0, "deathmatch"}, {3, "chatmode"}, {4, "parkourmode"}};
+
+}  // namespace
+
+const char* LobbyModePlaysKey(int32_t gameMode) {
+    for (const ModePlaysKey& entry : MODE_PLAYS_KEYS) {
+        if (entry.gameMode == gameMode) {
+            return entry.key;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<LobbyOpenRoom> LobbyService::OpenRoomsOn(int32_t levelId) const {
+    std::vector<LobbyOpenRoom> open;
+    if (!mRooms) {
+        return open;
+    }
+    for (LobbyOpenRoom& room : mRooms->RoomsOnLevel(levelId)) {
+        // An empty room is no game to join, and a private one is nobody else's.
+        if (room.players > 0 && !room.isPrivate) {
+            open.push_back(std::move(room));
+        }
+    }
+    return open;
+}
+
+void LobbyService::CountPlay(int32_t levelId, int32_t gameMode, int32_t actorId) {
+    const char* key = LobbyModePlaysKey(gameMode);
+    if (!key) {
+        return;
+    }
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<CreationRow> world = mStore.FindCreation(levelId);
+        if (!world || world->deleted || world->group != CreationBlobs::GROUP_WORLD || world->owner == actorId) {
+            return;
+        }
+        world->fields.putInt(key, world->fields.getInt(key) + 1);
+        mStore.UpdateCreation(*world);
+        transaction.Commit();
+    } catch (const SqliteError& fault) {
+        LogError("lobby: a play on world {} cannot be counted: {}", levelId, fault.what());
+    }
+}
+
+}  // namespace tl::backend

@@ -52,6 +52,23 @@ struct ParkourFinish {
 
 class LobbyService;
 
+/// A game room open on a world, as the multiplayer side knows it.
+struct LobbyOpenRoom {
+    std::string uuid;
+    int32_t gameMode = -1;
+    int32_t players = 0;
+    bool isPrivate = false;
+};
+
+/// What the lobby asks of the game rooms: which rooms run on a world now.
+class LobbyRoomDirectory {
+public:
+    virtual std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const = 0;
+
+protected:
+    ~LobbyRoomDirectory() = default;
+};
+
 /// Milliseconds since 1970 by the system clock: the lobby's clock outside tests.
 int64_t LobbyWallClock();
 
@@ -161,6 +178,13 @@ public:
     /// A modification time that rises strictly with each save of a creation, since it versions its addresses.
     int64_t NextModificationTime(int64_t previous) const;
 
+    /// The rooms of the game that run on worlds; none until the multiplayer side is there.
+    void setRoomDirectory(const LobbyRoomDirectory* rooms) { mRooms = rooms; }
+    /// The public rooms on a world that have players, as a world's record lists them.
+    std::vector<LobbyOpenRoom> OpenRoomsOn(int32_t levelId) const;
+    /// A player other than its owner has entered a room on a world: one more play of the room's game mode.
+    void CountPlay(int32_t levelId, int32_t gameMode, int32_t actorId);
+
 private:
     static Handler FindHandler(const std::string& command);
     /// Runs a handler for a verified caller in one transaction; `command` names it in the log.
@@ -171,6 +195,7 @@ private:
     /// What a new home holds: the home template's voxels and fields, when the content has one.
     std::optional<CreationRow> mHomeTemplate;
     Clock mClock;
+    const LobbyRoomDirectory* mRooms = nullptr;
 };
 
 }  // namespace tl::backend

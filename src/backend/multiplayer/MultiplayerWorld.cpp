@@ -273,7 +273,27 @@ void MultiplayerWorld::OnExtension(MultiplayerPeer& peer, const WireObject& enve
     (this->**handler)(peer, envelope.getObject(ENVELOPE_PARAMS));
 }
 
+void MultiplayerWorld::setLobby(LobbyService* lobby) {
+    mLobby = lobby;
+    if (mLobby) {
+        mLobby->setRoomDirectory(this);
+    }
+}
+
+std::vector<LobbyOpenRoom> MultiplayerWorld::RoomsOnLevel(int32_t levelId) const {
+    std::vector<LobbyOpenRoom> rooms;
+    for (const auto& [id, room] : mRooms) {
+        if (room.levelId == levelId) {
+            rooms.push_back({room.uuid, room.gameMode, static_cast<int32_t>(room.users.size()), room.isPrivate});
+        }
+    }
+    return rooms;
+}
+
 void MultiplayerWorld::PutIntoRoom(MultiplayerPeer& peer, Room& room) {
+    if (mLobby && room.levelId >= 0) {
+        mLobby->CountPlay(room.levelId, room.gameMode, peer.claims.actorId);
+    }
     WireValue::Array users;
     for (int32_t id : room.users) {
         WireObject user;

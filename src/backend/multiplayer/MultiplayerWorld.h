@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/lobby/LobbyService.h"
 #include "backend/moderation/TextModeration.h"
 #include "backend/multiplayer/MultiplayerPeer.h"
 
@@ -23,7 +24,7 @@ struct RoomPush;
 
 /// The multiplayer server's state and rules: both zones' logins, room reservations and rooms, presence and the
 /// relaying of positions, activity and chat. It runs on the server's one socket thread.
-class MultiplayerWorld final {
+class MultiplayerWorld final : public LobbyRoomDirectory {
 public:
     static constexpr const char* LOBBY_ZONE = "Tessaloom";
     static constexpr const char* GAME_ZONE = "TessaloomBattle";
@@ -68,7 +69,8 @@ public:
 
     MultiplayerWorld(const AccessTokens& tokens, Clock clock, std::string publicHost);
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
-    void setLobby(LobbyService* lobby) { mLobby = lobby; }
+    void setLobby(LobbyService* lobby);
+    std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const override;
     /// Called when a player enters a room with rules, so that the server starts the rules' clock.
     void setRulesWake(std::function<void()> wake) { mRulesWake = std::move(wake); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "base/Log.h"
 #include "protocol/WireFrame.h"
@@ -70,6 +71,8 @@ CREATE TABLE IF NOT EXISTS creations (
     likes INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS creations_by_owner ON creations (owner, grp);
+CREATE INDEX IF NOT EXISTS creations_by_time ON creations (modified_on DESC, id DESC);
+CREATE INDEX IF NOT EXISTS creations_by_likes ON creations (likes DESC, modified_on DESC, id DESC);
 CREATE TABLE IF NOT EXISTS likes (
     actor_id INTEGER NOT NULL,
     creation_id INTEGER NOT NULL REFERENCES creations(id),
@@ -498,6 +501,7 @@ std::vector<CreationRow> LobbyStore::FindCreations(const CreationQuery& query) {
     SqliteStatement select = mDatabase.Prepare(fmt::format(
         "SELECT {} FROM creations WHERE deleted = 0 AND (? < 0 OR grp = ?) AND (? < 0 OR owner = ?) "
         "AND (? = 0 OR public = 1) AND (? = 0 OR featured = 1) AND (? = '' OR instr(lower(name), lower(?)) > 0) "
+        "AND (? = 0 OR owner_profile IN (SELECT value FROM json_each(?))) "
         "ORDER BY {} LIMIT ? OFFSET ?",
         CREATION_COLUMNS, order));
     select.bind(1, int64_t{query.group})
@@ -508,8 +512,10 @@ std::vector<CreationRow> LobbyStore::FindCreations(const CreationQuery& query) {
         .bind(6, int64_t{query.featuredOnly})
         .bind(7, query.nameContains)
         .bind(8, query.nameContains)
-        .bind(9, int64_t{std::max(query.take, 0)})
-        .bind(10, int64_t{std::max(query.skip, 0)});
+        .bind(9, int64_t{query.byOwnerProfiles})
+        .bind(10, nlohmann::json(query.ownerProfiles).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+        .bind(11, int64_t{std::max(query.take, 0)})
+        .bind(12, int64_t{std::max(query.skip, 0)});
     std::vector<CreationRow> rows;
     while (select.step()) {
         rows.push_back(ReadCreation(select));

@@ -113,6 +113,9 @@ struct CreationQuery {
     bool featuredOnly = false;
     bool byLikes = false;      // most liked first, else the latest save first
     std::string nameContains;  // empty: no filter; matched literally, in any case
+    /// With `byOwnerProfiles`, only creations of these platform profiles (none when the list is empty).
+    bool byOwnerProfiles = false;
+    std::vector<std::string> ownerProfiles;
     int32_t skip = 0;
     int32_t take = 0;
 };

@@ -34,6 +34,7 @@
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
+#include "support/CountedAllocations.h"
 #include "support/SaveScreen.h"
 
 namespace tl::test {
@@ -43,6 +44,8 @@ constexpr const char* PLAYER_A = "Browsa";
 constexpr const char* PASSWORD = "rows-of-robots-7";
 constexpr int32_t OPEN_TURNS = 1800;
 constexpr int32_t SETTLE_TURNS = 90;
+/// Frames of an open browser at rest, whose heap allocations are counted.
+constexpr int32_t STEADY_TURNS = 60;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -149,6 +152,10 @@ void BrowseRobots(ProgramWorld& world) {
         << "every robot's tile shows its picture: " << PictureMissing();
     world.Turns(SETTLE_TURNS);
     Save(world, "robots");
+    // At rest, with every row and picture in, an open browser's frame allocates nothing.
+    const int64_t before = CountedAllocations();
+    world.Turns(STEADY_TURNS);
+    EXPECT_EQ(CountedAllocations() - before, 0) << "an open browser's steady frames allocate";
 
     // A robot's popup: a like counts once, and a comment shows in its comments.
     Ref<ItemRenderer> robotCell;

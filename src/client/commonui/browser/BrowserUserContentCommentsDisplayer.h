@@ -1,27 +1,32 @@
 #pragma once
 
-#include "base/Ref.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPanelDisplayers.h"
 
 namespace tl {
 
 class DynamicSprite;
 class UserContentValueObject;
 
-/// The sliding comments panel of a creation, on a popup's layout.
-class BrowserUserContentCommentsDisplayer final : public virtual Object {
+/// The sliding comments panel of one creation, on a popup's layout: its comments page by page, the player's own
+/// sent from the input line, and the count on the popup's comments button.
+class BrowserUserContentCommentsDisplayer final : public BrowserUserCommentsDisplayerBase {
 public:
     explicit BrowserUserContentCommentsDisplayer(const Ref<DynamicSprite>& popup);
 
-    /// Loads the creation's comments and count; the panel stays as it is.
-    void Show(const Ref<UserContentValueObject>& content);
-    /// Closes the panel at once.
-    void Hide();
-    void Toggle();
-    bool IsOpen() const;
-    /// The panel's width.
-    double PanelSize() const;
-    void Update(double time, double deltaTime);
-    void Dispose();
+    /// Takes the creation and shows its count; the panel stays as it is.
+    void Show(const Ref<UserContentValueObject>& content) override;
+    const Ref<UserContentValueObject>& content() const { return mContent; }
+
+protected:
+    void SetCommentsCount() override;
+    void FetchOldData() override;
+    void SendComment() override;
+    void OnDispose() override;
+
+private:
+    void OnNewComment(const Value& comment);
+
+    Ref<UserContentValueObject> mContent;
 };
 
 }  // namespace tl

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -17,12 +18,19 @@
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/services/ContentService.h"
+#include "client/online/services/LevelService.h"
+#include "client/online/services/PhotoService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/VehicleService.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPetValueObject.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -130,6 +138,7 @@ void BrowserUserContentGenericPopup::Enter() {
         send->setVisible(mContent->canBeCommented());
     }
     showStats();
+    requestDetails();
     if (mNoComments) {
         mNoComments->setVisible(false);
     }
@@ -138,6 +147,41 @@ void BrowserUserContentGenericPopup::Enter() {
         ServiceManager::pContentService->GetComments(
             mContent->ContentId, ContentGroup::GetByContent(mContent)->value, 0, COMMENTS_PER_PAGE,
             ContentService::SuccessCallback([self](const Value& page) { self->onCommentsPage(page); }));
+    }
+}
+
+void BrowserUserContentGenericPopup::requestDetails() {
+    // A browser page's record names its maker by actor id alone: the details give the name and the fresh stats.
+    const Ref<BrowserUserContentGenericPopup> self(this);
+    const auto fresh = ContentService::SuccessCallback([self](const Value& details) { self->onDetails(details); });
+    const auto none = ContentService::ErrorCallback([](const Ref<ServerError>&) {});
+    const int32_t id = mContent->ContentId;
+    if (As<UserVehicleValueObject>(mContent) && ServiceManager::pVehicleService) {
+        ServiceManager::pVehicleService->GetVehicleDetails(id, fresh, none);
+    } else if (As<UserHomeValueObject>(mContent) && ServiceManager::pContentService) {
+        ServiceManager::pContentService->GetHomeDetails(id, fresh, none);
+    } else if (As<UserArenaValueObject>(mContent) && ServiceManager::pLevelService) {
+        ServiceManager::pLevelService->GetLevelDetails(id, fresh, none);
+    } else if (As<UserPetValueObject>(mContent) && ServiceManager::pContentService) {
+        ServiceManager::pContentService->GetPetDetails(id, fresh, none);
+    } else if (As<UserPhotoValueObject>(mContent) && ServiceManager::pPhotoService) {
+        ServiceManager::pPhotoService->GetPhotoDetails(id, fresh, none);
+    }
+}
+
+void BrowserUserContentGenericPopup::onDetails(const Value& details) {
+    const Ref<UserContentValueObject> fresh = details.asObjectOf<UserContentValueObject>();
+    if (!mContent || !fresh || fresh->ContentId != mContent->ContentId) {
+        return;
+    }
+    if (!fresh->OwnerName.empty()) {
+        mContent->OwnerName = fresh->OwnerName;
+    }
+    if (!fresh->OwnerProfileId.empty()) {
+        mContent->OwnerProfileId = fresh->OwnerProfileId;
+    }
+    if (mOwner) {
+        mOwner->setText(mContent->OwnerName);
     }
 }
 
@@ -161,6 +205,7 @@ void BrowserUserContentGenericPopup::onLike(const Ref<BaseButton>& /*button*/) {
     ServiceManager::pContentService->Like(mContent);
     UserContentCacheUpdater::UpdateUserContentValueObject(mContent);
     showStats();
+    LogInfo("browser: a like of creation {} is counted", mContent->ContentId);
 }
 
 void BrowserUserContentGenericPopup::onCommentsPage(const Value& page) {
@@ -172,6 +217,8 @@ void BrowserUserContentGenericPopup::onCommentsPage(const Value& page) {
     if (mNoComments) {
         mNoComments->setVisible(result->pList.empty());
     }
+    LogInfo("browser: creation {} of actor {} shows {} likes and {} comments", mContent->ContentId, mContent->OwnerId,
+            Stat(mContent, STAT_LIKES), result->pList.size());
 }
 
 void BrowserUserContentGenericPopup::SendComment() {
@@ -204,6 +251,7 @@ void BrowserUserContentGenericPopup::onCommentAdded(const Value& comment) {
     if (mContent && mContent->Stats) {
         mContent->Stats->AddValue(STAT_COMMENTS);
         UserContentCacheUpdater::UpdateUserContentValueObject(mContent);
+        LogInfo("browser: a comment on creation {} is shown", mContent->ContentId);
     }
     showStats();
 }

@@ -59,6 +59,8 @@ private:
     static Value ParamsFor(const Ref<UserContentValueObject>& content, int32_t tab,
                            const Ref<BrowserConfiguration>& browser);
     void showStats();
+    void requestDetails();
+    void onDetails(const Value& details);
     void onLike(const Ref<BaseButton>& button);
     void onSend(const Ref<BaseButton>& button);
     void onSendAction(Ref<SmartInputText> input);

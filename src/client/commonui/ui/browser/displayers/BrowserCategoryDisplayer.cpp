@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "client/commonui/browser/BrowserBasePopup.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
@@ -137,6 +138,8 @@ void BrowserCategoryDisplayer::onPage(const Ref<BrowserBaseProvider>& provider, 
     showLegend(!mReceivedAny && !mShortcutTitle);
     updateArrows();
     onVisibleChanged();
+    LogInfo("browser: the row {} shows {} entries", mCategory ? mCategory->Id : std::string(),
+            mComponents.list ? mComponents.list->data().size() : 0);
 }
 
 void BrowserCategoryDisplayer::onVisibleChanged() {

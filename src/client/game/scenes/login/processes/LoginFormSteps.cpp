@@ -17,6 +17,7 @@
 #include "client/online/services/VehicleService.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/process/LoadingMessageConstants.h"
+#include "client/utils/process/specific/snapshot/ProcessIsolatedSnapshot.h"
 #include "client/utils/storage/ContentStorage.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -45,9 +46,9 @@ void ProcessSaveFirstRobot::onExecute() {
         return;
     }
     Weak<ProcessSaveFirstRobot> weak{Ref<ProcessSaveFirstRobot>(this)};
-    vehicles->CreateVehicle(robot, false, VehicleService::SuccessCallback([weak](const Value&) {
+    vehicles->CreateVehicle(robot, false, VehicleService::SuccessCallback([weak](const Value& saved) {
                                 if (Ref<ProcessSaveFirstRobot> step = weak.lock(); step && step->waiting()) {
-                                    step->finishIfLive();
+                                    step->takePictures(saved.asObjectOf<UserVehicleValueObject>());
                                 }
                             }),
                             VehicleService::ErrorCallback([weak](const Ref<ServerError>& error) {
@@ -55,6 +56,25 @@ void ProcessSaveFirstRobot::onExecute() {
                                     step->fail(error ? error : ServerError::ContentSaveFailed);
                                 }
                             }));
+}
+
+void ProcessSaveFirstRobot::takePictures(const Ref<UserVehicleValueObject>& saved) {
+    // The stored robot's pictures (the player's face and body, the creation's own) are taken of the robot on show,
+    // apart from the scene; the login goes on whether they are stored or not.
+    const Ref<GameLoginScene> scene = mScene.lock();
+    const Ref<RobotAvatar> robot = scene ? scene->pMainUserRobot : nullptr;
+    if (!robot || !robot->pRobotVO || !saved) {
+        finishIfLive();
+        return;
+    }
+    robot->pRobotVO->ContentId = saved->ContentId;
+    Weak<ProcessSaveFirstRobot> weak{Ref<ProcessSaveFirstRobot>(this)};
+    New<ProcessIsolatedAvatarSnapshot>()->Execute(robot, Callback<void(bool)>([weak](bool) {
+                                                      if (Ref<ProcessSaveFirstRobot> step = weak.lock();
+                                                          step && step->waiting()) {
+                                                          step->finishIfLive();
+                                                      }
+                                                  }));
 }
 
 ProcessConfirmInitialRobot::ProcessConfirmInitialRobot(const Ref<GameLoginScene>& scene, LoginChainFailure fail)

@@ -22,6 +22,8 @@ protected:
     void onExecute() override;
 
 private:
+    void takePictures(const Ref<UserVehicleValueObject>& saved);
+
     Weak<GameLoginScene> mScene;
 };
 

@@ -1,0 +1,334 @@
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPanelDisplayers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/app/state/ApplicationStateHandler.h"
+#include "client/app/state/ScreenState.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/browser/ugc/HideablePanelDisplayer.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/scrollbar/ScrollBar.h"
+#include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
+#include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/social/BlockingModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ModerationService.h"
+#include "client/social/userbehavior/PasswordCheck.h"
+#include "client/utils/actions/GameAction.h"
+#include "client/utils/errors/ServerError.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/display/Sprite.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl {
+namespace {
+
+constexpr double PANEL_MARGIN = 20;
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
+}
+
+}  // namespace
+
+// The side panel.
+
+BrowserUserContentPanelDisplayerBase::BrowserUserContentPanelDisplayerBase(const Ref<DynamicSprite>& popup,
+                                                                           const std::string& prefix)
+    : mPopup(popup) {
+    if (!popup) {
+        return;
+    }
+    mContainer = popup->GetComponentByName<Sprite>(prefix + "_container");
+    mMainPopup = popup->GetComponentByName<DisplayObject>("main_popup");
+    if (mMainPopup) {
+        if (const Ref<DisplayObject> background =
+                popup->GetComponentByName<DisplayObject>(prefix + "_panel_background")) {
+            mTotalWidth = background->width();
+        }
+        mOpenX = mMainPopup->x();
+        const Ref<ScreenState>& screen = ApplicationStateHandler::screen;
+        const double stageWidth = screen ? screen->stageWidth : popup->stageWidth();
+        const double space = std::trunc(stageWidth - std::trunc(mMainPopup->x() + mMainPopup->width()));
+        if (space < mTotalWidth) {
+            const double margin = PANEL_MARGIN * (screen ? screen->scale.min : 1);
+            mOpenX = std::trunc(mMainPopup->x() - mTotalWidth + space - margin);
+        }
+    }
+    mPanel = New<HideablePanelDisplayer>(popup->GetComponentByName<DisplayObject>(prefix + "_panel_content"));
+    mPanel->Hide(true);
+}
+
+void BrowserUserContentPanelDisplayerBase::Toggle() {
+    if (mPanel) {
+        mPanel->Toggle();
+    }
+}
+
+bool BrowserUserContentPanelDisplayerBase::IsOpen() const {
+    return mPanel && mPanel->IsOpen();
+}
+
+double BrowserUserContentPanelDisplayerBase::PanelSize() const {
+    return mPanel ? mPanel->PanelSize() : 0;
+}
+
+void BrowserUserContentPanelDisplayerBase::Show(const Ref<UserContentValueObject>& /*content*/) {}
+
+void BrowserUserContentPanelDisplayerBase::ShowNews(int32_t /*newsId*/) {}
+
+void BrowserUserContentPanelDisplayerBase::Hide() {
+    if (mPanel) {
+        mPanel->Hide(true);
+    }
+}
+
+void BrowserUserContentPanelDisplayerBase::setVisible(bool value) {
+    if (mContainer) {
+        mContainer->setVisible(value);
+    }
+}
+
+void BrowserUserContentPanelDisplayerBase::Update(double time, double deltaTime) {
+    if (mPanel) {
+        mPanel->Update(time, deltaTime);
+    }
+}
+
+void BrowserUserContentPanelDisplayerBase::Dispose() {
+    if (mDisposed) {
+        return;
+    }
+    mDisposed = true;
+    OnDispose();
+    if (Ref<HideablePanelDisplayer> panel = std::move(mPanel)) {
+        panel->Dispose();
+    }
+    mContainer = nullptr;
+    mMainPopup = nullptr;
+}
+
+// The comments panel.
+
+BrowserUserCommentsDisplayerBase::BrowserUserCommentsDisplayerBase(const Ref<DynamicSprite>& popup)
+    : BrowserUserContentPanelDisplayerBase(popup, PREFIX) {
+    if (!popup) {
+        return;
+    }
+    mSendButton = popup->GetComponentByName<BaseButton>("comments_send_button");
+    mInput = popup->GetComponentByName<SmartInputText>("comments_text_input");
+    mList = popup->GetComponentByName<ItemList>("comments_panel_item_list");
+    mScrollBar = popup->GetComponentByName<ScrollBar>("comments_scroll_bar");
+    mLoading = popup->GetComponentByName<DisplayObject>("comments_loading_container");
+    mCountText = popup->GetComponentByName<TextField>("comments_button_text");
+    if (mSendButton) {
+        mSendButton->triggeredSignal()->add(Bind(this, &BrowserUserCommentsDisplayerBase::onSendButton));
+    }
+    if (mInput) {
+        mInput->inputActionSignal()->add(Bind(this, &BrowserUserCommentsDisplayerBase::onInputAction));
+    }
+    GameAction::DELETE_COMMENT->Register(Bind(this, &BrowserUserCommentsDisplayerBase::onDeleteComment));
+}
+
+int32_t BrowserUserCommentsDisplayerBase::requestSize() const {
+    return PAGES_PER_REQUEST * (mList ? std::max(1, mList->itemsPerPage()) : 1);
+}
+
+void BrowserUserCommentsDisplayerBase::Toggle() {
+    BrowserUserContentPanelDisplayerBase::Toggle();
+    if (mInitialised) {
+        return;
+    }
+    if (mList) {
+        mList->Clean();
+    }
+    mFirstTime = true;
+    mInitialised = true;
+    mCheckNextPage = false;
+    if (mLoading) {
+        mLoading->setVisible(true);
+    }
+    mCurrentComments.clear();
+    SetCommentsCount();
+    FetchOldData();
+}
+
+void BrowserUserCommentsDisplayerBase::showCount() {
+    if (mCountText) {
+        mCountText->setText(std::to_string(mTotalComments - mHiddenComments));
+    }
+}
+
+void BrowserUserCommentsDisplayerBase::attachScrollBar() {
+    if (mScrollBar && mList) {
+        mScrollBar->AttachToItemList(mList);
+    }
+}
+
+void BrowserUserCommentsDisplayerBase::OnNewComments(const Value& page) {
+    const Ref<ExchangePageRequestResult> result = page.asObjectOf<ExchangePageRequestResult>();
+    if (mDisposed || !mList || !result) {
+        return;
+    }
+    Value::List received = result->pList;
+    const bool hasNext = result->pHasNextPage;
+    if (mLoading) {
+        mLoading->setVisible(false);
+    }
+    mCheckNextPage = hasNext;
+    mReceivedComments += static_cast<int32_t>(received.size());
+    const Ref<BlockingModel> blocking = GameModels::pSocialModel ? GameModels::pSocialModel->pBlocking : nullptr;
+    int32_t removed = 0;
+    for (size_t index = received.size(); index-- > 0;) {
+        const Ref<CommentBaseValueObject> comment = received[index].asObjectOf<CommentBaseValueObject>();
+        if (comment && blocking && comment->senderProfileId && blocking->IsBlockingUser(*comment->senderProfileId)) {
+            received.erase(received.begin() + static_cast<std::ptrdiff_t>(index));
+            ++removed;
+        }
+    }
+    mHiddenComments += removed;
+    if (removed > 0) {
+        showCount();
+    }
+    if (mFirstTime) {
+        mFirstTime = false;
+        std::reverse(received.begin(), received.end());
+        mCurrentComments = received;
+        mList->FillWithData(Value(Value::List(mCurrentComments)));
+        attachScrollBar();
+        mList->SetScrollPercent(1);
+        return;
+    }
+    for (const Value& comment : received) {
+        mCurrentComments.insert(mCurrentComments.begin(), comment);
+    }
+    mList->UnshiftItems(Value(Value::List(received)));
+    attachScrollBar();
+}
+
+void BrowserUserCommentsDisplayerBase::Update(double time, double deltaTime) {
+    BrowserUserContentPanelDisplayerBase::Update(time, deltaTime);
+    if (mCheckNextPage && mList && mList->currentPage() == 0) {
+        mCheckNextPage = false;
+        FetchOldData();
+    }
+    if (mInput) {
+        mInput->RefreshPosition();
+    }
+}
+
+void BrowserUserCommentsDisplayerBase::onSendButton(const Ref<BaseButton>& /*button*/) {
+    Send();
+}
+
+void BrowserUserCommentsDisplayerBase::onInputAction(Ref<SmartInputText> /*input*/) {
+    Send();
+}
+
+void BrowserUserCommentsDisplayerBase::Send() {
+    if (mDisposed || !mInput) {
+        return;
+    }
+    if (GameModels::pSocialModel && !GameModels::pSocialModel->CanReceiveOrSendMessages(true)) {
+        return;
+    }
+    const std::string text = mInput->text().value_or("");
+    if (IsBlank(text)) {
+        return;
+    }
+    if (ModerationService::USER_CONTENT_OR_MESSAGES_UNICODE_CHARACTERS_REG_EXP.matchesAny(text)) {
+        mInput->redify();
+        SimpleTextPopup::ShowError(ServerError::NamingInvalidCharacters);
+        return;
+    }
+    const std::optional<std::string> password = GameModels::pUser ? GameModels::pUser->Password : std::nullopt;
+    if (PasswordCheck::containsUserPassword(text, password) || PasswordCheck::containsWordPassword(text)) {
+        return;
+    }
+    SendComment();
+}
+
+void BrowserUserCommentsDisplayerBase::setSending(bool sending) {
+    if (mSendButton) {
+        mSendButton->setEnabled(!sending);
+    }
+    if (mInput) {
+        mInput->setEditable(!sending);
+    }
+}
+
+void BrowserUserCommentsDisplayerBase::OnCommentFailed(const Ref<ServerError>& /*error*/) {
+    if (mDisposed) {
+        return;
+    }
+    setSending(false);
+    if (mInput) {
+        mInput->redify();
+    }
+}
+
+void BrowserUserCommentsDisplayerBase::ShowSentComment(const Value& comment) {
+    setSending(false);
+    if (mInput) {
+        mInput->setText(std::string());
+    }
+    if (mList) {
+        mCurrentComments.push_back(comment);
+        mList->FillWithData(Value(Value::List(mCurrentComments)));
+        attachScrollBar();
+        if (mCurrentComments.size() >= 2) {
+            if (const Ref<ItemListItemInfo> last =
+                    mList->GetItemInfoByIndex(static_cast<int32_t>(mCurrentComments.size()) - 1)) {
+                mList->GoToItem(last);
+            }
+        }
+    }
+    ++mTotalComments;
+    showCount();
+}
+
+void BrowserUserCommentsDisplayerBase::onDeleteComment(const Ref<GameAction>& /*action*/, const Value& params) {
+    if (mDisposed || !mList) {
+        return;
+    }
+    const Ref<Object> removed = params.asObject();
+    auto found = std::find_if(mCurrentComments.begin(), mCurrentComments.end(),
+                              [&](const Value& entry) { return removed && entry.asObject() == removed; });
+    if (found == mCurrentComments.end()) {
+        return;
+    }
+    const int32_t index = static_cast<int32_t>(found - mCurrentComments.begin());
+    mList->RemoveItem(*found);
+    mCurrentComments.erase(found);
+    if (index < static_cast<int32_t>(mCurrentComments.size())) {
+        if (const Ref<ItemListItemInfo> next = mList->GetItemInfoByIndex(index)) {
+            mList->GoToItemPage(next);
+        }
+    }
+    --mTotalComments;
+    showCount();
+    attachScrollBar();
+}
+
+void BrowserUserCommentsDisplayerBase::OnDispose() {
+    GameAction::DELETE_COMMENT->Unregister(Bind(this, &BrowserUserCommentsDisplayerBase::onDeleteComment));
+    if (mSendButton) {
+        mSendButton->triggeredSignal()->remove(Bind(this, &BrowserUserCommentsDisplayerBase::onSendButton));
+    }
+    if (mInput) {
+        mInput->inputActionSignal()->remove(Bind(this, &BrowserUserCommentsDisplayerBase::onInputAction));
+    }
+    mList = nullptr;
+    mScrollBar = nullptr;
+    mInput = nullptr;
+    mSendButton = nullptr;
+}
+
+}  // namespace tl

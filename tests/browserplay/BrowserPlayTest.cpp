@@ -1,0 +1,146 @@
+// Two players at the real game against one real backend, each game on a display of its own and driven by real
+// clicks and keys: Ada opens the robots browser from the lobby's explore button, where every robot shows its
+// picture, opens the robot that Ben made when he signed up, likes it and comments on it; Ben then finds the like and
+// the comment under his robot. Every step leaves pictures in build/screens/play-browser-*.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr char PASSWORD[] = "browse-2024";
+constexpr char COMMENT[] = "What a friendly robot";
+/// Long enough for a line that was not logged to have come if it had been.
+constexpr int QUIET_MS = 5000;
+
+/// Where things lie on the 1024 x 768 stage: the lobby's explore button, the explore menu's robots tile and a spot
+/// on its blue, the browser's tabs, the first creation of a tab's first row (after the row's create tile), the
+/// browser's close button, and the detail popup's like button, comment field and close button.
+constexpr int EXPLORE_X = 308;
+constexpr int EXPLORE_Y = 700;
+constexpr int ROBOTS_TILE_X = 315;
+constexpr int ROBOTS_TILE_Y = 240;
+constexpr int TILE_SPOT_X = 250;
+constexpr int TILE_SPOT_Y = 180;
+constexpr uint32_t TILE_BLUE = 0x3FA9F5;
+constexpr int COLOUR_TOLERANCE = 24;
+constexpr int NEW_TAB_X = 205;
+constexpr int MINE_TAB_X = 678;
+constexpr int TAB_Y = 60;
+constexpr int FIRST_CREATION_X = 343;
+constexpr int FIRST_CREATION_Y = 230;
+constexpr int BROWSER_CLOSE_X = 981;
+constexpr int BROWSER_CLOSE_Y = 48;
+constexpr int LIKE_X = 425;
+constexpr int LIKE_Y = 556;
+constexpr int COMMENT_FIELD_X = 700;
+constexpr int COMMENT_FIELD_Y = 608;
+constexpr int DETAIL_CLOSE_X = 920;
+constexpr int DETAIL_CLOSE_Y = 114;
+
+/// What the game's log says of the browser.
+constexpr const char* ROW_SHOWN = "browser: the row ";
+constexpr const char* LIKE_COUNTED = "browser: a like of creation";
+constexpr const char* COMMENT_SHOWN = "browser: a comment on creation";
+
+class BrowserPlayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "browser";
+        std::filesystem::remove_all(root);
+        sBackend = std::make_unique<PlayBackend>(root / "backend");
+        sAda = std::make_unique<PlayerWindow>("Ada", root / "ada", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+        sBen = std::make_unique<PlayerWindow>("Ben", root / "ben", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+    }
+    static void TearDownTestSuite() {
+        sAda.reset();
+        sBen.reset();
+        sBackend.reset();
+    }
+
+    /// From the lobby: the explore button, the robots tile of its menu, and the browser's tab at `tabX`, once its
+    /// rows have come.
+    static bool OpenRobotsBrowser(PlayerWindow& player, int tabX) {
+        player.program().SkipWrittenLines();
+        player.Click(EXPLORE_X, EXPLORE_Y);
+        if (!player.WaitForColour(TILE_SPOT_X, TILE_SPOT_Y, TILE_BLUE, COLOUR_TOLERANCE)) {
+            return false;
+        }
+        player.Click(ROBOTS_TILE_X, ROBOTS_TILE_Y);
+        if (!player.WaitForLine(ROW_SHOWN)) {
+            return false;
+        }
+        player.program().SkipWrittenLines();
+        player.Click(tabX, TAB_Y);
+        return player.WaitForLine(ROW_SHOWN);
+    }
+
+    static std::unique_ptr<PlayBackend> sBackend;
+    static std::unique_ptr<PlayerWindow> sAda;
+    static std::unique_ptr<PlayerWindow> sBen;
+};
+
+std::unique_ptr<PlayBackend> BrowserPlayTest::sBackend;
+std::unique_ptr<PlayerWindow> BrowserPlayTest::sAda;
+std::unique_ptr<PlayerWindow> BrowserPlayTest::sBen;
+
+// The whole story is one test: each step needs the one before.
+TEST_F(BrowserPlayTest, APlayerLikesAndCommentsOnAnothersRobotAndTheOtherSeesIt) {
+    ASSERT_TRUE(sAda->Start()) << sAda->program().Tail(20);
+    ASSERT_TRUE(sAda->SignUp(PASSWORD)) << sAda->program().Tail(30);
+    // Ben signs up last, so that his first robot is the newest of all.
+    ASSERT_TRUE(sBen->Start()) << sBen->program().Tail(20);
+    ASSERT_TRUE(sBen->SignUp(PASSWORD)) << sBen->program().Tail(30);
+
+    // Ada opens the robots browser from the lobby; its best robots come with their pictures.
+    sAda->program().SkipWrittenLines();
+    sAda->Click(EXPLORE_X, EXPLORE_Y);
+    ASSERT_TRUE(sAda->WaitForColour(TILE_SPOT_X, TILE_SPOT_Y, TILE_BLUE, COLOUR_TOLERANCE)) << "no explore menu";
+    sAda->SaveScreen("browser-1-explore");
+    sAda->Click(ROBOTS_TILE_X, ROBOTS_TILE_Y);
+    ASSERT_TRUE(sAda->WaitForLine(ROW_SHOWN)) << sAda->program().Tail(30);
+    sAda->WaitForLine(ROW_SHOWN, QUIET_MS);
+    sAda->SaveScreen("browser-2-best-robots");
+
+    // On the newest robots, Ben's comes first; Ada opens it, likes it and comments on it.
+    sAda->program().SkipWrittenLines();
+    sAda->Click(NEW_TAB_X, TAB_Y);
+    ASSERT_TRUE(sAda->WaitForLine(ROW_SHOWN)) << sAda->program().Tail(30);
+    sAda->WaitForLine(ROW_SHOWN, QUIET_MS);
+    sAda->SaveScreen("browser-3-new-robots");
+    sAda->program().SkipWrittenLines();
+    sAda->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
+    ASSERT_TRUE(sAda->WaitForLine("shows 0 likes and 0 comments")) << sAda->program().Tail(30);
+    sAda->SaveScreen("browser-4-bens-robot");
+    sAda->Click(LIKE_X, LIKE_Y);
+    ASSERT_TRUE(sAda->WaitForLine(LIKE_COUNTED)) << sAda->program().Tail(30);
+    ASSERT_TRUE(sAda->FocusField(COMMENT_FIELD_X, COMMENT_FIELD_Y)) << "the comment field took no keys";
+    sAda->Type(COMMENT);
+    sAda->SaveScreen("browser-5-comment-typed");
+    // The field's action key sends it, as the send button beside it does.
+    sAda->Key("Return");
+    ASSERT_TRUE(sAda->WaitForLine(COMMENT_SHOWN)) << sAda->program().Tail(30);
+    sAda->SaveScreen("browser-6-liked-and-commented");
+    sAda->Click(DETAIL_CLOSE_X, DETAIL_CLOSE_Y);
+    sAda->Click(BROWSER_CLOSE_X, BROWSER_CLOSE_Y);
+
+    // Ben finds his robot among his own, with Ada's like and her comment under it.
+    ASSERT_TRUE(OpenRobotsBrowser(*sBen, MINE_TAB_X)) << sBen->program().Tail(30);
+    sBen->WaitForLine(ROW_SHOWN, QUIET_MS);
+    sBen->SaveScreen("browser-7-own-robots");
+    sBen->program().SkipWrittenLines();
+    sBen->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
+    EXPECT_TRUE(sBen->WaitForLine("shows 1 likes and 1 comments")) << sBen->program().Tail(30);
+    sBen->SaveScreen("browser-8-own-robot-commented");
+}
+
+}  // namespace
+}  // namespace tl::test
