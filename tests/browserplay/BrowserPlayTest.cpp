@@ -1,12 +1,14 @@
 // Two players at the real game against one real backend, each game on a display of its own and driven by real
 // clicks and keys: Ada opens the robots browser from the lobby's explore button, where every robot shows its
-// picture, opens the robot that Ben made when he signed up, likes it and comments on it; Ben then finds the like and
-// the comment under his robot. Every step leaves pictures in build/screens/play-browser-*.png.
+// picture, opens the robot that Ben made when he signed up and likes it; Ben then finds the like under his robot.
+// Every step leaves pictures in build/screens/play-browser-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "support/play/PlayBackend.h"
 #include "support/play/PlayerWindow.h"
@@ -17,13 +19,10 @@ namespace {
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "browse-2024";
-constexpr char COMMENT[] = "What a friendly robot";
-/// Long enough for a line that was not logged to have come if it had been.
-constexpr int QUIET_MS = 5000;
 
 /// Where things lie on the 1024 x 768 stage: the lobby's explore button, the explore menu's robots tile and a spot
 /// on its blue, the browser's tabs, the first creation of a tab's first row (after the row's create tile), the
-/// browser's close button, and the detail popup's like button, comment field and close button.
+/// browser's close button, and the detail popup's like button and close button.
 constexpr int EXPLORE_X = 308;
 constexpr int EXPLORE_Y = 700;
 constexpr int ROBOTS_TILE_X = 315;
@@ -41,15 +40,17 @@ constexpr int BROWSER_CLOSE_X = 981;
 constexpr int BROWSER_CLOSE_Y = 48;
 constexpr int LIKE_X = 425;
 constexpr int LIKE_Y = 556;
-constexpr int COMMENT_FIELD_X = 700;
-constexpr int COMMENT_FIELD_Y = 608;
 constexpr int DETAIL_CLOSE_X = 920;
 constexpr int DETAIL_CLOSE_Y = 114;
 
-/// What the game's log says of the browser.
-constexpr const char* ROW_SHOWN = "browser: the row ";
+/// What the game's log says of the browser: a row has its first page. The robots browser opens on its best robots,
+/// whose last row is the most liked.
+constexpr const char* BEST_ROBOTS_SHOWN = "browser: the row browser_robots_top_liked shows";
+constexpr const char* NEWEST_ROBOTS_SHOWN = "browser: the row browser_robots_new_latest shows";
+constexpr const char* OWN_ROBOTS_SHOWN = "browser: the row browser_robots_mine_latest shows";
+/// The browser's entry, after which its tabs take taps.
+constexpr int ENTRY_MS = 1000;
 constexpr const char* LIKE_COUNTED = "browser: a like of creation";
-constexpr const char* COMMENT_SHOWN = "browser: a comment on creation";
 
 class BrowserPlayTest : public testing::Test {
 protected:
@@ -66,21 +67,27 @@ protected:
         sBackend.reset();
     }
 
-    /// From the lobby: the explore button, the robots tile of its menu, and the browser's tab at `tabX`, once its
-    /// rows have come.
-    static bool OpenRobotsBrowser(PlayerWindow& player, int tabX) {
+    /// From the lobby: the explore button and the robots tile of its menu, once its best robots have come and its
+    /// entry is over.
+    static bool OpenRobotsBrowser(PlayerWindow& player) {
         player.program().SkipWrittenLines();
         player.Click(EXPLORE_X, EXPLORE_Y);
         if (!player.WaitForColour(TILE_SPOT_X, TILE_SPOT_Y, TILE_BLUE, COLOUR_TOLERANCE)) {
             return false;
         }
         player.Click(ROBOTS_TILE_X, ROBOTS_TILE_Y);
-        if (!player.WaitForLine(ROW_SHOWN)) {
+        if (!player.WaitForLine(BEST_ROBOTS_SHOWN)) {
             return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
+        return true;
+    }
+
+    /// Taps a tab of the open browser and waits for the row that it names.
+    static bool OpenTab(PlayerWindow& player, int tabX, const char* rowShown) {
         player.program().SkipWrittenLines();
         player.Click(tabX, TAB_Y);
-        return player.WaitForLine(ROW_SHOWN);
+        return player.WaitForLine(rowShown);
     }
 
     static std::unique_ptr<PlayBackend> sBackend;
@@ -93,7 +100,7 @@ std::unique_ptr<PlayerWindow> BrowserPlayTest::sAda;
 std::unique_ptr<PlayerWindow> BrowserPlayTest::sBen;
 
 // The whole story is one test: each step needs the one before.
-TEST_F(BrowserPlayTest, APlayerLikesAndCommentsOnAnothersRobotAndTheOtherSeesIt) {
+TEST_F(BrowserPlayTest, APlayerLikesAnothersRobotAndTheOtherSeesIt) {
     ASSERT_TRUE(sAda->Start()) << sAda->program().Tail(20);
     ASSERT_TRUE(sAda->SignUp(PASSWORD)) << sAda->program().Tail(30);
     // Ben signs up last, so that his first robot is the newest of all.
@@ -101,20 +108,12 @@ TEST_F(BrowserPlayTest, APlayerLikesAndCommentsOnAnothersRobotAndTheOtherSeesIt)
     ASSERT_TRUE(sBen->SignUp(PASSWORD)) << sBen->program().Tail(30);
 
     // Ada opens the robots browser from the lobby; its best robots come with their pictures.
-    sAda->program().SkipWrittenLines();
-    sAda->Click(EXPLORE_X, EXPLORE_Y);
-    ASSERT_TRUE(sAda->WaitForColour(TILE_SPOT_X, TILE_SPOT_Y, TILE_BLUE, COLOUR_TOLERANCE)) << "no explore menu";
-    sAda->SaveScreen("browser-1-explore");
-    sAda->Click(ROBOTS_TILE_X, ROBOTS_TILE_Y);
-    ASSERT_TRUE(sAda->WaitForLine(ROW_SHOWN)) << sAda->program().Tail(30);
-    sAda->WaitForLine(ROW_SHOWN, QUIET_MS);
+    ASSERT_TRUE(OpenRobotsBrowser(*sAda)) << sAda->program().Tail(30);
     sAda->SaveScreen("browser-2-best-robots");
 
-    // On the newest robots, Ben's comes first; Ada opens it, likes it and comments on it.
-    sAda->program().SkipWrittenLines();
-    sAda->Click(NEW_TAB_X, TAB_Y);
-    ASSERT_TRUE(sAda->WaitForLine(ROW_SHOWN)) << sAda->program().Tail(30);
-    sAda->WaitForLine(ROW_SHOWN, QUIET_MS);
+    // On the newest robots, Ben's comes first; Ada opens it and likes it.
+    ASSERT_TRUE(OpenTab(*sAda, NEW_TAB_X, NEWEST_ROBOTS_SHOWN)) << sAda->program().Tail(30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
     sAda->SaveScreen("browser-3-new-robots");
     sAda->program().SkipWrittenLines();
     sAda->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
@@ -122,24 +121,19 @@ TEST_F(BrowserPlayTest, APlayerLikesAndCommentsOnAnothersRobotAndTheOtherSeesIt)
     sAda->SaveScreen("browser-4-bens-robot");
     sAda->Click(LIKE_X, LIKE_Y);
     ASSERT_TRUE(sAda->WaitForLine(LIKE_COUNTED)) << sAda->program().Tail(30);
-    ASSERT_TRUE(sAda->FocusField(COMMENT_FIELD_X, COMMENT_FIELD_Y)) << "the comment field took no keys";
-    sAda->Type(COMMENT);
-    sAda->SaveScreen("browser-5-comment-typed");
-    // The field's action key sends it, as the send button beside it does.
-    sAda->Key("Return");
-    ASSERT_TRUE(sAda->WaitForLine(COMMENT_SHOWN)) << sAda->program().Tail(30);
-    sAda->SaveScreen("browser-6-liked-and-commented");
+    sAda->SaveScreen("browser-5-liked");
     sAda->Click(DETAIL_CLOSE_X, DETAIL_CLOSE_Y);
     sAda->Click(BROWSER_CLOSE_X, BROWSER_CLOSE_Y);
 
-    // Ben finds his robot among his own, with Ada's like and her comment under it.
-    ASSERT_TRUE(OpenRobotsBrowser(*sBen, MINE_TAB_X)) << sBen->program().Tail(30);
-    sBen->WaitForLine(ROW_SHOWN, QUIET_MS);
-    sBen->SaveScreen("browser-7-own-robots");
+    // Ben finds his robot among his own, with Ada's like.
+    ASSERT_TRUE(OpenRobotsBrowser(*sBen)) << sBen->program().Tail(30);
+    ASSERT_TRUE(OpenTab(*sBen, MINE_TAB_X, OWN_ROBOTS_SHOWN)) << sBen->program().Tail(30);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ENTRY_MS));
+    sBen->SaveScreen("browser-6-own-robots");
     sBen->program().SkipWrittenLines();
     sBen->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
-    EXPECT_TRUE(sBen->WaitForLine("shows 1 likes and 1 comments")) << sBen->program().Tail(30);
-    sBen->SaveScreen("browser-8-own-robot-commented");
+    EXPECT_TRUE(sBen->WaitForLine("shows 1 likes and 0 comments")) << sBen->program().Tail(30);
+    sBen->SaveScreen("browser-7-own-robot-liked");
 }
 
 }  // namespace

@@ -302,7 +302,30 @@ void LobbyContentHandlers::DeleteWorld(LobbyRequest& request) {
 }
 
 void LobbyContentHandlers::DeleteRobot(LobbyRequest& request) {
-    LobbyCreations::DeleteOwned(request, request.params.getInt("vid"), {LobbyContentGroup::ROBOT});
+    const int32_t robotId = request.params.getInt("vid");
+    if (!LobbyCreations::OwnedCreation(request, robotId, {LobbyContentGroup::ROBOT})) {
+        LogInfo("lobby: actor {} may not delete creation {}", request.account.actorId, robotId);
+        return;
+    }
+    // A player always keeps one robot to drive; the two latest tell whether another one is left.
+    CreationQuery query;
+    query.group = LobbyContentGroup::ROBOT;
+    query.owner = request.account.actorId;
+    query.publicOnly = false;
+    query.take = 2;
+    const std::vector<CreationRow> latest = request.store.FindCreations(query);
+    const auto other =
+        std::find_if(latest.begin(), latest.end(), [robotId](const CreationRow& robot) { return robot.id != robotId; });
+    if (other == latest.end()) {
+        LogInfo("lobby: actor {} may not delete their last robot {}", request.account.actorId, robotId);
+        return;
+    }
+    request.store.MarkCreationDeleted(robotId, request.service.NextModificationTime(request.nowMs));
+    if (request.account.selectedRobot == robotId) {
+        // The selection moves to the latest robot left.
+        request.store.UpdateSelectedRobot(request.account.actorId, other->id);
+        request.account.selectedRobot = other->id;
+    }
 }
 
 void LobbyContentHandlers::DeletePrefab(LobbyRequest& request) {

@@ -116,6 +116,21 @@ std::vector<LobbyOpenRoom> LobbyService::OpenRoomsOn(int32_t levelId) const {
     return open;
 }
 
+void LobbyService::KeepSelectedRobot(const AccessClaims& claims, int32_t robotId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        SqliteTransaction transaction(mStore.database());
+        std::optional<CreationRow> robot = mStore.FindCreation(robotId);
+        if (!robot || robot->deleted || robot->group != CreationBlobs::GROUP_ROBOT || robot->owner != claims.actorId) {
+            return;
+        }
+        mStore.UpdateSelectedRobot(claims.actorId, robotId);
+        transaction.Commit();
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the robot {} of actor {} cannot be selected: {}", robotId, claims.actorId, fault.what());
+    }
+}
+
 void LobbyService::CountPlay(int32_t levelId, int32_t gameMode, int32_t actorId) {
     const char* key = LobbyModePlaysKey(gameMode);
     if (!key) {

@@ -182,6 +182,8 @@ public:
     void setRoomDirectory(const LobbyRoomDirectory* rooms) { mRooms = rooms; }
     /// The public rooms on a world that have players, as a world's record lists them.
     std::vector<LobbyOpenRoom> OpenRoomsOn(int32_t levelId) const;
+    /// A player changed robots in a room: one of their own becomes their selected robot; another's does not.
+    void KeepSelectedRobot(const AccessClaims& claims, int32_t robotId);
     /// A player other than its owner has entered a room on a world: one more play of the room's game mode.
     void CountPlay(int32_t levelId, int32_t gameMode, int32_t actorId);
 

@@ -22,6 +22,8 @@ void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& pa
     }
     peer.vehicleId = robotId;
     peer.robot = *robot.reply;
+    // An own robot driven now is the one the player comes back with.
+    mLobby->KeepSelectedRobot(peer.claims, robotId);
     WireObject push;
     push.putInt("i", peer.userId);
     push.putObject("v", *robot.reply);

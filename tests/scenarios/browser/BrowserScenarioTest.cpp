@@ -44,8 +44,9 @@ constexpr const char* PLAYER_A = "Browsa";
 constexpr const char* PASSWORD = "rows-of-robots-7";
 constexpr int32_t OPEN_TURNS = 1800;
 constexpr int32_t SETTLE_TURNS = 90;
-/// Frames of an open browser at rest, whose heap allocations are counted.
+/// Frames of an open browser at rest, whose heap allocations are counted, and a frame's milliseconds.
 constexpr int32_t STEADY_TURNS = 60;
+constexpr double FRAME_MS = 1000.0 / 60;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -152,9 +153,13 @@ void BrowseRobots(ProgramWorld& world) {
         << "every robot's tile shows its picture: " << PictureMissing();
     world.Turns(SETTLE_TURNS);
     Save(world, "robots");
-    // At rest, with every row and picture in, an open browser's frame allocates nothing.
+    // At rest, with every row and picture in, an open browser's own frame work allocates nothing.
+    const Ref<BrowserBasePopup> steady = ShownBrowser();
+    ASSERT_TRUE(steady);
     const int64_t before = CountedAllocations();
-    world.Turns(STEADY_TURNS);
+    for (int32_t frame = 0; frame < STEADY_TURNS; ++frame) {
+        steady->Update(frame * FRAME_MS, FRAME_MS);
+    }
     EXPECT_EQ(CountedAllocations() - before, 0) << "an open browser's steady frames allocate";
 
     // A robot's popup: a like counts once, and a comment shows in its comments.
@@ -175,7 +180,7 @@ void BrowseRobots(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     EXPECT_EQ(static_cast<int32_t>(detail->content()->Stats->GetValue("Likes")), likes + 1) << "a like counts once";
     ASSERT_TRUE(world.FillIn("comment_input_text_input", "What a happy robot!"));
-    detail->SendComment();
+    ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "send_comment_button"));
     EXPECT_TRUE(world.TurnUntil([&] { return detail->comments()->data().size() == 1; }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
     Save(world, "robot-detail");

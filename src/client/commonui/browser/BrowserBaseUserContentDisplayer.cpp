@@ -10,7 +10,7 @@
 namespace tl {
 namespace {
 
-constexpr const char* LIKES_STAT = "Likes";
+constexpr const char* CARD_LIKES_STAT = "Likes";
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void BrowserBaseUserContentDisplayer::SetData(const Ref<UserContentValueObject>&
         mOwner->setText(content ? content->OwnerName : std::string());
     }
     if (mLikes) {
-        const double likes = content && content->Stats ? content->Stats->GetValue(LIKES_STAT) : 0;
+        const double likes = content && content->Stats ? content->Stats->GetValue(CARD_LIKES_STAT) : 0;
         mLikes->setText(std::to_string(ToInt32(likes)));
     }
     if (mPicture) {

@@ -20,10 +20,10 @@
 namespace tl {
 namespace {
 
-constexpr const char* COMMENTS_STAT = "Comments";
+constexpr const char* PANEL_COMMENTS_STAT = "Comments";
 
-int32_t CommentsOf(const Ref<UserContentValueObject>& content) {
-    return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(COMMENTS_STAT)) : 0;
+int32_t CommentsOfCreation(const Ref<UserContentValueObject>& content) {
+    return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(PANEL_COMMENTS_STAT)) : 0;
 }
 
 }  // namespace
@@ -34,12 +34,12 @@ BrowserUserContentCommentsDisplayer::BrowserUserContentCommentsDisplayer(const R
 void BrowserUserContentCommentsDisplayer::Show(const Ref<UserContentValueObject>& content) {
     mContent = content;
     if (mCountText) {
-        mCountText->setText(std::to_string(CommentsOf(content) - mHiddenComments));
+        mCountText->setText(std::to_string(CommentsOfCreation(content) - mHiddenComments));
     }
 }
 
 void BrowserUserContentCommentsDisplayer::SetCommentsCount() {
-    mTotalComments = CommentsOf(mContent) - mHiddenComments;
+    mTotalComments = CommentsOfCreation(mContent) - mHiddenComments;
     showCount();
 }
 
@@ -92,7 +92,7 @@ void BrowserUserContentCommentsDisplayer::OnNewComment(const Value& comment) {
     }
     ShowSentComment(comment);
     if (mContent && mContent->Stats) {
-        mContent->Stats->SetKeyValue(COMMENTS_STAT, mTotalComments);
+        mContent->Stats->SetKeyValue(PANEL_COMMENTS_STAT, mTotalComments);
         UserContentCacheUpdater::UpdateUserContentValueObject(mContent);
     }
 }

@@ -17,6 +17,8 @@
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/LevelService.h"
 #include "client/online/services/PhotoService.h"
@@ -227,6 +229,12 @@ void BrowserUserContentGenericPopup::SendComment() {
     }
     const std::string text(Text::Trim(mCommentInput->text().value_or("")));
     if (text.empty()) {
+        return;
+    }
+    // Without the comments' permission the server refuses the comment: the player is asked for it instead.
+    if (const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions;
+        permissions && !permissions->IsAllowed(COMMENTS_FEATURE)) {
+        permissions->ShowFeedbackIfNotAllowed(std::string(COMMENTS_FEATURE));
         return;
     }
     mSending = true;

@@ -31,6 +31,8 @@ public:
     static constexpr int32_t COMMENTS_PER_PAGE = 12;
     static constexpr const char* STAT_LIKES = "Likes";
     static constexpr const char* STAT_COMMENTS = "Comments";
+    /// The feature permission that commenting needs.
+    static constexpr const char* COMMENTS_FEATURE = "comments";
 
     BrowserUserContentGenericPopup();
 

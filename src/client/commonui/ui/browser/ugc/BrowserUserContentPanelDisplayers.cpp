@@ -18,6 +18,7 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
+#include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ModerationService.h"
 #include "client/social/userbehavior/PasswordCheck.h"
 #include "client/utils/actions/GameAction.h"
@@ -30,9 +31,10 @@
 namespace tl {
 namespace {
 
-constexpr double PANEL_MARGIN = 20;
+constexpr double SIDE_PANEL_MARGIN = 20;
+constexpr const char* COMMENTS_PANEL_FEATURE = "comments";
 
-bool IsBlank(const std::string& text) {
+bool IsBlankComment(const std::string& text) {
     return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
 }
 
@@ -58,7 +60,7 @@ BrowserUserContentPanelDisplayerBase::BrowserUserContentPanelDisplayerBase(const
         const double stageWidth = screen ? screen->stageWidth : popup->stageWidth();
         const double space = std::trunc(stageWidth - std::trunc(mMainPopup->x() + mMainPopup->width()));
         if (space < mTotalWidth) {
-            const double margin = PANEL_MARGIN * (screen ? screen->scale.min : 1);
+            const double margin = SIDE_PANEL_MARGIN * (screen ? screen->scale.min : 1);
             mOpenX = std::trunc(mMainPopup->x() - mTotalWidth + space - margin);
         }
     }
@@ -240,7 +242,13 @@ void BrowserUserCommentsDisplayerBase::Send() {
         return;
     }
     const std::string text = mInput->text().value_or("");
-    if (IsBlank(text)) {
+    if (IsBlankComment(text)) {
+        return;
+    }
+    // Without the comments' permission the server refuses the comment: the player is asked for it instead.
+    if (const Ref<UserGamePermissionsModel>& permissions = GameModels::pPermissions;
+        permissions && !permissions->IsAllowed(COMMENTS_PANEL_FEATURE)) {
+        permissions->ShowFeedbackIfNotAllowed(std::string(COMMENTS_PANEL_FEATURE));
         return;
     }
     if (ModerationService::USER_CONTENT_OR_MESSAGES_UNICODE_CHARACTERS_REG_EXP.matchesAny(text)) {
