@@ -128,8 +128,8 @@ def _skinned_previews(source, out, parents: str, skins: str, prefix: str, camera
         if model is None or not view_id or view_id in done:
             return
         done.add(view_id)
-        _emit(out, f"{prefix}preview.{view_id}", previewing.render_model(model, PREVIEW_SIZE * 2, _paints(skin), camera),
-              files, resources, with_silhouette=True)
+        picture = previewing.render_model(model, PREVIEW_SIZE * 2, _paints(skin), camera)
+        _emit(out, f"{prefix}preview.{view_id}", picture, files, resources, with_silhouette=True)
 
     for row in skin_rows.values():
         emit(row.get("ViewId"), row)
