@@ -212,7 +212,8 @@ def _part_tint(part: modelling.Part, paints) -> np.ndarray:
     if part.finish is not None:
         return _channels(part.finish.color)
     if part.paint:
-        return _channels(paints[part.paint - 1])
+        # A slot that the item gives no colour stays white, as the game leaves it.
+        return _channels(paints[part.paint - 1]) if part.paint <= len(paints) else np.ones(3)
     return np.ones(3)
 
 

@@ -112,8 +112,9 @@ def _default_skins(skins: dict) -> dict:
 
 
 def _paints(row: dict):
-    colors = row.get("DefaultColors") or [0xFFFFFF, 0xFFFFFF]
-    return (colors[0], colors[1] if len(colors) > 1 else colors[0])
+    """The item's colours by paint slot: its default colours, the first one twice when it has only one."""
+    colors = list(row.get("DefaultColors") or [0xFFFFFF, 0xFFFFFF])
+    return tuple(colors if len(colors) > 1 else colors * 2)
 
 
 def _skinned_previews(source, out, parents: str, skins: str, prefix: str, camera) -> dict:
