@@ -364,4 +364,5 @@ def stage(build):
             relative = path.relative_to(build.source).as_posix()
             job_list.append(jobs.Job(f"previews:{relative}", function, [relative] + block_inputs + extra,
                                      {"relative": relative}))
-    build.run_jobs(job_list)
+    # A pack without a catalogue has nothing of that kind to picture.
+    build.run_jobs([job for job in job_list if all((build.source / name).exists() for name in job.inputs)])

@@ -28,6 +28,9 @@
 #include "client/game/scenes/parkour/ui/ParkourSceneHUD.h"
 #include "client/game/scenes/viplobby/ui/VipLobbySceneHUD.h"
 #include "client/hud/HudFixture.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl::test {
@@ -179,18 +182,31 @@ TEST_P(SceneHudsTest, TheBattleHudStepsAsideWithItsCrosshairAndTopGroupsOnly) {
 }
 
 TEST_P(SceneHudsTest, TheHomesLockIsTheOwnersAndTheRowClosesUpBehindIt) {
+    constexpr int32_t OWN_ACTOR = 41;
+    GameModels::pUser = New<UserModel>();
+    GameModels::pUser->ActorId = OWN_ACTOR;
+    const auto ownHome = New<UserContentValueObject>();
+    ownHome->OwnerId = OWN_ACTOR;
+
     const Ref<HomeSceneHUD> home = show(New<HomeSceneHUD>(nullptr));
+    home->setContent(ownHome);
+    EXPECT_TRUE(home->lockButton()->visible()) << "the owner may lock an open home";
     const double lockX = home->lockButton()->x();
     home->setIsPublic(false);
     EXPECT_FALSE(home->lockButton()->visible());
     EXPECT_TRUE(home->unlockButton()->visible());
     EXPECT_EQ(home->unlockButton()->x(), lockX) << "the row re-places its visible buttons";
-    home->setHomeAuthor("Someone", "profile-not-mine");
-    EXPECT_FALSE(home->lockButton()->visible()) << "only the owner may lock";
     home->setIsPublic(true);
     EXPECT_TRUE(home->lockButton()->visible());
     step(60);
     save("hud_home");
+
+    home->setHomeAuthor("Someone", "profile-not-mine");
+    home->setContent(nullptr);
+    home->setIsPublic(true);
+    EXPECT_FALSE(home->lockButton()->visible()) << "only the owner may lock";
+    EXPECT_FALSE(home->unlockButton()->visible());
+    GameModels::pUser = nullptr;
 }
 
 TEST_P(SceneHudsTest, TheVipLobbyWelcomesThePlayerInTheChatLog) {
