@@ -1,11 +1,12 @@
-"""The detail popup of a creation: its picture large with its name and maker, its likes with the button to like it,
-and the comments beside it, newest first, with the field to write one; and a comment's row."""
+"""The detail popup of a creation: its live preview large with its name and maker, what it has earned, the like button
+and the row of the kind's own actions, and the comments beside it, newest first, with the field to write one; a
+comment's row, and a room of the strip of rooms where a world is played now."""
 from compiler.interface import builders, theme
 
 WIDTH = 880
 HEIGHT = 600
 PICTURE_WIDTH = 420
-PICTURE_HEIGHT = 300
+PICTURE_HEIGHT = 280
 LEFT = theme.SPACE_L
 TOP = theme.POPUP_TITLE_HEIGHT + theme.SPACE_S
 COMMENTS_X = LEFT + PICTURE_WIDTH + theme.SPACE_L
@@ -13,26 +14,104 @@ COMMENTS_WIDTH = WIDTH - COMMENTS_X - theme.SPACE_L
 COMMENT_WIDTH = COMMENTS_WIDTH - 2 * theme.SPACE_S
 COMMENT_HEIGHT = 86
 ENTRY_HEIGHT = 52
+STAT_ICON = 32
+ACTION_HEIGHT = 56
+ACTION_WIDTH = 136
+STRIP_HEIGHT = 44
+ROOM_WIDTH = 84
+
+
+def _stat(prefix: str, index: int, x: float, y: float, reason_icon: str, reward_icon: str) -> list:
+    """One thing a creation has earned: what for and how often, and the reward it brought its maker."""
+    return [
+        builders.image(f"earned_main_reason_icon_{index:02d}", reason_icon, x, y, STAT_ICON, STAT_ICON),
+        builders.text(f"earned_main_reason_text_{index:02d}", "", x + STAT_ICON + 4, y + 4, 56, theme.BODY_SIZE,
+                      theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        builders.image(f"earned_reward_icon_{index:02d}", reward_icon, x + STAT_ICON + 62, y + 4, 24, 24),
+        builders.text(f"earned_reward_text_{index:02d}", "", x + STAT_ICON + 90, y + 6, 60, theme.SMALL_SIZE,
+                      theme.INK_SOFT, align="left"),
+    ]
+
+
+def _action(name: str, key: str, role: str, icon: str = None) -> dict:
+    node = builders.button(name, key, 0, 0, ACTION_WIDTH, ACTION_HEIGHT, role=role, icon=icon,
+                           size=theme.SMALL_SIZE + 2) | {"visible": False}
+    return node
+
+
+def _select_action() -> dict:
+    node = _action("select_button", "QT_ACCOUNT_SELECT", "confirm", icon="selected_icon_01")
+    node["children"][0]["name"] = "select_icon"
+    return node
+
+
+def _actions(y: float) -> dict:
+    """The row of the kind's own actions; the popup shows those that fit and closes the gaps."""
+    return {"type": "list", "name": "actions_buttons_list", "x": LEFT, "y": y, "padding": theme.SPACE_S,
+            "children": [
+                _action("join_button", "KT_JOIN", "confirm", icon="play_icon"),
+                _action("play_button", "KT_PLAY", "confirm", icon="play_icon"),
+                _select_action(),
+                builders.icon_button("edit_button", "build_icon", 0, 0, ACTION_HEIGHT, "primary") | {"visible": False},
+                builders.icon_button("clone_button", "create_icon", 0, 0, ACTION_HEIGHT, "primary")
+                | {"visible": False},
+                _action("publish_button", "KT_PUBLISH", "primary"),
+                _action("best_times_button", "KT_BEST_TIMES", "primary"),
+                _action("fetch_pet_button", "KT_PET_FETCH", "confirm", icon="paw_icon"),
+                _action("fetch_dismiss_pet_button", "KT_PET_DISMISS", "cancel", icon="paw_icon"),
+                _action("pet_shop_button", "KT_PET_SHOP", "primary", icon="shop_icon"),
+                _action("filter_button", "KT_FILTER", "primary", icon="camera_icon"),
+            ]}
+
+
+def _playing_now() -> dict:
+    """The strip over the bottom of the preview with the rooms where the world is played now."""
+    width = PICTURE_WIDTH - 12
+    return builders.container("playing_users_container", LEFT + 6, TOP + PICTURE_HEIGHT - STRIP_HEIGHT - 6, [
+        builders.panel("playings_users_background", 0, 0, width, STRIP_HEIGHT, theme.SKY_DEEP, "flat_background_19"),
+        builders.container("playing_now_container", theme.SPACE_S, 0, [
+            builders.text("playing_users_text", "KT_PLAYING_NOW", 0, 10, 130, theme.SMALL_SIZE, theme.WHITE,
+                          align="left", font=theme.BODY_BOLD_FONT),
+            builders.item_list("playing_item_list", 136, 2, 4 * ROOM_WIDTH, STRIP_HEIGHT - 4,
+                               "BrowserPlayingRoomItemRenderer", horizontal=True),
+        ]),
+    ], visible=False)
 
 
 def detail_popup() -> dict:
+    name_y = TOP + PICTURE_HEIGHT + 8
+    owner_y = name_y + 38
     stats_y = TOP + PICTURE_HEIGHT + 84
+    picture = {"type": "render-to-texture-image", "name": "render_to_texture_image",
+               "image": {"type": "image", "name": "render_to_texture_image_picture", "x": LEFT + 6, "y": TOP + 6,
+                         "forceWidth": PICTURE_WIDTH - 12, "forceHeight": PICTURE_HEIGHT - 12}}
     footer = [
-        builders.panel("content_picture_background", LEFT, TOP, PICTURE_WIDTH, PICTURE_HEIGHT, theme.SKY_LIGHT,
+        builders.panel("content_background", LEFT, TOP, PICTURE_WIDTH, PICTURE_HEIGHT, theme.SKY_LIGHT,
                        "flat_background_18"),
-        builders.creation_picture("content_picture", LEFT + 6, TOP + 6, PICTURE_WIDTH - 12, PICTURE_HEIGHT - 12),
-        builders.heading("content_name", "", LEFT, TOP + PICTURE_HEIGHT + 8, PICTURE_WIDTH, theme.HEADING_SIZE,
+        picture,
+        _playing_now(),
+        builders.icon_button("botton_corner_delete_button", "big_asset.trashcan_icon_03",
+                             LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6, TOP + 6, ACTION_HEIGHT, "cancel")
+        | {"visible": False},
+        builders.heading("content_name", "", LEFT, name_y, PICTURE_WIDTH, theme.HEADING_SIZE,
                          colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
-        builders.text("owner_name", "", LEFT, TOP + PICTURE_HEIGHT + 46, PICTURE_WIDTH, theme.BODY_SIZE,
-                      theme.INK_SOFT, align="left"),
-        builders.image("likes_icon", "like_icon", LEFT, stats_y, 40, 40),
-        builders.heading("likes_text", "", LEFT + 46, stats_y + 2, 80, theme.HEADING_SIZE, colour=theme.CORAL_DEEP,
-                         align="left") | {"nativeOutline": False},
-        builders.image("comments_icon", "comment_icon", LEFT + 130, stats_y, 40, 40),
-        builders.heading("comments_text", "", LEFT + 176, stats_y + 2, 80, theme.HEADING_SIZE,
-                         colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+        builders.text("creator_name_by_text", "", LEFT, owner_y, 170, theme.BODY_SIZE, theme.INK_SOFT, align="left"),
+        builders.image("owner_level_icon", "xp_icon", LEFT + 172, owner_y - 2, 26, 26),
+        builders.text("owner_level_text", "", LEFT + 200, owner_y + 2, 40, theme.SMALL_SIZE, theme.INK_SOFT,
+                      align="left"),
+        builders.text("creation_days_text", "", LEFT + 240, owner_y + 2, PICTURE_WIDTH - 240, theme.SMALL_SIZE,
+                      theme.INK_SOFT, align="right"),
+        *_stat("earned", 1, LEFT, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
+        builders.image("comments_icon", "comment_icon", LEFT + 160, stats_y, STAT_ICON, STAT_ICON),
+        builders.text("comments_text", "", LEFT + 160 + STAT_ICON + 4, stats_y + 4, 50, theme.BODY_SIZE, theme.INK,
+                      align="left", font=theme.BODY_BOLD_FONT),
+        builders.container("stat_02_container", LEFT + 6, TOP + 6, [
+            builders.panel("stat_02_background", 0, 0, 196, STAT_ICON + 12, theme.PAPER, "flat_background_19"),
+            *_stat("earned", 2, 6, 6, "game_icon", "icon_coin_flat_small"),
+        ], visible=False),
         builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 180, stats_y - 10, 180, role="cancel",
                         icon="like_icon"),
+        _actions(stats_y + 56),
         builders.panel("comments_background", COMMENTS_X, TOP, COMMENTS_WIDTH, HEIGHT - TOP - theme.SPACE_L,
                        theme.CREAM, "flat_background_18"),
         builders.text("comments_title", "KT_COMMENTS", COMMENTS_X + theme.SPACE_S, TOP + 6,
@@ -58,6 +137,17 @@ def detail_popup() -> dict:
     return builders.popup_frame("generic_user_content_popup", WIDTH, HEIGHT, "KT_CREATION", [], footer=footer)
 
 
+def playing_room_cell() -> dict:
+    """One room where a world is played now: its game mode and its players."""
+    return {"name": "browser_playing_room_item_renderer", "forceWidth": ROOM_WIDTH, "forceHeight": STRIP_HEIGHT - 4,
+            "children": [
+                builders.image("room_mode_icon", "play_icon", 0, 4, 32, 32),
+                builders.image("room_players_icon", "robot_icon", 34, 10, 20, 20),
+                builders.text("room_players_text", "", 56, 10, ROOM_WIDTH - 58, theme.SMALL_SIZE, theme.WHITE,
+                              align="left", font=theme.BODY_BOLD_FONT),
+            ]}
+
+
 def comment_cell() -> dict:
     return {"name": "browser_user_content_comment_item_renderer", "forceWidth": COMMENT_WIDTH,
             "forceHeight": COMMENT_HEIGHT, "children": [
@@ -78,11 +168,14 @@ def layouts() -> dict:
     return {
         "generic_user_content_popup_json_sprite": detail_popup(),
         "browser_user_content_comment_item_renderer_json_sprite": comment_cell(),
+        "browser_playing_room_item_renderer_json_sprite": playing_room_cell(),
     }
 
 
 DEPENDENCIES = {
     "generic_user_content_popup_json_sprite": ["browser_user_content_comment_item_renderer_json_sprite",
+                                               "browser_playing_room_item_renderer_json_sprite",
                                                *builders.textures_of(detail_popup())],
+    "browser_playing_room_item_renderer_json_sprite": builders.textures_of(playing_room_cell()),
     "browser_user_content_comment_item_renderer_json_sprite": builders.textures_of(comment_cell()),
 }

@@ -4,8 +4,8 @@ that stands in for one that could not be loaded."""
 import math
 
 from compiler.interface import drawing, theme
-from compiler.interface.icons import ICON_SIZE, BIG_ICON_SIZE, _gloss, _outlined, hard_currency_icon, \
-    soft_currency_icon
+from compiler.interface.icons import ICON_SIZE, BIG_ICON_SIZE, _gloss, _outlined, confirm_icon, hard_currency_icon, \
+    soft_currency_icon, xp_icon
 from compiler.interface.lobby_icons import globe_icon, robot_icon, vip_icon
 
 
@@ -192,4 +192,11 @@ BROWSER_ICONS = [
     ("browser.tab.diamond", diamond_tab_icon, ICON_SIZE),
     ("browser.tab.robots", robot_icon, ICON_SIZE),
     ("browser.tab.met", globe_icon, ICON_SIZE),
+    # The detail popup of a creation: what it earned, and the select button's two states.
+    ("big_asset.like_it_icon_01", like_icon, BIG_ICON_SIZE),
+    ("game_icon", plays_icon, ICON_SIZE),
+    ("icon_xp_flat_small", xp_icon, ICON_SIZE),
+    ("icon_coin_flat_small", soft_currency_icon, ICON_SIZE),
+    ("selected_icon_01", robot_icon, ICON_SIZE),
+    ("selected_icon_02", confirm_icon, ICON_SIZE),
 ]

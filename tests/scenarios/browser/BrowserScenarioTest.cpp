@@ -13,8 +13,10 @@
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
@@ -174,6 +176,13 @@ void BrowseRobots(ProgramWorld& world) {
     ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentGenericPopup>() != nullptr; }, OPEN_TURNS));
     world.Turns(SETTLE_TURNS);
     const Ref<BrowserUserContentGenericPopup> detail = Shown<BrowserUserContentGenericPopup>();
+    // A robot's popup shows the robot itself, turning.
+    const Ref<BrowserUserContentVehicle> robotDetail = As<BrowserUserContentVehicle>(detail);
+    ASSERT_TRUE(robotDetail) << "a robot opens the robot's popup";
+    ASSERT_TRUE(robotDetail->previewRobot() && robotDetail->renderTarget());
+    const double turnedBefore = robotDetail->renderTarget()->accumulatedRotation();
+    world.Turns(SETTLE_TURNS);
+    EXPECT_NE(robotDetail->renderTarget()->accumulatedRotation(), turnedBefore) << "the robot turns";
     const int32_t likes = static_cast<int32_t>(detail->content()->Stats->GetValue("Likes"));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));
     ASSERT_TRUE(TapInPopup<BrowserUserContentGenericPopup>(world, "like_button"));

@@ -7,40 +7,73 @@
 #include "base/Text.h"
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentHome.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPet.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPhoto.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPrefab.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
-#include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/VoxelsLayoutsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/PassiveRewardCatalogItemCollection.h"
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
-#include "client/online/services/LevelService.h"
-#include "client/online/services/PhotoService.h"
 #include "client/online/services/ServiceManager.h"
-#include "client/online/services/VehicleService.h"
 #include "client/online/services/content/ContentGroup.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/string/StringFormatter.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/Pivot3D.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
 namespace {
 
+constexpr const char* DELETE_TITLE = "DELETE";
+constexpr const char* DELETE_QUESTION = "KT_DELETE_ARE_YOU_SURE";
+constexpr const char* LEAVE_QUESTION = "KT_LEAVE_CREATOR_JOIN_WORLD";
+constexpr const char* LEAVE_TITLE = "KT_LEAVE_CREATOR_JOIN_WORLD_TITLE";
+
 int32_t Stat(const Ref<UserContentValueObject>& content, const char* name) {
     return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(name)) : 0;
+}
+
+void SetTextOf(const Ref<TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+Ref<BaseSceneContext> CurrentContext() {
+    const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
+    return scene ? scene->sceneContext() : nullptr;
 }
 
 }  // namespace
@@ -48,13 +81,38 @@ int32_t Stat(const Ref<UserContentValueObject>& content, const char* name) {
 BrowserUserContentGenericPopup::BrowserUserContentGenericPopup() {
     RegisterAliasClass(BrowserUserContentCommentItemRenderer::ALIAS,
                        ClassOf<Object>::Of<BrowserUserContentCommentItemRenderer>());
+    mTemPivot = New<Pivot3D>("user_content_preview");
 }
 
-Value BrowserUserContentGenericPopup::ParamsFor(const Ref<UserContentValueObject>& content, int32_t tab,
+std::optional<ClassOf<BasePopup>>
+BrowserUserContentGenericPopup::PopupClassFor(const Ref<UserContentValueObject>& content) {
+    // A home is a world too: its test comes first so that it wins.
+    if (As<UserHomeValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentHome>();
+    }
+    if (As<UserArenaValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentLevel>();
+    }
+    if (As<UserPrefabValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentPrefab>();
+    }
+    if (As<UserVehicleValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentVehicle>();
+    }
+    if (As<UserPetValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentPet>();
+    }
+    if (As<UserPhotoValueObject>(content)) {
+        return ClassOf<BasePopup>::Of<BrowserUserContentPhoto>();
+    }
+    return std::nullopt;
+}
+
+Value BrowserUserContentGenericPopup::ParamsFor(const Ref<UserContentValueObject>& content, int32_t initialDisplayer,
                                                 const Ref<BrowserConfiguration>& browser) {
     Value params = Value::MakeMap({{PARAM_CONTENT, Value(content)}});
-    if (tab != -1) {
-        params.set(PARAM_INITIAL_DISPLAYER, tab);
+    if (initialDisplayer != -1) {
+        params.set(PARAM_INITIAL_DISPLAYER, initialDisplayer);
     }
     if (browser) {
         params.set(PARAM_BROWSER_CONFIGURATION, Value(browser));
@@ -62,143 +120,266 @@ Value BrowserUserContentGenericPopup::ParamsFor(const Ref<UserContentValueObject
     return params;
 }
 
-void BrowserUserContentGenericPopup::OpenWith(const Ref<UserContentValueObject>& content, int32_t tab,
+void BrowserUserContentGenericPopup::OpenWith(const Ref<UserContentValueObject>& content, int32_t initialDisplayer,
                                               const Ref<BrowserConfiguration>& browser) {
-    if (!content || !ContentGroup::GetByContent(content)) {
-        // A record of no kind that the game knows has no popup to load.
+    const std::optional<ClassOf<BasePopup>> popupClass = PopupClassFor(content);
+    if (!popupClass) {
+        // A record of no kind that the game knows has no details to load: it would wait for ever.
         SimpleTextPopup::ShowError(ServerError::ContentNotFound);
         return;
     }
-    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<BrowserUserContentGenericPopup>(),
-                                              ClassOf<BasePopupTransition>(), ParamsFor(content, tab, browser),
-                                              PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
+    PopupManager::GetInstance()->EnqueuePopup(*popupClass, ClassOf<BasePopupTransition>(),
+                                              ParamsFor(content, initialDisplayer, browser), PopupManager::BOTTOM_LAYER,
+                                              PopupManager::DOCK_CENTER);
 }
 
 void BrowserUserContentGenericPopup::OpenWithQueue(const Ref<UserContentValueObject>& content,
-                                                   const Ref<PopupQueueHandler>& queue) {
-    if (!queue || !content || !ContentGroup::GetByContent(content)) {
+                                                   const Ref<PopupQueueHandler>& queue, int32_t initialDisplayer,
+                                                   const Ref<BrowserConfiguration>& browser) {
+    const std::optional<ClassOf<BasePopup>> popupClass = PopupClassFor(content);
+    if (!queue || !popupClass) {
         return;
     }
-    queue->AddPopup(ClassOf<BasePopup>::Of<BrowserUserContentGenericPopup>(), ClassOf<BasePopupTransition>(),
-                    ParamsFor(content, -1, nullptr), PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
+    queue->AddPopup(*popupClass, ClassOf<BasePopupTransition>(), ParamsFor(content, initialDisplayer, browser),
+                    PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
 }
 
 std::vector<std::string> BrowserUserContentGenericPopup::dynamicDependencies() const {
     return {BrowserUserContentCommentItemRenderer::LAYOUT};
 }
 
-void BrowserUserContentGenericPopup::OnComponentsCreated() {
-    mPicture = GetComponentByName<LazyUserContentImage>("content_picture");
-    mName = GetComponentByName<TextField>("content_name");
-    mOwner = GetComponentByName<TextField>("owner_name");
-    mLikes = GetComponentByName<TextField>("likes_text");
-    mCommentCount = GetComponentByName<TextField>("comments_text");
-    mLikeButton = GetComponentByName<BaseButton>("like_button");
-    mComments = GetComponentByName<ItemList>("comments_item_list");
-    mNoComments = GetComponentByName<TextField>("no_comments_text");
-    mCommentInput = GetComponentByName<SmartInputText>("comment_input_text_input");
-    if (mLikeButton) {
-        mLikeButton->triggeredSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onLike));
-    }
-    if (Ref<BaseButton> send = GetComponentByName<BaseButton>("send_comment_button")) {
-        send->triggeredSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onSend));
-    }
-    if (mCommentInput) {
-        mCommentInput->inputActionSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onSendAction));
-    }
-    if (Ref<BaseButton> close = GetComponentByName<BaseButton>("close_button")) {
-        close->triggeredSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onClose));
-    }
-    if (mComments) {
-        mComments->setOnItemClick(Bind(this, &BrowserUserContentGenericPopup::onCommentTapped));
+// ---- Components and loading -----------------------------------------------------------------------------------
+
+void BrowserUserContentGenericPopup::wireButton(
+    const char* name, void (BrowserUserContentGenericPopup::*handler)(const Ref<BaseButton>&)) {
+    if (Ref<BaseButton> button = GetComponentByName<BaseButton>(name)) {
+        button->triggeredSignal()->add(Bind(this, handler));
     }
 }
 
+void BrowserUserContentGenericPopup::OnComponentsCreated() {
+    mRenderTarget = GetComponentByName<RenderToTextureHandler>("render_to_texture_image");
+    mLoadingSpinner = GetComponentByName<DisplayObject>("loading_spinner");
+    mName = GetComponentByName<TextField>("content_name");
+    mOwner = GetComponentByName<TextField>("creator_name_by_text");
+    mOwnerLevel = GetComponentByName<TextField>("owner_level_text");
+    mCreationDays = GetComponentByName<TextField>("creation_days_text");
+    mLikes = GetComponentByName<TextField>("earned_main_reason_text_01");
+    mCommentCount = GetComponentByName<TextField>("comments_text");
+    mStat_02 = GetComponentByName<DisplayObject>("stat_02_container");
+    mMainRewardAmount_02 = GetComponentByName<TextField>("earned_main_reason_text_02");
+    mMainRewardEarnedAmount_02 = GetComponentByName<TextField>("earned_reward_text_02");
+    mActions = GetComponentByName<DisplayObjectList>("actions_buttons_list");
+    mLikeButton = GetComponentByName<BaseButton>("like_button");
+    mEditButton = GetComponentByName<BaseButton>("edit_button");
+    mCloneButton = GetComponentByName<BaseButton>("clone_button");
+    mUseButton = GetComponentByName<BaseButton>("use_button");
+    mPlayButton = GetComponentByName<BaseButton>("play_button");
+    mJoinButton = GetComponentByName<BaseButton>("join_button");
+    mSelectButton = GetComponentByName<BaseButton>("select_button");
+    mPublishButton = GetComponentByName<BaseButton>("publish_button");
+    mDeleteButton = GetComponentByName<BaseButton>("botton_corner_delete_button");
+    mComments = GetComponentByName<ItemList>("comments_item_list");
+    mNoComments = GetComponentByName<TextField>("no_comments_text");
+    mCommentInput = GetComponentByName<SmartInputText>("comment_input_text_input");
+    wireButton("like_button", &BrowserUserContentGenericPopup::onLike);
+    wireButton("edit_button", &BrowserUserContentGenericPopup::onEdit);
+    wireButton("clone_button", &BrowserUserContentGenericPopup::onClone);
+    wireButton("botton_corner_delete_button", &BrowserUserContentGenericPopup::onDelete);
+    wireButton("publish_button", &BrowserUserContentGenericPopup::onPublish);
+    wireButton("use_button", &BrowserUserContentGenericPopup::onUse);
+    wireButton("send_comment_button", &BrowserUserContentGenericPopup::onSend);
+    wireButton("close_button", &BrowserUserContentGenericPopup::onClose);
+    if (mCommentInput) {
+        mCommentInput->inputActionSignal()->add(Bind(this, &BrowserUserContentGenericPopup::onSendAction));
+    }
+    if (mRenderTarget) {
+        mRenderTarget->setTouchRotation(true);
+    }
+}
+
+void BrowserUserContentGenericPopup::MarkAsLoaded() {
+    // The popup goes on screen only with the detailed record of its kind.
+    mContent = pParams.get(PARAM_CONTENT).asObjectOf<UserContentValueObject>();
+    mBrowserConfiguration = pParams.get(PARAM_BROWSER_CONFIGURATION).asObjectOf<BrowserConfiguration>();
+    if (!mContent) {
+        OnError(ServerError::ContentNotFound);
+        return;
+    }
+    RequestDetails();
+}
+
+Callback<void(const Value&)> BrowserUserContentGenericPopup::dataReadyCallback() {
+    return Bind(this, &BrowserUserContentGenericPopup::OnDataReady);
+}
+
+Callback<void(const Ref<ServerError>&)> BrowserUserContentGenericPopup::errorCallback() {
+    return Bind(this, &BrowserUserContentGenericPopup::OnError);
+}
+
+void BrowserUserContentGenericPopup::OnDataReady(const Value& record) {
+    if (mDisposed) {
+        return;
+    }
+    const Ref<UserContentValueObject> fresh = record.asObjectOf<UserContentValueObject>();
+    if (!fresh) {
+        OnError(ServerError::ContentNotFound);
+        return;
+    }
+    const Ref<UserContentValueObject> old = mContent;
+    pParams.set(PARAM_CONTENT, Value(fresh));
+    PreProcessContent(old, fresh);
+    mContent = fresh;
+    BasePopup::MarkAsLoaded();
+}
+
+void BrowserUserContentGenericPopup::OnError(const Ref<ServerError>& error) {
+    if (mDisposed) {
+        return;
+    }
+    const Ref<ServerError> shown = error ? error : ServerError::Unknown;
+    CloseMe(true);
+    SimpleTextPopup::ShowError(mContent ? shown->CloneWithContent(mContent) : shown);
+}
+
+void BrowserUserContentGenericPopup::PreProcessContent(const Ref<UserContentValueObject>& old,
+                                                       const Ref<UserContentValueObject>& fresh) {
+    // The same version of the record: what the browser knew of its publication is newer than the cached details.
+    if (old && fresh && old->ModifiedOn == fresh->ModifiedOn) {
+        fresh->Public = old->Public;
+    }
+}
+
+// ---- Entering -------------------------------------------------------------------------------------------------
+
 void BrowserUserContentGenericPopup::Enter() {
+    mTemPivot->setParent(nullptr);
     mContent = pParams.get(PARAM_CONTENT).asObjectOf<UserContentValueObject>();
     if (!mContent) {
         CloseMe(true);
         return;
     }
+    if (mSelectButton) {
+        mSelectButton->setVisible(false);
+    }
+    ShowDefaultStats();
+    ShowActions();
+    requestComments();
+}
+
+void BrowserUserContentGenericPopup::ShowDefaultStats() {
     // Players' texts are shown as they are, never read as markup.
-    if (mName) {
-        mName->setText(mContent->ContentName);
+    SetTextOf(mName, mContent->ContentName);
+    SetTextOf(mOwner, mContent->OwnerName);
+    SetTextOf(mOwnerLevel, std::to_string(mContent->OwnerLevel));
+    SetTextOf(mCreationDays, StringFormatter::FormatDaysAgo(mContent->CreatedOn));
+    const Ref<PassiveRewardCatalogItemCollection>& rewards = CatalogsModel::pPassiveRewardsCatalog;
+    if (mContent->canBeLiked()) {
+        SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
+        SetTextOf(GetComponentByName<TextField>("earned_reward_text_01"),
+                  std::to_string(rewards ? rewards->GetXpRewardForContentLike(mContent) : 0));
+    } else if (As<UserPetValueObject>(mContent)) {
+        SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_PET_ACTIONS)));
+        SetTextOf(GetComponentByName<TextField>("earned_reward_text_01"),
+                  std::to_string(rewards ? rewards->GetXpRewardForPetAction(mContent) : 0));
     }
-    if (mOwner) {
-        mOwner->setText(mContent->OwnerName);
-    }
-    if (mPicture) {
-        mPicture->LoadContent(mContent);
-    }
-    if (mLikeButton) {
-        mLikeButton->setVisible(!mContent->isOwn() && mContent->canBeLiked());
-    }
-    if (mCommentInput) {
-        mCommentInput->setVisible(mContent->canBeCommented());
-    }
-    if (Ref<BaseButton> send = GetComponentByName<BaseButton>("send_comment_button")) {
-        send->setVisible(mContent->canBeCommented());
+    if (mStat_02) {
+        mStat_02->setVisible(false);
     }
     showStats();
-    requestDetails();
-    if (mNoComments) {
-        mNoComments->setVisible(false);
-    }
-    if (ServiceManager::pContentService && ContentGroup::GetByContent(mContent)) {
-        const Ref<BrowserUserContentGenericPopup> self(this);
-        ServiceManager::pContentService->GetComments(
-            mContent->ContentId, ContentGroup::GetByContent(mContent)->value, 0, COMMENTS_PER_PAGE,
-            ContentService::SuccessCallback([self](const Value& page) { self->onCommentsPage(page); }));
-    }
-}
-
-void BrowserUserContentGenericPopup::requestDetails() {
-    // A browser page's record names its maker by actor id alone: the details give the name and the fresh stats.
-    const Ref<BrowserUserContentGenericPopup> self(this);
-    const auto fresh = ContentService::SuccessCallback([self](const Value& details) { self->onDetails(details); });
-    const auto none = ContentService::ErrorCallback([](const Ref<ServerError>&) {});
-    const int32_t id = mContent->ContentId;
-    if (As<UserVehicleValueObject>(mContent) && ServiceManager::pVehicleService) {
-        ServiceManager::pVehicleService->GetVehicleDetails(id, fresh, none);
-    } else if (As<UserHomeValueObject>(mContent) && ServiceManager::pContentService) {
-        ServiceManager::pContentService->GetHomeDetails(id, fresh, none);
-    } else if (As<UserArenaValueObject>(mContent) && ServiceManager::pLevelService) {
-        ServiceManager::pLevelService->GetLevelDetails(id, fresh, none);
-    } else if (As<UserPetValueObject>(mContent) && ServiceManager::pContentService) {
-        ServiceManager::pContentService->GetPetDetails(id, fresh, none);
-    } else if (As<UserPhotoValueObject>(mContent) && ServiceManager::pPhotoService) {
-        ServiceManager::pPhotoService->GetPhotoDetails(id, fresh, none);
-    }
-}
-
-void BrowserUserContentGenericPopup::onDetails(const Value& details) {
-    const Ref<UserContentValueObject> fresh = details.asObjectOf<UserContentValueObject>();
-    if (!mContent || !fresh || fresh->ContentId != mContent->ContentId) {
-        return;
-    }
-    if (!fresh->OwnerName.empty()) {
-        mContent->OwnerName = fresh->OwnerName;
-    }
-    if (!fresh->OwnerProfileId.empty()) {
-        mContent->OwnerProfileId = fresh->OwnerProfileId;
-    }
-    if (mOwner) {
-        mOwner->setText(mContent->OwnerName);
-    }
 }
 
 void BrowserUserContentGenericPopup::showStats() {
-    if (mLikes) {
-        mLikes->setText(std::to_string(Stat(mContent, STAT_LIKES)));
-    }
-    if (mCommentCount) {
-        mCommentCount->setText(std::to_string(Stat(mContent, STAT_COMMENTS)));
-    }
+    SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
+    SetTextOf(mCommentCount, std::to_string(Stat(mContent, STAT_COMMENTS)));
     if (mLikeButton) {
         // A like counts once: the button stays down after it.
         mLikeButton->setEnabled(!mContent->HasLiked);
     }
 }
+
+void BrowserUserContentGenericPopup::ShowActions() {
+    for (const Ref<BaseButton>& button :
+         {mLikeButton, mPlayButton, mJoinButton, mUseButton, mEditButton, mCloneButton, mDeleteButton}) {
+        if (button) {
+            button->setVisible(false);
+        }
+    }
+    if (mPublishButton) {
+        mPublishButton->setVisible(!mContent->Public);
+    }
+    const bool own = mContent->isOwn();
+    const bool commented = mContent->canBeCommented();
+    for (const char* name : {"comment_input_text_input", "send_comment_button"}) {
+        if (Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
+            part->setVisible(commented);
+        }
+    }
+    if (own) {
+        if (mDeleteButton) {
+            mDeleteButton->setVisible(mContent->canBeDeleted());
+        }
+        if (mEditButton) {
+            mEditButton->setVisible(mContent->IsEditable());
+        }
+        if (mCloneButton) {
+            mCloneButton->setVisible(mContent->IsClonable());
+        }
+    } else if (mLikeButton) {
+        mLikeButton->setVisible(mContent->canBeLiked());
+        mLikeButton->setEnabled(!mContent->HasLiked);
+    }
+    ProcessActions();
+    if (mActions) {
+        mActions->PlaceItems();
+    }
+}
+
+void BrowserUserContentGenericPopup::ShowAction(const Ref<BaseButton>& button, bool visible) {
+    if (button) {
+        button->setVisible(visible);
+    }
+    if (mActions) {
+        mActions->PlaceItems();
+    }
+}
+
+void BrowserUserContentGenericPopup::OnEntered() {
+    ShowRender();
+}
+
+void BrowserUserContentGenericPopup::ShowRender() {
+    if (mLoadingSpinner) {
+        mLoadingSpinner->setVisible(false);
+    }
+    if (!mRenderTarget || !mContent) {
+        return;
+    }
+    mRenderTarget->Clean();
+    const Ref<VoxelsLayoutCatalogItemValueObject> layout =
+        mContent->LayoutId && CatalogsModel::pVoxelsLayoutsCatalog
+            ? CatalogsModel::pVoxelsLayoutsCatalog->GetValueObject(*mContent->LayoutId)
+            : nullptr;
+    mRenderTarget->ShowContent(mTemPivot, Value(mContent));
+    PrepareRenderTarget(layout);
+    SetupCamera(layout);
+}
+
+Ref<Bitmap> BrowserUserContentGenericPopup::GetCurrentBitmapData() {
+    return mRenderTarget ? mRenderTarget->bitmapData() : nullptr;
+}
+
+Ref<ChunkManager> BrowserUserContentGenericPopup::GetChunkManager() {
+    return nullptr;
+}
+
+void BrowserUserContentGenericPopup::OnUpdate(double time, double deltaTime) {
+    if (mRenderTarget) {
+        mRenderTarget->Update(time, deltaTime);
+    }
+}
+
+// ---- Actions --------------------------------------------------------------------------------------------------
 
 void BrowserUserContentGenericPopup::onLike(const Ref<BaseButton>& /*button*/) {
     if (!mContent || mContent->HasLiked || !ServiceManager::pContentService) {
@@ -206,13 +387,106 @@ void BrowserUserContentGenericPopup::onLike(const Ref<BaseButton>& /*button*/) {
     }
     ServiceManager::pContentService->Like(mContent);
     UserContentCacheUpdater::UpdateUserContentValueObject(mContent);
-    showStats();
+    ShowDefaultStats();
+    Soma::GetInstance()->PlaySound(SoundConfig::GetFromId(LIKE_SOUND));
     LogInfo("browser: a like of creation {} is counted", mContent->ContentId);
+}
+
+void BrowserUserContentGenericPopup::onEdit(const Ref<BaseButton>& /*button*/) {
+    CloneOrEditContent(false);
+}
+
+void BrowserUserContentGenericPopup::onClone(const Ref<BaseButton>& /*button*/) {
+    CloneOrEditContent(true);
+}
+
+void BrowserUserContentGenericPopup::onUse(const Ref<BaseButton>& button) {
+    OnUseButton(button);
+}
+
+void BrowserUserContentGenericPopup::onDelete(const Ref<BaseButton>& /*button*/) {
+    if (!mContent || !mDeleteButton || !mDeleteButton->enabled()) {
+        return;
+    }
+    const std::string question = Text::ReplaceFirst(localize(DELETE_QUESTION), "{0}", mContent->ContentName);
+    SimpleYesNoPopup::OpenWith(question, DELETE_TITLE, Bind(this, &BrowserUserContentGenericPopup::onDeleteAnswer),
+                               SimpleYesNoPopup::POPUP_WARNING);
+}
+
+void BrowserUserContentGenericPopup::onDeleteAnswer(int32_t answer) {
+    if (answer != 0 || mDisposed) {
+        return;
+    }
+    OnDeleteConfirm();
+    CloseMe();
+}
+
+void BrowserUserContentGenericPopup::onPublish(const Ref<BaseButton>& /*button*/) {
+    if (!mContent || mContent->Public || !ServiceManager::pContentService) {
+        return;
+    }
+    const Ref<BrowserUserContentGenericPopup> self(this);
+    ServiceManager::pContentService->PublishContent(
+        mContent, ContentService::SuccessCallback([self](const Value& reply) { self->onPublished(reply); }));
+}
+
+void BrowserUserContentGenericPopup::onPublished(const Value& /*reply*/) {
+    if (!mContent) {
+        return;
+    }
+    // The published creation opens afresh, with its details fetched again.
+    const Ref<UserContentValueObject> published = mContent;
+    published->Public = true;
+    UserContentCacheUpdater::UpdateUserContentValueObject(published);
+    if (!mDisposed) {
+        CloseMe();
+    }
+    OpenWith(published);
+}
+
+bool BrowserUserContentGenericPopup::HasContentPendingToSave() {
+    const Ref<BaseSceneContext> context = CurrentContext();
+    return context && context->hasAnyContentPendingToSave();
+}
+
+void BrowserUserContentGenericPopup::SaveBeforeLeaving(const Callback<void()>& then) {
+    const Ref<BaseSceneContext> context = CurrentContext();
+    if (!context || !context->hasAnyContentPendingToSave()) {
+        then();
+        return;
+    }
+    const std::string what = localize(context->ContextTypeKey());
+    const std::string message = Text::ReplaceFirst(localize(LEAVE_QUESTION), "{0}", what);
+    const std::string title = Text::ReplaceFirst(localize(LEAVE_TITLE), "{0}", what);
+    SimpleYesNoPopup::OpenWith(message, title, SimpleYesNoPopup::Answered([context, then](int32_t answer) {
+                                   if (answer != 0) {
+                                       return;
+                                   }
+                                   context->SaveContentExternal(
+                                       then, [](const Ref<ServerError>& error) { SimpleTextPopup::ShowError(error); });
+                               }),
+                               SimpleYesNoPopup::POPUP_NORMAL);
+}
+
+// ---- Comments -------------------------------------------------------------------------------------------------
+
+void BrowserUserContentGenericPopup::requestComments() {
+    if (mNoComments) {
+        mNoComments->setVisible(false);
+    }
+    const Ref<ContentGroup> group = ContentGroup::GetByContent(mContent);
+    if (!ServiceManager::pContentService || !group) {
+        return;
+    }
+    const Ref<BrowserUserContentGenericPopup> self(this);
+    ServiceManager::pContentService->GetComments(
+        mContent->ContentId, group->value, 0, COMMENTS_PER_PAGE,
+        ContentService::SuccessCallback([self](const Value& page) { self->onCommentsPage(page); }));
 }
 
 void BrowserUserContentGenericPopup::onCommentsPage(const Value& page) {
     const Ref<ExchangePageRequestResult> result = page.asObjectOf<ExchangePageRequestResult>();
-    if (!mComments || !result) {
+    if (mDisposed || !mComments || !result) {
         return;
     }
     mComments->FillWithData(Value(result->pList));
@@ -247,6 +521,9 @@ void BrowserUserContentGenericPopup::SendComment() {
 
 void BrowserUserContentGenericPopup::onCommentAdded(const Value& comment) {
     mSending = false;
+    if (mDisposed) {
+        return;
+    }
     if (mCommentInput) {
         mCommentInput->setText(std::string());
     }
@@ -269,8 +546,6 @@ void BrowserUserContentGenericPopup::onCommentRefused(const Ref<ServerError>& er
     SimpleTextPopup::ShowError(error);
 }
 
-void BrowserUserContentGenericPopup::onCommentTapped(const Ref<ItemRenderer>& /*renderer*/) {}
-
 void BrowserUserContentGenericPopup::onSend(const Ref<BaseButton>& /*button*/) {
     SendComment();
 }
@@ -284,10 +559,13 @@ void BrowserUserContentGenericPopup::onClose(const Ref<BaseButton>& /*button*/) 
 }
 
 void BrowserUserContentGenericPopup::OnInnerDispose() {
-    if (mComments) {
-        mComments->setOnItemClick(nullptr);
+    mDisposed = true;
+    mTemPivot->setParent(nullptr);
+    if (mRenderTarget) {
+        mRenderTarget->Clean();
     }
     mContent = nullptr;
+    mBrowserConfiguration = nullptr;
 }
 
 }  // namespace tl

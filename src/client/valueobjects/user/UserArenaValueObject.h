@@ -114,6 +114,9 @@ public:
     std::optional<std::string> ModerationLocation() const override { return "VMR_NameHome"; }
     std::string contentTypeName() const override;
     ContentKind GetClass() const override { return ContentKind::Home; }
+    /// A player has exactly one home: it is neither deleted nor copied.
+    bool canBeDeleted() const override { return false; }
+    bool IsClonable() const override { return false; }
 
 protected:
     Ref<UserContentValueObject> newInstance() const override;

@@ -3,6 +3,7 @@
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
+#include "client/online/domain/GameInstanceAggregate.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/content/UserContentCollection.h"
@@ -234,6 +235,22 @@ void GetLevelDetailsExchange::ParseArenaBase(const WireObject& reply, UserArenaV
 Ref<UserContentValueObject> GetLevelDetailsExchange::ParseReply(const WireObject& reply) {
     auto world = New<UserArenaValueObject>();
     ParseArenaBase(reply, *world);
+    if (reply.containsKey("ol")) {
+        world->OwnerLevel = reply.getInt("ol");
+    }
+    // The rooms where the world is played now: "u" the room, "gm" its mode, "nop" its players.
+    if (reply.containsKey("ag")) {
+        std::vector<Ref<GameInstanceAggregate>> rooms;
+        for (const WireValue& element : reply.getArray("ag")) {
+            const WireObject& entry = element.asObject();
+            auto room = New<GameInstanceAggregate>();
+            room->Setup(entry.getText("u"), world->ContentId, world->ContentVersion, world->ContentSocialRegion,
+                        entry.getInt("gm"), world->ContentName);
+            room->setNumberOfPlayers(entry.getInt("nop"));
+            rooms.push_back(room);
+        }
+        world->ActiveAggregates = std::move(rooms);
+    }
     if (UserContentParser::StatsParser) {
         UserContentParser::StatsParser->ParseEntry(reply, world);
     }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+
+#include "client/commonui/browser/BrowserUserContentGenericPopup.h"
+
+namespace tl {
+
+class BrowserArenaPreview;
+class DynamicImage;
+class Sprite;
+class UserArenaValueObject;
+
+/// The detail popup of a player's world: the world turning in 3D, the games played on it and the coins they
+/// earned its maker, the rooms where people play it now, and the way in: join its room in its own game mode, or
+/// play it in a mode chosen among those it suits.
+class BrowserUserContentLevel : public BrowserUserContentGenericPopup {
+public:
+    /// The "InitialDisplayer" that opens the best times on entry.
+    static constexpr int32_t INITIAL_DISPLAYER_RANKING = 0;
+    /// How fast the strip of rooms moves, in units a millisecond, and the gap before it comes round again.
+    static constexpr double PANNING_SPEED = 0.1;
+    static constexpr double PANNING_GAP = 20;
+
+    BrowserUserContentLevel();
+
+    /// Joins a room of the world in a game mode, once the current scene's own content is safe.
+    void TryToConnectToGameMode(int32_t gameMode);
+    const Ref<UserArenaValueObject> world() const;
+    bool panning() const { return mPanning; }
+    Ref<ChunkManager> GetChunkManager() override;
+
+protected:
+    void OnComponentsCreated() override;
+    void RequestDetails() override;
+    void PreProcessContent(const Ref<UserContentValueObject>& old, const Ref<UserContentValueObject>& fresh) override;
+    void OnEntered() override;
+    void ShowDefaultStats() override;
+    void ProcessActions() override;
+    void PrepareRenderTarget(const Ref<VoxelsLayoutCatalogItemValueObject>& layout) override;
+    void SetupCamera(const Ref<VoxelsLayoutCatalogItemValueObject>& layout) override;
+    void OnDeleteConfirm() override;
+    void CloneOrEditContent(bool isCloning) override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnInnerDispose() override;
+
+    /// Whether the world counts as an official one, which has no popup.
+    bool closedAsOfficial();
+    void updatePreview(double time, double deltaTime);
+
+    Ref<BrowserArenaPreview> mPreview;
+    Ref<DynamicImage> mJoinIcon;
+    int32_t mGameModeToConnect = -1;
+
+private:
+    void showPlayingNow();
+    void StartPlayingNowPanning();
+    void onJoin(const Ref<BaseButton>& button);
+    void onPlay(const Ref<BaseButton>& button);
+    void onBestTimes(const Ref<BaseButton>& button);
+    void connect();
+
+    Ref<BaseButton> mBestTimesButton;
+    Ref<DisplayObject> mRespawnPointsIcon;
+    Ref<DisplayObject> mPlayingBackground;
+    Ref<Sprite> mPlayingNowContainer;
+    Ref<DisplayObject> mPlayingUsersContainer;
+    Ref<ItemList> mPlayingList;
+    Ref<TextField> mPlayingUsersText;
+    double mScrollLimit = 0;
+    bool mPanning = false;
+};
+
+}  // namespace tl

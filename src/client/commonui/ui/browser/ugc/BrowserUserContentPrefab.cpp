@@ -1,0 +1,42 @@
+#include "client/commonui/ui/browser/ugc/BrowserUserContentPrefab.h"
+
+#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/online/services/PrefabService.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/content/ContentGroup.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+
+namespace tl {
+
+void BrowserUserContentPrefab::RequestDetails() {
+    if (!ServiceManager::pPrefabService) {
+        return;
+    }
+    ServiceManager::pPrefabService->GetPrefabDetails(mContent->ContentId, ContentGroup::GetByContent(mContent),
+                                                     dataReadyCallback(), errorCallback());
+}
+
+void BrowserUserContentPrefab::ShowRender() {
+    if (mLoadingSpinner) {
+        mLoadingSpinner->setVisible(false);
+    }
+    if (mRenderTarget) {
+        mRenderTarget->Clean();
+        mRenderTarget->ShowContent(nullptr, Value(mContent));
+    }
+}
+
+void BrowserUserContentPrefab::OnDeleteConfirm() {
+    if (const Ref<UserPrefabValueObject> prefab = As<UserPrefabValueObject>(mContent);
+        prefab && ServiceManager::pPrefabService) {
+        ServiceManager::pPrefabService->RemovePrefab(prefab);
+    }
+}
+
+void BrowserUserContentPrefab::CloneOrEditContent(bool /*isCloning*/) {
+    NotBuiltYet("PrefabCreatorScene::OpenWithPrefab");
+}
+
+}  // namespace tl
