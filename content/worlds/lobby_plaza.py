@@ -171,6 +171,10 @@ def world(new_world):
     def tall(catalog_id, x, y, z):
         return (catalog_id, (x, y, z), [(x, y, z), (x, y + 1, z)])
 
+    def block(catalog_id, x, y, z, width, height, depth):
+        cells = [(x + dx, y + dy, z + dz) for dx in range(width) for dy in range(height) for dz in range(depth)]
+        return (catalog_id, (x, y, z), cells)
+
     items = [
         # The first visit's spawn point comes first: it is the world's "default" trigger.
         one("world_item_spawn_point", cx, on_ground, cz + 11),
@@ -209,6 +213,16 @@ def world(new_world):
         tall("world_item_lobby_robot_vired", 60, on_ground, 64),
         tall("world_item_lobby_robot_vivero", 36, on_ground, 64),
         tall("world_item_lobby_robot_zoriru", cx + 6, on_ground, cz + 12),
+        # The displays along the plaza's southern edge: the latest creation and the creation of the day, the block
+        # on sale, the weapon the server recommends and the hovercraft chassis.
+        block("world_item_lobby_user_content_preview", 36, on_ground, 31, 2, 2, 2),
+        block("world_item_lobby_user_content_of_the_day", 41, on_ground, 29, 2, 2, 2),
+        block("world_item_lobby_game_content_on_sale", 47, on_ground, 28, 2, 2, 2),
+        block("world_item_lobby_game_content_recommended", 53, on_ground, 29, 2, 2, 2),
+        one("world_item_shop_content_preview", 59, on_ground, 32),
+        # North of the plaza, facing it: the portal to the featured world and the teaser of the coming season.
+        block("world_item_lobby_daily_featured_arena", 47, on_ground, 66, 3, 3, 3),
+        one("world_item_fake_portal", 42, on_ground, 67),
         # Fun by the lake and on the meadow.
         one("world_item_trampoline", 14, on_ground, 70),
         one("world_item_lobby_area_trigger", cx + 8, on_ground, cz - 8),

@@ -35,7 +35,9 @@
 #include "client/game/components/worlditems/intro/IntroRobotGroupWorldItemBehavior.h"
 #include "client/game/components/worlditems/intro/IntroTriggeredEventWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyAreaTriggerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyGameContentTriggerWorldItemBehaviors.h"
 #include "client/game/components/worlditems/lobby/LobbyMusicPlayerWorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/LobbyUserContentTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
@@ -43,7 +45,10 @@
 #include "client/game/components/worlditems/parkour/ParkourItemBehaviors.h"
 #include "client/game/components/worlditems/parkour/ParkourRespawnPointItemBehavior.h"
 #include "client/game/components/worlditems/parkour/ParkourTutorialVuveAdviceBehavior.h"
+#include "client/game/components/worlditems/portals/LobbyFakePortalWorldItemBehavior.h"
+#include "client/game/components/worlditems/portals/LobbyPortalWorldItemBehaviors.h"
 #include "client/game/components/worlditems/portals/LobbyQuickPlayGameModeWorldItemBehavior.h"
+#include "client/game/components/worlditems/portals/PortalToArenaBehavior.h"
 #include "client/game/components/worlditems/portals/PortalToGameModeBehavior.h"
 #include "client/game/components/worlditems/quests/PortalToNexusWorldItemBehavior.h"
 #include "client/game/components/worlditems/quests/WorldItemQuestDropBehavior.h"
@@ -71,6 +76,8 @@ using SocialItem = ZozozaVadmCatalogItemValueObject;
 // Names in the sets below that stand for a behaviour this factory makes itself.
 constexpr std::string_view SHADOW = "shadow";
 constexpr std::string_view GAME_MODE_PORTAL = "PortalToGameModeBehavior";
+/// The portal to a world that a player placed: entered by a tap on it rather than by a touch.
+constexpr std::string_view SOCIAL_WORLD_PORTAL = "PortalToArenaBehavior:social";
 constexpr std::string_view DEFAULT_SHADOW_VIEW = "shadow_type_01";
 /// The floating motion of a black hole, which spins eight times as fast.
 constexpr std::string_view BLACK_HOLE_FLOATING = "WorldItemFloatingBehavior:fast";
@@ -169,8 +176,8 @@ const SocialItemSet SOCIAL_ITEM_SETS[] = {
     {SocialItem::TYPE_POT_O_BEANS,
      {"ZozozaVadmPotOBeansBehavior", "ZozozaVadmTooltipBehavior", "ZozozaVadmClickeableObjectBehavior"}},
     {SocialItem::TYPE_PORTAL_TO_WORLD,
-     {"WorldItemFloatingBehavior", "PortalToArenaBehavior", "ZozozaVadmPortalToWorld",
-      "ZozozaVadmClickeableObjectBehavior", "ZozozaVadmTooltipBehavior", "still shadow"}},
+     {"WorldItemFloatingBehavior", SOCIAL_WORLD_PORTAL, "ZozozaVadmPortalToWorld", "ZozozaVadmClickeableObjectBehavior",
+      "ZozozaVadmTooltipBehavior", "still shadow"}},
     {SocialItem::TYPE_TEXT_SIGN,
      {"ZozozaVadmBaseBehavior", "WorldItemFloatingBehavior", "ZozozaVadmTextSignBehavior", "ZozozaVadmTooltipBehavior",
       "still shadow"}},
@@ -251,6 +258,21 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<TrampolineWorldItemBehavior>());
     } else if (name == "GravityModifierWorldItemBehavior") {
         mesh->AddBehavior(New<GravityModifierWorldItemBehavior>());
+    } else if (name == "PortalToArenaBehavior") {
+        mesh->AddBehavior(New<PortalToArenaBehavior>(true));
+    } else if (name == SOCIAL_WORLD_PORTAL) {
+        mesh->AddBehavior(New<PortalToArenaBehavior>(false, false, true));
+    } else if (name == "LobbyFeaturedArenaWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyFeaturedArenaWorldItemBehavior>());
+    } else if (name == "LobbyFakePortalWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyFakePortalWorldItemBehavior>());
+    } else if (name == "LobbyUserContentTriggerWorldItemBehavior") {
+        mesh->AddBehavior(
+            New<LobbyUserContentTriggerWorldItemBehavior>(BehaviorType::BEHAVIOR_WORLD_ITEM_LOBBY_USER_CONTENT));
+    } else if (name == "LobbyGameContentTriggerWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbyGameContentTriggerWorldItemBehavior>());
+    } else if (name == "LobbySpecificGameContentTriggerWorldItemBehavior") {
+        mesh->AddBehavior(New<LobbySpecificGameContentTriggerWorldItemBehavior>());
     } else if (name == "LobbyWheelWorldItemBehavior") {
         mesh->AddBehavior(New<LobbyWheelWorldItemBehavior>());
     } else if (name == "LobbyMusicPlayerWorldItemBehavior") {

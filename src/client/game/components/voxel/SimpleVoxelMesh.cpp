@@ -1,0 +1,79 @@
+#include "client/game/components/voxel/SimpleVoxelMesh.h"
+
+#include <utility>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/meshes/CustomPivot3D.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr std::string_view NODE_NAME = "simple_voxel_mesh";
+/// The cell of worlds: the voxel meshing shares its face tables among all chunk managers, which all use it, so the
+/// cube is built at it and scaled to its edge.
+constexpr double WORLD_CELL = 16;
+
+/// A world of one chunk of world cells, with no offset, so that cell 0 starts at the origin.
+Ref<VoxelConfig> OneChunk() {
+    auto config = New<VoxelConfig>();
+    config->pGridSize = WORLD_CELL;
+    config->pWidth = 1;
+    config->pHeight = 1;
+    config->pDepth = 1;
+    config->pChunkTotalVoxels = config->pChunkSize * config->pChunkSize * config->pChunkSize;
+    config->pChunkSizeBase = config->pChunkSize * config->pChunkSize;
+    config->UpdateDerivedSizes();
+    return config;
+}
+
+}  // namespace
+
+SimpleVoxelMesh::SimpleVoxelMesh(double edge, bool plain, const Ref<Pivot3D>& parent)
+    : mNode(New<CustomPivot3D>(false, NODE_NAME)) {
+    if (parent) {
+        parent->addChild(mNode);
+    }
+    const double scale = edge / WORLD_CELL;
+    mNode->setScale(scale, scale, scale);
+    // Without `plain` the cube has the look of a world's blocks, drawn with the world's own material.
+    const ChunkManagerConfig look = plain ? WorldPrefabChunkManager::ConfigFor(true) : ChunkManagerConfig();
+    mChunks = New<WorldChunkManager>(mNode, OneChunk(), look);
+    mChunks->Init();
+}
+
+void SimpleVoxelMesh::InitWithItem(const Ref<BaseBlockCatalogItemValueObject>& block) {
+    mBlock = block;
+    if (!mChunks) {
+        return;
+    }
+    mChunks->Clean();
+    if (block) {
+        CompositionDataEntry cell(0, 0, 0, block->TileId);
+        mChunks->SetVoxelData(0, 0, 0, cell, true, true, true, true, true);
+    }
+    mChunks->ProcessAllNow();
+}
+
+void SimpleVoxelMesh::setPosition(double x, double y, double z) {
+    if (mNode) {
+        mNode->setPosition(x, y, z);
+    }
+}
+
+void SimpleVoxelMesh::Dispose() {
+    mBlock = nullptr;
+    if (Ref<WorldChunkManager> chunks = std::move(mChunks)) {
+        chunks->Dispose();
+    }
+    if (Ref<CustomPivot3D> node = std::move(mNode)) {
+        if (const Ref<Pivot3D> parent = node->parent()) {
+            parent->removeChild(node);
+        }
+        node->dispose();
+    }
+}
+
+}  // namespace tl
