@@ -12,9 +12,11 @@
 #include "client/playscene/PlaySceneTestWorlds.h"
 #include "client/playscene/PlaySceneWorld.h"
 #include "client/playscene/PlaygroundScene.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParserArena.h"
 #include "client/utils/voxel/formats/blobs/ContentBlobParserVehicle.h"
 #include "client/utils/voxel/meshing/ChunkMesh3D.h"
 #include "client/utils/voxel/meshing/ChunkQuadJoiner.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
 namespace {
@@ -147,7 +149,9 @@ template <class Step>
 
 /// The lobby's robots driving round the ring, each frame measured as one; the counters give one frame's draw calls,
 /// triangles, uploaded bytes and changes of program and texture.
-void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies = true) {
+/// On `arena` when given, else on the flat meadow.
+void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies = true,
+                    const Ref<UserArenaValueObject>& arena = nullptr) {
     std::filesystem::current_path(TL_SOURCE_DIR);
     test::PlaySceneWorld world;
     if (!world.hasGpu()) {
@@ -155,7 +159,7 @@ void MeasureTheRing(benchmark::State& state, bool withBodies, bool joinsBodies =
         return;
     }
     test::PlaygroundScene::WITH_PLAYER = true;
-    Ref<test::PlaygroundScene> scene = test::EnterPlayground(world, test::FlatMeadow());
+    Ref<test::PlaygroundScene> scene = test::EnterPlayground(world, arena ? arena : test::FlatMeadow());
     test::PlaygroundScene::WITH_PLAYER = false;
     if (!scene) {
         state.SkipWithError("the play scene did not start");
@@ -231,6 +235,24 @@ BENCHMARK(PlaySceneFrameLobbyBodies)
     ->Args({1, 0})
     ->ArgNames({"joined", "solid"})
     ->Unit(benchmark::kMillisecond);
+
+// The same ring of robots with their bodies in the hazard park, the chat rooms' world, among its tesla towers,
+// flames, portals, fans, trampolines, gates, key and door, all with their models and behaviours. Target: under 2 ms
+// of CPU a frame outside the GL driver (drawn 0).
+void PlaySceneFrameHazardPark(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    std::ifstream file("build/content/assets/worlds/hazard_park.world", std::ios::binary);
+    const Bytes blob(std::istreambuf_iterator<char>(file), {});
+    Result<Ref<UserArenaValueObject>> park = ContentBlobParserArena().Import(blob);
+    if (!park) {
+        state.SkipWithError("the hazard park cannot be read from build/content");
+        return;
+    }
+    test::RegisterCompiledModels("world");
+    test::RegisterCompiledModels("mesh");
+    MeasureTheRing(state, true, true, park.value());
+}
+BENCHMARK(PlaySceneFrameHazardPark)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl

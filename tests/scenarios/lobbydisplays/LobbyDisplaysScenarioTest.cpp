@@ -40,8 +40,11 @@ constexpr int32_t CONTENT_TURNS = 1200;
 constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t DRIVE_TURNS = 600;
 constexpr double FACING_NORTH = 0;
-/// Near enough to a pedestal for its preview, far enough for the camera to show it whole.
-constexpr int32_t NEAR_CELLS = 5;
+/// Near enough to a pedestal for its preview, far enough for the camera to show it whole, and to its side, turned
+/// towards it, so that the own robot does not hide it.
+constexpr int32_t NEAR_CELLS = 4;
+constexpr int32_t SIDE_CELLS = 3;
+constexpr double TOWARDS_THE_PEDESTAL = 37;
 // The displays as content/worlds/lobby_plaza.py places them.
 constexpr int32_t ON_GROUND = 6;
 constexpr int32_t CREATION_PEDESTAL[] = {36, 31};
@@ -124,17 +127,17 @@ TEST(LobbyDisplaysScenario, ThePlazasPedestalsAndPortalsShowWhatTheServerPicks) 
     EXPECT_TRUE(creation->previewRobot() || creation->previewWorld() || creation->previewPrefab() ||
                 creation->polaroid())
         << "the creation has its display";
-    StandOn(world, SALE_PEDESTAL[0] + 1, SALE_PEDESTAL[1] - 12);
+    StandOn(world, SALE_PEDESTAL[0] - SIDE_CELLS * 2, SALE_PEDESTAL[1] - NEAR_CELLS * 3, TOWARDS_THE_PEDESTAL / 2);
     Save(world, "pedestals");
 
     // Near a pedestal its preview opens; further off it closes again.
-    StandOn(world, SALE_PEDESTAL[0] + 1, SALE_PEDESTAL[1] - NEAR_CELLS);
+    StandOn(world, SALE_PEDESTAL[0] - SIDE_CELLS, SALE_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
     EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(sale->previewTooltip()); }, DRIVE_TURNS)) << "the preview opens";
     Save(world, "pedestal-preview");
-    StandOn(world, RECOMMENDED_PEDESTAL[0] + 1, RECOMMENDED_PEDESTAL[1] - NEAR_CELLS);
+    StandOn(world, RECOMMENDED_PEDESTAL[0] - SIDE_CELLS, RECOMMENDED_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
     EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(recommended->previewTooltip()); }, DRIVE_TURNS));
     Save(world, "pedestal-weapon");
-    StandOn(world, CREATION_PEDESTAL[0] + 1, CREATION_PEDESTAL[1] - NEAR_CELLS);
+    StandOn(world, CREATION_PEDESTAL[0] - SIDE_CELLS, CREATION_PEDESTAL[1] - NEAR_CELLS, TOWARDS_THE_PEDESTAL);
     EXPECT_TRUE(world.TurnUntil([&] { return IsOpen(creation->previewTooltip()); }, DRIVE_TURNS));
     Save(world, "pedestal-creation");
 
