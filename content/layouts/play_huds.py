@@ -59,7 +59,6 @@ def battle_hud() -> dict:
 
 
 OBJECTIVE_WIDTH = 640
-COUNTER_WIDTH = 160
 
 
 def battle_tutorial_hud() -> dict:
@@ -79,14 +78,19 @@ def _wave_pill(name: str, x: float, width: float, colour: int) -> dict:
     ])
 
 
+# The horde's row along the top starts right of the chat log's panel and ends before the corner buttons.
+HORDE_ROW_X = 424
+HORDE_COUNTER_WIDTH = 130
+HORDE_CLOCK_WIDTH = 160
+
+
 def horde_hud() -> dict:
     """The horde's HUD: the wave, the clock and the enemies left along the top, the cut-scene bars."""
-    width = COUNTER_WIDTH * 2 + CLOCK_WIDTH + 2 * theme.SPACE_S
-    top = hud.centred_row("horde_top_content", TOP_TEXT_Y, width, hud.SIDE, [
-        _wave_pill("current_wave_text", 0, COUNTER_WIDTH, theme.SKY_DEEP),
-        _wave_pill("remain_time_text", COUNTER_WIDTH + theme.SPACE_S, CLOCK_WIDTH, theme.INK),
-        _wave_pill("enemy_counter_text", COUNTER_WIDTH + CLOCK_WIDTH + 2 * theme.SPACE_S, COUNTER_WIDTH,
-                   theme.CORAL),
+    top = builders.container("horde_top_content", HORDE_ROW_X, TOP_TEXT_Y, [
+        _wave_pill("current_wave_text", 0, HORDE_COUNTER_WIDTH, theme.SKY_DEEP),
+        _wave_pill("remain_time_text", HORDE_COUNTER_WIDTH + theme.SPACE_S, HORDE_CLOCK_WIDTH, theme.INK),
+        _wave_pill("enemy_counter_text", HORDE_COUNTER_WIDTH + HORDE_CLOCK_WIDTH + 2 * theme.SPACE_S,
+                   HORDE_COUNTER_WIDTH, theme.CORAL),
     ])
     return _document("horde_mode_hud", [
         hud.crosshair_area(), hud.health_bar(), top, *hud.cinematic_bars(),

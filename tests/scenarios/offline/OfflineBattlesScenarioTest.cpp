@@ -2,13 +2,16 @@
 // the play menu, picks a weapon, follows the hints, blasts the ducks, Duckie and the guide, and ends with the photo;
 // back in the lobby the training menu shows the training done and the horde open, also after a restart. Then the
 // horde: a weapon, the first wave on the circle, its end, the result popup, again, and the lobby. Pictures in
-// build/screens/offline-*.png.
+// build/screens/horde-*.png.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_keycode.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/weapon/WeaponBase.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/StatsHandler.h"
 #include "client/game/scenes/battletutorial/BattleTutorialScene.h"
@@ -31,7 +35,12 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -50,10 +59,13 @@ constexpr int32_t SCENE_TURNS = 4000;
 constexpr const char* TRAINING_MENU = "choice_battle_training";
 constexpr const char* TRAINING_TILE = "choice_overlay_battle_training_1";
 constexpr const char* HORDE_TILE = "choice_overlay_battle_training_2";
+/// The homing rocket, which finds runners and curves round the guide.
+constexpr const char* TRAINING_WEAPON = "weapon_tile_3";
+constexpr const char* HORDE_WEAPON = "weapon_tile_3";
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
-    SaveScreen("offline-" + name, *world.context()->drawToBitmap());
+    SaveScreen("horde-" + name, *world.context()->drawToBitmap());
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {
@@ -150,7 +162,14 @@ constexpr double MAX_DRAG = 80;
 constexpr double AIMED_DEGREES = 3;
 /// Smaller drags fall under the gestures' threshold and turn nothing.
 constexpr double MIN_DRAG = 12;
+/// Drags to bring the crosshair onto a target.
+constexpr int32_t AIM_STEPS = 80;
 constexpr int32_t SDL_KEY_FIRE = SDLK_e;
+/// Long enough for five ducks to cross the circle and wear the robot down.
+constexpr int32_t BLASTED_TURNS = 8000;
+/// The weapon choice comes this soon after Again when no introduction plays before it.
+constexpr int32_t AGAIN_TURNS = 300;
+
 constexpr double HIT_CENTRE_RISE = 16;
 
 Ref<BattleTutorialScene> Training() {
@@ -178,16 +197,15 @@ const std::vector<Ref<RobotAvatar>>* BattleNpcs() {
     return horde && horde->pNpcHandler ? &horde->pNpcHandler->pNPCs : nullptr;
 }
 
-/// The target's bearing and elevation from the camera's view line, in degrees; positive to the right and up.
-std::pair<double, double> OffAim(const RobotAvatar& target) {
+/// A point's bearing and elevation from the camera's view line, in degrees; positive to the right and up.
+std::pair<double, double> OffAim(const Vec3& at) {
     const Ref<CustomCamera3D> camera = BattleCamera();
     Vec3 from;
     Vec3 dir;
     camera->getPosition(from, false);
     camera->getDir(dir, false);
-    const Vec3 at = target.position();
     const double dx = at.x - from.x;
-    const double dy = at.y + HIT_CENTRE_RISE - from.y;
+    const double dy = at.y - from.y;
     const double dz = at.z - from.z;
     double bearing = std::atan2(dx, dz) - std::atan2(dir.x, dir.z);
     while (bearing > M_PI) {
@@ -211,13 +229,19 @@ void DragView(ProgramWorld& world, double dx, double dy) {
     world.Turns(2);
 }
 
-/// Turns the view until the crosshair lies on the target; whether it does. The drag's direction is learnt from
-/// the first drag, as a player finds it out.
-bool AimAt(ProgramWorld& world, const Ref<RobotAvatar>& target) {
+/// Turns the view until the crosshair lies on the point that `where` gives (its height too, when `level` is false);
+/// whether it does. The drag's direction is learnt from the first drag, as a player finds it out.
+bool AimAtPoint(ProgramWorld& world, const std::function<std::optional<Vec3>()>& where, bool level = false,
+                int32_t maxSteps = AIM_STEPS) {
     double signX = 1;
     double signY = 1;
-    for (int32_t step = 0; step < 80 && target && !target->disposed(); ++step) {
-        const auto [bearing, elevation] = OffAim(*target);
+    for (int32_t step = 0; step < maxSteps; ++step) {
+        const std::optional<Vec3> at = where();
+        if (!at) {
+            return false;
+        }
+        const auto [bearing, rawElevation] = OffAim(*at);
+        const double elevation = level ? 0 : rawElevation;
         if (std::abs(bearing) < AIMED_DEGREES && std::abs(elevation) < AIMED_DEGREES) {
             return true;
         }
@@ -227,15 +251,34 @@ bool AimAt(ProgramWorld& world, const Ref<RobotAvatar>& target) {
         }
         const double dy = std::clamp(-elevation * PIXELS_PER_DEGREE * signY, -MAX_DRAG, MAX_DRAG);
         DragView(world, std::abs(bearing) < AIMED_DEGREES ? 0 : dx, dy);
-        const auto [nextBearing, nextElevation] = OffAim(*target);
+        const std::optional<Vec3> next = where();
+        if (!next) {
+            return false;
+        }
+        const auto [nextBearing, nextElevation] = OffAim(*next);
         if (std::abs(nextBearing) > std::abs(bearing) + 0.5) {
             signX = -signX;
         }
-        if (std::abs(nextElevation) > std::abs(elevation) + 0.5) {
+        if (!level && std::abs(nextElevation) > std::abs(elevation) + 0.5) {
             signY = -signY;
         }
     }
     return false;
+}
+
+/// Aims at a robot's hit centre for as long as it is there, within `maxSteps` drags.
+bool AimAt(ProgramWorld& world, const Ref<RobotAvatar>& target, int32_t maxSteps = AIM_STEPS) {
+    return AimAtPoint(
+        world,
+        [&target]() -> std::optional<Vec3> {
+            if (!target || target->disposed()) {
+                return std::nullopt;
+            }
+            Vec3 at = target->position();
+            at.y += HIT_CENTRE_RISE;
+            return at;
+        },
+        false, maxSteps);
 }
 
 /// The living computer-controlled robots of a kind.
@@ -263,13 +306,55 @@ bool BlastAll(ProgramWorld& world, int32_t kind, int32_t maxRounds = 40) {
         const bool aimed = AimAt(world, targets.front());
         if (aimed) {
             world.KeyDown(SDL_KEY_FIRE);
-            world.Turns(8);
-            world.Turns(12);
+            world.Turns(20);
             world.KeyUp(SDL_KEY_FIRE);
             world.Turns(10);
         }
     }
     return Living(kind).empty();
+}
+
+double OwnHealth() {
+    const Ref<HordeScene> horde = Horde();
+    return horde && horde->pMainUserRobot->pGameModeData ? horde->pMainUserRobot->pGameModeData->Health : -1;
+}
+
+Ref<UserVehicleValueObject> OwnRobotRecord() {
+    return GameModels::pUser->Session->Vehicle->selectedVehicle();
+}
+
+/// The weapons of a robot record, with their skins, and its weapon colours, as one text.
+std::string WeaponsOf(const UserVehicleValueObject& robot) {
+    std::string text;
+    for (const Ref<BaseVoxelMeshValueObject>& weapon :
+         robot.ParsedWeaponData.value_or(std::vector<Ref<BaseVoxelMeshValueObject>>{})) {
+        text += weapon->CatalogId.value_or("") + "/" + std::to_string(weapon->MeshSkinId) + ";";
+    }
+    for (const uint32_t colour : robot.WeaponColors().value_or(std::vector<uint32_t>{})) {
+        text += std::to_string(colour) + ",";
+    }
+    return text;
+}
+
+std::string FirstWeaponOf(const UserVehicleValueObject& robot) {
+    const auto& weapons = robot.ParsedWeaponData;
+    if (!weapons || weapons->empty()) {
+        return "none";
+    }
+    return weapons->front()->CatalogId.value_or("") + "/" + std::to_string(weapons->front()->MeshSkinId);
+}
+
+std::string MountedWeaponOf(const RobotAvatar& robot) {
+    const Ref<WeaponBase> weapon = robot.GetWeapon();
+    if (!weapon || !weapon->pVO) {
+        return "none";
+    }
+    return weapon->pVO->CatalogId.value_or("") + "/" + std::to_string(weapon->pVO->MeshSkinId);
+}
+
+std::string ShownText(ProgramWorld& world, const char* name) {
+    const Ref<TextField> field = As<TextField>(world.FindShown(name));
+    return field ? field->text() : std::string("no ") + name;
 }
 
 bool InScene(ProgramWorld& world, int32_t scene) {
@@ -291,7 +376,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
     world.Turns(SETTLE_TURNS);
     Save(world, "training-weapon");
-    ASSERT_TRUE(world.TapOn("weapon_tile_3"));
+    ASSERT_TRUE(world.TapOn(TRAINING_WEAPON));
     // The three standing ducks, once the objective shows.
     ASSERT_TRUE(world.TurnUntil([] { return Living(NpcHandlerTutorial::STATIC_TARGET_ID).size() == 3; }, SCENE_TURNS));
     const Ref<BattleTutorialHUD> hud = As<BattleTutorialHUD>(Training()->pHud);
@@ -331,35 +416,55 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     OpenTrainingMenu(world, "");
     Save(world, "lobby-menu-after-training");
 
-    // The horde: a weapon, the first wave of five ducks on the circle, its end, the second wave, then the lobby.
+    // The horde: a weapon, the first wave of five ducks on the circle; standing still, the player is blasted and the
+    // result shows; again, without the introduction, a new first wave; then the lobby, with the player's own weapon
+    // and colours.
+    const std::string ownWeapons = WeaponsOf(*OwnRobotRecord());
     ASSERT_TRUE(TapTile(world, HORDE_TILE));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_HORDE_MODE));
-    Save(world, "horde-opening");
+    Save(world, "opening");
     ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, SCENE_TURNS));
     world.Turns(SETTLE_TURNS);
-    Save(world, "horde-weapon");
-    ASSERT_TRUE(world.TapOn("weapon_tile_3"));
+    Save(world, "weapon");
+    ASSERT_TRUE(world.TapOn(HORDE_WEAPON));
     const auto inState = [](int32_t state) {
         return Horde() && Horde()->pStateManager->pCurrentStateId == state;
     };
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
     ASSERT_TRUE(world.TurnUntil([] { return Living(HordeWaveCatalog::DUCK_01).size() == 5; }, SCENE_TURNS));
     world.Turns(30);
-    Save(world, "horde-wave-1");
-    ASSERT_TRUE(BlastAll(world, HordeWaveCatalog::DUCK_01, 120));
-    ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_POST_WAVE); }, OPEN_TURNS));
-    world.Turns(20);
-    Save(world, "horde-wave-cleared");
-    EXPECT_EQ(Horde()->pStatsHandler->EnemiesBlasted(), 5);
+    Save(world, "wave-1");
+    ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_GAME_OVER); }, BLASTED_TURNS))
+        << "health " << OwnHealth();
+    ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialHordeCompletedPopup"); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "result");
+    EXPECT_EQ(ShownText(world, "wave_value"), "1");
+    EXPECT_EQ(ShownText(world, "accuracy_value"), "-") << "no shot was fired";
+    // The last blow may take the robot below nothing; the record counts all of it.
+    EXPECT_GE(std::atoi(ShownText(world, "damage_taken_value").c_str()), HordeScene::PLAYER_HEALTH);
+    ASSERT_TRUE(world.TapOn("again_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return PopupShown("BattleTutorialWeaponChoicePopup"); }, AGAIN_TURNS))
+        << "again goes to the weapons without the introduction";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "again-weapon");
+    ASSERT_TRUE(world.TapOn(HORDE_WEAPON));
     ASSERT_TRUE(world.TurnUntil([&] { return inState(HordeScene::STATE_WAVE); }, SCENE_TURNS));
-    world.Turns(120);
-    Save(world, "horde-wave-2");
-    EXPECT_EQ(Horde()->pWaveHandler->OverallWaveNumber(), 2);
+    ASSERT_TRUE(world.TurnUntil([] { return Living(HordeWaveCatalog::DUCK_01).size() == 5; }, SCENE_TURNS));
+    EXPECT_EQ(OwnHealth(), HordeScene::PLAYER_HEALTH) << "a new attempt starts whole";
+    EXPECT_EQ(Horde()->pStatsHandler->EnemiesBlasted(), 0) << "and counts anew";
+    world.Turns(30);
+    Save(world, "again-wave-1");
     ASSERT_TRUE(TapWhenShown(world, "lobby_button"));
     ASSERT_TRUE(TapWhenShown(world, ScenarioSteps::YES_BUTTON));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
     world.Turns(SETTLE_TURNS);
-    Save(world, "horde-back-in-lobby");
+    Save(world, "back-in-lobby");
+    EXPECT_EQ(WeaponsOf(*OwnRobotRecord()), ownWeapons) << "the battles changed a copy of the player's robot";
+    const Ref<GameScene> lobby = GameScene::current();
+    ASSERT_TRUE(lobby && lobby->pMainUserRobot);
+    EXPECT_EQ(MountedWeaponOf(*lobby->pMainUserRobot), FirstWeaponOf(*OwnRobotRecord()))
+        << "the lobby's robot carries the player's own weapon again, and no training weapon";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

@@ -47,8 +47,9 @@ public:
 
 private:
     using ProjectileTable = std::unordered_map<int32_t, Ref<Projectile>>;
-    /// Entries kept for reuse: a projectile's start and end move one in and out of the table without allocating.
-    static constexpr size_t SPARE_ENTRIES = 64;
+    /// Entries kept for reuse: a projectile's start and end move one in and out of the table without allocating,
+    /// even when a hundred shots of an offline horde end in one frame and as many start.
+    static constexpr size_t SPARE_ENTRIES = 128;
 
     Ref<MeshBatchesCollection> mBatches;
     ProjectileTable mActiveProjectiles;

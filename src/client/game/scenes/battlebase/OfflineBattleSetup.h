@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/Ref.h"
 #include "base/math/Vec3.h"
@@ -8,19 +9,34 @@
 namespace tl {
 
 class Arena;
+class BattleHUDBase;
 class GameModeUserData;
 class GameScene;
 class RobotAvatar;
 class WorldItemBehavior;
 
-/// What the two offline battles, the battle training and the horde, set up alike: the player's input, participant
-/// record and robot, and the spots of their worlds.
+/// What the two offline battles, the battle training and the horde, set up alike: their world, the player's input,
+/// participant record and robot, the guide, the spots of their worlds, the HUD's reticule and the ambience.
 class OfflineBattleSetup final {
 public:
     static constexpr int32_t OWN_ID = -1;
     static constexpr int32_t STATE_PLAYING = 1;
     static constexpr int32_t DESKTOP_CONTROLS = 1;
 
+    /// Builds the scene's arena from the compiled world of `resourceId`, with the sky of the time of day and
+    /// without the rules of a room, and shows it in the 3D view; whether the world loaded.
+    static bool LoadWorld(GameScene& scene, const std::string& resourceId);
+    /// Queues the meshing of the arena's chunks in the scene's preparation, under the loading screen's `message`.
+    static void QueueChunkPreparation(GameScene& scene, const std::string& message);
+    /// The guide, a robot of the NPC type, standing on the spot (if any) and facing the own robot; null when her
+    /// robot is not loaded. The caller brings her into the battle.
+    static Ref<RobotAvatar> MakeGuide(const GameScene& scene, int32_t npcType, const WorldItemBehavior* spot);
+    /// Takes the guide off the roster and disposes her.
+    static void DisposeGuide(GameScene& scene, Ref<RobotAvatar>& guide);
+    /// Puts the HUD's reticule over the 2D view, following the own robot.
+    static void ShowReticule(GameScene& scene, const BattleHUDBase& hud);
+    /// The offline battles' background sound, in place of the music.
+    static void PlayAmbience();
     /// The battle scheme of the device on the own robot, its view on the scene's 2D view; answers the controls
     /// type it took.
     static int32_t CreateInputScheme(GameScene& scene);

@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "client/app/GlobalData.h"
 #include "client/commonui/popups/TrainingCompletedPopup.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
-#include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/rosters/BattleTutorialRemoteRobotController.h"
 #include "client/game/components/ui/tutorial/TutorialPointerKeys.h"
@@ -17,7 +15,6 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/battletutorial/BattleTutorialBehavior.h"
-#include "client/game/scenes/battle/ui/BattleReticule.h"
 #include "client/game/scenes/battlebase/FakeProjectileHandlerBase.h"
 #include "client/game/scenes/battlebase/OfflineBattleSetup.h"
 #include "client/game/scenes/battletutorial/BattleTutorialSceneContext.h"
@@ -25,18 +22,13 @@
 #include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
-#include "client/managers/resources/Resource.h"
-#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/seasons/SeasonManager.h"
-#include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
-#include "client/utils/process/specific/ProcessChunksPrepare.h"
-#include "client/utils/voxel/managers/WorldChunkManager.h"
 
 namespace tl {
 namespace {
@@ -119,18 +111,8 @@ void BattleTutorialScene::OnPreInitialization() {
 
 void BattleTutorialScene::preprocessChunks() {
     const std::string file = worldResourceId();
-    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(file);
-    const Value content = resource ? resource->content() : Value();
-    pArena->pRealTimeSkydome = true;
-    if (!content.isBytes() || !pArena->InitFromBytearray(content.asBytes())) {
+    if (!OfflineBattleSetup::LoadWorld(*this, file)) {
         LogWarn("battle training: the training world {} did not load", file);
-    }
-    if (pArena->pChunkManager) {
-        pArena->pChunkManager->InitLineChecker();
-    }
-    pArena->setWorldClientTestMode(true);
-    if (!pArena->parent()) {
-        pKorvaneView->addChild(pArena);
     }
     CreateUserRobot();
     CreateAnchorCharacter();
@@ -139,10 +121,7 @@ void BattleTutorialScene::preprocessChunks() {
         pCameraController->Update(0, 0);
     }
     collectSpots();
-    if (pArena->pChunkManager) {
-        pInitializationProcessQueue->Register(
-            New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE, true));
-    }
+    OfflineBattleSetup::QueueChunkPreparation(*this, VOXELS_LOADING_MESSAGE);
     pFakeProjectiles = New<FakeProjectileHandlerBase>(Ref<BattleBaseScene>(this), pAnchorCharacter);
 }
 
@@ -159,17 +138,10 @@ void BattleTutorialScene::CreateUserRobot() {
 }
 
 void BattleTutorialScene::CreateAnchorCharacter() {
-    pAnchorCharacter = RobotAvatarFactory::GetNPC(GUIDE_NPC_TYPE, 0);
+    pAnchorCharacter = OfflineBattleSetup::MakeGuide(*this, GUIDE_NPC_TYPE, GetBehaviorById(GUIDE_SPOT).get());
     if (!pAnchorCharacter) {
         LogWarn("battle training: the guide's robot is not loaded");
         return;
-    }
-    pAnchorCharacter->InitializeNow();
-    if (const Ref<WorldItemBehavior> spot = GetBehaviorById(GUIDE_SPOT)) {
-        const Vec3 at = OfflineBattleSetup::SpotPosition(*spot);
-        pAnchorCharacter->setPosition(at.x, at.y, at.z, false);
-        pAnchorCharacter->pPosition = at;
-        OfflineBattleSetup::FaceRobot(*pAnchorCharacter, *pMainUserRobot);
     }
     pNpcHandler->AddNpc(pAnchorCharacter, Value(GUIDE_ITEM_ID));
 }
@@ -219,17 +191,12 @@ void BattleTutorialScene::OnInitUI() {
     pHud = hud;
     pPlovetteView->addChild(hud);
     BattleBaseScene::OnInitUI();
-    if (hud->pReticule) {
-        hud->pReticule->InitReferences(pMainUserRobot);
-        pPlovetteView->addChild(hud->pReticule->pReticuleContainer);
-    }
+    OfflineBattleSetup::ShowReticule(*this, *hud);
 }
 
 void BattleTutorialScene::OnInitialized() {
     BattleBaseScene::OnInitialized();
-    if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
-        music->Play(SoundConfig::BATTLE_TUTORIAL_AMBIENCE());
-    }
+    OfflineBattleSetup::PlayAmbience();
     if (mBattleBehavior) {
         mBattleBehavior->BeginProcess();
     }
@@ -249,12 +216,7 @@ void BattleTutorialScene::OnUpdate(double time, double deltaTime) {
 
 void BattleTutorialScene::OnDispose3D() {
     GameScene::OnDispose3D();
-    if (Ref<RobotAvatar> anchor = std::exchange(pAnchorCharacter, nullptr)) {
-        if (pRemoteRobotController) {
-            std::erase(pRemoteRobotController->pAvatarList, anchor);
-        }
-        anchor->Dispose();
-    }
+    OfflineBattleSetup::DisposeGuide(*this, pAnchorCharacter);
     if (Ref<NpcHandlerTutorial> handler = std::exchange(pNpcHandler, nullptr)) {
         handler->Dispose();
     }

@@ -4,18 +4,15 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "client/app/GlobalData.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/offline/RobotAvatarHealthBehaviors.h"
-#include "client/game/components/avatar/npc/RobotAvatarFactory.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BattleTutorialRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/components/worlditems/handlers/battlebase/BattleBaseProcessRestoreWeapon.h"
-#include "client/game/scenes/battle/ui/BattleReticule.h"
 #include "client/game/scenes/battlebase/OfflineBattleSetup.h"
 #include "client/game/scenes/battlebase/StatsHandler.h"
 #include "client/game/scenes/battletutorial/BattleTutorialSceneContext.h"
@@ -27,17 +24,12 @@
 #include "client/game/scenes/horde/ui/HordeHUD.h"
 #include "client/input/InputScheme.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
-#include "client/managers/resources/Resource.h"
-#include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/seasons/SeasonManager.h"
-#include "client/managers/sound/DistanceBasedMusicPlayer.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
-#include "client/utils/process/specific/ProcessChunksPrepare.h"
-#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "platform/Clock.h"
 
 namespace tl {
@@ -123,18 +115,8 @@ void HordeScene::OnPreInitialization() {
 }
 
 void HordeScene::buildWorld() {
-    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(WORLD);
-    const Value content = resource ? resource->content() : Value();
-    pArena->pRealTimeSkydome = true;
-    if (!content.isBytes() || !pArena->InitFromBytearray(content.asBytes())) {
+    if (!OfflineBattleSetup::LoadWorld(*this, WORLD)) {
         LogWarn("horde: the arena {} did not load", WORLD);
-    }
-    if (pArena->pChunkManager) {
-        pArena->pChunkManager->InitLineChecker();
-    }
-    pArena->setWorldClientTestMode(true);
-    if (!pArena->parent()) {
-        pKorvaneView->addChild(pArena);
     }
     CreateUserRobot();
     if (pCameraController) {
@@ -143,10 +125,7 @@ void HordeScene::buildWorld() {
     pFakeProjectiles = New<FakeProjectileHandlerHorde>(Ref<BattleBaseScene>(this), nullptr);
     pNpcHandler->SetFloorPhysicsPos(pCenterPos.x, pCenterPos.z);
     pFakePowerups = New<FakePowerupHandler>(Ref<HordeScene>(this));
-    if (pArena->pChunkManager) {
-        pInitializationProcessQueue->Register(
-            New<ProcessChunksPrepare>(pArena->pChunkManager, VOXELS_LOADING_MESSAGE, true));
-    }
+    OfflineBattleSetup::QueueChunkPreparation(*this, VOXELS_LOADING_MESSAGE);
 }
 
 void HordeScene::CreateUserRobot() {
@@ -172,17 +151,10 @@ void HordeScene::placeOnStart() {
 }
 
 void HordeScene::CreateAnchorCharacter() {
-    pAnchorCharacter = RobotAvatarFactory::GetNPC(GUIDE_NPC_TYPE, 0);
+    pAnchorCharacter = OfflineBattleSetup::MakeGuide(*this, GUIDE_NPC_TYPE, GetBehaviorById(GUIDE_SPOT).get());
     if (!pAnchorCharacter) {
         LogWarn("horde: the guide's robot is not loaded");
         return;
-    }
-    pAnchorCharacter->InitializeNow();
-    if (const Ref<WorldItemBehavior> spot = GetBehaviorById(GUIDE_SPOT)) {
-        const Vec3 at = OfflineBattleSetup::SpotPosition(*spot);
-        pAnchorCharacter->setPosition(at.x, at.y, at.z, false);
-        pAnchorCharacter->pPosition = at;
-        OfflineBattleSetup::FaceRobot(*pAnchorCharacter, *pMainUserRobot);
     }
     pNpcHandler->AddNpc(pAnchorCharacter, Value(GUIDE_PARAM));
 }
@@ -259,17 +231,12 @@ void HordeScene::OnInitUI() {
     pHud = hud;
     pPlovetteView->addChild(hud);
     BattleBaseScene::OnInitUI();
-    if (hud->pReticule) {
-        hud->pReticule->InitReferences(pMainUserRobot);
-        pPlovetteView->addChild(hud->pReticule->pReticuleContainer);
-    }
+    OfflineBattleSetup::ShowReticule(*this, *hud);
 }
 
 void HordeScene::OnInitialized() {
     BattleBaseScene::OnInitialized();
-    if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
-        music->Play(SoundConfig::BATTLE_TUTORIAL_AMBIENCE());
-    }
+    OfflineBattleSetup::PlayAmbience();
     pStateManager->ChangeState(STATE_STARTUP);
 }
 
@@ -290,12 +257,7 @@ void HordeScene::OnUpdate(double time, double deltaTime) {
 
 void HordeScene::OnDispose3D() {
     GameScene::OnDispose3D();
-    if (Ref<RobotAvatar> anchor = std::exchange(pAnchorCharacter, nullptr)) {
-        if (pRemoteRobotController) {
-            std::erase(pRemoteRobotController->pAvatarList, anchor);
-        }
-        anchor->Dispose();
-    }
+    OfflineBattleSetup::DisposeGuide(*this, pAnchorCharacter);
     if (Ref<NpcHandlerHorde> handler = std::exchange(pNpcHandler, nullptr)) {
         handler->Dispose();
     }

@@ -1,5 +1,9 @@
 #include "client/game/scenes/horde/NpcHandlerHorde.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeCombatBehaviors.h"
 #include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
@@ -9,6 +13,9 @@
 #include "client/game/scenes/horde/HordeScene.h"
 #include "client/game/scenes/horde/HordeWaves.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "engine3d/Collider.h"
+#include "engine3d/Pivot3D.h"
+#include "engine3d/physics/Physics3D.h"
 
 namespace tl {
 namespace {
@@ -26,11 +33,74 @@ constexpr double LEECH_FACTOR = 3;
 
 }  // namespace
 
-NpcHandlerHorde::NpcHandlerHorde(const Ref<HordeScene>& scene) : NpcHandlerBase(scene), mHorde(scene) {}
+NpcHandlerHorde::NpcHandlerHorde(const Ref<HordeScene>& scene)
+    : NpcHandlerBase(scene), pPhys(New<Physics3D>()), mHorde(scene),
+      mFloor(New<BoxCollider>(FLOOR_EXTENT, FLOOR_HEIGHT, FLOOR_EXTENT)) {
+    pPhys->setGravity(0, 0, 0);
+    mFloor->isStatic = true;
+    // The floor's grip acts through the drag of each step below, which follows the frame's length, rather than
+    // through the solver's friction, which would take as much off a short frame as off a long one.
+    mFloor->friction = 0;
+    mFloor->groups = PHYS_COLLIDER_GROUP;
+    mFloor->position.init(0, FLOOR_CENTRE_Y, 0);
+    mFloor->update(0);
+    pPhys->addCollider(mFloor);
+}
 
 void NpcHandlerHorde::SetFloorPhysicsPos(double x, double z) {
-    mFloor.x = x;
-    mFloor.z = z;
+    mFloor->position.x = x;
+    mFloor->position.z = z;
+    mFloor->update(0);
+}
+
+const Vec3& NpcHandlerHorde::floorPosition() const {
+    return mFloor->position;
+}
+
+void NpcHandlerHorde::Update(double time, double deltaTime) {
+    NpcHandlerBase::Update(time, deltaTime);
+    stepPhysics(deltaTime);
+}
+
+void NpcHandlerHorde::stepPhysics(double deltaTime) {
+    if (!pPhys || deltaTime <= 0) {
+        return;
+    }
+    pPhys->step(Physics3D::DEFAULT_ITERATIONS, deltaTime / MS_PER_SECOND);
+    for (const Ref<Collider>& body : pPhys->colliders()) {
+        if (!body->rigidBody || body->isStatic) {
+            continue;
+        }
+        dragOnFloor(*body, deltaTime);
+        // The robot stands where its body came to rest; the body takes the robot's place again at the next step,
+        // so that what moves the robot itself (a jump, a placement) carries over.
+        if (const Ref<Pivot3D> robot = body->node.lock()) {
+            robot->setPosition(body->position.x - body->offset.x, body->position.y - body->offset.y,
+                               body->position.z - body->offset.z, false);
+        }
+    }
+}
+
+void NpcHandlerHorde::dragOnFloor(Collider& body, double deltaTime) const {
+    for (int32_t index = 0; index < body.contactCount; ++index) {
+        if (body.contacts[static_cast<size_t>(index)].collider.get() != mFloor.get()) {
+            continue;
+        }
+        const double grip = std::sqrt(std::max(0.0, body.friction) * FLOOR_FRICTION);
+        const double kept = std::exp(-grip * FLOOR_DRAG_PER_GRIP * deltaTime / MS_PER_SECOND);
+        body.linearVelocity.x *= kept;
+        body.linearVelocity.z *= kept;
+        return;
+    }
+}
+
+void NpcHandlerHorde::Dispose() {
+    NpcHandlerBase::Dispose();
+    if (Ref<Physics3D> world = std::exchange(pPhys, nullptr)) {
+        world->removeCollider(mFloor);
+        world->dispose();
+    }
+    mFloor->dispose();
 }
 
 void NpcHandlerHorde::OnNpcAdded(const Ref<RobotAvatar>& npc, const Value& param) {

@@ -20,6 +20,7 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
+#include "engine3d/Collider.h"
 
 namespace tl {
 namespace {
@@ -355,8 +356,14 @@ void RobotAvatarHordeJumperBehavior::OnUpdate(double /*time*/, double deltaTime)
     Vec3 at;
     robot->getPosition(at, false);
     robot->setPosition(at.x, mStartHeight + JUMP_HEIGHT * std::sin(phase), at.z, false);
+    robot->pPosition.y = mStartHeight + JUMP_HEIGHT * std::sin(phase);
     mJumping = mJumpTimer <= JUMP_TIME;
     mJumpTimer = ToInt32(mJumpTimer + deltaTime);
+    // In the air the body keeps only part of its run.
+    if (const Ref<RobotAvatar> avatar = As<RobotAvatar>(robot); avatar && avatar->collider) {
+        avatar->collider->linearVelocity.x *= AIR_DAMPING;
+        avatar->collider->linearVelocity.z *= AIR_DAMPING;
+    }
 }
 
 // The player's healing.

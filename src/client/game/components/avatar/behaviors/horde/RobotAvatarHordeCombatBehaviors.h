@@ -166,6 +166,7 @@ class RobotAvatarHordeJumperBehavior final : public Behavior {
 public:
     static constexpr double JUMP_TIME = 628.3185307179587;
     static constexpr double JUMP_HEIGHT = 32;
+    static constexpr double AIR_DAMPING = 0.8;
 
     RobotAvatarHordeJumperBehavior();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -12,16 +13,18 @@
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/scenes/horde/HordeScene.h"
 #include "client/game/scenes/horde/HordeWaves.h"
+#include "client/game/scenes/horde/NpcHandlerHorde.h"
 #include "client/managers/sound/Sound3DHandler.h"
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "engine3d/Collider.h"
+#include "engine3d/physics/Physics3D.h"
 
 namespace tl {
 namespace {
 
-constexpr double MOVEMENT_MS_PER_SECOND = 1000;
 constexpr double MOVEMENT_DEGREES = 57.29577951308232;
 constexpr double BULL_SOUND_RADIUS = 300;
 constexpr double BULL_HALF_TURN_MS = 500;
@@ -51,6 +54,7 @@ RobotAvatarBaseHordeBehavior::RobotAvatarBaseHordeBehavior(const Ref<HordeScene>
     if (scene) {
         mCentre = scene->pCenterPos;
         mRadius = scene->pCircleRadius;
+        mPhysics = scene->pNpcHandler ? scene->pNpcHandler->pPhys : nullptr;
     }
     if (enemy && !std::isnan(enemy->pWalkSpeedMultiplier)) {
         mWalkSpeedMultiplier = enemy->pWalkSpeedMultiplier;
@@ -58,18 +62,53 @@ RobotAvatarBaseHordeBehavior::RobotAvatarBaseHordeBehavior(const Ref<HordeScene>
 }
 
 void RobotAvatarBaseHordeBehavior::OnInitialize() {
-    mRobot = As<RobotAvatar>(gameObject());
+    const Ref<RobotAvatar> robot = As<RobotAvatar>(gameObject());
+    mRobot = robot;
+    if (robot && mPhysics) {
+        makeBody(*robot);
+    }
 }
 
-void RobotAvatarBaseHordeBehavior::step(double dirX, double dirZ, double factor, double deltaTime) {
-    const Ref<RobotAvatar> robot = mRobot.lock();
-    if (!robot || factor == 0) {
+void RobotAvatarBaseHordeBehavior::makeBody(RobotAvatar& robot) {
+    mBody = New<SphereCollider>(BODY_RADIUS);
+    mBody->friction = BODY_FRICTION;
+    mBody->rigidBody = true;
+    mBody->collectContacts = true;
+    mBody->sleeping = false;
+    mBody->groups = NpcHandlerHorde::PHYS_COLLIDER_GROUP;
+    mBody->offset.init(0, BODY_RADIUS, 0);
+    mBody->node = Ref<Pivot3D>(&robot);
+    robot.collider = mBody;
+    mPhysics->addCollider(mBody);
+    mBody->update(0);
+}
+
+void RobotAvatarBaseHordeBehavior::OnUpdate(double /*time*/, double /*deltaTime*/) {
+    // Only a body that is not yet falling fast is pulled further down.
+    if (mBody && mBody->linearVelocity.y >= -FALL_LIMIT) {
+        mBody->linearVelocity.y -= DOWN_PULL;
+    }
+}
+
+void RobotAvatarBaseHordeBehavior::push(double dirX, double dirZ, double factor, double deltaTime) {
+    if (!mBody) {
         return;
     }
-    const double distance = WALK_UNITS_PER_SECOND * factor * pMovementMultiplier * deltaTime / MOVEMENT_MS_PER_SECOND;
-    Vec3 at;
-    robot->getPosition(at, false);
-    robot->setPosition(at.x + dirX * distance, at.y, at.z + dirZ * distance, false);
+    const double along = WALK_SPEED * deltaTime * pMovementMultiplier * factor;
+    mBody->applyImpulse(along * dirX, -DOWN_PULL, along * dirZ);
+}
+
+void RobotAvatarBaseHordeBehavior::setVerticalSpeed(double speed) {
+    if (mBody) {
+        mBody->linearVelocity.y = speed;
+    }
+}
+
+void RobotAvatarBaseHordeBehavior::stopHorizontally() {
+    if (mBody) {
+        mBody->linearVelocity.x = 0;
+        mBody->linearVelocity.z = 0;
+    }
 }
 
 void RobotAvatarBaseHordeBehavior::faceHorizontally(const Vec3& point) {
@@ -85,6 +124,17 @@ void RobotAvatarBaseHordeBehavior::faceHorizontally(const Vec3& point) {
 }
 
 void RobotAvatarBaseHordeBehavior::OnDispose() {
+    const Ref<RobotAvatar> robot = mRobot.lock();
+    if (robot && robot->collider == mBody) {
+        robot->collider = nullptr;
+    }
+    if (Ref<SphereCollider> body = std::exchange(mBody, nullptr)) {
+        if (mPhysics) {
+            mPhysics->removeCollider(body);
+        }
+        body->dispose();
+    }
+    mPhysics = nullptr;
     mRobot.reset();
 }
 
@@ -103,6 +153,7 @@ void RobotAvatarHordeFollowBehavior::OnInitialize() {
 }
 
 void RobotAvatarHordeFollowBehavior::OnUpdate(double /*time*/, double /*deltaTime*/) {
+    setVerticalSpeed(-DOWN_PULL);
     const Ref<RobotAvatar> robot = mRobot.lock();
     if (mFollowsPlayer) {
         if (const Ref<RobotAvatar> player = mPlayer.lock()) {
@@ -129,11 +180,11 @@ void RobotAvatarHordeFollowBehavior::OnLateUpdate(double /*time*/, double deltaT
         Vec3 forward;
         robot->getDir(forward, false);
         const double length = std::hypot(forward.x, forward.z);
-        if (length > 0) {
-            step(forward.x / length, forward.z / length, mFollowSpeedMultiplier, deltaTime);
-        }
+        push(length > 0 ? forward.x / length : 0, length > 0 ? forward.z / length : 0, mFollowSpeedMultiplier,
+             deltaTime);
     } else {
         robot->pMovementData.pForwardSpeed = 0;
+        stopHorizontally();
     }
 }
 
@@ -171,6 +222,7 @@ void RobotAvatarHordeLurkerBehavior::OnUpdate(double time, double deltaTime) {
     } else {
         mFollowSpeedMultiplier = 0;
         pMovementMultiplier = 1;
+        stopHorizontally();
     }
 }
 
@@ -201,7 +253,13 @@ void RobotAvatarHordeDodgerBehavior::drawDestination() {
     mLastDistance = 2147483647;
 }
 
-void RobotAvatarHordeDodgerBehavior::OnUpdate(double /*time*/, double deltaTime) {
+void RobotAvatarHordeDodgerBehavior::OnUpdate(double time, double deltaTime) {
+    RobotAvatarBaseHordeBehavior::OnUpdate(time, deltaTime);
+    walk(deltaTime);
+    setVerticalSpeed(-DOWN_PULL);
+}
+
+void RobotAvatarHordeDodgerBehavior::walk(double deltaTime) {
     const Ref<RobotAvatar> robot = mRobot.lock();
     if (!robot) {
         return;
@@ -215,7 +273,7 @@ void RobotAvatarHordeDodgerBehavior::OnUpdate(double /*time*/, double deltaTime)
         robot->pMovementData.pForwardSpeed = 0;
         return;
     }
-    step(mDirX, mDirZ, mDirectionalMultiplier, deltaTime);
+    push(mDirX, mDirZ, mDirectionalMultiplier, deltaTime);
     const double dx = mDestX - robot->position().x;
     const double dz = mDestZ - robot->position().z;
     const int32_t distance = ToInt32(dx * dx + dz * dz);
@@ -224,6 +282,7 @@ void RobotAvatarHordeDodgerBehavior::OnUpdate(double /*time*/, double deltaTime)
     if (mLastDistance < distance || distance <= ARRIVED) {
         mOnPoint = true;
         mLastDistance = distance;
+        stopHorizontally();
         return;
     }
     // The walk shows by the angle between where the robot goes and where it looks: 180 ahead, 0 back.
@@ -358,6 +417,7 @@ void RobotAvatarHordeBullBehavior::endCharge(int32_t squaredToPlayer, bool overs
     mState = STATE_RESTING;
     mTimer = ToInt32(mRestTime + 1000 * MovementDraw());
     mFollowSpeedMultiplier = 0;
+    stopHorizontally();
     if (mShake) {
         mShake->Shake(SHAKE, SHAKE_BASE_MS * std::min(1.0, SHAKE_REFERENCE / squaredToPlayer));
     }

@@ -9,25 +9,39 @@ namespace tl {
 class CameraShakeBehavior;
 class HordeScene;
 class HordeWaveEnemy;
+class Physics3D;
 class RobotAvatar;
+class SphereCollider;
 
-/// The base of the horde enemies' movement: the kind's walking speed, the arena's centre and radius, and the step
-/// over the arena's floor. Alone it holds a robot where it stands (the shielded skeletons).
+/// The base of the horde enemies' movement: the kind's walking speed, the arena's centre and radius, and the body
+/// in the horde's physics world that carries the robot. Alone it lets a robot fall onto the floor and stand there
+/// (the shielded skeletons).
 class RobotAvatarBaseHordeBehavior : public Behavior {
 public:
-    /// World units a second at walk factor 1.
-    static constexpr double WALK_UNITS_PER_SECOND = 120;
+    /// The push of a frame along the way walked, per millisecond of the frame.
+    static constexpr double WALK_SPEED = 0.5;
+    /// The downward push of every walking frame, and the vertical speed of a follower.
+    static constexpr double DOWN_PULL = 2;
+    /// A falling body gains `DOWN_PULL` a step until it falls faster than this.
+    static constexpr double FALL_LIMIT = 16;
+    static constexpr double BODY_RADIUS = 5;
+    static constexpr double BODY_FRICTION = 0.8;
 
     RobotAvatarBaseHordeBehavior(const Ref<HordeScene>& scene, const Ref<HordeWaveEnemy>& enemy);
 
-    /// A factor on every step, changed by the lurker.
+    /// A factor on the walking push, changed by the lurker.
     double pMovementMultiplier = 1;
+
+    const Ref<SphereCollider>& body() const { return mBody; }
 
 protected:
     void OnInitialize() override;
+    void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
-    /// Moves the robot along a horizontal unit direction at `factor` × its walk speed for `deltaTime` ms.
-    void step(double dirX, double dirZ, double factor, double deltaTime);
+    /// Pushes the body along a horizontal unit direction at `factor` × the walking push of a `deltaTime` frame.
+    void push(double dirX, double dirZ, double factor, double deltaTime);
+    void setVerticalSpeed(double speed);
+    void stopHorizontally();
     void faceHorizontally(const Vec3& point);
 
     Weak<RobotAvatar> mRobot;
@@ -35,6 +49,12 @@ protected:
     Vec3 mCentre;
     int32_t mRadius = 0;
     double mWalkSpeedMultiplier = 1;
+
+private:
+    void makeBody(RobotAvatar& robot);
+
+    Ref<Physics3D> mPhysics;
+    Ref<SphereCollider> mBody;
 };
 
 /// Walks after a target, the player's robot unless a subclass fixes another point, stopping 32 units off.
@@ -94,6 +114,7 @@ protected:
     void OnLateUpdate(double time, double deltaTime) override;
 
 private:
+    void walk(double deltaTime);
     void drawDestination();
 
     bool mOnPoint = true;

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/commonui/ui/battle/FloatingTextNotificationDisplayer.h"
+#include "client/game/components/avatar/behaviors/horde/RobotAvatarHordeMovementBehaviors.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/horde/HordeFrameWorld.h"
+#include "engine3d/Collider.h"
+#include "engine3d/physics/Physics3D.h"
+#include "support/CountedAllocations.h"
+
+namespace tl {
+namespace {
+
+using Catalog = HordeWaveCatalog;
+
+double Across(const RobotAvatar& robot, const RobotAvatar& other) {
+    return std::hypot(robot.position().x - other.position().x, robot.position().z - other.position().z);
+}
+
+/// The number of enemy bodies in the horde's physics world, beside its floor.
+size_t Bodies(const test::HordeFrameWorld& horde) {
+    return horde.scene->pNpcHandler->pPhys->colliders().size() - 1;
+}
+
+TEST(HordePhysicsTest, AHunterRunsOverTheFloorToThePlayerAndStopsShortOfIt) {
+    test::HordeFrameWorld horde;
+    const Ref<RobotAvatar> duck = horde.Spawn(Catalog::DUCK_01, 300, 0);
+    ASSERT_TRUE(duck->collider);
+    EXPECT_EQ(Bodies(horde), 1u);
+    horde.Frames(60);
+    const double afterASecond = Across(*duck, *horde.player);
+    EXPECT_LT(afterASecond, 300 - 20) << "it runs";
+    EXPECT_GT(afterASecond, 300 - 150) << "at a walk, not a leap";
+    horde.Frames(600);
+    // It stops once 32 units off (it may slide a little past that), and it never runs through the player.
+    EXPECT_LT(Across(*duck, *horde.player), 40);
+    EXPECT_GT(Across(*duck, *horde.player), 20);
+    EXPECT_NEAR(duck->position().y, test::HordeFrameWorld::FLOOR_Y, 1) << "it stays on the floor";
+}
+
+TEST(HordePhysicsTest, AHuntersPaceDoesNotDependOnTheFrameRate) {
+    const auto runFor = [](int32_t frames, double ms) {
+        test::HordeFrameWorld horde;
+        const Ref<RobotAvatar> duck = horde.Spawn(Catalog::DUCK_01, 300, 0);
+        horde.Frames(frames, ms);
+        return 300 - Across(*duck, *horde.player);
+    };
+    // Three seconds at sixty frames a second, and at ten, as a busy machine may draw them.
+    const double smooth = runFor(180, 16.667);
+    const double slow = runFor(30, 100);
+    EXPECT_GT(smooth, 60);
+    EXPECT_NEAR(slow, smooth, smooth * 0.2);
+}
+
+TEST(HordePhysicsTest, AStandingEnemyFallsOntoTheFloorAndEnemiesPushEachOtherApart) {
+    test::HordeFrameWorld horde;
+    const Ref<RobotAvatar> skeleton = horde.Spawn(Catalog::SKELETON_02, 200, 0);
+    skeleton->setPosition(200, 80, 0, false);
+    horde.Frame();
+    const double fallen = 80 - skeleton->position().y;
+    EXPECT_GT(fallen, 0);
+    horde.Frames(600);
+    EXPECT_NEAR(skeleton->position().y, test::HordeFrameWorld::FLOOR_Y, 1);
+    EXPECT_NEAR(skeleton->position().x, 200, 0.5) << "the plain base does not walk";
+
+    // Two hunters that start in one spot end side by side, their bodies apart.
+    const Ref<RobotAvatar> first = horde.Spawn(Catalog::DUCK_01, -200, 100);
+    const Ref<RobotAvatar> second = horde.Spawn(Catalog::DUCK_01, -200, 100.5);
+    horde.Frames(120);
+    EXPECT_GE(Across(*first, *second), 2 * RobotAvatarBaseHordeBehavior::BODY_RADIUS - 1);
+}
+
+TEST(HordePhysicsTest, ABlastedEnemysBodyLeavesThePhysicsWorldWithIt) {
+    test::HordeFrameWorld horde;
+    const Ref<RobotAvatar> duck = horde.Spawn(Catalog::DUCK_01, 300, 0);
+    horde.Spawn(Catalog::SNAIL_01, -300, 0);
+    horde.Frames(10);
+    ASSERT_EQ(Bodies(horde), 2u);
+    duck->pGameModeData->Health = 0;
+    horde.Frames(3);
+    EXPECT_EQ(horde.enemies().size(), 1u);
+    EXPECT_EQ(Bodies(horde), 1u);
+    EXPECT_FALSE(duck->collider);
+    // The time-up takes every behaviour off; the enemies stand, their bodies gone.
+    horde.scene->pNpcHandler->StopRobots();
+    horde.Frames(2);
+    EXPECT_EQ(Bodies(horde), 0u);
+}
+
+/// Twenty enemies of four kinds chase, dodge, jump, charge, strike and shoot, while a hundred shots fly: once the
+/// battle has warmed up, its frames allocate nothing.
+TEST(HordePhysicsTest, AHordeFrameWithTwentyEnemiesAndAHundredShotsAllocatesNothing) {
+    test::HordeFrameWorld horde;
+    horde.SpawnRing({Catalog::DUCK_01, Catalog::DUCK_02, Catalog::CROC_02, Catalog::SNAIL_01}, 20, 300);
+    auto frame = [&horde] {
+        horde.KeepShotsInFlight(100);
+        horde.Frame();
+    };
+    // Enough damage numbers at once for the most hits that twenty enemies land together.
+    for (int32_t number = 0; number < 48; ++number) {
+        horde.scene->pDamageNotificationDisplayer->ShowDamage(1);
+    }
+    // Long enough for the pools of shots, blasts and damage numbers to reach the most that this battle holds.
+    for (int32_t warm = 0; warm < 2400; ++warm) {
+        frame();
+    }
+    const int64_t before = test::CountedAllocations();
+    for (int32_t steady = 0; steady < 180; ++steady) {
+        frame();
+    }
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
+    EXPECT_EQ(horde.enemies().size(), 20u);
+    EXPECT_GE(horde.scene->pFakeProjectiles->projectilesInFlight(), 100);
+}
+
+}  // namespace
+}  // namespace tl
