@@ -1,7 +1,7 @@
 // A new player's introduction in the real game against the real backend: the welcome cut-scene under its bars with
 // the greeting and the fly-by to the portal, then the single jump and its hint. A second account skips the welcome
-// by two clicks and leaves by the skip button into the lobby, and after a restart the backend keeps the lobby's scene
-// time. Pictures of each step are saved as build/screens/intro-*.png.
+// by two clicks and leaves by the skip button into the lobby, and after a restart the backend keeps the tutorial's
+// steps and the lobby's scene time. Pictures of each step are saved as build/screens/intro-*.png.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -28,6 +28,8 @@ constexpr int SKIP_Y = 42;
 constexpr uint32_t SKIP_BLUE = 0x359EF8;
 constexpr int TOLERANCE = 48;
 constexpr int QUIET_MS = 8000;
+constexpr int ROWS_POLL_MS = 500;
+constexpr int64_t COMPLETED_LOBBY_STEPS = 2;
 constexpr char WELCOME[] = "intro_event_welcome";
 constexpr char SINGLE_JUMP[] = "intro_event_single_jump";
 
@@ -68,6 +70,18 @@ int64_t Query(const std::filesystem::path& folder, const std::string& sql) {
     }
     sqlite3_close(database);
     return value;
+}
+
+/// Waits until the backend's store answers the count with at least `wanted`, as it does once the game's batch came.
+bool WaitForRows(const std::filesystem::path& folder, const std::string& sql, int64_t wanted) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(PlayerWindow::WAIT_MS);
+    while (Query(folder, sql) < wanted) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        Wait(ROWS_POLL_MS);
+    }
+    return true;
 }
 
 class IntroPlayTest : public testing::Test {
@@ -144,6 +158,9 @@ TEST_F(IntroPlayTest, ASecondAccountSkipsTheIntroAndTheLobbyKeepsItsSceneTime) {
     EXPECT_TRUE(player.WaitForLine("tutorial: the hint tutorial_lobby_jump ends")) << player.program().Tail(20);
     Wait(1000);
     Shot(player, "skip-4-lobby-hints-done");
+    // The completed steps reach the backend in one batch, a while after the first of them.
+    EXPECT_TRUE(WaitForRows(root / "backend", "SELECT COUNT(*) FROM tutorial_steps", COMPLETED_LOBBY_STEPS))
+        << "the welcome's and the jump's steps are stored";
     EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
     EXPECT_EQ(player.Quit(), 0);
 
@@ -153,6 +170,9 @@ TEST_F(IntroPlayTest, ASecondAccountSkipsTheIntroAndTheLobbyKeepsItsSceneTime) {
     Wait(QUIET_MS);
     Shot(player, "skip-5-logged-in-again");
     EXPECT_GT(Query(root / "backend", "SELECT MAX(seconds) FROM scene_times WHERE scene = 0"), 0);
+    EXPECT_GE(Query(root / "backend", "SELECT COUNT(*) FROM tutorial_steps"), COMPLETED_LOBBY_STEPS);
+    EXPECT_EQ(player.program().CountLines("tutorial: the hint tutorial_lobby_welcome shows"), 0)
+        << "a completed hint does not come again";
     EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
 }
 
