@@ -1,5 +1,6 @@
-// The lobby's pedestals of catalogue items on a real arena: what a pedestal stands and at what height, and its turn
-// through several items with each item's model and tooltip built once.
+// The lobby's pedestals of catalogue items and its teaser portal on a real arena: what a pedestal stands and at what
+// height, its turn through several items with each item's model and tooltip built once, and the teaser portal's
+// picture, which gives way to a placeholder when the portal goes.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,6 +19,9 @@
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/lobby/LobbyGameContentTriggerWorldItemBehaviors.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
+#include "client/game/components/worlditems/portals/LobbyFakePortalWorldItemBehavior.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/BundleCatalogItemCollection.h"
@@ -31,6 +35,9 @@
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/Texture3D.h"
+#include "engine3d/materials/ShaderMaterial3D.h"
+#include "platform/image/Bitmap.h"
 
 namespace tl {
 namespace {
@@ -45,6 +52,9 @@ constexpr int32_t GROUND = 3;
 constexpr const char* GAME_CONTENT_PEDESTAL = "world_item_lobby_game_content_preview";
 constexpr const char* SALE_PEDESTAL = "world_item_lobby_game_content_on_sale";
 constexpr const char* CHASSIS_PEDESTAL = "world_item_shop_content_preview";
+constexpr const char* TEASER_PORTAL = "world_item_fake_portal";
+constexpr const char* TEASER_TEXTURE = "texture.teaser_portal";
+constexpr int32_t TEASER_EDGE = 4;
 /// Frames of the stepped clock in a little more than a pedestal's turn of 5 s.
 constexpr int32_t TURN_FRAMES = 320;
 /// Frames within which the items' models and pictures have loaded.
@@ -202,6 +212,27 @@ TEST_F(LobbyDisplaysTest, APedestalOfAnUnknownTriggerShowsNothing) {
     EXPECT_FALSE(pedestal->shownItem());
     EXPECT_FALSE(pedestal->shownNode());
     EXPECT_FALSE(pedestal->previewTooltip());
+}
+
+TEST_F(LobbyDisplaysTest, TheTeaserPortalShowsTheSeasonsPictureUntilItGoes) {
+    // The season's teaser picture, loaded, as the content server hands it over.
+    const Ref<Texture3D> teaserPicture = New<Texture3D>(New<Bitmap>(TEASER_EDGE, TEASER_EDGE), "teaser");
+    Ref<Resource> resource =
+        ResourceManager::GetInstance()->AddDynamicResource(TEASER_TEXTURE, std::nullopt, "korvane-texture");
+    ASSERT_TRUE(resource);
+    resource->setContent(Value(teaserPicture));
+    Ref<PlaygroundScene> scene = Enter({PlacedItem(TEASER_PORTAL, 6, GROUND, 6)});
+    ASSERT_TRUE(scene);
+    const auto teaser =
+        BehaviorAt<LobbyFakePortalWorldItemBehavior>(*scene, 6, 6, BehaviorType::BEHAVIOR_WORLD_ITEM_TEASER_PORTAL);
+    ASSERT_TRUE(teaser);
+    LookAt(*scene, 6, 6);
+    ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(teaser->material()); })) << "the picture is on";
+    const Ref<ShaderMaterial3D> material = teaser->material();
+    EXPECT_EQ(material->texture(0), teaserPicture);
+    scene->pArena->RemoveGameObject(scene->pArena->GetMeshAt(6, GROUND, 6), true);
+    EXPECT_EQ(material->texture(0), LobbyFakePortalWorldItemBehavior::PlaceholderTexture())
+        << "the material no longer holds the released picture";
 }
 
 }  // namespace
