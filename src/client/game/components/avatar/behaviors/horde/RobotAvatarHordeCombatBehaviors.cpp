@@ -94,9 +94,15 @@ void RobotAvatarHordeShootBehavior::sampleTarget(double time) {
     sLastSampleTime = time;
     const RobotAvatarMovementData& motion = mTarget->pMovementData;
     if (motion.pForwardSpeed != 0 || motion.pStrafeSpeed != 0) {
-        Vec3 facing;
-        mTarget->getDir(facing, false);
-        sTargetDirection.normalize(facing);
+        // A player driving into a wall has no velocity to follow: the way they face stands in for it.
+        const Ref<Collider>& body = mTarget->collider;
+        if (body && body->linearVelocity.length() > 0) {
+            sTargetDirection.normalize(body->linearVelocity);
+        } else {
+            Vec3 facing;
+            mTarget->getDir(facing, false);
+            sTargetDirection.normalize(facing);
+        }
     } else {
         sTargetDirection.scaleEqual(DECAY);
     }

@@ -24,6 +24,9 @@ public:
 
     RobotAvatarHordeShootBehavior(const Ref<RobotAvatar>& target, const Ref<HordeWaveEnemy>& enemyType);
 
+    /// The unit way the target was last seen going (shrinking while it stands), which every shooter aims behind.
+    static const Vec3& targetDirection() { return sTargetDirection; }
+
     /// A factor on every shot's damage, raised by the rage.
     double pDamageMultiplier = 1;
 
