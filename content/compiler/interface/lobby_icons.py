@@ -227,6 +227,27 @@ def report_icon(ctx):
     ctx.fill()
 
 
+def friends_icon(ctx):
+    """Two friendly heads side by side, the front one a little bigger."""
+    for cx, cy, head, body in ((40, 24, 9, 15), (24, 28, 11, 18)):
+        ctx.new_sub_path()
+        ctx.arc(cx, cy, head, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.arc(cx, cy + head + body + 2, body, math.pi, 2 * math.pi)
+        ctx.close_path()
+        _outlined(ctx, theme.WHITE)
+
+
+def bubble_tail(ctx):
+    """The cream tail on top of a bubble, pointing up at whom it is about."""
+    ctx.move_to(4, 62)
+    ctx.line_to(32, 6)
+    ctx.line_to(60, 62)
+    ctx.close_path()
+    drawing.colour(ctx, theme.CREAM)
+    ctx.fill()
+
+
 def flag_placeholder(ctx):
     _round_rect(ctx, 8, 16, 48, 32, 4)
     _outlined(ctx, theme.WHITE, width=3)
@@ -240,6 +261,8 @@ LOBBY_ICONS = [
     ("menu_icon", menu_icon, ICON_SIZE),
     ("options_icon", options_icon, ICON_SIZE),
     ("chat_icon", chat_icon, ICON_SIZE),
+    ("friends_icon", friends_icon, ICON_SIZE),
+    ("activity_bubble_tail", bubble_tail, ICON_SIZE),
     ("send_icon", send_icon, ICON_SIZE),
     ("arrow_right_icon", arrow_right_icon, ICON_SIZE),
     ("arrow_left_icon", arrow_left_icon, ICON_SIZE),

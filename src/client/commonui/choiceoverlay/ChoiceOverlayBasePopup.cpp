@@ -324,6 +324,17 @@ void ChoiceOverlayBasePopup::centreList() {
     // The box's own offset inside the list moves with the list.
     mItemList->setX(std::max(0.0, target.x - box.x));
     mItemList->setY(target.y - box.y);
+    placeTitleAbove(parent->localToGlobal(Point{0, target.y}).y, bar);
+}
+
+// The title stands midway between the activity bar and the tiles, wherever the tiles' number puts them.
+void ChoiceOverlayBasePopup::placeTitleAbove(double tilesTop, double barBottom) {
+    const Ref<DisplayObjectContainer> parent(mTitle ? mTitle->parent() : nullptr);
+    if (!parent || tilesTop <= barBottom) {
+        return;
+    }
+    const Point middle = parent->globalToLocal(Point{0, (barBottom + tilesTop) / 2});
+    mTitle->setY(middle.y);
 }
 
 void ChoiceOverlayBasePopup::setScrolling(int32_t tileCount) {

@@ -78,6 +78,7 @@ private:
     void markTiles();
     void layOutRows(int32_t tileCount);
     void centreList();
+    void placeTitleAbove(double tilesTop, double barBottom);
     void setScrolling(int32_t tileCount);
     Ref<ChoiceOverlayItemRenderer> tileOf(const Ref<Object>& category) const;
     void onTileTapped(const Ref<ItemRenderer>& tile);

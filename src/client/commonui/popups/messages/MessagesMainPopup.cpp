@@ -12,4 +12,19 @@ void MessagesMainPopup::Show() {
     NotBuiltYet("the messages popup");
 }
 
+void MessagesMainPopup::OpenChatWith(const Ref<IFriend>& /*profile*/) {
+    NotBuiltYet("the messages popup");
+}
+
+// A popup that is not built is never open.
+bool MessagesMainPopup::IsChatOpenWith(const std::string& /*profileId*/) {
+    NotBuiltYet("the messages popup");
+    return false;
+}
+
+bool MessagesMainPopup::IsLookingAtOpenMessages() {
+    NotBuiltYet("the messages popup");
+    return false;
+}
+
 }  // namespace tl

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
 
 namespace tl {
 
+class IFriend;
 class MessagesKTZNewsConversation;
 
 /// The player's message centre: the list of conversations, a new message to a friend, and the chat with one
@@ -14,6 +17,12 @@ public:
     static void OpenKTZNews(const Ref<MessagesKTZNewsConversation>& conversation);
     /// Opens the popup on the list of conversations.
     static void Show();
+    /// Opens the popup on the chat with a profile.
+    static void OpenChatWith(const Ref<IFriend>& profile);
+    /// Whether an open messages popup shows the chat with that profile.
+    static bool IsChatOpenWith(const std::string& profileId);
+    /// Whether an open messages popup shows its list of conversations.
+    static bool IsLookingAtOpenMessages();
 };
 
 }  // namespace tl

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "base/Value.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
@@ -41,7 +43,10 @@ double ServerTimeNow() {
 }
 
 void RefreshUnreadBadge() {
-    NotBuiltYet("activity bar: the unread badge of the news");
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (root && root->pActivityBar) {
+        root->pActivityBar->UpdateNewMessagesIcon();
+    }
 }
 
 }  // namespace

@@ -5,8 +5,12 @@
 
 #include "base/NotBuiltYet.h"
 #include "base/Text.h"
+#include "client/app/GlobalData.h"
 #include "client/app/state/AppState.h"
 #include "client/app/state/ApplicationStateHandler.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/popups/UserModerationMutedPopup.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -47,6 +51,14 @@ constexpr std::string_view RELATIONSHIP_REQUEST_CREATED_EVENT = "relationshipReq
 constexpr std::string_view RELATIONSHIP_REQUEST_REJECTED_EVENT = "relationshipRequestRejectedEvent";
 constexpr std::string_view XP_GIFT_EVENT = "VmrCheer";
 constexpr int32_t LOGIN_SCENE = 3;
+
+/// The activity bar's bubble of an answered request is of no more use.
+void CloseRequestBubble(const std::string& profileId) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (root && root->pActivityBar && root->pActivityBar->pNotificationDisplayer()) {
+        root->pActivityBar->pNotificationDisplayer()->CloseNotification(profileId);
+    }
+}
 
 std::string LowerName(const Ref<IFriend>& record) {
     return Text::ToLower(record->name().value_or(""));
@@ -454,6 +466,7 @@ void SocialModel::ClearFriendRequest(const std::string& profileId, bool accepted
         return;
     }
     RemoveId(pOthersRequests, profileId);
+    CloseRequestBubble(profileId);
     if (accepted) {
         record->relationship().setAsFriend();
         AddOnce(pFriends, record);
@@ -475,6 +488,17 @@ void SocialModel::ClearMyFriendRequest(const std::string& profileId) {
     record->relationship().setAsNonFriends();
     RemoveId(pFriends, profileId);
     dispatchAction(I_REJECTED_FRIEND, record);
+    dispatchFriendsChanged();
+}
+
+void SocialModel::RestoreReceivedRequest(const std::string& profileId) {
+    const Ref<IFriend> record = GetUserFromCache(profileId);
+    if (!record) {
+        return;
+    }
+    RemoveId(pFriends, profileId);
+    record->relationship().setAsPendingMyResponse();
+    AddOnce(pOthersRequests, record, true);
     dispatchFriendsChanged();
 }
 

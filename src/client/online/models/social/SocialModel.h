@@ -75,6 +75,8 @@ public:
     void Initialize(const Callback<void()>& callback);
     void ClearFriendRequest(const std::string& profileId, bool accepted);
     void ClearMyFriendRequest(const std::string& profileId);
+    /// Puts back a received request that the platform refused to answer: it waits for the player again.
+    void RestoreReceivedRequest(const std::string& profileId);
     void ClearChatNotifications(const std::string& profileId) { mChatNotifications.erase(profileId); }
     /// Marks every friend offline, before the platform token is renewed.
     void ClearOnlineStatus();

@@ -4,6 +4,8 @@
 
 #include "base/Log.h"
 #include "client/app/DeltaTime.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/popups/BasePausePopup.h"
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
@@ -32,6 +34,13 @@
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
+
+namespace {
+
+/// The HUD's parts that hang from the top of the screen.
+constexpr const char* TOP_PARTS[] = {"chat_log_container", "top_bar_container", "options_button"};
+
+}  // namespace
 
 GameSceneHUD::GameSceneHUD(const Ref<GameScene>& scene) : mScene(scene) {
     // The permission is read before the layout, which may be built at once, wires the robot buttons.
@@ -98,6 +107,13 @@ void GameSceneHUD::OnComponentsCreated() {
     pOptionsButton = GetComponentByName<BaseButton>("options_button");
     if (pOptionsButton) {
         pOptionsButton->triggeredSignal()->add(Bind(this, &GameSceneHUD::onOptionsPressed));
+    }
+    mTopParts.clear();
+    mTopOffset = 0;
+    for (const char* part : TOP_PARTS) {
+        if (const Ref<DisplayObject> found = GetComponentByName<DisplayObject>(part)) {
+            mTopParts.emplace_back(found, found->y());
+        }
     }
     if (const Ref<UserModel>& user = GameModels::pUser; user && user->Content && user->Content->Vehicles) {
         mOnRobotListChanged = Bind(this, &GameSceneHUD::onRobotListChanged);
@@ -388,7 +404,20 @@ void GameSceneHUD::ResetMessageQueue() {
 
 // Frames and disposal.
 
+void GameSceneHUD::followActivityBar() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    const double offset = root ? root->GetActivityBarOffset() : 0;
+    if (offset == mTopOffset) {
+        return;
+    }
+    mTopOffset = offset;
+    for (const auto& [part, homeY] : mTopParts) {
+        part->setY(homeY + offset);
+    }
+}
+
 void GameSceneHUD::OnUpdate(double time, double deltaTime) {
+    followActivityBar();
     if (mRobotChangePanel) {
         if (ownRobotFlying() && mRobotChangePanel->IsShowing()) {
             mRobotChangePanel->Hide();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/Callback.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
@@ -82,6 +84,8 @@ public:
 protected:
     void OnComponentsCreated() override;
     void OnUpdate(double time, double deltaTime) override;
+    /// Keeps the parts at the top of the screen below the activity bar.
+    void followActivityBar();
     void OnDispose() override;
 
     Ref<GameScene> scene() const;
@@ -122,6 +126,10 @@ private:
     Ref<BattleMessagesDisplayer> mMessages;
     int32_t mCurrentIndex = -1;
     Callback<void()> mOnRobotListChanged;
+    /// The parts that hang from the top of the screen, with their own heights; they move down under the activity
+    /// bar while it shows.
+    std::vector<std::pair<Ref<DisplayObject>, double>> mTopParts;
+    double mTopOffset = 0;
 };
 
 }  // namespace tl

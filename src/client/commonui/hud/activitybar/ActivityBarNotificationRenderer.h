@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
+#include "plovettecustom/geom/Geometry.h"
+
+namespace tl {
+
+class BaseButton;
+class IFriend;
+class INotification;
+class Sprite;
+
+/// One bubble under a friend's face in the activity bar: what the friend did, in a line or two, and closing by
+/// itself after a while or at a tap.
+class ActivityBarNotificationBubble final : public DynamicSprite {
+public:
+    static constexpr const char* LAYOUT = "activity_bar_notification_json_sprite";
+
+    ActivityBarNotificationBubble(const Ref<IFriend>& profile, const std::string& text);
+
+    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+    const Ref<IFriend>& profile() const { return mProfile; }
+    const std::string& text() const { return mText; }
+
+protected:
+    void OnComponentsCreated() override;
+
+private:
+    Ref<IFriend> mProfile;
+    std::string mText;
+};
+
+/// The bubbles of the activity bar: which notifications have one (a chat message, a friend request), whether one
+/// fits what the player is doing, and the one bubble shown at a time.
+class ActivityBarNotificationRenderer final : public virtual Object {
+public:
+    /// How long a bubble stays up unless tapped.
+    static constexpr double SHOWN_MS = 5000;
+
+    explicit ActivityBarNotificationRenderer(const Ref<Sprite>& container);
+
+    bool HasRenderer(const std::string& type) const;
+    bool IsCompatibleWithCurrentContext(const Ref<INotification>& notification) const;
+    /// Shows the bubble of the notification pointing at a stage point; `onClosed` runs when it closes, for any
+    /// reason. A bubble already up closes first.
+    void OpenNotification(const Ref<INotification>& notification, const Ref<IFriend>& profile, const Point& point,
+                          const Callback<void()>& onClosed);
+    /// Closes the bubble of that profile, when one is up.
+    void CloseNotification(const std::string& profileId);
+    const Ref<ActivityBarNotificationBubble>& shown() const { return mShown; }
+    void Update(double time, double deltaTime);
+    void Dispose();
+
+private:
+    static std::string TextFor(const Ref<INotification>& notification, const Ref<IFriend>& profile);
+    void closeShown();
+
+    Ref<Sprite> mContainer;
+    Ref<ActivityBarNotificationBubble> mShown;
+    Callback<void()> mOnClosed;
+    double mShownMs = 0;
+};
+
+}  // namespace tl

@@ -1,0 +1,195 @@
+// The profile popup through its layout: the own profile's robot stepping, which selects the robot for play, the
+// profile of someone whose game data cannot be had, and the friend-request button by relationship.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenusFixture.h"
+#include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
+#include "client/commonui/popups/UserProfilePopup.h"
+#include "client/online/domain/UserProfileValueObject.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "plovettecustom/text/TextField.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth": 780, "forceHeight": 500, "children": [
+    {"type": "quad", "name": "background_blocker", "width": 780, "height": 500},
+    {"type": "textfield", "name": "user_name_text", "x": 340, "y": 20, "width": 300, "height": 40},
+    {"type": "textfield", "name": "member_since_text", "x": 340, "y": 120, "width": 300, "height": 30},
+    {"type": "container", "name": "xp_star_content", "x": 700, "y": 20, "children": [
+        {"type": "textfield", "name": "xp_star_text", "width": 50, "height": 40}]},
+    {"type": "container", "name": "robot_change_container", "children": [
+        {"type": "button", "name": "prev_robot_button", "x": 20, "y": 300, "width": 56, "height": 56},
+        {"type": "button", "name": "next_robot_button", "x": 260, "y": 300, "width": 56, "height": 56}]},
+    {"type": "button", "name": "edit_robot_button", "x": 140, "y": 300, "width": 56, "height": 56},
+    {"type": "list", "name": "actions_list", "x": 340, "y": 220, "padding": 8, "children": [
+        {"type": "button", "name": "friend_request_button", "width": 64, "height": 64},
+        {"type": "button", "name": "action_chat_button", "width": 64, "height": 64},
+        {"type": "button", "name": "action_wall_button", "width": 64, "height": 64}]},
+    {"type": "button", "name": "botton_corner_report_button", "x": 720, "y": 440, "width": 48, "height": 48}]})";
+
+constexpr const char* OWN_PROFILE = "own-profile";
+constexpr const char* COUNTRY = "de";
+
+class UserProfilePopupTest : public MenusFixture {
+protected:
+    void SetUp() override {
+        MenusFixture::SetUp();
+        addDocument(UserProfilePopup::LAYOUT, ParseJson(TEST_PROFILE_LAYOUT).value());
+        GameModels::pUser = New<UserModel>();
+        GameModels::pUser->UserName = "Menuda";
+        GameModels::pUser->Country = std::string(COUNTRY);
+        GameModels::pUser->Progression->Level = 3;
+        GameModels::pUser->Halvane->ProfileId = OWN_PROFILE;
+        GameModels::pSocialModel = New<SocialModel>();
+        ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    }
+    void TearDown() override {
+        MenusFixture::TearDown();
+        ServiceManager::pSocialService = nullptr;
+        GameModels::pSocialModel = nullptr;
+        GameModels::pUser = nullptr;
+    }
+    static Ref<UserVehicleValueObject> AddRobot(int32_t id, double modified) {
+        auto robot = New<UserVehicleValueObject>();
+        robot->ContentId = id;
+        robot->ModifiedOn = modified;
+        GameModels::pUser->Content->Vehicles->AddOrUpdateVehicle(robot);
+        return robot;
+    }
+    static Ref<IFriend> Cached(const std::string& id) {
+        return ServiceManager::pSocialService->handler()->GetUserFromCache(id);
+    }
+    Ref<UserProfilePopup> open(const Ref<IFriend>& profile) {
+        UserProfilePopup::OpenWithFriend(profile);
+        settle(60);
+        return As<UserProfilePopup>(Ref<Object>(popups->GetCurrent()));
+    }
+    static int32_t SelectedId() {
+        const Ref<UserContentValueObject> selected = GameModels::pUser->Session->Vehicle->selected();
+        return selected ? selected->ContentId : -1;
+    }
+};
+
+TEST_F(UserProfilePopupTest, NoRecordOpensNothing) {
+    UserProfilePopup::OpenWithFriend(nullptr);
+    settle(20);
+    EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+// Stepping wraps at both ends, and each step is the robot the player plays with.
+TEST_F(UserProfilePopupTest, TheOwnProfileStepsThroughTheRobotsAndSelectsEachForPlay) {
+    AddRobot(11, 100);
+    AddRobot(12, 200);
+    const Ref<UserProfilePopup> popup = open(Cached(OWN_PROFILE));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->pUserData());
+    EXPECT_EQ(popup->pUserData()->pUsername, "Menuda");
+    const int32_t first = popup->currentRobotIndex();
+    EXPECT_TRUE(popup->GetComponentByName<DisplayObject>("next_robot_button")->visible());
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("botton_corner_report_button")->visible());
+    popup->NextRobot();
+    const int32_t second = SelectedId();
+    popup->NextRobot();
+    EXPECT_EQ(popup->currentRobotIndex(), first) << "two robots: next twice comes back";
+    EXPECT_NE(SelectedId(), second);
+    popup->PrevRobot();
+    EXPECT_EQ(SelectedId(), second);
+    EXPECT_EQ(popup->previewRobot()->ContentId, second);
+}
+
+TEST_F(UserProfilePopupTest, TheOwnProfileWithOneRobotHasNoStepping) {
+    AddRobot(11, 100);
+    const Ref<UserProfilePopup> popup = open(Cached(OWN_PROFILE));
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("next_robot_button")->visible());
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("prev_robot_button")->visible());
+}
+
+// A selected robot that the player no longer has gives way to the newest; with no robot at all, no edit button.
+TEST_F(UserProfilePopupTest, TheOwnProfileShowsTheNewestRobotWhenTheSelectedOneIsGone) {
+    AddRobot(11, 100);
+    AddRobot(12, 300);
+    auto gone = New<UserVehicleValueObject>();
+    gone->ContentId = 99;
+    GameModels::pUser->Session->Vehicle->setSelected(gone);
+    const Ref<UserProfilePopup> popup = open(Cached(OWN_PROFILE));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->previewRobot());
+    EXPECT_EQ(popup->previewRobot()->ContentId, 12);
+}
+
+TEST_F(UserProfilePopupTest, TheOwnProfileWithoutRobotsOffersNoEdit) {
+    const Ref<UserProfilePopup> popup = open(Cached(OWN_PROFILE));
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->previewRobot());
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("edit_robot_button")->visible());
+}
+
+// Without the game's data (no lobby here) the popup opens on the platform's name, level 1 and the player's flag.
+TEST_F(UserProfilePopupTest, AProfileWithoutGameDataOpensOnThePlatformsRecord) {
+    const Ref<IFriend> other = Cached("other");
+    other->setName(std::string("Lumo"));
+    other->setSite(std::string(COUNTRY));
+    const Ref<UserProfilePopup> popup = open(other);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->pUserData()->pUsername, "Lumo");
+    EXPECT_EQ(popup->pUserData()->pLevel, 1);
+    EXPECT_EQ(popup->pUserData()->pCountry, COUNTRY);
+    EXPECT_FALSE(popup->pUserData()->pIsKTZUser);
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("action_wall_button")->visible()) << "no account, no wall";
+    EXPECT_TRUE(popup->GetComponentByName<DisplayObject>("action_chat_button")->visible());
+}
+
+// The button asks, waits or ends a friendship by the relationship.
+TEST_F(UserProfilePopupTest, TheFriendButtonFollowsTheRelationship) {
+    struct Case {
+        const char* name;
+        const char* country;
+        int32_t relationship;
+        bool shown;
+        bool touchable;
+    };
+    const Case cases[] = {
+        {"stranger", COUNTRY, 0, true, true},
+        {"asked", COUNTRY, 1, true, false},
+        {"friend", COUNTRY, 2, true, true},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const Ref<IFriend> other = Cached(entry.name);
+        other->setName(std::string(entry.name));
+        other->setSite(std::string(entry.country));
+        if (entry.relationship == 1) {
+            other->relationship().setAsPendingFriendResponse();
+        } else if (entry.relationship == 2) {
+            other->relationship().setAsFriend();
+        }
+        const Ref<UserProfilePopup> popup = open(other);
+        ASSERT_TRUE(popup);
+        const Ref<DisplayObject> button = popup->GetComponentByName<DisplayObject>("friend_request_button");
+        EXPECT_EQ(button->visible(), entry.shown);
+        if (entry.shown) {
+            EXPECT_EQ(button->touchable, entry.touchable);
+        }
+        popup->CloseMe(true);
+        settle(20);
+    }
+}
+
+}  // namespace
+}  // namespace tl::test
