@@ -27,7 +27,7 @@ def _preview() -> list:
                        "flat_background_19") | {"alpha": 0.6},
         {"type": "render-to-texture-image", "name": "ktz_render_to_texture_image",
          "image": {"type": "image", "name": "ktz_render_to_texture_image_picture", "x": PREVIEW_X, "y": PREVIEW_Y,
-                   "width": PREVIEW, "height": PREVIEW}},
+                   "width": PREVIEW, "height": PREVIEW, "forceWidth": PREVIEW, "forceHeight": PREVIEW}},
         {"type": "user-snapshot-displayer", "name": "dlv_avatar_container", **picture},
         {"type": "user-snapshot-displayer", "name": "merrin_avatar_container", **picture},
         builders.container("robot_change_container", 0, 0, [

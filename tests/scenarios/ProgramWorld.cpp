@@ -229,17 +229,23 @@ ScenarioAccount ScenarioBackend::SignUp(const std::string& name, const std::stri
             granted.is_object() ? granted.value("access_token", "") : ""};
 }
 
-void ScenarioBackend::MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting) {
+void ScenarioBackend::ChangeRelationship(const std::string& change, const std::string& profileId,
+                                         const std::string& token) {
     httplib::Client http(mAddress);
-    const auto post = [&http](const std::string& path, const std::string& profileId, const std::string& token) {
-        const nlohmann::json body = {{"profileId", profileId}};
-        httplib::Result reply =
-            http.Post("/halvane/profilerelationships/v1/" + path,
-                      httplib::Headers{{"Authorization", "Bearer " + token}}, body.dump(), "application/json");
-        EXPECT_TRUE(reply && reply->status == 200) << path << ": " << (reply ? reply->body : std::string("no reply"));
-    };
-    post("request", accepting.profileId, asking.accessToken);
-    post("accept", asking.profileId, accepting.accessToken);
+    const nlohmann::json body = {{"profileId", profileId}};
+    httplib::Result reply =
+        http.Post("/halvane/profilerelationships/v1/" + change, httplib::Headers{{"Authorization", "Bearer " + token}},
+                  body.dump(), "application/json");
+    EXPECT_TRUE(reply && reply->status == 200) << change << ": " << (reply ? reply->body : std::string("no reply"));
+}
+
+void ScenarioBackend::MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting) {
+    ChangeRelationship("request", accepting.profileId, asking.accessToken);
+    ChangeRelationship("accept", asking.profileId, accepting.accessToken);
+}
+
+void ScenarioBackend::AskForFriendship(const ScenarioAccount& asking, const ScenarioAccount& asked) {
+    ChangeRelationship("request", asked.profileId, asking.accessToken);
 }
 
 // The program.

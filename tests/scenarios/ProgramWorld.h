@@ -40,6 +40,8 @@ public:
     ScenarioAccount SignUp(const std::string& name, const std::string& password);
     /// Friends on the platform: the first asks, the second accepts.
     void MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting);
+    /// Only the request, which waits for the other's answer in the game.
+    void AskForFriendship(const ScenarioAccount& asking, const ScenarioAccount& asked);
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both
@@ -50,6 +52,8 @@ public:
     bool running() const { return static_cast<bool>(mProcess); }
 
 private:
+    /// One change of the platform's relationships ("request", "accept") by the holder of the token.
+    void ChangeRelationship(const std::string& change, const std::string& profileId, const std::string& token);
     /// Starts the program on the chosen ports; whether it said where it listens.
     bool Launch();
     /// Ends the program by the signal; at the end of the test, the clean stop must leave status 0.

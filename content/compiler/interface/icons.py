@@ -419,6 +419,18 @@ ICONS = [
     ("big_asset.tutorial_thumb_zoriru", tutorial_thumb_zoriru, BIG_ICON_SIZE),
 ]
 
+# The faces of the news' senders, beside their messages.
+ICONS += [
+    ("icons.thumb_vuz", tutorial_thumb_vuz, ICON_SIZE),
+    ("icons.thumb_zuded", tutorial_thumb_zuded, ICON_SIZE),
+    ("icons.thumb_vuve", tutorial_thumb_vuve, ICON_SIZE),
+    ("icons.thumb_harvald", tutorial_thumb_vald, ICON_SIZE),
+    ("icons.thumb_vidor", tutorial_thumb_vidor, ICON_SIZE),
+    ("icons.thumb_vivero", tutorial_thumb_vivero, ICON_SIZE),
+    ("icons.thumb_zoriru", tutorial_thumb_zoriru, ICON_SIZE),
+    ("icons.thumb_vmr_logo", xp_icon, ICON_SIZE),
+]
+
 
 def draw(name: str, factor: int):
     for icon_name, painter, size in ICONS:

@@ -1,15 +1,28 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
 // and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
-// opens the settings; the play
-// menu leads to the battle's selection menu and quick play finds a game; and the menu's logout asks first, then
+// opens the settings; the play menu leads to the battle's selection menu; a second player asks for friendship, the
+// activity bar counts it and the player says yes in its question; the player's own face opens the own profile with
+// the robot; the bar's messages button and a news link open the messages; and the menu's logout asks first, then
 // the login shows. Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/hud/ActivityBarRenderer.h"
+#include "client/commonui/hud/activitybar/ActivityBarFriendListDisplayer.h"
+#include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
+#include "client/commonui/popups/FriendRequestPopup.h"
+#include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/social/Friend.h"
+#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -22,6 +35,8 @@ namespace tl::test {
 namespace {
 
 constexpr const char* PLAYER = "Menuda";
+constexpr const char* FRIEND = "Rikko";
+constexpr const char* NEWS_ID = "news_welcome";
 constexpr const char* PASSWORD = "tiles-and-more-3";
 constexpr int32_t OPEN_TURNS = 600;
 constexpr int32_t SETTLE_TURNS = 40;
@@ -148,6 +163,82 @@ void BattleSelection(ProgramWorld& world) {
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
+Ref<ActivityBarRenderer> Bar() {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    return root ? root->pActivityBar : nullptr;
+}
+
+/// The popup on top once it has loaded, of the class asked for.
+template <class Popup>
+Ref<Popup> ShownPopup() {
+    const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+    return current && current->pIsLoaded ? As<Popup>(Ref<Object>(current)) : nullptr;
+}
+
+/// A second player asks for friendship: the bar counts it and shows the asker; a tap there asks, and yes makes
+/// them friends.
+void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount& asker, const ScenarioAccount& me) {
+    world.backend().AskForFriendship(asker, me);
+    ASSERT_TRUE(world.TurnUntil([] { return Bar() && Bar()->shownRequestCount() == 1; }, OPEN_TURNS))
+        << "the bar counts the request";
+    ASSERT_TRUE(world.TurnUntil([&asker] { return Bar()->friendRow()->GetItem(asker.profileId) != nullptr; },
+                                OPEN_TURNS))
+        << "the asker shows in the row";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "friend_request_bar");
+    world.TapOn(Bar()->friendRow()->GetItem(asker.profileId));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ShownPopup<FriendRequestPopup>()); }, OPEN_TURNS))
+        << "the question";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "friend_request_question");
+    ASSERT_TRUE(world.TapOn("confirm_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [&asker] {
+            const Ref<IFriend> profile = GameModels::pSocialModel->GetUserFromCache(asker.profileId);
+            return profile && profile->relationship().isFriend() && !PopupManager::GetInstance()->GetCurrent();
+        },
+        OPEN_TURNS))
+        << "friends";
+    EXPECT_EQ(Bar()->shownRequestCount(), std::nullopt);
+}
+
+/// The own face in the bar opens the own profile, with the robot.
+void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("user_avatar_container"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<UserProfilePopup> profile = ShownPopup<UserProfilePopup>();
+            return profile && profile->showsRobot();
+        },
+        OPEN_TURNS))
+        << "the own profile with its robot";
+    world.Turns(3 * SETTLE_TURNS);
+    Save(world, "own_profile");
+    world.Tap(OUTSIDE_X, OUTSIDE_Y);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+/// The bar's messages button opens the list; a news link opens its news.
+void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
+    ASSERT_TRUE(world.TapOn("messages_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_TURNS))
+        << "the list";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "messages");
+    GameShortcut::ExecuteShortcutAction("ktz_news", std::string(NEWS_ID));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<MessagesMainPopup> messages = ShownPopup<MessagesMainPopup>();
+            return messages && messages->state() == MessagesMainPopup::STATE_CHAT;
+        },
+        OPEN_TURNS))
+        << "the news in the messages";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "news");
+    world.Tap(OUTSIDE_X, 100);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
 /// The menu's logout asks first, then the login shows.
 void LogOutFromTheMenu(ProgramWorld& world) {
     ASSERT_TRUE(TapHudButton(world, "menu_button"));
@@ -165,7 +256,8 @@ void LogOutFromTheMenu(ProgramWorld& world) {
 TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     ProgramWorld world;
     ASSERT_TRUE(world.opened()) << world.openError();
-    world.backend().SignUp(PLAYER, PASSWORD);
+    const ScenarioAccount me = world.backend().SignUp(PLAYER, PASSWORD);
+    const ScenarioAccount asker = world.backend().SignUp(FRIEND, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     // The first visit's greetings close before the menus.
@@ -184,6 +276,9 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     ShopFromTheMenu(world);
     SettingsFromTheMenu(world);
     BattleSelection(world);
+    AFriendRequestIsAnsweredInTheBar(world, asker, me);
+    TheOwnFaceOpensTheOwnProfile(world);
+    TheMessagesOpenFromTheBarAndFromANewsLink(world);
     LogOutFromTheMenu(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

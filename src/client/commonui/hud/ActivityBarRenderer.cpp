@@ -354,6 +354,8 @@ void ActivityBarRenderer::onNotification(const Ref<INotification>& notification)
     if (!notification) {
         return;
     }
+    // A request that arrives joins the received ones before its notice comes.
+    refreshRequestCounter();
     std::string type = notification->type;
     if (const auto chat = As<ChatMessageHalvaneNotification>(Ref<Object>(notification))) {
         if (MessagesMainPopup::IsChatOpenWith(chat->profileId) || MessagesMainPopup::IsLookingAtOpenMessages()) {

@@ -17,7 +17,6 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
-#include "client/constants/RendererConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/presentation/RobotAvatarAnimationBehavior.h"
 #include "client/game/components/editor/BaseEditorState.h"
@@ -33,6 +32,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/game/GameModeConnectFlow.h"
@@ -52,6 +52,7 @@
 #include "client/social/MingleronHandler.h"
 #include "client/utils/BindWeak.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -75,6 +76,8 @@ constexpr const char* FRIEND_BLUE = "btn_blue";
 constexpr const char* FRIEND_RED = "btn_red";
 constexpr int32_t HOME_MODE = 10;
 constexpr int32_t NO_HOME = -1;
+constexpr int32_t NO_GAME_MODE = -1;
+constexpr const char* DEFAULT_INVITE_ICON = "game_icon";
 
 Ref<MingleronHandler> Platform() {
     return ServiceManager::pSocialService ? ServiceManager::pSocialService->handler() : nullptr;
@@ -208,9 +211,21 @@ void UserProfilePopup::OnComponentsCreated() {
         mHomeButton->setEnabled(false);
     }
     Show(mRobotChange, false);
+    loadInviteIcon();
     mOnlineStatus = New<OnlineStatusDisplayer>(*this);
     mAvatar = New<RobotAvatar>();
     mOnPreviewReady = BindWeak(this, &UserProfilePopup::onPreviewReady);
+}
+
+// The invitation shows the icon of the game mode the player is in.
+void UserProfilePopup::loadInviteIcon() {
+    const Ref<DynamicImage> icon = GetComponentByName<DynamicImage>("invite_button_icon");
+    const Ref<GameScene> scene = GameScene::current();
+    if (!icon || !scene || scene->gameMode() == NO_GAME_MODE || !CatalogsModel::pGameModeCatalog) {
+        return;
+    }
+    const Ref<GameModeCatalogItemValueObject> mode = CatalogsModel::pGameModeCatalog->GetValueObject(scene->gameMode());
+    icon->Load(mode && !mode->InviteIcon.empty() ? mode->InviteIcon : std::string(DEFAULT_INVITE_ICON));
 }
 
 // Loading: the popup holds back its loaded mark until its record is here.
@@ -344,8 +359,8 @@ void UserProfilePopup::onRecordArrived(const Ref<UserProfileValueObject>& record
 void UserProfilePopup::Enter() {
     mEntered = true;
     SetFriendRequestAction();
-    setColorPalette();
-    setInformation();
+    SetColorPalette();
+    SetInformation();
     SetActions();
     SetAvatar();
     if (const Ref<SocialModel>& social = GameModels::pSocialModel) {
@@ -361,7 +376,7 @@ void UserProfilePopup::Enter() {
     }
 }
 
-void UserProfilePopup::setColorPalette() {
+void UserProfilePopup::SetColorPalette() {
     const bool own =
         mUserData && GameModels::pUser && mUserData->pKTZActorId == GameModels::pUser->ActorId && mUserData->pIsKTZUser;
     if (mBackground) {
@@ -370,7 +385,7 @@ void UserProfilePopup::setColorPalette() {
     mOnlineStatus->borderType = own ? OnlineStatusDisplayer::BORDER_OWN : OnlineStatusDisplayer::BORDER_ANYONE;
 }
 
-void UserProfilePopup::setInformation() {
+void UserProfilePopup::SetInformation() {
     const std::string profileId = mUserData->pProfileId.value_or("");
     const std::string country = mUserData->pCountry.value_or("");
     mOnlineStatus->ShowFor(profileId, country);
@@ -446,7 +461,6 @@ void UserProfilePopup::SetAvatar() {
     }
     mPreview->setVisible(true);
     mPreview->pRotate = false;
-    mPreview->setCamera(RendererConstants::PROFILE_VEHICLE_CAMERA);
     buildPreview(mPreviewRecord);
 }
 

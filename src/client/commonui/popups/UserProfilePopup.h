@@ -79,6 +79,7 @@ protected:
 
 private:
     static std::vector<Ref<BasePopup>>& OpenProfiles();
+    void loadInviteIcon();
     bool isOwnProfile() const;
     bool isBlocked() const;
     bool canBeAdded() const;
@@ -88,8 +89,8 @@ private:
     void onRecordError(const Ref<ServerError>& error);
     void onRecordArrived(const Ref<UserProfileValueObject>& record);
     void completeFromFriend(UserProfileValueObject& record) const;
-    void setColorPalette();
-    void setInformation();
+    void SetColorPalette();
+    void SetInformation();
     void onVipBadgeChanged(const Ref<IFriend>& profile);
     void SetAvatar();
     void buildPreview(const Ref<UserVehicleValueObject>& record);

@@ -25,7 +25,7 @@ OnlineStatusDisplayer::OnlineStatusDisplayer(PlovetteJSONSprite& host)
 
 void OnlineStatusDisplayer::ShowFor(const std::string& profileId, const std::string& /*country*/) {
     const Ref<UserModel>& user = GameModels::pUser;
-    const bool own = user && user->Halvane && user->Halvane->ProfileId == profileId;
+    const bool own = borderType == BORDER_OWN || (user && user->Halvane && user->Halvane->ProfileId == profileId);
     mOnline = own || (GameModels::pSocialModel && GameModels::pSocialModel->IsFriendOnline(profileId));
     if (mOnlineIcon) {
         mOnlineIcon->setVisible(mOnline);

@@ -17,6 +17,9 @@ public:
 
     explicit MessagesKTZNewsConversation(const Ref<MessagesKTZNewsSystemMessage>& message);
 
+    /// The signed-in player's news, each a conversation with its unread flag, newest first; empty when there is none.
+    static std::vector<Ref<MessagesKTZNewsConversation>> Generate();
+
     /// A news conversation never has a partner.
     std::optional<std::string> getFriendProfileId(const std::string& myProfileId) const override;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/AppState.h"
@@ -12,6 +11,8 @@
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarNotificationRenderer.h"
 #include "client/commonui/popups/UserModerationMutedPopup.h"
+#include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/scene/SceneManager.h"
@@ -393,7 +394,8 @@ void SocialModel::onProfileBlocked(const Ref<IFriend>& blocked) {
         return;
     }
     const std::string profileId = blocked->profileId();
-    NotBuiltYet("profile and message popups");
+    UserProfilePopup::CloseRelatedToProfileId(profileId);
+    MessagesMainPopup::CloseRelatedToProfileId(profileId);
     ClearFriendRequest(profileId, false);
     RemoveId(pFriends, profileId);
     RemoveId(pOwnRequests, profileId);
@@ -422,11 +424,15 @@ void SocialModel::onNotification(const Ref<INotification>& notification) {
         return;
     }
     if (type == CHAT_MESSAGE_V2 || type == CHAT_MESSAGE) {
-        // The chat window is one of the message popups; while they do not exist no chat is ever open.
-        ++mChatNotifications[record->profileId()];
+        // A line that shows in an open chat is read as it comes.
+        if (!MessagesMainPopup::IsChatOpenWith(record->profileId())) {
+            ++mChatNotifications[record->profileId()];
+        }
         dispatchAction(FRIEND_CHAT_RECEIVED, record);
         forward(notification);
     } else if (type == PROFILE_BLOCKED_EVENT) {
+        UserProfilePopup::CloseRelatedToProfileId(record->profileId());
+        MessagesMainPopup::CloseRelatedToProfileId(record->profileId());
         ClearFriendRequest(record->profileId(), false);
         RemoveId(pFriends, record->profileId());
         RemoveId(pOwnRequests, record->profileId());

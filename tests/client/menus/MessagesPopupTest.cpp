@@ -1,0 +1,156 @@
+// The messages popup through its layout: the list, the new message's search of friends, the chat it leads to and
+// the way back, a chat opened directly, and the questions that the bar and the social model ask of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "MenusFixture.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/popups/messages/ChatDisplayer.h"
+#include "client/commonui/popups/messages/MessagesDisplayer.h"
+#include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/commonui/popups/messages/NewMessageDisplayer.h"
+#include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/social/SocialModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth": 700, "forceHeight": 500,
+    "children": [
+    {"type": "container", "name": "main_content_container", "children": [
+        {"type": "container", "name": "messages_content_container", "forceWidth": 680, "forceHeight": 480,
+         "children": [
+            {"type": "button", "name": "messages_new_button", "x": 400, "width": 200, "height": 50},
+            {"type": "item-list", "name": "messages_list", "y": 60, "width": 600, "height": 400,
+             "itemRenderer": "MessagesMessageItemRenderer", "padding": 4}]},
+        {"type": "container", "name": "new_message_content_container", "forceWidth": 680, "forceHeight": 480,
+         "children": [
+            {"type": "button", "name": "back_from_new_message_button", "width": 50, "height": 50},
+            {"type": "container", "name": "new_message_title_container", "x": 60, "children": [
+                {"type": "input-text", "name": "new_message_search_input_text_input",
+                 "inputText": {"width": 300, "height": 40, "numberOfLines": 1, "fontSize": 20, "maxChars": 30}}]},
+            {"type": "item-list", "name": "new_message_search_item_list", "y": 60, "width": 600, "height": 400,
+             "itemRenderer": "MessageNewMessageSearchItemRenderer", "padding": 4},
+            {"type": "textfield", "name": "no_friends_legend", "y": 200, "width": 600, "height": 30},
+            {"type": "textfield", "name": "no_search_result_legend", "y": 200, "width": 600, "height": 30}]},
+        {"type": "container", "name": "chat_content_container", "forceWidth": 680, "forceHeight": 480,
+         "children": [
+            {"type": "button", "name": "back_from_chat_button", "width": 50, "height": 50},
+            {"type": "textfield", "name": "chat_title_text", "x": 60, "width": 400, "height": 40},
+            {"type": "item-list", "name": "chat_list", "y": 60, "width": 600, "height": 340,
+             "itemRenderer": "ChatItemRenderer", "padding": 4},
+            {"type": "container", "name": "chat_content_bottom_bar", "y": 410, "children": []}]}]}]})";
+
+constexpr const char* TEST_ROW_LAYOUT = R"({"name": "row", "forceWidth": 600, "forceHeight": 60, "children": [
+    {"type": "textfield", "name": "user_name", "width": 300, "height": 30}]})";
+
+class MessagesPopupTest : public MenusFixture {
+protected:
+    void SetUp() override {
+        MenusFixture::SetUp();
+        for (const char* row : {MessagesMessageItemRenderer::LAYOUT, ChatItemRenderer::LAYOUT,
+                                MessageNewMessageSearchItemRenderer::LAYOUT}) {
+            addDocument(row, ParseJson(TEST_ROW_LAYOUT).value());
+        }
+        // As the manifest has it: the popup's layout depends on its rows'.
+        const Value layout = ParseJson(TEST_MESSAGES_LAYOUT).value();
+        Ref<Resource> popup = addDocument(MessagesMainPopup::LAYOUT, layout);
+        popup->AppendDependencies(New<MessagesMainPopup>()->dynamicDependencies());
+        popup->setContent(layout);
+        GameModels::pUser = New<UserModel>();
+        GameModels::pSocialModel = New<SocialModel>();
+        ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
+    }
+    void TearDown() override {
+        MenusFixture::TearDown();
+        ServiceManager::pSocialService = nullptr;
+        GameModels::pSocialModel = nullptr;
+        GameModels::pUser = nullptr;
+    }
+    static Ref<IFriend> Friend(const std::string& id, const std::string& name) {
+        const Ref<IFriend> profile = ServiceManager::pSocialService->handler()->GetUserFromCache(id);
+        profile->setName(name);
+        profile->relationship().setAsFriend();
+        GameModels::pSocialModel->pFriends.push_back(profile);
+        return profile;
+    }
+    Ref<MessagesMainPopup> shown() {
+        settle(60);
+        return As<MessagesMainPopup>(Ref<Object>(popups->GetCurrent()));
+    }
+    static std::vector<std::string> Recipients(const MessagesMainPopup& popup) {
+        std::vector<std::string> names;
+        for (const auto& record : popup.newMessageDisplayer()->list()->data()) {
+            names.push_back(record->pData.asObjectOf<IFriend>()->nameOrFallbackString());
+        }
+        return names;
+    }
+};
+
+TEST_F(MessagesPopupTest, TheSearchOfANewMessageLeadsToTheChatAndBackGoesToTheList) {
+    Friend("p1", "Bart");
+    Friend("p2", "XABY");
+    Friend("p3", "amber");
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_MESSAGES);
+    EXPECT_TRUE(MessagesMainPopup::IsLookingAtOpenMessages());
+    tapOn("messages_new_button");
+    settle(30);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_NEW_MESSAGE);
+    EXPECT_FALSE(MessagesMainPopup::IsLookingAtOpenMessages());
+    EXPECT_EQ(Recipients(*popup), (std::vector<std::string>{"amber", "Bart", "XABY"})) << "every friend by name";
+    popup->GetComponentByName<SmartInputText>("new_message_search_input_text_input")->setText(std::string("aB"));
+    popup->newMessageDisplayer()->Search();
+    EXPECT_EQ(Recipients(*popup), (std::vector<std::string>{"XABY"}));
+    const Ref<ItemRenderer> cell = popup->newMessageDisplayer()->list()->GetItemRendererByIndex(0);
+    ASSERT_TRUE(cell);
+    const Rectangle bounds = cell->getBounds(cell->stage());
+    tapAt(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    settle(30);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_CHAT);
+    EXPECT_TRUE(MessagesMainPopup::IsChatOpenWith("p2"));
+    EXPECT_FALSE(popup->chatDisplayer()->canWrite()) << "nothing to write into before the chat has loaded";
+    tapOn("back_from_chat_button");
+    settle(30);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_MESSAGES) << "back from a searched chat is the list";
+}
+
+TEST_F(MessagesPopupTest, AChatOpenedDirectlyHasNoWayBackAndClosesForItsProfileOnly) {
+    const Ref<IFriend> ada = Friend("p1", "Ada");
+    MessagesMainPopup::OpenChatWith(ada);
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->state(), MessagesMainPopup::STATE_CHAT);
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("back_from_chat_button")->visible());
+    EXPECT_FALSE(MessagesMainPopup::CloseRelatedToProfileId("someone-else"));
+    EXPECT_TRUE(MessagesMainPopup::CloseRelatedToProfileId("p1"));
+    settle(40);
+    EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+TEST_F(MessagesPopupTest, ASecondShowReplacesTheOpenPopupAndAListIsNeverClosedForAProfile) {
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> first = shown();
+    ASSERT_TRUE(first);
+    MessagesMainPopup::Show();
+    const Ref<MessagesMainPopup> second = shown();
+    ASSERT_TRUE(second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(popups->activePopups().size(), 1U);
+    EXPECT_FALSE(MessagesMainPopup::CloseRelatedToProfileId("p1"));
+}
+
+}  // namespace
+}  // namespace tl::test
