@@ -256,7 +256,6 @@ def flag_placeholder(ctx):
 LOBBY_ICONS = [
     ("explore_icon", explore_icon, ICON_SIZE),
     ("play_icon", play_icon, ICON_SIZE),
-    ("game_icon", play_icon, ICON_SIZE),
     ("build_icon", build_icon, ICON_SIZE),
     ("shop_icon", shop_icon, ICON_SIZE),
     ("menu_icon", menu_icon, ICON_SIZE),

@@ -19,13 +19,13 @@
 #include "client/commonui/popups/FriendRequestPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/social/Friend.h"
 #include "client/utils/shortcuts/GameShortcut.h"
-#include "client/managers/popups/BasePopup.h"
-#include "client/managers/popups/PopupManager.h"
-#include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -181,8 +181,8 @@ void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount
     world.backend().AskForFriendship(asker, me);
     ASSERT_TRUE(world.TurnUntil([] { return Bar() && Bar()->shownRequestCount() == 1; }, OPEN_TURNS))
         << "the bar counts the request";
-    ASSERT_TRUE(world.TurnUntil([&asker] { return Bar()->friendRow()->GetItem(asker.profileId) != nullptr; },
-                                OPEN_TURNS))
+    ASSERT_TRUE(
+        world.TurnUntil([&asker] { return Bar()->friendRow()->GetItem(asker.profileId) != nullptr; }, OPEN_TURNS))
         << "the asker shows in the row";
     world.Turns(SETTLE_TURNS);
     Save(world, "friend_request_bar");
@@ -221,8 +221,7 @@ void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
 /// The bar's messages button opens the list; a news link opens its news.
 void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("messages_button"));
-    ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_TURNS))
-        << "the list";
+    ASSERT_TRUE(world.TurnUntil([] { return MessagesMainPopup::IsLookingAtOpenMessages(); }, OPEN_TURNS)) << "the list";
     world.Turns(SETTLE_TURNS);
     Save(world, "messages");
     GameShortcut::ExecuteShortcutAction("ktz_news", std::string(NEWS_ID));

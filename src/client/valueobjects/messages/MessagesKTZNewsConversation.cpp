@@ -29,9 +29,8 @@ std::vector<Ref<MessagesKTZNewsConversation>> MessagesKTZNewsConversation::Gener
         conversation->hasUnread = news->IsUnread(*message);
         conversations.push_back(conversation);
     }
-    std::ranges::stable_sort(conversations, [](const auto& a, const auto& b) {
-        return a->latestActivity > b->latestActivity;
-    });
+    std::ranges::stable_sort(conversations,
+                             [](const auto& a, const auto& b) { return a->latestActivity > b->latestActivity; });
     return conversations;
 }
 

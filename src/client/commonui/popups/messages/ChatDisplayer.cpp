@@ -120,13 +120,13 @@ void ChatDisplayer::SetUser(const Ref<IFriend>& profile) {
     }
     const Weak<ChatDisplayer> weak(Ref<ChatDisplayer>(this));
     const uint32_t generation = mGeneration;
-    platform->GetOrCreateConversation(
-        profile->profileId(), [weak, generation](const Ref<HalvaneMsgServiceConversation>& conversation) {
-            const Ref<ChatDisplayer> self = weak.lock();
-            if (self && self->mGeneration == generation) {
-                self->onConversation(conversation);
-            }
-        });
+    platform->GetOrCreateConversation(profile->profileId(),
+                                      [weak, generation](const Ref<HalvaneMsgServiceConversation>& conversation) {
+                                          const Ref<ChatDisplayer> self = weak.lock();
+                                          if (self && self->mGeneration == generation) {
+                                              self->onConversation(conversation);
+                                          }
+                                      });
 }
 
 void ChatDisplayer::onConversation(const Ref<HalvaneMsgServiceConversation>& conversation) {
@@ -168,11 +168,10 @@ void ChatDisplayer::onHistory(const Value& page) {
             continue;
         }
         const bool mine = message->getSenderProfileId().value_or("") == own;
-        const std::string author = mine && GameModels::pUser ? GameModels::pUser->UserName
-                                                             : mFriend->nameOrFallbackString();
-        lines.push(Value::MakeMap({{LINE_AUTHOR, author},
-                                   {LINE_TEXT, message->parsedMessage().value_or("")},
-                                   {LINE_OWN, mine}}));
+        const std::string author =
+            mine && GameModels::pUser ? GameModels::pUser->UserName : mFriend->nameOrFallbackString();
+        lines.push(Value::MakeMap(
+            {{LINE_AUTHOR, author}, {LINE_TEXT, message->parsedMessage().value_or("")}, {LINE_OWN, mine}}));
     }
     // Lines that came while the history loaded stay after it.
     for (const Value& later : mLines.asList()) {
@@ -199,8 +198,8 @@ void ChatDisplayer::ShowSystemMessage(const Ref<HalvaneMsgServiceConversation>& 
         return;
     }
     const auto news = As<MessagesKTZNewsConversation>(Ref<Object>(conversation));
-    const Ref<MessagesKTZNewsSystemMessage> item = news && !news->pNewsMessages.empty() ? news->pNewsMessages[0]
-                                                                                        : nullptr;
+    const Ref<MessagesKTZNewsSystemMessage> item =
+        news && !news->pNewsMessages.empty() ? news->pNewsMessages[0] : nullptr;
     const std::string body = conversation->latestMessage->parsedMessage().value_or("");
     if (mTitle) {
         mTitle->setText(item ? localize(item->Title.value_or("")) : std::string());

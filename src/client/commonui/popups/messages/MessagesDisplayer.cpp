@@ -53,8 +53,8 @@ void MessagesMessageItemRenderer::OnSetData(const Value& data) {
         unread->setVisible(shown->hasUnread);
     }
     const auto news = As<MessagesKTZNewsConversation>(Ref<Object>(shown));
-    const Ref<MessagesKTZNewsSystemMessage> item = news && !news->pNewsMessages.empty() ? news->pNewsMessages[0]
-                                                                                        : nullptr;
+    const Ref<MessagesKTZNewsSystemMessage> item =
+        news && !news->pNewsMessages.empty() ? news->pNewsMessages[0] : nullptr;
     if (item) {
         if (name) {
             name->setText(localize(item->Title.value_or("")));

@@ -227,12 +227,12 @@ void MessagesMainPopup::ChangeActiveDisplayer(const Ref<MessageBaseDisplayer>& d
 
 Ref<DisplayObject> MessagesMainPopup::paneOf(int32_t state) const {
     switch (state) {
-        case STATE_NEW_MESSAGE:
-            return mNewMessagePane;
-        case STATE_CHAT:
-            return mChatPane;
-        default:
-            return mListPane;
+    case STATE_NEW_MESSAGE:
+        return mNewMessagePane;
+    case STATE_CHAT:
+        return mChatPane;
+    default:
+        return mListPane;
     }
 }
 
