@@ -12,8 +12,8 @@ import json
 import os
 import pathlib
 
-from compiler import (blocks, catalogues, effect_textures, fonts, interface, models, prefabs, previews, resources,
-                      robots, sounds, texts, versions, videos, worlds)
+from compiler import (blocks, catalogues, effect_textures, fonts, interface, mines, models, prefabs, previews,
+                      resources, robots, sounds, texts, versions, videos, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -34,6 +34,7 @@ STAGES = [
     effect_textures.stage,
     prefabs.stage,
     worlds.stage,
+    mines.stage,
     robots.stage,
     previews.stage,
     videos.stage,

@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     server.setGameState(&tokens, &lobby, &store);
     tl::backend::MultiplayerSettings multiplayerSettings;
     multiplayerSettings.lobby = &lobby;
+    multiplayerSettings.contentDir = settings.contentDir;
     multiplayerSettings.listenAddress = settings.listenAddress;
     multiplayerSettings.publicHost = settings.publicHost;
     multiplayerSettings.port = multiplayerPort;

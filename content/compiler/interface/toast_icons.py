@@ -301,7 +301,12 @@ def _preview_icons() -> list:
         icons.append((MATERIAL_PREVIEW_PREFIX + item["ViewId"],
                       functools.partial(material_preview, colour=material_colours[index % len(material_colours)]),
                       ICON_SIZE))
+    drawn = set()
     for index, item in enumerate(_catalogue("zozozaVadms").values()):
+        # Items that share a view id share their picture.
+        if item["ViewId"] in drawn:
+            continue
+        drawn.add(item["ViewId"])
         painter = functools.partial(social_item_preview, category=item.get("Category", ""), index=index)
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX, painter, ICON_SIZE))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))

@@ -62,6 +62,11 @@ std::optional<std::vector<LobbyPush>> LobbyService::GrantRound(const std::vector
             LobbyRequest request{*this, mStore, mPrices, claims, *account, noParams, mClock(), outcome};
             account->soft += std::max(reward.coins, 0);
             mStore.UpdateBalances(account->actorId, account->soft, account->hard);
+            for (const auto& [catalogId, amount] : reward.holdings) {
+                if (amount > 0) {
+                    mStore.AddInventory(account->actorId, catalogId, amount, request.nowMs);
+                }
+            }
             LobbyGrantExperience(request, *account, std::max(reward.xp, 0));
             pushes.push_back({account->actorId, "uvm", LobbyShopHandlers::UserValues(*account)});
         }

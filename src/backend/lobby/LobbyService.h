@@ -34,6 +34,8 @@ struct RoundReward {
     int32_t actorId = 0;
     int32_t coins = 0;
     int32_t xp = 0;
+    /// Holdings that the round adds, by catalogue id (the crystals extracted in a mine).
+    std::vector<std::pair<std::string, int32_t>> holdings;
 };
 
 /// A pet's level and experience after a grant, and whether the grant raised its level.

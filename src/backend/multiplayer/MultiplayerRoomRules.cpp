@@ -39,6 +39,7 @@ void MultiplayerWorld::GiveRules(Room& room) {
     setup.isPrivate = room.isPrivate;
     setup.catalogues = mLobby ? &mLobby->prices() : &NoCatalogues();
     setup.lobby = mLobby;
+    setup.contentDir = mContentDir;
     if (!RoomRulesTable::HasRules(room.gameMode)) {
         return;
     }
@@ -55,8 +56,20 @@ void MultiplayerWorld::GiveRules(Room& room) {
 
 bool MultiplayerWorld::HandleByRules(MultiplayerPeer& peer, const std::string& command, const WireObject& params) {
     Room* room = RoomOf(peer);
-    if (!room || !room->rules || !peer.entered) {
+    if (!room || !room->rules) {
         return false;
+    }
+    if (!peer.entered) {
+        std::optional<RuleAnswer> answer = room->rules->AnswerBeforeEntry(command, mClock());
+        if (!answer) {
+            return false;
+        }
+        if (answer->reply) {
+            Reply(peer, command, *answer->reply);
+        } else {
+            ReplyError(peer, command, answer->errorCode);
+        }
+        return true;
     }
     // Held, with a copy of the room: a send that closes a peer may take the room away meanwhile.
     const std::shared_ptr<RoomRules> rules = room->rules;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ struct MultiplayerSettings {
     size_t maxQueuedBytes = DEFAULT_MAX_QUEUED_BYTES;
     /// The game's lobby commands beside the connection upkeep; without one, the lobby serves only the upkeep.
     LobbyService* lobby = nullptr;
+    /// The compiled content, whose files some rooms' rules read (the mine's layers).
+    std::filesystem::path contentDir;
 };
 
 /// The multiplayer server of the backend: accepts the game's sockets on its port and runs the rooms on a thread

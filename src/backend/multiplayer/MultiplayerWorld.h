@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -71,6 +72,8 @@ public:
     /// The game's lobby, which serves the lobby zone's commands beside the upkeep and knows the accounts.
     void setLobby(LobbyService* lobby);
     std::vector<LobbyOpenRoom> RoomsOnLevel(int32_t levelId) const override;
+    /// The compiled content whose files the rooms' rules read.
+    void setContentDir(std::filesystem::path contentDir) { mContentDir = std::move(contentDir); }
     /// Called when a player enters a room with rules, so that the server starts the rules' clock.
     void setRulesWake(std::function<void()> wake) { mRulesWake = std::move(wake); }
 
@@ -217,6 +220,7 @@ private:
     LobbyService* mLobby = nullptr;
     Clock mClock;
     std::function<void()> mRulesWake;
+    std::filesystem::path mContentDir;
     std::string mPublicHost;
     int32_t mNextUserId = 1;
     int32_t mNextRoomId = 1;

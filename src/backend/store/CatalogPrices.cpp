@@ -45,6 +45,19 @@ constexpr SpaceCatalogue SPACE_CATALOGUES[] = {
     {18, "worldMusic"},   {102, "gameEditorTools"}, {103, "voxelLayouts"},
 };
 
+// A list field's entries as texts, whole numbers written without a fraction; other entries are left out.
+std::vector<std::string> ListOf(const Value& list) {
+    std::vector<std::string> result;
+    for (const Value& entry : list.asList()) {
+        if (entry.isText()) {
+            result.push_back(entry.asText());
+        } else if (entry.isNumber()) {
+            result.push_back(std::to_string(ToInt32(entry.asNumber())));
+        }
+    }
+    return result;
+}
+
 // Items are maps with an "Id" text; the bundle may wrap them in lists or maps of its own.
 std::vector<std::string> TagsOf(const Value& tags) {
     std::vector<std::string> result;
@@ -93,6 +106,8 @@ void CollectCatalogItems(const Value& value, std::map<std::string, CatalogPrice>
                 price.texts[key] = field.asText();
             } else if (field.isNumber() || field.isBool()) {
                 price.numbers[key] = field.isBool() ? (field.asBool() ? 1 : 0) : field.asNumber();
+            } else if (field.isList() && key != "Tags") {
+                price.lists[key] = ListOf(field);
             }
         }
         items[id.asText()] = std::move(price);
@@ -182,6 +197,12 @@ std::string CatalogPrice::text(const std::string& key) const {
 double CatalogPrice::number(const std::string& key) const {
     const auto found = numbers.find(key);
     return found == numbers.end() ? 0 : found->second;
+}
+
+const std::vector<std::string>& CatalogPrice::list(const std::string& key) const {
+    static const std::vector<std::string> none;
+    const auto found = lists.find(key);
+    return found == lists.end() ? none : found->second;
 }
 
 std::optional<std::pair<std::string, const CatalogPrice*>> CatalogPrices::FindByUniqueId(const std::string& catalogue,

@@ -23,6 +23,9 @@ struct CatalogPrice {
     std::map<std::string, std::string> texts;
     /// Every number and flag of the item (quest targets and rewards, level thresholds ...).
     std::map<std::string, double> numbers;
+    /// Every list of texts or numbers of the item but its tags ("BlockType", "MiningId" ...), numbers written as
+    /// whole numbers.
+    std::map<std::string, std::vector<std::string>> lists;
     int32_t uniqueId = 0;
     /// The item's "Tags", as a list or as a text of ";"-separated tags.
     std::vector<std::string> tags;
@@ -31,6 +34,8 @@ struct CatalogPrice {
     std::string text(const std::string& key) const;
     /// A number or flag; 0 when missing.
     double number(const std::string& key) const;
+    /// A list field; empty when missing.
+    const std::vector<std::string>& list(const std::string& key) const;
 };
 
 /// A bundle of the "bundles" catalogue: its sale row and the items it holds, in order.

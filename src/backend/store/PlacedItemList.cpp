@@ -220,6 +220,20 @@ std::optional<std::vector<PlacedItem>> PlacedItemList::Read(std::span<const uint
     }
 }
 
+std::optional<PlacedItem> PlacedItemList::ReadRecord(std::span<const uint8_t> record) {
+    if (record.empty()) {
+        return std::nullopt;
+    }
+    try {
+        ByteArray inflated(record);
+        inflated.uncompress(INFLATE_LIMIT);
+        return ReadTaggedRecord(inflated);
+    } catch (const DecodeError& error) {
+        LogInfo("store: a placed-item record does not read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<std::vector<PlacedItem>> PlacedItemList::OfCreation(const CreationRow& creation) {
     const WireObject& fields = creation.fields;
     switch (creation.group) {

@@ -40,6 +40,8 @@ public:
 
     /// The items of a compressed list; none for a list that does not read. No bytes are no items.
     static std::optional<std::vector<PlacedItem>> Read(std::span<const uint8_t> list, int32_t version);
+    /// One compressed tagged record, as a room item's placement carries it; none when it does not read.
+    static std::optional<PlacedItem> ReadRecord(std::span<const uint8_t> record);
     /// The items of a stored world or home (its save's "m") or robot (its weapons, "l"); none when unreadable.
     static std::optional<std::vector<PlacedItem>> OfCreation(const CreationRow& creation);
 };

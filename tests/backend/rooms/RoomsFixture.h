@@ -52,6 +52,8 @@ struct RoomsFixture : ::testing::Test {
     CatalogPrices prices;
     std::unique_ptr<LobbyService> lobby;
     std::unique_ptr<MultiplayerServer> server;
+    /// The compiled content whose files the rooms' rules read; none unless a fixture sets it before `SetUp`.
+    std::filesystem::path contentDir;
     static inline int sSerial = 0;
 
     void SetUp() override {
@@ -64,6 +66,7 @@ struct RoomsFixture : ::testing::Test {
         MultiplayerSettings settings;
         settings.limits.maxFrameBytes = 64 * 1024;
         settings.lobby = lobby.get();
+        settings.contentDir = contentDir;
         server = std::make_unique<MultiplayerServer>(settings, tokens, [clock] { return clock->load(); });
         ASSERT_TRUE(server->Open(error)) << error;
         server->Start();

@@ -73,6 +73,11 @@ void RoomRules::Equip(PlayerLoadout& loadout) const {
 
 void RoomRules::DescribeRoom(WireObject&, int64_t) const {}
 
+void RoomRules::setLifeTimes(int64_t respawnDelayMs, int64_t invincibleMs) {
+    mRespawnDelayMs = respawnDelayMs;
+    mInvincibleMs = invincibleMs;
+}
+
 void RoomRules::DescribePlayer(int32_t userId, WireObject& player) const {
     if (const RoomPlayer* found = mPlayers.Find(userId)) {
         found->Describe(player);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,14 @@ struct RoomSetup {
     std::string layoutId;
     /// Whether the room's stored world was found and read; without it the rules know none of its items.
     bool worldRead = false;
+    /// The compiled content that the backend serves, for the rules that read its files (the mine's layers).
+    std::filesystem::path contentDir;
+};
+
+/// What the rules answer a question: a reply, or the code of the error return.
+struct RuleAnswer {
+    std::optional<WireObject> reply;
+    int32_t errorCode = 0;
 };
 
 /// The rules of one game room: the room is the only authority over its players' lives, scores, times and
@@ -62,6 +72,11 @@ public:
     bool Handle(int32_t userId, const std::string& command, const WireObject& params, int64_t nowMs);
     /// One step of the room's clock, every 50 ms.
     void Tick(int64_t nowMs);
+    /// What the rules tell a player who has joined the room but not entered it yet, as a mode's preparation asks
+    /// before its entry (the mine's record, its lava); none for a command that needs an entered player.
+    virtual std::optional<RuleAnswer> AnswerBeforeEntry(const std::string& /*command*/, int64_t /*nowMs*/) const {
+        return std::nullopt;
+    }
 
     /// What the entry snapshot "ouib" adds for this mode (the round's sub-state and time left ...).
     virtual void DescribeRoom(WireObject& snapshot, int64_t nowMs) const;
@@ -105,6 +120,10 @@ protected:
 
     const RoomParameters& parameters() const { return mParameters; }
     RoomPlayers& roster() { return mPlayers; }
+    /// How long a dead robot waits before it comes back, and how long it then stays unhurt; a mode of its own times.
+    void setLifeTimes(int64_t respawnDelayMs, int64_t invincibleMs);
+    /// The spawn points of a world that the mode builds itself (each round's mine).
+    void setSpawnPoints(SpawnPoints points) { mSetup.spawnPoints = std::move(points); }
 
 private:
     void RunLifeTimers(int64_t nowMs);

@@ -3,6 +3,7 @@
 #include "backend/multiplayer/rules/coop/CoopBuildingRules.h"
 #include "backend/multiplayer/rules/deathmatch/DeathmatchRules.h"
 #include "backend/multiplayer/rules/hubs/HubRules.h"
+#include "backend/multiplayer/rules/mining/MiningRules.h"
 #include "backend/multiplayer/rules/parkour/ParkourRules.h"
 
 namespace tl::backend {
@@ -22,6 +23,7 @@ constexpr ModeRules MODE_RULES[] = {
     {DeathmatchRules::GAME_MODE, &MakeRules<DeathmatchRules>},
     {CoopBuildingRules::GAME_MODE, &MakeRules<CoopBuildingRules>},
     {ParkourRules::GAME_MODE, &MakeRules<ParkourRules>},
+    {MiningRules::GAME_MODE, &MakeRules<MiningRules>},
     {HubRules::GAME_MODE_CHAT, &MakeRules<HubRules>},
     {HubRules::GAME_MODE_VIP_LOBBY, &MakeRules<HubRules>},
     {HubRules::GAME_MODE_HOME, &MakeRules<HubRules>},

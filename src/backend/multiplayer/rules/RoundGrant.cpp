@@ -35,9 +35,16 @@ void RoundGrant::Grant(std::span<RoomPlayer* const> ranking, int32_t levelId, Lo
         RoomPlayer& player = *ranking[index];
         player.award = AwardFor(player, static_cast<int32_t>(index) + 1);
         const bool vip = player.vip();
-        rewards.push_back({player.actorId(), vip ? player.award.vipCoins : player.award.coins,
-                           vip ? player.award.vipXp : player.award.xp});
+        rewards.push_back({player.actorId(),
+                           vip ? player.award.vipCoins : player.award.coins,
+                           vip ? player.award.vipXp : player.award.xp,
+                           {}});
     }
+    Deliver(ranking, rewards, levelId, lobby, outbox);
+}
+
+void RoundGrant::Deliver(std::span<RoomPlayer* const> ranking, const std::vector<RoundReward>& rewards, int32_t levelId,
+                         LobbyService* lobby, RoomOutbox& outbox) {
     if (!lobby) {
         return;
     }

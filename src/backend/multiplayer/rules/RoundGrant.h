@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "backend/lobby/LobbyService.h"
 #include "backend/multiplayer/rules/RoomPlayer.h"
 
 namespace tl::backend {
@@ -32,6 +33,10 @@ public:
     void Grant(std::span<RoomPlayer* const> ranking, int32_t levelId, LobbyService* lobby, RoomOutbox& outbox) const;
     /// A player's award for a final place (from 1).
     RoundAward AwardFor(const RoomPlayer& player, int32_t place) const;
+    /// Grants rewards worked out already (one a ranked player, each player's award set) through the lobby when
+    /// there is one, and queues the "uvm" pushes after the commit; a failed grant leaves every award at 0.
+    static void Deliver(std::span<RoomPlayer* const> ranking, const std::vector<RoundReward>& rewards, int32_t levelId,
+                        LobbyService* lobby, RoomOutbox& outbox);
 
 private:
     std::vector<int32_t> mPlaceBonus;

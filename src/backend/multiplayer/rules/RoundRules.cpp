@@ -51,6 +51,8 @@ void RoundRules::OnTick(int64_t nowMs) {
             OnRoundStarted(nowMs);
         } else if (*phase == RoundLoop::END) {
             OnRoundEnded(nowMs);
+        } else if (*phase == RoundLoop::LIMBO) {
+            OnLimboStarted(nowMs);
         }
         AnnounceState(nowMs);
     }

@@ -34,6 +34,8 @@ protected:
     // Hooks of the modes.
     /// Whether the round has met its goal before the clock (the deathmatch's kill goal); false in the base.
     virtual bool RoundGoalReached() const { return false; }
+    /// The room goes back to limbo after a post-round: nothing in the base.
+    virtual void OnLimboStarted(int64_t /*nowMs*/) {}
     /// The round begins: by default statistics zeroed, health and shield filled and everyone respawned.
     virtual void OnRoundStarted(int64_t nowMs);
     /// The round has ended: by default the ranking and the grant (`RoundGrant`).

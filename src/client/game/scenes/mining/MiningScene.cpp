@@ -1,23 +1,413 @@
 #include "client/game/scenes/mining/MiningScene.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
+#include "base/Random.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
+#include "client/config/OSConfig.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorFactory.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/ChatRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/scenes/game/states/GameSceneEndState.h"
+#include "client/game/scenes/game/states/GameSceneInState.h"
+#include "client/game/scenes/game/states/GameSceneLimboState.h"
+#include "client/game/scenes/game/states/GameScenePostRoundState.h"
+#include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
+#include "client/game/scenes/mining/MiningCommandHandler.h"
+#include "client/game/scenes/mining/MiningLayerPreloader.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
+#include "client/game/scenes/mining/MiningSceneContext.h"
+#include "client/game/scenes/mining/process/ProcessMiningExchange.h"
+#include "client/game/scenes/mining/process/ProcessPreloadMiningLayers.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/input/desktop/InputSchemeBaseDesktop.h"
+#include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
+#include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSGameConnection.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/UserProgressionModel.h"
+#include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/progress/UserEffectsModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/online/models/room/LavaStateData.h"
+#include "client/online/models/room/MiningGameData.h"
+#include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/errors/ServerError.h"
+#include "client/utils/process/LoadingMessageConstants.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "client/utils/process/specific/ProcessCallback.h"
+#include "client/utils/process/specific/ProcessCommandCall.h"
+#include "client/utils/process/specific/ProcessMiningChunksPrepare.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/utils/voxel/formats/mining/MiningLayerParser.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
+namespace {
+
+using MineLoadingMessages = LoadingMessageConstants;
+
+}  // namespace
 
 MiningScene::MiningScene(Value params)
-    : BaseScene(std::move(params)), pMiningModeCrystals(New<MiningModeCrystals>()),
-      pChunkHider(New<MiningChunkHider>()) {}
+    : GameScene(std::move(params)), pMiningModeCrystals(New<MiningModeCrystals>()),
+      pChunkHider(New<MiningChunkHider>()), mLayerPreloader(New<MiningLayerPreloader>()) {}
+
+void MiningScene::OnConstructed() {
+    Ref<MiningScene> self(this);
+    mSceneContext = New<MiningSceneContext>(self);
+    pRemoteRobotController = New<ChatRemoteRobotController>(Ref<GameScene>(self));
+    GameScene::OnConstructed();
+    pLavaHandler = New<LavaSurgeHandler>(self);
+    InitCommandHandlers();
+    if (GameModels::pUser && GameModels::pUser->MiningData) {
+        GameModels::pUser->MiningData->Setup();
+    }
+}
 
 Ref<MiningScene> MiningScene::current() {
     return As<MiningScene>(BaseScene::current());
 }
 
+Ref<MiningCommandHandler> MiningScene::miningCommandHandler() const {
+    return As<MiningCommandHandler>(pCommandHandler);
+}
+
+void MiningScene::InitCommandHandlers() {
+    pCommandHandler = New<MiningCommandHandler>(Ref<MiningScene>(this));
+}
+
+// Preparation.
+
 void MiningScene::OnPreInitialization() {
-    NotBuiltYet("mining");
+    PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
+                      "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite"});
+    PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    if (OSConfig::IsMobile()) {
+        PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
+    }
+    for (const Ref<SoundConfig>& sound :
+         {SoundConfig::BATTLE_STARTED_FANFARE(), SoundConfig::BATTLE_ENDED_FANFARE(), SoundConfig::POST_GAME_MUSIC()}) {
+        PreloadSound(sound);
+    }
+    Ref<MiningScene> self(this);
+    pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
+        MineLoadingMessages::KT_LOADING_STEP_PREPARING_RESOURCES_BUNDLES, SFSCommand::MINING_GET_LAYERS,
+        Bind(this, &MiningScene::OnGotMiningData), Bind(this, &MiningScene::OnMiningDataFailed)));
+}
+
+void MiningScene::OnGotMiningData(const Value& reply) {
+    pGameModeData = reply.asObjectOf<MiningGameData>();
+    if (!pGameModeData) {
+        OnMiningDataFailed(ServerError::GameNotFound);
+        return;
+    }
+    pCurrentLayers = pGameModeData->pLayers;
+    if (GameModels::pUser && GameModels::pUser->MiningData) {
+        GameModels::pUser->MiningData->OnDepthLevelMined(pGameModeData->pDeepestMined);
+    }
+    // The room's messages wait until the world and the own robot exist.
+    startListening();
+    Ref<MiningScene> self(this);
+    const Ref<ProcessQueue>& queue = pInitializationProcessQueue;
+    queue->Register(New<ProcessPreloadMiningLayers>(self, mLayerPreloader,
+                                                    MineLoadingMessages::KT_LOADING_STEP_PREPARING_RESOURCES));
+    queue->Register(New<ProcessCallback>(
+        Callback<void()>([self] {
+            self->CreateWorld();
+            self->CreateUserRobot();
+            self->createInputScheme();
+            self->addOwnRobotToRoster();
+            self->SceneReady();
+            self->LayBedrock();
+            if (self->pArena->pChunkManager) {
+                self->pInitializationProcessQueue->Register(
+                    New<ProcessMiningChunksPrepare>(self->pArena->pChunkManager, self->pChunkHider,
+                                                    MineLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE));
+            }
+            self->pInitializationProcessQueue->Register(
+                New<ProcessCommandCall>(MineLoadingMessages::KT_LOADING_STEP_ENTERING_BATTLE,
+                                        ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE),
+                                        SFSCommand::ENTER_GAME, Bind(self.get(), &MiningScene::OnEnterFailed)));
+            self->pInitializationProcessQueue->Register(New<ProcessMiningExchange>(
+                MineLoadingMessages::KT_LOADING_STEP_PREPARING_USER_VEHICLE, SFSCommand::MINING_GET_LAVA_STATE,
+                Bind(self.get(), &MiningScene::OnLavaState), nullptr));
+        }),
+        MineLoadingMessages::KT_LOADING_STEP_PROCESSING_VOXELS));
+}
+
+void MiningScene::OnMiningDataFailed(const Ref<ServerError>& error) {
+    LogWarn("mining: the room has no mine to give");
+    LeaveWithError(error ? error : ServerError::GameNotFound);
+}
+
+void MiningScene::OnLayersFailed() {
+    LeaveWithError(ServerError::GameNotFound);
+}
+
+void MiningScene::OnEnterFailed(const Ref<ServerError>& error) {
+    LogWarn("mining: the room refused the entry");
+    LeaveWithError(error);
+}
+
+void MiningScene::LeaveWithError(const Ref<ServerError>& error) {
+    UserSessionHelper::pError->pValue = error;
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+}
+
+void MiningScene::CreateWorld() {
+    auto record = New<UserArenaValueObject>();
+    record->LayoutId = std::string(WORLD_LAYOUT);
+    record->RelatedGameMode = GAME_MODE;
+    record->ContentId = 1;
+    if (pArena->pChunkManager) {
+        pArena->Clean(false);
+    }
+    if (!pArena->Init(record)) {
+        LogWarn("mining: the mine's layout is missing");
+        return;
+    }
+    std::vector<Ref<BaseVoxelMeshValueObject>> items;
+    for (size_t depth = 0; depth < pCurrentLayers.size(); ++depth) {
+        const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(pCurrentLayers[depth]->ViewId());
+        const Value content = resource ? resource->content() : Value();
+        if (!content.isBytes()) {
+            LogWarn("mining: layer {} has no data", depth);
+            continue;
+        }
+        const Result<bool> imported =
+            MiningLayerParser::Import(*pArena->pChunkManager, static_cast<int32_t>(depth), content.asBytes(), items);
+        if (!imported.ok()) {
+            LogWarn("{}", imported.error());
+        }
+    }
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    pChunkHider->Reset(config.pChunkSize > 0 ? pGameModeData->pDeepestMined / config.pChunkSize : 0);
+    pArena->pChunkManager->InitLineChecker();
+    if (!pArena->parent()) {
+        pKorvaneView->addChild(pArena);
+    }
+    pArena->AddMeshData(items);
+    BehaviorFactory::AddBehaviorsToArena(pArena);
+    UserSessionHelper::pGame->pLevel->pSelectedLevel = record;
+}
+
+void MiningScene::LayBedrock() {
+    if (!pArena->pChunkManager) {
+        return;
+    }
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    for (int32_t x = 0; x < config.pVoxelsPerWidth; ++x) {
+        for (int32_t z = 0; z < config.pVoxelsPerDepth; ++z) {
+            CompositionDataEntry bedrock(x, 0, z, BEDROCK_TILE);
+            pArena->pChunkManager->SetVoxelData(x, 0, z, bedrock, true, true, true, true, false);
+        }
+    }
+}
+
+void MiningScene::CreateUserRobot() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE);
+    const Ref<UserVehicleValueObject> selected = user ? user->Session->Vehicle->selectedVehicle() : nullptr;
+    // Robots carry no weapon in the mine.
+    const Ref<UserVehicleValueObject> vehicle = selected ? As<UserVehicleValueObject>(selected->Clone()) : nullptr;
+    if (vehicle) {
+        vehicle->ParsedWeaponData = std::vector<Ref<BaseVoxelMeshValueObject>>();
+    }
+    auto record = New<GameModeUserData>();
+    record->SmartfoxUserId = connection ? connection->ownID() : -1;
+    if (user) {
+        record->SocialRegion = user->Country;
+        record->setName(user->UserName);
+        record->Level = user->Progression->Level;
+        record->ActorId = user->ActorId;
+        record->Effects = user->UserEffects->Values;
+        record->ProfileId = user->Halvane->ProfileId;
+    }
+    record->State = PLAYER_STATE_SPAWNED;
+    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
+    record->Health = record->MaxHealth;
+    record->VehicleData = vehicle;
+    pMainUserRobot->pGameModeData = record;
+    if (vehicle) {
+        pMainUserRobot->Init(vehicle);
+    } else {
+        LogWarn("mining: the player has no robot to dig with");
+    }
+    if (!pMainUserRobot->parent()) {
+        pKorvaneView->addChild(pMainUserRobot);
+    }
+    SpawnUserFacingMiningArea();
+}
+
+void MiningScene::createInputScheme() {
+    if (pInputScheme) {
+        return;
+    }
+    if (OSConfig::IsMobile()) {
+        pInputScheme = New<InputSchemeBattleJoystickMobile>();
+    } else {
+        pInputScheme = New<InputSchemeBattleDesktop>(true);
+    }
+    pInputScheme->Initialize(pMainUserRobot);
+    pMainUserRobot->pInputScheme = pInputScheme;
+}
+
+void MiningScene::addOwnRobotToRoster() {
+    if (!pMainUserRobot || !pMainUserRobot->pGameModeData || !pRemoteRobotController) {
+        return;
+    }
+    const auto& robots = pRemoteRobotController->pAvatarList;
+    if (std::find(robots.begin(), robots.end(), pMainUserRobot) == robots.end()) {
+        pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
+    }
+}
+
+void MiningScene::startListening() {
+    if (pCommandHandler) {
+        pCommandHandler->StartListening();
+    }
+}
+
+void MiningScene::OnLavaState(const Value& reply) {
+    const Ref<LavaStateData> lava = reply.asObjectOf<LavaStateData>();
+    if (!lava || !pLavaHandler) {
+        return;
+    }
+    pArena->ChangeWaterFogColor(LAVA_FOG_COLOR);
+    pLavaHandler->Initialize(lava->pLavaState, lava->pLavaHeight, lava->pLavaTargetHeight, lava->pLavaTime,
+                             lava->pLavaTimeSinceStart);
+}
+
+void MiningScene::SpawnUserFacingMiningArea() {
+    if (!pMainUserRobot || !pArena->pChunkManager) {
+        return;
+    }
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    const GameObject::BehaviorList spawns =
+        pArena->GetBehaviorListByUniqueId(BehaviorType::BEHAVIOR_WORLD_ITEM_SPAWN_POINT, true);
+    Vec3 at;
+    if (!spawns.empty()) {
+        const auto index = static_cast<size_t>(RandomCustom::Integer(static_cast<int32_t>(spawns.size())));
+        const Ref<WorldItemBehavior> spawn = As<WorldItemBehavior>(spawns[std::min(index, spawns.size() - 1)]);
+        at = Vec3(spawn->pWorldX, spawn->pWorldY, spawn->pWorldZ);
+    } else {
+        pArena->pChunkManager->ToWorldPosition(FALLBACK_SPAWN_X, FALLBACK_SPAWN_Y, FALLBACK_SPAWN_Z, &at);
+    }
+    const double half = config.pGridSize / 2;
+    Spawn(pMainUserRobot, ToInt32(at.x + half), ToInt32(at.y), ToInt32(at.z + half), KEEP_HEADING);
+}
+
+void MiningScene::AddInitialItems() {
+    NotBuiltYet("the mine's starting dynamite in the round's holdings");
+}
+
+void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
+    if (!record) {
+        return;
+    }
+    pGameModeData = record;
+    pCurrentLayers = record->pLayers;
+    Ref<MiningScene> self(this);
+    mLayerPreloader->Load(pCurrentLayers, Callback<void()>([self] {
+                              self->CreateWorld();
+                              self->LayBedrock();
+                              self->SpawnUserFacingMiningArea();
+                          }),
+                          Callback<void()>([self] { self->OnLayersFailed(); }));
+}
+
+// Set-up.
+
+void MiningScene::OnInitUI() {
+    pHud = New<MiningSceneHUD>(Ref<GameScene>(this));
+    pPlovetteView->addChild(pHud);
+    const Ref<GameModeUserData> own = pMainUserRobot ? pMainUserRobot->pGameModeData : nullptr;
+    if (pHud->pUserHealthBar && own) {
+        pHud->pUserHealthBar->InitWithValues(own->Health, own->MaxHealth, own->Shield,
+                                             CatalogsModel::pVehiclePassiveSkillsCatalog->GetMaximumShield());
+    }
+    if (pHud->pChatLogDisplayer) {
+        pHud->pChatLogDisplayer->Enable();
+    }
+    createInputScheme();
+    if (const Ref<DisplayObject> view = As<DisplayObject>(pInputScheme->view())) {
+        pPlovetteView->addChild(view);
+    }
+    pInputScheme->Activate();
+}
+
+void MiningScene::InitScene3D() {
+    addOwnRobotToRoster();
+    AddCameraBehaviors();
+    RegisterGameStates();
+}
+
+void MiningScene::RegisterGameStates() {
+    Ref<GameScene> self(this);
+    pStateManager->RegisterState(New<GameSceneLimboState>(self), STATE_LIMBO);
+    pStateManager->RegisterState(New<GameSceneInState>(self), STATE_IN_ROUND);
+    pStateManager->RegisterState(New<GameSceneEndState>(self), STATE_END);
+    pStateManager->RegisterState(New<GameScenePostRoundState>(self), STATE_POST_ROUND);
+    mStatesRegistered = true;
+}
+
+void MiningScene::OnInitialized() {
+    // A room state heard before the states existed is entered now.
+    ChangeRoundState(std::exchange(mPendingRoundState, std::nullopt).value_or(pGameRoomState));
+}
+
+void MiningScene::ChangeRoundState(int32_t state) {
+    if (!mStatesRegistered || !pStateManager) {
+        mPendingRoundState = state;
+        return;
+    }
+    LogInfo("mining: the round state is now {}", state);
+    pStateManager->ChangeState(state);
+}
+
+void MiningScene::OnUpdate(double time, double deltaTime) {
+    if (pLavaHandler) {
+        pLavaHandler->Update(time, deltaTime);
+    }
+}
+
+void MiningScene::OnDisposeUI() {
+    if (pLavaHandler) {
+        pLavaHandler->Dispose();
+    }
+    if (mLayerPreloader) {
+        mLayerPreloader->Dispose();
+    }
 }
 
 }  // namespace tl

@@ -1,33 +1,115 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "client/managers/scene/BaseScene.h"
+#include "client/game/scenes/game/GameScene.h"
 
 namespace tl {
 
+class LavaSurgeHandler;
 class MiningChunkHider;
+class MiningCommandHandler;
+class MiningGameData;
+class MiningLayerPreloader;
+class MiningLayersCatalogItemValueObject;
 class MiningModeCrystals;
+class MiningSceneHUD;
+class ServerError;
 
-/// The scene of mining.
-class MiningScene final : public BaseScene {
+/// The mine: the players of a room dig one mine that the room serves as a stack of layers, rebuilt for every round.
+/// The room decides what is dug, what is found and when the round states change; the scene builds the mine from the
+/// room's record and the layer files, puts the own robot on the surface, enters the room and shows what the room
+/// says. The mining bots, the chests and the HUD's mining displays are built apart.
+class MiningScene : public GameScene {
 public:
+    static constexpr const char* SCENE_NAME = "MiningScene";
+    static constexpr int32_t GAME_MODE = 8;
+    static constexpr const char* MODERATION_LOCATION = "VMR_ChatMining";
+    static constexpr const char* WORLD_LAYOUT = "world_layout_08";
+    static constexpr int32_t STATE_LIMBO = -1;
+    static constexpr int32_t STATE_IN_ROUND = 0;
+    static constexpr int32_t STATE_END = 1;
+    static constexpr int32_t STATE_POST_ROUND = 2;
+    /// The bottom row of every mine.
+    static constexpr int32_t BEDROCK_TILE = 140;
+    /// The participant state of the own robot before the room's first word about it.
+    static constexpr int32_t PLAYER_STATE_SPAWNED = 6;
+    static constexpr const char* HEALTH_STAT = "Health";
+    /// Where the robot comes in when the mine has no spawn point.
+    static constexpr int32_t FALLBACK_SPAWN_X = 24;
+    static constexpr int32_t FALLBACK_SPAWN_Y = 125;
+    static constexpr int32_t FALLBACK_SPAWN_Z = 24;
+    static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
+
     explicit MiningScene(Value params);
+    void OnConstructed() override;
 
     /// The running scene as this class, or null.
     static Ref<MiningScene> current();
 
-    std::string sceneName() const override { return "MiningScene"; }
-    int32_t gameMode() const override { return 8; }
+    std::string sceneName() const override { return SCENE_NAME; }
+    int32_t gameMode() const override { return GAME_MODE; }
+    std::string moderationLocation() const override { return MODERATION_LOCATION; }
+
+    /// Enters a round state that the room announced; one announced before the states exist is kept and entered as
+    /// soon as they do.
+    void ChangeRoundState(int32_t state);
+    /// The mine of a new round: the world is built again from the record and its layers.
+    void RestartLevelWith(const Ref<MiningGameData>& record);
+    /// Puts the own robot on a spawn point of the surface.
+    void SpawnUserFacingMiningArea();
+    /// The round's starting dynamite into the per-round holdings.
+    void AddInitialItems();
 
     /// The crystals of the mine's chunks, made with the scene.
     Ref<MiningModeCrystals> pMiningModeCrystals;
     /// Which chunk rows of the mine show.
     Ref<MiningChunkHider> pChunkHider;
+    /// The present mine's record and its layers, the top one first.
+    Ref<MiningGameData> pGameModeData;
+    std::vector<Ref<MiningLayersCatalogItemValueObject>> pCurrentLayers;
+    Ref<MiningSceneHUD> pHud;
+    /// The lava, which follows the room's orders.
+    Ref<LavaSurgeHandler> pLavaHandler;
+
+    Ref<MiningCommandHandler> miningCommandHandler() const;
+    const std::optional<int32_t>& pendingRoundState() const { return mPendingRoundState; }
 
 protected:
+    void InitCommandHandlers() override;
     void OnPreInitialization() override;
+    void InitScene3D() override;
+    void OnInitUI() override;
+    void OnInitialized() override;
+    void OnUpdate(double time, double deltaTime) override;
+    void OnDisposeUI() override;
+
+private:
+    friend class ProcessPreloadMiningLayers;
+
+    void OnGotMiningData(const Value& reply);
+    void OnMiningDataFailed(const Ref<ServerError>& error);
+    void LoadLayers();
+    void OnLayersFailed();
+    /// Builds the world of the present record: its layers in order, their items, the bedrock.
+    void CreateWorld();
+    void LayBedrock();
+    void CreateUserRobot();
+    void createInputScheme();
+    void addOwnRobotToRoster();
+    void startListening();
+    void OnEnterFailed(const Ref<ServerError>& error);
+    void OnLavaState(const Value& reply);
+    void RegisterGameStates();
+    /// Leaves for the lobby with an error that the lobby shows.
+    void LeaveWithError(const Ref<ServerError>& error);
+
+    Ref<MiningLayerPreloader> mLayerPreloader;
+    std::optional<int32_t> mPendingRoundState;
+    bool mStatesRegistered = false;
 };
 
 }  // namespace tl

@@ -9,6 +9,7 @@
 #include "client/constants/ChunkConstants.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
+#include "client/utils/voxel/IntVector.h"
 #include "client/utils/voxel/formats/items/MeshParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 
@@ -87,7 +88,18 @@ void MiningLayerParserV3::ParseMiningLayer(ByteArray& bytes, int32_t depth, Chun
             }
         }
     }
+    // The items count their rows from the layer's bottom row, so that a layer may lie at any depth.
+    const int32_t bottom = top - rows + 1;
     for (const Ref<BaseVoxelMeshValueObject>& item : items.value()) {
+        item->GridY += bottom;
+        if (item->ConnectedToGridY != -1) {
+            item->ConnectedToGridY += bottom;
+        }
+        if (item->TileList) {
+            for (const Ref<IntVector>& cell : *item->TileList) {
+                cell->pY += bottom;
+            }
+        }
         outMesh.push_back(item);
     }
 }

@@ -15,8 +15,9 @@ class MiningModeCrystals;
 
 /// One layer of the mine, version 3: after the version byte, the number of cell rows that the layer fills, then
 /// for each of those rows from the top down, each x, each z, the tile code (int16) and the crystal code (byte) of
-/// the cell, then the layer's placed items as a placed-item list behind its length. Layer k fills the rows just
-/// below those of the layers before it, counting from the top of the mine.
+/// the cell, then the layer's placed items as a placed-item list behind its length, their rows counted from the
+/// layer's bottom row. Layer k fills the rows just below those of the layers before it, counting from the top of the
+/// mine.
 class MiningLayerParserV3 final {
 public:
     static constexpr int32_t VERSION = 3;

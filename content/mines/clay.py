@@ -1,0 +1,10 @@
+"""Soft clay under the meadow: quick to dig, with blue crystals here and there and a few small chests."""
+
+VIEW_ID = "clay"
+
+
+def layer(dig):
+    dig.rock(["block_clay", "block_dark_clay", "block_mud"], [0.6, 0.25, 0.15])
+    dig.caves(3, 3)
+    dig.crystals_in_rock([5, 6], 0.03)
+    dig.chests(2)

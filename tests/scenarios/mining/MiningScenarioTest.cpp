@@ -1,0 +1,143 @@
+// A new player goes from the lobby's play menu into the mine in the real program against the real backend: the
+// training's offer is declined, quick play finds a mining room, the mine is built from the room's record and the
+// pack's layer files with the own robot on the surface, and the round begins. Pictures in build/screens/mining-*.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/online/models/room/MiningGameData.h"
+#include "client/utils/process/ProcessQueue.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Mina";
+constexpr const char* PASSWORD = "deep-and-deeper-8";
+constexpr int32_t OPEN_TURNS = 600;
+constexpr int32_t SETTLE_TURNS = 40;
+/// Limbo lasts five seconds of the backend's clock, and the mine's eight layers load first.
+constexpr int32_t ROUND_TURNS = 3000;
+constexpr const char* MINING_TILE = "8";
+constexpr const char* MINING_MENU = "choice_play_mining";
+constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("mining-" + name, *world.context()->drawToBitmap());
+}
+
+Ref<ChoiceOverlayBasePopup> ShownOverlay() {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
+        return nullptr;
+    }
+    return overlay;
+}
+
+bool OverlayShown(const std::string& owner) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId().value_or("") == owner;
+}
+
+/// The mine as the scene built it, once the round runs.
+Ref<MiningScene> MineInRound() {
+    const Ref<MiningScene> scene = MiningScene::current();
+    if (!scene || !scene->IsReady() || !scene->pStateManager) {
+        return nullptr;
+    }
+    return scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND ? scene : nullptr;
+}
+
+void GreetingsClose(ProgramWorld& world) {
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    while (PopupManager::GetInstance()->GetCurrent()) {
+        if (!world.AnswerAlert() && !world.TapOn("ok_button") && !world.TapOn("okay_button")) {
+            break;
+        }
+        world.Turns(SETTLE_TURNS);
+    }
+}
+
+/// Play, the mine, no thanks to the training: quick play takes the player into the mine.
+void PlayTheMine(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("play_button")); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("play_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return OverlayShown("choice_game_modes"); }, OPEN_TURNS));
+    const Ref<ChoiceOverlayItemRenderer> tile = ShownOverlay()->GetItemRendererOption(MINING_TILE);
+    ASSERT_TRUE(tile) << "the play menu has the mine";
+    world.TapOn(tile);
+    ASSERT_TRUE(world.TurnUntil(
+        [&world] { return static_cast<bool>(world.FindShown("cancel_button")) || OverlayShown(MINING_MENU); },
+        OPEN_TURNS));
+    if (!OverlayShown(MINING_MENU)) {
+        world.Turns(SETTLE_TURNS);
+        Save(world, "training_offer");
+        ASSERT_TRUE(world.TapOn("cancel_button"));
+        ASSERT_TRUE(world.TurnUntil([] { return OverlayShown(MINING_MENU); }, OPEN_TURNS)) << "the mine's menu";
+    }
+    world.Turns(SETTLE_TURNS);
+    Save(world, "menu");
+    const Ref<ChoiceOverlayItemRenderer> quickPlay = ShownOverlay()->GetItemRendererOption(QUICK_PLAY_TILE);
+    ASSERT_TRUE(quickPlay);
+    world.TapOn(quickPlay);
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(MiningScene::current()); }, OPEN_TURNS))
+        << "the mining scene";
+}
+
+TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    GreetingsClose(world);
+    PlayTheMine(world);
+
+    const bool inRound = world.TurnUntil([] { return static_cast<bool>(MineInRound()); }, ROUND_TURNS);
+    if (!inRound) {
+        Save(world, "no_round");
+        const Ref<MiningScene> entered = MiningScene::current();
+        ADD_FAILURE() << "ready " << (entered && entered->IsReady()) << " state "
+                      << (entered && entered->pStateManager ? entered->pStateManager->pCurrentStateId : -99)
+                      << " room state " << (entered ? entered->pGameRoomState : -99) << " step "
+                      << (entered && entered->pInitializationProcessQueue
+                              ? entered->pInitializationProcessQueue->currentMessage() + " " +
+                                    std::to_string(entered->pInitializationProcessQueue->current()) + "/" +
+                                    std::to_string(entered->pInitializationProcessQueue->total())
+                              : std::string("none"));
+    }
+    ASSERT_TRUE(inRound) << "the round";
+    world.Turns(SETTLE_TURNS);
+    const Ref<MiningScene> scene = MineInRound();
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->pGameModeData);
+    EXPECT_EQ(scene->pCurrentLayers.size(), 8U) << "eight layers, the surface on top";
+    ASSERT_TRUE(scene->pArena && scene->pArena->pChunkManager);
+    const ChunkManager& mine = *scene->pArena->pChunkManager;
+    const VoxelConfig& config = *mine.pVoxelsConfig;
+    EXPECT_EQ(config.pVoxelsPerHeight, 128);
+    EXPECT_EQ(mine.GetVoxelInTile(5, 0, 5), MiningScene::BEDROCK_TILE);
+    EXPECT_GE(mine.GetVoxelInTile(32, config.pVoxelsPerHeight - config.pChunkSize - 1, 32), 10)
+        << "rock under the surface's pit";
+    EXPECT_GT(scene->pMainUserRobot->y(), (config.pVoxelsPerHeight - config.pChunkSize) * config.pGridSize)
+        << "the robot came in on the surface";
+    Save(world, "mine");
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
