@@ -17,6 +17,7 @@
 #include "client/game/components/voxel/editor/tools/mirror/FlipContentEditorAction.h"
 #include "client/game/components/voxel/editor/tools/selectprefab/DeletePrefabAreaAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
+#include "client/game/components/voxel/editor/tools/simplechange/BaseChangeMeshRotationAction.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/simplereplace/BaseReplaceVoxelEditorAction.h"
@@ -69,6 +70,7 @@ const std::array<EditorActionReader::Reader, 32>& EditorActionReader::Readers() 
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_COLOR] = &BaseChangeVoxelColorAction::FromByteArray;
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_ROTATION] = &BaseChangeVoxelRotationAction::FromByteArray;
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_SHAPE] = &BaseChangeVoxelShapeAction::FromByteArray;
+        table[BaseEditorAction::TYPE_MESH_ROTATE] = &BaseChangeMeshRotationAction::FromByteArray;
         table[BaseEditorAction::TYPE_FLOOR_CHANGE_COLORS] = &ArenaChangeFloorColorsEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_LANDSCAPE_CHANGE] = &ArenaChangeLandscapeEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_SKYDOME_CHANGE] = &ArenaChangeSkydomeEditorAction::FromByteArray;

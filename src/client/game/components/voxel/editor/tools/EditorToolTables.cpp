@@ -10,6 +10,7 @@
 #include "client/game/components/voxel/editor/tools/fog/FogControllerTool.h"
 #include "client/game/components/voxel/editor/tools/mirror/BaseFlipContentTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
+#include "client/game/components/voxel/editor/tools/simplechange/BaseChangeEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BasePaintBucketTool.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplereplace/BaseReplaceEditorTool.h"
@@ -28,6 +29,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForWorld(const Ref<EditorScen
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);
     tools[BaseEditorState::TOOL_DRAW] = New<DrawTool>(scene);
+    tools[BaseEditorState::TOOL_CHANGE] = New<ArenaChangeEditorTool>(scene);
     tools[BaseEditorState::TOOL_DELETE_ALL] = New<ArenaDeleteAllEditorTool>(scene, state);
     tools[BaseEditorState::TOOL_LINE] = New<LineTool>(scene, false);
     tools[BaseEditorState::TOOL_EYEDROP] = New<BaseEyeDropEditorTool>(scene);
@@ -50,6 +52,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForPrefab(const Ref<EditorSce
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);
     tools[BaseEditorState::TOOL_DRAW] = New<DrawTool>(scene);
+    tools[BaseEditorState::TOOL_CHANGE] = New<PrefabChangeEditorTool>(prefab, scene);
     tools[BaseEditorState::TOOL_DELETE_ALL] = New<PrefabDeleteAllEditorTool>(scene, state);
     tools[BaseEditorState::TOOL_LINE] = New<LineTool>(scene, true);
     tools[BaseEditorState::TOOL_EYEDROP] = New<BaseEyeDropEditorTool>(scene);
@@ -69,6 +72,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForRobot(const Ref<EditorScen
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);
     tools[BaseEditorState::TOOL_DRAW] = New<DrawTool>(scene);
+    tools[BaseEditorState::TOOL_CHANGE] = New<VehicleChangeEditorTool>(scene);
     tools[BaseEditorState::TOOL_DELETE_ALL] = New<VehicleDeleteAllEditorTool>(scene, state);
     tools[BaseEditorState::TOOL_LINE] = New<LineTool>(scene, true);
     tools[BaseEditorState::TOOL_EYEDROP] = New<BaseEyeDropEditorTool>(scene);
