@@ -23,7 +23,7 @@
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorTool.h"
 #include "client/game/components/voxel/editor/tools/EditorToolTables.h"
-#include "client/game/scenes/editors/EditorSceneContext.h"
+#include "client/game/scenes/editors/ArenaCreatorSceneContext.h"
 #include "client/input/InputScheme.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -67,23 +67,6 @@ protected:
     }
 };
 
-/// The world editor's policy as far as the tools need it: the world being edited, its floor below the editable
-/// layers and its placed items by cell.
-class ToolsWorldContext final : public EditorSceneContext {
-public:
-    explicit ToolsWorldContext(const Ref<EditorScene>& scene) : EditorSceneContext(scene) {}
-
-    Ref<UserContentValueObject> GetCurrentValueObject() const override {
-        const Ref<EditorScene> editor = scene();
-        return editor && editor->pArena ? Ref<UserContentValueObject>(editor->pArena->pVo) : nullptr;
-    }
-    int32_t GetMinimumHeightVoxel() const override { return 0; }
-    Ref<Object> GetMeshAtGrid(int32_t x, int32_t y, int32_t z) override {
-        const Ref<EditorScene> editor = scene();
-        return editor && editor->pArena ? Ref<Object>(editor->pArena->GetMeshAt(x, y, z)) : nullptr;
-    }
-};
-
 /// An editor scene on a meadow with a real picker, an item bar without cells and the world editor's tools in an
 /// editing state; the player owns the blocks. Taps and drags go through the picker from screen points of cells.
 class ToolsSceneFixture : public EditorSceneFixture {
@@ -104,7 +87,7 @@ protected:
                 GameModels::pUser->Inventory->AddItem(block->Id);
             }
         }
-        scene->setContext(New<ToolsWorldContext>(scene));
+        scene->setContext(New<ArenaCreatorSceneContext>(scene));
         bar = New<EditorBaseItemSelector>();
         bar->pItemClick = CustomSignal<const Ref<BaseItemSelectorItemRenderer>&>::getSignal();
         bar->pItemSelectedChanged = CustomSignal<>::getSignal();

@@ -16,6 +16,11 @@ void TransparentMesh::setTransparent(bool value) {
     applyBlend();
 }
 
+void TransparentMesh::setMultiply(bool value) {
+    mChosen = value ? BlendMode::Multiply : BlendMode::Screen;
+    applyBlend();
+}
+
 void TransparentMesh::setScaleX(double value) {
     mMirrored = value < 0;
     Vec3 scale;

@@ -16,6 +16,8 @@ public:
 
     /// True: alpha blended; false: the model draws unchanged.
     void setTransparent(bool value);
+    /// True: the darkened see-through look of a place that is refused; false: the plain see-through one.
+    void setMultiply(bool value);
     /// A negative x scale mirrors the model, and its materials' culling with it.
     void setScaleX(double value);
     void Clean() override;

@@ -22,6 +22,10 @@ public:
     std::string sceneName() const override { return "ArenaCreatorScene"; }
     int32_t gameMode() const override { return 2; }
 
+    /// Whether the player builds in the easy mode: the own robot, the play camera and the simple add tools.
+    bool IsOnEasyMode() const { return pEasyMode; }
+
+    bool pEasyMode = false;
     /// The hints between linked items and on items whose facing matters; made once the world is built.
     Ref<ArenaWorldItemConnectionRenderer> pArenaConnectionsRenderer;
 

@@ -47,7 +47,7 @@ public:
 
     /// The game action that the editor state dispatches when the tool is chosen.
     virtual Ref<GameAction> selectedGameAction() const { return nullptr; }
-    bool BlocksUndo() const { return mBlocksUndo; }
+    virtual bool BlocksUndo() const { return mBlocksUndo; }
     virtual bool isEquals(const Ref<BaseEditorTool>& tool) const { return tool.get() == this; }
     virtual Kind kind() const { return Kind::OTHER; }
     /// Whether the tool works with the item selected in the item bar.

@@ -8,6 +8,7 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/editor/tools/BaseChangeBackgroundColorsEditorAction.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/components/voxel/editor/tools/deleteall/DeleteAllEditorAction.h"
 #include "client/game/components/voxel/editor/tools/directline/LineEditorAction.h"
 #include "client/game/components/voxel/editor/tools/explosive/ExplosiveRemoveEditorAction.h"
@@ -70,6 +71,8 @@ const std::array<EditorActionReader::Reader, 32>& EditorActionReader::Readers() 
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_COLOR] = &BaseChangeVoxelColorAction::FromByteArray;
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_ROTATION] = &BaseChangeVoxelRotationAction::FromByteArray;
         table[BaseEditorAction::TYPE_VOXEL_CHANGE_SHAPE] = &BaseChangeVoxelShapeAction::FromByteArray;
+        table[BaseEditorAction::TYPE_MESH_ADD] = &ArenaAddMeshEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_MESH_REMOVE] = &ArenaRemoveMeshEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_MESH_ROTATE] = &BaseChangeMeshRotationAction::FromByteArray;
         table[BaseEditorAction::TYPE_FLOOR_CHANGE_COLORS] = &ArenaChangeFloorColorsEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_LANDSCAPE_CHANGE] = &ArenaChangeLandscapeEditorAction::FromByteArray;

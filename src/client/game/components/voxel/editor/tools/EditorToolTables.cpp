@@ -1,6 +1,7 @@
 #include "client/game/components/voxel/editor/tools/EditorToolTables.h"
 
 #include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/tools/deleteall/BaseDeleteAllEditorTool.h"
 #include "client/game/components/voxel/editor/tools/directline/LineTool.h"
 #include "client/game/components/voxel/editor/tools/explosive/ExplosiveRemoveTool.h"
@@ -9,6 +10,7 @@
 #include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerTool.h"
 #include "client/game/components/voxel/editor/tools/fog/FogControllerTool.h"
 #include "client/game/components/voxel/editor/tools/mirror/BaseFlipContentTool.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BasePaintBucketTool.h"
@@ -17,14 +19,14 @@
 #include "client/game/components/voxel/editor/tools/terrain/CreateTerrainTool.h"
 #include "client/game/components/voxel/editor/tools/waterlevel/WaterLevelTool.h"
 #include "client/game/components/voxel/editor/tools/worldsettings/ChangeFloorColorsTool.h"
+#include "client/game/scenes/editors/EditorScene.h"
 
 namespace tl {
 
 std::vector<Ref<BaseEditorTool>> EditorToolTables::ForWorld(const Ref<EditorScene>& scene,
                                                             const Ref<BaseEditorState>& state) {
     std::vector<Ref<BaseEditorTool>> tools(BaseEditorState::TOOL_COUNT);
-    // The add tool places blocks; the world items' placement tools join it as they come.
-    tools[BaseEditorState::TOOL_ADD] = New<BaseAddVoxelEditorTool>(scene, false);
+    tools[BaseEditorState::TOOL_ADD] = New<ArenaAddWrapperTool>(scene ? scene->pArena : nullptr, scene);
     tools[BaseEditorState::TOOL_REMOVE] = New<BaseRemoveEditorTool>(scene);
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);

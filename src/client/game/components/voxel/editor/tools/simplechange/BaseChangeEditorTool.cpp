@@ -38,7 +38,7 @@ namespace {
 constexpr double SAME_AXIS = 0.99;
 
 /// Scratch node for the orientation of a rotation case.
-Pivot3D& ScratchNode() {
+Pivot3D& OrientationScratch() {
     static const Ref<Pivot3D> node = New<Pivot3D>();
     return *node;
 }
@@ -50,7 +50,7 @@ int32_t RotationCaseOf(const Pivot3D& node) {
     Vec3 up;
     node.getDir(forward, true);
     node.getUp(up, true);
-    Pivot3D& scratch = ScratchNode();
+    Pivot3D& scratch = OrientationScratch();
     Vec3 caseForward;
     Vec3 caseUp;
     for (int32_t code = 0; code < ChunkConstants::ROTATION_COUNT; ++code) {
@@ -383,7 +383,7 @@ int32_t BaseChangeEditorTool::slopeRotationFor(bool freelyRotating) const {
         return last;
     }
     // A block that does not turn freely keeps its slope upright.
-    Pivot3D& scratch = ScratchNode();
+    Pivot3D& scratch = OrientationScratch();
     TurnToCase(scratch, last);
     Vec3 up;
     scratch.getUp(up, true);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+
+namespace tl {
+
+class Arena;
+class ByteArray;
+class VoxelMeshObject;
+class WorldItemCatalogItemValueObject;
+struct EditorActionReadContext;
+
+/// Puts a world item on the grid of the running world editor: its footprint's cells, the item with its behaviours,
+/// pickable by the editor. Undo takes it away again. Its byte form is the item's unique id, the anchor cell, the
+/// face and the orientation's index.
+class ArenaAddMeshEditorAction final : public BaseEditorAction {
+public:
+    ArenaAddMeshEditorAction(const Ref<WorldItemCatalogItemValueObject>& item, int32_t x, int32_t y, int32_t z,
+                             int32_t face, int32_t rotation);
+
+    /// A world item that the catalogue knows, on a cell of the grid; a face or orientation the item lacks gives a
+    /// step that places nothing.
+    static Ref<BaseEditorAction> FromByteArray(ByteArray& bytes, const EditorActionReadContext& context);
+
+    int32_t type() const override { return TYPE_MESH_ADD; }
+    std::optional<std::string> itemId() const override;
+    bool changesItemCounts() const override { return true; }
+    const Ref<VoxelMeshObject>& mesh() const { return mMesh; }
+
+protected:
+    void OnExecute() override;
+    void OnUndo() override;
+    void InnerToBytearray(ByteArray& bytes) const override;
+    void OnDispose() override;
+
+private:
+    Ref<WorldItemCatalogItemValueObject> mItem;
+    int32_t mFace;
+    int32_t mRotation;
+    Ref<VoxelMeshObject> mMesh;
+};
+
+/// Takes the world item at a cell out of the world, with the item linked to it; undo puts both back. Its byte
+/// form is the cell.
+class ArenaRemoveMeshEditorAction final : public BaseEditorAction {
+public:
+    ArenaRemoveMeshEditorAction(int32_t x, int32_t y, int32_t z, const Ref<Arena>& world);
+
+    static Ref<BaseEditorAction> FromByteArray(ByteArray& bytes, const EditorActionReadContext& context);
+
+    int32_t type() const override { return TYPE_MESH_REMOVE; }
+    std::optional<std::string> itemId() const override;
+    bool changesItemCounts() const override { return true; }
+    bool hidesChangeTool() const override { return true; }
+
+protected:
+    void OnExecute() override;
+    void OnUndo() override;
+    void InnerToBytearray(ByteArray& bytes) const override;
+    void OnDispose() override;
+
+private:
+    Ref<VoxelMeshObject> takeOut(int32_t x, int32_t y, int32_t z);
+
+    Weak<Arena> mLevel;
+    Ref<VoxelMeshObject> mMesh;
+    Ref<VoxelMeshObject> mConnectedMesh;
+    Ref<WorldItemCatalogItemValueObject> mCatalogItem;
+};
+
+/// What the world editor's steps do to placed items: put one on the grid and in the world, or take it out.
+class ArenaMeshPlacement final {
+public:
+    /// Marks the item's footprint, adds it to the world (with its behaviours when `process`) and to the picking.
+    static void PutBack(Arena& world, const Ref<VoxelMeshObject>& mesh, bool process);
+    /// Takes the item out of the picking and the world without disposing it; the world frees its cells.
+    static void TakeOut(Arena& world, const Ref<VoxelMeshObject>& mesh);
+};
+
+}  // namespace tl

@@ -1,0 +1,179 @@
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
+
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+
+namespace tl {
+
+AddWrapperBaseEditorTool::AddWrapperBaseEditorTool(const Ref<EditorScene>& scene, bool useOffset)
+    : BaseEditorTool(scene), mDefaultAddTool_Voxel(New<BaseAddVoxelEditorTool>(scene, useOffset)) {}
+
+void AddWrapperBaseEditorTool::setConfig(const Ref<EditorToolConfig>& config) {
+    BaseEditorTool::setConfig(config);
+    if (mCurrentTool) {
+        mCurrentTool->setConfig(config);
+    }
+}
+
+Ref<BaseEditorTool> AddWrapperBaseEditorTool::GetDefaultAddTool(const Ref<Object>& /*item*/) const {
+    return mDefaultAddTool_Voxel;
+}
+
+std::vector<Ref<BaseEditorTool>> AddWrapperBaseEditorTool::subTools() const {
+    return {mDefaultAddTool_Voxel};
+}
+
+bool AddWrapperBaseEditorTool::isCompatible(const Ref<Object>& item) const {
+    if (As<BaseBlockCatalogItemValueObject>(item)) {
+        return mCurrentTool == mDefaultAddTool_Voxel;
+    }
+    return true;
+}
+
+void AddWrapperBaseEditorTool::HideOnEnter() {
+    Hide();
+}
+
+void AddWrapperBaseEditorTool::OnEnter() {
+    HideOnEnter();
+    if (mCurrentTool) {
+        hook(mCurrentTool, false);
+    }
+    mCurrentTool = GetDefaultAddTool(selectedItem());
+    if (mCurrentTool) {
+        mCurrentTool->Enter(mConfig);
+        hook(mCurrentTool, true);
+    }
+}
+
+void AddWrapperBaseEditorTool::OnReselect() {
+    if (mCurrentTool) {
+        mCurrentTool->Exit();
+    }
+    OnEnter();
+}
+
+void AddWrapperBaseEditorTool::OnExit() {
+    if (mCurrentTool) {
+        mCurrentTool->Exit();
+    }
+}
+
+void AddWrapperBaseEditorTool::OnHide() {
+    for (const Ref<BaseEditorTool>& tool : subTools()) {
+        if (tool) {
+            tool->Hide();
+        }
+    }
+}
+
+void AddWrapperBaseEditorTool::OnDispose() {
+    if (mCurrentTool) {
+        hook(mCurrentTool, false);
+        mCurrentTool = nullptr;
+    }
+    for (const Ref<BaseEditorTool>& tool : subTools()) {
+        if (tool) {
+            tool->Dispose();
+        }
+    }
+}
+
+void AddWrapperBaseEditorTool::Update(double time, double deltaTime) {
+    if (mCurrentTool) {
+        mCurrentTool->Update(time, deltaTime);
+    }
+}
+
+void AddWrapperBaseEditorTool::LateUpdate(double time, double deltaTime) {
+    if (mCurrentTool) {
+        mCurrentTool->LateUpdate(time, deltaTime);
+    }
+}
+
+void AddWrapperBaseEditorTool::hook(const Ref<BaseEditorTool>& tool, bool listen) {
+    if (!tool->pActionExecuted) {
+        return;
+    }
+    if (listen) {
+        tool->pActionExecuted->add(Bind(this, &AddWrapperBaseEditorTool::onExecuted));
+        tool->pActionRejected->add(Bind(this, &AddWrapperBaseEditorTool::onRejected));
+        tool->pActionUndo->add(Bind(this, &AddWrapperBaseEditorTool::onUndo));
+    } else {
+        tool->pActionExecuted->remove(Bind(this, &AddWrapperBaseEditorTool::onExecuted));
+        tool->pActionRejected->remove(Bind(this, &AddWrapperBaseEditorTool::onRejected));
+        tool->pActionUndo->remove(Bind(this, &AddWrapperBaseEditorTool::onUndo));
+    }
+}
+
+void AddWrapperBaseEditorTool::onExecuted(const Ref<BaseEditorAction>& step) {
+    if (pActionExecuted) {
+        pActionExecuted->dispatch(step);
+    }
+}
+
+void AddWrapperBaseEditorTool::onRejected(const Ref<EditorToolRejectionReason>& reason) {
+    if (pActionRejected) {
+        pActionRejected->dispatch(reason);
+    }
+}
+
+void AddWrapperBaseEditorTool::onUndo() {
+    if (pActionUndo) {
+        pActionUndo->dispatch();
+    }
+}
+
+// The world editor.
+
+ArenaAddWrapperTool::ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<EditorScene>& scene)
+    : AddWrapperBaseEditorTool(scene, false),
+      mDefaultEasyAddTool_Item(New<EasyArenaAddWorldItemEditorTool>(world, scene)),
+      mDefaultEasyAddTool_Voxel(New<EasyAddVoxelEditorTool>(scene, false)),
+      mDefaultAddTool_Item(New<ArenaAddWorldItemEditorTool>(world, scene)) {}
+
+bool ArenaAddWrapperTool::IsOnEasyMode() const {
+    const Ref<ArenaCreatorScene> scene = As<ArenaCreatorScene>(mEditorScene.lock());
+    return scene && scene->IsOnEasyMode();
+}
+
+Ref<BaseEditorTool> ArenaAddWrapperTool::GetDefaultAddTool(const Ref<Object>& item) const {
+    const bool easy = IsOnEasyMode();
+    if (As<WorldItemCatalogItemValueObject>(item)) {
+        return easy ? Ref<BaseEditorTool>(mDefaultEasyAddTool_Item) : Ref<BaseEditorTool>(mDefaultAddTool_Item);
+    }
+    return easy ? Ref<BaseEditorTool>(mDefaultEasyAddTool_Voxel) : Ref<BaseEditorTool>(mDefaultAddTool_Voxel);
+}
+
+std::vector<Ref<BaseEditorTool>> ArenaAddWrapperTool::subTools() const {
+    return {mDefaultAddTool_Voxel, mDefaultEasyAddTool_Item, mDefaultEasyAddTool_Voxel, mDefaultAddTool_Item};
+}
+
+bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
+    if (As<WorldItemCatalogItemValueObject>(item)) {
+        return static_cast<bool>(As<ArenaAddWorldItemEditorTool>(mCurrentTool));
+    }
+    if (As<BaseBlockCatalogItemValueObject>(item)) {
+        return mCurrentTool == mDefaultAddTool_Voxel || mCurrentTool == mDefaultEasyAddTool_Voxel;
+    }
+    return true;
+}
+
+bool ArenaAddWrapperTool::isEquals(const Ref<BaseEditorTool>& tool) const {
+    return tool.get() == this && mCurrentTool == GetDefaultAddTool(selectedItem());
+}
+
+bool ArenaAddWrapperTool::BlocksUndo() const {
+    return mCurrentTool && mCurrentTool->BlocksUndo();
+}
+
+void ArenaAddWrapperTool::UnSelect() {
+    if (mCurrentTool) {
+        mCurrentTool->UnSelect();
+    }
+}
+
+}  // namespace tl

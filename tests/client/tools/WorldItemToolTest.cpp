@@ -1,0 +1,140 @@
+// World items placed by the world editor's add tool through the real picker: a tap shows the preview and holds
+// undo, the confirmation places the item as one step, the world's limit for the item refuses one more, and the
+// remove tool takes a placed item away as its own step, which undo puts back.
+#include <gtest/gtest.h>
+
+#include "ToolsSceneFixture.h"
+#include "client/game/components/meshes/TransparentMesh.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelRayCastResult.h"
+#include "client/game/components/voxel/editor/tools/EditorActionReader.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* PARKOUR_START = "world_item_parkour_start";
+
+class WorldItemToolTest : public test::ToolsSceneFixture {
+protected:
+    void SetUp() override {
+        test::ToolsSceneFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        test::RegisterCompiledModels("world");
+        item = CatalogsModel::pWorldItemsCatalog->GetValueObject(PARKOUR_START);
+        ASSERT_TRUE(item);
+        GameModels::pUser->Inventory->AddItem(item->Id);
+        bar->AddOrSelect(New<BaseItemSelectorItemData>(item));
+        choose(test::ToolsEditingState::TOOL_ADD);
+        const auto wrapper = As<ArenaAddWrapperTool>(state->currentTool());
+        ASSERT_TRUE(wrapper);
+        placer = As<ArenaAddWorldItemEditorTool>(wrapper->tool());
+        ASSERT_TRUE(placer) << "a world item in the bar gives the add tool its world item tool";
+    }
+
+    int32_t placed() { return scene->pArena->CountChildMeshesWithCatalogId(PARKOUR_START); }
+
+    Ref<WorldItemCatalogItemValueObject> item;
+    Ref<ArenaAddWorldItemEditorTool> placer;
+};
+
+TEST_F(WorldItemToolTest, ATapShowsThePreviewAndTheConfirmationPlacesTheItemAsOneStep) {
+    tap(12, 1, 12);
+    EXPECT_TRUE(placer->showing());
+    EXPECT_TRUE(state->currentTool()->BlocksUndo()) << "undo waits while the preview is up";
+    EXPECT_EQ(placed(), 0) << "nothing is placed before the confirmation";
+    placer->OnRotateButton();
+    EXPECT_EQ(placer->currentRotation(), 1);
+    picture("item-preview");
+
+    placer->OnConfirmButton();
+    EXPECT_FALSE(placer->showing());
+    EXPECT_FALSE(state->currentTool()->BlocksUndo());
+    ASSERT_EQ(placed(), 1);
+    const Ref<VoxelMeshObject> start = scene->pArena->GetMeshAt(12, 2, 12);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->pVO->Rotation, 1) << "the turn chosen on the preview";
+    EXPECT_EQ(tile(12, 2, 12), ChunkConstants::VOXEL_TYPE_NON_COLLISIONABLE_MESH);
+    EXPECT_EQ(queue()->lastActionIndex(), 1);
+    picture("item-placed");
+
+    const std::optional<Bytes> bytes = queue()->GetLast()->toByteArray();
+    ASSERT_TRUE(bytes);
+    state->DoUndo();
+    EXPECT_EQ(placed(), 0);
+    EXPECT_EQ(tile(12, 2, 12), 0);
+    const Ref<BaseEditorAction> replay =
+        EditorActionReader::Read(*bytes, EditorActionReadContext::Of(&chunks()), GameModels::pUser->ActorId + 1);
+    ASSERT_TRUE(replay);
+    replay->Execute();
+    EXPECT_EQ(placed(), 1) << "a co-editor's copy places the same item";
+    ASSERT_TRUE(scene->pArena->GetMeshAt(12, 2, 12));
+    EXPECT_EQ(scene->pArena->GetMeshAt(12, 2, 12)->pVO->Rotation, 1);
+}
+
+TEST_F(WorldItemToolTest, TheWorldsLimitRefusesOneMoreAndCancelPlacesNothing) {
+    ASSERT_EQ(item->Limit, 1);
+    tap(4, 1, 4);
+    placer->OnConfirmButton();
+    ASSERT_EQ(placed(), 1);
+
+    int32_t refusal = 0;
+    state->currentTool()->pActionRejected->add(
+        [&refusal](const Ref<EditorToolRejectionReason>& reason) { refusal = reason->pReason; });
+    tap(9, 1, 9);
+    EXPECT_TRUE(placer->showing()) << "the spot itself is free";
+    placer->OnConfirmButton();
+    EXPECT_EQ(refusal, EditorToolRejectionReason::LIMIT_REACHED);
+    EXPECT_EQ(placed(), 1);
+
+    tap(9, 1, 9);
+    placer->OnCancelButton();
+    EXPECT_FALSE(placer->showing());
+    EXPECT_EQ(placed(), 1);
+    EXPECT_EQ(queue()->lastActionIndex(), 1);
+}
+
+TEST_F(WorldItemToolTest, APickOnATakenCellShowsTheRefusedPreviewWithoutPlacing) {
+    tap(6, 1, 6);
+    placer->OnConfirmButton();
+    ASSERT_TRUE(scene->pArena->GetMeshAt(6, 2, 6));
+    // The placed item's own top is no floor for another, whatever the picker reports.
+    const Ref<VoxelRayCastResult> pick = New<VoxelRayCastResult>();
+    pick->hit = true;
+    pick->tileX = 6;
+    pick->tileY = 2;
+    pick->tileZ = 6;
+    pick->face = ChunkBaseEditor::FACE_TOP;
+    pick->type = ChunkConstants::VOXEL_TYPE_NON_COLLISIONABLE_MESH;
+    placer->ProcessResult(pick, GestureState::BEGAN);
+    EXPECT_TRUE(placer->showing());
+    EXPECT_FALSE(state->currentTool()->BlocksUndo()) << "a refused spot does not hold undo";
+    placer->OnConfirmButton();
+    EXPECT_EQ(placed(), 1);
+}
+
+TEST_F(WorldItemToolTest, TheRemoveToolTakesAPlacedItemAwayAsItsOwnStepAndUndoPutsItBack) {
+    tap(12, 1, 12);
+    placer->OnConfirmButton();
+    ASSERT_EQ(placed(), 1);
+    choose(test::ToolsEditingState::TOOL_REMOVE);
+    tap(12, 2, 12);
+    EXPECT_EQ(placed(), 0);
+    EXPECT_EQ(tile(12, 2, 12), 0);
+    EXPECT_TRUE(As<ArenaRemoveMeshEditorAction>(queue()->GetLast()));
+    state->DoUndo();
+    EXPECT_EQ(placed(), 1);
+    EXPECT_EQ(tile(12, 2, 12), ChunkConstants::VOXEL_TYPE_NON_COLLISIONABLE_MESH);
+    EXPECT_TRUE(scene->pArena->GetMeshAt(12, 2, 12));
+}
+
+}  // namespace
+}  // namespace tl
