@@ -9,6 +9,7 @@
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
@@ -134,6 +135,87 @@ TEST_F(WorldItemToolTest, TheRemoveToolTakesAPlacedItemAwayAsItsOwnStepAndUndoPu
     EXPECT_EQ(placed(), 1);
     EXPECT_EQ(tile(12, 2, 12), ChunkConstants::VOXEL_TYPE_NON_COLLISIONABLE_MESH);
     EXPECT_TRUE(scene->pArena->GetMeshAt(12, 2, 12));
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+constexpr const char* PORTAL = "world_item_portal";
+
+class PortalPairTest : public test::ToolsSceneFixture {
+protected:
+    void SetUp() override {
+        test::ToolsSceneFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        test::RegisterCompiledModels("world");
+        test::RegisterCompiledModels("mesh");
+        const Ref<WorldItemCatalogItemValueObject> portal = CatalogsModel::pWorldItemsCatalog->GetValueObject(PORTAL);
+        ASSERT_TRUE(portal);
+        GameModels::pUser->Inventory->AddItem(portal->Id);
+        bar->AddOrSelect(New<BaseItemSelectorItemData>(portal));
+        choose(test::ToolsEditingState::TOOL_ADD);
+        const auto wrapper = As<ArenaAddWrapperTool>(state->currentTool());
+        ASSERT_TRUE(wrapper);
+        placer = As<ArenaAddLinkedMeshesEditorTool>(wrapper->tool());
+        ASSERT_TRUE(placer) << "a portal in the bar gives the add tool its pair tool";
+    }
+
+    Ref<VoxelMeshObject> portalAt(int32_t x, int32_t y, int32_t z) { return scene->pArena->GetMeshAt(x, y, z); }
+
+    Ref<ArenaAddLinkedMeshesEditorTool> placer;
+};
+
+TEST_F(PortalPairTest, TwoPlacementsMakeALinkedPairThatTheRemoveToolTakesAwayWholeAndUndoBringsBack) {
+    tap(6, 1, 6);
+    placer->OnConfirmButton();
+    const Ref<VoxelMeshObject> first = portalAt(6, 2, 6);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->pVO->IsConnectedToOtherObject());
+    EXPECT_EQ(placer->waiting(), first);
+    EXPECT_TRUE(placer->markerShown()) << "the marker floats over the portal that waits for its partner";
+    picture("portal-waiting");
+
+    tap(20, 1, 20);
+    placer->OnConfirmButton();
+    const Ref<VoxelMeshObject> second = portalAt(20, 2, 20);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->pVO->ConnectedToGridX, 6);
+    EXPECT_EQ(second->pVO->ConnectedToGridZ, 6);
+    EXPECT_EQ(first->pVO->ConnectedToGridX, 20) << "the first is linked back";
+    EXPECT_FALSE(placer->waiting());
+    EXPECT_FALSE(placer->markerShown());
+    picture("portal-pair");
+
+    choose(test::ToolsEditingState::TOOL_REMOVE);
+    tap(20, 2, 20);
+    EXPECT_FALSE(portalAt(20, 2, 20));
+    EXPECT_FALSE(portalAt(6, 2, 6)) << "removing one portal of a pair removes both";
+    state->DoUndo();
+    ASSERT_TRUE(portalAt(20, 2, 20));
+    ASSERT_TRUE(portalAt(6, 2, 6));
+    EXPECT_EQ(portalAt(6, 2, 6)->pVO->ConnectedToGridX, 20) << "undo brings the pair back linked";
+}
+
+TEST_F(PortalPairTest, UndoingTheSecondPortalLeavesTheFirstWaitingAgain) {
+    tap(6, 1, 6);
+    placer->OnConfirmButton();
+    tap(20, 1, 20);
+    placer->OnConfirmButton();
+    ASSERT_TRUE(portalAt(20, 2, 20));
+    state->DoUndo();
+    EXPECT_FALSE(portalAt(20, 2, 20));
+    const Ref<VoxelMeshObject> first = portalAt(6, 2, 6);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->pVO->IsConnectedToOtherObject());
+    tap(14, 1, 14);
+    placer->OnConfirmButton();
+    ASSERT_TRUE(portalAt(14, 2, 14));
+    EXPECT_EQ(portalAt(14, 2, 14)->pVO->ConnectedToGridX, 6) << "the next portal pairs with the waiting one";
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ void ArenaMeshPlacement::TakeOut(Arena& world, const Ref<VoxelMeshObject>& mesh)
 // Adding.
 
 ArenaAddMeshEditorAction::ArenaAddMeshEditorAction(const Ref<WorldItemCatalogItemValueObject>& item, int32_t x,
-                                                   int32_t y, int32_t z, int32_t face, int32_t rotation)
-    : mItem(item), mFace(face), mRotation(rotation) {
+                                                   int32_t y, int32_t z, int32_t face, int32_t rotation,
+                                                   int32_t partnerX, int32_t partnerY, int32_t partnerZ)
+    : mItem(item), mFace(face), mRotation(rotation), mPartnerX(partnerX), mPartnerY(partnerY), mPartnerZ(partnerZ) {
     pGridX = x;
     pGridY = y;
     pGridZ = z;
@@ -79,11 +80,15 @@ Ref<BaseEditorAction> ArenaAddMeshEditorAction::FromByteArray(ByteArray& bytes,
     const int32_t z = bytes.readInt();
     const int32_t face = bytes.readInt();
     const int32_t rotation = bytes.readInt();
+    const int32_t partnerX = bytes.readInt();
+    const int32_t partnerY = bytes.readInt();
+    const int32_t partnerZ = bytes.readInt();
     const auto item = As<WorldItemCatalogItemValueObject>(CatalogsModel::pWorldItemsCatalog->GetByUniqueId(uniqueId));
-    if (!item || !context.IsCell(x, y, z)) {
+    const bool partnered = partnerX != NO_PARTNER || partnerY != NO_PARTNER || partnerZ != NO_PARTNER;
+    if (!item || !context.IsCell(x, y, z) || (partnered && !context.IsCell(partnerX, partnerY, partnerZ))) {
         return nullptr;
     }
-    return New<ArenaAddMeshEditorAction>(item, x, y, z, face, rotation);
+    return New<ArenaAddMeshEditorAction>(item, x, y, z, face, rotation, partnerX, partnerY, partnerZ);
 }
 
 std::optional<std::string> ArenaAddMeshEditorAction::itemId() const {
@@ -114,9 +119,33 @@ void ArenaAddMeshEditorAction::OnExecute() {
         cells.push_back(New<IntVector>(pGridX + offset->pX, pGridY + offset->pY, pGridZ + offset->pZ));
     }
     record->TileList = std::move(cells);
+    mPartner = findPartner(*world);
+    if (mPartner) {
+        Link(*record, mPartnerX, mPartnerY, mPartnerZ);
+        Link(*mPartner->pVO, pGridX, pGridY, pGridZ);
+    }
     mMesh = New<VoxelMeshObject>(VoxelMeshObject::LAYER_WORLD_ENTITIES);
     mMesh->Initialize(record, world->pChunkManager, mItem, nullptr);
+    // Processing the second of a pair links the two.
     ArenaMeshPlacement::PutBack(*world, mMesh, true);
+}
+
+Ref<VoxelMeshObject> ArenaAddMeshEditorAction::findPartner(const Arena& world) const {
+    if (mPartnerX == NO_PARTNER && mPartnerY == NO_PARTNER && mPartnerZ == NO_PARTNER) {
+        return nullptr;
+    }
+    const Ref<VoxelMeshObject> partner = world.GetMeshAt(mPartnerX, mPartnerY, mPartnerZ);
+    const auto partnerItem = partner ? As<WorldItemCatalogItemValueObject>(partner->baseCatalogItem()) : nullptr;
+    if (!partnerItem || partnerItem->Type != mItem->Type || !partner->pVO || partner->pVO->IsConnectedToOtherObject()) {
+        return nullptr;
+    }
+    return partner;
+}
+
+void ArenaAddMeshEditorAction::Link(BaseVoxelMeshValueObject& record, int32_t x, int32_t y, int32_t z) {
+    record.ConnectedToGridX = x;
+    record.ConnectedToGridY = y;
+    record.ConnectedToGridZ = z;
 }
 
 void ArenaAddMeshEditorAction::OnUndo() {
@@ -127,6 +156,10 @@ void ArenaAddMeshEditorAction::OnUndo() {
     ArenaMeshPlacement::TakeOut(*world, mMesh);
     mMesh->Dispose();
     mMesh = nullptr;
+    if (mPartner && mPartner->pVO) {
+        Link(*mPartner->pVO, NO_PARTNER, NO_PARTNER, NO_PARTNER);
+    }
+    mPartner = nullptr;
 }
 
 void ArenaAddMeshEditorAction::InnerToBytearray(ByteArray& bytes) const {
@@ -136,11 +169,15 @@ void ArenaAddMeshEditorAction::InnerToBytearray(ByteArray& bytes) const {
     bytes.writeInt(pGridZ);
     bytes.writeInt(mFace);
     bytes.writeInt(mRotation);
+    bytes.writeInt(mPartnerX);
+    bytes.writeInt(mPartnerY);
+    bytes.writeInt(mPartnerZ);
 }
 
 void ArenaAddMeshEditorAction::OnDispose() {
     // A placed item belongs to the world from now on.
     mMesh = nullptr;
+    mPartner = nullptr;
     mItem = nullptr;
 }
 

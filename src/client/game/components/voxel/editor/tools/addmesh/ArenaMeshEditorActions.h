@@ -9,18 +9,24 @@
 namespace tl {
 
 class Arena;
+class BaseVoxelMeshValueObject;
 class ByteArray;
 class VoxelMeshObject;
 class WorldItemCatalogItemValueObject;
 struct EditorActionReadContext;
 
 /// Puts a world item on the grid of the running world editor: its footprint's cells, the item with its behaviours,
-/// pickable by the editor. Undo takes it away again. Its byte form is the item's unique id, the anchor cell, the
-/// face and the orientation's index.
+/// pickable by the editor, and, for the second of a pair, linked with the first. Undo takes it away again and
+/// unlinks the first. Its byte form is the item's unique id, the anchor cell, the face, the orientation's index and
+/// the anchor cell of the item it pairs with (-1, -1, -1 for none).
 class ArenaAddMeshEditorAction final : public BaseEditorAction {
 public:
+    /// No partner cell.
+    static constexpr int32_t NO_PARTNER = -1;
+
     ArenaAddMeshEditorAction(const Ref<WorldItemCatalogItemValueObject>& item, int32_t x, int32_t y, int32_t z,
-                             int32_t face, int32_t rotation);
+                             int32_t face, int32_t rotation, int32_t partnerX = NO_PARTNER,
+                             int32_t partnerY = NO_PARTNER, int32_t partnerZ = NO_PARTNER);
 
     /// A world item that the catalogue knows, on a cell of the grid; a face or orientation the item lacks gives a
     /// step that places nothing.
@@ -38,10 +44,18 @@ protected:
     void OnDispose() override;
 
 private:
+    /// The unlinked item of the same kind at the partner cell, or null.
+    Ref<VoxelMeshObject> findPartner(const Arena& world) const;
+    static void Link(BaseVoxelMeshValueObject& record, int32_t x, int32_t y, int32_t z);
+
     Ref<WorldItemCatalogItemValueObject> mItem;
     int32_t mFace;
     int32_t mRotation;
+    int32_t mPartnerX;
+    int32_t mPartnerY;
+    int32_t mPartnerZ;
     Ref<VoxelMeshObject> mMesh;
+    Ref<VoxelMeshObject> mPartner;
 };
 
 /// Takes the world item at a cell out of the world, with the item linked to it; undo puts both back. Its byte

@@ -268,6 +268,7 @@ void BaseAddMeshEditorTool::ExecuteAndDispatch(const Ref<BaseEditorAction>& step
     step->Execute();
     if (step->pReady && pActionExecuted) {
         pActionExecuted->dispatch(step);
+        OnPlaced(step);
     }
 }
 

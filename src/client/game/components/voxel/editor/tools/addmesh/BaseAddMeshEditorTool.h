@@ -62,6 +62,8 @@ protected:
     virtual void OnMeshLoaded();
     /// Runs a confirmed step and reports it.
     void ExecuteAndDispatch(const Ref<BaseEditorAction>& step);
+    /// A confirmed step placed what it should.
+    virtual void OnPlaced(const Ref<BaseEditorAction>& /*step*/) {}
 
     Ref<BaseVoxelMeshCatalogItemValueObject> mLastCatalogItem;
     Ref<VoxelComposition> mComposition;

@@ -1,5 +1,6 @@
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 
+#include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -132,8 +133,12 @@ void AddWrapperBaseEditorTool::onUndo() {
 ArenaAddWrapperTool::ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<EditorScene>& scene)
     : AddWrapperBaseEditorTool(scene, false),
       mDefaultEasyAddTool_Item(New<EasyArenaAddWorldItemEditorTool>(world, scene)),
+      mDefaultEasyAddTool_Portal(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, PORTAL_MARKER)),
+      mDefaultEasyAddTool_Laser(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)),
       mDefaultEasyAddTool_Voxel(New<EasyAddVoxelEditorTool>(scene, false)),
-      mDefaultAddTool_Item(New<ArenaAddWorldItemEditorTool>(world, scene)) {}
+      mDefaultAddTool_Item(New<ArenaAddWorldItemEditorTool>(world, scene)),
+      mDefaultAddTool_Portal(New<ArenaAddLinkedMeshesEditorTool>(world, scene, PORTAL_MARKER)),
+      mDefaultAddTool_Laser(New<ArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)) {}
 
 bool ArenaAddWrapperTool::IsOnEasyMode() const {
     const Ref<ArenaCreatorScene> scene = As<ArenaCreatorScene>(mEditorScene.lock());
@@ -142,19 +147,43 @@ bool ArenaAddWrapperTool::IsOnEasyMode() const {
 
 Ref<BaseEditorTool> ArenaAddWrapperTool::GetDefaultAddTool(const Ref<Object>& item) const {
     const bool easy = IsOnEasyMode();
-    if (As<WorldItemCatalogItemValueObject>(item)) {
-        return easy ? Ref<BaseEditorTool>(mDefaultEasyAddTool_Item) : Ref<BaseEditorTool>(mDefaultAddTool_Item);
+    const auto pick = [easy](const Ref<BaseEditorTool>& easyTool, const Ref<BaseEditorTool>& advanced) {
+        return easy ? easyTool : advanced;
+    };
+    if (const auto worldItem = As<WorldItemCatalogItemValueObject>(item)) {
+        switch (worldItem->Type) {
+        case WorldItemCatalogItemValueObject::TYPE_PORTAL:
+            return pick(mDefaultEasyAddTool_Portal, mDefaultAddTool_Portal);
+        case WorldItemCatalogItemValueObject::TYPE_LASER_EMITTER:
+            return pick(mDefaultEasyAddTool_Laser, mDefaultAddTool_Laser);
+        case WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET:
+        case WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL:
+            return nullptr;
+        default:
+            return pick(mDefaultEasyAddTool_Item, mDefaultAddTool_Item);
+        }
     }
-    return easy ? Ref<BaseEditorTool>(mDefaultEasyAddTool_Voxel) : Ref<BaseEditorTool>(mDefaultAddTool_Voxel);
+    return pick(mDefaultEasyAddTool_Voxel, mDefaultAddTool_Voxel);
 }
 
 std::vector<Ref<BaseEditorTool>> ArenaAddWrapperTool::subTools() const {
-    return {mDefaultAddTool_Voxel, mDefaultEasyAddTool_Item, mDefaultEasyAddTool_Voxel, mDefaultAddTool_Item};
+    return {mDefaultAddTool_Voxel,     mDefaultEasyAddTool_Item, mDefaultEasyAddTool_Portal, mDefaultEasyAddTool_Laser,
+            mDefaultEasyAddTool_Voxel, mDefaultAddTool_Item,     mDefaultAddTool_Portal,     mDefaultAddTool_Laser};
 }
 
 bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
-    if (As<WorldItemCatalogItemValueObject>(item)) {
-        return static_cast<bool>(As<ArenaAddWorldItemEditorTool>(mCurrentTool));
+    if (const auto worldItem = As<WorldItemCatalogItemValueObject>(item)) {
+        switch (worldItem->Type) {
+        case WorldItemCatalogItemValueObject::TYPE_PORTAL:
+            return mCurrentTool == mDefaultAddTool_Portal;
+        case WorldItemCatalogItemValueObject::TYPE_LASER_EMITTER:
+            return mCurrentTool == mDefaultAddTool_Laser;
+        case WorldItemCatalogItemValueObject::TYPE_PLACEABLE_PET:
+        case WorldItemCatalogItemValueObject::TYPE_ONE_WAY_PORTAL:
+            return false;
+        default:
+            return As<ArenaAddWorldItemEditorTool>(mCurrentTool) && !As<ArenaAddLinkedMeshesEditorTool>(mCurrentTool);
+        }
     }
     if (As<BaseBlockCatalogItemValueObject>(item)) {
         return mCurrentTool == mDefaultAddTool_Voxel || mCurrentTool == mDefaultEasyAddTool_Voxel;

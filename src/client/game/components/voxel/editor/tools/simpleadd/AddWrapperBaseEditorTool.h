@@ -7,7 +7,9 @@
 namespace tl {
 
 class Arena;
+class ArenaAddLinkedMeshesEditorTool;
 class ArenaAddWorldItemEditorTool;
+class EasyArenaAddLinkedMeshesEditorTool;
 class BaseAddVoxelEditorTool;
 class EasyAddVoxelEditorTool;
 class EasyArenaAddWorldItemEditorTool;
@@ -49,9 +51,13 @@ private:
     void onUndo();
 };
 
-/// The world editor's add tool: blocks and world items, each in its easy and its advanced form.
+/// The world editor's add tool: blocks, world items and the items that come in pairs, each in its easy and its
+/// advanced form. Pets and one-way portals have no placement tool here.
 class ArenaAddWrapperTool final : public AddWrapperBaseEditorTool {
 public:
+    static constexpr const char* PORTAL_MARKER = "mesh.worlditems.telepad";
+    static constexpr const char* LASER_MARKER = "mesh.worlditems.laser_emitter";
+
     ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<EditorScene>& scene);
 
     bool isEquals(const Ref<BaseEditorTool>& tool) const override;
@@ -68,8 +74,12 @@ private:
     bool IsOnEasyMode() const;
 
     Ref<EasyArenaAddWorldItemEditorTool> mDefaultEasyAddTool_Item;
+    Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Portal;
+    Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Laser;
     Ref<EasyAddVoxelEditorTool> mDefaultEasyAddTool_Voxel;
     Ref<ArenaAddWorldItemEditorTool> mDefaultAddTool_Item;
+    Ref<ArenaAddLinkedMeshesEditorTool> mDefaultAddTool_Portal;
+    Ref<ArenaAddLinkedMeshesEditorTool> mDefaultAddTool_Laser;
 };
 
 }  // namespace tl
