@@ -1,5 +1,6 @@
 """The editors' own models: the camera ball and the scrolling wheel that the HUD draws into its controls, the
-selection cube and its triangle that mark a picked cell, and the arrow that points along an item's facing.
+selection cube and its triangle that mark a picked cell, the arrow that points along an item's facing, and the
+white cube that marks a selected area.
 
 The ball and the wheel stand round the origin, seen from 17 units in front by the controls' cameras."""
 import math
@@ -71,5 +72,18 @@ def _arrow():
     return model
 
 
+def _cube_white():
+    """The see-through white cube that marks a selected area or where a prefab will stand, with brighter edges."""
+    model = Model("mesh.cube_white")
+    model.add(Part("box", (1, 1, 1), (0, 0, 0), color=0xFFFFFF, alpha=0.3))
+    bar = 0.03
+    for a in (-0.5, 0.5):
+        for b in (-0.5, 0.5):
+            model.add(Part("box", (1 + bar, bar, bar), (0, a, b), color=0xFFFFFF),
+                      Part("box", (bar, 1 + bar, bar), (a, 0, b), color=0xFFFFFF),
+                      Part("box", (bar, bar, 1 + bar), (a, b, 0), color=0xFFFFFF))
+    return model
+
+
 def models():
-    return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow()]
+    return [_rotation_ball(), _scrolling_wheel(), _selector(), _selector_triangle(), _arrow(), _cube_white()]

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
+#include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
+
 #include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/app/NextFrame.h"
@@ -247,6 +251,10 @@ void BaseEditorState::activateToolNextFrame() {
     }
     mCurrentTool->Enter(mCurrentEditorConfig);
     hookTool(mCurrentTool);
+    // The item of this change may have been processed before the tool was entered.
+    if (mItemSelector && mItemSelector->selectedItem()) {
+        OfferPrefabAtArea(mItemSelector->selectedItem());
+    }
 }
 
 void BaseEditorState::hookTool(const Ref<BaseEditorTool>& tool) {
@@ -502,7 +510,21 @@ void BaseEditorState::processItemNextFrame() {
     }
     if (const Ref<BaseItemSelectorItemData>& selected = mItemSelector->selectedItem()) {
         ProcessItem(selected);
+        OfferPrefabAtArea(selected);
     }
+}
+
+void BaseEditorState::OfferPrefabAtArea(const Ref<BaseItemSelectorItemData>& selected) {
+    // Whichever comes last of the item's processing and the add tool's entry makes the offer.
+    const auto prefab = As<UserPrefabValueObject>(selected->pData);
+    const auto wrapper = As<AddWrapperBaseEditorTool>(mCurrentTool);
+    const auto placer = wrapper ? As<BaseAddPrefabEditorTool>(wrapper->tool()) : nullptr;
+    if (!prefab || !mAreaConfig || !placer) {
+        return;
+    }
+    const PrefabAreaConfig area = *mAreaConfig;
+    mAreaConfig.reset();
+    placer->Try(prefab, area.pX, area.pY, area.pZ);
 }
 
 void BaseEditorState::SelectItem(const Ref<Object>& item) {

@@ -153,6 +153,8 @@ public:
     virtual bool IsCompatibleTool(const Ref<Object>& item) const;
     virtual bool ValidForItemSelector(const Ref<Object>& /*item*/) const { return true; }
     virtual void ProcessItem(const Ref<BaseItemSelectorItemData>& /*data*/) {}
+    /// A prefab handed over with an area (a copied or cut selection) is offered there by the add tool.
+    void OfferPrefabAtArea(const Ref<BaseItemSelectorItemData>& selected);
     virtual void OpenShop() {}
     virtual void OnShowOptions(const Ref<BaseButton>& /*button*/) {}
     virtual bool HasAnyOptionsToShow() const;

@@ -16,6 +16,7 @@
 #include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerAction.h"
 #include "client/game/components/voxel/editor/tools/fog/ArenaChangeFogIntensityEditorAction.h"
 #include "client/game/components/voxel/editor/tools/mirror/FlipContentEditorAction.h"
+#include "client/game/components/voxel/editor/tools/prefab/PrefabAddEditorAction.h"
 #include "client/game/components/voxel/editor/tools/selectprefab/DeletePrefabAreaAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeMeshRotationAction.h"
@@ -80,6 +81,8 @@ const std::array<EditorActionReader::Reader, 32>& EditorActionReader::Readers() 
         table[BaseEditorAction::TYPE_SKYDOME_CHANGE_COLORS] = &ArenaChangeSkydomeColorsEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_TERRAIN_CREATE] = &ArenaChangeTerrainEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_PAINT_BUCKET] = &BasePaintBucketAction::FromByteArray;
+        table[BaseEditorAction::TYPE_PREFAB_ADD] = &PrefabAddEditorAction::FromByteArray;
+        table[BaseEditorAction::TYPE_ADD_TEMPORARY_PREFAB_AREA] = &PrefabAddEditorAction::TemporaryFromByteArray;
         table[BaseEditorAction::TYPE_DELETE_ALL] = &DeleteAllEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_FILL_ALL] = &FillAllEditorAction::FromByteArray;
         table[BaseEditorAction::TYPE_EXPLOSIVE_REMOVE] = &ExplosiveRemoveEditorAction::FromByteArray;

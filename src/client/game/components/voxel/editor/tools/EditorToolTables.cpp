@@ -10,6 +10,7 @@
 #include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerTool.h"
 #include "client/game/components/voxel/editor/tools/fog/FogControllerTool.h"
 #include "client/game/components/voxel/editor/tools/mirror/BaseFlipContentTool.h"
+#include "client/game/components/voxel/editor/tools/selectprefab/SelectPrefabTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeEditorTool.h"
@@ -38,6 +39,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForWorld(const Ref<EditorScen
     tools[BaseEditorState::TOOL_FILL_ALL] = New<ArenaFillAllEditorTool>(scene, state);
     tools[BaseEditorState::TOOL_EXPLOSIVE] = New<ExplosiveRemoveTool>(scene);
     tools[BaseEditorState::TOOL_FOG] = New<FogControllerTool>(scene);
+    tools[BaseEditorState::TOOL_AREA_SELECTION] = New<SelectPrefabTool>(scene);
     tools[BaseEditorState::TOOL_FILL_LAYER] = New<BaseFillLayerTool>(scene);
     tools[BaseEditorState::TOOL_WATER_LEVEL] = New<WaterLevelTool>(scene);
     tools[BaseEditorState::TOOL_FLOOR_COLORS] = New<ChangeFloorColorsTool>(scene);
@@ -49,7 +51,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForPrefab(const Ref<EditorSce
                                                              const Ref<BaseEditorState>& state,
                                                              const Ref<UserPrefabValueObject>& prefab) {
     std::vector<Ref<BaseEditorTool>> tools(BaseEditorState::TOOL_COUNT);
-    tools[BaseEditorState::TOOL_ADD] = New<BaseAddVoxelEditorTool>(scene, true);
+    tools[BaseEditorState::TOOL_ADD] = New<AddWrapperBaseEditorTool>(scene, true);
     tools[BaseEditorState::TOOL_REMOVE] = New<PrefabRemoveEditorTool>(prefab, scene);
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);
@@ -62,6 +64,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForPrefab(const Ref<EditorSce
     tools[BaseEditorState::TOOL_EXPLOSIVE] = New<ExplosiveRemoveTool>(scene);
     tools[BaseEditorState::TOOL_BACKGROUND_COLORS] = New<EditorBackgroundColorsTool>(scene);
     tools[BaseEditorState::TOOL_FLIP] = New<BaseFlipContentTool>(scene, state);
+    tools[BaseEditorState::TOOL_AREA_SELECTION] = New<SelectPrefabTool>(scene);
     tools[BaseEditorState::TOOL_FILL_LAYER] = New<BaseFillLayerTool>(scene);
     return tools;
 }
@@ -82,6 +85,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForRobot(const Ref<EditorScen
     tools[BaseEditorState::TOOL_EXPLOSIVE] = New<ExplosiveRemoveTool>(scene);
     tools[BaseEditorState::TOOL_BACKGROUND_COLORS] = New<EditorBackgroundColorsTool>(scene);
     tools[BaseEditorState::TOOL_FLIP] = New<BaseFlipContentTool>(scene, state);
+    tools[BaseEditorState::TOOL_AREA_SELECTION] = New<SelectPrefabTool>(scene);
     tools[BaseEditorState::TOOL_FILL_LAYER] = New<BaseFillLayerTool>(scene);
     return tools;
 }

@@ -2,15 +2,18 @@
 
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddLinkedMeshesEditorTool.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaAddWorldItemEditorTool.h"
+#include "client/game/components/voxel/editor/tools/prefab/BaseAddPrefabEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 
 AddWrapperBaseEditorTool::AddWrapperBaseEditorTool(const Ref<EditorScene>& scene, bool useOffset)
-    : BaseEditorTool(scene), mDefaultAddTool_Voxel(New<BaseAddVoxelEditorTool>(scene, useOffset)) {}
+    : BaseEditorTool(scene), mDefaultAddTool_Voxel(New<BaseAddVoxelEditorTool>(scene, useOffset)),
+      mDefaultAddTool_Prefab(New<BaseAddPrefabEditorTool>(scene, useOffset)) {}
 
 void AddWrapperBaseEditorTool::setConfig(const Ref<EditorToolConfig>& config) {
     BaseEditorTool::setConfig(config);
@@ -19,15 +22,21 @@ void AddWrapperBaseEditorTool::setConfig(const Ref<EditorToolConfig>& config) {
     }
 }
 
-Ref<BaseEditorTool> AddWrapperBaseEditorTool::GetDefaultAddTool(const Ref<Object>& /*item*/) const {
+Ref<BaseEditorTool> AddWrapperBaseEditorTool::GetDefaultAddTool(const Ref<Object>& item) const {
+    if (As<UserPrefabValueObject>(item)) {
+        return mDefaultAddTool_Prefab;
+    }
     return mDefaultAddTool_Voxel;
 }
 
 std::vector<Ref<BaseEditorTool>> AddWrapperBaseEditorTool::subTools() const {
-    return {mDefaultAddTool_Voxel};
+    return {mDefaultAddTool_Voxel, mDefaultAddTool_Prefab};
 }
 
 bool AddWrapperBaseEditorTool::isCompatible(const Ref<Object>& item) const {
+    if (As<UserPrefabValueObject>(item)) {
+        return mCurrentTool == mDefaultAddTool_Prefab;
+    }
     if (As<BaseBlockCatalogItemValueObject>(item)) {
         return mCurrentTool == mDefaultAddTool_Voxel;
     }
@@ -133,6 +142,7 @@ void AddWrapperBaseEditorTool::onUndo() {
 ArenaAddWrapperTool::ArenaAddWrapperTool(const Ref<Arena>& world, const Ref<EditorScene>& scene)
     : AddWrapperBaseEditorTool(scene, false),
       mDefaultEasyAddTool_Item(New<EasyArenaAddWorldItemEditorTool>(world, scene)),
+      mDefaultEasyAddTool_Prefab(New<EasyAddPrefabEditorTool>(scene, false)),
       mDefaultEasyAddTool_Portal(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, PORTAL_MARKER)),
       mDefaultEasyAddTool_Laser(New<EasyArenaAddLinkedMeshesEditorTool>(world, scene, LASER_MARKER)),
       mDefaultEasyAddTool_Voxel(New<EasyAddVoxelEditorTool>(scene, false)),
@@ -163,6 +173,9 @@ Ref<BaseEditorTool> ArenaAddWrapperTool::GetDefaultAddTool(const Ref<Object>& it
             return pick(mDefaultEasyAddTool_Item, mDefaultAddTool_Item);
         }
     }
+    if (As<UserPrefabValueObject>(item)) {
+        return pick(mDefaultEasyAddTool_Prefab, mDefaultAddTool_Prefab);
+    }
     return pick(mDefaultEasyAddTool_Voxel, mDefaultAddTool_Voxel);
 }
 
@@ -184,6 +197,9 @@ bool ArenaAddWrapperTool::isCompatible(const Ref<Object>& item) const {
         default:
             return As<ArenaAddWorldItemEditorTool>(mCurrentTool) && !As<ArenaAddLinkedMeshesEditorTool>(mCurrentTool);
         }
+    }
+    if (As<UserPrefabValueObject>(item)) {
+        return static_cast<bool>(As<BaseAddPrefabEditorTool>(mCurrentTool));
     }
     if (As<BaseBlockCatalogItemValueObject>(item)) {
         return mCurrentTool == mDefaultAddTool_Voxel || mCurrentTool == mDefaultEasyAddTool_Voxel;

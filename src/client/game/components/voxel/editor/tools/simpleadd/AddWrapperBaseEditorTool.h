@@ -7,6 +7,8 @@
 namespace tl {
 
 class Arena;
+class BaseAddPrefabEditorTool;
+class EasyAddPrefabEditorTool;
 class ArenaAddLinkedMeshesEditorTool;
 class ArenaAddWorldItemEditorTool;
 class EasyArenaAddLinkedMeshesEditorTool;
@@ -28,7 +30,7 @@ public:
     void LateUpdate(double time, double deltaTime) override;
 
 protected:
-    /// The sub-tool for an item: the block tool, as blocks are what this wrapper places.
+    /// The sub-tool for an item: the prefab tool for a player's prefab, else the block tool.
     virtual Ref<BaseEditorTool> GetDefaultAddTool(const Ref<Object>& item) const;
     /// Every sub-tool, for hiding and disposal.
     virtual std::vector<Ref<BaseEditorTool>> subTools() const;
@@ -42,6 +44,7 @@ protected:
     void OnDispose() override;
 
     Ref<BaseAddVoxelEditorTool> mDefaultAddTool_Voxel;
+    Ref<BaseAddPrefabEditorTool> mDefaultAddTool_Prefab;
     Ref<BaseEditorTool> mCurrentTool;
 
 private:
@@ -74,6 +77,7 @@ private:
     bool IsOnEasyMode() const;
 
     Ref<EasyArenaAddWorldItemEditorTool> mDefaultEasyAddTool_Item;
+    Ref<EasyAddPrefabEditorTool> mDefaultEasyAddTool_Prefab;
     Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Portal;
     Ref<EasyArenaAddLinkedMeshesEditorTool> mDefaultEasyAddTool_Laser;
     Ref<EasyAddVoxelEditorTool> mDefaultEasyAddTool_Voxel;
