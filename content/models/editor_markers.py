@@ -1,6 +1,7 @@
-"""The markers that the world editor floats over the first item of a pair while it waits for its partner: a ring for
-the portal, a beam stub for the laser, a ring with an arrow for the one-way portal. They are one cell across and
-stand round the origin; the editor scales them to the grid."""
+"""The editors' markers: what the world editor floats over the first item of a pair while it waits for its partner
+(a ring for the portal, a beam stub for the laser, a ring with an arrow for the one-way portal), and the anchor that
+a floating robot weapon holds on to. They are one cell across and stand round the origin; the editors scale them to
+the grid."""
 from compiler.modelling import Model, Part
 
 PORTAL_PURPLE = 0xB05CFF
@@ -9,6 +10,8 @@ LASER_RED = 0xFF4A4A
 LASER_LIGHT = 0xFFC2C2
 ONE_WAY_TEAL = 0x2CD3C4
 ONE_WAY_LIGHT = 0xC6FFF8
+ANCHOR_ORANGE = 0xFF9A2E
+ANCHOR_LIGHT = 0xFFE0B8
 
 
 def _ring(model, color, light):
@@ -39,5 +42,14 @@ def _one_way_telepad():
     return model
 
 
+def _robot_builder_icon():
+    """The anchor of a floating robot weapon: a small bracket standing out of the face it holds on to."""
+    model = Model("mesh.robot_builder_icon")
+    model.add(Part("box", (0.6, 0.12, 0.6), (0, 0.06, 0), color=ANCHOR_ORANGE),
+              Part("box", (0.16, 0.5, 0.16), (0, 0.35, 0), color=ANCHOR_LIGHT),
+              Part("ball", (0.14,), (0, 0.65, 0), color=ANCHOR_ORANGE))
+    return model
+
+
 def models():
-    return [_telepad(), _laser_emitter(), _one_way_telepad()]
+    return [_telepad(), _laser_emitter(), _one_way_telepad(), _robot_builder_icon()]

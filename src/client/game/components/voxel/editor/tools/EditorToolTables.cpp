@@ -12,12 +12,12 @@
 #include "client/game/components/voxel/editor/tools/mirror/BaseFlipContentTool.h"
 #include "client/game/components/voxel/editor/tools/selectprefab/SelectPrefabTool.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/AddWrapperBaseEditorTool.h"
-#include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BasePaintBucketTool.h"
 #include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveEditorTool.h"
 #include "client/game/components/voxel/editor/tools/simplereplace/BaseReplaceEditorTool.h"
 #include "client/game/components/voxel/editor/tools/terrain/CreateTerrainTool.h"
+#include "client/game/components/voxel/editor/tools/vehicle/VehicleAddWeaponEditorTool.h"
 #include "client/game/components/voxel/editor/tools/waterlevel/WaterLevelTool.h"
 #include "client/game/components/voxel/editor/tools/worldsettings/ChangeFloorColorsTool.h"
 #include "client/game/scenes/editors/EditorScene.h"
@@ -72,7 +72,7 @@ std::vector<Ref<BaseEditorTool>> EditorToolTables::ForPrefab(const Ref<EditorSce
 std::vector<Ref<BaseEditorTool>> EditorToolTables::ForRobot(const Ref<EditorScene>& scene,
                                                             const Ref<BaseEditorState>& state) {
     std::vector<Ref<BaseEditorTool>> tools(BaseEditorState::TOOL_COUNT);
-    tools[BaseEditorState::TOOL_ADD] = New<BaseAddVoxelEditorTool>(scene, true);
+    tools[BaseEditorState::TOOL_ADD] = New<VehicleAddWrapperTool>(scene);
     tools[BaseEditorState::TOOL_REMOVE] = New<BaseRemoveEditorTool>(scene);
     tools[BaseEditorState::TOOL_REPLACE] = New<BaseReplaceEditorTool>(scene);
     tools[BaseEditorState::TOOL_PAINT_BUCKET] = New<BasePaintBucketTool>(scene);
