@@ -119,6 +119,86 @@ def rows_view() -> dict:
     ]}
 
 
+COLLECTIBLES_ROWS = 4
+WALL_ROWS_VIEW = "browser_user_wall_rows_view_json_sprite"
+COLLECTIBLE_CELL = "BrowserCollectibleItemRenderer"
+
+
+def _collectibles_row(index: int) -> dict:
+    """A row of a player's collectibles: the row's own cells, whatever the browser's cell is."""
+    row = _row(f"collectibles_{index}", ROW_HEIGHT, ROW_COLOURS[index % 2], False)
+    for child in row["children"]:
+        if child.get("type") == "item-list":
+            child["itemRenderer"] = COLLECTIBLE_CELL
+    return row
+
+
+def wall_rows_view() -> dict:
+    """The rows of a player's wall: the photos in two rows, and the collectibles by group."""
+    rows = [_row(str(index + 1), ROW_HEIGHT, ROW_COLOURS[index % 2], False) for index in range(2)]
+    rows.append(_row("two_rows", TWO_ROWS_HEIGHT, theme.PAPER, True))
+    rows += [_collectibles_row(index + 1) for index in range(COLLECTIBLES_ROWS)]
+    return {"name": "browser_user_wall_rows_view", "children": [
+        builders.panel("bottom_part_background", ROWS_X, ROWS_Y, ROWS_WIDTH, ROWS_HEIGHT, theme.CREAM,
+                       "flat_background_18"),
+        builders.container("sub_categories_clip", ROWS_X + theme.SPACE_S, ROWS_Y + theme.SPACE_S, [
+            {"type": "list", "name": "sub_categories_list", "horizontal": False, "padding": ROW_GAP,
+             "children": rows},
+        ]),
+        builders.scroll_bar("scroll_bar", WIDTH - ROWS_X - 14, ROWS_Y + 24, ROWS_HEIGHT - 48, 12),
+    ]}
+
+
+def wall_popup() -> dict:
+    """A player's wall: a browser of the player's photos and collectibles, titled with the player's name."""
+    popup = browser_popup("browser_user_wall_popup", USER_CONTENT_CELL, False)
+    for child in popup["children"]:
+        if child.get("type") == "browser-dynamic-view":
+            child["resourceId"] = WALL_ROWS_VIEW
+        if child.get("name") == "categories_tab_list_container":
+            child["x"] = WIDTH - 16 - 2 * TAB_WIDTH - TAB_GAP - 88
+    popup["children"].append(builders.heading("user_name_text", "", 24, 28, 420, theme.HEADING_SIZE, align="left"))
+    return popup
+
+
+def collectible_cell() -> dict:
+    """A collectible that a player holds: its picture, its name and how many."""
+    picture = CELL_WIDTH - 16
+    return {"name": "browser_collectible_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("cell") + [
+                {"type": "9-slice-image", "name": "collectible_image_background", "texture": "flat_background_11",
+                 "x": 8, "y": 8, "width": picture, "height": 104, "color": theme.hex_colour(theme.SKY_LIGHT)},
+                {"type": "image", "name": "collectible_image", "gameContent": True, "x": 8 + (picture - 96) / 2,
+                 "y": 12, "forceWidth": 96, "forceHeight": 96},
+                builders.text("collectible_name", "", 6, 116, CELL_WIDTH - 12, theme.SMALL_SIZE, theme.INK,
+                              font=theme.BODY_BOLD_FONT),
+                builders.heading("collectible_amount", "", 6, 138, CELL_WIDTH - 12, theme.BODY_SIZE,
+                                 colour=theme.SKY_DEEP) | {"nativeOutline": False},
+            ]}
+
+
+LEADERBOARD_CELL = "BrowserLeaderboardItemRenderer"
+
+
+def leaderboard_cell() -> dict:
+    """A player's place on a leaderboard: the place large, the name, the level and the score."""
+    return {"name": "browser_leaderboard_item_renderer", "forceWidth": CELL_WIDTH, "forceHeight": CELL_HEIGHT,
+            "children": _card("cell") + [
+                builders.panel("leaderboard_own_background", 0, 0, CELL_WIDTH, CELL_HEIGHT, theme.SUN,
+                               "flat_background_18") | {"visible": False},
+                builders.panel("leaderboard_position_background", (CELL_WIDTH - 72) / 2, 10, 72, 56, theme.SKY,
+                               "flat_background_19"),
+                builders.heading("leaderboard_position_text", "", (CELL_WIDTH - 72) / 2, 18, 72, theme.HEADING_SIZE),
+                builders.text("leaderboard_name_text", "", 6, 74, CELL_WIDTH - 12, theme.BODY_SIZE - 2, theme.INK,
+                              font=theme.BODY_BOLD_FONT),
+                builders.image("leaderboard_level_icon", "xp_icon", 12, 104, 26, 26),
+                builders.text("leaderboard_level_text", "", 40, 106, CELL_WIDTH - 52, theme.SMALL_SIZE,
+                              theme.INK_SOFT, align="left"),
+                builders.heading("leaderboard_value_text", "", 6, 134, CELL_WIDTH - 12, theme.BODY_SIZE,
+                                 colour=theme.SKY_DEEP) | {"nativeOutline": False},
+            ]}
+
+
 def _currency_display() -> dict:
     """The player's coins and diamonds, one over the other in the top corner of the shops, clear of the tabs."""
     def amount(prefix: str, icon: str, y: float) -> list:
@@ -290,6 +370,7 @@ POPUPS = {
     "browser_weapons_popup_json_sprite": ("browser_weapons_popup", GAME_CONTENT_CELL, True),
     "browser_pet_accessories_items_popup_json_sprite": ("browser_pet_accessories_popup", GAME_CONTENT_CELL, True),
     "browser_friends_popup_json_sprite": ("browser_friends_popup", FRIENDS_CELL, False),
+    "browser_leaderboard_popup_json_sprite": ("browser_leaderboard_popup", LEADERBOARD_CELL, False),
 }
 
 CELLS = {
@@ -299,6 +380,8 @@ CELLS = {
     "browser_friends_item_renderer_json_sprite": friends_cell,
     "browser_latest_search_item_renderer_json_sprite": latest_search_cell,
     "browser_category_item_renderer_json_sprite": tab_renderer,
+    "browser_collectible_item_renderer_json_sprite": collectible_cell,
+    "browser_leaderboard_item_renderer_json_sprite": leaderboard_cell,
 }
 
 
@@ -306,6 +389,8 @@ def layouts() -> dict:
     documents = {resource: browser_popup(name, cell, currency) for resource, (name, cell, currency) in POPUPS.items()}
     documents.update({resource: build() for resource, build in CELLS.items()})
     documents[ROWS_VIEW] = rows_view()
+    documents[WALL_ROWS_VIEW] = wall_rows_view()
+    documents["browser_user_wall_popup_json_sprite"] = wall_popup()
     return documents
 
 
@@ -318,3 +403,6 @@ DEPENDENCIES = {
     for resource, spec in POPUPS.items()
 }
 DEPENDENCIES.update({resource: builders.textures_of(build()) for resource, build in CELLS.items()})
+DEPENDENCIES["browser_user_wall_popup_json_sprite"] = [
+    WALL_ROWS_VIEW, "browser_category_item_renderer_json_sprite", "notification_icon_json_sprite",
+    *builders.textures_of(wall_popup(), wall_rows_view(), tab_renderer())]

@@ -19,6 +19,8 @@ ACTION_HEIGHT = 56
 ACTION_WIDTH = 136
 STRIP_HEIGHT = 44
 ROOM_WIDTH = 84
+# The preview is drawn square.
+PREVIEW_SIDE = PICTURE_HEIGHT - 12
 
 
 def _stat(prefix: str, index: int, x: float, y: float, reason_icon: str, reward_icon: str) -> list:
@@ -83,8 +85,9 @@ def detail_popup() -> dict:
     owner_y = name_y + 38
     stats_y = TOP + PICTURE_HEIGHT + 84
     picture = {"type": "render-to-texture-image", "name": "render_to_texture_image",
-               "image": {"type": "image", "name": "render_to_texture_image_picture", "x": LEFT + 6, "y": TOP + 6,
-                         "forceWidth": PICTURE_WIDTH - 12, "forceHeight": PICTURE_HEIGHT - 12}}
+               "image": {"type": "image", "name": "render_to_texture_image_picture",
+                         "x": LEFT + (PICTURE_WIDTH - PREVIEW_SIDE) / 2, "y": TOP + 6, "forceWidth": PREVIEW_SIDE,
+                         "forceHeight": PREVIEW_SIDE}}
     footer = [
         builders.panel("content_background", LEFT, TOP, PICTURE_WIDTH, PICTURE_HEIGHT, theme.SKY_LIGHT,
                        "flat_background_18"),
@@ -93,8 +96,10 @@ def detail_popup() -> dict:
         builders.icon_button("botton_corner_delete_button", "big_asset.trashcan_icon_03",
                              LEFT + PICTURE_WIDTH - ACTION_HEIGHT - 6, TOP + 6, ACTION_HEIGHT, "cancel")
         | {"visible": False},
-        builders.heading("content_name", "", LEFT, name_y, PICTURE_WIDTH, theme.HEADING_SIZE,
+        builders.heading("content_name", "", LEFT, name_y, PICTURE_WIDTH - 48, theme.HEADING_SIZE,
                          colour=theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+        builders.icon_button("edit_name_button_2", "build_icon", LEFT + PICTURE_WIDTH - 40, name_y, 40, "primary")
+        | {"visible": False},
         builders.text("creator_name_by_text", "", LEFT, owner_y, 170, theme.BODY_SIZE, theme.INK_SOFT, align="left"),
         builders.image("owner_level_icon", "xp_icon", LEFT + 172, owner_y - 2, 26, 26),
         builders.text("owner_level_text", "", LEFT + 200, owner_y + 2, 40, theme.SMALL_SIZE, theme.INK_SOFT,
@@ -164,11 +169,38 @@ def comment_cell() -> dict:
             ]}
 
 
+NAME_WIDTH = 560
+NAME_HEIGHT = 300
+
+
+def name_update_popup() -> dict:
+    """The naming of a creation: the field with its name, and the buttons that keep it or share it too."""
+    inner = NAME_WIDTH - 2 * theme.SPACE_XL
+    field_y = theme.POPUP_TITLE_HEIGHT + theme.SPACE_L
+    buttons_y = NAME_HEIGHT - theme.BUTTON_HEIGHT - theme.SPACE_L
+    footer = [
+        builders.panel("name_input_background", theme.SPACE_XL, field_y, inner, ENTRY_HEIGHT + 8, theme.SKY_LIGHT),
+        {"type": "input-text", "name": "name_input_text_input", "x": theme.SPACE_XL, "y": field_y,
+         "inputText": {"x": theme.SPACE_S, "y": 12, "width": inner - 2 * theme.SPACE_S, "height": 36,
+                       "numberOfLines": 1, "fontSize": theme.BODY_SIZE + 2, "color": theme.hex_colour(theme.INK),
+                       "maxChars": 32},
+         "defaultText": builders.text("name_input_default_text", "KT_NAME_YOUR_CREATION_HINT", theme.SPACE_S, 14,
+                                      inner - 2 * theme.SPACE_S, colour=theme.INK_SOFT, align="left")},
+        builders.text("name_rules_text", "KT_NAME_RULES", theme.SPACE_XL, field_y + ENTRY_HEIGHT + 16, inner,
+                      theme.SMALL_SIZE, theme.INK_SOFT, lines=2),
+        *builders.button_row([("share_button", "KT_EDITOR_SHARE", "primary"), ("confirm_button", "KT_OK", "confirm")],
+                             buttons_y, NAME_WIDTH),
+    ]
+    return builders.popup_frame("editor_name_update_popup", NAME_WIDTH, NAME_HEIGHT, "KT_NAME_YOUR_CREATION", [],
+                                footer=footer)
+
+
 def layouts() -> dict:
     return {
         "generic_user_content_popup_json_sprite": detail_popup(),
         "browser_user_content_comment_item_renderer_json_sprite": comment_cell(),
         "browser_playing_room_item_renderer_json_sprite": playing_room_cell(),
+        "editor_name_update_popup_json_sprite": name_update_popup(),
     }
 
 
@@ -177,5 +209,6 @@ DEPENDENCIES = {
                                                "browser_playing_room_item_renderer_json_sprite",
                                                *builders.textures_of(detail_popup())],
     "browser_playing_room_item_renderer_json_sprite": builders.textures_of(playing_room_cell()),
+    "editor_name_update_popup_json_sprite": builders.textures_of(name_update_popup()),
     "browser_user_content_comment_item_renderer_json_sprite": builders.textures_of(comment_cell()),
 }

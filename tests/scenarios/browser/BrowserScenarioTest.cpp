@@ -16,24 +16,33 @@
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/browser/displayers/BrowserCategoryDisplayer.h"
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
+#include "client/commonui/ui/browser/specific/wall/BrowserUserWallPopup.h"
+#include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/lazy/LazyUserContentImage.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
+#include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserPermissionsService.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/CountedAllocations.h"
@@ -315,6 +324,99 @@ void ShopAndBuy(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
 }
 
+/// The worlds to play in battle: a world's popup shows the world itself and offers to join it.
+void PlayWorlds(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the battle worlds did not fill their rows";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> browser = ShownBrowser();
+    ASSERT_TRUE(browser);
+    Save(world, "play-worlds");
+    Ref<ItemRenderer> worldCell;
+    for (const Ref<BrowserCategoryDisplayer>& row : browser->activeRenderers()) {
+        for (const Ref<ItemRenderer>& cell :
+             row->list() ? row->list()->visibleItems() : std::vector<Ref<ItemRenderer>>{}) {
+            if (!worldCell && cell->pData.asObjectOf<UserArenaValueObject>()) {
+                worldCell = cell;
+            }
+        }
+    }
+    ASSERT_TRUE(worldCell) << "the house's worlds are offered to play";
+    world.TapOn(worldCell);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserContentLevel> detail = Shown<BrowserUserContentLevel>();
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->GetChunkManager()) << "the world is built for its preview";
+    Save(world, "world-detail");
+    detail->CloseMe();
+    world.Turns(SETTLE_TURNS);
+    browser->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The player's own wall: titled with the name, the photos in two rows and the collectibles by group.
+void VisitWall(ProgramWorld& world) {
+    const Ref<UserProfileValueObject> profile = New<UserProfileValueObject>();
+    profile->FromUserModel(*GameModels::pUser);
+    BrowserUserWallPopup::OpenWith(profile);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the wall did not fill its rows";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserUserWallPopup> wall = As<BrowserUserWallPopup>(ShownBrowser());
+    ASSERT_TRUE(wall && wall->title());
+    EXPECT_NE(wall->title()->htmlText().find(PLAYER_A), std::string::npos) << "the wall's title names its player";
+    EXPECT_EQ(wall->GetCategoryDisplayer(0)->type(), BrowserCategoryDisplayer::TYPE_TWO_ROWS) << "photos in two rows";
+    Save(world, "wall-photos");
+    wall->OpenTabExternally(1);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    EXPECT_EQ(wall->GetCategoryDisplayer(0)->type(), BrowserCategoryDisplayer::TYPE_COLLECTIBLES);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "wall-collectibles");
+    wall->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// The high scores: the players with the most experience, the player among them.
+void SeeLeaderboard(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("browser_leaderboard", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS)) << "the leaderboard did not fill its rows";
+    world.Turns(SETTLE_TURNS);
+    const Ref<BrowserBasePopup> board = ShownBrowser();
+    ASSERT_TRUE(As<BrowserLeaderboardPopup>(board));
+    const Ref<BrowserCategoryDisplayer> top = board->GetCategoryDisplayer(0);
+    ASSERT_TRUE(top && top->list());
+    EXPECT_GT(top->list()->data().size(), 0u) << "the players by experience";
+    Save(world, "leaderboard");
+    board->CloseMe();
+    world.Turns(SETTLE_TURNS);
+}
+
+/// A world's join takes the player into a room on that world.
+void JoinAWorld(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("browser_play", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(RowsFilled, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Ref<ItemRenderer> worldCell;
+    for (const Ref<ItemRenderer>& cell : ShownBrowser()->GetCategoryDisplayer(0)->list()->visibleItems()) {
+        if (!worldCell && cell->pData.asObjectOf<UserArenaValueObject>()) {
+            worldCell = cell;
+        }
+    }
+    ASSERT_TRUE(worldCell);
+    const Ref<UserArenaValueObject> chosen = worldCell->pData.asObjectOf<UserArenaValueObject>();
+    world.TapOn(worldCell);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<BrowserUserContentLevel>() != nullptr; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapInPopup<BrowserUserContentLevel>(world, "join_button")) << "a battle world offers to join it";
+    EXPECT_TRUE(world.TurnUntil(
+        [] { return SceneManager::GetInstance()->currentScene() == SceneManager::SCENE_ID_BATTLE; }, OPEN_TURNS))
+        << "joining takes the player into the world's battle";
+    const Ref<UserArenaValueObject> played = UserSessionHelper::pGame->pLevel->pSelectedLevel;
+    EXPECT_TRUE(played && played->ContentId == chosen->ContentId) << "the room plays the world chosen";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "joined-world");
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
     ProgramWorld world;
@@ -327,7 +429,11 @@ TEST(BrowserScenario, APlayerBrowsesCreationsAndShops) {
                                                                       nullptr);
     ASSERT_TRUE(world.TurnUntil([&] { return accepted; }, OPEN_TURNS));
     BrowseRobots(world);
+    PlayWorlds(world);
+    VisitWall(world);
+    SeeLeaderboard(world);
     ShopAndBuy(world);
+    JoinAWorld(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

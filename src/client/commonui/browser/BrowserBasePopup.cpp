@@ -267,8 +267,12 @@ Ref<BrowserCategoryDisplayer> BrowserBasePopup::makeRowDisplayer(const std::stri
     if (!row.list) {
         return nullptr;
     }
-    const std::string type =
-        key == KEY_TWO_ROWS ? BrowserCategoryDisplayer::TYPE_TWO_ROWS : BrowserCategoryDisplayer::TYPE_DEFAULT;
+    std::string type = BrowserCategoryDisplayer::TYPE_DEFAULT;
+    if (key == KEY_TWO_ROWS) {
+        type = BrowserCategoryDisplayer::TYPE_TWO_ROWS;
+    } else if (key.starts_with(KEY_COLLECTIBLES)) {
+        type = BrowserCategoryDisplayer::TYPE_COLLECTIBLES;
+    }
     auto displayer = New<BrowserCategoryDisplayer>(type, row);
     displayer->pPopup = Weak<BrowserBasePopup>(Ref<BrowserBasePopup>(this));
     return displayer;
@@ -281,6 +285,9 @@ void BrowserBasePopup::CreateCategoryRenderers() {
         keys.push_back(std::to_string(index));
     }
     keys.emplace_back(KEY_TWO_ROWS);
+    for (int32_t index = 1; index <= MAX_COLLECTIBLES_ROWS; ++index) {
+        keys.push_back(KEY_COLLECTIBLES + std::to_string(index));
+    }
     for (const std::string& key : keys) {
         if (Ref<BrowserCategoryDisplayer> displayer = makeRowDisplayer(key)) {
             displayer->setVisible(false);

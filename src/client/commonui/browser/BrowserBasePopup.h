@@ -40,6 +40,9 @@ public:
     static constexpr int32_t MIN_SEARCH_LENGTH = 3;
     static constexpr double SNAP_DURATION = 250;
     static constexpr const char* KEY_TWO_ROWS = "two_rows";
+    /// The row containers of collectibles are "collectibles_1" and on; a layout holds at most this many.
+    static constexpr const char* KEY_COLLECTIBLES = "collectibles_";
+    static constexpr int32_t MAX_COLLECTIBLES_ROWS = 4;
 
     BrowserBasePopup();
 

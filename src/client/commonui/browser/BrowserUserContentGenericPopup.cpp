@@ -18,6 +18,7 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentPhoto.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentPrefab.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
+#include "client/commonui/ui/editor/EditorNameUpdatePopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -60,6 +61,7 @@ constexpr const char* DELETE_TITLE = "DELETE";
 constexpr const char* DELETE_QUESTION = "KT_DELETE_ARE_YOU_SURE";
 constexpr const char* LEAVE_QUESTION = "KT_LEAVE_CREATOR_JOIN_WORLD";
 constexpr const char* LEAVE_TITLE = "KT_LEAVE_CREATOR_JOIN_WORLD_TITLE";
+constexpr const char* NAME_CHANGED = "KT_NAME_CHANGED";
 
 int32_t Stat(const Ref<UserContentValueObject>& content, const char* name) {
     return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(name)) : 0;
@@ -187,6 +189,7 @@ void BrowserUserContentGenericPopup::OnComponentsCreated() {
     wireButton("clone_button", &BrowserUserContentGenericPopup::onClone);
     wireButton("botton_corner_delete_button", &BrowserUserContentGenericPopup::onDelete);
     wireButton("publish_button", &BrowserUserContentGenericPopup::onPublish);
+    wireButton("edit_name_button_2", &BrowserUserContentGenericPopup::onRename);
     wireButton("use_button", &BrowserUserContentGenericPopup::onUse);
     wireButton("send_comment_button", &BrowserUserContentGenericPopup::onSend);
     wireButton("close_button", &BrowserUserContentGenericPopup::onClose);
@@ -310,6 +313,9 @@ void BrowserUserContentGenericPopup::ShowActions() {
     }
     const bool own = mContent->isOwn();
     const bool commented = mContent->canBeCommented();
+    if (Ref<DisplayObject> rename = GetComponentByName<DisplayObject>("edit_name_button_2")) {
+        rename->setVisible(own);
+    }
     for (const char* name : {"comment_input_text_input", "send_comment_button"}) {
         if (Ref<DisplayObject> part = GetComponentByName<DisplayObject>(name)) {
             part->setVisible(commented);
@@ -421,13 +427,37 @@ void BrowserUserContentGenericPopup::onDeleteAnswer(int32_t answer) {
     CloseMe();
 }
 
+void BrowserUserContentGenericPopup::onRename(const Ref<BaseButton>& /*button*/) {
+    if (!mContent || !mContent->isOwn()) {
+        return;
+    }
+    const Ref<BrowserUserContentGenericPopup> self(this);
+    EditorNameUpdatePopup::OpenWith(
+        mContent, EditorNameUpdatePopup::Named([self](const std::string& name, bool) { self->onRenamed(name); }));
+}
+
+void BrowserUserContentGenericPopup::onRenamed(const std::string& name) {
+    if (mDisposed) {
+        return;
+    }
+    SetTextOf(mName, name);
+    SimpleTextPopup::OpenWith(NAME_CHANGED);
+}
+
 void BrowserUserContentGenericPopup::onPublish(const Ref<BaseButton>& /*button*/) {
     if (!mContent || mContent->Public || !ServiceManager::pContentService) {
         return;
     }
+    // A creation goes public under the name the player confirms for it.
     const Ref<BrowserUserContentGenericPopup> self(this);
-    ServiceManager::pContentService->PublishContent(
-        mContent, ContentService::SuccessCallback([self](const Value& reply) { self->onPublished(reply); }));
+    const Ref<UserContentValueObject> content = mContent;
+    EditorNameUpdatePopup::OpenWith(
+        content, EditorNameUpdatePopup::Named([self, content](const std::string&, bool) {
+            if (ServiceManager::pContentService) {
+                ServiceManager::pContentService->PublishContent(
+                    content, ContentService::SuccessCallback([self](const Value& reply) { self->onPublished(reply); }));
+            }
+        }));
 }
 
 void BrowserUserContentGenericPopup::onPublished(const Value& /*reply*/) {

@@ -134,6 +134,8 @@ private:
     void onClone(const Ref<BaseButton>& button);
     void onDelete(const Ref<BaseButton>& button);
     void onDeleteAnswer(int32_t answer);
+    void onRename(const Ref<BaseButton>& button);
+    void onRenamed(const std::string& name);
     void onPublish(const Ref<BaseButton>& button);
     void onPublished(const Value& reply);
     void onUse(const Ref<BaseButton>& button);

@@ -17,7 +17,9 @@
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserFriendsConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserGameModeConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -167,6 +169,12 @@ void OpenBrowser(const Param&) {
     BrowserBasePopup::OpenWith(New<Configuration>(nullptr), Tab);
 }
 
+/// The worlds to play in a game mode.
+template <int32_t Mode>
+void OpenGameModeBrowser(const Param&) {
+    BrowserBasePopup::OpenWith(New<BrowserGameModeConfiguration>(nullptr, Mode));
+}
+
 /// Whether the player may make one more creation of the group now; a lock opens its notice.
 bool ValidateContentGroup(const Ref<ContentGroup>& group) {
     const Ref<ItemTransactionData> verdict = group->GetTransactionData();
@@ -310,18 +318,9 @@ const std::vector<Shortcut>& Shortcuts() {
         {"browser_arena_specials_new", &OpenBrowser<BrowserArenaItemsConfiguration, TAB_NEW_ITEMS>},
         {"browser_world_music_new", &OpenBrowser<BrowserWorldMusicConfiguration, TAB_NEW_ITEMS>},
         {"browser_pet_accesories_new", &OpenBrowser<BrowserPetAccessoriesConfiguration, TAB_NEW_ITEMS>},
-        {"browser_play",
-         [](const Param&) {
-             NotBuiltYet("BrowserGameModeConfiguration");
-         }},
-        {"browser_chat",
-         [](const Param&) {
-             NotBuiltYet("BrowserGameModeConfiguration");
-         }},
-        {"browser_parkour",
-         [](const Param&) {
-             NotBuiltYet("BrowserGameModeConfiguration");
-         }},
+        {"browser_play", &OpenGameModeBrowser<GameModeCatalogItemValueObject::GAME_MODE_DEATH_MATCH>},
+        {"browser_chat", &OpenGameModeBrowser<GameModeCatalogItemValueObject::GAME_MODE_CHAT>},
+        {"browser_parkour", &OpenGameModeBrowser<GameModeCatalogItemValueObject::GAME_MODE_PARKOUR>},
         {"browser_friends", &OpenBrowser<BrowserFriendsConfiguration>},
         {"browser_pets",
          [](const Param&) {
@@ -333,7 +332,7 @@ const std::vector<Shortcut>& Shortcuts() {
          }},
         {"browser_leaderboard",
          [](const Param&) {
-             NotBuiltYet("BrowserLeaderboardPopup::Open");
+             BrowserLeaderboardPopup::Open(nullptr);
          }},
         {"quick_build_world", &BuildWorld},
         {"quick_build_robot", &BuildRobot},

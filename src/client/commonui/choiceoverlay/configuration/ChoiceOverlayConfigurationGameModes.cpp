@@ -7,6 +7,7 @@
 #include "client/commonui/choiceoverlay/configuration/ChoiceOverlayTrainingAndShareMenus.h"
 #include "client/commonui/popups/CreateRateMainPopup.h"
 #include "client/commonui/popups/TrainingPopup.h"
+#include "client/commonui/ui/browser/configuration/specific/BrowserGameModeConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneManager.h"
@@ -138,7 +139,7 @@ void ChoiceOverlayConfigurationGameModeSelection::ExecuteChoice(const std::strin
             New<GameModeQuickPlayFlow>(pGameMode, publicMode);
         }
     } else if (choice == CHOICE_WORLDS) {
-        NotBuiltYet("BrowserGameModeConfiguration");
+        BrowserBasePopup::OpenWith(New<BrowserGameModeConfiguration>(Ref<ChoiceOverlayConfiguration>(this), pGameMode));
     } else if (choice == CHOICE_MY_WORLDS) {
         BrowserBasePopup::OpenWith(
             New<BrowserArenasConfiguration>(Ref<ChoiceOverlayConfiguration>(this), OWN_WORLDS_TAB));

@@ -7,6 +7,7 @@
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
+#include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -74,7 +75,7 @@ void OpenSelectedRobot() {
 void ChoiceOverlayConfigurationLobby::ExecuteChoice(const std::string& choice) {
     const Ref<ChoiceOverlayConfiguration> self(this);
     if (choice == CHOICE_HIGHSCORES) {
-        NotBuiltYet("BrowserLeaderboardPopup::Open");
+        BrowserLeaderboardPopup::Open(self);
     } else if (choice == CHOICE_QUESTS) {
         QuestsPopup::OpenWith(Paths(QuestsCatalogItemValueObject::PATHS_ALL), ALL_QUESTS_PICTURE, ALL_QUESTS_TITLE,
                               Texts(QuestsCatalogItemValueObject::MESSAGES_VUZ), true);

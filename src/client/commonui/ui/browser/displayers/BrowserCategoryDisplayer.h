@@ -25,6 +25,8 @@ public:
     static constexpr int32_t ITEMS_PER_PAGE = 12;
     static constexpr const char* TYPE_DEFAULT = "Default";
     static constexpr const char* TYPE_TWO_ROWS = "TwoRows";
+    /// A row of a player's collectibles on the wall.
+    static constexpr const char* TYPE_COLLECTIBLES = "Collectibles";
     static constexpr const char* EMPTY_LEGEND = "KT_BROWSER_EMPTY";
 
     /// The components of one row container of the layout; any but the container and the list may be null.

@@ -64,13 +64,20 @@ void BrowserArenaPreview::Build(const Ref<UserArenaValueObject>& world,
     mArena->setPosition(x, 0, z);
 }
 
-void BrowserArenaPreview::SetupCamera(const Ref<RenderToTextureHandler>& target, std::string_view layoutId) const {
+void BrowserArenaPreview::SetupCamera(const Ref<RenderToTextureHandler>& target,
+                                      const Ref<VoxelsLayoutCatalogItemValueObject>& layout) const {
     if (!mArena || !target) {
         return;
     }
     target->pFitOnCamera = false;
+    const Ref<CustomCamera3D>& camera = target->camera();
     if (CatalogsModel::pCameraCatalog) {
-        CatalogsModel::pCameraCatalog->SetupCamera(target->camera().get(), CameraPresetFor(layoutId));
+        CatalogsModel::pCameraCatalog->SetupCamera(camera.get(), CameraPresetFor(layout ? layout->Id : std::string()));
+    }
+    if (layout && layout->pVoxelConfig) {
+        const VoxelConfig& voxels = *layout->pVoxelConfig;
+        camera->setPosition(camera->x() - voxels.pWidthInUnits * 0.5, camera->y(),
+                            camera->z() - voxels.pDepthInUnits * 0.5);
     }
     if (mArena->pArenaRenderer) {
         const Vec3& fog = mArena->pArenaRenderer->pFogColor;

@@ -30,8 +30,10 @@ public:
     /// Builds the world under the node, placed by its layout (none leaves it at the origin).
     void Build(const Ref<UserArenaValueObject>& world, const Ref<VoxelsLayoutCatalogItemValueObject>& layout,
                const Ref<Pivot3D>& parent);
-    /// Aims the preview's camera and takes the world's fog into the preview.
-    void SetupCamera(const Ref<RenderToTextureHandler>& target, std::string_view layoutId) const;
+    /// Aims the preview's camera and takes the world's fog into the preview. The presets see a world from its
+    /// corner at the origin; the preview's world stands centred on the origin, about which the preview turns.
+    void SetupCamera(const Ref<RenderToTextureHandler>& target,
+                     const Ref<VoxelsLayoutCatalogItemValueObject>& layout) const;
     /// Holds the world's updates for a large world's delay.
     void HoldLargeWorld(std::string_view layoutId);
     void Update(double time, double deltaTime);

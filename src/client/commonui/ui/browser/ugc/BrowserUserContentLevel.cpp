@@ -200,7 +200,7 @@ void BrowserUserContentLevel::PrepareRenderTarget(const Ref<VoxelsLayoutCatalogI
 }
 
 void BrowserUserContentLevel::SetupCamera(const Ref<VoxelsLayoutCatalogItemValueObject>& layout) {
-    mPreview->SetupCamera(mRenderTarget, layout ? layout->Id : std::string());
+    mPreview->SetupCamera(mRenderTarget, layout);
 }
 
 Ref<ChunkManager> BrowserUserContentLevel::GetChunkManager() {
