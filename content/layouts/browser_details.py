@@ -28,10 +28,10 @@ def _stat(prefix: str, index: int, x: float, y: float, reason_icon: str, reward_
     return [
         builders.image(f"earned_main_reason_icon_{index:02d}", reason_icon, x, y, STAT_ICON, STAT_ICON),
         builders.text(f"earned_main_reason_text_{index:02d}", "", x + STAT_ICON + 4, y + 4, 56, theme.BODY_SIZE,
-                      theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+                      theme.WHITE, align="left", font=theme.BODY_BOLD_FONT),
         builders.image(f"earned_reward_icon_{index:02d}", reward_icon, x + STAT_ICON + 62, y + 4, 24, 24),
         builders.text(f"earned_reward_text_{index:02d}", "", x + STAT_ICON + 90, y + 6, 60, theme.SMALL_SIZE,
-                      theme.INK_SOFT, align="left"),
+                      theme.WHITE, align="left"),
     ]
 
 
@@ -106,15 +106,17 @@ def detail_popup() -> dict:
                       align="left"),
         builders.text("creation_days_text", "", LEFT + 240, owner_y + 2, PICTURE_WIDTH - 240, theme.SMALL_SIZE,
                       theme.INK_SOFT, align="right"),
-        *_stat("earned", 1, LEFT, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
-        builders.image("comments_icon", "comment_icon", LEFT + 160, stats_y, STAT_ICON, STAT_ICON),
-        builders.text("comments_text", "", LEFT + 160 + STAT_ICON + 4, stats_y + 4, 50, theme.BODY_SIZE, theme.INK,
+        builders.panel("stat_01_background", LEFT - 4, stats_y - 6, 200, STAT_ICON + 12, theme.SKY_DEEP,
+                       "flat_background_19"),
+        *_stat("earned", 1, LEFT + 4, stats_y, "big_asset.like_it_icon_01", "icon_xp_flat_small"),
+        builders.image("comments_icon", "comment_icon", LEFT + 206, stats_y, STAT_ICON, STAT_ICON),
+        builders.text("comments_text", "", LEFT + 206 + STAT_ICON + 2, stats_y + 4, 30, theme.BODY_SIZE, theme.INK,
                       align="left", font=theme.BODY_BOLD_FONT),
         builders.container("stat_02_container", LEFT + 6, TOP + 6, [
-            builders.panel("stat_02_background", 0, 0, 196, STAT_ICON + 12, theme.PAPER, "flat_background_19"),
+            builders.panel("stat_02_background", 0, 0, 196, STAT_ICON + 12, theme.SKY_DEEP, "flat_background_19"),
             *_stat("earned", 2, 6, 6, "game_icon", "icon_coin_flat_small"),
         ], visible=False),
-        builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 180, stats_y - 10, 180, role="cancel",
+        builders.button("like_button", "KT_LIKE", LEFT + PICTURE_WIDTH - 150, stats_y - 10, 150, role="cancel",
                         icon="like_icon"),
         _actions(stats_y + 56),
         builders.panel("comments_background", COMMENTS_X, TOP, COMMENTS_WIDTH, HEIGHT - TOP - theme.SPACE_L,

@@ -35,10 +35,14 @@
 #include "client/online/connections/sfs/requests/ExchangePageRequestResult.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/models/GameModels.h"
+#include "client/online/models/social/SocialModel.h"
 #include "client/online/models/social/UserGamePermissionsModel.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/online/services/content/ContentGroup.h"
+#include "client/social/Friend.h"
+#include "client/social/MingleronHandler.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
 #include "client/utils/errors/ServerError.h"
@@ -72,6 +76,27 @@ void SetTextOf(const Ref<TextField>& field, const std::string& text) {
         field->setText(text);
     }
 }
+
+/// The popup's tints, one row a case: the surfaces behind the popup, the preview, the stats and their lower
+/// parts, and the preview's light.
+struct Palette {
+    uint32_t ugc;
+    uint32_t content;
+    uint32_t stat;
+    uint32_t statLower;
+    uint32_t light;
+};
+
+constexpr int32_t PALETTE_OWN_PUBLISHED = 0;
+constexpr int32_t PALETTE_OWN_UNPUBLISHED = 1;
+constexpr int32_t PALETTE_OTHERS = 2;
+constexpr int32_t PALETTE_OTHERS_VIP = 3;
+constexpr Palette PALETTES[] = {
+    {0x1C8D85, 0x11B3A8, 0x1C8D85, 0x107A72, 0xFFFFFF},
+    {0xACACAC, 0xBBBBBB, 0xACACAC, 0x9F9F9F, 0xBEBEBE},
+    {0x3B85BA, 0x5DB8F5, 0x3B85BA, 0x316C96, 0xBDDFFD},
+    {0xE58437, 0xF4A73E, 0xE58437, 0xCF742D, 0xFFEE5D},
+};
 
 Ref<BaseSceneContext> CurrentContext() {
     const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene;
@@ -267,7 +292,51 @@ void BrowserUserContentGenericPopup::Enter() {
     }
     ShowDefaultStats();
     ShowActions();
+    SelectPalette();
     requestComments();
+}
+
+void BrowserUserContentGenericPopup::SelectPalette() {
+    if (mContent->isOwn()) {
+        applyPalette(mContent->Public ? PALETTE_OWN_PUBLISHED : PALETTE_OWN_UNPUBLISHED);
+        return;
+    }
+    applyPalette(PALETTE_OTHERS);
+    // A VIP maker's creation turns golden once the maker's membership is known.
+    const Ref<SocialService>& social = ServiceManager::pSocialService;
+    const Ref<IFriend> owner = GameModels::pSocialModel && !mContent->OwnerProfileId.empty()
+                                   ? GameModels::pSocialModel->GetUserFromCache(mContent->OwnerProfileId)
+                                   : nullptr;
+    if (owner && social && social->handler()) {
+        social->handler()->LoadVipForUser(owner, Bind(this, &BrowserUserContentGenericPopup::onOwnerMembership));
+    }
+}
+
+void BrowserUserContentGenericPopup::onOwnerMembership(const Ref<IFriend>& profile) {
+    if (mDisposed || !mContent || !profile || profile->profileId() != mContent->OwnerProfileId) {
+        return;
+    }
+    if (profile->membership().isVip()) {
+        applyPalette(PALETTE_OTHERS_VIP);
+    }
+}
+
+void BrowserUserContentGenericPopup::applyPalette(int32_t row) {
+    const Palette& palette = PALETTES[row];
+    const std::pair<const char*, uint32_t> surfaces[] = {
+        {"ugc_background", palette.ugc},
+        {"content_background", palette.content},
+        {"stat_01_background", palette.stat},
+        {"stat_02_background", palette.stat},
+        {"stat_01_background_2", palette.statLower},
+        {"stat_02_background_2", palette.statLower},
+        {"item_image_light", palette.light},
+    };
+    for (const auto& [name, colour] : surfaces) {
+        if (Ref<DisplayObject> surface = GetComponentByName<DisplayObject>(name)) {
+            surface->setColor(colour);
+        }
+    }
 }
 
 void BrowserUserContentGenericPopup::ShowDefaultStats() {

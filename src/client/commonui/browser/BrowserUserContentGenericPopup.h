@@ -26,6 +26,7 @@ class TextField;
 class UserContentValueObject;
 class VoxelsLayoutCatalogItemValueObject;
 class ChunkManager;
+class IFriend;
 
 /// The detail popup of one creation: its live preview, name and maker, what it has earned, the actions that fit
 /// the viewer (like, edit, clone, publish, delete, and the kind's own: join, play, select), and the comments
@@ -128,6 +129,10 @@ private:
     void wireButton(const char* name, void (BrowserUserContentGenericPopup::*handler)(const Ref<BaseButton>&));
     void showStats();
     void ShowActions();
+    /// Tints the popup's surfaces for whose the creation is and whether it is published.
+    void SelectPalette();
+    void applyPalette(int32_t row);
+    void onOwnerMembership(const Ref<IFriend>& profile);
     void requestComments();
     void onLike(const Ref<BaseButton>& button);
     void onEdit(const Ref<BaseButton>& button);
