@@ -8,6 +8,7 @@
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserUserContentConfiguration.h"
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
+#include "client/commonui/ui/browser/specific/moderation/BrowserUserModerationPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
@@ -119,7 +120,7 @@ void ChoiceOverlayConfigurationExplore::ExecuteChoice(const std::string& choice)
     } else if (choice == CHOICE_PHOTOS) {
         browser = New<BrowserPhotosConfiguration>(self, pInitialTab);
     } else if (choice == CHOICE_MODERATOR) {
-        NotBuiltYet("BrowserUserModerationPopup::OpenWith");
+        BrowserUserModerationPopup::OpenWith(New<BrowserModerationConfiguration>(self));
     }
     if (browser) {
         BrowserBasePopup::OpenWith(browser);
