@@ -8,9 +8,11 @@
 #include "client/commonui/browser/BrowserConfiguration.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
+#include "client/commonui/ui/VipBadgeDisplayer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentCommentItemRenderer.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentHome.h"
 #include "client/commonui/ui/browser/ugc/BrowserUserContentLevel.h"
@@ -20,6 +22,7 @@
 #include "client/commonui/ui/browser/ugc/BrowserUserContentVehicle.h"
 #include "client/commonui/ui/editor/EditorNameUpdatePopup.h"
 #include "client/commonui/ui/inputtext/SmartInputText.h"
+#include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/PopupQueueHandler.h"
@@ -66,6 +69,7 @@ constexpr const char* DELETE_QUESTION = "KT_DELETE_ARE_YOU_SURE";
 constexpr const char* LEAVE_QUESTION = "KT_LEAVE_CREATOR_JOIN_WORLD";
 constexpr const char* LEAVE_TITLE = "KT_LEAVE_CREATOR_JOIN_WORLD_TITLE";
 constexpr const char* NAME_CHANGED = "KT_NAME_CHANGED";
+constexpr const char* FLAG_PREFIX = "flag.";
 
 int32_t Stat(const Ref<UserContentValueObject>& content, const char* name) {
     return content && content->Stats ? static_cast<int32_t>(content->Stats->GetValue(name)) : 0;
@@ -345,6 +349,19 @@ void BrowserUserContentGenericPopup::ShowDefaultStats() {
     SetTextOf(mOwner, mContent->OwnerName);
     SetTextOf(mOwnerLevel, std::to_string(mContent->OwnerLevel));
     SetTextOf(mCreationDays, StringFormatter::FormatDaysAgo(mContent->CreatedOn));
+    if (const Ref<GameUserSnapshotDisplayer> avatar =
+            GetComponentByName<GameUserSnapshotDisplayer>("owner_avatar_container")) {
+        avatar->ShowContentOwner(mContent);
+    }
+    if (const Ref<DynamicImage> flag = GetComponentByName<DynamicImage>("owner_country")) {
+        flag->setVisible(!mContent->ContentSocialRegion.empty());
+        if (!mContent->ContentSocialRegion.empty()) {
+            flag->Load(FLAG_PREFIX + mContent->ContentSocialRegion);
+        }
+    }
+    if (const Ref<VipBadgeDisplayer> vip = GetComponentByName<VipBadgeDisplayer>("owner_vip")) {
+        vip->ShowProfileId(mContent->OwnerProfileId);
+    }
     const Ref<PassiveRewardCatalogItemCollection>& rewards = CatalogsModel::pPassiveRewardsCatalog;
     if (mContent->canBeLiked()) {
         SetTextOf(mLikes, std::to_string(Stat(mContent, STAT_LIKES)));
