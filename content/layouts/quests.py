@@ -50,5 +50,112 @@ def quest_status_displayer() -> dict:
     return {"name": "quests_status_displayer", "forceWidth": WIDTH, "forceHeight": HEIGHT, "children": children}
 
 
+
+
+# The quests popup: a guide on the left with a speech bubble, the quests of its paths on the right.
+POPUP_WIDTH = 860
+POPUP_HEIGHT = 580
+BODY_HEIGHT = POPUP_HEIGHT - theme.POPUP_TITLE_HEIGHT - theme.SPACE_M
+GUIDE_WIDTH = 230
+GUIDE_PICTURE = 190
+LIST_X = GUIDE_WIDTH + theme.SPACE_M
+LIST_WIDTH = POPUP_WIDTH - 2 * theme.SPACE_M - LIST_X - theme.SPACE_M - 24
+LIST_HEIGHT = BODY_HEIGHT - 2 * theme.SPACE_M
+ROW_HEIGHT = 156
+ROW_ICON = 72
+ROW_BUTTON_WIDTH = 150
+ROW_BUTTON_HEIGHT = 52
+ROW_TEXT_X = ROW_ICON + 2 * theme.SPACE_M
+ROW_TEXT_WIDTH = LIST_WIDTH - ROW_TEXT_X - ROW_BUTTON_WIDTH - 2 * theme.SPACE_M
+REWARD_ICON = 26
+
+
+def quests_popup() -> dict:
+    bubble_height = 150
+    bubble_y = GUIDE_PICTURE + theme.SPACE_L
+    guide = builders.container("guide_column", theme.SPACE_M, theme.SPACE_M, [
+        builders.panel("guide_background", 0, 0, GUIDE_WIDTH - theme.SPACE_M, GUIDE_PICTURE + theme.SPACE_S,
+                       theme.SKY_LIGHT, "flat_background_19"),
+        builders.image("guide_picture", "big_asset.tutorial_thumb_vuz", (GUIDE_WIDTH - theme.SPACE_M - GUIDE_PICTURE) / 2,
+                       theme.SPACE_XS, GUIDE_PICTURE, GUIDE_PICTURE),
+        builders.container("guide_bubble", 0, bubble_y, [
+            builders.image("guide_bubble_tail", "activity_bubble_tail", 40, -22, 32, 24),
+            builders.panel("guide_bubble_background", 0, 0, GUIDE_WIDTH - theme.SPACE_M, bubble_height, theme.CREAM),
+            builders.text("guide_message", "", theme.SPACE_S, theme.SPACE_S, GUIDE_WIDTH - theme.SPACE_M - 2 * theme.SPACE_S,
+                          theme.SMALL_SIZE + 1, theme.INK, lines=4),
+        ]),
+    ])
+    content = [
+        guide,
+        builders.item_list("quests_list", LIST_X, theme.SPACE_M, LIST_WIDTH, LIST_HEIGHT, "QuestItemRenderer",
+                           padding=theme.SPACE_S),
+        builders.scroll_bar("quests_scroll_bar", LIST_X + LIST_WIDTH + theme.SPACE_S, theme.SPACE_M, LIST_HEIGHT),
+        builders.text("no_quests_legend", "KT_QUEST_COMING_SOON_DESCRIPTION", LIST_X, LIST_HEIGHT / 2 - 20, LIST_WIDTH,
+                      theme.BODY_SIZE, theme.INK_SOFT, lines=2) | {"visible": False},
+    ]
+    frame = builders.popup_frame("quests_popup", POPUP_WIDTH, POPUP_HEIGHT, "KT_QUESTS", content, theme.GRASS)
+    # The title names the guide's quests; the code writes it.
+    for node in frame["children"]:
+        if node.get("name") == "quests_popup_title":
+            node["name"] = "quests_title"
+    return frame
+
+
+def _reward(name: str, icon: str, x: float, y: float) -> dict:
+    """A reward's icon and amount; the code hides the container of a reward of nothing."""
+    return builders.container(name, x, y, [
+        builders.image(f"{name}_icon", icon, 0, 0, REWARD_ICON, REWARD_ICON),
+        builders.text(f"{name}_text", "", REWARD_ICON + theme.SPACE_XS, -2, 60, theme.SMALL_SIZE + 2, theme.INK,
+                      align="left", font=theme.BODY_BOLD_FONT),
+    ])
+
+
+def quest_item() -> dict:
+    """A quest: its icon on a coloured disc, name, what it asks, a bar of how far, its rewards and one button."""
+    inner = ROW_HEIGHT - theme.SPACE_S
+    bar_y = 90
+    bar_width = ROW_TEXT_WIDTH - 64
+    button_x = LIST_WIDTH - ROW_BUTTON_WIDTH - theme.SPACE_M
+    button_y = (inner - ROW_BUTTON_HEIGHT) / 2
+    reward_y = inner - REWARD_ICON - 10
+    children = [
+        builders.panel("background", 0, 0, LIST_WIDTH, inner, theme.CREAM),
+        builders.panel("quest_icon_background", theme.SPACE_M, (inner - ROW_ICON) / 2, ROW_ICON, ROW_ICON, theme.SKY,
+                       "flat_background_19"),
+        builders.image("quest_icon", "empty_background", theme.SPACE_M + 8, (inner - ROW_ICON) / 2 + 6, ROW_ICON - 16,
+                       ROW_ICON - 16),
+        builders.text("quest_name", "", ROW_TEXT_X, 8, ROW_TEXT_WIDTH, theme.BODY_SIZE, theme.INK, align="left",
+                      font=theme.BODY_BOLD_FONT),
+        builders.text("quest_description", "", ROW_TEXT_X, 38, ROW_TEXT_WIDTH, theme.SMALL_SIZE, theme.INK_SOFT,
+                      align="left", lines=2),
+        builders.panel("progress_background", ROW_TEXT_X, bar_y, bar_width, 18, theme.CREAM_DEEP, "flat_background_19")
+        | {"visible": False},
+        {"type": "progress-bar-9-slice", "name": "progress_bar", "texture": "flat_background_19",
+         "color": theme.hex_colour(theme.GRASS), "x": ROW_TEXT_X + 3, "y": bar_y + 3, "maxWidth": bar_width - 6,
+         "maxHeight": 12, "visible": False},
+        builders.text("progress_text", "", ROW_TEXT_X + bar_width + theme.SPACE_S, bar_y - 4, 60, theme.SMALL_SIZE,
+                      theme.INK, align="left", font=theme.BODY_BOLD_FONT) | {"visible": False},
+    ]
+    children += [
+        _reward("reward_coins", "soft_currency_icon", ROW_TEXT_X, reward_y),
+        _reward("reward_diamonds", "hard_currency_icon", ROW_TEXT_X + 90, reward_y),
+        _reward("reward_xp", "xp_icon", ROW_TEXT_X + 180, reward_y),
+    ]
+    children += [
+        builders.button("claim_button", "KT_QUEST_CLAIM", button_x, button_y, ROW_BUTTON_WIDTH, ROW_BUTTON_HEIGHT,
+                        role="confirm", icon="confirm_icon", size=theme.BUTTON_SIZE - 4) | {"visible": False},
+        builders.button("go_button", "KT_QUEST_GO", button_x, button_y, ROW_BUTTON_WIDTH, ROW_BUTTON_HEIGHT,
+                        role="primary", icon="arrow_right_icon", size=theme.BUTTON_SIZE - 4) | {"visible": False},
+        # A picture shows itself once loaded, so the code hides and shows its container.
+        builders.container("claimed_mark", button_x + (ROW_BUTTON_WIDTH - 48) / 2, button_y + 2, [
+            builders.image("claimed_mark_icon", "confirm_icon", 0, 0, 48, 48),
+        ], visible=False),
+    ]
+    return {"name": "quest_item", "forceWidth": LIST_WIDTH, "forceHeight": ROW_HEIGHT, "children": children}
+
 def layouts() -> dict:
-    return {"quests_status_displayer_json_sprite": quest_status_displayer()}
+    return {
+        "quests_status_displayer_json_sprite": quest_status_displayer(),
+        "jsonsprite.quests.quests_popup_json_sprite": quests_popup(),
+        "jsonsprite.quests.quest_item_renderer_json_sprite": quest_item(),
+    }

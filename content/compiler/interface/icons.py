@@ -432,6 +432,37 @@ ICONS += [
 ]
 
 
+def event_winter_sale_icon(ctx):
+    """A chunky snowflake on an icy disc: the winter sale's picture."""
+    ctx.arc(32, 32, 28, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY_LIGHT)
+    ctx.save()
+    ctx.translate(32, 32)
+    for _ in range(6):
+        ctx.move_to(0, 0)
+        ctx.line_to(0, -20)
+        ctx.move_to(0, -12)
+        ctx.line_to(-6, -18)
+        ctx.move_to(0, -12)
+        ctx.line_to(6, -18)
+        ctx.rotate(math.pi / 3)
+    drawing.colour(ctx, theme.SKY_DEEP)
+    ctx.set_line_width(7)
+    ctx.set_line_cap(1)
+    ctx.stroke_preserve()
+    drawing.colour(ctx, theme.WHITE)
+    ctx.set_line_width(3.5)
+    ctx.stroke()
+    ctx.restore()
+    _gloss(ctx, 16, 10, 14, 6)
+
+
+# The events' pictures, as their catalogue rows name them.
+ICONS += [
+    ("event.preview.event_winter_sale_icon", event_winter_sale_icon, BIG_ICON_SIZE),
+]
+
+
 def draw(name: str, factor: int):
     for icon_name, painter, size in ICONS:
         if icon_name == name:

@@ -253,6 +253,26 @@ def flag_placeholder(ctx):
     _outlined(ctx, theme.WHITE, width=3)
 
 
+def quest_battle_icon(ctx):
+    """A target of coral and white rings: the battle quests."""
+    for radius, colour in ((24, theme.CORAL), (16, theme.WHITE), (8, theme.CORAL)):
+        ctx.arc(32, 32, radius, 0, 2 * math.pi)
+        _outlined(ctx, colour, width=3)
+    _gloss(ctx, 18, 14, 12, 5)
+
+
+def quest_parkour_icon(ctx):
+    """A finish flag on its pole: the parkour quests."""
+    _round_rect(ctx, 14, 8, 6, 48, 3)
+    _outlined(ctx, theme.CREAM_DEEP, width=3)
+    ctx.move_to(20, 10)
+    ctx.line_to(52, 18)
+    ctx.line_to(20, 30)
+    ctx.close_path()
+    _outlined(ctx, theme.CORAL)
+    _gloss(ctx, 24, 14, 10, 4)
+
+
 LOBBY_ICONS = [
     ("explore_icon", explore_icon, ICON_SIZE),
     ("play_icon", play_icon, ICON_SIZE),
@@ -262,6 +282,12 @@ LOBBY_ICONS = [
     ("options_icon", options_icon, ICON_SIZE),
     ("chat_icon", chat_icon, ICON_SIZE),
     ("friends_icon", friends_icon, ICON_SIZE),
+    ("icon_quest_world", build_icon, ICON_SIZE),
+    ("icon_quest_battle", quest_battle_icon, ICON_SIZE),
+    ("icon_quest_parkour", quest_parkour_icon, ICON_SIZE),
+    ("icon_quest_friends", friends_icon, ICON_SIZE),
+    ("icon_quest_kestrimo", robot_icon, ICON_SIZE),
+    ("icon_quest_gadget", options_icon, ICON_SIZE),
     ("activity_bubble_tail", bubble_tail, ICON_SIZE),
     ("send_icon", send_icon, ICON_SIZE),
     ("arrow_right_icon", arrow_right_icon, ICON_SIZE),

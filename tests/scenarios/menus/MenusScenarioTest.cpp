@@ -1,9 +1,9 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
 // and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
-// opens the settings; the play menu leads to the battle's selection menu; a second player asks for friendship, the
-// activity bar counts it and the player says yes in its question; the player's own face opens the own profile with
-// the robot; the bar's messages button and a news link open the messages; and the menu's logout asks first, then
-// the login shows. Pictures in build/screens/menus-*.png.
+// opens the settings, the quests and the events; the play menu leads to the battle's selection menu; a second player
+// asks for friendship, the activity bar counts it and the player says yes in its question; the player's own face opens
+// the own profile with the robot; the bar's messages button and a news link open the messages; and the menu's logout
+// asks first, then the login shows. Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,6 +134,33 @@ void SettingsFromTheMenu(ProgramWorld& world) {
     Save(world, "settings");
     ASSERT_TRUE(world.TapOn("close_button"));
     ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+/// The menu's quests and events tiles open their popups, pictured; each closes by its button.
+void QuestsAndEventsFromTheMenu(ProgramWorld& world) {
+    const std::pair<const char*, const char*> tiles[] = {
+        {"choice_overlay_lobby_quests", "QuestsPopup"},
+        {"choice_overlay_lobby_events", "EventsPopup"},
+    };
+    for (const auto& [tile, popupName] : tiles) {
+        SCOPED_TRACE(tile);
+        ASSERT_TRUE(TapHudButton(world, "menu_button"));
+        ASSERT_TRUE(WaitForOverlay(world, "choice_lobby"));
+        TapTile(world, tile);
+        const std::string name = popupName;
+        ASSERT_TRUE(world.TurnUntil(
+            [&name] {
+                const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+                return shown && shown->popupName() == name && shown->pIsLoaded && shown->pTransition &&
+                       shown->pTransition->pIdle;
+            },
+            OPEN_TURNS))
+            << name;
+        world.Turns(SETTLE_TURNS);
+        Save(world, name == "QuestsPopup" ? "quests" : "events");
+        ASSERT_TRUE(world.TapOn("close_button"));
+        ASSERT_TRUE(WaitForNoPopup(world));
+    }
 }
 
 /// Play, battle: the battle's own menu with quick play, its worlds and its training.
@@ -274,6 +301,7 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     world.Turns(SETTLE_TURNS);
     ShopFromTheMenu(world);
     SettingsFromTheMenu(world);
+    QuestsAndEventsFromTheMenu(world);
     BattleSelection(world);
     AFriendRequestIsAnsweredInTheBar(world, asker, me);
     TheOwnFaceOpensTheOwnProfile(world);
