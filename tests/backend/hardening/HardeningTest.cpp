@@ -39,8 +39,9 @@ constexpr int32_t PET_PANDA = 4;  // 30 hard, more than a newcomer's 25
 constexpr int32_t HAT_PARTY = 1;
 // Longer than the backend's wait for a request's headers.
 constexpr int BEYOND_HEADER_TIMEOUT_MS = 7000;
-// How long an answer may take on a loaded machine before it counts as none: a bound on liveness, not a speed.
-constexpr int ANSWER_WAIT_MS = 10000;
+// How long an answer may take on a loaded machine before it counts as none: a bound on liveness, not a speed. A save
+// of several mebibytes, checked and stored while every core is busy, has taken longer than ten seconds.
+constexpr int ANSWER_WAIT_MS = 30000;
 constexpr int ANSWER_WAIT_S = ANSWER_WAIT_MS / 1000;
 
 /// A player as the backend knows them after signing up and making the game account, with a lobby connection.

@@ -244,7 +244,9 @@ protected:
         for (const char* key : {"text", "htmlText"}) {
             if (node.get(key).isText() && !node.get(key).asText().empty()) {
                 const std::string& text = node.get(key).asText();
-                EXPECT_TRUE(text.starts_with("KT_")) << where << ": \"" << text << "\" is no localisation key";
+                // The pack's texts are keyed KT_, and the shared messages of the account and the shop QT_.
+                EXPECT_TRUE(text.starts_with("KT_") || text.starts_with("QT_"))
+                    << where << ": \"" << text << "\" is no localisation key";
                 EXPECT_TRUE(hasLocaleKey(text)) << where << ": " << text << " has no text";
             }
         }

@@ -97,8 +97,11 @@ void LobbyGameContentTriggerWorldItemBehavior::ChooseContent() {
                                                : std::nullopt;
         ShowContents(exclusive ? std::move(*exclusive) : std::vector<Ref<BaseCatalogItemValueObject>>());
     } else if (trigger == GAME_CONTENT_RECOMMENDED) {
-        ServiceManager::pContentService->GetRecommendedGameContent(
-            Bind(this, &LobbyGameContentTriggerWorldItemBehavior::onRecommended));
+        // A plaza drawn without a backend (a picture of its world) has no recommendation to ask for.
+        if (ServiceManager::pContentService) {
+            ServiceManager::pContentService->GetRecommendedGameContent(
+                Bind(this, &LobbyGameContentTriggerWorldItemBehavior::onRecommended));
+        }
     } else {
         LogDebug("lobby: pedestal {} has no content for trigger \"{}\"", catalogUniqueId(), trigger);
     }

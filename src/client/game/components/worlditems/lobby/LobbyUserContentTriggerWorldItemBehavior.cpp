@@ -69,6 +69,10 @@ void LobbyUserContentTriggerWorldItemBehavior::OnReady(const Ref<GameObject>& ga
     LobbyTriggerWorldItemBehavior::OnReady(gameObject);
     const std::string& trigger = mCatalogItem ? mCatalogItem->TriggerId : std::string();
     const auto answer = Bind(this, &LobbyUserContentTriggerWorldItemBehavior::onReply);
+    if (!ServiceManager::pContentService) {
+        // A plaza drawn without a backend (a picture of its world) leaves its pedestals empty.
+        return;
+    }
     if (trigger == LATEST_USER_CONTENT) {
         ServiceManager::pContentService->GetLatestUserContent(trigger, answer);
     } else if (trigger == CONTENT_OF_THE_DAY) {

@@ -104,6 +104,10 @@ LobbyFeaturedArenaWorldItemBehavior::LobbyFeaturedArenaWorldItemBehavior()
     : LobbyBasePortalWorldItemBehavior(BehaviorType::BEHAVIOR_WORLD_ITEM_LOBBY_FEATURED_ARENA) {}
 
 void LobbyFeaturedArenaWorldItemBehavior::OnReady(const Ref<GameObject>&) {
+    // A plaza drawn without a backend (a picture of its world) has no featured world to ask for.
+    if (!ServiceManager::pContentService) {
+        return;
+    }
     ServiceManager::pContentService->GetFeaturedArena(mCatalogItem ? mCatalogItem->TriggerId : std::string(),
                                                       Bind(this, &LobbyFeaturedArenaWorldItemBehavior::onReply));
 }
