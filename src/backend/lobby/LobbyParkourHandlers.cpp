@@ -154,10 +154,30 @@ std::optional<ParkourFinish> LobbyService::FinishParkourRun(int32_t actorId, int
         finish.records = ParkourRecordsOf(
             ParkourTimes(mStore.database()).Record(world->id, world->version, actorId, timeMs, request.nowMs));
         finish.bests = LobbyParkourHandlers::WorldRecords(request, world->id, world->version);
+        if (std::optional<ParkourTime> best =
+                ParkourTimes(mStore.database()).PersonalBest(world->id, world->version, actorId)) {
+            finish.personalBestMs = best->timeMs;
+        }
         transaction.Commit();
         return finish;
     } catch (const SqliteError& fault) {
         LogError("lobby: a parkour run on world {} cannot be kept: {}", levelId, fault.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<int64_t> LobbyService::ParkourPersonalBest(int32_t actorId, int32_t levelId) {
+    std::unique_lock<std::mutex> lock = mStore.lock();
+    try {
+        std::optional<CreationRow> world = mStore.FindCreation(levelId);
+        if (!world || world->deleted) {
+            return std::nullopt;
+        }
+        std::optional<ParkourTime> best =
+            ParkourTimes(mStore.database()).PersonalBest(world->id, world->version, actorId);
+        return best ? std::optional<int64_t>(best->timeMs) : std::nullopt;
+    } catch (const SqliteError& fault) {
+        LogError("lobby: the parkour best of {} on world {} cannot be read: {}", actorId, levelId, fault.what());
         return std::nullopt;
     }
 }

@@ -50,6 +50,8 @@ struct PetProgress {
 struct ParkourFinish {
     std::vector<int32_t> records;
     WireObject bests;
+    /// The runner's best time on the world after the run, in ms.
+    int64_t personalBestMs = 0;
 };
 
 class LobbyService;
@@ -156,6 +158,8 @@ public:
     /// Keeps a finished parkour run of an account on the room's world (its current version); none when the store
     /// fails or the world is gone.
     std::optional<ParkourFinish> FinishParkourRun(int32_t actorId, int32_t levelId, int64_t timeMs);
+    /// An account's best time in ms on the room's world (its current version); none without one.
+    std::optional<int64_t> ParkourPersonalBest(int32_t actorId, int32_t levelId);
     /// Spends one parkour life of an account: a recharged life, else one "parkour_crystal" item. False when it has
     /// neither, or the store fails.
     bool UseParkourLife(int32_t actorId);

@@ -1,6 +1,7 @@
 // Parkour rooms over the wire from scripted clients: the countdown, checkpoints, the finish with its records and
 // best times kept per world, falls and respawns paid with lives or crystals, and quick play of parkour.
 #include <algorithm>
+#include <map>
 
 #include "ParkourCourseFixture.h"
 #include "backend/store/ParkourTimes.h"
@@ -66,6 +67,14 @@ TEST_F(ParkourRoomTest, ARunIsTimedFromTheGoAndItsRecordsAreKeptPerWorldVersion)
 
     // A slower run beats only its runner's own first time.
     Player bob = Entered(8, "p-bob", course, PARKOUR);
+    // Every player object of the room carries its player's best on the course, for the rows of the room's players.
+    ASSERT_TRUE(bob.snapshot);
+    const WireValue::Array& others = bob.snapshot->getArray("users");
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others.at(0).asObject().getDouble("ps"), 3000) << "Ann's best, as Bob's rows show it";
+    std::optional<WireObject> arrived = Heard(ann, "ej");
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(arrived->getArray("users").at(0).asObject().getDouble("ps"), -1) << "Bob has no time yet";
     std::optional<WireObject> slower = RunCourse(bob, 5000);
     ASSERT_TRUE(slower);
     EXPECT_EQ(slower->getLong("rt"), 5000);
@@ -80,6 +89,14 @@ TEST_F(ParkourRoomTest, ARunIsTimedFromTheGoAndItsRecordsAreKeptPerWorldVersion)
     ASSERT_TRUE(faster);
     EXPECT_EQ(faster->getLong("rt"), 2000);
     EXPECT_EQ(RecordsOf(*faster), (std::vector<int32_t>{RECORD_PERSONAL, RECORD_DAILY, RECORD_ALL_TIME}));
+    Player cat = Entered(9, "p-cat", course, PARKOUR);
+    ASSERT_TRUE(cat.snapshot);
+    std::map<int32_t, double> roomBests;
+    for (const WireValue& other : cat.snapshot->getArray("users")) {
+        roomBests[other.asObject().getInt("aid")] = other.asObject().getDouble("ps");
+    }
+    EXPECT_EQ(roomBests, (std::map<int32_t, double>{{ann.claims.actorId, 2000}, {bob.claims.actorId, 5000}}))
+        << "the bests as the room's runs left them";
 
     // The lobby reads the same times: the level's three bests, the friends' bests and the level data's "gr".
     WireObject level;

@@ -81,6 +81,7 @@ void RoomRules::setLifeTimes(int64_t respawnDelayMs, int64_t invincibleMs) {
 void RoomRules::DescribePlayer(int32_t userId, WireObject& player) const {
     if (const RoomPlayer* found = mPlayers.Find(userId)) {
         found->Describe(player);
+        OnDescribePlayer(*found, player);
     }
 }
 

@@ -83,7 +83,7 @@ public:
     /// Whether a player may move a door in that cell ("iwwi"); the base lets any cell through, a mode that knows
     /// its world's doors allows only theirs.
     virtual bool AllowsDoorAt(const GridCell& /*cell*/) const { return true; }
-    /// The room's own state of a player in a player object of "ouib" and "ej".
+    /// The room's own state of a player in a player object of "ouib" and "ej", and what the mode adds to it.
     void DescribePlayer(int32_t userId, WireObject& player) const;
 
     RoomOutbox& outbox() { return mOutbox; }
@@ -99,6 +99,8 @@ protected:
         return false;
     }
     virtual void OnTick(int64_t /*nowMs*/) {}
+    /// What the mode adds to a player object of "ouib" and "ej".
+    virtual void OnDescribePlayer(const RoomPlayer& /*player*/, WireObject& /*object*/) const {}
     /// Fits out an entrant's loadout with what the mode gives every robot; the base gives the health of
     /// "robot_stats_health_base_value".
     virtual void Equip(PlayerLoadout& loadout) const;

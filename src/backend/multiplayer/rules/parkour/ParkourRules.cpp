@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backend/lobby/LobbyService.h"
 #include "base/Numbers.h"
@@ -18,6 +19,7 @@ constexpr const char* PARKOUR_FELL_OUT = "dk";
 constexpr const char* PARKOUR_START_RUN = "sgr";
 constexpr const char* PARKOUR_KEY_FROM_CHECKPOINT = "r";
 constexpr const char* PARKOUR_POST_ROUND_DATA = "gprd";
+constexpr const char* PARKOUR_KEY_PERSONAL_BEST = "ps";
 
 }  // namespace
 
@@ -26,7 +28,11 @@ ParkourRules::ParkourRules(RoomSetup setup)
       mCourse(ParkourCourse::OfWorld(this->setup().placedItems, this->setup().layoutId, *this->setup().catalogues)) {}
 
 ParkourRules::Run* ParkourRules::RunOf(int32_t userId) {
-    for (Run& run : mRuns) {
+    return const_cast<Run*>(std::as_const(*this).RunOf(userId));
+}
+
+const ParkourRules::Run* ParkourRules::RunOf(int32_t userId) const {
+    for (const Run& run : mRuns) {
         if (run.userId == userId) {
             return &run;
         }
@@ -41,6 +47,9 @@ void ParkourRules::OnEntered(RoomPlayer& player, int64_t nowMs) {
     }
     *run = Run();
     run->userId = player.userId();
+    if (LobbyService* lobby = setup().lobby) {
+        run->personalBestMs = lobby->ParkourPersonalBest(player.actorId(), setup().levelId);
+    }
     StartCountdown(player, *run, nowMs);
 }
 
@@ -82,6 +91,12 @@ void ParkourRules::OnTick(int64_t nowMs) {
             FollowRunner(*player, run, nowMs);
         }
     }
+}
+
+void ParkourRules::OnDescribePlayer(const RoomPlayer& player, WireObject& object) const {
+    const Run* run = RunOf(player.userId());
+    object.putDouble(PARKOUR_KEY_PERSONAL_BEST,
+                     run && run->personalBestMs ? static_cast<double>(*run->personalBestMs) : NO_PERSONAL_BEST);
 }
 
 void ParkourRules::StartCountdown(RoomPlayer& player, Run& run, int64_t nowMs) {
@@ -136,6 +151,7 @@ void ParkourRules::Finish(RoomPlayer& player, Run& run, int64_t nowMs) {
             }
             finished.putArray("nr", std::move(records));
             finished.putObject("gr", std::move(kept->bests));
+            run.personalBestMs = kept->personalBestMs;
         }
     }
     outbox().ToPlayer(player.userId(), PARKOUR_FINISHED_PUSH, std::move(finished));

@@ -15,12 +15,14 @@ namespace tl::backend {
 /// ("prpr"); one that reaches the end item finishes ("plf" with the time, the records it beat and the world's
 /// best times, which the lobby keeps). A fall ("dk") puts the runner in state 7 until its "sgr": false restarts,
 /// true respawns at the run's checkpoint for a life (VIP from the token, else a recharged life or a
-/// "parkour_crystal"), or at the start without one.
+/// "parkour_crystal"), or at the start without one. Each player object that the room sends carries the player's
+/// best time on the world ("ps", -1 without one), so that every row of the room's players shows it.
 class ParkourRules final : public RoomRules {
 public:
     static constexpr int32_t GAME_MODE = 4;
     static constexpr int64_t COUNTDOWN_MS = 3000;
     static constexpr int32_t STATE_FELL = 7;
+    static constexpr double NO_PERSONAL_BEST = -1;
 
     explicit ParkourRules(RoomSetup setup);
 
@@ -31,6 +33,7 @@ protected:
     void OnLeft(const RoomPlayer& player, int64_t nowMs) override;
     bool OnCommand(RoomPlayer& player, const std::string& command, const WireObject& params, int64_t nowMs) override;
     void OnTick(int64_t nowMs) override;
+    void OnDescribePlayer(const RoomPlayer& player, WireObject& object) const override;
 
 private:
     enum class Phase : uint8_t { CountingDown, Running, Fell, Finished };
@@ -51,9 +54,12 @@ private:
         /// The room's time at which the run time was 0.
         int64_t startedAtMs = 0;
         std::optional<SavedCheckpoint> checkpoint;
+        /// The player's best time on the world, kept from the entry on.
+        std::optional<int64_t> personalBestMs;
     };
 
     Run* RunOf(int32_t userId);
+    const Run* RunOf(int32_t userId) const;
     void StartCountdown(RoomPlayer& player, Run& run, int64_t nowMs);
     void Go(RoomPlayer& player, Run& run, int64_t nowMs);
     void FollowRunner(RoomPlayer& player, Run& run, int64_t nowMs);

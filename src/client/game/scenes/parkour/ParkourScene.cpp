@@ -61,6 +61,8 @@
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/game/GameUserRecordData.h"
+#include "client/valueobjects/game/GameUserRecordDataCollection.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -212,6 +214,12 @@ void ParkourScene::CreateUserRobot() {
         record->Effects = user->UserEffects->Values;
         record->ProfileId = user->Halvane->ProfileId;
     }
+    // The own row of the room's players shows the best that the world's level data brought; the others' rows
+    // show what the room says of them.
+    const Ref<UserArenaValueObject>& world = UserSessionHelper::pGame->pLevel->pSelectedLevel;
+    record->Parkour->PersonalBest =
+        world ? world->GetTimeRecord(std::string(GameUserRecordData::TYPE_PARKOUR_PERSONAL_TIME_BEST))
+              : GameUserRecordDataCollection::NO_TIME;
     record->State = PLAYER_STATE_SPAWNED;
     record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
     record->Health = record->MaxHealth;

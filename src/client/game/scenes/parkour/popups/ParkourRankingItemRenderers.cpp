@@ -1,5 +1,6 @@
 #include "client/game/scenes/parkour/popups/ParkourRankingItemRenderers.h"
 
+#include "base/Log.h"
 #include "client/commonui/browser/BrowserUserContentRecordTimeDisplayer.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/online/models/GameModels.h"
@@ -10,6 +11,15 @@
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
+namespace {
+
+/// A row's time; no run takes no time, so a time of 0 is one that the room did not give.
+std::string RowTimeText(double time) {
+    return time <= 0 ? std::string(BrowserUserContentRecordTimeDisplayer::NO_TIME)
+                     : StringFormatter::FormatMillisecondsInMSM(time);
+}
+
+}  // namespace
 
 ParkourTimeItemRenderer::ParkourTimeItemRenderer() {
     // The rows are read, not pressed.
@@ -33,10 +43,8 @@ void ParkourTimeItemRenderer::ShowRow(const std::string& name, int32_t level, co
     if (mLevel) {
         mLevel->setText(level > 0 ? std::to_string(level) : std::string());
     }
-    // No run takes no time: a time of 0 is one that the room did not give.
     if (mTime) {
-        mTime->setText(time <= 0 ? std::string(BrowserUserContentRecordTimeDisplayer::NO_TIME)
-                                 : StringFormatter::FormatMillisecondsInMSM(time));
+        mTime->setText(RowTimeText(time));
     }
     if (mFlag) {
         mFlag->setVisible(!region.empty());
@@ -73,8 +81,10 @@ void ParkourPlayerTimeItemRenderer::OnSetData(const Value& data) {
         return;
     }
     const Ref<UserModel>& user = GameModels::pUser;
-    ShowRow(player->Name().value_or(std::string()), player->Level, player->SocialRegion.value_or(std::string()),
-            player->Parkour->PersonalBest, user && player->ActorId == user->ActorId);
+    const std::string name = player->Name().value_or(std::string());
+    ShowRow(name, player->Level, player->SocialRegion.value_or(std::string()), player->Parkour->PersonalBest,
+            user && player->ActorId == user->ActorId);
+    LogInfo("parkour: the players' row of {} shows {}", name, RowTimeText(player->Parkour->PersonalBest));
 }
 
 }  // namespace tl
