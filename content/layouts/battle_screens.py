@@ -265,6 +265,10 @@ def post_round_screen(name: str, battle: bool, play_again: bool = None, informat
 PARKOUR_BESTS = [("all_time_best", "KT_PARKOUR_ALL_TIME_BEST"), ("daily_best", "KT_PARKOUR_DAILY_BEST"),
                  ("personal_best", "KT_PARKOUR_PERSONAL_BEST")]
 PARKOUR_BADGE = 132
+# The bests' labels and values, which end well left of the badge and its ribbons.
+PARKOUR_LABEL_X = 240
+PARKOUR_VALUE_X = 385
+PARKOUR_VALUE_WIDTH = 125
 
 
 def _parkour_times(bests: bool = True) -> list:
@@ -277,9 +281,10 @@ def _parkour_times(bests: bool = True) -> list:
     ]
     for index, (kind, key) in enumerate(PARKOUR_BESTS if bests else ()):
         y = 10 + index * 34
-        nodes.append(builders.text(f"{kind}_label", key, 250, y, 170, theme.BODY_SIZE, theme.CREAM, align="left",
-                                   font=theme.BODY_BOLD_FONT))
-        nodes.append(builders.heading(f"{kind}_value_text", "", 420, y, 130, theme.BODY_SIZE + 2, align="right"))
+        nodes.append(builders.text(f"{kind}_label", key, PARKOUR_LABEL_X, y, PARKOUR_VALUE_X - PARKOUR_LABEL_X,
+                                   theme.BODY_SIZE, theme.CREAM, align="left", font=theme.BODY_BOLD_FONT))
+        nodes.append(builders.heading(f"{kind}_value_text", "", PARKOUR_VALUE_X, y, PARKOUR_VALUE_WIDTH,
+                                      theme.BODY_SIZE + 2, align="right"))
     half = PARKOUR_BADGE / 2
     rays = PARKOUR_BADGE * 1.5
     nodes.append(builders.container("record_badge_container", PAGE_WIDTH - half - theme.SPACE_M, 60, [

@@ -92,7 +92,7 @@ void GamePostRoundPopup::OnComponentsCreated() {
     mTitlePicture = GetComponentByName<DynamicImage>("top_tile_center_text");
     mLeftIcon = GetComponentByName<DisplayObject>("top_tile_left_icon");
     mRightIcon = GetComponentByName<DisplayObject>("top_tile_right_icon");
-    mLevelInteraction = GetComponentByName<DisplayObject>("level_interaction_container");
+    mLevelDisplayerContainer = GetComponentByName<DisplayObject>("level_interaction_container");
     mCommentsCount = GetComponentByName<TextField>("comments_button_text");
     mCommentsBackQuad = GetComponentByName<DisplayObject>("comments_back_quad");
     mLevelActions = GetComponentByName<DisplayObjectList>("level_actions_list");
@@ -151,7 +151,7 @@ void GamePostRoundPopup::Enter() {
         mTitleList->setX(stageWidth() / 2 - mTitleList->width() / 2);
         mTitleListX = mTitleList->x();
     }
-    mWorldX = mLevelInteraction ? mLevelInteraction->x() : 0;
+    mWorldX = mLevelDisplayerContainer ? mLevelDisplayerContainer->x() : 0;
     mGameInformationX = mGameInformation ? mGameInformation->x() : 0;
     mLeftIconY = mLeftIcon ? mLeftIcon->y() : 0;
     mRightIconY = mRightIcon ? mRightIcon->y() : 0;
@@ -213,7 +213,7 @@ void GamePostRoundPopup::OnContinueButton(const Ref<BaseButton>& /*button*/) {
     if (mComments) {
         mComments->Hide();
     }
-    SetAlpha(mLevelInteraction, 0);
+    SetAlpha(mLevelDisplayerContainer, 0);
     SetAlpha(mGameInformation, 0);
     SetAlpha(mGameActions, 1);
     SetAlpha(mContinueButton, 0);
@@ -272,7 +272,7 @@ std::vector<Ref<ITweenable>> GamePostRoundPopup::GetPanelTweens() {
     const double shift = mComments && mComments->IsOpen() ? mPanelOffset : 0;
     std::vector<Ref<ITweenable>> tweens;
     for (const auto& [container, x] :
-         {std::pair{Ref<DisplayObject>(mTitleList), mTitleListX}, std::pair{mLevelInteraction, mWorldX},
+         {std::pair{Ref<DisplayObject>(mTitleList), mTitleListX}, std::pair{mLevelDisplayerContainer, mWorldX},
           std::pair{mGameInformation, mGameInformationX}}) {
         if (container) {
             tweens.push_back(CreateTween(container, x - shift));

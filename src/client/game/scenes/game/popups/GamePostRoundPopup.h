@@ -65,6 +65,8 @@ protected:
     virtual void ToggleCommentButton(bool visible);
 
     bool mExiting = false;
+    /// The played world's view: its card with the like and comments buttons.
+    Ref<DisplayObject> mLevelDisplayerContainer;
 
 private:
     void onRewardsArrived();
@@ -90,7 +92,6 @@ private:
     Ref<DynamicImage> mTitlePicture;
     Ref<DisplayObject> mLeftIcon;
     Ref<DisplayObject> mRightIcon;
-    Ref<DisplayObject> mLevelInteraction;
     Ref<TextField> mCommentsCount;
     Ref<DisplayObject> mCommentsBackQuad;
     Ref<DisplayObjectList> mLevelActions;

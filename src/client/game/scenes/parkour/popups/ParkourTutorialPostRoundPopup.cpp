@@ -53,7 +53,6 @@ void ParkourTutorialPostRoundPopup::OnComponentsCreated() {
     mBadge = GetComponentByName<DisplayObject>("record_badge_container");
     mBadgeData = GetComponentByName<DisplayObject>("record_badge_data");
     mBadgeLights = GetComponentByName<DisplayObject>("record_badge_lights");
-    mWorldView = GetComponentByName<DisplayObject>("level_interaction_container");
 }
 
 bool ParkourTutorialPostRoundPopup::nextCourseOffered() const {
@@ -65,8 +64,8 @@ bool ParkourTutorialPostRoundPopup::nextCourseOffered() const {
 void ParkourTutorialPostRoundPopup::Enter() {
     GamePostRoundPopup::Enter();
     // The practice course is no world of anybody's: no card, likes or comments.
-    if (mWorldView) {
-        mWorldView->setVisible(false);
+    if (mLevelDisplayerContainer) {
+        mLevelDisplayerContainer->setVisible(false);
     }
     if (mNextCourse) {
         mNextCourse->setVisible(nextCourseOffered());
@@ -174,7 +173,6 @@ void ParkourTutorialPostRoundPopup::OnInnerDispose() {
     mBadge = nullptr;
     mBadgeData = nullptr;
     mBadgeLights = nullptr;
-    mWorldView = nullptr;
     GamePostRoundPopup::OnInnerDispose();
 }
 

@@ -50,7 +50,6 @@ private:
     Ref<DisplayObject> mBadge;
     Ref<DisplayObject> mBadgeData;
     Ref<DisplayObject> mBadgeLights;
-    Ref<DisplayObject> mWorldView;
     Ref<TweenTimeline> mBadgeAnimation;
 };
 
