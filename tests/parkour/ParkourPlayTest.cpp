@@ -3,8 +3,9 @@
 // lobby's terrace, decline the training and meet in one course room by quick play. Ann's countdown says "Ready..." and
 // "Set...", the clock runs from "Go!"; she drives to the checkpoint, which is saved, turns off the runway and falls,
 // takes the respawn choice back to the checkpoint, where the clock goes on from the checkpoint's time, and runs to the
-// end: the post-round screen shows the all-time badge and her time. Ben runs the course without a checkpoint, slower,
-// and sees Ann's time as the best ever. Ann plays again into a fresh countdown and looks at the best times' three tabs.
+// end: the post-round screen shows the all-time badge and her time. Ben comes in, runs the course without a
+// checkpoint, slower, and sees Ann's time as the best ever. Ann plays again into a fresh countdown; Ben looks at the
+// best times' three tabs, where the room's players show their bests.
 // After the backend restarts, Ann comes back into the course and her best time is still hers. Every step leaves
 // pictures in build/screens/parkour-*.png.
 #include <gtest/gtest.h>
@@ -43,6 +44,8 @@ constexpr int LONG_DRIVE_MS = 2500;
 constexpr double DRIVE_MS_PER_UNIT = 8;
 constexpr int MAX_STEPS = 60;
 constexpr double REACHED = 2.5 * CELL;
+/// A drive that moved the robot less than this was stopped by something in the way.
+constexpr double STUCK_UNITS = CELL / 2;
 constexpr int QUIET_MS = 5000;
 /// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red.
 constexpr int TRAINING_NO_X = 492;
@@ -95,6 +98,7 @@ constexpr const char* POST_ROUND = "parkour: the post-round screen shows a run o
 constexpr const char* BEST_EVER = "parkour: the course's best time ever shows ";
 constexpr const char* PERSONAL_BEST = "parkour: the personal best shows ";
 constexpr const char* TAB = "parkour: the best times show the tab ";
+constexpr const char* PLAYERS_ROW = "parkour: the players' row of ";
 
 struct Place {
     double x = 0;
@@ -173,8 +177,17 @@ bool DriveIntoTheParkourPortal(PlayerWindow& player, bool practise = false) {
         }
         TurnTowards(player, at, x, z);
         player.Hold("w", std::clamp(static_cast<int>(distance * DRIVE_MS_PER_UNIT), SHORT_DRIVE_MS, LONG_DRIVE_MS));
+        const Place before = at;
         if (player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
             at = CurrentPlace(player);
+        }
+        // Another robot (a player's, or a character's) in the way: a quarter turn and a short drive round it.
+        if (std::hypot(at.x - before.x, at.z - before.z) < STUCK_UNITS) {
+            player.Drag(QUARTER_TURN_PIXELS);
+            player.Hold("w", SHORT_DRIVE_MS);
+            if (player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
+                at = CurrentPlace(player);
+            }
         }
     }
     return entered() || player.WaitForLine(scene, QUIET_MS);
@@ -263,14 +276,17 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
         ASSERT_TRUE(player->Start()) << player->name();
         ASSERT_TRUE(player->SignUp(PASSWORD)) << player->name() << "\n" << player->program().Tail(40);
     }
-    // Both drive into the portal at the back of the terrace and land in one room of the course: Ann first, whose
-    // countdown and clock start at once.
+    // Ann drives into the portal at the back of the terrace and lands in a room of the course, whose countdown and
+    // clock start at once.
     PlayerWindow& ann = *sAnn;
     PlayerWindow& ben = *sBen;
     ASSERT_TRUE(DriveIntoTheParkourPortal(ann)) << ann.program().Tail(40);
     CountDownAndGo(ann, 1, "first");
-    ASSERT_TRUE(DriveIntoTheParkourPortal(ben)) << ben.program().Tail(40);
-    ASSERT_TRUE(ann.WaitForLine("room: player", QUIET_MS)) << "Ann sees Ben come in";
+    for (const char* banner : {"\"Ready...\" is queued with the sound sound.parkour.parkour_ready",
+                               "\"Set...\" is queued with the sound sound.parkour.parkour_set",
+                               "\"Go!\" is queued with the sound sound.parkour.parkour_go"}) {
+        EXPECT_GT(ann.program().CountLines(banner), 0) << banner;
+    }
 
     // Ann: the checkpoint, a fall, back to the checkpoint and on to the end.
     ASSERT_TRUE(DriveUntil(ann, CHECKPOINT)) << ann.program().Tail(40);
@@ -283,6 +299,7 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     Save(ann, "fell");
     ann.Click(RESPAWN_X, RESPAWN_Y);
     ASSERT_TRUE(ann.WaitForLine("parkour: back to the checkpoint", QUIET_MS)) << ann.program().Tail(40);
+    EXPECT_EQ(NumberAfter(ann, "lives left: "), *NumberAfter(ann, "the respawn choice shows ") - 1) << "one life fewer";
     // The room puts the robot back facing along the course.
     CountDownAndGo(ann, 2, "respawned");
     ASSERT_TRUE(DriveUntil(ann, FINISHED)) << ann.program().Tail(40);
@@ -294,14 +311,19 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     // The first run of the course is its best ever: the all-time badge.
     EXPECT_NE(ann.program().LastLine(POST_ROUND)->find("record state 16"), std::string::npos);
 
-    // Ben runs straight through, after a wait that makes him slower, and sees Ann's time as the best ever.
-    ASSERT_TRUE(WaitForCount(ben, RUNNING, 1));
+    // Ben comes into Ann's room by the same portal, runs straight through after a wait that makes him slower, and
+    // sees Ann's time as the best ever.
+    ASSERT_TRUE(DriveIntoTheParkourPortal(ben)) << ben.program().Tail(40);
+    ASSERT_TRUE(ann.WaitForLine("room: player", QUIET_MS)) << "Ann sees Ben come in";
+    ASSERT_TRUE(WaitForCount(ben, RUNNING, 1)) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(*annTime) + 2000));
     ASSERT_TRUE(DriveUntil(ben, FINISHED)) << ben.program().Tail(40);
     ASSERT_TRUE(ben.WaitForLine(POST_ROUND)) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(ben, "finished");
-    EXPECT_GT(*NumberAfter(ben, POST_ROUND), *annTime);
+    const std::optional<long> benTime = NumberAfter(ben, POST_ROUND);
+    ASSERT_TRUE(benTime);
+    EXPECT_GT(*benTime, *annTime);
     EXPECT_EQ(TextAfter(ben, BEST_EVER), ClockText(*annTime));
 
     // Ann plays again: a fresh countdown from 0.
@@ -310,20 +332,26 @@ TEST_F(ParkourPlayTest, TwoPlayersRunTheCourseAndTheBestTimeOutlastsARestart) {
     ann.Click(PLAY_AGAIN_X, PLAY_AGAIN_Y);
     CountDownAndGo(ann, 3, "again");
 
-    // The best times: all three tabs.
-    ann.Click(BEST_TIMES_X, BEST_TIMES_Y);
-    ASSERT_TRUE(ann.WaitForLine(std::string(TAB) + "parkour_ranking_times_top")) << ann.program().Tail(40);
+    // Ben's best times: all three tabs; the room's players are listed with their bests, Ann's as the room told it.
+    ben.Click(CONTINUE_X, CONTINUE_Y);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
-    Save(ann, "best-times-top");
-    ann.Click(TAB_X[1], TAB_Y);
-    ASSERT_TRUE(ann.WaitForLine(std::string(TAB) + "parkour_ranking_times_friends", QUIET_MS));
+    ben.Click(PLAY_AGAIN_X, PLAY_AGAIN_Y);
+    ASSERT_TRUE(WaitForCount(ben, RUNNING, 2)) << ben.program().Tail(40);
+    ben.Click(BEST_TIMES_X, BEST_TIMES_Y);
+    ASSERT_TRUE(ben.WaitForLine(std::string(TAB) + "parkour_ranking_times_top")) << ben.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
-    Save(ann, "best-times-friends");
-    ann.Click(TAB_X[2], TAB_Y);
-    ASSERT_TRUE(ann.WaitForLine(std::string(TAB) + "parkour_ranking_times_world", QUIET_MS));
+    Save(ben, "best-times-top");
+    ben.Click(TAB_X[1], TAB_Y);
+    ASSERT_TRUE(ben.WaitForLine(std::string(TAB) + "parkour_ranking_times_friends", QUIET_MS));
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
-    Save(ann, "best-times-world");
-    ann.Click(OUTSIDE_X, OUTSIDE_Y);
+    Save(ben, "best-times-friends");
+    ben.Click(TAB_X[2], TAB_Y);
+    ASSERT_TRUE(ben.WaitForLine(std::string(TAB) + "parkour_ranking_times_world", QUIET_MS));
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    Save(ben, "best-times-world");
+    EXPECT_EQ(TextAfter(ben, std::string(PLAYERS_ROW) + ann.name() + " shows "), ClockText(*annTime));
+    EXPECT_EQ(TextAfter(ben, std::string(PLAYERS_ROW) + ben.name() + " shows "), ClockText(*benTime));
+    ben.Click(OUTSIDE_X, OUTSIDE_Y);
 
     // After a restart of the backend Ann comes back to the course: her best time is still there.
     sBen->Quit();

@@ -12,6 +12,7 @@ namespace tl::test {
 namespace {
 
 constexpr const char* GAME_PARAMETERS = "catalogues/gameParameters.json";
+constexpr const char* COMPILER_STAMPS = ".stamps.json";
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream stream(file);
@@ -47,6 +48,16 @@ void Compile(const std::filesystem::path& source, const std::filesystem::path& o
     }
 }
 
+/// Starts a copy's output from the pack as tools/compile-content left it, stamps included: the compiler then runs
+/// only the jobs whose inputs the copy changed, and its stamps make the result the same as a clean build's.
+void SeedWithCompiledPack(const std::filesystem::path& out) {
+    const std::filesystem::path compiled = std::filesystem::current_path() / "build" / "content";
+    if (std::filesystem::exists(out) || !std::filesystem::exists(compiled / COMPILER_STAMPS)) {
+        return;
+    }
+    std::filesystem::copy(compiled, out, std::filesystem::copy_options::recursive);
+}
+
 }  // namespace
 
 std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
@@ -62,6 +73,7 @@ std::filesystem::path CompilePackWith(const std::filesystem::path& folder,
     for (const auto& [relative, replacement] : replacedFiles) {
         std::filesystem::copy_file(replacement, source / relative, std::filesystem::copy_options::overwrite_existing);
     }
+    SeedWithCompiledPack(out);
     Compile(source, out);
     return out;
 }

@@ -106,7 +106,8 @@ void ParkourRespawnPopup::OnRespawn(const Ref<BaseButton>& /*button*/) {
         user->ParkourData->UseLife();
     }
     CloseMe();
-    LogInfo("parkour: back to the checkpoint");
+    LogInfo("parkour: back to the checkpoint; lives left: {}",
+            user && user->ParkourData ? user->ParkourData->GetCurrentLives(true) : 0);
     Soma::GetInstance()->PlaySound(SoundConfig::PARKOUR_CRYSTAL_RESPAWN());
     ParkourScene::OnRunRestarting();
     ParkourScene::SendStartRound(true);

@@ -87,7 +87,9 @@ void ParkourSceneHUD::queueStep(const char* key, bool clearFirst, const Ref<Soun
     if (clearFirst) {
         ResetMessageQueue();
     }
-    EnqueueMessage(localize(key), std::string(), COUNT_HOLD_MS, COUNT_FADE_MS, COUNT_FADE_MS, sound);
+    const std::string text = localize(key);
+    LogInfo("parkour: the banner \"{}\" is queued with the sound {}", text, sound ? sound->pPath : std::string());
+    EnqueueMessage(text, std::string(), COUNT_HOLD_MS, COUNT_FADE_MS, COUNT_FADE_MS, sound);
 }
 
 void ParkourSceneHUD::UpdateTime(double ms) {
