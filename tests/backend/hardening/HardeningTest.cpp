@@ -35,7 +35,10 @@ constexpr int32_t INVALID = 19;
 // Groups and kinds of the compiled pack.
 constexpr int32_t WORLD_GROUP = 3;
 constexpr int32_t PET_PUPPY = 1;
+constexpr int32_t PET_KITTEN = 2;
+constexpr int32_t KITTEN_SOFT = 500;
 constexpr int32_t PET_PANDA = 4;  // 30 hard, more than a newcomer's 25
+constexpr int32_t NEWCOMER_SOFT = 1500;
 constexpr int32_t HAT_PARTY = 1;
 // Longer than the backend's wait for a request's headers.
 constexpr int BEYOND_HEADER_TIMEOUT_MS = 7000;
@@ -382,6 +385,14 @@ TEST_F(HardeningAttacks, WireAndLobbyAttacksAreRefusedAndTheBackendGoesOn) {
              dressed.putArray("a", {WireValue::Int(HAT_PARTY)});
              dressed.putBytes("ac", {1, 0, 0, 0, 0});
              EXPECT_EQ(self.ErrorOf(mallory, "up", dressed), SAVE_REFUSED) << "a hat that is not held";
+             WireObject kitten;
+             kitten.putInt("i", PET_KITTEN);
+             kitten.putText("n", "Tom");
+             mallory.lobby->SendExtension("cp", kitten);
+             const std::optional<WireMessage> paid =
+                 mallory.lobby->Expect(WireMessageKind::Extension, "uvm", ANSWER_WAIT_MS);
+             ASSERT_TRUE(paid) << "a priced pet is paid for";
+             EXPECT_EQ(paid->body.getObject("p").getInt("soft"), NEWCOMER_SOFT - KITTEN_SOFT);
          }},
         {"five 7 MiB worlds, and one that inflates beyond what the client decodes",
          [](HardeningAttacks& self) {
