@@ -34,9 +34,10 @@ constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "course-2024";
 constexpr double CELL = 16;
 /// The lobby's way to the parkour portal, in cells from the corner of the game gates' item, which the game's log
-/// places: the foot of the terrace's ramp, its top, across the terrace to the front of the gate at its back and
-/// through it into the portal.
-constexpr double WAY[][2] = {{0.5, -16}, {0.5, -5}, {0.5, 3}, {0.5, 7}};
+/// places: the plaza's northern edge east of the featured world's portal, the eastern half of the ramp's foot (both
+/// clear of that portal's range), the middle of the ramp, its top, across the terrace to the front of the gate at
+/// its back and through it into the portal.
+constexpr double WAY[][2] = {{4, -22}, {3, -13.5}, {0.5, -10}, {0.5, -5}, {0.5, 3}, {0.5, 7}};
 constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
 constexpr double TURN_TOLERANCE_DEGREES = 8;
 constexpr int SHORT_DRIVE_MS = 500;
@@ -47,15 +48,16 @@ constexpr double REACHED = 2.5 * CELL;
 /// A drive that moved the robot less than this was stopped by something in the way.
 constexpr double STUCK_UNITS = CELL / 2;
 constexpr int QUIET_MS = 5000;
-/// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red.
+/// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red. The
+/// offer is centred below the lobby's activity bar.
 constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 540;
+constexpr int TRAINING_NO_Y = 582;
 constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
 constexpr int NO_BUTTON_TOLERANCE = 24;
 constexpr int OFFER_WAIT_MS = 400;
 /// The training's offer: its "let's practise" button, right of the other one.
 constexpr int TRAINING_YES_X = 630;
-constexpr int TRAINING_YES_Y = 540;
+constexpr int TRAINING_YES_Y = 582;
 /// The yes of a yes-no question in the middle of the stage, and the HUD's lobby button, next to the options.
 constexpr int QUESTION_YES_X = 610;
 constexpr int QUESTION_YES_Y = 500;
