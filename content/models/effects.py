@@ -215,6 +215,14 @@ def _effects():
             _emitter("sparks", texture="star", count=18, cycle=1.4, life=(0.5, 0.9), spread=60, gravity=60,
                      size=(3, 4), end=(1, 1.5), colors=(0xFFFF8D, 0xFF4081), shots=1, random_spin=180),
         ],
+        # Where a mining laser meets its block: sparks that keep spraying off the face and a hot glow, until the beam
+        # goes.
+        "particle.mining_impact": [
+            _emitter("sparks", texture="star", count=18, cycle=0.5, loops=0, life=(0.2, 0.35), spread=22, gravity=40,
+                     size=(1.6, 2.2), end=(0.3, 0.5), colors=(0xFFFFFF, 0xFFF59D, 0xFFB300), random_spin=300),
+            _emitter("glow", blend=1, count=3, cycle=0.5, loops=0, life=(0.15, 0.25), size=(1.6, 2), end=(2.4, 2.8),
+                     colors=(0xFFFFFF, 0xFFE082), alphas=(0.7, 0)),
+        ],
         "particle.smoke_puff": [
             _emitter("smoke", count=6, cycle=0.8, life=(0.5, 0.8), spread=5, velocity=(0, 6, 0), size=(3, 4),
                      end=(8, 10), colors=(0xFFFFFF, 0xBDBDBD), alphas=(0.7, 0), shots=1),

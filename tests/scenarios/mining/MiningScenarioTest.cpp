@@ -10,12 +10,19 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "scenarios/ProgramWorld.h"
@@ -34,6 +41,13 @@ constexpr int32_t ROUND_TURNS = 3000;
 constexpr const char* MINING_TILE = "8";
 constexpr const char* MINING_MENU = "choice_play_mining";
 constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
+/// A cell on the floor of the surface's pit, as content/mines/topsoil.py digs it, where the robot stands to dig.
+constexpr int32_t PIT_CELL[] = {32, 28};
+/// Below the middle of the stage, on the pit's floor in front of the robot.
+constexpr double AIM_X = 512;
+constexpr double AIM_Y = 540;
+/// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
+constexpr int32_t DIG_TURNS = 600;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -136,6 +150,43 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     EXPECT_GT(scene->pMainUserRobot->y(), (config.pVoxelsPerHeight - config.pChunkSize) * config.pGridSize)
         << "the robot came in on the surface";
     Save(world, "mine");
+
+    // The player stands in the pit and holds the mouse on the floor ahead: the bot's laser works the block until
+    // the room breaks it, and then goes on to the next one while the button is held.
+    const int32_t floorRow = config.pVoxelsPerHeight - config.pChunkSize;
+    Vec3 floor;
+    mine.ToWorldPosition(PIT_CELL[0], floorRow, PIT_CELL[1], &floor);
+    const double half = config.pGridSize / 2;
+    scene->Spawn(scene->pMainUserRobot, floor.x + half, floor.y, floor.z + half, 0);
+    world.Turns(SETTLE_TURNS);
+    const Ref<MiningBot> bot = scene->miningRoster()->BotOf(GameModels::pUser->ActorId);
+    ASSERT_TRUE(bot) << "the own robot has its mining bot";
+    ASSERT_TRUE(world.TurnUntil([&] { return bot->pIsReady; }, OPEN_TURNS)) << "the bot's model loads";
+    const auto tap = As<MiningBotVoxelClickBehaviorBase>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_VOXEL_CLICK));
+    const auto laser = As<MiningBotLaserBehavior>(bot->GetBehaviorByType(BehaviorType::MINING_BOT_LASER));
+    ASSERT_TRUE(tap && laser);
+    Save(world, "bot");
+    world.MouseDown(AIM_X, AIM_Y);
+    ASSERT_TRUE(world.TurnUntil([&] { return laser->showing(); }, DIG_TURNS)) << "the laser starts on a block";
+    const int32_t dugX = tap->pMiningTileX;
+    const int32_t dugY = tap->pMiningTileY;
+    const int32_t dugZ = tap->pMiningTileZ;
+    EXPECT_LT(dugY, floorRow) << "below the surface's layer";
+    world.Turns(SETTLE_TURNS / 2);
+    Save(world, "laser");
+    EXPECT_TRUE(world.TurnUntil([&] { return mine.GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_TURNS))
+        << "the room breaks the block";
+    EXPECT_TRUE(world.TurnUntil(
+        [&] {
+            return laser->showing() &&
+                   (tap->pMiningTileX != dugX || tap->pMiningTileY != dugY || tap->pMiningTileZ != dugZ);
+        },
+        DIG_TURNS))
+        << "the held button goes on to the next block";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "digging");
+    world.MouseUp(AIM_X, AIM_Y);
+    EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_TURNS)) << "letting go stops the laser";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

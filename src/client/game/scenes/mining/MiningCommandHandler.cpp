@@ -6,23 +6,45 @@
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
+#include "base/Numbers.h"
 #include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/drops/DropManager.h"
+#include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
+#include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/MiningSceneContext.h"
+#include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/bot/MiningBotSounds.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/managers/particles/ParticleManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/sound/Sound3DHandler.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/MiningUpgradesCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/domain/BaseGameInitialReceiveData.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 
 namespace tl {
 namespace {
@@ -30,12 +52,40 @@ namespace {
 constexpr int32_t MINED_FIRST_BLOCK_TILE = 10;
 constexpr const char* MINED_UNBREAKABLE = "16";
 
-/// The commands whose pieces (bots, chests, teleports, pets) are built apart; their messages are heard meanwhile.
+/// The commands whose pieces (chests, teleports, pets) are built apart; their messages are heard meanwhile.
 constexpr const char* MINING_NOT_SHOWN[] = {
-    SFSCommand::MINING_LASER_BEGIN,  SFSCommand::MINING_LASER_END,    SFSCommand::MINING_BOT_UPGRADED,
     SFSCommand::MINING_CHEST_STATUS, SFSCommand::MINING_CHEST_REWARD, SFSCommand::MINING_TELEPORT_STATUS,
     SFSCommand::MINING_PET_SEARCH,   SFSCommand::MINING_PET_RETURNED, SFSCommand::MINING_PET_FETCH,
 };
+/// The bots' own commands.
+constexpr const char* MINING_BOT_COMMANDS[] = {
+    SFSCommand::MINING_LASER_BEGIN,
+    SFSCommand::MINING_LASER_END,
+    SFSCommand::MINING_BOT_UPGRADED,
+};
+constexpr double BOT_SOUND_RADIUS = 160;
+
+template <class T>
+Ref<T> BehaviorOf(const Ref<MiningBot>& bot, int32_t type) {
+    return bot ? As<T>(bot->GetBehaviorByType(type)) : nullptr;
+}
+
+void PlayAt(const Ref<GameObject>& object, const Ref<SoundConfig>& sound) {
+    Vec3 at;
+    object->getPosition(at, false);
+    Sound3DHandler::GetInstance()->Play(sound, false, at.x, at.y, at.z, BOT_SOUND_RADIUS);
+}
+
+void ParticleAt(const Ref<GameObject>& object, const char* name) {
+    Vec3 at;
+    object->getPosition(at, false);
+    ParticleManager::GetInstance()->SpawnParticleAt(at.x, at.y, at.z, name, true);
+}
+
+Ref<MiningUpgradesCatalogItemValueObject> DefaultUpgrade(std::string_view type) {
+    const auto& catalog = CatalogsModel::pMiningUpgradesCatalog;
+    return catalog ? catalog->GetDefaultByType(type) : nullptr;
+}
 
 }  // namespace
 
@@ -48,6 +98,9 @@ void MiningCommandHandler::OnStartListening() {
     RegisterGameEventReceive(SFSCommand::ROOM_STATE, Bind(this, &MiningCommandHandler::receiveRoomState));
     RegisterGameEventReceive(SFSCommand::DEATHMATCH_SUBSTATE, Bind(this, &MiningCommandHandler::receiveRoundClock));
     RegisterGameEventReceive(SFSCommand::MINING_LAVA_SURGE, Bind(this, &MiningCommandHandler::receiveLava));
+    RegisterGameEventReceive(SFSCommand::MINING_LASER_BEGIN, Bind(this, &MiningCommandHandler::receiveLaserBegin));
+    RegisterGameEventReceive(SFSCommand::MINING_LASER_END, Bind(this, &MiningCommandHandler::receiveLaserEnd));
+    RegisterGameEventReceive(SFSCommand::MINING_BOT_UPGRADED, Bind(this, &MiningCommandHandler::receiveBotUpgraded));
     for (const char* command : MINING_NOT_SHOWN) {
         RegisterGameEventReceive(command, Bind(this, &MiningCommandHandler::receiveNotShown));
     }
@@ -56,6 +109,9 @@ void MiningCommandHandler::OnStartListening() {
 void MiningCommandHandler::OnStopListening() {
     for (const char* command : {SFSCommand::MINING_BLOCK_MINED, SFSCommand::DYNAMITE_EXPLODED, SFSCommand::ROOM_STATE,
                                 SFSCommand::DEATHMATCH_SUBSTATE, SFSCommand::MINING_LAVA_SURGE}) {
+        UnregisterGameEventReceiver(command);
+    }
+    for (const char* command : MINING_BOT_COMMANDS) {
         UnregisterGameEventReceiver(command);
     }
     for (const char* command : MINING_NOT_SHOWN) {
@@ -94,21 +150,255 @@ void MiningCommandHandler::receiveLava(const Value& value) {
     }
 }
 
+void MiningCommandHandler::receiveLaserBegin(const Value& value) {
+    OnLaserBegin(value[0].asInt(), value[1].asInt(), value[2].asInt(), value[3].asInt(), value[4].asInt(),
+                 value[5].asInt(), value[6].asNumber());
+}
+
+void MiningCommandHandler::receiveLaserEnd(const Value& value) {
+    OnLaserEnd(value[0].asInt(), value[1].asInt());
+}
+
+void MiningCommandHandler::receiveBotUpgraded(const Value& value) {
+    OnBotUpgraded(value[0].asInt(), value[1].asInt());
+}
+
 void MiningCommandHandler::receiveNotShown(const Value&) {
-    NotBuiltYet("the mining bots, chests, teleports and pets");
+    NotBuiltYet("the mine's chests, teleports and pets");
+}
+
+// The bots.
+
+Ref<MiningRemoteRobotController> MiningCommandHandler::roster() const {
+    const Ref<MiningScene> scene = miningScene();
+    return scene ? scene->miningRoster() : nullptr;
+}
+
+Ref<MiningBot> MiningCommandHandler::botOf(int32_t actorId) const {
+    const Ref<MiningRemoteRobotController> robots = roster();
+    return robots ? robots->BotOf(actorId) : nullptr;
+}
+
+bool MiningCommandHandler::isOwn(int32_t actorId) const {
+    return GameModels::pUser && GameModels::pUser->ActorId == actorId;
+}
+
+Ref<Behavior> MiningCommandHandler::ownTapMining() const {
+    const Ref<MiningBot> own = GameModels::pUser ? botOf(GameModels::pUser->ActorId) : nullptr;
+    return own ? own->GetBehaviorByType(BehaviorType::MINING_BOT_VOXEL_CLICK) : nullptr;
+}
+
+std::array<int32_t, 3> MiningCommandHandler::currentBlockOf(int32_t actorId) const {
+    const auto found = mCurrentBlocks.find(actorId);
+    return found == mCurrentBlocks.end() ? NO_BLOCK : found->second;
+}
+
+void MiningCommandHandler::OnLaserBegin(int32_t actorId, int32_t x, int32_t y, int32_t z, int32_t face,
+                                        int32_t /*duration*/, double /*progress*/) {
+    const Ref<MiningBot> bot = botOf(actorId);
+    if (!bot) {
+        return;
+    }
+    const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER);
+    if (laser) {
+        laser->ForceTo(x, y, z, face);
+        if (const auto follow = BehaviorOf<MiningBotFollowRobotBehavior>(bot, BehaviorType::MINING_BOT_FOLLOW)) {
+            follow->LookAt(laser->pLineEnd.x, laser->pLineEnd.y, laser->pLineEnd.z);
+        }
+    }
+    if (isOwn(actorId)) {
+        mOwnCurrentBlock = {x, y, z};
+    }
+    mCurrentBlocks[actorId] = {x, y, z};
+}
+
+void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t /*duration*/) {
+    const Ref<MiningBot> bot = botOf(actorId);
+    if (!bot) {
+        return;
+    }
+    if (const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER)) {
+        laser->Reset();
+    }
+    if (const auto follow = BehaviorOf<MiningBotFollowRobotBehavior>(bot, BehaviorType::MINING_BOT_FOLLOW)) {
+        follow->ClearLookAt();
+    }
+    if (isOwn(actorId)) {
+        mOwnCurrentBlock = NO_BLOCK;
+    }
+    if (const auto found = mCurrentBlocks.find(actorId); found != mCurrentBlocks.end()) {
+        found->second = NO_BLOCK;
+    }
+}
+
+void MiningCommandHandler::OnBotUpgraded(int32_t actorId, int32_t upgradeId) {
+    const Ref<MiningBot> bot = botOf(actorId);
+    if (!bot) {
+        return;
+    }
+    const auto& catalog = CatalogsModel::pMiningUpgradesCatalog;
+    const auto upgrade =
+        catalog ? As<MiningUpgradesCatalogItemValueObject>(catalog->GetByUniqueId(upgradeId)) : nullptr;
+    if (const auto colors = BehaviorOf<MiningBotColorBehavior>(bot, BehaviorType::MINING_BOT_COLOR)) {
+        colors->SetMiningUpgrade(upgrade);
+    }
+    if (const auto canister = BehaviorOf<MiningBotCanisterBehavior>(bot, BehaviorType::MINING_BOT_CANISTER)) {
+        canister->SetMiningUpgrade(upgrade);
+    }
+    if (const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER)) {
+        laser->SetMiningUpgrade(upgrade);
+    }
 }
 
 void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, int32_t x, int32_t y, int32_t z,
                                         int32_t rewardId) {
-    if (!miningScene()) {
+    const Ref<MiningScene> scene = miningScene();
+    if (!scene) {
         return;
     }
-    if (!actorIds.empty()) {
-        NotBuiltYet("the mining bots' lasers and the crystals' flight");
+    const auto& collectibles = CatalogsModel::pCollectiblesCatalog;
+    const Ref<BaseCatalogItemValueObject> reward =
+        rewardId != 0 && collectibles ? collectibles->GetByUniqueId(rewardId) : nullptr;
+    const std::array<int32_t, 3> cell = {x, y, z};
+    for (const int32_t actor : actorIds) {
+        if (currentBlockOf(actor) != cell) {
+            continue;
+        }
+        const Ref<MiningBot> bot = botOf(actor);
+        const bool own = isOwn(actor);
+        if (bot) {
+            if (const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER)) {
+                laser->OnBlockMined(own);
+            }
+            if (const auto follow = BehaviorOf<MiningBotFollowRobotBehavior>(bot, BehaviorType::MINING_BOT_FOLLOW)) {
+                follow->ClearLookAt();
+            }
+        }
+        if (own) {
+            GameAction::MINING_MINED_BLOCK->Dispatch();
+            if (rewardId != 0) {
+                GameAction::MINING_MINED_CRYSTAL->Dispatch();
+            }
+        }
+        if (reward) {
+            flyCrystal(reward, x, y, z, bot);
+            if (const auto canister = BehaviorOf<MiningBotCanisterBehavior>(bot, BehaviorType::MINING_BOT_CANISTER)) {
+                ++canister->pCurrentAmount;
+            }
+            if (own && GameModels::pUser && GameModels::pUser->MiningData) {
+                GameModels::pUser->MiningData->AddCrystal(reward->Id);
+            }
+        }
     }
-    (void)rewardId;
     ClearCell(x, y, z);
+    if (scene->pMainUserRobot) {
+        if (const auto physics = As<RobotAvatarPhysicsBehavior>(
+                scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS))) {
+            physics->ForceUpdate();
+        }
+    }
     ReachedRow(y);
+}
+
+void MiningCommandHandler::flyCrystal(const Ref<BaseCatalogItemValueObject>& reward, int32_t x, int32_t y, int32_t z,
+                                      const Ref<MiningBot>& bot) {
+    const Ref<MiningScene> scene = miningScene();
+    if (!scene || !scene->pDropManager || !scene->pArena || !scene->pArena->pChunkManager) {
+        return;
+    }
+    Vec3 at;
+    scene->pArena->pChunkManager->ToWorldPosition(x, y, z, &at);
+    const double half = scene->pArena->pChunkManager->pVoxelsConfig->pGridSize / 2;
+    scene->pDropManager->AddDrop(reward, CRYSTAL_DROP_ID, ToInt32(at.x + half), ToInt32(at.y + half),
+                                 ToInt32(at.z + half));
+    scene->pDropManager->ConsumeDropBy(CRYSTAL_DROP_ID, bot);
+}
+
+void MiningCommandHandler::RestartLevel() {
+    for (auto& [actor, cell] : mCurrentBlocks) {
+        cell = NO_BLOCK;
+    }
+    mOwnCurrentBlock = NO_BLOCK;
+    const Ref<MiningRemoteRobotController> robots = roster();
+    if (!robots) {
+        return;
+    }
+    const auto laserUpgrade = DefaultUpgrade(MiningUpgradesCatalogItemValueObject::TYPE_LASER);
+    const auto storageUpgrade = DefaultUpgrade(MiningUpgradesCatalogItemValueObject::TYPE_STORAGE);
+    for (const Ref<MiningBot>& bot : robots->pBots) {
+        if (const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER)) {
+            laser->Reset();
+            laser->SetMiningUpgrade(laserUpgrade);
+        }
+        if (const auto colors = BehaviorOf<MiningBotColorBehavior>(bot, BehaviorType::MINING_BOT_COLOR)) {
+            colors->SetMiningUpgrade(storageUpgrade);
+            colors->SetMiningUpgrade(laserUpgrade);
+        }
+        if (const auto canister = BehaviorOf<MiningBotCanisterBehavior>(bot, BehaviorType::MINING_BOT_CANISTER)) {
+            canister->SetMiningUpgrade(storageUpgrade);
+            canister->pCurrentAmount = 0;
+        }
+        if (const auto tap = BehaviorOf<MiningBotVoxelClickBehaviorBase>(bot, BehaviorType::MINING_BOT_VOXEL_CLICK)) {
+            tap->Activate(MiningBotVoxelClickBehaviorBase::REASON_MATCH_OVER);
+            tap->ReInitialize();
+        }
+    }
+}
+
+// The players.
+
+Ref<GameModeUserData> MiningCommandHandler::OnPlayerLeft(int32_t serverUserId) {
+    Ref<GameModeUserData> left = GameCommandHandler::OnPlayerLeft(serverUserId);
+    if (left) {
+        mCurrentBlocks.erase(left->ActorId);
+    }
+    return left;
+}
+
+void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
+    GameCommandHandler::OnPlayerState(serverUserId, state);
+    if (state != PLAYER_STATE_DEAD) {
+        return;
+    }
+    const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+    const Ref<MiningBot> bot = user ? botOf(user->ActorId) : nullptr;
+    if (!bot) {
+        return;
+    }
+    ParticleAt(bot, DEATH_PARTICLE);
+    PlayAt(bot, SoundConfig::VEHICLE_EXPLOSION());
+    PlayAt(bot, MiningBotSounds::GetDeathSound());
+    bot->hide(true);
+    if (const auto laser = BehaviorOf<MiningBotLaserBehavior>(bot, BehaviorType::MINING_BOT_LASER)) {
+        laser->Reset();
+    }
+    if (const auto canister = BehaviorOf<MiningBotCanisterBehavior>(bot, BehaviorType::MINING_BOT_CANISTER)) {
+        canister->pCurrentAmount = 0;
+    }
+    if (const auto tap = BehaviorOf<MiningBotVoxelClickBehaviorBase>(bot, BehaviorType::MINING_BOT_VOXEL_CLICK)) {
+        tap->Deactivate(MiningBotVoxelClickBehaviorBase::REASON_DEAD);
+    }
+    if (isOwn(user->ActorId) && GameModels::pUser->MiningData) {
+        GameModels::pUser->MiningData->OnUserDeath();
+    }
+}
+
+void MiningCommandHandler::OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_t y, int32_t z, int32_t angle) {
+    GameCommandHandler::OnRespawnPlayer(serverUserId, x, y, z, angle);
+    const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
+    const Ref<MiningBot> bot = user ? botOf(user->ActorId) : nullptr;
+    if (!bot) {
+        return;
+    }
+    bot->show();
+    if (const auto follow = BehaviorOf<MiningBotFollowRobotBehavior>(bot, BehaviorType::MINING_BOT_FOLLOW)) {
+        follow->ForceToUser();
+    }
+    if (const auto tap = BehaviorOf<MiningBotVoxelClickBehaviorBase>(bot, BehaviorType::MINING_BOT_VOXEL_CLICK)) {
+        tap->Activate(MiningBotVoxelClickBehaviorBase::REASON_DEAD);
+    }
+    ParticleAt(bot, SPAWN_PARTICLE);
+    PlayAt(bot, SoundConfig::SPAWN_EFFECT_IN());
 }
 
 void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, int32_t radius) {
@@ -141,6 +431,11 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
                 }
                 OnBlockExplodedAt(cx, cy, cz);
                 ClearCell(cx, cy, cz);
+                if (mOwnCurrentBlock == std::array<int32_t, 3>{cx, cy, cz}) {
+                    if (const Ref<MiningSceneContext> context = scene->miningContext()) {
+                        context->StopMining();
+                    }
+                }
             }
         }
     }
@@ -156,6 +451,11 @@ void MiningCommandHandler::OnRoomStateUpdated(int32_t state) {
     }
     scene->pGameRoomState = state;
     scene->ChangeRoundState(state);
+    if (state == ROOM_STATE_END) {
+        if (const Ref<Behavior> tap = ownTapMining()) {
+            tap->Deactivate(MiningBotVoxelClickBehaviorBase::REASON_MATCH_OVER);
+        }
+    }
 }
 
 void MiningCommandHandler::OnRoundClock(int32_t, double timeLeftMs) {

@@ -1,34 +1,63 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "client/game/scenes/game/GameCommandHandler.h"
 
 namespace tl {
 
+class BaseCatalogItemValueObject;
+class Behavior;
+class GameModeUserData;
+class MiningBot;
+class MiningRemoteRobotController;
 class MiningScene;
 
 /// Binds the mining room's messages to the mining scene on top of every play scene's: the room state selects the
-/// round state, the round's clock reaches the HUD, a mined block and a blast clear their cells (the bottom row, the
-/// top chunk layer and unbreakable blocks never go) and uncover the rows below, and the lava follows the room's
-/// orders. The bots, the chests and the teleports that the other messages concern are built apart.
+/// round state, the round's clock reaches the HUD, the players' bots fire their lasers where the room says, a mined
+/// block and a blast clear their cells (the bottom row, the top chunk layer and unbreakable blocks never go) and
+/// uncover the rows below, a crystal flies to the bot that dug it out, and the lava follows the room's orders. The
+/// chests and the teleports that the other messages concern are built apart.
 class MiningCommandHandler : public GameCommandHandler {
 public:
     explicit MiningCommandHandler(const Ref<MiningScene>& scene);
 
+    /// A cell that no one mines.
+    static constexpr std::array<int32_t, 3> NO_BLOCK = {-1, -1, -1};
+    /// The id under which a crystal flies from its block to the bot.
+    static constexpr const char* CRYSTAL_DROP_ID = "Fake_UUID";
+    static constexpr int32_t PLAYER_STATE_DEAD = 2;
+    static constexpr int32_t ROOM_STATE_END = 1;
+    static constexpr const char* DEATH_PARTICLE = "explosion_effect";
+    static constexpr const char* SPAWN_PARTICLE = "spawn_effect_01";
+
     // The mine's own messages, also called with values made locally.
-    void OnBlockMined(const std::vector<int32_t>& actorIds, int32_t x, int32_t y, int32_t z, int32_t rewardId);
-    void OnDynamiteExploded(int32_t x, int32_t y, int32_t z, int32_t radius);
+    virtual void OnBlockMined(const std::vector<int32_t>& actorIds, int32_t x, int32_t y, int32_t z, int32_t rewardId);
+    virtual void OnDynamiteExploded(int32_t x, int32_t y, int32_t z, int32_t radius);
+    virtual void OnLaserBegin(int32_t actorId, int32_t x, int32_t y, int32_t z, int32_t face, int32_t duration,
+                              double progress);
+    virtual void OnLaserEnd(int32_t actorId, int32_t duration);
+    virtual void OnBotUpgraded(int32_t actorId, int32_t upgradeId);
     void OnRoomStateUpdated(int32_t state);
     void OnRoundClock(int32_t state, double timeLeftMs);
     /// Called for every cell that a blast clears, before it is cleared.
     virtual void OnBlockExplodedAt(int32_t /*x*/, int32_t /*y*/, int32_t /*z*/) {}
+    /// The mine of a new round: nobody mines anything, and every bot is back to its first laser and storage.
+    void RestartLevel();
+    /// The cell that a player's bot works on, `NO_BLOCK` when none.
+    std::array<int32_t, 3> currentBlockOf(int32_t actorId) const;
+    const std::array<int32_t, 3>& ownCurrentBlock() const { return mOwnCurrentBlock; }
 
 protected:
     void OnStartListening() override;
     void OnStopListening() override;
     void OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot) override;
+    Ref<GameModeUserData> OnPlayerLeft(int32_t serverUserId) override;
+    void OnPlayerState(int32_t serverUserId, int32_t state) override;
+    void OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_t y, int32_t z, int32_t angle) override;
 
 private:
     void receiveBlockMined(const Value& value);
@@ -36,15 +65,28 @@ private:
     void receiveRoomState(const Value& value);
     void receiveRoundClock(const Value& value);
     void receiveLava(const Value& value);
+    void receiveLaserBegin(const Value& value);
+    void receiveLaserEnd(const Value& value);
+    void receiveBotUpgraded(const Value& value);
     void receiveNotShown(const Value& value);
     /// Empties a cell of the mine and re-meshes its chunk.
     void ClearCell(int32_t x, int32_t y, int32_t z);
     /// Records how deep a row lies and uncovers the chunk rows below it.
     void ReachedRow(int32_t y);
 
+    /// The crystal's flight from the mined cell to the bot of an actor who dug it out.
+    void flyCrystal(const Ref<BaseCatalogItemValueObject>& reward, int32_t x, int32_t y, int32_t z,
+                    const Ref<MiningBot>& bot);
+    /// The own bot's mining by pointing, when the own bot exists.
+    Ref<Behavior> ownTapMining() const;
+    Ref<MiningBot> botOf(int32_t actorId) const;
+    Ref<MiningRemoteRobotController> roster() const;
+    bool isOwn(int32_t actorId) const;
     Ref<MiningScene> miningScene() const { return mMiningScene.lock(); }
 
     Weak<MiningScene> mMiningScene;
+    std::unordered_map<int32_t, std::array<int32_t, 3>> mCurrentBlocks;
+    std::array<int32_t, 3> mOwnCurrentBlock = NO_BLOCK;
 };
 
 }  // namespace tl

@@ -11,12 +11,14 @@
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
+#include "client/constants/ChunkConstants.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
-#include "client/game/components/rosters/ChatRemoteRobotController.h"
+#include "client/game/components/rosters/MiningRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/game/states/GameSceneEndState.h"
 #include "client/game/scenes/game/states/GameSceneInState.h"
@@ -34,6 +36,7 @@
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
+#include "client/managers/localization/Localize.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
@@ -41,6 +44,7 @@
 #include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
 #include "client/online/catalogs/content/VehiclePassiveSkillsCatalogItemCollection.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
@@ -67,6 +71,7 @@
 #include "client/utils/voxel/CompositionDataEntry.h"
 #include "client/utils/voxel/formats/mining/MiningLayerParser.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
@@ -85,7 +90,7 @@ MiningScene::MiningScene(Value params)
 void MiningScene::OnConstructed() {
     Ref<MiningScene> self(this);
     mSceneContext = New<MiningSceneContext>(self);
-    pRemoteRobotController = New<ChatRemoteRobotController>(Ref<GameScene>(self));
+    pRemoteRobotController = New<MiningRemoteRobotController>(self);
     GameScene::OnConstructed();
     pLavaHandler = New<LavaSurgeHandler>(self);
     InitCommandHandlers();
@@ -96,6 +101,14 @@ void MiningScene::OnConstructed() {
 
 Ref<MiningScene> MiningScene::current() {
     return As<MiningScene>(BaseScene::current());
+}
+
+Ref<MiningSceneContext> MiningScene::miningContext() const {
+    return As<MiningSceneContext>(mSceneContext);
+}
+
+Ref<MiningRemoteRobotController> MiningScene::miningRoster() const {
+    return As<MiningRemoteRobotController>(pRemoteRobotController);
 }
 
 Ref<MiningCommandHandler> MiningScene::miningCommandHandler() const {
@@ -331,6 +344,77 @@ void MiningScene::AddInitialItems() {
     NotBuiltYet("the mine's starting dynamite in the round's holdings");
 }
 
+// The own bot's questions.
+
+bool MiningScene::IsLootFull() const {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user && user->MiningData && user->MiningData->pCurrentBotStorage >= user->MiningData->pStorageAmount;
+}
+
+bool MiningScene::IsValidBlockHeight(int32_t tileY, int32_t face) const {
+    if (!pArena || !pArena->pChunkManager) {
+        return false;
+    }
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    const int32_t topLayer = config.pVoxelsPerHeight - config.pChunkSize;
+    if (tileY < topLayer) {
+        return true;
+    }
+    // The top layer's underside seen from deep below: the player has dug under it.
+    Vec3 cell;
+    if (pMainUserRobot) {
+        pArena->pChunkManager->ToGridPosition(pMainUserRobot->x(), pMainUserRobot->y(), pMainUserRobot->z(), &cell);
+    }
+    const bool fromBelow = tileY == topLayer && face == ChunkConstants::FACE_BOTTOM && pMainUserRobot &&
+                           cell.y < config.pVoxelsPerHeight - config.pChunkSize;
+    ShowRefusal(localize(fromBelow ? TEXT_TOP_LAYER_BELOW : TEXT_TOP_LAYER));
+    return false;
+}
+
+bool MiningScene::IsBlockTypeAllowed(int32_t tile) const {
+    const Ref<BaseBlockCatalogItemValueObject> block =
+        tile == ChunkConstants::VOXEL_TYPE_MESH ? BaseBlockCatalogItemValueObject::FAKE_MESH_VO()
+        : CatalogsModel::pGameBlocksCatalog     ? CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(tile)
+                                                : nullptr;
+    if (!block) {
+        return false;
+    }
+    if (block->IsType(BLOCK_TYPE_UNMINABLE)) {
+        ShowRefusal(localizeWithParams(TEXT_UNMINABLE_BLOCK, {localize(block->Name)}));
+        return false;
+    }
+    if (block->IsType(BLOCK_TYPE_DYNAMITE_ONLY) || block->IsType(BLOCK_TYPE_DYNAMITE_ONLY_TOO)) {
+        ShowRefusal(localizeWithParams(TEXT_ONLY_DYNAMITE, {localize(block->Name)}));
+        return false;
+    }
+    return true;
+}
+
+void MiningScene::ShowRefusal(const std::string& text) const {
+    if (pHud) {
+        pHud->EnqueueMessage(text, std::nullopt, REFUSAL_HOLD_MS);
+    }
+}
+
+bool MiningScene::IsChestAt(int32_t x, int32_t y, int32_t z) const {
+    const Ref<VoxelMeshObject> placed = pArena ? pArena->GetMeshAt(x, y, z) : nullptr;
+    const Ref<BaseCatalogItemValueObject>& item = placed ? placed->baseCatalogItem() : nullptr;
+    return item && (item->Type == CHEST_ITEM_TYPE || item->Type == BIG_CHEST_ITEM_TYPE);
+}
+
+bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
+    if (!pArena || !pArena->pChunkManager || !pMiningModeCrystals) {
+        return false;
+    }
+    const VoxelConfig& config = *pArena->pChunkManager->pVoxelsConfig;
+    const int32_t edge = config.pChunkSize;
+    if (edge <= 0 || x < 0 || y < 0 || z < 0) {
+        return false;
+    }
+    const int32_t chunkId = ((z / edge) * config.pHeight + y / edge) * config.pWidth + x / edge;
+    return pMiningModeCrystals->GetCrystalAt(chunkId, x % edge, y % edge, z % edge) != 0;
+}
+
 void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
     if (!record) {
         return;
@@ -342,6 +426,9 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               self->CreateWorld();
                               self->LayBedrock();
                               self->SpawnUserFacingMiningArea();
+                              if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
+                                  handler->RestartLevel();
+                              }
                           }),
                           Callback<void()>([self] { self->OnLayersFailed(); }));
 }

@@ -16,6 +16,8 @@ class MiningGameData;
 class MiningLayerPreloader;
 class MiningLayersCatalogItemValueObject;
 class MiningModeCrystals;
+class MiningRemoteRobotController;
+class MiningSceneContext;
 class MiningSceneHUD;
 class ServerError;
 
@@ -43,6 +45,18 @@ public:
     static constexpr int32_t FALLBACK_SPAWN_Y = 125;
     static constexpr int32_t FALLBACK_SPAWN_Z = 24;
     static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
+    /// The placed items that a laser may open, the mine's chests and its giant chest.
+    static constexpr int32_t CHEST_ITEM_TYPE = 42;
+    static constexpr int32_t BIG_CHEST_ITEM_TYPE = 45;
+    /// Blocks that only dynamite breaks, and blocks that nothing breaks.
+    static constexpr const char* BLOCK_TYPE_DYNAMITE_ONLY = "1";
+    static constexpr const char* BLOCK_TYPE_DYNAMITE_ONLY_TOO = "17";
+    static constexpr const char* BLOCK_TYPE_UNMINABLE = "16";
+    static constexpr const char* TEXT_TOP_LAYER = "KT_UNMINABLE_TOP_LAYER";
+    static constexpr const char* TEXT_TOP_LAYER_BELOW = "KT_UNMINABLE_TOP_LAYER_BELOW";
+    static constexpr const char* TEXT_UNMINABLE_BLOCK = "KT_UNMINABLE_BLOCK";
+    static constexpr const char* TEXT_ONLY_DYNAMITE = "KT_ONLY_DYNAMITE";
+    static constexpr double REFUSAL_HOLD_MS = 1500;
 
     explicit MiningScene(Value params);
     void OnConstructed() override;
@@ -63,6 +77,20 @@ public:
     void SpawnUserFacingMiningArea();
     /// The round's starting dynamite into the per-round holdings.
     void AddInitialItems();
+
+    // What the own bot asks before it mines a block; a refusal says why.
+    /// Whether the own bot's canister has no room for another crystal.
+    bool IsLootFull() const;
+    /// False for every row of the top chunk layer, which nobody digs.
+    bool IsValidBlockHeight(int32_t tileY, int32_t face) const;
+    /// False for a tile without a block and for blocks that only dynamite, or nothing, breaks.
+    bool IsBlockTypeAllowed(int32_t tile) const;
+    /// Whether a mine chest or the giant chest takes the cell.
+    bool IsChestAt(int32_t x, int32_t y, int32_t z) const;
+    /// Whether a crystal hides in the cell.
+    bool IsMiningCrystal(int32_t x, int32_t y, int32_t z) const;
+    Ref<MiningSceneContext> miningContext() const;
+    Ref<MiningRemoteRobotController> miningRoster() const;
 
     /// The crystals of the mine's chunks, made with the scene.
     Ref<MiningModeCrystals> pMiningModeCrystals;
@@ -106,6 +134,7 @@ private:
     void RegisterGameStates();
     /// Leaves for the lobby with an error that the lobby shows.
     void LeaveWithError(const Ref<ServerError>& error);
+    void ShowRefusal(const std::string& text) const;
 
     Ref<MiningLayerPreloader> mLayerPreloader;
     std::optional<int32_t> mPendingRoundState;

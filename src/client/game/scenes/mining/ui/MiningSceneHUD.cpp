@@ -28,6 +28,10 @@ void MiningSceneHUD::StartTimer(double timeLeftMs) {
     mTimerRunning = true;
 }
 
+void MiningSceneHUD::ShowLootFull() {
+    EnqueueMessage(localize(LOOT_FULL_TEXT), std::nullopt, WARNING_HOLD_MS);
+}
+
 void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
     GameSceneHUD::OnUpdate(time, deltaTime);
     if (!mTimerText || !mTimerRunning) {

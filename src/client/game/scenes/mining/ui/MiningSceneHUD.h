@@ -20,12 +20,15 @@ public:
     static constexpr const char* WARNING_TWO_MINUTES = "KT_MINING_MATCH_ENDING_1ST";
     static constexpr const char* WARNING_ONE_MINUTE = "KT_MINING_MATCH_ENDING_2ND";
     static constexpr const char* WARNING_SUBTITLE = "KT_MINING_MATCH_ENDING_SUB";
+    static constexpr const char* LOOT_FULL_TEXT = "KT_MINING_STORAGE_FULL";
 
     using GameSceneHUD::GameSceneHUD;
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
     /// Restarts the round's clock with the time left; a player who joins late sees only the warnings ahead.
     void StartTimer(double timeLeftMs);
+    /// The own bot's canister is full: the player is told to empty it at the extractor.
+    void ShowLootFull();
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
 

@@ -1,0 +1,112 @@
+#include "client/game/components/rosters/MiningRemoteRobotController.h"
+
+#include <algorithm>
+
+#include "client/config/OSConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
+#include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
+#include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
+
+namespace tl {
+
+MiningRemoteRobotController::MiningRemoteRobotController(const Ref<MiningScene>& scene)
+    : GameRemoteRobotController(scene), mMiningScene(scene) {}
+
+void MiningRemoteRobotController::Update(double time, double deltaTime) {
+    GameRemoteRobotController::Update(time, deltaTime);
+    // By index, so that a bot that leaves during the pass ends it early rather than invalidating it.
+    for (size_t index = 0; index < pBots.size(); ++index) {
+        const Ref<MiningBot> bot = pBots[index];
+        if (!bot->disposed()) {
+            bot->Update(time, deltaTime);
+        }
+    }
+}
+
+void MiningRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
+    GameRemoteRobotController::OnUserAdded(robot);
+    if (AutoCreateMiningBot()) {
+        CreateMiningBot(robot);
+    }
+}
+
+Ref<MiningBot> MiningRemoteRobotController::CreateMiningBot(const Ref<RobotAvatar>& robot) {
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (!scene || !robot || !robot->pGameModeData) {
+        return nullptr;
+    }
+    const int32_t actorId = robot->pGameModeData->ActorId;
+    if (const Ref<MiningBot> present = BotOf(actorId)) {
+        return present;
+    }
+    const Ref<MiningBot> bot = New<MiningBot>(robot);
+    if (scene->pKorvaneView) {
+        scene->pKorvaneView->addChild(bot);
+    }
+    const bool own = robot == scene->pMainUserRobot;
+    if (own) {
+        if (OSConfig::IsMobile()) {
+            bot->AddBehavior(New<MiningBotVoxelClickFirstPersonBehavior>());
+        } else {
+            bot->AddBehavior(New<MiningBotVoxelClickThirdPersonBehavior>());
+        }
+        bot->AddBehavior(New<MiningBotLootFullBehavior>());
+    }
+    bot->AddBehavior(New<MiningBotLaserBehavior>());
+    bot->AddBehavior(New<MiningBotFollowRobotBehavior>(robot));
+    bot->AddBehavior(New<MiningBotColorBehavior>());
+    bot->AddBehavior(New<MiningBotCanisterBehavior>());
+    bot->AddBehavior(New<MiningBotAnimationBehavior>());
+    bot->AddBehavior(New<MiningBotTalkBehavior>());
+    pBots.push_back(bot);
+    pBotByUserId[actorId] = bot;
+    return bot;
+}
+
+Ref<MiningBot> MiningRemoteRobotController::BotOf(int32_t actorId) const {
+    const auto found = pBotByUserId.find(actorId);
+    return found == pBotByUserId.end() ? nullptr : found->second;
+}
+
+void MiningRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {
+    GameRemoteRobotController::OnUserRemoved(robot);
+    if (!robot || !robot->pGameModeData) {
+        return;
+    }
+    const auto found = pBotByUserId.find(robot->pGameModeData->ActorId);
+    if (found == pBotByUserId.end()) {
+        return;
+    }
+    const Ref<MiningBot> bot = found->second;
+    pBotByUserId.erase(found);
+    pBots.erase(std::remove(pBots.begin(), pBots.end(), bot), pBots.end());
+    bot->removeFromParent();
+    bot->Dispose();
+}
+
+void MiningRemoteRobotController::disposeBots() {
+    for (const Ref<MiningBot>& bot : pBots) {
+        bot->removeFromParent();
+        bot->Dispose();
+    }
+    pBots.clear();
+    pBotByUserId.clear();
+}
+
+void MiningRemoteRobotController::Clean() {
+    GameRemoteRobotController::Clean();
+    disposeBots();
+}
+
+void MiningRemoteRobotController::Dispose() {
+    GameRemoteRobotController::Dispose();
+    disposeBots();
+}
+
+}  // namespace tl
