@@ -1,5 +1,6 @@
 """The meeting places' own items: the door mat on which visitors to a home arrive, the gates (the key gate, the VIP
-gate and the two effect gates), the key that opens a key gate and the little key that points at it."""
+gate and the two effect gates), the key that opens a key gate and the little key that points at it, and the VIP
+garden's flying disc."""
 from compiler.modelling import Model, Part
 
 MAT = 0xC0504D
@@ -101,7 +102,21 @@ def _simple_mesh():
     return model
 
 
+def _vip_disc():
+    """The flying disc that robots ride in the VIP garden: a flat golden saucer with a glowing blue underside and a
+    ring of lights round its rim, wide enough for a robot to stand on."""
+    import math
+    model = Model("mesh.vip_disc")
+    model.add(Part("cylinder", (14, 1.6), (0, 0, 0), color=0xEBB53D),
+              Part("cylinder", (12.5, 0.6), (0, 1.0, 0), color=0xFFF3C4),
+              Part("cylinder", (9, 1.4), (0, -1.4, 0), color=0x4FC3F7))
+    for index in range(12):
+        angle = 2 * math.pi * index / 12
+        model.add(Part("ball", (0.9,), (13.2 * math.sin(angle), 0.4, 13.2 * math.cos(angle)), color=0xFFFFFF))
+    return model
+
+
 def models():
-    return [_home_marker(), _gate("world.item.key_enabled_gate", 0xFFD23F), _gate("world.item.vip_gate", 0xEBB53D),
+    return [_vip_disc(), _home_marker(), _gate("world.item.key_enabled_gate", 0xFFD23F), _gate("world.item.vip_gate", 0xEBB53D),
             _gate("world.item.gravity_gate", 0x4FA3FF), _gate("world.item.server_effect_gate", 0x4CD964), _key(),
             _key_indicator(), _wheel(), _music_player(), _simple_mesh()]

@@ -20,6 +20,7 @@ PARKOUR_GATE = 46
 PARKOUR_GATE_Z = 90
 LAKE_FLOOR = 2
 CENTRE = (48, 46)
+VIP_PORTAL = (64, 82)
 PLAZA_RADIUS = 15
 LAKE = (78, 30, 12, 15)  # centre x, centre z, radius x, radius z
 
@@ -226,5 +227,7 @@ def world(new_world):
         # Fun by the lake and on the meadow.
         one("world_item_trampoline", 14, on_ground, 70),
         one("world_item_lobby_area_trigger", cx + 8, on_ground, cz - 8),
+        # The VIP garden's golden portal stands at the terrace's eastern end, across from the homes' portal.
+        tall("world_item_lobby_vip_portal", VIP_PORTAL[0], on_terrace, VIP_PORTAL[1]),
     ]
     return box, items

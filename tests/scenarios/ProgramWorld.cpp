@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -246,6 +247,24 @@ void ScenarioBackend::MakeFriends(const ScenarioAccount& asking, const ScenarioA
 
 void ScenarioBackend::AskForFriendship(const ScenarioAccount& asking, const ScenarioAccount& asked) {
     ChangeRelationship("request", asked.profileId, asking.accessToken);
+}
+
+void ScenarioBackend::GrantVipTier(const std::string& name, const std::string& tier) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "social.sqlite";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* update = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, "UPDATE logins SET vip_tier = ? WHERE name = ?", -1, &update, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_text(update, 1, tier.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(update, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(database);
+    EXPECT_EQ(sqlite3_changes(database), 1) << "no login is called " << name;
+    sqlite3_finalize(update);
+    sqlite3_close(database);
 }
 
 // The program.

@@ -42,6 +42,9 @@ public:
     void MakeFriends(const ScenarioAccount& asking, const ScenarioAccount& accepting);
     /// Only the request, which waits for the other's answer in the game.
     void AskForFriendship(const ScenarioAccount& asking, const ScenarioAccount& asked);
+    /// Gives the login of that name a VIP membership of `tier` in the program's data folder, as a purchase would;
+    /// the tokens of its next login carry it.
+    void GrantVipTier(const std::string& name, const std::string& tier);
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both

@@ -2,7 +2,7 @@
 function(tl_scenario_area)
     cmake_parse_arguments(ARG "" "NAME" "LABELS" ${ARGN})
     tl_test_area(NAME ${ARG_NAME} LIBS tl_client tl_platform SDL2::SDL2 PkgConfig::TL_HTTPLIB
-                 nlohmann_json::nlohmann_json LABELS ${ARG_LABELS})
+                 nlohmann_json::nlohmann_json SQLite::SQLite3 LABELS ${ARG_LABELS})
     target_sources(test_${ARG_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/tests/scenarios/ProgramWorld.cpp
                                             ${CMAKE_SOURCE_DIR}/tests/scenarios/ScenarioSteps.cpp
                                             ${CMAKE_SOURCE_DIR}/tests/backend/BackendProcess.cpp)

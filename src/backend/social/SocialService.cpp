@@ -25,6 +25,10 @@ constexpr int32_t MESSAGE_VERSION = 1;
 constexpr size_t MAX_EMAIL_BYTES = 254;
 constexpr int32_t NAME_SUGGESTIONS = 3;
 constexpr const char* CHAT_MESSAGE = "ChatMessage";
+/// A membership is kept as its tier alone, with no end: it is held until it is taken away. The game counts a
+/// membership down from the seconds left that it is told, and takes none left for none held, so a held one is
+/// reported with the longest term that the shop sells, thirty days.
+constexpr int64_t HELD_MEMBERSHIP_SECONDS_LEFT = 30LL * 24 * 60 * 60;
 constexpr const char* ONE_TO_ONE = "OneToOne";
 constexpr const char* AVATAR_FOLDER = "avatars/";
 
@@ -124,6 +128,10 @@ bool IsWellFormedEmail(const std::string& email) {
     return email.size() <= MAX_EMAIL_BYTES && at != std::string::npos && at > 0 &&
            email.find('.', at + 2) != std::string::npos && email.back() != '.' &&
            email.find_first_of(" \t\r\n<>\"") == std::string::npos;
+}
+
+int64_t MembershipSecondsLeft(const std::string& tier) {
+    return tier.empty() ? 0 : HELD_MEMBERSHIP_SECONDS_LEFT;
 }
 
 json ProfileJson(const LoginRow& login) {
@@ -371,7 +379,8 @@ SocialReply SocialService::OwnDetails(const AccessClaims& caller) {
         }
         json details = ProfileJson(*login);
         if (!caller.vipTier.empty()) {
-            details["membership"] = {{"currentTier", caller.vipTier}, {"lastTierSecondsLeft", 0}};
+            details["membership"] = {{"currentTier", caller.vipTier},
+                                     {"lastTierSecondsLeft", MembershipSecondsLeft(caller.vipTier)}};
         }
         return Ok(details);
     });
@@ -387,7 +396,7 @@ SocialReply SocialService::Membership(const AccessClaims& caller, const std::str
         const std::string& tier = profileId == caller.profileId ? caller.vipTier : login->vipTier;
         return Ok({{"profileId", profileId},
                    {"currentTier", tier.empty() ? json(nullptr) : json(tier)},
-                   {"lastTierSecondsLeft", 0},
+                   {"lastTierSecondsLeft", MembershipSecondsLeft(tier)},
                    {"timeoutDate", nullptr},
                    {"purchasedDate", nullptr}});
     });

@@ -199,11 +199,16 @@ TEST_F(SocialPlatformTest, AVipTierSetInTheDataFolderIsReadIntoTheNextTokenAndSh
         Form("loginidentity/connect/token", {{"grant_type", "password"}, {"username", "Ann"}, {"password", PASSWORD}});
     ASSERT_EQ(signedIn.status, 200);
     const std::string token = signedIn.body.value("access_token", "");
-    EXPECT_EQ(Get("profileidentity/v1/profiles/me", token).body["membership"]["currentTier"], "gold");
-    EXPECT_EQ(Get("profileidentity/v1/memberships?profileId=" + ann.profileId, bob.accessToken).body["currentTier"],
-              "gold")
-        << "others see the tier too";
-    EXPECT_TRUE(Get("profileidentity/v1/memberships?profileId=" + bob.profileId, token).body["currentTier"].is_null());
+    const nlohmann::json membership = Get("profileidentity/v1/profiles/me", token).body["membership"];
+    EXPECT_EQ(membership["currentTier"], "gold");
+    // The game takes a membership with no time left for none: a held one, which never ends, has time left.
+    EXPECT_GT(membership["lastTierSecondsLeft"].get<int64_t>(), 0);
+    const nlohmann::json seen = Get("profileidentity/v1/memberships?profileId=" + ann.profileId, bob.accessToken).body;
+    EXPECT_EQ(seen["currentTier"], "gold") << "others see the tier too";
+    EXPECT_GT(seen["lastTierSecondsLeft"].get<int64_t>(), 0);
+    const nlohmann::json none = Get("profileidentity/v1/memberships?profileId=" + bob.profileId, token).body;
+    EXPECT_TRUE(none["currentTier"].is_null());
+    EXPECT_EQ(none["lastTierSecondsLeft"], 0);
 }
 
 TEST(SocialStoreTest, AStoreMadeBeforeVipTiersKeepsItsLoginsAndGainsTheColumn) {

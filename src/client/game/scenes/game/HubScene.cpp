@@ -7,9 +7,11 @@
 #include "client/commonui/notifications/GameNotification.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
-#include "client/game/components/rosters/GameRemoteRobotController.h"
+#include "client/game/components/rosters/ChatRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/HubSceneContext.h"
@@ -119,6 +121,8 @@ void HubScene::OnPreInitialization() {
     PreloadResources(HubPreloads());
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(GameNotification::DEPENDENCIES());
+    PreloadResources(SocialActionsHud::DEPENDENCIES());
+    PreloadResources(InventoryHud::DEPENDENCIES());
     if (OSConfig::IsMobile()) {
         PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
     }
@@ -146,7 +150,7 @@ void HubScene::OnVehicleLoaded(const Value& vehicle) {
 
 void HubScene::BuildWorld() {
     Ref<HubScene> self(this);
-    pRemoteRobotController = New<GameRemoteRobotController>(Ref<GameScene>(self));
+    pRemoteRobotController = New<ChatRemoteRobotController>(Ref<GameScene>(self));
     const Ref<UserArenaValueObject> world = UserSessionHelper::pGame->pLevel->pSelectedLevel;
     if (!world || !pArena->Init(world)) {
         LogWarn("hub: the room's world did not load");

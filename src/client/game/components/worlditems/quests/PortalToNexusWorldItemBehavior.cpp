@@ -125,6 +125,7 @@ void PortalToNexusWorldItemBehavior::onValidated(bool allowed) {
         return;
     }
     NativeDialogController::HideSpinner();
+    LogInfo("portal: the way to game mode {} is {}", mGameMode, allowed ? "open" : "closed to the player");
     if (!allowed || mLeaving) {
         return;
     }

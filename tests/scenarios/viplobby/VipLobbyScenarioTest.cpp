@@ -1,0 +1,148 @@
+// The VIP garden in the real program against the real backend: the plaza's golden portal turns away a player
+// without a VIP membership, and once the player has one and has logged in again, it leads into the VIP lobby, where
+// the butler and the bouncer stand and the VIP gate is open. The HUD's lobby button leads back. Pictures in
+// build/screens/hubs-vip-*.png.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <SDL.h>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/gates/GateWorldItemBehaviors.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
+#include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/game/scenes/viplobby/VipLobbyScene.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Gardenguest";
+constexpr const char* PASSWORD = "golden-gate-9";
+constexpr const char* VIP_TIER = "VIP";
+constexpr const char* VIP_PORTAL = "world_item_lobby_vip_portal";
+constexpr const char* BUTLER = "world_item_lobby_robot_butler";
+constexpr const char* BOUNCER = "world_item_lobby_robot_bouncer";
+constexpr const char* VIP_GATE = "world_item_vip_gate";
+constexpr int32_t ENTER_TURNS = 3600;
+constexpr int32_t SETTLE_TURNS = 30;
+constexpr int32_t DRIVE_TURNS = 600;
+/// Far enough before the portal that the robot comes into its reach by driving.
+constexpr int32_t RUN_UP_CELLS = 5;
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("hubs-vip-" + name, *world.context()->drawToBitmap());
+}
+
+/// The placed item of a catalogue id in the running play scene's arena, or null.
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
+    const VoxelConfig& config = *GameScene::current()->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    return Vec3(config.pOffsetTileXInUnits + (x + 0.5) * grid, config.pOffsetTileYInUnits + y * grid,
+                config.pOffsetTileZInUnits + (z + 0.5) * grid);
+}
+
+/// Puts the own robot a run-up before the plaza's VIP portal and drives it in, until the scene changes or the
+/// drive is over; whether a VIP lobby came of it.
+bool DriveIntoTheVipPortal(ProgramWorld& world) {
+    const Ref<VoxelMeshObject> portal = ItemOf(VIP_PORTAL);
+    if (!portal) {
+        ADD_FAILURE() << "the plaza has its VIP portal";
+        return false;
+    }
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    const Vec3 before = FloorOf(placed.GridX, placed.GridY, placed.GridZ - RUN_UP_CELLS);
+    const Ref<GameScene> lobby = GameScene::current();
+    lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
+    world.Turns(SETTLE_TURNS);
+    world.KeyDown(SDLK_w);
+    const bool entered = world.TurnUntil([] { return static_cast<bool>(VipLobbyScene::current()); }, DRIVE_TURNS);
+    world.KeyUp(SDLK_w);
+    return entered;
+}
+
+bool InTheLobby() {
+    return LobbyScene::current() && SceneManager::GetInstance()->IsSceneReady();
+}
+
+TEST(VipLobbyScenario, TheGoldenPortalLeadsOnlyAVipPlayerIntoTheGarden) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+
+    // Without a membership the portal keeps the player in the plaza.
+    EXPECT_FALSE(DriveIntoTheVipPortal(world)) << "a player without a membership stays out";
+    world.Turns(SETTLE_TURNS * 4);
+    EXPECT_TRUE(InTheLobby());
+    Save(world, "refused");
+
+    // With a membership, from the next login on, the portal leads into the garden.
+    world.backend().GrantVipTier(PLAYER, VIP_TIER);
+    ASSERT_TRUE(ScenarioSteps::LogOut(world));
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    ASSERT_TRUE(DriveIntoTheVipPortal(world)) << "the VIP portal leads a VIP player on";
+    ASSERT_TRUE(world.TurnUntil([] { return VipLobbyScene::current() && SceneManager::GetInstance()->IsSceneReady(); },
+                                ENTER_TURNS))
+        << "the VIP lobby is entered";
+    world.Turns(SETTLE_TURNS * 4);
+    const Ref<VipLobbyScene> garden = VipLobbyScene::current();
+    EXPECT_GE(garden->pMainUserRobot->pGameModeData->SmartfoxUserId, 0) << "in the VIP lobby's room";
+    Save(world, "arrival");
+
+    // The garden's characters stand with their robots, and the VIP gate lets a VIP through.
+    for (const char* character : {BUTLER, BOUNCER}) {
+        const Ref<VoxelMeshObject> item = ItemOf(character);
+        ASSERT_TRUE(item) << character;
+        const auto npc =
+            As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
+        ASSERT_TRUE(npc) << character;
+        EXPECT_TRUE(world.TurnUntil([&] { return static_cast<bool>(npc->robot()); }, ENTER_TURNS)) << character;
+    }
+    const Ref<VoxelMeshObject> gate = ItemOf(VIP_GATE);
+    ASSERT_TRUE(gate);
+    const auto vipGate = As<VipGateWorldItemBehavior>(gate->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_GATE));
+    ASSERT_TRUE(vipGate);
+    EXPECT_TRUE(vipGate->IsUnlocked()) << "the VIP gate is open to a VIP";
+    const BaseVoxelMeshValueObject& at = *gate->pVO;
+    const Vec3 beforeGate = FloorOf(at.GridX + 4, at.GridY, at.GridZ + 1);
+    garden->Spawn(garden->pMainUserRobot, beforeGate.x, beforeGate.y, beforeGate.z, -90);
+    world.Turns(SETTLE_TURNS * 2);
+    Save(world, "gate");
+
+    // Back to the plaza by the HUD's button.
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn(ScenarioSteps::YES_BUTTON));
+    EXPECT_TRUE(world.TurnUntil(InTheLobby, ENTER_TURNS)) << "the lobby button leads back to the plaza";
+}
+
+}  // namespace
+}  // namespace tl::test
