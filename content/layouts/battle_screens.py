@@ -64,7 +64,12 @@ HEADERS = {"place": "KT_SCOREBOARD_PLACE", "name": "KT_SCOREBOARD_PLAYER", "kill
            "deaths": "KT_SCOREBOARD_DEATHS", "score": "KT_SCOREBOARD_SCORE"}
 
 
-def scoreboard() -> dict:
+# The mine's players are ranked by their score alone.
+MINING_COLUMNS = [("place", 0, 60), ("name", 70, 430), ("score", 510, 154)]
+
+
+def scoreboard(name: str = "battle_finished_scoreboard", columns: list = COLUMNS,
+               renderer: str = "BattleRankingItemRenderer") -> dict:
     list_height = ROWS_A_PAGE * (ROW_HEIGHT + theme.SPACE_XS)
     header_y = 86
     content = [
@@ -74,7 +79,7 @@ def scoreboard() -> dict:
         builders.text("scoreboard_game_mode_text", "", 110, 46, ROW_WIDTH - 110, theme.BODY_SIZE, theme.INK_SOFT,
                       align="left", font=theme.BODY_BOLD_FONT),
     ]
-    for column, x, width in COLUMNS:
+    for column, x, width in columns:
         align = "left" if column == "name" else "center"
         content.append(builders.text(f"scoreboard_header_{column}", HEADERS[column], theme.SPACE_L + x, header_y,
                                      width, theme.SMALL_SIZE, theme.INK_SOFT, align=align,
@@ -82,32 +87,32 @@ def scoreboard() -> dict:
     list_y = header_y + 30
     content += [
         builders.item_list("item_list_container", theme.SPACE_L, list_y, ROW_WIDTH, list_height,
-                           "BattleRankingItemRenderer", padding=theme.SPACE_XS),
+                           renderer, padding=theme.SPACE_XS),
         {"type": "quad", "name": "ranking_top_shadow", "x": theme.SPACE_L, "y": list_y, "width": ROW_WIDTH,
          "height": 6, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.15, "touchable": False},
         {"type": "quad", "name": "ranking_bottom_shadow", "x": theme.SPACE_L, "y": list_y + list_height - 6,
          "width": ROW_WIDTH, "height": 6, "color": theme.hex_colour(theme.SHADOW), "alpha": 0.15,
          "touchable": False},
     ]
-    return builders.popup_frame("battle_finished_scoreboard", BOARD_WIDTH, BOARD_HEIGHT, "KT_SCOREBOARD_TITLE",
-                                content, theme.SUN_DEEP, close_button=False)
+    return builders.popup_frame(name, BOARD_WIDTH, BOARD_HEIGHT, "KT_SCOREBOARD_TITLE", content, theme.SUN_DEEP,
+                                close_button=False)
 
 
-def scoreboard_row() -> dict:
+def scoreboard_row(name: str = "battle_finished_scoreboard_item", columns: list = COLUMNS) -> dict:
     text_y = (ROW_HEIGHT - 27) / 2
     cells = [
         builders.panel("ranking_row_background", 0, 0, ROW_WIDTH, ROW_HEIGHT, theme.SKY_LIGHT, "flat_background_19"),
         builders.panel("ranking_own_highlight", 0, 0, ROW_WIDTH, ROW_HEIGHT, theme.GOLD, "flat_background_19")
         | {"visible": False},
     ]
-    for column, x, width in COLUMNS:
+    for column, x, width in columns:
         bold = column in ("place", "score", "name")
         cells.append(builders.text(f"ranking_{column}_text", "", x, text_y, width, theme.BODY_SIZE, theme.INK,
                                    align="left" if column == "name" else "center",
                                    font=theme.BODY_BOLD_FONT if bold else theme.BODY_FONT))
     for node in cells:
         node["touchable"] = False
-    return {"name": "battle_finished_scoreboard_item", "forceWidth": ROW_WIDTH, "forceHeight": ROW_HEIGHT,
+    return {"name": name, "forceWidth": ROW_WIDTH, "forceHeight": ROW_HEIGHT,
             "children": [builders.container("ranking_row_content", 0, 0, cells, touchable=False)]}
 
 
@@ -300,6 +305,21 @@ def _parkour_times(bests: bool = True) -> list:
     return nodes
 
 
+def _mining_results() -> list:
+    """The own place and score of the round, and the countdown to the next one."""
+    return [
+        builders.text("user_final_position_label", "KT_POST_ROUND_YOUR_PLACE", theme.SPACE_L, 18, 220,
+                      theme.BODY_SIZE, theme.CREAM, align="left", font=theme.BODY_BOLD_FONT),
+        builders.heading("user_final_position_text", "", theme.SPACE_L, 46, 220, theme.TITLE_SIZE + 6, align="left")
+        | {"color": theme.hex_colour(theme.GOLD)},
+        builders.text("mining_score_label", "KT_MINING_YOUR_SCORE", 250, 18, 200, theme.BODY_SIZE, theme.CREAM,
+                      align="left", font=theme.BODY_BOLD_FONT),
+        builders.heading("mining_score_text", "", 250, 46, 200, theme.TITLE_SIZE + 6, align="left"),
+        builders.text("game_restarting_text", "", 460, 46, PAGE_WIDTH - 460 - theme.SPACE_L, theme.BODY_SIZE,
+                      theme.WHITE, align="right", font=theme.BODY_BOLD_FONT, outline=True),
+    ]
+
+
 def comment_row() -> dict:
     width = 300
     return {"name": "generic_user_content_comment_item", "forceWidth": width, "forceHeight": 72, "children": [
@@ -318,6 +338,10 @@ def layouts() -> dict:
         "battle_finished_scoreboard_item_json_sprite": scoreboard_row(),
         "post_battle_screen_json_sprite": post_round_screen("post_battle_screen", True),
         "game_post_round_screen_json_sprite": post_round_screen("game_post_round_screen", False),
+        "mining_finished_scoreboard_json_sprite": scoreboard("mining_finished_scoreboard", MINING_COLUMNS,
+                                                             "MiningRankingItemRenderer"),
+        "mining_ranking_item_json_sprite": scoreboard_row("mining_ranking_item", MINING_COLUMNS),
+        "post_mining_screen_json_sprite": post_round_screen("post_mining_screen", False, True, _mining_results()),
         "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times()),
         # The training's next button leads to the next practice course, not into a room.
         "parkour_training_post_round_json_sprite": post_round_screen(

@@ -43,9 +43,9 @@ constexpr const char* MINING_MENU = "choice_play_mining";
 constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
 /// A cell on the floor of the surface's pit, as content/mines/topsoil.py digs it, where the robot stands to dig.
 constexpr int32_t PIT_CELL[] = {32, 28};
-/// Below the middle of the stage, on the pit's floor in front of the robot.
-constexpr double AIM_X = 512;
-constexpr double AIM_Y = 540;
+/// Left of the robot on the stage, on the pit's floor ahead of it.
+constexpr double AIM_X = 330;
+constexpr double AIM_Y = 560;
 /// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
 constexpr int32_t DIG_TURNS = 600;
 
@@ -155,7 +155,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     // the room breaks it, and then goes on to the next one while the button is held.
     const int32_t floorRow = config.pVoxelsPerHeight - config.pChunkSize;
     Vec3 floor;
-    mine.ToWorldPosition(PIT_CELL[0], floorRow, PIT_CELL[1], &floor);
+    scene->pArena->pChunkManager->ToWorldPosition(PIT_CELL[0], floorRow, PIT_CELL[1], &floor);
     const double half = config.pGridSize / 2;
     scene->Spawn(scene->pMainUserRobot, floor.x + half, floor.y, floor.z + half, 0);
     world.Turns(SETTLE_TURNS);
@@ -174,7 +174,9 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
     world.Turns(SETTLE_TURNS / 2);
     Save(world, "laser");
-    EXPECT_TRUE(world.TurnUntil([&] { return mine.GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_TURNS))
+    // The round's mine is rebuilt when limbo ends, so the voxels are looked up afresh.
+    EXPECT_TRUE(
+        world.TurnUntil([&] { return scene->pArena->pChunkManager->GetVoxelInTile(dugX, dugY, dugZ) == 0; }, DIG_TURNS))
         << "the room breaks the block";
     EXPECT_TRUE(world.TurnUntil(
         [&] {

@@ -20,18 +20,17 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
-#include "client/game/scenes/game/states/GameSceneEndState.h"
-#include "client/game/scenes/game/states/GameSceneInState.h"
-#include "client/game/scenes/game/states/GameSceneLimboState.h"
-#include "client/game/scenes/game/states/GameScenePostRoundState.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
 #include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningLayerPreloader.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
+#include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
+#include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/process/ProcessMiningExchange.h"
 #include "client/game/scenes/mining/process/ProcessPreloadMiningLayers.h"
+#include "client/game/scenes/mining/states/MiningSceneStates.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
@@ -125,6 +124,8 @@ void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite"});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
+    PreloadResources(MiningPostRoundPopup::RESOURCES_DEPENDENCIES());
     if (OSConfig::IsMobile()) {
         PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
     }
@@ -433,6 +434,26 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                           Callback<void()>([self] { self->OnLayersFailed(); }));
 }
 
+void MiningScene::RequestNextMine() {
+    const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(GAME_MODE);
+    if (!connection) {
+        return;
+    }
+    Weak<MiningScene> weak(Ref<MiningScene>(this));
+    // A failed request leaves the present mine; the next round's limbo asks again.
+    connection->SendExchangeNoParams(SFSCommand::MINING_GET_LAYERS,
+                                     Callback<void(const Value&)>([weak](const Value& reply) {
+                                         const Ref<MiningScene> scene = weak.lock();
+                                         const Ref<MiningGameData> record = reply.asObjectOf<MiningGameData>();
+                                         if (!scene || !record) {
+                                             return;
+                                         }
+                                         scene->sceneContext()->ShowUI();
+                                         scene->RestartLevelWith(record);
+                                     }),
+                                     Callback<void(const Ref<ServerError>&)>([](const Ref<ServerError>&) {}));
+}
+
 // Set-up.
 
 void MiningScene::OnInitUI() {
@@ -460,11 +481,11 @@ void MiningScene::InitScene3D() {
 }
 
 void MiningScene::RegisterGameStates() {
-    Ref<GameScene> self(this);
-    pStateManager->RegisterState(New<GameSceneLimboState>(self), STATE_LIMBO);
-    pStateManager->RegisterState(New<GameSceneInState>(self), STATE_IN_ROUND);
-    pStateManager->RegisterState(New<GameSceneEndState>(self), STATE_END);
-    pStateManager->RegisterState(New<GameScenePostRoundState>(self), STATE_POST_ROUND);
+    Ref<MiningScene> self(this);
+    pStateManager->RegisterState(New<MiningSceneLimboState>(self), STATE_LIMBO);
+    pStateManager->RegisterState(New<MiningSceneInRoundState>(self), STATE_IN_ROUND);
+    pStateManager->RegisterState(New<MiningSceneEndState>(self), STATE_END);
+    pStateManager->RegisterState(New<MiningScenePostRoundState>(self), STATE_POST_ROUND);
     mStatesRegistered = true;
 }
 

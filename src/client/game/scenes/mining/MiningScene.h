@@ -73,6 +73,8 @@ public:
     void ChangeRoundState(int32_t state);
     /// The mine of a new round: the world is built again from the record and its layers.
     void RestartLevelWith(const Ref<MiningGameData>& record);
+    /// Asks the room for the next round's mine; when it comes, the interface shows again and the mine is rebuilt.
+    void RequestNextMine();
     /// Puts the own robot on a spawn point of the surface.
     void SpawnUserFacingMiningArea();
     /// The round's starting dynamite into the per-round holdings.

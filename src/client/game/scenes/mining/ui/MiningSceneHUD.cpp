@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/managers/localization/Localize.h"
 #include "client/utils/string/StringFormatter.h"
@@ -30,6 +31,14 @@ void MiningSceneHUD::StartTimer(double timeLeftMs) {
 
 void MiningSceneHUD::ShowLootFull() {
     EnqueueMessage(localize(LOOT_FULL_TEXT), std::nullopt, WARNING_HOLD_MS);
+}
+
+void MiningSceneHUD::RefreshUI(bool /*pickup*/) {
+    NotBuiltYet("the mining HUD's read-outs");
+}
+
+void MiningSceneHUD::Reset() {
+    NotBuiltYet("the mining HUD's read-outs");
 }
 
 void MiningSceneHUD::OnUpdate(double time, double deltaTime) {

@@ -29,6 +29,10 @@ public:
     void StartTimer(double timeLeftMs);
     /// The own bot's canister is full: the player is told to empty it at the extractor.
     void ShowLootFull();
+    /// The read-outs again from the player's mining model.
+    void RefreshUI(bool pickup = false);
+    /// At the round's end: nothing is being mined any more and the lava's warning goes.
+    void Reset();
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
 

@@ -1,0 +1,146 @@
+#include "client/game/scenes/mining/states/MiningSceneStates.h"
+
+#include "client/app/DeltaTime.h"
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
+#include "client/game/scenes/mining/popups/MiningRankingPopup.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/managers/scene/BaseSceneContext.h"
+#include "client/managers/sound/DistanceBasedMusicPlayer.h"
+#include "client/managers/sound/SoundConfig.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+
+namespace tl {
+namespace {
+
+/// The limbo camera turns this many chunk layers under the top of the mine.
+constexpr double LIMBO_CHUNK_LAYERS_DOWN = 2;
+
+}  // namespace
+
+// Limbo.
+
+MiningSceneLimboState::MiningSceneLimboState(const Ref<MiningScene>& scene)
+    : GameSceneLimboState(scene), mMiningScene(scene) {}
+
+void MiningSceneLimboState::GetLimboCameraPosition(Vec3& out) {
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
+        GameSceneLimboState::GetLimboCameraPosition(out);
+        return;
+    }
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    out.init(config.pWorldWidthWithOffset / 2,
+             config.pWorldHeightWithOffset - config.pGridSize * config.pChunkSize * LIMBO_CHUNK_LAYERS_DOWN,
+             config.pWorldDepthWithOffset / 2);
+}
+
+void MiningSceneLimboState::OnExit() {
+    if (const Ref<MiningScene> scene = mMiningScene.lock()) {
+        scene->RequestNextMine();
+    }
+    GameSceneLimboState::OnExit();
+}
+
+// The round.
+
+MiningSceneInRoundState::MiningSceneInRoundState(const Ref<MiningScene>& scene)
+    : GameSceneInState(scene), mMiningScene(scene) {}
+
+void MiningSceneInRoundState::OnEnter() {
+    GameSceneInState::OnEnter();
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (!scene) {
+        return;
+    }
+    scene->SpawnUserFacingMiningArea();
+    scene->AddInitialItems();
+    scene->sceneContext()->ShowUI();
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->ShowActivityBar();
+    }
+    if (const Ref<DistanceBasedMusicPlayer>& music = GlobalData::GetInstance()->pMusicPlayer) {
+        music->Play(SoundConfig::MINING_MUSIC_SURFACE());
+    }
+}
+
+Ref<SoundConfig> MiningSceneInRoundState::startSound() const {
+    return SoundConfig::BATTLE_STARTED_FANFARE();
+}
+
+// The round's end.
+
+MiningSceneEndState::MiningSceneEndState(const Ref<MiningScene>& scene)
+    : GameSceneEndState(scene), mMiningScene(scene) {}
+
+void MiningSceneEndState::OnEnter() {
+    GameSceneEndState::OnEnter();
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (scene && scene->pHud) {
+        scene->pHud->Reset();
+        scene->pHud->touchable = false;
+    }
+}
+
+void MiningSceneEndState::OnExit() {
+    const Ref<MiningScene> scene = mMiningScene.lock();
+    if (scene && scene->pHud) {
+        scene->pHud->touchable = true;
+    }
+    GameSceneEndState::OnExit();
+}
+
+Ref<SoundConfig> MiningSceneEndState::endSound() const {
+    return SoundConfig::BATTLE_ENDED_FANFARE();
+}
+
+Ref<SoundConfig> MiningSceneEndState::postSound() const {
+    return SoundConfig::POST_GAME_MUSIC();
+}
+
+// After the round.
+
+MiningScenePostRoundState::MiningScenePostRoundState(const Ref<MiningScene>& scene)
+    : GameScenePostRoundState(scene), mMiningScene(scene) {}
+
+ClassOf<BasePopup> MiningScenePostRoundState::rankingPopupClass() const {
+    return ClassOf<BasePopup>::Of<MiningRankingPopup>();
+}
+
+ClassOf<BasePopup> MiningScenePostRoundState::postRoundPopupClass() const {
+    return ClassOf<BasePopup>::Of<MiningPostRoundPopup>();
+}
+
+void MiningScenePostRoundState::OnEnter() {
+    mEnteredAt = DeltaTime::GetTime();
+    GameScenePostRoundState::OnEnter();
+    if (const Ref<MiningScene> scene = mMiningScene.lock()) {
+        scene->sceneContext()->HideUI();
+    }
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->HideActivityBar();
+    }
+}
+
+void MiningScenePostRoundState::FillPostRoundParams(Value& params) {
+    params.set(MiningPostRoundPopup::STATE_CHANGE_TIME, Value(mEnteredAt));
+}
+
+void MiningScenePostRoundState::OnExit() {
+    if (GameModels::pUser && GameModels::pUser->MiningData) {
+        GameModels::pUser->MiningData->Setup();
+    }
+    if (const Ref<MiningScene> scene = mMiningScene.lock(); scene && scene->pHud) {
+        scene->pHud->RefreshUI();
+    }
+    GameScenePostRoundState::OnExit();
+}
+
+}  // namespace tl
