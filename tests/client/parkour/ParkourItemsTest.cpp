@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@
 #include "client/playscene/PlaygroundScene.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/Mesh3D.h"
+#include "engine3d/Surface3D.h"
+#include "engine3d/materials/Shader3D.h"
+#include "engine3d/materials/ShaderFilters.h"
 
 namespace tl {
 namespace {
@@ -33,6 +38,7 @@ constexpr int32_t GROUND = 3;
 // The own robot starts in the middle of the meadow, looking along z at the items.
 constexpr int32_t FIRST_Z = 20;
 constexpr int32_t SECOND_Z = 24;
+constexpr int32_t THIRD_Z = 28;
 constexpr int32_t ITEM_X = 16;
 constexpr int32_t SETTLE_FRAMES = 30;
 
@@ -47,6 +53,32 @@ Ref<UserArenaValueObject> Course(const std::vector<std::pair<std::string, int32_
     }
     record->ParsedMeshesData = placed;
     return record;
+}
+
+/// The colour that a node is drawn in: the tint of its first mesh's material (the node's own, or the first below it).
+std::optional<uint32_t> DrawnColour(const Ref<Pivot3D>& node) {
+    if (!node) {
+        return std::nullopt;
+    }
+    const Ref<Mesh3D> mesh = As<Mesh3D>(node);
+    if (!mesh || mesh->surfaces.empty()) {
+        for (const Ref<Pivot3D>& child : node->children()) {
+            if (std::optional<uint32_t> colour = DrawnColour(child)) {
+                return colour;
+            }
+        }
+        return std::nullopt;
+    }
+    const Ref<Shader3D> material = As<Shader3D>(mesh->surfaces[0]->material);
+    const Ref<ColorFilter> tint = material ? material->filter<ColorFilter>() : nullptr;
+    return tint ? std::optional<uint32_t>(tint->color()) : std::nullopt;
+}
+
+/// The colour that a placed item's part of that name is drawn in.
+std::optional<uint32_t> DrawnColour(const Ref<WorldItemBehavior>& item, const char* part) {
+    const Ref<VoxelMeshObject> placed = item ? As<VoxelMeshObject>(item->gameObject()) : nullptr;
+    const Ref<Pivot3D> model = placed ? placed->GetDynamicMesh() : nullptr;
+    return model ? DrawnColour(model->getChildByName(part)) : std::nullopt;
 }
 
 class ParkourItemsTest : public testing::Test {
@@ -98,6 +130,9 @@ TEST_F(ParkourItemsTest, OneCheckpointIsLitAtATimeAndAnotherCellDarkensThemAll) 
     EXPECT_FALSE(first->halo()) << "a lit checkpoint has no halo";
     world.frames(SETTLE_FRAMES);
     EXPECT_EQ(first->state(), Checkpoint::STATE_ACTIVE);
+    // The checkpoints are of one model, and only the lit one's base is green.
+    EXPECT_EQ(DrawnColour(first, Checkpoint::BASE_NODE), Checkpoint::ACTIVE_COLOR);
+    EXPECT_EQ(DrawnColour(second, Checkpoint::BASE_NODE), Checkpoint::DEFAULT_COLOR);
     world.save("parkour_checkpoint_lit");
 
     // The second one lights: the first grows its diamond back, in the same step.
@@ -143,8 +178,8 @@ TEST_F(ParkourItemsTest, TheEndShowsItsHaloAndColourOnlyWhileTheStartStandsInThe
     EXPECT_FALSE(lonely->NeedsHalo());
     EXPECT_FALSE(lonely->halo()) << "without the start the end has no halo, and its disc is grey";
 
-    EnterCourse({{"world_item_parkour_end", FIRST_Z}, {"world_item_parkour_start", SECOND_Z}});
-    const auto end = ItemAt<ParkourEndItemBehavior>(FIRST_Z, BehaviorType::BEHAVIOR_WORLD_PARKOUR_END);
+    EnterCourse({{"world_item_parkour_end", THIRD_Z}, {"world_item_parkour_start", SECOND_Z}});
+    const auto end = ItemAt<ParkourEndItemBehavior>(THIRD_Z, BehaviorType::BEHAVIOR_WORLD_PARKOUR_END);
     const auto start = ItemAt<ParkourStartItemBehavior>(SECOND_Z, BehaviorType::BEHAVIOR_WORLD_PARKOUR_START);
     ASSERT_TRUE(end && start);
     world.frames(SETTLE_FRAMES);
@@ -154,6 +189,11 @@ TEST_F(ParkourItemsTest, TheEndShowsItsHaloAndColourOnlyWhileTheStartStandsInThe
     EXPECT_EQ(start->halo()->color(), ParkourStartItemBehavior::GO_COLOR);
     start->Reset();
     EXPECT_EQ(start->halo()->color(), ParkourStartItemBehavior::WAITING_COLOR);
+    // The two halos are of one model, and each is drawn in its own item's colour.
+    EXPECT_EQ(DrawnColour(start->halo()->innerRing()), ParkourStartItemBehavior::WAITING_COLOR);
+    EXPECT_EQ(DrawnColour(end->halo()->innerRing()), ParkourEndItemBehavior::ACTIVE_COLOR);
+    EXPECT_EQ(DrawnColour(start, ParkourBaseItemBehavior::DISC_NODE), ParkourStartItemBehavior::WAITING_COLOR);
+    EXPECT_EQ(DrawnColour(end, ParkourBaseItemBehavior::DISC_NODE), ParkourEndItemBehavior::ACTIVE_COLOR);
     world.save("parkour_start_and_end");
 
     // Taking the start away takes the end's halo with it.

@@ -55,7 +55,8 @@ void HaloMesh::OnMeshLoaded() {
     }
     mInner = meshes[0];
     mOuter = meshes.size() > 1 ? meshes[1] : nullptr;
-    // Both rings share one private copy of the first ring's material, tinted and added onto the scene.
+    // Both rings share one private copy of the first ring's material, tinted and added onto the scene. The halos of
+    // one model share their surfaces, so each ring takes surfaces of its own, over the same vertices, to hold it.
     const Ref<Material3D> glow = meshes[0]->surfaces[0]->material->clone();
     glow->setBlendMode(BlendMode::Additive);
     glow->depthWrite = false;
@@ -68,7 +69,8 @@ void HaloMesh::OnMeshLoaded() {
     }
     for (const Ref<Pivot3D>& ring : {mInner, mOuter}) {
         if (const Ref<Mesh3D> mesh = As<Mesh3D>(ring)) {
-            for (const Ref<Surface3D>& surface : mesh->surfaces) {
+            for (Ref<Surface3D>& surface : mesh->surfaces) {
+                surface = surface->clone();
                 surface->material = glow;
             }
         }

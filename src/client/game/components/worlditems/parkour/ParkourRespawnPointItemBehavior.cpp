@@ -78,8 +78,10 @@ void ParkourRespawnPointItemBehavior::OnReady(const Ref<GameObject>&) {
     mDiamond = As<Mesh3D>(model->getChildByName(DIAMOND_NODE));
     if (const Ref<Mesh3D> base = As<Mesh3D>(model->getChildByName(BASE_NODE));
         base && !base->surfaces.empty() && base->surfaces[0]->material) {
-        // A copy of its own, so that one lit checkpoint colours no other.
+        // A copy of its own, on a surface of its own (the checkpoints share their model's surfaces), so that one lit
+        // checkpoint colours no other.
         const Ref<Material3D> own = base->surfaces[0]->material->clone();
+        base->surfaces[0] = base->surfaces[0]->clone();
         base->surfaces[0]->material = own;
         if (const Ref<Shader3D> layered = As<Shader3D>(own)) {
             mBaseFilter = layered->filter<ColorFilter>();
