@@ -34,12 +34,13 @@ constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "course-2024";
 constexpr double CELL = 16;
 /// The lobby's way to the parkour portal, in cells from the corner of the game gates' item, which the game's log
-/// places: the plaza's northern edge east of the featured world's portal, the eastern half of the ramp's foot (both
-/// clear of that portal's range), the middle of the ramp, its top, across the terrace to the front of the gate at
-/// its back and through it into the portal.
-constexpr double WAY[][2] = {{4, -22}, {3, -13.5}, {0.5, -10}, {0.5, -5}, {0.5, 3}, {0.5, 7}};
+/// places. The featured world's portal stands at the foot of the terrace's ramp and is entered by touch, so the way
+/// keeps to a line east of it: into the plaza east of its middle, straight north on that line to just short of the
+/// portal and on to the top of the ramp's eastern half; then across the terrace to the front of the gate at its back
+/// and through it into the portal.
+constexpr double WAY[][2] = {{4, -34}, {4, -20}, {3.75, -10}, {0.5, -5}, {0.5, 3}, {0.5, 7}};
 constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
-constexpr double TURN_TOLERANCE_DEGREES = 8;
+constexpr double TURN_TOLERANCE_DEGREES = 4;
 constexpr int SHORT_DRIVE_MS = 500;
 constexpr int LONG_DRIVE_MS = 2500;
 constexpr double DRIVE_MS_PER_UNIT = 8;
@@ -126,8 +127,8 @@ std::optional<Place> PlaceIn(const std::string& line) {
 Place CurrentPlace(PlayerWindow& player) {
     const std::string text = player.program().Text();
     size_t latest = std::string::npos;
-    for (const char* said :
-         {"robot: the own robot lets go at", "robot: the own robot is put at", "lobby: the own robot starts at"}) {
+    for (const char* said : {"robot: the own robot lets go at", "robot: the own robot comes to rest at",
+                             "robot: the own robot is put at", "lobby: the own robot starts at"}) {
         const size_t at = text.rfind(said);
         if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
             latest = at;
@@ -146,6 +147,9 @@ void TurnTowards(PlayerWindow& player, const Place& from, double x, double z) {
         player.Drag(static_cast<int>(std::lround(turn / MOUSE_DEGREES_PER_PIXEL)));
     }
 }
+
+/// A robot rolls on after it is let go: the next turn is made where it has come to rest.
+constexpr const char* AT_REST = "robot: the own robot comes to rest at";
 
 /// Drives the player's robot along the way to the parkour portal until the game changes to the parkour; the
 /// training's offer is declined, or taken when `practise` is set.
@@ -180,14 +184,14 @@ bool DriveIntoTheParkourPortal(PlayerWindow& player, bool practise = false) {
         TurnTowards(player, at, x, z);
         player.Hold("w", std::clamp(static_cast<int>(distance * DRIVE_MS_PER_UNIT), SHORT_DRIVE_MS, LONG_DRIVE_MS));
         const Place before = at;
-        if (player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
+        if (player.WaitForLine(AT_REST, QUIET_MS)) {
             at = CurrentPlace(player);
         }
         // Another robot (a player's, or a character's) in the way: a quarter turn and a short drive round it.
         if (std::hypot(at.x - before.x, at.z - before.z) < STUCK_UNITS) {
             player.Drag(QUARTER_TURN_PIXELS);
             player.Hold("w", SHORT_DRIVE_MS);
-            if (player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
+            if (player.WaitForLine(AT_REST, QUIET_MS)) {
                 at = CurrentPlace(player);
             }
         }

@@ -30,6 +30,8 @@ constexpr double STAT_SCALE = 0.01;
 constexpr double FRAMES_PER_SECOND = 60;
 constexpr double MULTIPLIER_CURVE_POWER = 4.85;
 constexpr double MULTIPLIER_CURVE_DEAD_ZONE = 0.3;
+// Below this speed, in units a second, a robot that was let go has come to rest.
+constexpr double REST_SPEED = 2;
 
 double Sign(double value) {
     return value < 0 ? -1 : 1;
@@ -84,6 +86,7 @@ void RobotAvatarInputMovementBehavior::OnUpdate(double, double) {
         const Vec3 at = robot->position();
         LogDebug("robot: the own robot lets go at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
     }
+    mCoasting = mForward == 0 && (mCoasting || wasDriving);
     rotationVar = -heading;
     const double back = mForward < 0 ? mBackDecel : 1;
     movement.pForwardSpeed = mForward == 0 ? 0 : mForward * accel * back;
@@ -104,6 +107,11 @@ void RobotAvatarInputMovementBehavior::OnUpdate(double, double) {
     }
     AddWorldEffects();
     ClampSpeed();
+    if (mCoasting && std::hypot(mRunningVelocity.x, mRunningVelocity.z) < REST_SPEED) {
+        mCoasting = false;
+        const Vec3 at = robot->position();
+        LogDebug("robot: the own robot comes to rest at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
+    }
 }
 
 void RobotAvatarInputMovementBehavior::ApplySpeedChange(double heading) {

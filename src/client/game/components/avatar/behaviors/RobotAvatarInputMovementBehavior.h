@@ -58,6 +58,7 @@ private:
     Vec3 mRunningVelocity;
     double mMaxSpeedMultiplier = 1;
     bool mConfused = false;
+    bool mCoasting = false;  // let go, and still rolling on
 };
 
 /// Turns the own robot about its vertical axis by the input's horizontal camera value.
