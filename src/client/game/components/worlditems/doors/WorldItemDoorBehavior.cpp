@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Log.h"
 #include "client/game/components/camera/CustomMouseMeshCollision.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -98,8 +99,10 @@ void WorldItemDoorBehavior::setState(int32_t state) {
         return;
     }
     if (state == DOOR_STATE_OPENED) {
+        LogInfo("door: the room opens a door");
         open();
     } else if (state == DOOR_STATE_CLOSED) {
+        LogInfo("door: the room closes a door");
         close();
     }
 }

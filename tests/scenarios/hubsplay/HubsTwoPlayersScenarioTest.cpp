@@ -1,0 +1,265 @@
+// Two players in the hazard park, each game in a process of its own against the real backend: Bob, the real game
+// program on a display of its own, takes the menu's quick play into the chat rooms by clicks; Ann, the whole client
+// in this process, drives into the lobby's chat portal and lands in Bob's room. Each sees the other's robot; Ann
+// walks into a portal end and comes out of the other, and when she taps the hut's door the room swings it on both
+// screens. Pictures of both screens in build/screens/hubs-play-*.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
+#include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/scenes/chat/ChatScene.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "platform/image/Bitmap.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/SaveScreen.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* ANN = "Annpark";
+constexpr const char* ANN_PASSWORD = "swing-the-door-3";
+constexpr const char* BOB_PASSWORD = "tesla-tower-8";
+constexpr const char* CHAT_PORTAL = "world_item_lobby_chat_portal";
+constexpr const char* PLAY_BUTTON = "play_button";
+constexpr const char* GAME_MODES_MENU = "choice_game_modes";
+/// The play menu names its tiles by game mode.
+constexpr const char* CHAT_TILE = "3";
+constexpr const char* QUICK_PLAY_TILE = "choice_overlay_play_quick";
+constexpr const char* BOTH_IN_THE_ROOM = "joined; 2 robots in the room";
+constexpr int32_t OPEN_TURNS = 1200;
+constexpr int32_t ENTER_TURNS = 3600;
+constexpr int32_t SETTLE_TURNS = 30;
+constexpr int32_t DRIVE_TURNS = 600;
+/// How long Ann's game turns between two looks at Bob's log, and how long it may wait for him in all.
+constexpr int32_t TURNS_BETWEEN_LOOKS = 10;
+constexpr int32_t BOB_TURNS = 60 * 180;
+// The park's items, as content/worlds/hazard_park.py places them.
+constexpr int32_t ON_GROUND = 7;
+constexpr int32_t PORTAL_A[] = {12, 20};
+constexpr int32_t PORTAL_B[] = {50, 44};
+constexpr int32_t DOOR[] = {31, 50};
+
+struct StageSpot {
+    int x = 0;
+    int y = 0;
+};
+
+void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& step) {
+    ann.Turns(2);
+    SaveScreen("hubs-play-" + step + "-ann", *ann.context()->drawToBitmap());
+    SaveScreen("hubs-play-" + step + "-bob", *bob.Screen());
+}
+
+/// Turns Ann's game until Bob's game writes a line with `text`; whether it did.
+bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text) {
+    for (int32_t turns = 0; turns < BOB_TURNS; turns += TURNS_BETWEEN_LOOKS) {
+        if (bob.WaitForLine(text, 0)) {
+            return true;
+        }
+        ann.Turns(TURNS_BETWEEN_LOOKS);
+    }
+    return false;
+}
+
+Ref<ChoiceOverlayBasePopup> ShownOverlay() {
+    const auto overlay = As<ChoiceOverlayBasePopup>(PopupManager::GetInstance()->GetCurrent());
+    if (!overlay || !overlay->pIsLoaded || !overlay->pTransition || !overlay->pTransition->pIdle) {
+        return nullptr;
+    }
+    return overlay;
+}
+
+StageSpot MiddleOf(const Ref<DisplayObject>& target) {
+    const Rectangle bounds = target->getBounds(nullptr);
+    return {static_cast<int>(bounds.x + bounds.width / 2), static_cast<int>(bounds.y + bounds.height / 2)};
+}
+
+/// Taps a tile of the shown menu in Ann's game; where it lay on the stage.
+StageSpot TapTile(ProgramWorld& ann, const std::string& id) {
+    const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+    const Ref<ChoiceOverlayItemRenderer> tile = overlay ? overlay->GetItemRendererOption(id) : nullptr;
+    if (!tile) {
+        ADD_FAILURE() << "no tile " << id;
+        return {};
+    }
+    const StageSpot spot = MiddleOf(tile);
+    ann.TapOn(tile);
+    return spot;
+}
+
+/// Where the lobby's play button and the menus' chat and quick-play tiles lie, from Ann's game, which shows them
+/// as Bob's does: both stages have one size. Ann's menus are closed again afterwards.
+std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
+    std::vector<StageSpot> spots;
+    if (!ann.TurnUntil([&ann] { return static_cast<bool>(ann.FindShown(PLAY_BUTTON)); }, OPEN_TURNS)) {
+        ADD_FAILURE() << "the lobby shows its play button";
+        return spots;
+    }
+    // The lobby's first hint asks for a drive; a short one ends it, and the HUD has faded in meanwhile.
+    ann.KeyDown(SDLK_w);
+    ann.Turns(SETTLE_TURNS);
+    ann.KeyUp(SDLK_w);
+    ann.Turns(SETTLE_TURNS * 4);
+    spots.push_back(MiddleOf(ann.FindShown(PLAY_BUTTON)));
+    ann.TapOn(PLAY_BUTTON);
+    const auto ownerIs = [](const std::string& owner) {
+        const Ref<ChoiceOverlayBasePopup> overlay = ShownOverlay();
+        return overlay && overlay->configuration() && overlay->configuration()->categoryOwnerId() == owner;
+    };
+    if (!ann.TurnUntil([&] { return ownerIs(GAME_MODES_MENU); }, OPEN_TURNS)) {
+        SaveScreen("hubs-play-no-play-menu", *ann.context()->drawToBitmap());
+        ADD_FAILURE() << "the play menu";
+        return spots;
+    }
+    ann.Turns(SETTLE_TURNS);
+    spots.push_back(TapTile(ann, CHAT_TILE));
+    EXPECT_TRUE(ann.TurnUntil([] { return ShownOverlay() && ShownOverlay()->GetItemRendererOption(QUICK_PLAY_TILE); },
+                              OPEN_TURNS))
+        << "the chat rooms' menu";
+    ann.Turns(SETTLE_TURNS);
+    const Ref<ChoiceOverlayBasePopup> chatMenu = ShownOverlay();
+    if (chatMenu && chatMenu->GetItemRendererOption(QUICK_PLAY_TILE)) {
+        spots.push_back(MiddleOf(chatMenu->GetItemRendererOption(QUICK_PLAY_TILE)));
+    }
+    // Away from the menus, which close one at a time.
+    for (int32_t closing = 0; closing < 3 && PopupManager::GetInstance()->GetCurrent(); ++closing) {
+        ann.Tap(ProgramWorld::STAGE_WIDTH / 2, 8);
+        ann.TurnUntil([] { return !ShownOverlay() || !PopupManager::GetInstance()->GetCurrent(); }, OPEN_TURNS);
+        ann.Turns(SETTLE_TURNS);
+    }
+    return spots;
+}
+
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
+    const VoxelConfig& config = *GameScene::current()->pArena->pChunkManager->pVoxelsConfig;
+    const double grid = config.pGridSize;
+    return Vec3(config.pOffsetTileXInUnits + (x + 0.5) * grid, config.pOffsetTileYInUnits + y * grid,
+                config.pOffsetTileZInUnits + (z + 0.5) * grid);
+}
+
+void StandOn(ProgramWorld& ann, int32_t x, int32_t z, double heading = 0) {
+    const Ref<GameScene> scene = GameScene::current();
+    const Vec3 at = FloorOf(x, ON_GROUND, z);
+    scene->Spawn(scene->pMainUserRobot, at.x, at.y, at.z, heading);
+    ann.Turns(SETTLE_TURNS);
+}
+
+double DistanceTo(const Vec3& point) {
+    const Vec3 at = GameScene::current()->pMainUserRobot->position();
+    return std::hypot(at.x - point.x, at.z - point.z);
+}
+
+bool InTheChatRoom() {
+    return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady();
+}
+
+TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
+    ProgramWorld ann;
+    ASSERT_TRUE(ann.opened()) << ann.openError();
+    const std::filesystem::path root = ann.root() / "bob";
+    PlayerWindow bob("Bob", root, ann.backend().address(), ProgramWorld::STAGE_WIDTH, ProgramWorld::STAGE_HEIGHT);
+    ASSERT_TRUE(bob.Start()) << bob.program().Tail(20);
+    ASSERT_TRUE(bob.SignUp(BOB_PASSWORD)) << bob.program().Tail(30);
+
+    ann.backend().SignUp(ANN, ANN_PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(ann, ANN, ANN_PASSWORD));
+    const std::vector<StageSpot> spots = QuickPlaySpots(ann);
+    ASSERT_EQ(spots.size(), 3u) << "the play button and the two tiles";
+
+    // Bob takes the menu's quick play into the chat rooms, as a player clicks through it.
+    bob.program().SkipWrittenLines();
+    for (const StageSpot& spot : spots) {
+        bob.Click(spot.x, spot.y);
+        ann.Turns(SETTLE_TURNS * 4);
+    }
+    ASSERT_TRUE(TurnUntilBobSays(ann, bob, "hub: in the room of game mode 3")) << bob.program().Tail(30);
+
+    // Ann drives into the lobby's chat portal, which leads into the fullest room: Bob's.
+    const Ref<VoxelMeshObject> portal = ItemOf(CHAT_PORTAL);
+    ASSERT_TRUE(portal);
+    const BaseVoxelMeshValueObject& placed = *portal->pVO;
+    const Vec3 before = FloorOf(placed.GridX, placed.GridY, placed.GridZ - 3);
+    const Ref<GameScene> lobby = GameScene::current();
+    lobby->Spawn(lobby->pMainUserRobot, before.x, before.y, before.z, 0);
+    ann.Turns(SETTLE_TURNS);
+    ann.KeyDown(SDLK_w);
+    const bool entered = ann.TurnUntil([] { return static_cast<bool>(ChatScene::current()); }, DRIVE_TURNS);
+    ann.KeyUp(SDLK_w);
+    ASSERT_TRUE(entered) << "Ann drove into the chat portal";
+    ASSERT_TRUE(ann.TurnUntil(InTheChatRoom, ENTER_TURNS));
+    EXPECT_TRUE(
+        ann.TurnUntil([] { return GameScene::current()->pRemoteRobotController->pAvatarMap.size() == 2; }, ENTER_TURNS))
+        << "Ann sees Bob's robot";
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, BOTH_IN_THE_ROOM)) << "Bob sees Ann's robot";
+    ann.Turns(SETTLE_TURNS * 4);
+    SaveBoth(ann, bob, "met");
+
+    // A portal end: the room sends Ann to the other one, where both games show her.
+    const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
+    StandOn(ann, PORTAL_A[0], PORTAL_A[1]);
+    EXPECT_TRUE(ann.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_TURNS)) << "out of the other end";
+    // Until the teleport's flash has faded from Ann's screen.
+    ann.Turns(SETTLE_TURNS * 6);
+    SaveBoth(ann, bob, "portal-exit");
+
+    // The hut's door: Ann's tap asks the room, and the room swings it in both games.
+    const Ref<VoxelMeshObject> hut = GameScene::current()->pArena->GetMeshAt(DOOR[0], ON_GROUND, DOOR[1]);
+    const auto door =
+        hut ? As<WorldItemDoorBehavior>(hut->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_DOOR)) : nullptr;
+    ASSERT_TRUE(door);
+    StandOn(ann, DOOR[0], DOOR[1] - 3);
+    bob.program().SkipWrittenLines();
+    // A door of no known state answers its first tap with a close, and only the second opens it.
+    door->TapSuccess();
+    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_CLOSED; }, ENTER_TURNS));
+    door->TapSuccess();
+    EXPECT_TRUE(ann.TurnUntil([&] { return door->state() == WorldItemDoorBehavior::DOOR_STATE_OPENED; }, ENTER_TURNS))
+        << "the room opened the door for Ann";
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, "door: the room opens a door")) << "and for Bob";
+    ann.Turns(SETTLE_TURNS * 2);
+    SaveBoth(ann, bob, "door-open");
+    EXPECT_EQ(ann.ExceptionsCaught(), 0);
+    EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
+}
+
+}  // namespace
+}  // namespace tl::test
