@@ -59,16 +59,18 @@ def world(new_world):
         return (catalog_id, (x, y, z), [(x, y, z)])
 
     # Each anchor spot stands up the path from its event item, so that the player, who faces the guide after each
-    # cut-scene, drives on along the path.
+    # cut-scene, drives on along the path; the guide waits at the spot nearest the item, so each item's own spot
+    # lies nearer to it than the one before (the spots on the ledge are a cell higher, which counts too). The last
+    # stands on the path before the portal, so that the player who faces her faces the portal as well.
     items = [
         one("world_item_anchor_intro_event", PATH_X, on_ground, START_Z),
-        one("world_item_anchor_character_position", PATH_X, on_ground, START_Z + 4),
+        one("world_item_anchor_character_position", PATH_X, on_ground, START_Z + 3),
         one("world_item_intro_event_single_jump", PATH_X, on_ground, LEDGE_Z - 3),
-        one("world_item_anchor_character_position", PATH_X, on_ledge, LEDGE_Z + 2),
+        one("world_item_anchor_character_position", PATH_X, on_ledge, LEDGE_Z),
         one("world_item_intro_event_double_jump", PATH_X, on_ledge, GAP_Z[0] - 3),
-        one("world_item_anchor_character_position", PATH_X, on_ledge, GAP_Z[1] + 2),
+        one("world_item_anchor_character_position", PATH_X, on_ledge, GAP_Z[1] + 1),
         one("world_item_intro_event_end", PATH_X, on_ground, END_Z - 5),
-        one("world_item_anchor_character_position", PATH_X + 2, on_ground, END_Z - 3),
+        one("world_item_anchor_character_position", PATH_X, on_ground, END_Z - 2),
         one("world_item_builders_group", BUILDERS[0], on_ground, BUILDERS[1]),
         one("world_item_blasters_group", BLASTERS[0], on_ground, BLASTERS[1]),
         ("world_item_portal_to_nexus", (PATH_X, on_ground, END_Z + 1),

@@ -1,13 +1,15 @@
 // A new player's introduction in the real game against the real backend: the welcome cut-scene under its bars with
-// the greeting and the fly-by to the portal, then the single jump and its hint. A second account skips the welcome
-// by two clicks and leaves by the skip button into the lobby, and after a restart the backend keeps the tutorial's
-// steps and the lobby's scene time. Pictures of each step are saved as build/screens/intro-*.png.
+// the greeting and the fly-by to the portal, the single jump and its hint, the double jump's scene skipped by two
+// clicks, the end scene and the portal into the plaza. A second account skips the welcome by two clicks and leaves
+// by the skip button into the lobby, and after a restart the backend keeps the tutorial's steps and the lobby's
+// scene time. Pictures of each step are saved as build/screens/intro-*.png.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -32,6 +34,12 @@ constexpr int ROWS_POLL_MS = 500;
 constexpr int64_t COMPLETED_LOBBY_STEPS = 2;
 constexpr char WELCOME[] = "intro_event_welcome";
 constexpr char SINGLE_JUMP[] = "intro_event_single_jump";
+constexpr char DOUBLE_JUMP[] = "intro_event_double_jump";
+constexpr char END[] = "intro_event_end";
+constexpr char LOBBY_ENTERED[] = "scene: LobbyScene entered";
+/// The second jump of a double jump comes this long after the first, near the top of the first.
+constexpr int SECOND_HOP_MS = 250;
+constexpr int HOP_EVERY_MS = 1200;
 
 void Wait(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
@@ -40,6 +48,23 @@ void Wait(int milliseconds) {
 /// Saves the player's screen as build/screens/intro-NAME.png.
 void Shot(const PlayerWindow& player, const std::string& name) {
     SaveScreen("intro-" + name, *player.Screen());
+}
+
+/// Drives on, jumping twice in a row now and then as a player crossing a gap does, until `arrived` holds.
+bool DriveHoppingUntil(PlayerWindow& player, const std::function<bool()>& arrived) {
+    auto nextHop = std::chrono::steady_clock::now();
+    return player.HoldUntil("w", [&] {
+        if (arrived()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= nextHop) {
+            player.Key("space");
+            Wait(SECOND_HOP_MS);
+            player.Key("space");
+            nextHop = std::chrono::steady_clock::now() + std::chrono::milliseconds(HOP_EVERY_MS);
+        }
+        return false;
+    });
 }
 
 std::string Plays(const char* trigger) {
@@ -124,6 +149,32 @@ TEST_F(IntroPlayTest, ANewPlayerIsWelcomedAndTaughtToJump) {
     Shot(player, "6-jump-hint");
     player.Key("space");
     EXPECT_TRUE(player.WaitForLine("intro: the jump hint ends")) << "the jump ends the hint";
+
+    // Up the ledge to the double jump, whose cut-scene two clicks 1500 ms apart skip; its hint ends with a jump.
+    ASSERT_TRUE(DriveHoppingUntil(player, [&] { return player.program().CountLines(Plays(DOUBLE_JUMP)) > 0; }))
+        << player.program().Tail(30);
+    Wait(1500);
+    Shot(player, "7-double-jump");
+    ASSERT_TRUE(player.SkipCutScene(DOUBLE_JUMP)) << player.program().Tail(30);
+    EXPECT_EQ(player.program().CountLines(std::string("intro: the cut-scene ") + DOUBLE_JUMP + " is skipped"), 1);
+    ASSERT_TRUE(player.WaitForLine("intro: the jump hint shows")) << player.program().Tail(30);
+    Shot(player, "8-double-jump-hint");
+    player.Key("space");
+    EXPECT_TRUE(player.WaitForLine("intro: the jump hint ends"));
+
+    // Over the stream with double jumps to the end: the guide by the portal, then the portal into the plaza.
+    ASSERT_TRUE(DriveHoppingUntil(player, [&] { return player.program().CountLines(Plays(END)) > 0; }))
+        << player.program().Tail(30);
+    Wait(2500);
+    Shot(player, "9-end-scene");
+    ASSERT_TRUE(player.WaitForLine(Over(END))) << player.program().Tail(30);
+    Wait(1000);
+    Shot(player, "10-portal-ahead");
+    ASSERT_TRUE(player.HoldUntil("w", [&] { return player.program().CountLines(LOBBY_ENTERED) > 0; }))
+        << "the portal ahead takes the robot to the plaza\n"
+        << player.program().Tail(30);
+    ASSERT_TRUE(player.WaitForLobby()) << player.program().Tail(40);
+    Shot(player, "11-lobby");
 
     EXPECT_TRUE(player.program().Errors().empty()) << player.program().Tail(30);
 }

@@ -34,6 +34,7 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "platform/image/Bitmap.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -165,6 +166,20 @@ TEST_F(ScriptRunnerTest, ANearnessWaitCountsTheBoundaryAsNearAndLooksFirstInItsF
         EXPECT_EQ(ended, c.ends) << "at " << c.dx << " units";
         scene->pArena->RemoveBehaviorByType(SCRIPT_TYPE);
     }
+}
+
+TEST_F(ScriptRunnerTest, AFrameOfAScriptWaitingUnderTheCutSceneBarsAllocatesNothing) {
+    const Vec3 at = robot->pPosition;
+    Start({[&](RecordedScript& s) {
+        s.Cinema(true);
+        s.LookAt(Vec3(at.x + 200, at.y, at.z), 500);
+        s.Register(New<BaseProcessContinueWhenGameObjectNear>(robot, at.x + 2000, at.y, at.z, 100));
+    }});
+    // The camera has turned and settled, and the bars are in.
+    world.frames(90);
+    const int64_t before = test::CountedAllocations();
+    world.frames(60);
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
 }
 
 TEST_F(ScriptRunnerTest, TakingTheWeaponAwayAndGivingBackTheOneBeforeTheTraining) {

@@ -20,6 +20,7 @@
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/liveops/TutorialCatalogItemValueObject.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -232,6 +233,20 @@ TEST_F(TutorialManagerTest, WithoutAnIdleTimeAShownHintStaysUntilItsAction) {
     GameAction::INPUT_SCHEME_JUMP->Dispatch();
     EXPECT_TRUE(Completed(114));
     EXPECT_FALSE(manager->displayer()->pointer());
+}
+
+TEST_F(TutorialManagerTest, AFrameWithAShownHintAllocatesNothing) {
+    CatalogsModel::pGameParameters->pTutorialStepIdleTime = GameParametersDataCollection::NOT_SET;
+    Catalogue(Step("keys", 115, "\"PointerBehavior\": \"awsd_keys\", \"CompletionActionId\": \"INPUT_SCHEME_MOVE\""));
+    manager->ChangeScene(LOBBY);
+    RunUntilShown();
+    ASSERT_EQ(Current(), "keys");
+    // The keys pulse in turn and the bubble has faded in: every picture and tween has been made once.
+    Run(5000);
+    const int64_t before = test::CountedAllocations();
+    Run(3000);
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
+    EXPECT_EQ(Current(), "keys");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The scenes of the two intro robot groups: the builders and the blasters.
+#include "base/Text.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/objects/common/LookAtBehaviors.h"
@@ -15,14 +16,17 @@
 namespace tl {
 namespace {
 
+constexpr const char* USER_NAME_PLACE = "{0}";
+
 Ref<IntroProcessShowMessage> GroupLine(const Ref<RobotAvatar>& robot, const char* key, double after,
                                        int32_t expression = IntroProcessShowMessage::EXPRESSION_CHAT) {
     return New<IntroProcessShowMessage>(robot, localize(key), after, expression);
 }
 
+/// A line that names the player: the text's first "{0}" becomes the (escaped) user name.
 Ref<IntroProcessShowMessage> GroupGreeting(const Ref<RobotAvatar>& robot, const char* key, const std::string& userName,
                                            double after) {
-    return New<IntroProcessShowMessage>(robot, localizeWithUsername(key, userName), after);
+    return New<IntroProcessShowMessage>(robot, Text::ReplaceFirst(localize(key), USER_NAME_PLACE, userName), after);
 }
 
 /// Both robots turn to the player and keep facing them; the first greets at once, the second after a while.
