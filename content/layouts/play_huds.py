@@ -119,11 +119,69 @@ def home_hud() -> dict:
     ])
 
 
+# The mine's read-outs along the bottom: what the bot carries, the tokens and the own rank.
+MINING_PILL_WIDTH = 170
+MINING_ICON = 40
+# The depth gauge down the left edge, under the chat button: the surface at its top, the mine's bottom at its foot.
+GAUGE_X = hud.EDGE + 6
+GAUGE_Y = 300
+GAUGE_WIDTH = 40
+GAUGE_HEIGHT = 380
+MARKER_HEIGHT = 30
+
+
+def _mining_pill(name: str, icon: str, x: float, colour: int) -> dict:
+    """A read-out on a coloured pill: its icon at the left, its figure beside it."""
+    return builders.container(f"{name}_container", x, 0, [
+        builders.panel(f"{name}_background", 0, 0, MINING_PILL_WIDTH, hud.SIDE, colour, "flat_background_19"),
+        builders.image(f"{name}_icon", icon, theme.SPACE_S, (hud.SIDE - MINING_ICON) / 2, MINING_ICON, MINING_ICON),
+        builders.heading(f"{name}_amount", "", MINING_ICON + theme.SPACE_S, (hud.SIDE - 38) / 2 - 2,
+                         MINING_PILL_WIDTH - MINING_ICON - 2 * theme.SPACE_S, theme.HEADING_SIZE),
+    ], forceWidth=MINING_PILL_WIDTH, forceHeight=hud.SIDE)
+
+
+def _mining_readouts() -> dict:
+    pills = [("loot", "parkour_life_crystal_icon", theme.GRAPE_DEEP), ("token", "mining_token_icon", theme.GRASS_DEEP),
+             ("score", "toast_trophy_icon", theme.SUN_DEEP)]
+    width = len(pills) * MINING_PILL_WIDTH + (len(pills) - 1) * theme.SPACE_S
+    return hud.centred_row("mining_readouts", 0, width, hud.SIDE, [
+        _mining_pill(name, icon, index * (MINING_PILL_WIDTH + theme.SPACE_S), colour)
+        for index, (name, icon, colour) in enumerate(pills)], bottomDock=-hud.EDGE)
+
+
+def _depth_gauge() -> dict:
+    """The mine's depth: the layers from the surface down, a fog over what nobody has dug yet with the deepest depth
+    at its edge, and the own robot's marker with its depth."""
+    return builders.container("depth_container", GAUGE_X, GAUGE_Y, [
+        builders.panel("depth_layers", 0, 0, GAUGE_WIDTH, GAUGE_HEIGHT, theme.SUN_DEEP, "flat_background_19"),
+        builders.panel("depth_container_lava_surges", 0, GAUGE_HEIGHT - 12, GAUGE_WIDTH, 12, theme.CORAL,
+                       "flat_background_19"),
+        builders.panel("fog_of_war_indicator", 0, 0, GAUGE_WIDTH, GAUGE_HEIGHT, theme.SHADOW, "flat_background_19")
+        | {"alpha": 0.75},
+        builders.heading("depth_indicator_text", "", GAUGE_WIDTH + 4, -14, 60, theme.BODY_SIZE, align="left"),
+        builders.container("player_depth_indicator_container", -6, 0, [
+            builders.panel("player_depth_indicator_background", 0, 0, GAUGE_WIDTH + 12, MARKER_HEIGHT, theme.SKY_DEEP,
+                           "flat_background_19"),
+            builders.heading("player_depth_indicator_text", "", 0, 0, GAUGE_WIDTH + 12, theme.BODY_SIZE),
+        ]),
+    ], touchable=False)
+
+
+def _surge_warning() -> dict:
+    width = 420
+    return hud.centred_row("surge_container", 120, width, hud.SIDE, [
+        builders.panel("surge_background", 0, 0, width, hud.SIDE, theme.CORAL_DEEP, "flat_background_19"),
+        builders.heading("surge_text", "KT_MINING_LAVA_SURGE", 0, (hud.SIDE - 38) / 2 - 2, width, theme.HEADING_SIZE),
+    ]) | {"visible": False, "touchable": False}
+
+
 def mining_hud() -> dict:
     return _document("mining_hud", [
         _clock("remain_time_text"),
+        _mining_readouts(), _depth_gauge(), _surge_warning(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
-                             ("invite_friends_button", "invite_icon", "confirm")]),
+                             ("invite_friends_button", "invite_icon", "confirm"),
+                             ("ranking_button", "toast_trophy_icon", "warm")]),
         *hud.shared_play_controls(),
     ])
 

@@ -208,6 +208,18 @@ bool PlayerWindow::HoldUntil(const std::string& key, const std::function<bool()>
     return done;
 }
 
+bool PlayerWindow::PressUntil(int x, int y, const std::function<bool()>& answered, int timeoutMs) {
+    mDisplay.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool done = answered();
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
+        done = answered();
+    }
+    mDisplay.Xdotool({"mouseup", "1"});
+    return done;
+}
+
 void PlayerWindow::Resize(int width, int height) {
     mDisplay.Xdotool({"windowsize", "--sync", mWindow, std::to_string(width), std::to_string(height)});
 }

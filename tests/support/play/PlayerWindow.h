@@ -83,6 +83,8 @@ public:
     /// its frames come: a key that is down and up again within one frame is never seen held. False when no answer
     /// came within `timeoutMs`.
     bool HoldUntil(const std::string& key, const std::function<bool()>& answered, int timeoutMs = WAIT_MS);
+    /// Holds the left mouse button down at a point of the window until `answered` holds or the time is up.
+    bool PressUntil(int x, int y, const std::function<bool()>& answered, int timeoutMs = WAIT_MS);
     /// Gives the window another size, as a player dragging its corner would.
     void Resize(int width, int height);
     /// Where the window lies on the display and how large it is.

@@ -1,23 +1,58 @@
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraShakeBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SoundConfig.h"
 
 namespace tl {
 
 LavaSurgeHandler::LavaSurgeHandler(const Ref<MiningScene>& scene) : mScene(scene) {}
 
 void LavaSurgeHandler::SetState(int32_t state, int32_t height, int32_t durationMs) {
-    if (state == STATE_ACTIVATING || state == STATE_RECEDING) {
-        NotBuiltYet("the mining HUD's lava warning");
+    if (state == STATE_ACTIVATING) {
+        warn();
+    } else if (state == STATE_RECEDING) {
+        allClear();
     }
     mStartHeight = pCurrentHeight;
     mRequestedHeight = height;
     mDistance = static_cast<double>(mRequestedHeight - mStartHeight);
     mElapsedMs = 0;
     mDurationMs = durationMs;
+}
+
+void LavaSurgeHandler::warn() {
+    Soma::GetInstance()->PlaySound(SoundConfig::MINING_EARTHQUAKE());
+    Soma::GetInstance()->PlaySound(SoundConfig::MINING_LAVA_WARINING());
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene) {
+        return;
+    }
+    if (scene->pCameraController) {
+        if (const auto shake = As<CameraShakeBehavior>(
+                scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_SHAKE))) {
+            shake->Shake(WARNING_SHAKE_AMOUNT, WARNING_SHAKE_MS);
+        }
+    }
+    if (scene->pHud) {
+        scene->pHud->StartLavaSurge();
+    }
+}
+
+void LavaSurgeHandler::allClear() {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (scene && scene->pHud) {
+        scene->pHud->EnqueueMessage(localize(MiningSceneHUD::SURGE_OVER_TITLE),
+                                    localize(MiningSceneHUD::SURGE_OVER_TEXT));
+        scene->pHud->EndLavaSurge();
+    }
 }
 
 void LavaSurgeHandler::Initialize(int32_t state, int32_t height, int32_t targetHeight, int32_t durationMs,

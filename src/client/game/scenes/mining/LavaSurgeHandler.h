@@ -19,6 +19,8 @@ public:
     static constexpr int32_t STATE_RISING = 2;
     static constexpr int32_t STATE_AT_PEAK = 3;
     static constexpr int32_t STATE_RECEDING = 4;
+    static constexpr double WARNING_SHAKE_AMOUNT = 3;
+    static constexpr double WARNING_SHAKE_MS = 5000;
     /// The height shown before the first order.
     static constexpr int32_t START_HEIGHT = 10;
 
@@ -36,6 +38,10 @@ public:
     int32_t pCurrentHeight = START_HEIGHT;
 
 private:
+    /// A surge is announced: the ground rumbles, the alarm sounds and the HUD warns.
+    void warn();
+    /// The lava goes down again: the HUD says so and stops warning.
+    void allClear();
     void Level(int32_t height);
 
     Weak<MiningScene> mScene;

@@ -121,7 +121,11 @@ void MiningCommandHandler::OnStopListening() {
 
 void MiningCommandHandler::OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot) {
     GameCommandHandler::OnGameInitialEvent(snapshot);
-    NotBuiltYet("the mining HUD's clock from the room's entry");
+    const auto deathmatch = As<DeathmatchGameInitialReceiveData>(snapshot);
+    const Ref<MiningScene> scene = miningScene();
+    if (deathmatch && scene && scene->pHud) {
+        scene->pHud->StartTimer(deathmatch->pTimeLeft);
+    }
 }
 
 void MiningCommandHandler::receiveBlockMined(const Value& value) {
@@ -179,6 +183,12 @@ Ref<MiningBot> MiningCommandHandler::botOf(int32_t actorId) const {
     return robots ? robots->BotOf(actorId) : nullptr;
 }
 
+std::string MiningCommandHandler::playerName(int32_t actorId) const {
+    const Ref<MiningRemoteRobotController> robots = roster();
+    const Ref<GameModeUserData> user = robots ? robots->GetGameUserByActorId(actorId) : nullptr;
+    return user ? user->Name().value_or("") : std::string();
+}
+
 bool MiningCommandHandler::isOwn(int32_t actorId) const {
     return GameModels::pUser && GameModels::pUser->ActorId == actorId;
 }
@@ -210,6 +220,7 @@ void MiningCommandHandler::OnLaserBegin(int32_t actorId, int32_t x, int32_t y, i
         mOwnCurrentBlock = {x, y, z};
     }
     mCurrentBlocks[actorId] = {x, y, z};
+    LogInfo("mining: {}'s laser works on ({}, {}, {})", playerName(actorId), x, y, z);
 }
 
 void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t /*duration*/) {
@@ -287,9 +298,13 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
             }
             if (own && GameModels::pUser && GameModels::pUser->MiningData) {
                 GameModels::pUser->MiningData->AddCrystal(reward->Id);
+                if (scene->pHud) {
+                    scene->pHud->RefreshLootCounter(true);
+                }
             }
         }
     }
+    LogInfo("mining: the block at ({}, {}, {}) is mined", x, y, z);
     ClearCell(x, y, z);
     if (scene->pMainUserRobot) {
         if (const auto physics = As<RobotAvatarPhysicsBehavior>(
@@ -380,6 +395,9 @@ void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
     }
     if (isOwn(user->ActorId) && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->OnUserDeath();
+    }
+    if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud) {
+        scene->pHud->RefreshUI();
     }
 }
 
@@ -485,6 +503,9 @@ void MiningCommandHandler::ReachedRow(int32_t y) {
     }
     if (scene->pChunkHider && config.pChunkSize > 0) {
         scene->pChunkHider->VisitChunkY(y / config.pChunkSize);
+    }
+    if (scene->pHud) {
+        scene->pHud->RefreshDepthGauge();
     }
 }
 

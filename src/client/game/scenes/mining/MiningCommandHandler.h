@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +83,8 @@ private:
     Ref<MiningBot> botOf(int32_t actorId) const;
     Ref<MiningRemoteRobotController> roster() const;
     bool isOwn(int32_t actorId) const;
+    /// The player's name, for the log.
+    std::string playerName(int32_t actorId) const;
     Ref<MiningScene> miningScene() const { return mMiningScene.lock(); }
 
     Weak<MiningScene> mMiningScene;

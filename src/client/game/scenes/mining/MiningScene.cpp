@@ -1,6 +1,8 @@
 #include "client/game/scenes/mining/MiningScene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "base/Log.h"
@@ -79,6 +81,7 @@ namespace tl {
 namespace {
 
 using MineLoadingMessages = LoadingMessageConstants;
+constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
 }  // namespace
 
@@ -338,7 +341,18 @@ void MiningScene::SpawnUserFacingMiningArea() {
         pArena->pChunkManager->ToWorldPosition(FALLBACK_SPAWN_X, FALLBACK_SPAWN_Y, FALLBACK_SPAWN_Z, &at);
     }
     const double half = config.pGridSize / 2;
-    Spawn(pMainUserRobot, ToInt32(at.x + half), ToInt32(at.y), ToInt32(at.z + half), KEEP_HEADING);
+    const int32_t x = ToInt32(at.x + half);
+    const int32_t z = ToInt32(at.z + half);
+    // The robot arrives looking at the mine's pit.
+    double heading = KEEP_HEADING;
+    if (const Ref<VoxelMeshObject> area = pArena->GetMeshByType(MINING_AREA_ITEM_TYPE)) {
+        Vec3 towards;
+        area->getPosition(towards, false);
+        if (towards.x != x || towards.z != z) {
+            heading = std::atan2(towards.x - x, towards.z - z) * DEGREES_PER_RADIAN;
+        }
+    }
+    Spawn(pMainUserRobot, x, ToInt32(at.y), z, heading);
 }
 
 void MiningScene::AddInitialItems() {
@@ -422,6 +436,9 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
     }
     pGameModeData = record;
     pCurrentLayers = record->pLayers;
+    if (pHud) {
+        pHud->OnGameEnd();
+    }
     Ref<MiningScene> self(this);
     mLayerPreloader->Load(pCurrentLayers, Callback<void()>([self] {
                               self->CreateWorld();
@@ -430,6 +447,7 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
                                   handler->RestartLevel();
                               }
+                              LogInfo("mining: the round's mine is built");
                           }),
                           Callback<void()>([self] { self->OnLayersFailed(); }));
 }

@@ -48,6 +48,8 @@ public:
     /// The placed items that a laser may open, the mine's chests and its giant chest.
     static constexpr int32_t CHEST_ITEM_TYPE = 42;
     static constexpr int32_t BIG_CHEST_ITEM_TYPE = 45;
+    /// The placed item in the middle of the mine's pit, which arriving robots face.
+    static constexpr int32_t MINING_AREA_ITEM_TYPE = 40;
     /// Blocks that only dynamite breaks, and blocks that nothing breaks.
     static constexpr const char* BLOCK_TYPE_DYNAMITE_ONLY = "1";
     static constexpr const char* BLOCK_TYPE_DYNAMITE_ONLY_TOO = "17";

@@ -2,19 +2,244 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
+#include <cmath>
+
+#include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/NonePopupTransition.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/progress/MiningUserModel.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/string/StringFormatter.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
+
+namespace {
+
+const VoxelConfig* MineConfig() {
+    const Ref<MiningScene> scene = MiningScene::current();
+    return scene && scene->pArena && scene->pArena->pChunkManager ? scene->pArena->pChunkManager->pVoxelsConfig.get()
+                                                                  : nullptr;
+}
+
+const Ref<MiningUserModel>* MiningModel() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    return user && user->MiningData ? &user->MiningData : nullptr;
+}
+
+}  // namespace
+
+void MiningSceneHUD::OnConstructed() {
+    GameSceneHUD::OnConstructed();
+    if (const Ref<GameScene> owner = scene(); owner && owner->pRemoteRobotController) {
+        mRoster = owner->pRemoteRobotController;
+        if (owner->pRemoteRobotController->pUpdated) {
+            owner->pRemoteRobotController->pUpdated->add(Bind(this, &MiningSceneHUD::onRosterChanged));
+        }
+    }
+}
 
 void MiningSceneHUD::OnComponentsCreated() {
     GameSceneHUD::OnComponentsCreated();
     mTimerText = GetComponentByName<TextField>("remain_time_text");
     ConnectButton("lobby_button", Bind(this, &MiningSceneHUD::OnLobbyButton));
     ConnectButton("invite_friends_button", [](const Ref<BaseButton>&) { InviteFriends(); });
+    ConnectButton("ranking_button", Bind(this, &MiningSceneHUD::onRankingButton));
+    mLootAmount = GetComponentByName<TextField>("loot_amount");
+    mTokenAmount = GetComponentByName<TextField>("token_amount");
+    mScoreAmount = GetComponentByName<TextField>("score_amount");
+    mDepthLayers = GetComponentByName<DisplayObject>("depth_layers");
+    mFog = GetComponentByName<DisplayObject>("fog_of_war_indicator");
+    mDepthText = GetComponentByName<TextField>("depth_indicator_text");
+    mPlayerMarker = GetComponentByName<DisplayObject>("player_depth_indicator_container");
+    mPlayerDepthText = GetComponentByName<TextField>("player_depth_indicator_text");
+    mSurge = GetComponentByName<DisplayObject>("surge_container");
+    mFogY = mFog ? mFog->y() : 0;
+    mDepthTextY = mDepthText ? mDepthText->y() : 0;
+    mMarkerY = mPlayerMarker ? mPlayerMarker->y() : 0;
+    RefreshUI();
+    onRosterChanged(nullptr);
+}
+
+void MiningSceneHUD::onRankingButton() {
+    PopupManager::GetInstance()->EnqueuePopup(ClassOf<BasePopup>::Of<MiningRankingPopup>(),
+                                              ClassOf<BasePopupTransition>::Of<NonePopupTransition>(), Value(),
+                                              PopupManager::TOP_LAYER);
+}
+
+// The read-outs.
+
+void MiningSceneHUD::RefreshUI(bool pickup) {
+    RefreshTokenCounter();
+    RefreshDepthGauge();
+    RefreshLootCounter(pickup);
+}
+
+void MiningSceneHUD::RefreshTokenCounter() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (mTokenAmount) {
+        mTokenAmount->setText(std::to_string(user && user->Inventory ? user->Inventory->GetAmount(TOKEN_ID) : 0));
+    }
+}
+
+void MiningSceneHUD::RefreshLootCounter(bool tween) {
+    const Ref<MiningUserModel>* model = MiningModel();
+    SetLootCounter(model ? (*model)->pCurrentBotStorage : 0, tween);
+}
+
+uint32_t MiningSceneHUD::LootColorFor(int32_t current, int32_t storage) {
+    // A storage of nothing is full as soon as it holds anything.
+    const double fill = storage > 0 ? static_cast<double>(current) / storage : (current > 0 ? 1 : 0);
+    if (fill >= 1) {
+        return LOOT_FULL_COLOR;
+    }
+    return fill >= LOOT_ALMOST_FULL ? LOOT_ALMOST_FULL_COLOR : LOOT_COLOR;
+}
+
+void MiningSceneHUD::SetLootCounter(int32_t value, bool /*tween*/) {
+    const Ref<MiningUserModel>* model = MiningModel();
+    const int32_t storage = model ? (*model)->pStorageAmount : 0;
+    if (!mLootAmount) {
+        return;
+    }
+    mLootAmount->setText(std::to_string(value) + " / " + std::to_string(storage));
+    const uint32_t color = LootColorFor(value, storage);
+    // The full reaction comes once each time the canister fills up.
+    if (color == LOOT_FULL_COLOR && !mLootFullShown) {
+        mLootFullShown = true;
+        ShowLootFull();
+    } else if (color != LOOT_FULL_COLOR) {
+        mLootFullShown = false;
+    }
+    mLootAmount->setColor(color);
+}
+
+double MiningSceneHUD::playerScale() const {
+    const VoxelConfig* config = MineConfig();
+    const int32_t rows = config ? config->pVoxelsPerHeight - config->pChunkSize : 0;
+    if (!mDepthLayers || rows <= 0) {
+        return 0;
+    }
+    return (mDepthLayers->height() - mMarkerY) / rows;
+}
+
+void MiningSceneHUD::RefreshDepthGauge() {
+    const Ref<MiningUserModel>* model = MiningModel();
+    const VoxelConfig* config = MineConfig();
+    if (!model || !config) {
+        return;
+    }
+    const int32_t depth = (*model)->GetDeepestMined();
+    if (depth <= mDeepestShown) {
+        return;
+    }
+    mDeepestShown = depth;
+    const double scale = playerScale();
+    if (mFog) {
+        mFog->setY(mFogY + depth * scale);
+        if (mDepthLayers) {
+            mFog->setHeight(std::max(0.0, mDepthLayers->height() - std::abs(mDepthLayers->y() - mFog->y())));
+        }
+        mFog->setVisible(depth < config->pVoxelsPerHeight - config->pChunkSize);
+    }
+    if (mDepthText) {
+        mDepthText->setY(mDepthTextY + depth * scale);
+        mDepthText->setText(std::to_string(depth));
+    }
+}
+
+void MiningSceneHUD::followOwnDepth() {
+    const Ref<GameScene> owner = scene();
+    const VoxelConfig* config = MineConfig();
+    if (!owner || !owner->pMainUserRobot || !config || config->pGridSize <= 0) {
+        return;
+    }
+    const int32_t cell = ToInt32((owner->pMainUserRobot->y() - config->pOffsetTileYInUnits) / config->pGridSize);
+    if (cell == mLastCellHeight) {
+        return;
+    }
+    mLastCellHeight = cell;
+    const int32_t depth = config->pVoxelsPerHeight - cell - ToInt32(config->pGridSize);
+    if (mPlayerMarker) {
+        mPlayerMarker->setY(std::max(mMarkerY, mMarkerY + depth * playerScale()));
+    }
+    const bool underground = depth > 0;
+    if (underground && !mUnderground) {
+        GameAction::MINING_FOUND_AREA->Dispatch();
+    }
+    mUnderground = underground;
+    const int32_t shown = std::max(0, depth - 1);
+    if (mPlayerDepthText) {
+        mPlayerDepthText->setText(std::to_string(shown));
+    }
+    if (const Ref<MiningUserModel>* model = MiningModel()) {
+        (*model)->pCurrentPlayerDepth = shown;
+    }
+}
+
+void MiningSceneHUD::onRosterChanged(const Ref<GameModeUserData>& /*changed*/) {
+    const Ref<BaseRemoteRobotController> roster = mRoster.lock();
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!roster || !user || !mScoreAmount) {
+        return;
+    }
+    mRankedPlayers = roster->GetAmountOfUsers();
+    const std::vector<Ref<GameModeUserData>> ranking = roster->GetGameUsersSortByGameMode(MiningScene::GAME_MODE);
+    for (size_t index = 0; index < ranking.size(); ++index) {
+        if (ranking[index]->ActorId == user->ActorId) {
+            mScoreAmount->setText(std::to_string(index + 1) + " / " + std::to_string(ranking.size()));
+            return;
+        }
+    }
+}
+
+// The lava.
+
+void MiningSceneHUD::StartLavaSurge() {
+    mSurgeOn = true;
+    if (mSurge) {
+        mSurge->setVisible(true);
+    }
+}
+
+void MiningSceneHUD::EndLavaSurge() {
+    mSurgeOn = false;
+    if (mSurge) {
+        mSurge->setVisible(false);
+        mSurge->setAlpha(1);
+    }
+}
+
+// The round.
+
+void MiningSceneHUD::Reset() {
+    EndLavaSurge();
+}
+
+void MiningSceneHUD::OnGameEnd() {
+    Reset();
+    mDeepestShown = -1;
+    if (mFog) {
+        mFog->setVisible(true);
+    }
+    RefreshDepthGauge();
+    RefreshTokenCounter();
+    mTwoMinutesShown = false;
+    mOneMinuteShown = false;
 }
 
 void MiningSceneHUD::OnLobbyButton() {
@@ -33,16 +258,17 @@ void MiningSceneHUD::ShowLootFull() {
     EnqueueMessage(localize(LOOT_FULL_TEXT), std::nullopt, WARNING_HOLD_MS);
 }
 
-void MiningSceneHUD::RefreshUI(bool /*pickup*/) {
-    NotBuiltYet("the mining HUD's read-outs");
-}
-
-void MiningSceneHUD::Reset() {
-    NotBuiltYet("the mining HUD's read-outs");
-}
-
 void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
     GameSceneHUD::OnUpdate(time, deltaTime);
+    followOwnDepth();
+    // Players who come and go change the rank as a score does.
+    if (const Ref<BaseRemoteRobotController> roster = mRoster.lock();
+        roster && roster->GetAmountOfUsers() != mRankedPlayers) {
+        onRosterChanged(nullptr);
+    }
+    if (mSurgeOn && mSurge) {
+        mSurge->setAlpha(std::sin(time * SURGE_PULSE_RATE) + 1);
+    }
     if (!mTimerText || !mTimerRunning) {
         return;
     }
@@ -59,7 +285,19 @@ void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
 }
 
 void MiningSceneHUD::OnDispose() {
+    if (const Ref<BaseRemoteRobotController> roster = mRoster.lock(); roster && roster->pUpdated) {
+        roster->pUpdated->remove(Bind(this, &MiningSceneHUD::onRosterChanged));
+    }
     mTimerText = nullptr;
+    mLootAmount = nullptr;
+    mTokenAmount = nullptr;
+    mScoreAmount = nullptr;
+    mDepthLayers = nullptr;
+    mFog = nullptr;
+    mDepthText = nullptr;
+    mPlayerMarker = nullptr;
+    mPlayerDepthText = nullptr;
+    mSurge = nullptr;
     GameSceneHUD::OnDispose();
 }
 

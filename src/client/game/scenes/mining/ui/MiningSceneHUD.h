@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,10 +8,15 @@
 
 namespace tl {
 
+class BaseRemoteRobotController;
+class DisplayObject;
+class GameModeUserData;
 class TextField;
 
-/// The HUD of the mine: the play HUD with the round's clock, the banner's warnings two minutes and one minute
-/// before the round ends, and the buttons back to the lobby and to invite friends.
+/// The HUD of the mine: the play HUD with the round's clock and its warnings two minutes and one minute before the
+/// round ends, what the bot carries against its storage, the mining tokens, the own rank, the depth gauge with the
+/// deepest depth dug and the own robot's depth, the lava surge's warning, and the buttons back to the lobby, to
+/// invite friends and to the scoreboard.
 class MiningSceneHUD : public GameSceneHUD {
 public:
     static constexpr const char* LAYOUT = "mining_hud_json_sprite";
@@ -21,6 +27,15 @@ public:
     static constexpr const char* WARNING_ONE_MINUTE = "KT_MINING_MATCH_ENDING_2ND";
     static constexpr const char* WARNING_SUBTITLE = "KT_MINING_MATCH_ENDING_SUB";
     static constexpr const char* LOOT_FULL_TEXT = "KT_MINING_STORAGE_FULL";
+    static constexpr const char* SURGE_OVER_TITLE = "KT_MINING_EVENT_SURGE_OVER";
+    static constexpr const char* SURGE_OVER_TEXT = "KT_MINING_EVENT_SURGE_OVER_SUB";
+    static constexpr const char* TOKEN_ID = "material_token";
+    static constexpr uint32_t LOOT_COLOR = 0xFFFFFF;
+    static constexpr uint32_t LOOT_ALMOST_FULL_COLOR = 0xFFA500;
+    static constexpr uint32_t LOOT_FULL_COLOR = 0xFF0000;
+    static constexpr double LOOT_ALMOST_FULL = 0.8;
+    /// The surge's warning pulses once about every 1257 ms.
+    static constexpr double SURGE_PULSE_RATE = 0.005;
 
     using GameSceneHUD::GameSceneHUD;
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
@@ -31,10 +46,24 @@ public:
     void ShowLootFull();
     /// The read-outs again from the player's mining model.
     void RefreshUI(bool pickup = false);
-    /// At the round's end: nothing is being mined any more and the lava's warning goes.
+    void RefreshTokenCounter();
+    void RefreshLootCounter(bool tween = false);
+    void SetLootCounter(int32_t value, bool tween = false);
+    /// Shows the deepest depth dug when it is deeper than the one shown.
+    void RefreshDepthGauge();
+    void StartLavaSurge();
+    void EndLavaSurge();
+    /// At the round's end: the lava's warning goes.
     void Reset();
+    /// Before a new round's mine is built: the gauge and the warnings start again.
+    void OnGameEnd();
+    /// The colour of the loot read-out for what the bot carries against its storage.
+    static uint32_t LootColorFor(int32_t current, int32_t storage);
+    int32_t shownDepth() const { return mDeepestShown; }
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
+
+    void OnConstructed() override;
 
 protected:
     void OnComponentsCreated() override;
@@ -44,7 +73,32 @@ protected:
     virtual void OnLobbyButton();
 
 private:
+    void onRosterChanged(const Ref<GameModeUserData>& changed);
+    void onRankingButton();
+    /// The own robot's depth on the gauge, from the cell it stands in.
+    void followOwnDepth();
+    double playerScale() const;
+
     Ref<TextField> mTimerText;
+    Ref<TextField> mLootAmount;
+    Ref<TextField> mTokenAmount;
+    Ref<TextField> mScoreAmount;
+    Ref<DisplayObject> mDepthLayers;
+    Ref<DisplayObject> mFog;
+    Ref<TextField> mDepthText;
+    Ref<DisplayObject> mPlayerMarker;
+    Ref<TextField> mPlayerDepthText;
+    Ref<DisplayObject> mSurge;
+    Weak<BaseRemoteRobotController> mRoster;
+    double mFogY = 0;
+    double mDepthTextY = 0;
+    double mMarkerY = 0;
+    int32_t mDeepestShown = -1;
+    int32_t mLastCellHeight = -1;
+    int32_t mRankedPlayers = -1;
+    bool mUnderground = false;
+    bool mSurgeOn = false;
+    bool mLootFullShown = false;
     std::optional<double> mRemaining;
     double mTimerStart = 0;
     double mTimeLeftAtStart = 0;

@@ -1,0 +1,182 @@
+// Two players at the real game, each on a display of its own, against the real backend, which serves a copy of the
+// pack whose mining rounds last a minute and a half: Mia and Nils take the play menu to the mine, decline the training
+// and meet in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser
+// works the block on both screens, and the room breaks it for both. The round ends for both, the players show by
+// score, the post-round screen follows, and the next round's mine is built. Every step leaves pictures in
+// build/screens/mining-play-*.png.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/image/Bitmap.h"
+#include "support/SaveScreen.h"
+#include "support/play/PackCopy.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr char PASSWORD[] = "crystal-2024";
+/// The lobby's play button, second of the main buttons along the bottom, and the mine's tile of the play menu.
+constexpr int PLAY_X = 410;
+constexpr int PLAY_Y = 700;
+constexpr int MINING_TILE_X = 511;
+constexpr int MINING_TILE_Y = 500;
+/// The training's offer: a spot on its "play now" button's red, right of its label, and that red.
+constexpr int TRAINING_NO_X = 492;
+constexpr int TRAINING_NO_Y = 590;
+constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
+constexpr int COLOUR_TOLERANCE = 24;
+constexpr int OFFER_WAIT_MS = 4000;
+/// The mine's menu: its quick play tile.
+constexpr int QUICK_PLAY_X = 412;
+constexpr int QUICK_PLAY_Y = 380;
+constexpr int MENU_MS = 1500;
+/// Robots arrive on the grass facing the pit; a short drive takes them over its edge onto its floor.
+constexpr int INTO_THE_PIT_MS = 2500;
+constexpr int LANDING_MS = 1500;
+/// Left of the own robot on the stage, on the ground ahead of it.
+constexpr int AIM_X = 330;
+constexpr int AIM_Y = 560;
+constexpr int DIG_MS = 20000;
+constexpr int FADE_MS = 700;
+/// One round of a minute and a half, the end's five seconds, the post-round's eight and limbo's five, with room to
+/// spare.
+constexpr int ROUND_MS = 180000;
+
+constexpr const char* IN_ROUND = "mining: the round state is now 0";
+constexpr const char* ROUND_END = "mining: the round state is now 1";
+constexpr const char* POST_ROUND = "mining: the round state is now 2";
+constexpr const char* MINE_BUILT = "mining: the round's mine is built";
+constexpr const char* BLOCK_MINED = "mining: the block at";
+
+class MiningPlayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "mining";
+        std::filesystem::remove_all(root);
+        const std::filesystem::path pack =
+            CompilePackWith(root / "pack", {{"mining_round_time", "90000"}, {"mining_post_round_time", "8000"}});
+        sBackend = std::make_unique<PlayBackend>(root / "backend", pack);
+        sMia = std::make_unique<PlayerWindow>("Mia", root / "mia", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+        sNils = std::make_unique<PlayerWindow>("Nils", root / "nils", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+    }
+    static void TearDownTestSuite() {
+        sMia.reset();
+        sNils.reset();
+        sBackend.reset();
+    }
+    static void Save(PlayerWindow& player, const std::string& step) {
+        SaveScreen("mining-play-" + step + "-" + player.name(), *player.Screen());
+    }
+    /// The play menu, the mine's tile, no thanks to the training and quick play, into a round of a mining room.
+    static bool EnterTheMine(PlayerWindow& player) {
+        player.Click(PLAY_X, PLAY_Y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(MENU_MS));
+        player.Click(MINING_TILE_X, MINING_TILE_Y);
+        if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, COLOUR_TOLERANCE, OFFER_WAIT_MS)) {
+            Save(player, "training-offer");
+            player.Click(TRAINING_NO_X, TRAINING_NO_Y);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(MENU_MS));
+        Save(player, "menu");
+        player.Click(QUICK_PLAY_X, QUICK_PLAY_Y);
+        return player.WaitForLine("scene: changing to MiningScene") && player.WaitForLine(IN_ROUND);
+    }
+    /// Waits until the line has come `count` times.
+    static bool WaitForCount(PlayerWindow& player, const std::string& line, int count, int timeoutMs = ROUND_MS) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (player.program().CountLines(line) < count) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    static std::unique_ptr<PlayBackend> sBackend;
+    static std::unique_ptr<PlayerWindow> sMia;
+    static std::unique_ptr<PlayerWindow> sNils;
+};
+
+std::unique_ptr<PlayBackend> MiningPlayTest::sBackend;
+std::unique_ptr<PlayerWindow> MiningPlayTest::sMia;
+std::unique_ptr<PlayerWindow> MiningPlayTest::sNils;
+
+TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
+    for (PlayerWindow* player : {sMia.get(), sNils.get()}) {
+        ASSERT_TRUE(player->Start()) << player->name();
+        ASSERT_TRUE(player->SignUp(PASSWORD)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    PlayerWindow& mia = *sMia;
+    PlayerWindow& nils = *sNils;
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(EnterTheMine(*player)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    // Mia came in during the first round's limbo, whose end builds the round's mine again; Nils came in later.
+    ASSERT_TRUE(WaitForCount(mia, MINE_BUILT, 1)) << mia.program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
+    Save(mia, "arrival");
+    Save(nils, "arrival");
+    ASSERT_TRUE(mia.WaitForLine("room: player", FADE_MS) || nils.WaitForLine("room: player", FADE_MS))
+        << "one sees the other come in";
+
+    // Mia drives over the pit's edge and holds the mouse on its floor: her laser shows on both screens and the room
+    // breaks the block for both.
+    mia.Hold("w", INTO_THE_PIT_MS);
+    std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
+    const std::string miaLaser = "mining: Mia's laser works on";
+    const bool dug = mia.PressUntil(
+        AIM_X, AIM_Y,
+        [&] {
+            if (mia.program().CountLines(miaLaser) > 0 && nils.program().CountLines(miaLaser) > 0 &&
+                nils.program().CountLines(BLOCK_MINED) == 0) {
+                Save(mia, "laser");
+                Save(nils, "laser");
+            }
+            return mia.program().CountLines(BLOCK_MINED) > 0 && nils.program().CountLines(BLOCK_MINED) > 0;
+        },
+        DIG_MS);
+    ASSERT_TRUE(dug) << mia.program().Tail(40) << "\n" << nils.program().Tail(40);
+    EXPECT_GT(nils.program().CountLines(miaLaser), 0) << "Nils sees Mia's laser";
+    const std::optional<std::string> minedByMia = mia.program().LastLine(BLOCK_MINED);
+    const std::optional<std::string> minedForNils = nils.program().LastLine(BLOCK_MINED);
+    ASSERT_TRUE(minedByMia && minedForNils);
+    EXPECT_EQ(minedByMia->substr(minedByMia->find(BLOCK_MINED)), minedForNils->substr(minedForNils->find(BLOCK_MINED)))
+        << "the same block goes for both";
+    Save(mia, "dug");
+    Save(nils, "dug");
+
+    // The round ends for both; the players show by score, then the post-round screen, and the next mine is built.
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(ROUND_END, ROUND_MS)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
+    Save(mia, "round-end");
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(player->WaitForLine(POST_ROUND, ROUND_MS)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
+    Save(mia, "ranking");
+    Save(nils, "ranking");
+    for (PlayerWindow* player : {&mia, &nils}) {
+        ASSERT_TRUE(WaitForCount(*player, IN_ROUND, 2)) << player->name() << "\n" << player->program().Tail(40);
+    }
+    // A mine for each round after limbo: Mia's second, Nils's first.
+    ASSERT_TRUE(WaitForCount(mia, MINE_BUILT, 2)) << mia.program().Tail(40);
+    ASSERT_TRUE(WaitForCount(nils, MINE_BUILT, 1)) << nils.program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
+    Save(mia, "next-mine");
+    Save(nils, "next-mine");
+}
+
+}  // namespace
+}  // namespace tl::test
