@@ -41,6 +41,7 @@
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/commonui/ui/slider/Slider.h"
 #include "client/commonui/ui/snapshot/GameUserSnapshotDisplayer.h"
+#include "client/commonui/ui/snapshot/PetFaceDisplayer.h"
 #include "client/commonui/ui/socialitems/InventoryHud.h"
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/OSConfig.h"
@@ -698,9 +699,9 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(co
                                           ScaledLength(node, "forceHeight"));
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreatePetSnapshotDisplayer(const Value& /*node*/) {
-    NotBuiltYet("pet pictures");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreatePetSnapshotDisplayer(const Value& node) {
+    return New<PetFaceDisplayer>(ScaledLength(node, "x"), ScaledLength(node, "y"), ScaledLength(node, "forceWidth"),
+                                 ScaledLength(node, "forceHeight"));
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateFakeCube(const Value& /*node*/) {

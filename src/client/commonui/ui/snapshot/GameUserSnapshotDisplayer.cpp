@@ -246,18 +246,21 @@ void GameUserSnapshotDisplayer::frame() {
         const std::optional<std::string>& gameId = mProfile ? mProfile->snapshot().snapshotGameId() : std::nullopt;
         const std::optional<std::string> origin =
             gameId ? ApplicationId::GetHumanReadableGameId(*gameId) : std::nullopt;
-        cutBand(BandFor(origin.value_or(std::string(DEFAULT_ORIGIN))));
+        CutBand(*this, BandFor(origin.value_or(std::string(DEFAULT_ORIGIN))), mBoxWidth);
     }
     // Centred in the box, never left of it.
     setX(mBoxX + std::max(0.0, (mBoxWidth - width()) / 2));
 }
 
-void GameUserSnapshotDisplayer::cutBand(const FaceBand& band) {
-    const Ref<Texture>& shown = texture();
+void GameUserSnapshotDisplayer::CutBand(DynamicImage& image, const FaceBand& band, double boxWidth) {
+    const Ref<Texture>& shown = image.texture();
+    if (!shown) {
+        return;
+    }
     const double pictureHeight = shown->height();
     const double pictureWidth = shown->width();
     // A picture that ends below the band has no face in it: it is shown whole rather than stretched.
-    if (band.whole || band.bottom >= pictureHeight) {
+    if (band.whole || band.bottom >= pictureHeight || pictureWidth <= 0) {
         return;
     }
     const double top = 1 - std::min(1.0, band.top / pictureHeight);
@@ -265,17 +268,17 @@ void GameUserSnapshotDisplayer::cutBand(const FaceBand& band) {
     if (bottom <= top) {
         return;
     }
-    setWidth(width() / (bottom - top));
-    const double share = std::min(1.0, mBoxWidth / width());
+    image.setWidth(image.width() / (bottom - top));
+    const double share = std::min(1.0, boxWidth / image.width());
     const double shift = band.offset / pictureWidth;
     const double left = 0.5 - share / 2 - shift;
     const double right = left + share - shift;
-    setTexCoordsTo(TOP_LEFT, left, top);
-    setTexCoordsTo(TOP_RIGHT, right, top);
-    setTexCoordsTo(BOTTOM_LEFT, left, bottom);
-    setTexCoordsTo(BOTTOM_RIGHT, right, bottom);
-    if (width() > mBoxWidth) {
-        setWidth(mBoxWidth);
+    image.setTexCoordsTo(TOP_LEFT, left, top);
+    image.setTexCoordsTo(TOP_RIGHT, right, top);
+    image.setTexCoordsTo(BOTTOM_LEFT, left, bottom);
+    image.setTexCoordsTo(BOTTOM_RIGHT, right, bottom);
+    if (image.width() > boxWidth) {
+        image.setWidth(boxWidth);
     }
 }
 

@@ -43,6 +43,9 @@ public:
     };
     /// The band for a product code; the default product's for codes it does not know.
     static FaceBand BandFor(std::string_view origin);
+    /// Shows only the band of `image`'s texture, at the image's height, no wider than `boxWidth`. A picture that
+    /// ends below the band is left whole.
+    static void CutBand(DynamicImage& image, const FaceBand& band, double boxWidth);
 
     GameUserSnapshotDisplayer(std::string_view snapshotType, double boxX, double boxY, double boxWidth,
                               double boxHeight);
@@ -80,7 +83,6 @@ private:
     void onPicture(const Ref<IProcess>& process, bool success);
     void showPlaceholder();
     void frame();
-    void cutBand(const FaceBand& band);
     void fadeIn();
     void showSpinner();
     void hideSpinner();
