@@ -163,6 +163,9 @@ def layouts() -> dict:
         "editor_base_tool_description_popup_json_sprite": tool_description_popup(),
         "editor_picture_update_popup_json_sprite": picture_update_popup(),
         "editor_base_item_selector_json_sprite": item_selector(),
+        # The world editor's bar is the editors' bar; on phones and tablets too.
+        "arena_creator_base_item_selector_json_sprite": item_selector(),
+        "arena_creator_item_selector_json_sprite": item_selector(),
         "color_picker_popup_json_sprite": color_picker_popup(),
         "change_actions_displayer_json_sprite": change_actions_displayer(),
     }

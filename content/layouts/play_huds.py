@@ -271,6 +271,8 @@ def _snapshot_frame() -> dict:
 
 
 OPTIONS_BACK_Y = 24
+# Between the editors' top row of buttons and the chat log below it.
+EDITOR_CHAT_GAP = 40
 
 
 def editor_hud(name: str) -> dict:
@@ -293,9 +295,10 @@ def editor_hud(name: str) -> dict:
                  builders.button("mode_change_button", "KT_EASY_EDITOR", 0, 0, 180, size, role="special"),
              ]} | hud.from_right(hud.EDGE)
     shared = hud.shared_play_controls("editor_options_button", robot_controls=False)
+    # The chat log's collapsed lines rise above the container, so it hangs low enough to leave the buttons free.
     for node in shared:
         if node.get("name") == "chat_log_container":
-            node["y"] = OPTIONS_BACK_Y + size
+            node["y"] = OPTIONS_BACK_Y + 2 * size + EDITOR_CHAT_GAP
     return _document(name, [
         change, top_left, right, _editor_tools(),
         _camera_control("left_scroll", "big_asset.scroll_wheel_fallback", hud.EDGE, {}),

@@ -691,6 +691,44 @@ TILES = {
 }
 
 
+# The world sizes of the size overlay: a grassy platform split into its chunks, the larger worlds finer.
+
+WORLD_SIZES = {"world_layout_01": 2, "world_layout_02": 4, "world_layout_03": 6, "world_layout_04": 8,
+               "world_layout_05": 10, "world_layout_14": 12, "world_layout_15": 12, "world_layout_16": 14,
+               "world_layout_17": 16}
+
+
+def _world_size(chunks: int):
+    def paint(ctx):
+        north, east, south, west = (32, 12), (58, 26), (32, 40), (6, 26)
+        depth = 10
+        for points, shade in (([west, south, (south[0], south[1] + depth), (west[0], west[1] + depth)],
+                               drawing.shade(theme.SUN_DEEP, 0.85)),
+                              ([south, east, (east[0], east[1] + depth), (south[0], south[1] + depth)],
+                               drawing.shade(theme.SUN_DEEP, 0.65))):
+            ctx.move_to(*points[0])
+            for point in points[1:]:
+                ctx.line_to(*point)
+            ctx.close_path()
+            _outlined(ctx, shade, width=3)
+        ctx.move_to(*north)
+        for point in (east, south, west):
+            ctx.line_to(*point)
+        ctx.close_path()
+        _outlined(ctx, theme.GRASS, width=3)
+        ctx.set_line_width(1.2)
+        drawing.colour(ctx, drawing.shade(theme.GRASS, 0.75))
+        for step in range(1, chunks):
+            t = step / chunks
+            ctx.move_to(west[0] + (north[0] - west[0]) * t, west[1] + (north[1] - west[1]) * t)
+            ctx.line_to(south[0] + (east[0] - south[0]) * t, south[1] + (east[1] - south[1]) * t)
+            ctx.move_to(west[0] + (south[0] - west[0]) * t, west[1] + (south[1] - west[1]) * t)
+            ctx.line_to(north[0] + (east[0] - north[0]) * t, north[1] + (east[1] - north[1]) * t)
+        ctx.stroke()
+        _gloss(ctx, 20, 18, 12, 4)
+    return paint
+
+
 def _tile_painter(motif, new: bool):
     def paint(ctx):
         motif(ctx)
@@ -867,6 +905,8 @@ def _entries():
         entries.append((f"big_asset.tile_{tile}", _tile_painter(motif, new), TILE_PICTURE))
         entries.append((f"big_asset.tile_{tile}_silhouette", _silhouette_painter(_tile_painter(motif, new)),
                         TILE_PICTURE))
+    for layout, chunks in WORLD_SIZES.items():
+        entries.append((f"arena.layout.{layout}", _world_size(chunks), TILE_PICTURE))
     for mode, painter in MODE_PREVIEWS.items():
         entries.append((f"big_asset.preview_game_mode.{mode}", painter, BIG_ICON_SIZE * 2))
     for name, face in QUEST_FACES.items():

@@ -3,6 +3,9 @@
 #include "base/NotBuiltYet.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+#include "client/utils/session/SessionHelpers.h"
+#include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
 
@@ -30,7 +33,11 @@ void EditorBaseItemSelector::ScrollToItem(const Ref<BaseItemSelectorItemData>& e
 }
 
 std::optional<std::vector<Ref<BaseItemSelectorItemData>>> EditorBaseItemSelector::savedValues() const {
-    return std::nullopt;
+    const Ref<UserContentValueObject>& content = UserSessionHelper::pEditor->pCurrentContent;
+    if (!content || content->ItemSelectorData.empty()) {
+        return std::nullopt;
+    }
+    return FromByteArray(content->ItemSelectorData);
 }
 
 void EditorBaseItemSelector::OnVisibleItemsChanged() {}

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "base/NotBuiltYet.h"
 #include "client/config/VoxelConfig.h"
 #include "client/config/VoxelLayoutConfig.h"
 #include "client/game/arena/renderers/CustomMovingArrow.h"
@@ -35,9 +34,9 @@ void ArenaWorldItemConnectionRenderer::Refresh() {
     if (!arena || !mVoxelConfig) {
         return;
     }
-    if (ArenaCreatorScene::current()) {
-        // The easy editing mode shows no hints; until the editor's states exist every mode shows them.
-        NotBuiltYet("the world editor's editing states");
+    // The easy editing mode shows no hints.
+    if (const Ref<ArenaCreatorScene> editor = ArenaCreatorScene::current(); editor && editor->IsOnEasyMode()) {
+        return;
     }
     std::map<const VoxelMeshObject*, Ref<VoxelMeshObject>> namedBy;
     for (const Ref<GameObject>& child : arena->gameObjects()) {

@@ -3,12 +3,40 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/voxel/editor/tools/addmesh/ArenaMeshEditorActions.h"
-#include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
+namespace {
+
+/// The participant states of a builder in the room: walking the own robot, or moving the editor camera.
+constexpr int32_t PLAYER_STATE_EASY_EDITOR = 6;
+constexpr int32_t PLAYER_STATE_ADVANCED_EDITOR = 5;
+
+}  // namespace
 
 ArenaCreatorSceneContext::ArenaCreatorSceneContext(const Ref<EditorScene>& scene) : EditorSceneContext(scene) {}
+
+int32_t ArenaCreatorSceneContext::GetPlayerState() const {
+    const Ref<ArenaCreatorScene> editor = As<ArenaCreatorScene>(scene());
+    return editor && editor->IsOnEasyMode() ? PLAYER_STATE_EASY_EDITOR : PLAYER_STATE_ADVANCED_EDITOR;
+}
+
+void ArenaCreatorSceneContext::SelectLayout(const Ref<Object>& layout, const Value& themeBytes,
+                                            const Ref<Object>& theme) {
+    const Ref<ArenaCreatorScene> editor = As<ArenaCreatorScene>(scene());
+    if (!editor) {
+        return;
+    }
+    std::optional<Bytes> template_;
+    if (themeBytes.isBytes()) {
+        template_ = themeBytes.asBytes();
+    }
+    editor->OnLayoutSelected(As<VoxelsLayoutCatalogItemValueObject>(layout), template_,
+                             As<WorldThemesCatalogItemValueObject>(theme));
+}
 
 Ref<UserContentValueObject> ArenaCreatorSceneContext::GetCurrentValueObject() const {
     const Ref<EditorScene> editor = scene();

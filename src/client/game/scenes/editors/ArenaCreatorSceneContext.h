@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "client/game/scenes/editors/EditorSceneContext.h"
 
@@ -12,7 +13,17 @@ class ArenaCreatorSceneContext : public EditorSceneContext {
 public:
     explicit ArenaCreatorSceneContext(const Ref<EditorScene>& scene);
 
+    std::string ContextTypeKey() const override { return "KT_WORLD"; }
+    bool IsQuestRelated() const override { return true; }
+    bool logUserActivity() const override { return true; }
+    bool ShouldCheckLineOfSightForThisUserName(const Value& /*data*/) const override { return false; }
+    bool ShouldFetchLevel() const override { return true; }
+    /// 6 while the player walks the own robot in the easy mode, 5 while the editor camera moves.
+    int32_t GetPlayerState() const override;
     Ref<UserContentValueObject> GetCurrentValueObject() const override;
+    /// Builds the new world in the chosen size, from the theme's template when there is one.
+    void SelectLayout(const Ref<Object>& layout, const Value& themeBytes = Value(),
+                      const Ref<Object>& theme = nullptr) override;
     int32_t GetMinimumHeightVoxel() const override { return 0; }
     Ref<Object> GetMeshAtGrid(int32_t x, int32_t y, int32_t z) override;
     Ref<Object> GetMeshRemoveAction(int32_t x, int32_t y, int32_t z, const Ref<Object>& mesh,

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "client/game/components/editor/BaseSnapshotState.h"
+#include "client/managers/scene/SceneState.h"
+
+namespace tl {
+
+class ArenaCreatorBaseState;
+class ArenaCreatorScene;
+
+/// The world editor's two editing modes. Each, on entering, gives back what the snapshot mode turned off: the
+/// world items in edit mode, picking, the editing controls of the HUD and the mode toggle.
+class ArenaCreatorEditState : public SceneState {
+public:
+    ArenaCreatorEditState(const Ref<ArenaCreatorScene>& scene, const Ref<ArenaCreatorBaseState>& editing);
+
+    void Enter() override;
+    void Dispose() override;
+
+protected:
+    /// The text id of the mode toggle: the mode that it leads to.
+    virtual const char* toggleText() const = 0;
+    virtual void OnEnter() {}
+
+    Weak<ArenaCreatorScene> mScene;
+    Weak<ArenaCreatorBaseState> mEditing;
+};
+
+/// The advanced mode: the editor camera is what the player moves, and the own robot is out of the world.
+class ArenaCreatorEditStateAdvanced final : public ArenaCreatorEditState {
+public:
+    using ArenaCreatorEditState::ArenaCreatorEditState;
+
+protected:
+    const char* toggleText() const override { return "KT_EASY_EDITOR"; }
+    void OnEnter() override;
+};
+
+/// The easy mode: the player walks the own robot through the world with the play camera and builds with the
+/// smallest brush and the simple add tools.
+class ArenaCreatorEditStateEasy final : public ArenaCreatorEditState {
+public:
+    using ArenaCreatorEditState::ArenaCreatorEditState;
+
+    void Exit() override;
+
+protected:
+    const char* toggleText() const override { return "KT_ADVANCED_EDITOR"; }
+    void OnEnter() override;
+};
+
+/// The world editor's photo mode: the world as in play, framed by the snapshot frame.
+class ArenaCreatorSnapshotState final : public BaseSnapshotState {
+public:
+    static constexpr int32_t PICTURE_BUTTONS = 6;
+
+    ArenaCreatorSnapshotState(const Ref<ArenaCreatorScene>& scene, const Ref<ArenaCreatorBaseState>& editing);
+
+    int32_t GetButtonLayout() const override { return PICTURE_BUTTONS; }
+    Ref<CameraLockPoint> GetFloorCenter() const override;
+    double GetSphereClampDistance() const override;
+
+protected:
+    void OnEnter() override;
+    void OnExit() override;
+    void OnBackFromSaveMode(bool success) override;
+
+private:
+    Weak<ArenaCreatorScene> mScene;
+    Weak<ArenaCreatorBaseState> mEditing;
+};
+
+}  // namespace tl
