@@ -332,6 +332,17 @@ def zoriru(box):
     return {"chassis": "body_hover", "skin": 110, "colors": [0xF5F7FA, 0x2ECC71]}
 
 
+def photographer(box):
+    """Snappy the photographer: a teal robot with a camera lens for a nose and a red beret."""
+    front, top = _head(box, 4, 7, 4, 0x2EC4B6)
+    _eyes(box, 5, front)
+    _block(box, CENTRE - 1, CENTRE, 2, 3, front, front, 0x1E2A4A, GLASS)
+    _smile(box, 1, front)
+    _block(box, CENTRE - 4, CENTRE + 3, top, top, CENTRE - 4, CENTRE + 3, 0xE63946)
+    box.set(CENTRE, top + 1, CENTRE, PAINT, 0xE63946)
+    return {"chassis": "body_wheels", "skin": 102, "colors": [0x2EC4B6, 0xE63946]}
+
+
 BODIES = {
     "vehicle.robot.bolt": bolt, "vehicle.robot.sunny": sunny, "vehicle.robot.chomp": chomp,
     "vehicle.robot.frosty": frosty, "vehicle.robot.tinker": tinker, "vehicle.robot.owlbot": owlbot,
@@ -342,7 +353,7 @@ BODIES = {
     "vehicle.npc.horde_brute": horde_brute,
     "vehicle.anchor_character": vuz, "vehicle.blaster_01": vuve, "vehicle.builder_02": harvald,
     "vehicle.anchor_shop": vired, "vehicle.collector_01": vidor, "vehicle.vivero": vivero,
-    "vehicle.safety_anchor": zoriru,
+    "vehicle.safety_anchor": zoriru, "vehicle.photographer": photographer,
     "blocked_avatar": blocked,
 }
 

@@ -13,6 +13,7 @@
 #include "plovettecustom/textures/ITextureListener.h"
 #include "plovettecustom/textures/SubTexture.h"
 #include "support/AtfFixture.h"
+#include "support/CountedAllocations.h"
 
 namespace tl::test {
 namespace {
@@ -221,6 +222,30 @@ TEST_F(TextureTest, ABitmapOfAnotherSizeFillsTheTopLeftAndLeavesTheRestTranspare
     frame();
     EXPECT_EQ(pixel(50, 25), 0x00FF00FFU);
     EXPECT_EQ(pixel(110, 55), 0x00000000U);
+}
+
+// A video's frames go into a power-of-two texture larger than they are, one upload a frame: after the first, each
+// goes into the corner without a padded copy, and the border stays clear; a picture of another size pads again.
+TEST_F(TextureTest, AgainAPictureOfTheSameSmallerSizeGoesIntoTheCornerWithoutAllocating) {
+    Ref<Texture> texture = Texture::empty(128, 64, true, true, false, 1);
+    ConcreteTexture* root = texture->rootTexture();
+    const Ref<Bitmap> green = New<Bitmap>(100, 50, true, 0xFF00FF00);
+    const Ref<Bitmap> blue = New<Bitmap>(100, 50, true, 0xFF0000FF);
+    root->uploadBitmapData(green);
+    const int64_t before = CountedAllocations();
+    root->uploadBitmapData(blue);
+    EXPECT_EQ(CountedAllocations() - before, 0) << "a frame's upload allocates";
+    Ref<Image> image = New<Image>(Ref<Texture>(root));
+    layer->root()->setBlendMode("none");
+    As<Sprite>(layer->root())->addChild(image);
+    frame();
+    EXPECT_EQ(pixel(50, 25), 0x0000FFFFU);
+    EXPECT_EQ(pixel(110, 55), 0x00000000U);
+
+    root->uploadBitmapData(New<Bitmap>(40, 20, true, 0xFFFF0000));
+    frame();
+    EXPECT_EQ(pixel(20, 10), 0xFF0000FFU);
+    EXPECT_EQ(pixel(60, 30), 0x00000000U) << "the larger picture before is gone";
 }
 
 TEST_F(TextureTest, ABitmapTextureOfScaleZeroTakesTheContentScale) {

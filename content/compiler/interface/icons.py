@@ -512,3 +512,8 @@ ICONS += MENU_ICONS
 from compiler.interface.editor_icons import EDITOR_ICONS  # noqa: E402
 
 ICONS += EDITOR_ICONS
+
+# The photo camera's icons, likewise.
+from compiler.interface.camera_icons import CAMERA_ICONS  # noqa: E402
+
+ICONS += CAMERA_ICONS

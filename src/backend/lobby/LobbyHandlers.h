@@ -179,8 +179,11 @@ struct LobbyPetAndPhotoHandlers {
     static void UpdatePet(LobbyRequest& request);
     static void SavePhoto(LobbyRequest& request);
     static void GetPhotoDetails(LobbyRequest& request);
-    /// The photos that the caller made this UTC day ("pa" of "gud"), of the camera's daily allowance.
+    /// The photos of the camera's daily allowance that the caller took this UTC day ("pa" of "gud"); extra photos
+    /// and deletions do not change it.
     static int32_t PhotosTakenToday(LobbyRequest& request);
+    /// A new photo takes one of today's allowance, else one extra photo held; false when neither is left.
+    static bool TakePhotoAllowance(LobbyRequest& request);
 };
 
 /// Create-and-rate: players vote between two submitted creations of others, five comparisons a round, five

@@ -9,8 +9,21 @@ namespace tl::backend {
 namespace {
 
 constexpr int64_t PHOTO_DAY_MS = 86'400'000;
-// More photos than any allowance gives in a day; only today's are counted of them.
-constexpr int32_t MAX_PHOTOS_LOOKED_AT = 1000;
+// The photos taken today, as a count of the day: deleting a photo gives none back.
+constexpr const char* PHOTOS_TAKEN_COUNTER = "photos_taken";
+constexpr const char* EXTRA_PHOTOS_ID = "extra_photos";
+constexpr const char* DAILY_LIMIT = "camera_mode_daily_limit";
+constexpr const char* DAILY_VIP_LIMIT = "camera_mode_daily_vip_limit";
+
+int64_t PhotoDay(const LobbyRequest& request) {
+    return request.nowMs / PHOTO_DAY_MS;
+}
+
+// The photos a day allows, by the caller's verified VIP status.
+int32_t DailyPhotoLimit(const LobbyRequest& request) {
+    const char* limit = request.claims.vipTier.empty() ? DAILY_LIMIT : DAILY_VIP_LIMIT;
+    return std::max(std::atoi(request.prices.Parameter(limit).c_str()), 0);
+}
 
 // The details that pets and photos share: who made them, where they are kept and when.
 void PutOwnerAndDates(const LobbyRequest& request, WireObject& reply, const CreationRow& creation) {
@@ -122,9 +135,14 @@ void LobbyPetAndPhotoHandlers::SavePhoto(LobbyRequest& request) {
         request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
         return;
     }
+    const bool isNew = params.getInt("t") == LobbyCreations::NEW_CONTENT_ID;
+    if (isNew && !TakePhotoAllowance(request)) {
+        request.Fail(LobbyService::ERROR_CONTENT_SAVE_FAILED);
+        return;
+    }
     photo->name = params.getText("n");
     photo->fields = LobbyCreations::SavedFields(params, {"t", "n"});
-    LobbyCreations::StoreSubmittedSave(request, *photo, params.getInt("t") == LobbyCreations::NEW_CONTENT_ID);
+    LobbyCreations::StoreSubmittedSave(request, *photo, isNew);
     WireObject reply;
     reply.putInt("id", photo->id);
     reply.putInt("v", photo->version);
@@ -147,17 +165,21 @@ void LobbyPetAndPhotoHandlers::GetPhotoDetails(LobbyRequest& request) {
 }
 
 int32_t LobbyPetAndPhotoHandlers::PhotosTakenToday(LobbyRequest& request) {
-    CreationQuery query;
-    query.group = LobbyContentGroup::PHOTO;
-    query.owner = request.account.actorId;
-    query.publicOnly = false;
-    query.take = MAX_PHOTOS_LOOKED_AT;
-    const int64_t dayStart = request.nowMs - request.nowMs % PHOTO_DAY_MS;
-    int32_t taken = 0;
-    for (const CreationRow& photo : request.store.FindCreations(query)) {
-        taken += photo.createdOn >= dayStart ? 1 : 0;
+    return request.store.CountIn(request.account.actorId, PHOTOS_TAKEN_COUNTER, PhotoDay(request));
+}
+
+bool LobbyPetAndPhotoHandlers::TakePhotoAllowance(LobbyRequest& request) {
+    const int32_t actorId = request.account.actorId;
+    const int32_t taken = PhotosTakenToday(request);
+    if (taken < DailyPhotoLimit(request)) {
+        request.store.PutCounter(actorId, PHOTOS_TAKEN_COUNTER, {PhotoDay(request), taken + 1});
+        return true;
     }
-    return taken;
+    if (request.store.InventoryAmount(actorId, EXTRA_PHOTOS_ID) >= 1) {
+        request.store.AddInventory(actorId, EXTRA_PHOTOS_ID, -1, request.nowMs);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace tl::backend

@@ -203,6 +203,27 @@ void GpuTexture::uploadFromBitmapArea(const Bitmap& bitmap, const GpuRect& area)
     context->bindTexture(drawn);
 }
 
+void GpuTexture::uploadFromBitmapAtCorner(const Bitmap& bitmap) {
+    if (!checkUsable("upload")) {
+        return;
+    }
+    if (bitmap.width() > mWidth || bitmap.height() > mHeight || bitmap.disposed()) {
+        LogError("a {} by {} bitmap does not fit a {} by {} texture", bitmap.width(), bitmap.height(), mWidth, mHeight);
+        return;
+    }
+    static_assert(std::endian::native == std::endian::little);
+    const auto words = bitmap.words();
+    const Ref<GpuContext> context = mContext.lock();
+    const uint32_t drawn = context->boundTexture();
+    context->bindTexture(mHandle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE, words.data());
+    context->countUpload(static_cast<size_t>(bitmap.width()) * bitmap.height() * GPU_RESOURCE_BYTES_PER_PIXEL);
+    context->bindTexture(drawn);
+}
+
 void GpuTexture::generateMipmaps() {
     if (!checkUsable("mipmap generation") || mRectangle) {
         return;

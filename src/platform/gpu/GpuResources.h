@@ -95,6 +95,9 @@ public:
     /// Uploads one rectangle of a premultiplied bitmap of the texture's size into the same place of level 0; the
     /// rest of the texture keeps what it held. Parts outside the texture are left out.
     void uploadFromBitmapArea(const Bitmap& bitmap, const GpuRect& area);
+    /// Uploads a premultiplied bitmap no larger than the texture into level 0 from its top-left corner; the rest of
+    /// the texture keeps what it held.
+    void uploadFromBitmapAtCorner(const Bitmap& bitmap);
     /// Fills the levels below 0 from level 0 (power-of-two textures).
     void generateMipmaps();
 

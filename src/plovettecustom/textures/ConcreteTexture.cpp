@@ -29,12 +29,22 @@ ConcreteTexture::ConcreteTexture(const Ref<GpuTexture>& base, std::string_view f
 void ConcreteTexture::uploadBitmapData(const Ref<Bitmap>& bitmap, const Ref<ITextureListener>& listener) {
     mListener = listener;
     if (bitmap && mBaseTexture) {
-        if (bitmap->width() != mWidth || bitmap->height() != mHeight) {
+        const bool sameCorner = bitmap->width() == mCornerWidth && bitmap->height() == mCornerHeight;
+        if (bitmap->width() == mWidth && bitmap->height() == mHeight) {
+            mBaseTexture->uploadFromBitmap(*bitmap);
+            mCornerWidth = 0;
+            mCornerHeight = 0;
+        } else if (sameCorner) {
+            // A picture of the size last put into a power-of-two texture's corner goes there again: the clear border
+            // around it stays, and nothing is allocated each time, as a video's frames need.
+            mBaseTexture->uploadFromBitmapAtCorner(*bitmap);
+        } else {
             Bitmap sized(mWidth, mHeight, true, 0);
             sized.copyPixels(*bitmap, bitmap->rect(), 0, 0);
             mBaseTexture->uploadFromBitmap(sized);
-        } else {
-            mBaseTexture->uploadFromBitmap(*bitmap);
+            const bool fitsInside = bitmap->width() <= mWidth && bitmap->height() <= mHeight;
+            mCornerWidth = fitsInside ? bitmap->width() : 0;
+            mCornerHeight = fitsInside ? bitmap->height() : 0;
         }
         if (hasMipMapping && !mBaseTexture->isRectangle()) {
             mBaseTexture->generateMipmaps();
@@ -94,6 +104,8 @@ void ConcreteTexture::clear(uint32_t colorValue, double alpha) {
         context->setRenderToBackBuffer();
     }
     mDataUploaded = true;
+    mCornerWidth = 0;
+    mCornerHeight = 0;
 }
 
 void ConcreteTexture::createBase() {
@@ -105,6 +117,8 @@ void ConcreteTexture::createBase() {
     mBaseTexture =
         rectangle ? context->createRectangleTexture(mWidth, mHeight) : context->createTexture(mWidth, mHeight);
     mDataUploaded = false;
+    mCornerWidth = 0;
+    mCornerHeight = 0;
 }
 
 void ConcreteTexture::dispose() {

@@ -39,6 +39,10 @@ private:
     double mScale;
     bool mOptimizedForRenderTexture;
     bool mDataUploaded = false;
+    // The size of the smaller picture last uploaded into the corner, with the rest of the texture left clear; 0 when
+    // the texture holds anything else.
+    int32_t mCornerWidth = 0;
+    int32_t mCornerHeight = 0;
     Ref<ITextureListener> mListener;
 };
 

@@ -134,6 +134,40 @@ TEST_F(LobbyPetsAndPhotosTest, APhotoIsStoredWithItsPictureAndOnlyItsOwnerUpdate
     EXPECT_TRUE(Ask(bob, "nfph", ById("lid", photoId)).getBool("del"));
 }
 
+// A new photo takes one of the day's allowance, then an extra photo held; a deleted photo gives none back, an update
+// takes none, a VIP token allows more, and a new day starts afresh.
+TEST_F(LobbyPetsAndPhotosTest, NewPhotosAreCountedAgainstTheDaysAllowanceAndThenTheExtraPhotosHeld) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const auto photosTaken = [&] {
+        return Ask(ann, "gud").getInt("pa");
+    };
+    int32_t lastId = 0;
+    for (int32_t photo = 0; photo < DAILY_PHOTOS; ++photo) {
+        lastId = Ask(ann, "siph", PhotoSave(0, "Snap", PICTURE)).getInt("id");
+    }
+    EXPECT_EQ(photosTaken(), DAILY_PHOTOS);
+    Send(ann, "dph", ById("phid", lastId));
+    EXPECT_EQ(photosTaken(), DAILY_PHOTOS) << "deleting a photo gives none back";
+    EXPECT_EQ(Send(ann, "siph", PhotoSave(0, "One more", PICTURE)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+
+    store->AddInventory(101, "extra_photos", 1, START_MS);
+    const int32_t extra = Ask(ann, "siph", PhotoSave(0, "Extra", PICTURE)).getInt("id");
+    EXPECT_GT(extra, 0);
+    EXPECT_EQ(store->InventoryAmount(101, "extra_photos"), 0) << "the extra photo is used up";
+    EXPECT_EQ(photosTaken(), DAILY_PHOTOS);
+    Ask(ann, "siph", PhotoSave(extra, "Renamed", PICTURE));
+    EXPECT_EQ(Send(ann, "siph", PhotoSave(0, "Again", PICTURE)).errorCode, LobbyService::ERROR_CONTENT_SAVE_FAILED);
+
+    AccessClaims vip = ann;
+    vip.vipTier = "gold";
+    EXPECT_EQ(Send(vip, "siph", PhotoSave(0, "Golden", PICTURE)).errorCode, 0) << "a VIP's larger allowance";
+
+    *now += 86'400'000;
+    Reopen();
+    EXPECT_EQ(photosTaken(), 0) << "a new day";
+    EXPECT_EQ(Send(ann, "siph", PhotoSave(0, "Morning", PICTURE)).errorCode, 0);
+}
+
 TEST_F(LobbyPetsAndPhotosTest, TheOwnRobotsItemBarPrefabUsesAndPaintings) {
     const AccessClaims ann = SignedUp(101, "p-ann");
     const AccessClaims bob = SignedUp(202, "p-bob", "Bob");

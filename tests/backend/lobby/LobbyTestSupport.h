@@ -49,6 +49,9 @@ struct LobbyFixture : ::testing::Test {
     static constexpr int32_t PET_REX_PRICE = 300;
     static constexpr int32_t ACCESSORY_HAT = 31;
     static constexpr int32_t ACCESSORY_BOW = 32;
+    /// The camera's daily photos, and a VIP player's.
+    static constexpr int32_t DAILY_PHOTOS = 3;
+    static constexpr int32_t DAILY_VIP_PHOTOS = 5;
 
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
                                     ("tl-lobby-" + std::to_string(::getpid()) + "-" + std::to_string(++sSerial));
@@ -65,7 +68,9 @@ struct LobbyFixture : ::testing::Test {
                                            {"weapon_laser", CatalogueItem("weapon_laser", "hard:30")},
                                            {"weapon_secret", CatalogueItem("weapon_secret", "soft:1", false)}})},
             {"gameBlocks", Value::MakeMap({{"block_glass", CatalogueItem("block_glass", "soft:100;crystal:2")}})},
-            {"gameParameters", Value::MakeMap({{"countryList", "ca:0;us:1;gb:2;de:3"}})},
+            {"gameParameters", Value::MakeMap({{"countryList", "ca:0;us:1;gb:2;de:3"},
+                                               {"camera_mode_daily_limit", std::to_string(DAILY_PHOTOS)},
+                                               {"camera_mode_daily_vip_limit", std::to_string(DAILY_VIP_PHOTOS)}})},
             {"pets", Value::MakeMap({{"pet_rex", CatalogueItem("pet_rex", "soft:300", true, PET_KIND_REX)},
                                      {"pet_dragon", CatalogueItem("pet_dragon", "hard:9999", true, PET_KIND_DRAGON)}})},
             {"petAccessories",

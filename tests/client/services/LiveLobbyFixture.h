@@ -93,7 +93,7 @@ struct LiveLobbyFixture : ::testing::Test {
             {"carWeapons",
              Value::MakeMap({{"weapon_flamer", backend::test::CatalogueItem("weapon_flamer", "soft:1000")},
                              {"weapon_laser", backend::test::CatalogueItem("weapon_laser", "hard:30")}})},
-            {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}})},
+            {"gameParameters", Value::MakeMap({{"countryList", COUNTRY_LIST}, {"camera_mode_daily_limit", "10"}})},
             {"ktzNews", Value::MakeMap({{"news_welcome", Value::MakeMap({{"Id", "news_welcome"}, {"UniqueId", 1}})}})},
             {"pets", Value::MakeMap({{"pet_piglet", backend::test::CatalogueItem("pet_piglet", "soft:0", true, 3)}})},
             {"petAccessories",

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "client/app/DeltaTime.h"
+#include "client/game/scenes/game/GameScene.h"
 #include "client/input/InputKeySet.h"
 #include "client/input/KorvaneHolderGestureController.h"
 #include "client/input/gamepad/Gamepad.h"
@@ -262,6 +263,15 @@ void InputSchemeBaseDesktop::OnDispose() {
 void InputSchemeBattleDesktop::OnUpdate(double time, double deltaTime) {
     pHit = Input3D::keyDown(KEY_FIRE);
     InputSchemeBaseDesktop::OnUpdate(time, deltaTime);
+    // In photo mode the fire key takes pictures instead.
+    if (InPhotoMode()) {
+        pHit = false;
+    }
+}
+
+bool InputSchemeBattleDesktop::InPhotoMode() {
+    const Ref<GameScene> scene = GameScene::current();
+    return scene && scene->HasCameraModeBehavior();
 }
 
 }  // namespace tl

@@ -71,6 +71,10 @@ public:
 
 protected:
     void OnUpdate(double time, double deltaTime) override;
+
+private:
+    /// Whether the own robot carries photo mode.
+    static bool InPhotoMode();
 };
 
 }  // namespace tl

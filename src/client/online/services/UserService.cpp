@@ -162,11 +162,11 @@ void UserService::BuyItem(const Ref<BaseCatalogItemValueObject>& item, const Cal
     persistentConnection()->SendExchange(SFSCommand::BUY_ENTITY, onCode, fail, Value::MakeList({Value(item)}));
 }
 
-void UserService::BuyExtraPhotos(const Callback<void(int32_t)>& callback) {
+void UserService::BuyExtraPhotos(const Callback<void(int32_t)>& callback, const ErrorCallback& error) {
     Soma::GetInstance()->PlaySound(SoundConfig::PURCHASE_ITEM());
     ExchangeCallback onCode =
         callback ? ExchangeCallback([callback](const Value& code) { callback(code.asInt()); }) : ExchangeCallback();
-    persistentConnection()->SendExchangeNoParams(SFSCommand::BUY_EXTRA_PHOTOS, onCode, nullptr);
+    persistentConnection()->SendExchangeNoParams(SFSCommand::BUY_EXTRA_PHOTOS, onCode, error);
 }
 
 void UserService::CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& success,

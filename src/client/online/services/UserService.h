@@ -58,8 +58,9 @@ public:
     /// Buys a mining upgrade with the round's materials in the mining room ("uit"); the callback gets the code,
     /// 0 for bought. The training buys for itself.
     void BuyUpgrade(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(int32_t)>& callback);
-    /// Buys more photos for hard currency ("bep"); the callback receives the code, 0 bought.
-    void BuyExtraPhotos(const Callback<void(int32_t)>& callback);
+    /// Buys more photos for hard currency ("bep"); the callback receives the code, 0 bought, and the error callback an
+    /// error answer.
+    void BuyExtraPhotos(const Callback<void(int32_t)>& callback, const ErrorCallback& error = nullptr);
     /// Crafts a recipe on the lobby ("cit"); its rewards are permanent.
     void CraftItem(const Ref<CraftingRecipeCatalogItemValueObject>& recipe, const Callback<void()>& success,
                    const ErrorCallback& error);

@@ -25,6 +25,7 @@
 #include "client/game/components/avatar/weapons/WeaponBehavior.h"
 #include "client/game/components/camera/BasePlayerCameraBehavior.h"
 #include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraModeBehavior.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
 #include "client/game/components/camera/CameraWaterBehavior.h"
 #include "client/game/components/camera/CustomMouseMeshCollision.h"
@@ -715,20 +716,32 @@ void GameScene::ShowInputSchemeView(int32_t reason) {
 }
 
 bool GameScene::HasCameraModeBehavior() const {
-    NotBuiltYet("the photo camera mode");
-    return false;
+    return pMainUserRobot && pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
 }
 
 void GameScene::SetCameraModeActive(bool active) {
-    NotBuiltYet("the photo camera mode");
+    const Ref<Behavior> cameraMode =
+        pMainUserRobot ? pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE) : nullptr;
+    if (!cameraMode) {
+        return;
+    }
+    if (active) {
+        cameraMode->Activate();
+    } else {
+        cameraMode->Deactivate();
+    }
 }
 
 void GameScene::StartCameraModeBehavior() {
-    NotBuiltYet("the photo camera mode");
+    if (pMainUserRobot && !HasCameraModeBehavior()) {
+        pMainUserRobot->AddBehavior(New<CameraModeBehavior>(Ref<GameScene>(this)));
+    }
 }
 
 void GameScene::StopCameraModeBehavior() {
-    NotBuiltYet("the photo camera mode");
+    if (pMainUserRobot) {
+        pMainUserRobot->RemoveBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE);
+    }
 }
 
 bool GameScene::HasProfileInRoster(const std::string& profileId) const {

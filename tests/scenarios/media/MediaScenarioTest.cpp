@@ -1,0 +1,263 @@
+// Photos in the real program against the real backend: a player opens the photo camera in the lobby, takes a
+// picture with E, chooses a filter for it and keeps it; the thumbnail shows the stored photo, the backend counts it,
+// and once the day's photos are used up the player buys a pack of extra photos and goes on. Pictures in
+// build/screens/media-*.png.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_keycode.h>
+
+#include <string>
+
+#include "client/commonui/camera/CameraModeHUD.h"
+#include "client/commonui/camera/CameraModePicturePopup.h"
+#include "client/commonui/camera/NotEnoughPhotosAvailablePopup.h"
+#include "client/commonui/camera/PictureFilterEffectsPopup.h"
+#include "client/commonui/camera/PictureFilterItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/camera/CameraController.h"
+#include "client/game/components/camera/CameraModeBehavior.h"
+#include "client/game/components/camera/FirstPersonCameraBehavior.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/scenes/game/GameScene.h"
+#include "client/managers/popups/BasePopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/content/PhotoUserModel.h"
+#include "client/online/models/content/UserContentCollection.h"
+#include "client/online/models/content/UserContentModel.h"
+#include "client/online/models/player/CurrencyModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/UserService.h"
+#include "client/utils/shortcuts/GameShortcut.h"
+#include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
+#include "client/valueobjects/user/UserPhotoValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/text/TextField.h"
+#include "scenarios/ProgramWorld.h"
+#include "scenarios/ScenarioSteps.h"
+#include "support/CountedAllocations.h"
+#include "support/SaveScreen.h"
+
+namespace tl::test {
+namespace {
+
+constexpr const char* PLAYER = "Ann";
+constexpr const char* PASSWORD = "say-cheese-42";
+constexpr int32_t OPEN_TURNS = 1800;
+constexpr int32_t SETTLE_TURNS = 60;
+constexpr int32_t STEADY_TURNS = 120;
+constexpr int32_t KEY_COOLDOWN_TURNS = CameraModeHUD::KEY_COOLDOWN_MS * 60 / 1000 + 1;
+constexpr int32_t WALK_TURNS = 60;
+constexpr double FRAME_MS = 1000.0 / 60;
+// The filter that the player picks: the old photo's brown tint.
+constexpr int32_t SEPIA_FILTER = 4;
+// A point beside every popup: a tap there lands on the dimming blocker.
+constexpr double BESIDE_X = 12;
+constexpr double BESIDE_Y = 740;
+constexpr const char* LOBBY_HINTS[] = {"tutorial_lobby_welcome", "tutorial_lobby_quests"};
+
+void Save(ProgramWorld& world, const std::string& name) {
+    world.Turns(2);
+    SaveScreen("media-" + name, *world.context()->drawToBitmap());
+}
+
+/// The popup on screen once its entry has finished, or null.
+template <class Popup>
+Ref<Popup> Shown() {
+    const Ref<Popup> popup = As<Popup>(PopupManager::GetInstance()->GetCurrent());
+    if (!popup || !popup->pIsLoaded || !popup->pTransition || !popup->pTransition->pIdle) {
+        return nullptr;
+    }
+    return popup;
+}
+
+Ref<CameraModeBehavior> CameraMode() {
+    const Ref<GameScene> scene = GameScene::current();
+    return scene && scene->pMainUserRobot
+               ? As<CameraModeBehavior>(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_MODE))
+               : nullptr;
+}
+
+Ref<CameraModeHUD> Hud() {
+    const Ref<CameraModeBehavior> mode = CameraMode();
+    return mode ? mode->hud() : nullptr;
+}
+
+/// Photo mode is on with its viewfinder showing and nothing over it.
+bool ViewfinderShown() {
+    const Ref<CameraModeHUD> hud = Hud();
+    return hud && hud->viewfinder() && hud->viewfinder()->visible() && !PopupManager::GetInstance()->GetCurrent();
+}
+
+bool InFirstPerson() {
+    const Ref<GameScene> scene = GameScene::current();
+    return scene && scene->pCameraController &&
+           As<FirstPersonCameraBehavior>(
+               scene->pCameraController->GetBehaviorByType(BehaviorType::BEHAVIOR_CAMERA_BASE));
+}
+
+const Ref<PhotoUserModel>& Photos() {
+    return GameModels::pUser->PhotoData;
+}
+
+size_t StoredPhotos() {
+    return GameModels::pUser->Content->Photos->list().size();
+}
+
+/// The thumbnail shows the newest stored photo, with the spinner gone.
+bool ThumbnailShowsStoredPhoto(size_t stored) {
+    const Ref<CameraModeHUD> hud = Hud();
+    return hud && StoredPhotos() == stored && hud->thumbnailButton() && hud->thumbnailButton()->visible() &&
+           hud->lastPhoto() && hud->lastPhoto()->ContentId > 0;
+}
+
+/// E takes a picture: the flash, then the picture popup.
+Ref<CameraModePicturePopup> Shoot(ProgramWorld& world) {
+    if (!world.TurnUntil(ViewfinderShown, OPEN_TURNS)) {
+        return nullptr;
+    }
+    // E takes no second picture within the key's cooldown after the last.
+    world.Turns(KEY_COOLDOWN_TURNS);
+    world.PressKey(SDLK_e);
+    if (!world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_TURNS)) {
+        return nullptr;
+    }
+    return Shown<CameraModePicturePopup>();
+}
+
+/// Keeps the photo on screen with a tap beside it and waits until it is stored.
+bool Keep(ProgramWorld& world, size_t storedAfter) {
+    world.Tap(BESIDE_X, BESIDE_Y);
+    return world.TurnUntil([&] { return StoredPhotos() == storedAfter; }, OPEN_TURNS);
+}
+
+std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
+    const Ref<TextField> subtitle = popup->GetComponentByName<TextField>("sub_title_text");
+    return subtitle ? subtitle->text() : std::string();
+}
+
+/// The first photo: E in first person, the sepia filter, kept, and counted by the backend.
+void TakeTheFirstPhoto(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("quick_build_snapshot", std::nullopt, std::nullopt);
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS)) << "photo mode did not open";
+    world.Turns(SETTLE_TURNS);
+    EXPECT_TRUE(InFirstPerson()) << "photo mode looks through the robot's eyes";
+    EXPECT_TRUE(GameScene::current()->pMainUserRobot->avoidRendering()) << "and hides the robot";
+    Save(world, "viewfinder");
+
+    // At rest, photo mode's own frame work allocates nothing.
+    const Ref<CameraModeBehavior> mode = CameraMode();
+    ASSERT_TRUE(mode);
+    const int64_t before = CountedAllocations();
+    for (int32_t frame = 0; frame < STEADY_TURNS; ++frame) {
+        mode->Update(frame * FRAME_MS, FRAME_MS);
+    }
+    EXPECT_EQ(CountedAllocations() - before, 0) << "photo mode's steady frames allocate";
+
+    const int32_t daily = CatalogsModel::pGameParameters->pCameraModeNormalDailyLimit;
+    const Ref<CameraModePicturePopup> picture = Shoot(world);
+    ASSERT_TRUE(picture) << "E took no picture";
+    EXPECT_EQ(SubTitle(picture), std::to_string(daily - 1) + " photos left");
+    Save(world, "picture");
+
+    ASSERT_TRUE(world.TapOn("filter_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<PictureFilterEffectsPopup>() != nullptr; }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    Save(world, "filters");
+    const Ref<PictureFilterEffectsPopup> filters = Shown<PictureFilterEffectsPopup>();
+    Ref<ItemRenderer> sepia;
+    for (const Ref<ItemRenderer>& cell : filters->filterList()->visibleItems()) {
+        const Ref<PictureFilterChoice> choice = cell->pData.asObjectOf<PictureFilterChoice>();
+        if (choice && choice->pFilter->UniqueId == SEPIA_FILTER) {
+            sepia = cell;
+        }
+    }
+    ASSERT_TRUE(sepia) << "the sepia filter is offered";
+    world.TapOn(sepia);
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<CameraModePicturePopup>() != nullptr; }, OPEN_TURNS));
+    EXPECT_EQ(picture->photo()->FilterId, SEPIA_FILTER);
+    world.Turns(SETTLE_TURNS);
+    Save(world, "picture-sepia");
+
+    ASSERT_TRUE(Keep(world, 1)) << "the kept photo was not stored";
+    EXPECT_TRUE(world.TurnUntil([] { return ThumbnailShowsStoredPhoto(1); }, OPEN_TURNS))
+        << "the thumbnail shows the stored photo";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "thumbnail");
+
+    bool fetched = false;
+    ServiceManager::pUserService->GetUserData(PLAYER, Callback<void()>([&] { fetched = true; }), nullptr);
+    ASSERT_TRUE(world.TurnUntil([&] { return fetched; }, OPEN_TURNS));
+    EXPECT_EQ(Photos()->photosTaken(), 1) << "the backend counts the photo";
+}
+
+/// The rest of the day's photos; then the pack of extra photos is bought for diamonds and a photo more is kept.
+void UseUpTheDayAndBuyMore(ProgramWorld& world) {
+    const int32_t daily = CatalogsModel::pGameParameters->pCameraModeNormalDailyLimit;
+    for (int32_t taken = 1; taken < daily; ++taken) {
+        ASSERT_TRUE(Shoot(world)) << "photo " << taken + 1;
+        ASSERT_TRUE(Keep(world, static_cast<size_t>(taken + 1)));
+    }
+    ASSERT_TRUE(world.TurnUntil([] { return Shown<NotEnoughPhotosAvailablePopup>() != nullptr; }, OPEN_TURNS))
+        << "the last photo of the day offers more";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "not-enough");
+    const Ref<UserModel>& user = GameModels::pUser;
+    const int32_t diamonds = user->Currency->GetValue(CurrencyModel::HARD);
+    const int32_t price = CatalogsModel::pGameParameters->pCameraModeMorePhotosPrice;
+    const int32_t pack = CatalogsModel::pGameParameters->pCameraModeMorePhotosQuantity;
+    ASSERT_TRUE(world.TapOn("more_photos_button"));
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS)) << "photo mode goes on after the purchase";
+    EXPECT_TRUE(
+        world.TurnUntil([&] { return user->Currency->GetValue(CurrencyModel::HARD) == diamonds - price; }, OPEN_TURNS))
+        << "the pack's price";
+    EXPECT_EQ(Photos()->GetCurrentPhotos(), pack);
+
+    ASSERT_TRUE(Shoot(world));
+    ASSERT_TRUE(Keep(world, static_cast<size_t>(daily + 1))) << "an extra photo is stored";
+    EXPECT_EQ(Photos()->GetCurrentPhotos(), pack - 1);
+}
+
+/// Back leaves photo mode: the robot shows again and the lobby's HUD comes back.
+void GoBack(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS));
+    ASSERT_TRUE(world.TapOn("default_back_button"));
+    ASSERT_TRUE(world.TurnUntil([] { return !CameraMode(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    EXPECT_FALSE(InFirstPerson()) << "the player's own camera again";
+    EXPECT_FALSE(GameScene::current()->pMainUserRobot->avoidRendering());
+    EXPECT_TRUE(world.FindShown("options_button")) << "the lobby's HUD is back";
+    Save(world, "back");
+}
+
+// The program runs once a process, so the whole story is one test, step by step.
+TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
+    ProgramWorld world;
+    ASSERT_TRUE(world.opened()) << world.openError();
+    world.backend().SignUp(PLAYER, PASSWORD);
+    ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
+    // Ann steps back from the fountain, as the lobby's first hint asks her to walk, and has seen its hints before.
+    world.KeyDown(SDLK_s);
+    world.Turns(WALK_TURNS);
+    world.KeyUp(SDLK_s);
+    const Ref<TutorialManager>& tutorial = TutorialManager::GetInstance();
+    for (const char* hint : LOBBY_HINTS) {
+        tutorial->CompleteStepById(hint);
+    }
+    ASSERT_TRUE(world.TurnUntil([&] { return !tutorial->currentShown(); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    TakeTheFirstPhoto(world);
+    UseUpTheDayAndBuyMore(world);
+    GoBack(world);
+    EXPECT_EQ(world.ExceptionsCaught(), 0);
+}
+
+}  // namespace
+}  // namespace tl::test
