@@ -65,21 +65,22 @@ namespace {
 using VipMessages = LoadingMessageConstants;
 
 constexpr const char* VIP_DISC_MODEL = "mesh.vip_disc";
-constexpr const char* LOADING_PARTICLE = "mesh_loading_effect";
-constexpr const char* HEALTH_STAT = "Health";
+constexpr const char* VIP_LOADING_PARTICLE = "mesh_loading_effect";
+constexpr const char* VIP_HEALTH_STAT = "Health";
 constexpr const char* NEW_SEASON_TEXT = "KT_NEW_SEASON_AFK";
 constexpr const char* NEW_SEASON_TITLE = "KT_NEW_SEASON_AFK_TITLE";
-constexpr int32_t UNKNOWN_SERVER_USER = -1;
-constexpr int32_t NO_LEVEL = -1;
-constexpr double NO_SHIELD = 0;
+constexpr int32_t VIP_UNKNOWN_SERVER_USER = -1;
+constexpr int32_t VIP_NO_LEVEL = -1;
+constexpr double VIP_NO_SHIELD = 0;
 /// Desktop controls aim with the crosshair.
-constexpr int32_t DESKTOP_CONTROLS = 1;
+constexpr int32_t VIP_DESKTOP_CONTROLS = 1;
 
 /// The room that the scene joins: none in particular, only the game mode, in the player's country.
 Ref<GameInstanceAggregate> RoomOfTheMode() {
     auto room = New<GameInstanceAggregate>();
     const Ref<UserModel>& user = GameModels::pUser;
-    room->Setup(std::nullopt, NO_LEVEL, NO_LEVEL, user ? user->Country : std::nullopt, VipLobbyScene::GAME_MODE);
+    room->Setup(std::nullopt, VIP_NO_LEVEL, VIP_NO_LEVEL, user ? user->Country : std::nullopt,
+                VipLobbyScene::GAME_MODE);
     return room;
 }
 
@@ -140,7 +141,7 @@ void VipLobbyScene::preloadAll() {
     PreloadResource(seasons->GetPortalTextureFile(false));
     PreloadResources({seasons->GetVipLobbyArenaFile(), VIP_DISC_MODEL, seasons->GetButlerVehicleFile(),
                       seasons->GetBouncerVehicleFile()});
-    PreloadParticle(LOADING_PARTICLE);
+    PreloadParticle(VIP_LOADING_PARTICLE);
     for (const Ref<SoundConfig>& sound : {SoundConfig::VIP_DISC_IDLE(), SoundConfig::VIP_FLYING_SPAWN(),
                                           SoundConfig::VIP_DISC_THRUST(), SoundConfig::VIP_NEXUS_DANCE_FLOOR_MUSIC()}) {
         PreloadSound(sound);
@@ -180,7 +181,7 @@ void VipLobbyScene::createOwnRobot() {
     if (OSConfig::IsMobile()) {
         auto joystick = New<InputSchemeBattleJoystickMobile>();
         joystick->Initialize(pMainUserRobot);
-        joystick->ChangeControlsType(user ? user->Settings->MobileControlsType : DESKTOP_CONTROLS);
+        joystick->ChangeControlsType(user ? user->Settings->MobileControlsType : VIP_DESKTOP_CONTROLS);
         pInputScheme = joystick;
     } else {
         pInputScheme = New<InputSchemeBattleDesktop>(true);
@@ -198,7 +199,7 @@ void VipLobbyScene::createOwnRobot() {
         LogWarn("VIP lobby: the player has no robot to drive");
     }
     auto record = New<GameModeUserData>();
-    record->SmartfoxUserId = UNKNOWN_SERVER_USER;
+    record->SmartfoxUserId = VIP_UNKNOWN_SERVER_USER;
     record->State = ENTRY_PLAYER_STATE;
     if (user) {
         record->SocialRegion = user->Country;
@@ -208,7 +209,7 @@ void VipLobbyScene::createOwnRobot() {
         record->ProfileId = user->Halvane->ProfileId;
         record->Effects = user->UserEffects->Values;
     }
-    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
+    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(VIP_HEALTH_STAT) : 0;
     record->Health = record->MaxHealth;
     record->VehicleData = vehicle;
     pMainUserRobot->pGameModeData = record;
@@ -278,7 +279,7 @@ void VipLobbyScene::OnInitUI() {
     pPlovetteView->addChild(pHud);
     const Ref<GameModeUserData>& record = pMainUserRobot ? pMainUserRobot->pGameModeData : nullptr;
     if (pHud->pUserHealthBar && record) {
-        pHud->pUserHealthBar->InitWithValues(record->Health, record->MaxHealth, NO_SHIELD,
+        pHud->pUserHealthBar->InitWithValues(record->Health, record->MaxHealth, VIP_NO_SHIELD,
                                              CatalogsModel::pVehiclePassiveSkillsCatalog->GetMaximumShield());
     }
     if (pHud->pChatLogDisplayer) {
@@ -294,7 +295,7 @@ void VipLobbyScene::InitScene3D() {
         pCamera->setFieldOfView(FIELD_OF_VIEW);
     }
     SetControlsType(OSConfig::IsMobile() && GameModels::pUser ? GameModels::pUser->Settings->MobileControlsType
-                                                              : DESKTOP_CONTROLS);
+                                                              : VIP_DESKTOP_CONTROLS);
 }
 
 void VipLobbyScene::OnInitialized() {
