@@ -1,8 +1,8 @@
 // The offline battles in the real program against the real backend: a new player opens the battle training from
 // the play menu, picks a weapon, follows the hints, blasts the ducks, Duckie and the guide, and ends with the photo;
-// back in the lobby the training menu shows the training done and the horde open, also after a restart. Then the
-// horde: a weapon, the first wave on the circle, its end, the result popup, again, and the lobby. Pictures in
-// build/screens/horde-*.png.
+// back in the lobby the training menu shows the training done and the horde open. Then the horde: a weapon, the
+// first wave on the circle, its end, the result popup, again, and the lobby. Neither battle opens a room. Pictures
+// in build/screens/horde-*.png.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL_keycode.h>
@@ -35,6 +35,7 @@
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/online/controller/ConnectionController.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/UserSessionModel.h"
@@ -57,6 +58,9 @@ constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 constexpr int32_t SCENE_TURNS = 4000;
 constexpr const char* TRAINING_MENU = "choice_battle_training";
+constexpr const char* TRAINING_STEP = "tutorial_battle_training";
+/// The game mode that the offline battles name, and whose room they never open.
+constexpr int32_t OFFLINE_GAME_MODE = 0;
 constexpr const char* TRAINING_TILE = "choice_overlay_battle_training_1";
 constexpr const char* HORDE_TILE = "choice_overlay_battle_training_2";
 /// The homing rocket, which finds runners and curves round the guide.
@@ -165,12 +169,17 @@ constexpr double MIN_DRAG = 12;
 /// Drags to bring the crosshair onto a target.
 constexpr int32_t AIM_STEPS = 80;
 constexpr int32_t SDL_KEY_FIRE = SDLK_e;
+/// Turns spent firing at a target once aimed at, before it is aimed at again.
+constexpr int32_t FIRING_TURNS = 20;
 /// Long enough for five ducks to cross the circle and wear the robot down.
 constexpr int32_t BLASTED_TURNS = 8000;
 /// The weapon choice comes this soon after Again when no introduction plays before it.
 constexpr int32_t AGAIN_TURNS = 300;
 
 constexpr double HIT_CENTRE_RISE = 16;
+/// The guide takes every shot that passes this near her, and a shot is aimed this much clear of that.
+constexpr double GUIDE_BLOCK_RADIUS = 24;
+constexpr double GUIDE_MARGIN_DEGREES = 4;
 
 Ref<BattleTutorialScene> Training() {
     return BattleTutorialScene::current();
@@ -296,22 +305,73 @@ std::vector<Ref<RobotAvatar>> Living(int32_t kind) {
     return found;
 }
 
-/// Aims at each living robot of the kind and fires until it is blasted; whether all of them went.
-bool BlastAll(ProgramWorld& world, int32_t kind, int32_t maxRounds = 40) {
-    for (int32_t round = 0; round < maxRounds; ++round) {
-        const std::vector<Ref<RobotAvatar>> targets = Living(kind);
-        if (targets.empty()) {
-            return true;
-        }
-        const bool aimed = AimAt(world, targets.front());
-        if (aimed) {
-            world.KeyDown(SDL_KEY_FIRE);
-            world.Turns(20);
-            world.KeyUp(SDL_KEY_FIRE);
-            world.Turns(10);
+/// The guide of the running offline battle, who laughs off every shot.
+Ref<RobotAvatar> Guide() {
+    if (const Ref<BattleTutorialScene> training = Training()) {
+        return training->pAnchorCharacter;
+    }
+    const Ref<HordeScene> horde = Horde();
+    return horde ? horde->pAnchorCharacter : nullptr;
+}
+
+/// The player's own robot in the running offline battle.
+Ref<RobotAvatar> OwnRobot() {
+    if (const Ref<BattleTutorialScene> training = Training()) {
+        return training->pMainUserRobot;
+    }
+    const Ref<HordeScene> horde = Horde();
+    return horde ? horde->pMainUserRobot : nullptr;
+}
+
+/// Whether the guide stands in the way of a shot from the player's robot at `target`, across the floor: she is
+/// nearer than the target and the line to it passes within her hit sphere, with a margin.
+bool GuideInTheWay(const RobotAvatar& own, const RobotAvatar& guide, const RobotAvatar& target) {
+    const Vec3 from = own.position();
+    const Vec3 to = target.position();
+    const Vec3 her = guide.position();
+    const double guideDistance = std::hypot(her.x - from.x, her.z - from.z);
+    const double targetDistance = std::hypot(to.x - from.x, to.z - from.z);
+    if (guideDistance >= targetDistance || guideDistance <= 0) {
+        return false;
+    }
+    double apart = std::atan2(to.x - from.x, to.z - from.z) - std::atan2(her.x - from.x, her.z - from.z);
+    apart = std::abs(std::remainder(apart, 2 * M_PI));
+    return apart < std::atan2(GUIDE_BLOCK_RADIUS, guideDistance) + GUIDE_MARGIN_DEGREES * M_PI / 180;
+}
+
+/// The living robot of the kind to shoot at next: the first that the guide does not stand in front of, as a player
+/// picks one in the clear; the guide herself when she is the target.
+Ref<RobotAvatar> NextTarget(int32_t kind) {
+    const std::vector<Ref<RobotAvatar>> living = Living(kind);
+    const Ref<RobotAvatar> guide = Guide();
+    const Ref<RobotAvatar> own = OwnRobot();
+    if (living.empty() || !guide || !own || guide->disposed() || !guide->visible() || living.front() == guide) {
+        return living.empty() ? nullptr : living.front();
+    }
+    for (const Ref<RobotAvatar>& robot : living) {
+        if (!GuideInTheWay(*own, *guide, *robot)) {
+            return robot;
         }
     }
-    return Living(kind).empty();
+    return living.front();
+}
+
+/// Aims at each living robot of the kind, the first in the clear, and fires while aimed until all of them went;
+/// whether they did.
+bool BlastAll(ProgramWorld& world, int32_t kind, int32_t maxRounds = 40) {
+    for (int32_t round = 0; round < maxRounds && !Living(kind).empty(); ++round) {
+        if (AimAt(world, NextTarget(kind))) {
+            world.KeyDown(SDL_KEY_FIRE);
+            world.Turns(FIRING_TURNS);
+            world.KeyUp(SDL_KEY_FIRE);
+        }
+    }
+    world.Turns(2);
+    if (!Living(kind).empty()) {
+        Save(world, "not-blasted-" + std::to_string(kind));
+        return false;
+    }
+    return true;
 }
 
 double OwnHealth() {
@@ -410,7 +470,9 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     Save(world, "training-photo");
     ASSERT_TRUE(world.TapOn("continue_button"));
     ASSERT_TRUE(InScene(world, SceneManager::SCENE_ID_LOBBY));
-    EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted("tutorial_battle_training"));
+    EXPECT_TRUE(TutorialManager::GetInstance()->IsStepCompleted(TRAINING_STEP));
+    EXPECT_FALSE(ConnectionController::GetInstance()->ConnectionForGameModeExists(OFFLINE_GAME_MODE))
+        << "the training's shots opened no room";
     world.Turns(ScenarioSteps::SETTLE_TURNS);
     CloseGreetings(world);
     OpenTrainingMenu(world, "");
@@ -427,6 +489,7 @@ TEST(OfflineBattlesScenario, ANewPlayerTrainsToBattleAndSurvivesAWaveOfTheHorde)
     world.Turns(SETTLE_TURNS);
     Save(world, "weapon");
     ASSERT_TRUE(world.TapOn(HORDE_WEAPON));
+    EXPECT_FALSE(ConnectionController::GetInstance()->ConnectionForGameModeExists(OFFLINE_GAME_MODE));
     const auto inState = [](int32_t state) {
         return Horde() && Horde()->pStateManager->pCurrentStateId == state;
     };
