@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "client/app/GlobalData.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
@@ -103,6 +104,7 @@ void BattleReticule::Update(double /*time*/, double /*deltaTime*/) {
     if (over != mOverEnemy) {
         mOverEnemy = over;
         mRing->setColor(over ? ENEMY_COLOR : IDLE_COLOR);
+        LogDebug("battle: the reticule {} a robot", over ? "is over" : "leaves");
     }
 }
 
