@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/CreationBlobs.h"
+#include "backend/store/PlacedItemList.h"
+#include "backend/store/RobotDefaultWeapon.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -442,6 +445,13 @@ void LobbyContentHandlers::GetVehicle(LobbyRequest& request) {
     }
     WireObject reply = RobotEntry(request, *robot);
     reply.putText("c", robot->region);
+    // A robot fetched for a battle ("w") that carries no weapon fights with the starter weapon.
+    if (request.params.getBool("w")) {
+        if (const std::optional<PlacedItem> weapon = RobotDefaultWeapon::For(*robot, request.prices)) {
+            reply.putBytes("m", PlacedItemList::Write(std::span(&*weapon, 1)));
+            reply.putInt("wdv", PlacedItemList::VERSION_2);
+        }
+    }
     request.Reply(std::move(reply));
 }
 

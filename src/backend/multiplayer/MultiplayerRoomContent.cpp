@@ -13,9 +13,7 @@ void MultiplayerWorld::OnChangeRobot(MultiplayerPeer& peer, const WireObject& pa
         return;
     }
     // The robot as the lobby shows it to the driver: one of their own or a public one.
-    WireObject lookUp;
-    lookUp.putInt("d", robotId);
-    LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", lookUp);
+    LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", RobotLookUp(peer, robotId));
     if (robot.errorCode != 0 || !robot.reply) {
         ReplyError(peer, "cv", ERROR_CONTENT_NOT_FOUND);
         return;

@@ -93,7 +93,7 @@ void MultiplayerWorld::EnterRules(MultiplayerPeer& peer, Room& room) {
     entrant.loadout.robotId = peer.vehicleId;
     // The loadout is the stored robot's, and only of a robot that the lobby shows the driver.
     if (std::optional<CreationRow> robot = peer.robot && mLobby ? mLobby->LiveCreation(peer.vehicleId) : std::nullopt) {
-        entrant.loadout = PlayerLoadouts::Of(*robot, mLobby->prices());
+        entrant.loadout = PlayerLoadouts::Of(*robot, mLobby->prices(), room.rules->ArmsRobots());
     }
     entrant.position = UnpackPosition(peer.packedPositionXZ, peer.packedPositionLookY);
     room.rules->Enter(entrant, mClock());

@@ -610,11 +610,17 @@ void MultiplayerWorld::LearnPlayer(MultiplayerPeer& peer) {
         peer.level = account.reply->getInt("l");
         peer.regionNumber = mLobby->RegionNumber(account.reply->getText("c"));
     }
-    WireObject lookUp;
-    lookUp.putInt("d", peer.vehicleId);
-    const LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", lookUp);
+    const LobbyOutcome robot = mLobby->Handle(peer.claims, "gy", RobotLookUp(peer, peer.vehicleId));
     peer.robot = robot.errorCode == 0 && robot.reply ? std::optional<WireObject>(*robot.reply) : std::nullopt;
     LearnEffects(peer);
+}
+
+WireObject MultiplayerWorld::RobotLookUp(MultiplayerPeer& peer, int32_t robotId) {
+    WireObject lookUp;
+    lookUp.putInt("d", robotId);
+    const Room* room = RoomOf(peer);
+    lookUp.putBool("w", room && room->rules && room->rules->ArmsRobots());
+    return lookUp;
 }
 
 WireObject MultiplayerWorld::PlayerObject(const MultiplayerPeer& peer) const {

@@ -140,6 +140,9 @@ private:
     /// Takes from the lobby what the room shows of a player: the account's own name (not the one the login
     /// claims), level and region, and the robot record.
     void LearnPlayer(MultiplayerPeer& peer);
+    /// The lobby's "gy" for a robot that a peer drives in its room: with the starter weapon on a robot without one
+    /// when the room's rules arm robots.
+    WireObject RobotLookUp(MultiplayerPeer& peer, int32_t robotId);
     void OnPosition(MultiplayerPeer& peer, const WireObject& params);
     void OnActivity(MultiplayerPeer& peer, const WireObject& params);
     void OnChat(MultiplayerPeer& peer, const WireObject& params);

@@ -204,7 +204,54 @@ std::vector<PlacedItem> ReadList(ByteArray& list, int32_t version) {
     return items;
 }
 
+void WriteCell(ByteArray& out, const GridCell& cell) {
+    for (const int32_t axis : cell) {
+        out.writeInt(axis);
+    }
+}
+
+ByteArray WriteTaggedRecord(const PlacedItem& item) {
+    ByteArray record;
+    record.writeByte(TAG_CATALOG);
+    record.writeUTF(item.catalogId);
+    record.writeByte(TAG_UNIQUE_ID);
+    record.writeInt(item.uniqueId);
+    record.writeByte(TAG_SKIN);
+    record.writeInt(item.skinId);
+    record.writeByte(TAG_ROTATION);
+    record.writeInt(item.rotation);
+    record.writeByte(TAG_GRID_POS);
+    WriteCell(record, item.cell);
+    record.writeByte(TAG_FACE);
+    record.writeInt(item.face);
+    record.writeByte(TAG_TILE_COUNT);
+    record.writeInt(static_cast<int32_t>(item.cells.size()));
+    for (const GridCell& cell : item.cells) {
+        WriteCell(record, cell);
+    }
+    if (item.connected) {
+        record.writeByte(TAG_CONNECTED_POS);
+        WriteCell(record, *item.connected);
+    }
+    return record;
+}
+
 }  // namespace
+
+Bytes PlacedItemList::Write(std::span<const PlacedItem> items) {
+    ByteArray area;
+    for (const PlacedItem& item : items) {
+        const ByteArray record = WriteTaggedRecord(item);
+        area.writeInt(static_cast<int32_t>(record.length()));
+        area.writeBytes(record);
+    }
+    ByteArray list;
+    list.writeInt(static_cast<int32_t>(items.size()));
+    list.writeInt(static_cast<int32_t>(area.length()));
+    list.writeBytes(area);
+    list.compress();
+    return list.takeBytes();
+}
 
 std::optional<std::vector<PlacedItem>> PlacedItemList::Read(std::span<const uint8_t> list, int32_t version) {
     if (list.empty()) {

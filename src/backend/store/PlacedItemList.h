@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Bytes.h"
+
 namespace tl::backend {
 
 struct CreationRow;
@@ -44,6 +46,9 @@ public:
     static std::optional<PlacedItem> ReadRecord(std::span<const uint8_t> record);
     /// The items of a stored world or home (its save's "m") or robot (its weapons, "l"); none when unreadable.
     static std::optional<std::vector<PlacedItem>> OfCreation(const CreationRow& creation);
+    /// A compressed list of version 2, as the game writes it: every field of each item, a linked cell only when
+    /// the item has one.
+    static Bytes Write(std::span<const PlacedItem> items);
 };
 
 }  // namespace tl::backend

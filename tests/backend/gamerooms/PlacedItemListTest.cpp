@@ -49,6 +49,16 @@ TEST(PlacedItemListTest, TheCompilersListsReadWithEveryField) {
     EXPECT_TRUE(PlacedItemList::Read({}, 2).value().empty()) << "no bytes are no items";
 }
 
+TEST(PlacedItemListTest, TheBackendWritesListsAsTheCompilerDoes) {
+    const std::optional<std::vector<PlacedItem>> items = PlacedItemList::Read(FromCompilerWriters(TWO_ITEMS), 2);
+    ASSERT_TRUE(items);
+    ByteArray written(PlacedItemList::Write(*items));
+    written.uncompress();
+    ByteArray compiled(FromCompilerWriters(TWO_ITEMS));
+    compiled.uncompress();
+    EXPECT_EQ(written.bytes(), compiled.bytes());
+}
+
 TEST(PlacedItemListTest, ACompiledWorldGivesItsSpawnPointsInWorldUnits) {
     const Bytes blob =
         FromCompilerWriters(std::string("contentblob.world(b\"\\x01\", ") + TWO_ITEMS + ", \"world_layout_01\")");

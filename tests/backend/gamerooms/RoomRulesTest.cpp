@@ -203,7 +203,7 @@ TEST_F(RoomRulesTest, ALoadoutIsTheStoredRobotsChassisAndFirstWeaponAndItsSkin) 
     robot.fields.putBytes("l", PlacedItemListOf({PlacedItemRecord("not_a_weapon", 1, {0, 0, 0}, 0),
                                                  PlacedItemRecord("weapon_blaster", 2, {1, 0, 0}, 0, 31)}));
     robot.fields.putInt("wdv", 2);
-    const PlayerLoadout loadout = PlayerLoadouts::Of(robot, catalogues);
+    const PlayerLoadout loadout = PlayerLoadouts::Of(robot, catalogues, false);
     EXPECT_EQ(loadout.robotId, 77);
     EXPECT_EQ(loadout.bodySkinUniqueId, 4);
     EXPECT_NE(loadout.bodyUniqueId, 0);

@@ -120,9 +120,10 @@ struct RoomsFixture : ::testing::Test {
         return client;
     }
 
-    /// Signs up, reserves through the lobby's "hj", logs in to the room and enters it with "ir".
+    /// Signs up, reserves through the lobby's "hj", logs in to the room and enters it with "ir", driving the robot
+    /// `vehicleId` (none for 0).
     Player Entered(int32_t actorId, const std::string& profileId, int32_t levelId = ROOM_LEVEL,
-                   int32_t gameMode = ROOM_GAME_MODE, const std::string& vipTier = "") {
+                   int32_t gameMode = ROOM_GAME_MODE, const std::string& vipTier = "", int32_t vehicleId = 0) {
         Player player;
         player.claims = SignedUp(actorId, profileId);
         player.claims.vipTier = vipTier;
@@ -137,7 +138,11 @@ struct RoomsFixture : ::testing::Test {
         player.room = LoggedIn(MultiplayerWorld::GAME_ZONE, player.claims);
         std::optional<WireMessage> joined = player.room->Expect(WireMessageKind::RoomJoin);
         EXPECT_TRUE(joined.has_value());
-        player.room->SendExtension("ir", WireObject(), 1);
+        WireObject entry;
+        if (vehicleId != 0) {
+            entry.putInt("vid", vehicleId);
+        }
+        player.room->SendExtension("ir", entry, 1);
         while (std::optional<WireMessage> message = player.room->Expect(WireMessageKind::Extension)) {
             const std::string& command = message->body.getText("c");
             if (command != "ir") {

@@ -7,6 +7,7 @@
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/LobbyStore.h"
 #include "backend/store/PlacedItemList.h"
+#include "backend/store/RobotDefaultWeapon.h"
 #include "base/Numbers.h"
 
 namespace tl::backend {
@@ -45,7 +46,7 @@ std::vector<int32_t> SkillsOf(const std::string& list) {
 
 }  // namespace
 
-PlayerLoadout PlayerLoadouts::Of(const CreationRow& robot, const CatalogPrices& catalogues) {
+PlayerLoadout PlayerLoadouts::Of(const CreationRow& robot, const CatalogPrices& catalogues, bool armed) {
     PlayerLoadout loadout;
     loadout.robotId = robot.id;
     loadout.bodyUniqueId = UniqueIdIn(catalogues, BODIES, robot.fields.getText(CHASSIS_FIELD));
@@ -62,6 +63,10 @@ PlayerLoadout PlayerLoadouts::Of(const CreationRow& robot, const CatalogPrices& 
             loadout.weaponSkinUniqueId = item.skinId;
             break;
         }
+    }
+    if (const std::optional<PlacedItem> starter = armed ? RobotDefaultWeapon::For(robot, catalogues) : std::nullopt) {
+        loadout.weaponUniqueId = starter->uniqueId;
+        loadout.weaponSkinUniqueId = starter->skinId;
     }
     return loadout;
 }

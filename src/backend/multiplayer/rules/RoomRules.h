@@ -85,6 +85,9 @@ public:
     virtual bool AllowsDoorAt(const GridCell& /*cell*/) const { return true; }
     /// The room's own state of a player in a player object of "ouib" and "ej", and what the mode adds to it.
     void DescribePlayer(int32_t userId, WireObject& player) const;
+    /// Whether the room's robots fight: a robot without a weapon then carries the starter weapon, in its loadout
+    /// and in the robot record that the others are shown, as its own game fetches it for the fight.
+    virtual bool ArmsRobots() const { return false; }
 
     RoomOutbox& outbox() { return mOutbox; }
     const RoomPlayers& players() const { return mPlayers; }

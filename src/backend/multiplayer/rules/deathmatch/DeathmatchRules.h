@@ -30,6 +30,7 @@ public:
     explicit DeathmatchRules(RoomSetup setup);
 
     const BattleCombat& combat() const { return mCombat; }
+    bool ArmsRobots() const override { return true; }
 
 protected:
     void OnEntered(RoomPlayer& player, int64_t nowMs) override;
