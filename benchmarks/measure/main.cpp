@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <regex>
@@ -21,6 +23,7 @@
 #include "measure/OffProcessorTime.h"
 #include "support/play/LoggedProgram.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
 namespace {
@@ -42,6 +45,10 @@ constexpr double FRAME_RATE_TARGET = 60;
 /// The game draws at most 60 frames a second: a run within one frame a second of that holds the rate.
 constexpr double FRAME_RATE_TOLERANCE = 1;
 constexpr double CPU_TARGET_MS = 2;
+/// A battle's frame with twelve robots firing does more of the game's own work: its projectiles, effects and HUD.
+constexpr double BATTLE_CPU_TARGET_MS = 2.5;
+/// A battle room holds twelve players: the player and eleven robots.
+constexpr int BATTLE_ROBOTS = 11;
 constexpr double LONGEST_FRAME_TARGET_MS = 33;
 constexpr double MEMORY_TARGET_MB = 300;
 
@@ -169,7 +176,20 @@ const char* Verdict(bool holds) {
     return holds ? "holds" : "MISSED";
 }
 
-void PrintFigures(const Figures& figures, int robots, double seconds, const std::string& loadBefore) {
+/// Where the measured stay is: the lobby among driving robots, or a battle among robots that fire.
+struct Stay {
+    bool battle = false;
+    int robots = 0;
+    double seconds = 0;
+
+    std::string title() const {
+        return battle ? "battle, " + std::to_string(robots + 1) + " robots firing: frames a second"
+                      : "lobby, " + std::to_string(robots + 1) + " robots: frames a second";
+    }
+    double cpuTargetMs() const { return battle ? BATTLE_CPU_TARGET_MS : CPU_TARGET_MS; }
+};
+
+void PrintFigures(const Figures& figures, const Stay& stay, const std::string& loadBefore) {
     std::printf("\nRelease build, %s, %dx%d; %s\n", figures.driver.c_str(), STAGE_WIDTH, STAGE_HEIGHT,
                 MachineDescription().c_str());
     std::printf("load before: %s; after: %s\n\n", loadBefore.c_str(), LoadAverage().c_str());
@@ -182,18 +202,18 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
                 "< 3000 ms", Verdict(figures.loginMs < LOGIN_TARGET_MS));
     std::printf("%-48s %9.0f ms   (with the welcome cut scene)\n", "  a new account's sign-up to lobby",
                 figures.signUpMs);
-    const std::string lobby = "lobby, " + std::to_string(robots + 1) + " robots: frames a second";
-    std::printf("%-48s %12.1f %12s  %s\n", lobby.c_str(), figures.framesPerSecond, "60",
+    std::printf("%-48s %12.1f %12s  %s\n", stay.title().c_str(), figures.framesPerSecond, "60",
                 Verdict(figures.framesPerSecond >= FRAME_RATE_TARGET - FRAME_RATE_TOLERANCE));
+    const std::string cpuTarget = stay.battle ? "< 2.5 ms" : "< 2 ms";
     if (figures.driverShare) {
         const double outside = figures.mainThreadCpuMs * (1 - *figures.driverShare);
-        std::printf("%-48s %9.2f ms %12s  %s\n", "  CPU a frame outside the GL driver", outside, "< 2 ms",
-                    Verdict(outside < CPU_TARGET_MS));
+        std::printf("%-48s %9.2f ms %12s  %s\n", "  CPU a frame outside the GL driver", outside, cpuTarget.c_str(),
+                    Verdict(outside < stay.cpuTargetMs()));
         std::printf("%-48s %9.2f ms   (%.0f%% in the driver)\n", "  CPU a frame, main thread in all",
                     figures.mainThreadCpuMs, 100 * *figures.driverShare);
     } else {
         std::printf("%-48s %9.2f ms %12s  %s  (no profile: %s)\n", "  CPU a frame, main thread in all",
-                    figures.mainThreadCpuMs, "< 2 ms", Verdict(figures.mainThreadCpuMs < CPU_TARGET_MS),
+                    figures.mainThreadCpuMs, cpuTarget.c_str(), Verdict(figures.mainThreadCpuMs < stay.cpuTargetMs()),
                     figures.driverShareError.c_str());
     }
     // Showing a frame takes processor time of its own too, so the waits and the processor time overlap a little.
@@ -206,7 +226,7 @@ void PrintFigures(const Figures& figures, int robots, double seconds, const std:
     }
     std::printf("%-48s %9.1f ms %12s  %s  (%d of %zu frames over 33 ms, in %.0f s)\n", "  longest frame",
                 figures.longestFrameMs, "<= 33 ms", Verdict(figures.longestFrameMs <= LONGEST_FRAME_TARGET_MS),
-                figures.framesOver33Ms, figures.frames, seconds);
+                figures.framesOver33Ms, figures.frames, stay.seconds);
     std::printf("%-48s %12.0f   (%.0f triangles, %.0f KB uploaded)\n", "  draw calls a frame", figures.draws,
                 figures.triangles, figures.uploadedKb);
     std::printf("%-48s %9.0f MB %12s  %s\n", "peak memory of the client (RSS)", figures.peakMemoryMb, "< 300 MB",
@@ -218,20 +238,46 @@ int Fail(const std::string& message) {
     return EXIT_NOT_MEASURED;
 }
 
+/// Starts the robots: in the lobby's room, or by quick play in the open battle, where they fire.
+std::unique_ptr<tl::test::LoggedProgram> StartRobots(const tl::test::PlayBackend& backend, const Stay& stay,
+                                                     const std::filesystem::path& folder) {
+    const std::filesystem::path robotsProgram =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-robots";
+    std::vector<std::string> arguments = {"--backend", backend.address(), "--count", std::to_string(stay.robots)};
+    if (stay.battle) {
+        arguments.push_back("--battle");
+    }
+    return std::make_unique<tl::test::LoggedProgram>(robotsProgram, arguments, std::map<std::string, std::string>{},
+                                                     folder / "robots.log");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int robots = 19;
-    double seconds = 20;
+    Stay stay;
+    stay.robots = 19;
+    stay.seconds = 20;
     double settleSeconds = 8;
+    std::string where = "lobby";
     std::filesystem::path folder = std::filesystem::current_path() / "build" / "measure";
-    CLI::App app{"Measures the game's launch, login, lobby frames and memory against their targets."};
-    app.add_option("--robots", robots, "Other players in the lobby's room")->capture_default_str();
-    app.add_option("--seconds", seconds, "Length of the measured stay in the lobby")->capture_default_str();
-    app.add_option("--settle", settleSeconds, "Seconds in the lobby before the measured stay, while robots load")
+    CLI::App app{"Measures the game's launch, login, lobby or battle frames and memory against their targets."};
+    app.add_option("--stay", where,
+                   "Where the frames are measured: the lobby, or a battle that the player drives "
+                   "into through the lobby's portal")
+        ->check(CLI::IsMember({"lobby", "battle"}))
+        ->capture_default_str();
+    CLI::Option* robotsOption =
+        app.add_option("--robots", stay.robots, "Other players in the room (a battle's at most 11)")
+            ->capture_default_str();
+    app.add_option("--seconds", stay.seconds, "Length of the measured stay")->capture_default_str();
+    app.add_option("--settle", settleSeconds, "Seconds in the room before the measured stay, while robots load")
         ->capture_default_str();
     app.add_option("--folder", folder, "Where the logs and the profile are kept")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    stay.battle = where == "battle";
+    if (stay.battle) {
+        stay.robots = robotsOption->count() > 0 ? std::min(stay.robots, BATTLE_ROBOTS) : BATTLE_ROBOTS;
+    }
 
     const std::string loadBefore = LoadAverage();
     std::printf("Measuring on %s; load %s; files in %s\n", MachineDescription().c_str(), loadBefore.c_str(),
@@ -279,18 +325,21 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     player.Quit();
 
-    const std::filesystem::path robotsProgram =
-        std::filesystem::canonical("/proc/self/exe").parent_path() / "tessaloom-robots";
-    tl::test::LoggedProgram robotsRunning(
-        robotsProgram, {"--backend", backend.address(), "--count", std::to_string(robots)}, {}, folder / "robots.log");
-    if (!robotsRunning.WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
-        return Fail("the robots did not enter the lobby:\n" + robotsRunning.Tail(10));
+    // In the lobby the robots are there before the player; in a battle they follow the player into its room.
+    std::unique_ptr<tl::test::LoggedProgram> robotsRunning;
+    if (!stay.battle) {
+        robotsRunning = StartRobots(backend, stay, folder);
+        if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
+            return Fail("the robots did not enter the lobby:\n" + robotsRunning->Tail(10));
+        }
+        std::printf("  %d robots in the lobby's room\n", stay.robots);
+        std::fflush(stdout);
     }
-    std::printf("  %d robots in the lobby's room\n", robots);
-    std::fflush(stdout);
 
     const std::filesystem::path timing = folder / "play.timing";
-    player.setLaunchArguments({"--timing-log", timing.string()});
+    // The way into a battle follows the places that the game's debug lines give.
+    player.setLaunchArguments(stay.battle ? std::vector<std::string>{"--timing-log", timing.string(), "--verbose"}
+                                          : std::vector<std::string>{"--timing-log", timing.string()});
     if (!player.Start()) {
         return Fail("the game's window did not come:\n" + player.program().Tail(20));
     }
@@ -305,34 +354,45 @@ int main(int argc, char** argv) {
     figures.loginMs = *lobby - tapped;
     std::printf("  login to lobby: %.0f ms\n", figures.loginMs);
     std::fflush(stdout);
-    if (robots > 0 && !robotsRunning.WaitForLine("robots follow", SCENE_WAIT_MS)) {
+    if (stay.battle) {
+        if (!tl::test::DriveIntoTheBattlePortal(player) || !player.WaitForLine("battle: in the arena", SCENE_WAIT_MS)) {
+            return Fail("the player did not reach the battle:\n" + player.program().Tail(30));
+        }
+        robotsRunning = StartRobots(backend, stay, folder);
+        if (!robotsRunning->WaitForLine("robots ready", ROBOTS_WAIT_MS)) {
+            return Fail("the robots did not enter the battle:\n" + robotsRunning->Tail(10));
+        }
+        std::printf("  %d robots in the player's battle\n", stay.robots);
+        std::fflush(stdout);
+    }
+    if (stay.robots > 0 && !robotsRunning->WaitForLine("robots follow", SCENE_WAIT_MS)) {
         return Fail("the robots never heard the player");
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
-    // What was measured, for people to look at: build/screens/play-measure-lobby.png.
-    player.SaveScreen("measure-lobby");
+    // What was measured, for people to look at: build/screens/play-measure-lobby.png or play-measure-battle.png.
+    player.SaveScreen(stay.battle ? "measure-battle" : "measure-lobby");
 
     const pid_t game = player.program().pid();
     const double windowStart = NowMs();
     const std::filesystem::path profile = folder / "main-thread.perf";
-    const bool profiled = tl::measure::DriverShare::Record(game, seconds, profile, figures.driverShareError);
+    const bool profiled = tl::measure::DriverShare::Record(game, stay.seconds, profile, figures.driverShareError);
     if (!profiled) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        std::this_thread::sleep_for(std::chrono::duration<double>(stay.seconds));
     }
     const double windowEnd = NowMs();
     figures.peakMemoryMb = PeakMemoryMb(game);
     figures.driver = DriverOf(player.program());
     player.Quit();
-    robotsRunning.Stop(QUIT_WAIT_MS);
+    robotsRunning->Stop(QUIT_WAIT_MS);
 
     FillFrameFigures(TimingLog::Read(timing.string()).framesBetween(windowStart, windowEnd), figures);
     if (figures.frames < 2) {
-        return Fail("no frames were logged in the lobby");
+        return Fail("no frames were logged in the stay");
     }
     if (profiled) {
         figures.driverShare = tl::measure::DriverShare::Of(profile, figures.driverShareError);
         figures.offProcessor = tl::measure::OffProcessorTime::Of(profile, figures.driverShareError);
     }
-    PrintFigures(figures, robots, seconds, loadBefore);
+    PrintFigures(figures, stay, loadBefore);
     return 0;
 }

@@ -6,8 +6,10 @@
 #include "base/Value.h"
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/extension/join/EnterBattleExchange.h"
+#include "client/online/connections/sfs/extension/join/GetBattlesQuickplayExchange.h"
 #include "client/online/connections/sfs/extension/join/PlayGameExchange.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
+#include "client/online/connections/sfs/extension/projectile/CombatMessages.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 
 namespace tl::robots {
@@ -19,6 +21,8 @@ constexpr const char* SITE = "de";
 constexpr const char* COUNTRY = "DE";
 /// The lobby scene's room: game mode 1, no level, found again when one exists ("hj" behaviour 1).
 constexpr int32_t LOBBY_GAME_MODE = 1;
+constexpr int32_t DEATHMATCH = 0;
+constexpr bool PUBLIC_ROOM = true;
 constexpr int32_t NO_LEVEL = -1;
 constexpr int32_t FIND_SIMILAR_ROOM = 1;
 constexpr int32_t NO_ROOM = -1;
@@ -121,9 +125,31 @@ std::vector<int32_t> LobbyRobot::FeaturedRobots() {
 }
 
 bool LobbyRobot::EnterLobbyRoom(int32_t vehicleId, std::string& error) {
-    // The room host request is filled by the client's own request, as the lobby scene's join fills it.
     auto room = New<GameInstanceAggregate>();
     room->Setup(std::nullopt, NO_LEVEL, NO_LEVEL, SITE, LOBBY_GAME_MODE);
+    return enterRoom(room, vehicleId, error);
+}
+
+bool LobbyRobot::EnterBattleRoom(int32_t vehicleId, std::string& error) {
+    WireObject quickPlay;
+    New<GetBattlesQuickplayExchange>()->FillParams(quickPlay, Value::MakeList({Value(DEATHMATCH), Value(PUBLIC_ROOM)}));
+    mLobby->SendExtension(SFSCommand::GET_BATTLES_QUICKPLAY, quickPlay);
+    const std::optional<WireMessage> found =
+        mLobby->Expect(WireMessageKind::Extension, SFSCommand::GET_BATTLES_QUICKPLAY, ENTRY_WAIT_MS);
+    if (!found) {
+        error = mAccount.name + " found no battle";
+        return false;
+    }
+    const WireObject& battle = found->body.getObject("p");
+    const std::string uuid = battle.getText(GetBattlesQuickplayExchange::REPLY_UUID);
+    auto room = New<GameInstanceAggregate>();
+    room->Setup(uuid.empty() ? std::nullopt : std::optional<std::string>(uuid),
+                battle.getInt(GetBattlesQuickplayExchange::REPLY_LEVEL_ID), NO_LEVEL, SITE, DEATHMATCH);
+    return enterRoom(room, vehicleId, error);
+}
+
+bool LobbyRobot::enterRoom(const Ref<GameInstanceAggregate>& room, int32_t vehicleId, std::string& error) {
+    // The room host request is filled by the client's own request, as the lobby scene's join fills it.
     WireObject host;
     New<PlayGameExchange>()->FillParams(host, Value::MakeList({Value(room), Value(FIND_SIMILAR_ROOM)}));
     mLobby->SendExtension(SFSCommand::PLAY_GAME, host);
@@ -161,6 +187,15 @@ void LobbyRobot::SendPosition(const Vec3& position, const Vec3& lookAt, double f
                                Value(direction.y), Value(direction.z), Value(forwardSpeed), Value(rotationSpeed),
                                Value(NOT_JUMPING), Value(NO_STRAFE)}));
     mRoom->SendExtension(SFSCommand::UPDATE_POSITION, move, mRoomId);
+}
+
+void LobbyRobot::Fire(const Vec3& origin, const Vec3& aim) {
+    constexpr int32_t WEAPON_KNOWN_TO_THE_ROOM = 0;
+    WireObject shot;
+    New<ProjectileFireRequest>()->FillParams(
+        shot, Value::MakeList({Value(WEAPON_KNOWN_TO_THE_ROOM), Value(origin.x), Value(origin.y), Value(origin.z),
+                               Value(aim.x), Value(aim.y), Value(aim.z)}));
+    mRoom->SendExtension(SFSCommand::PROJECTILE_FIRE, shot, mRoomId);
 }
 
 void LobbyRobot::KeepAlive(int64_t deviceClockMs) {

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "base/Object.h"
 #include "base/math/Vec3.h"
 #include "robots/RobotBackend.h"
 
 namespace tl::test {
 class WireTestClient;
+}
+
+namespace tl {
+class GameInstanceAggregate;
 }
 
 namespace tl::robots {
@@ -37,9 +42,15 @@ public:
     std::vector<int32_t> FeaturedRobots();
     /// Asks the lobby for its room, logs in to it and enters with the robot `vehicleId`.
     bool EnterLobbyRoom(int32_t vehicleId, std::string& error);
+    /// Asks for a deathmatch by quick play, as the lobby's battle portal does, and enters its room with the robot
+    /// `vehicleId`: the open battle with the most players, or a new one in the starter arena.
+    bool EnterBattleRoom(int32_t vehicleId, std::string& error);
 
     /// Sends the position and look-at point, moving at the given speeds.
     void SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed);
+    /// Fires the robot's weapon from `origin` at `aim` ("prf"), as the game's ranged weapons do; the room decides
+    /// whether the shot leaves.
+    void Fire(const Vec3& origin, const Vec3& aim);
     /// Tells both connections that the robot is still there, as the game does every minute.
     void KeepAlive(int64_t deviceClockMs);
     /// Reads what has arrived on both connections: the places that the room relayed, arrivals and moves alike.
@@ -51,6 +62,9 @@ public:
     const std::string& name() const { return mAccount.name; }
 
 private:
+    /// Reserves the room of `room` through the lobby's room-host request, logs in to it and enters it.
+    bool enterRoom(const Ref<GameInstanceAggregate>& room, int32_t vehicleId, std::string& error);
+
     RobotAccount mAccount;
     uint16_t mPort = 0;
     int32_t mUserId = -1;

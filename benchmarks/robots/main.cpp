@@ -1,6 +1,7 @@
 // tessaloom-robots: players for measuring the game under load. They sign up on a running backend, enter the
-// lobby's room as the game does and drive round a ring in front of the first player who is not one of them, so
-// that the player's client receives them over the wire as it receives everyone else.
+// lobby's room as the game does (or, with --battle, the open deathmatch by quick play) and drive round a ring in
+// front of the first player who is not one of them, so that the player's client receives them over the wire as it
+// receives everyone else. In a battle they fire across the ring at its middle as fast as their weapons let them.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -32,6 +33,11 @@ constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 /// The game's position sender sends every 100 ms, and its connections say they are alive every minute.
 constexpr auto SEND_PERIOD = std::chrono::milliseconds(100);
 constexpr double KEEP_ALIVE_SECONDS = 60;
+/// In a battle each robot fires once every third position: the starter weapon fires every 250 ms, and the room
+/// takes a shot no sooner than 0.9 of that after the last.
+constexpr int SENDS_A_SHOT = 3;
+/// Shots aim at the ring's middle this high, where a robot's body is.
+constexpr double AIM_HEIGHT = 14;
 
 volatile std::sig_atomic_t sStopRequested = 0;
 
@@ -42,7 +48,7 @@ void RequestStop(int) {
 /// The robots of one run and the ring that they drive round.
 class RobotRing final {
 public:
-    explicit RobotRing(std::vector<tl::robots::LobbyRobot> robots) : mRobots(std::move(robots)) {}
+    RobotRing(std::vector<tl::robots::LobbyRobot> robots, bool firing) : mRobots(std::move(robots)), mFiring(firing) {}
 
     /// One step at `seconds` since the start: what came in is read, and every robot sends its place.
     void Step(double seconds) {
@@ -72,7 +78,12 @@ public:
             const tl::Vec3 lookAt(position.x - LOOK_AHEAD * std::sin(angle), position.y,
                                   position.z + LOOK_AHEAD * std::cos(angle));
             mRobots[i].SendPosition(position, lookAt, RING_TURN_RATE * radius, RING_TURN_RATE * DEGREES_PER_RADIAN);
+            if (mFiring && (mSteps + i) % SENDS_A_SHOT == 0) {
+                mRobots[i].Fire(tl::Vec3(position.x, position.y + AIM_HEIGHT, position.z),
+                                tl::Vec3(mCentre->x, mCentre->y + AIM_HEIGHT, mCentre->z));
+            }
         }
+        ++mSteps;
     }
 
     size_t Dropped() const {
@@ -114,6 +125,8 @@ private:
     }
 
     std::vector<tl::robots::LobbyRobot> mRobots;
+    bool mFiring;
+    size_t mSteps = 0;
     std::optional<tl::Vec3> mCentre;
     double mNextKeepAlive = KEEP_ALIVE_SECONDS;
 };
@@ -132,11 +145,13 @@ int main(int argc, char** argv) {
     std::string signUpName;
     std::string signUpPassword;
     std::string namePrefix = "Robot";
+    bool battle = false;
     CLI::App app{"Players for measuring the game: robots that enter the lobby's room and drive in it."};
     app.add_option("--backend", backendAddress, "Base address of the running backend")->required();
     app.add_option("--count", count, "How many robots enter the lobby's room")->capture_default_str();
     app.add_option("--seconds", seconds, "How long they stay; 0 until the program is ended")->capture_default_str();
     app.add_option("--name-prefix", namePrefix, "Robots are named by it and their number")->capture_default_str();
+    app.add_flag("--battle", battle, "Enter the open deathmatch by quick play and fire across the ring");
     app.add_option("--sign-up", signUpName, "Only makes a player of this name (with --password) and ends");
     app.add_option("--password", signUpPassword, "The password of --sign-up's player");
     CLI11_PARSE(app, argc, argv);
@@ -171,7 +186,7 @@ int main(int argc, char** argv) {
             vehicles = robot.FeaturedRobots();
         }
         const int32_t vehicle = vehicles.empty() ? 0 : vehicles[static_cast<size_t>(i - 1) % vehicles.size()];
-        if (!robot.EnterLobbyRoom(vehicle, error)) {
+        if (!(battle ? robot.EnterBattleRoom(vehicle, error) : robot.EnterLobbyRoom(vehicle, error))) {
             return Fail(error);
         }
         robots.push_back(std::move(robot));
@@ -181,7 +196,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGINT, RequestStop);
-    RobotRing ring(std::move(robots));
+    RobotRing ring(std::move(robots), battle);
     const auto start = std::chrono::steady_clock::now();
     auto next = start;
     while (sStopRequested == 0) {

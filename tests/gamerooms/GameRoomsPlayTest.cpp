@@ -1,13 +1,15 @@
 // Two players at the real game, each on a display of its own, against the real backend that serves a copy of the
 // pack with a one-minute round and a kill goal of 3: both drive into the lobby's battle portal and meet in one room
-// by quick play, Ann first, in limbo until the round begins with its clock. That round ends on the clock with the
-// scoreboard, the post-round screen and its rewards page, and both play again: limbo, the next round on both
-// screens; Ben drives off the island: the self-blast, his kill cam's countdown and his respawn. That round ends
-// too, both take their rewards back to the lobby, and the balance that the rounds raised is still there after the
-// backend restarts. Every step leaves pictures in build/screens/gamerooms-*.png, the blast in battle-*.png.
+// by quick play, Ann first, in limbo until the round begins with its clock. Ben drives off the island: the
+// self-blast and his respawn. That round ends on the clock with the scoreboard, the post-round screen and its
+// rewards page, and both play again: limbo, the next round on both screens; Ann drives to where she sees Ben, aims
+// and fires the starter weapon until the room blasts him: his hits, his kill cam's countdown and his respawn. That
+// round ends too, both take their rewards back to the lobby, and the balance that the rounds raised is still there
+// after the backend restarts. Every step leaves pictures in build/screens/gamerooms-*.png, the fight in battle-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "support/SaveScreen.h"
 #include "support/play/PackCopy.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
@@ -31,30 +34,7 @@ namespace {
 constexpr int STAGE_WIDTH = 1024;
 constexpr int STAGE_HEIGHT = 768;
 constexpr char PASSWORD[] = "arena-2024";
-/// A cell of a world is 16 units.
-constexpr double CELL = 16;
-/// The lobby's way to the battle portal, in cells from the corner of the game gates' item, which the game's log
-/// places: the foot of the terrace's ramp, its top, the front of the western gate and through it into the portal.
-constexpr double WAY[][2] = {{0.5, -16}, {0.5, -5}, {-9.5, -4}, {-9.5, 1}};
-constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
-constexpr double TURN_TOLERANCE_DEGREES = 8;
-constexpr int SHORT_DRIVE_MS = 500;
-constexpr int LONG_DRIVE_MS = 2500;
-constexpr double DRIVE_MS_PER_UNIT = 8;
-constexpr int MAX_STEPS = 60;
-/// A drive that moved the robot less than this was caught on something.
-constexpr double STUCK_DISTANCE = 4;
-constexpr int UNSTICK_MS = 700;
-constexpr double UNSTICK_TURN_DEGREES = 45;
-/// A point of the way counts as reached this near.
-constexpr double REACHED = 2.5 * CELL;
 constexpr int QUIET_MS = 5000;
-/// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red.
-constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 540;
-constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
-constexpr int NO_BUTTON_TOLERANCE = 24;
-constexpr int OFFER_WAIT_MS = 400;
 /// The post-round screen's continue button and, on its second page, the way back to the lobby and play again.
 constexpr int CONTINUE_X = 512;
 constexpr int CONTINUE_Y = 704;
@@ -71,116 +51,111 @@ constexpr int POST_ROUND_PAGE_MS = 6000;
 constexpr int FADE_MS = 400;
 /// The kill cam's flight, a moment after the blast.
 constexpr int KILL_CAM_LOOK_MS = 1200;
-/// Drives towards the island's edge last at most this long before the robot turns and tries again.
-constexpr int EDGE_DRIVE_MS = 6000;
-constexpr int EDGE_TRIES = 6;
+/// A drive over the island's edge, to the self-blast, with room for a slow machine.
+constexpr int EDGE_DRIVE_MS = 40000;
 
-struct Place {
-    double x = 0;
-    double z = 0;
-    double heading = 0;
+/// The arena's cells, as the game's log places robots in it: 16 units an edge from its corner at (-768, -768).
+constexpr double ARENA_CORNER = -768;
+/// The room brings the two players back at opposite spawn points, and the tree in the middle stands between them.
+/// From each spawn point, the nearest cell that a straight drive reaches and that sees the opposite spawn point past
+/// all cover, at the height where a robot is aimed at (found from the arena's blocks).
+struct ShotSpot {
+    int spawn[2];
+    int spot[2];
 };
+constexpr ShotSpot SHOT_SPOTS[] = {{{20, 48}, {23, 34}}, {{76, 48}, {69, 62}}, {{48, 20}, {62, 29}},
+                                   {{48, 76}, {34, 74}}, {{30, 30}, {43, 24}}, {{66, 66}, {53, 72}},
+                                   {{30, 66}, {24, 53}}, {{66, 30}, {72, 43}}};
+/// The island's edges, in cells, and how far past them a robot drives to fall.
+constexpr double ISLAND_LOW = 10;
+constexpr double ISLAND_HIGH = 86;
+constexpr double PAST_THE_EDGE = 6;
+/// Aiming: single shots, each followed by a turn by what it missed, until one aims within a robot's sphere.
+constexpr int AIM_SHOTS = 8;
+/// A pull of the trigger long enough for a slow frame to see it.
+constexpr int AIM_SHOT_MS = 400;
+constexpr double HIT_RADIUS = 18;
+/// A fight to a blast: ten hits of the blaster through its clips and reloads, with room for a slow machine.
+constexpr int FIGHT_MS = 20000;
+/// The desktop's fire key.
+constexpr char FIRE_KEY[] = "e";
 
-std::optional<Place> PlaceIn(const std::string& line) {
-    static const std::regex numbers(R"(\((-?[0-9.]+), (-?[0-9.]+)\)(?: heading (-?[0-9.]+))?)");
-    std::smatch found;
-    if (!std::regex_search(line, found, numbers)) {
-        return std::nullopt;
-    }
-    Place place;
-    place.x = std::stod(found[1]);
-    place.z = std::stod(found[2]);
-    if (found[3].matched) {
-        place.heading = std::stod(found[3]);
-    }
-    return place;
+double ArenaUnits(double cell) {
+    return ARENA_CORNER + cell * WORLD_CELL + WORLD_CELL / 2;
 }
 
-/// Where the own robot stood last by the game's log: where it last stopped driving, or where the room put it, or
-/// where the lobby started it, whichever the log said last.
-Place CurrentPlace(PlayerWindow& player) {
-    const std::string text = player.program().Text();
-    size_t latest = std::string::npos;
-    for (const char* said :
-         {"robot: the own robot lets go at", "robot: the own robot is put at", "lobby: the own robot starts at"}) {
-        const size_t at = text.rfind(said);
-        if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
-            latest = at;
-        }
-    }
-    if (latest == std::string::npos) {
-        return {};
-    }
-    return PlaceIn(text.substr(latest, text.find('\n', latest) - latest)).value_or(Place{});
+double ArenaCell(double units) {
+    return std::floor((units - ARENA_CORNER) / WORLD_CELL);
 }
 
-/// Turns the robot by dragging the view until it heads for (x, z), as far as a drag can tell; returns the turn
-/// dragged, 0 when it already headed there.
-double TurnTowards(PlayerWindow& player, const Place& from, double x, double z) {
-    const double wanted = std::atan2(x - from.x, z - from.z) * 180 / std::numbers::pi;
-    const double turn = std::remainder(wanted - from.heading, 360.0);
-    if (std::abs(turn) <= TURN_TOLERANCE_DEGREES) {
-        return 0;
-    }
-    player.Drag(static_cast<int>(std::lround(turn / MOUSE_DEGREES_PER_PIXEL)));
-    return turn;
-}
-
-/// Turns towards (x, z) and drives for `milliseconds`; a robot caught on an edge or a wall backs off, hops and turns
-/// a little, as a player would. Where it stands afterwards, by its log.
-Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds) {
-    TurnTowards(player, at, x, z);
-    player.Hold("w", milliseconds);
-    if (!player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
-        SaveScreen("gamerooms-stopped-" + player.name(), *player.Screen());
-        return at;
-    }
-    const Place now = CurrentPlace(player);
-    if (std::hypot(now.x - at.x, now.z - at.z) >= STUCK_DISTANCE) {
-        return now;
-    }
-    SaveScreen("gamerooms-stuck-" + player.name(), *player.Screen());
-    player.Hold("s", UNSTICK_MS);
-    player.Hold("space", UNSTICK_MS);
-    player.Drag(static_cast<int>(UNSTICK_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
-    player.Hold("w", UNSTICK_MS);
-    player.WaitForLine("robot: the own robot lets go at", QUIET_MS);
-    return CurrentPlace(player);
-}
-
-/// Drives the player's robot from where it stands along the way to the battle portal until the game changes to the
-/// battle; the training's offer, when it comes, is declined.
-bool DriveIntoTheBattlePortal(PlayerWindow& player) {
-    const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
-    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
-    if (!gates) {
-        return false;
-    }
-    Place at = CurrentPlace(player);
-    size_t leg = 0;
-    for (int step = 0; step < MAX_STEPS; ++step) {
-        if (player.program().CountLines("scene: changing to BattleScene") > 0) {
+/// Drives the shooter from the spawn point where it came back to its shot spot; false for a place that is none of
+/// the arena's spawn points.
+bool ApproachForAShot(PlayerWindow& shooter) {
+    const Place at = CurrentPlace(shooter);
+    for (const ShotSpot& spot : SHOT_SPOTS) {
+        if (ArenaCell(at.x) == spot.spawn[0] && ArenaCell(at.z) == spot.spawn[1]) {
+            DriveTo(shooter, ArenaUnits(spot.spot[0]), ArenaUnits(spot.spot[1]));
             return true;
         }
-        const double x = gates->x + WAY[leg][0] * CELL;
-        const double z = gates->z + WAY[leg][1] * CELL;
-        const double distance = std::hypot(x - at.x, z - at.z);
-        // In the gate the training is offered first: the players go straight to the battle.
-        if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, NO_BUTTON_TOLERANCE, OFFER_WAIT_MS)) {
-            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
-            player.Click(TRAINING_NO_X, TRAINING_NO_Y);
-            if (player.WaitForLine("scene: changing to BattleScene", QUIET_MS)) {
-                return true;
-            }
-        }
-        if (distance < REACHED && leg + 1 < std::size(WAY)) {
-            ++leg;
+    }
+    return false;
+}
+
+/// Drives towards the island's nearest edge and over it until the game says that the robot blasted itself.
+bool DriveOffTheEdge(PlayerWindow& player) {
+    const Place at = CurrentPlace(player);
+    const double x = ArenaCell(at.x);
+    const double z = ArenaCell(at.z);
+    // The nearest of the four edges, and a point past it straight ahead.
+    const double toEdge[][3] = {{x - ISLAND_LOW, ISLAND_LOW - PAST_THE_EDGE, z},
+                                {ISLAND_HIGH - x, ISLAND_HIGH + PAST_THE_EDGE, z},
+                                {z - ISLAND_LOW, x, ISLAND_LOW - PAST_THE_EDGE},
+                                {ISLAND_HIGH - z, x, ISLAND_HIGH + PAST_THE_EDGE}};
+    const auto* nearest = std::min_element(std::begin(toEdge), std::end(toEdge),
+                                           [](const auto& a, const auto& b) { return a[0] < b[0]; });
+    TurnTowards(player, at, ArenaUnits((*nearest)[1]), ArenaUnits((*nearest)[2]));
+    return player.HoldUntil(
+        "w", [&] { return player.program().CountLines("battle: the own robot blasted itself") > 0; }, EDGE_DRIVE_MS);
+}
+
+/// The point that the shooter's last shot aimed at, by the game's log.
+std::optional<std::array<double, 3>> LastAimPoint(PlayerWindow& shooter) {
+    static const std::regex numbers(R"(fires at \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\))");
+    const std::optional<std::string> line = shooter.program().LastLine("battle: the own weapon fires at");
+    std::smatch found;
+    if (!line || !std::regex_search(*line, found, numbers)) {
+        return std::nullopt;
+    }
+    return std::array<double, 3>{std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
+}
+
+/// Aims as a player does: turns the view on the target, fires a shot, sees where it went and turns by what it
+/// missed, until a shot aims into the target's robot (its centre within `HIT_RADIUS`); whether one did. The ring
+/// turns green over a robot anywhere inside it, so it is not enough.
+bool AimAt(PlayerWindow& shooter, const Place& target) {
+    const Place from = CurrentPlace(shooter);
+    const double bearing = std::atan2(target.x - from.x, target.z - from.z) * 180 / std::numbers::pi;
+    shooter.Drag(
+        static_cast<int>(std::lround(std::remainder(bearing - from.heading, 360.0) / MOUSE_DEGREES_PER_PIXEL)));
+    for (int shot = 0; shot < AIM_SHOTS; ++shot) {
+        shooter.program().SkipWrittenLines();
+        shooter.Hold(FIRE_KEY, AIM_SHOT_MS);
+        if (!shooter.WaitForLine("battle: the own weapon fires at", QUIET_MS)) {
             continue;
         }
-        at = DriveStep(player, at, x, z,
-                       std::clamp(static_cast<int>(distance * DRIVE_MS_PER_UNIT), SHORT_DRIVE_MS, LONG_DRIVE_MS));
+        const std::optional<std::array<double, 3>> aim = LastAimPoint(shooter);
+        if (!aim) {
+            continue;
+        }
+        const double off = std::hypot((*aim)[0] - target.x, (*aim)[2] - target.z);
+        if (off <= HIT_RADIUS) {
+            return true;
+        }
+        const double aimed = std::atan2((*aim)[0] - from.x, (*aim)[2] - from.z) * 180 / std::numbers::pi;
+        const double miss = std::remainder(bearing - aimed, 360.0);
+        shooter.Drag(static_cast<int>(std::lround(miss / MOUSE_DEGREES_PER_PIXEL)));
     }
-    return player.WaitForLine("scene: changing to BattleScene", QUIET_MS);
+    return false;
 }
 
 /// The number in the latest log line that holds `text` right before the number, such as a balance.
@@ -269,32 +244,51 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     ASSERT_TRUE(sBen->program().WaitForAnyLine("battle: the round is in play", ROUND_MS)) << sBen->program().Tail(40);
     SaveBoth("in-the-arena");
 
+    // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings
+    // him back at a spawn point.
+    ASSERT_TRUE(DriveOffTheEdge(*sBen)) << sBen->program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(KILL_CAM_LOOK_MS));
+    SaveScreen("gamerooms-self-blast-ben", *sBen->Screen());
+    SaveScreen("gamerooms-fell-ann", *sAnn->Screen());
+    ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    SaveScreen("gamerooms-respawned-ben", *sBen->Screen());
+
     // The round that Ben came into ends on the clock: the winner's orbit, the scoreboard, then the rewards page with
     // its bar; both play again.
     BothTakeTheRewards("first-round", PLAY_AGAIN_X, PLAY_AGAIN_Y);
 
-    // The next round starts from limbo; then the clock runs on both screens.
+    // The next round starts from limbo, brings both back at spawn points and runs its clock on both screens.
     BothWaitFor("battle: the room state is now -1");
     SaveBoth("limbo");
     BothWaitFor("battle: the round is in play");
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("begun");
 
-    // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings
-    // him back at a spawn point.
-    bool fell = false;
-    for (int attempt = 0; attempt < EDGE_TRIES && !fell; ++attempt) {
-        fell = sBen->HoldUntil(
-            attempt % 2 == 0 ? "s" : "w",
-            [&] { return sBen->program().CountLines("battle: the own robot blasted itself") > 0; }, EDGE_DRIVE_MS);
-        if (!fell) {
-            sBen->Drag(static_cast<int>(90 / MOUSE_DEGREES_PER_PIXEL));
-        }
-    }
-    ASSERT_TRUE(fell) << sBen->program().Tail(40);
+    // Ann drives to where she sees Ben past the cover and aims until her ring turns green over his robot, then
+    // fires: Ben's bar drops and the hit side shows where the shots come from, until the room blasts him. His kill
+    // cam flies to Ann and counts down, and the room brings him back at a spawn point.
+    ASSERT_TRUE(ApproachForAShot(*sAnn)) << sAnn->program().Tail(40);
+    ASSERT_TRUE(AimAt(*sAnn, CurrentPlace(*sBen))) << sAnn->program().Tail(40);
+    SaveScreen("battle-aim-ann", *sAnn->Screen());
+    bool hitShown = false;
+    const bool blasted = sAnn->HoldUntil(
+        FIRE_KEY,
+        [&] {
+            if (!hitShown && sBen->program().CountLines(" hit player ") > 0) {
+                hitShown = true;
+                SaveScreen("battle-hit-ben", *sBen->Screen());
+                SaveScreen("battle-firing-ann", *sAnn->Screen());
+            }
+            return sBen->program().CountLines("battle: the own robot was blasted by player") > 0;
+        },
+        FIGHT_MS);
+    ASSERT_TRUE(blasted) << sAnn->program().Tail(40) << "\n" << sBen->program().Tail(40);
+    EXPECT_TRUE(hitShown);
+    // Ben's kill cam first: it lasts only until his respawn.
     std::this_thread::sleep_for(std::chrono::milliseconds(KILL_CAM_LOOK_MS));
     SaveScreen("battle-kill-cam-ben", *sBen->Screen());
-    SaveScreen("gamerooms-fell-ann", *sAnn->Screen());
+    SaveScreen("battle-blasted-ann", *sAnn->Screen());
     ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("battle-respawned-ben", *sBen->Screen());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Log.h"
 #include "client/app/GameProgram.h"
 #include "client/app/LaunchOptions.h"
 #include "client/app/TimingLog.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     std::string timingLog;
     app.add_option("--timing-log", timingLog,
                    "Writes when scenes became ready and how long each frame took to this file");
+    bool verbose = false;
+    app.add_flag("--verbose", verbose, "Writes the game's debug lines to its log too, as a debug build does");
     app.add_option("parameters", options.launchArguments,
                    "Launch parameters: key=value pairs or an address with a query, such as content_id=12");
     app.set_version_flag("--version", std::string("tessaloom ") + TL_VERSION);
@@ -59,6 +62,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (!timingLog.empty() && !tl::TimingLog::Open(timingLog, error)) {
         return Fail(EXIT_BAD_FLAG, error);
+    }
+    if (verbose) {
+        tl::SetLogLevel(tl::LogLevel::Debug);
     }
     tl::TimingLog::Mark("started");
     tl::Version::pApplicationDescriptorVersion = TL_VERSION;

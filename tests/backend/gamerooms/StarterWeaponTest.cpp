@@ -12,6 +12,9 @@ namespace {
 constexpr int32_t BLASTER = 1;
 constexpr int32_t BLASTER_BLUE_SKIN = 302;
 constexpr int32_t HAMMER = 4;
+/// The pack's limbo before a round, and the respawn's invincibility after its start.
+constexpr int64_t LIMBO_MS = 5000;
+constexpr int64_t INVINCIBLE_MS = 1500;
 
 /// Stored body data (version 3) of a body 16 cells an edge whose columns have the given heights; the rest are at
 /// the floor. Only the height map is written: no chunk records.
@@ -139,6 +142,24 @@ TEST_F(StarterWeaponTest, ABattleRoomShowsAndArmsTheStarterWeaponAndAHubDoesNot)
     EXPECT_EQ(loadout.weaponUniqueId, BLASTER);
     EXPECT_EQ(loadout.weaponSkinUniqueId, BLASTER_BLUE_SKIN);
     EXPECT_EQ(PlayerLoadouts::Of(robot, prices, false).weaponUniqueId, 0);
+}
+
+TEST_F(StarterWeaponTest, ARobotWithoutAWeaponFiresTheStarterWeaponInARound) {
+    const int32_t arena = ArenaWith({{2, 1, 2}, {20, 1, 20}});
+    const AccessClaims annClaims = SignedUp(7, "p-ann");
+    Player ann = Entered(7, "p-ann", arena, DEATHMATCH, "", StoredRobot(annClaims, {}));
+    Player ben = Entered(8, "p-ben", arena, DEATHMATCH);
+    Advance(LIMBO_MS);
+    Advance(INVINCIBLE_MS);
+    WireObject shot;
+    shot.putFloat("prx", 72);
+    shot.putFloat("pry", 30);
+    shot.putFloat("prz", 72);
+    ann.room->SendExtension("prf", shot, 1);
+    const std::optional<WireObject> created = Heard(ben, "prc");
+    ASSERT_TRUE(created) << "the room fires Ann's shot";
+    EXPECT_EQ(created->getInt("wi"), BLASTER);
+    EXPECT_EQ(created->getInt("wsi"), BLASTER_BLUE_SKIN);
 }
 
 }  // namespace

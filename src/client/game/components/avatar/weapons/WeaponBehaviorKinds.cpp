@@ -1,5 +1,6 @@
 #include "client/game/components/avatar/weapons/WeaponBehaviorKinds.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -169,9 +170,19 @@ void RangeWeaponBehavior::OnInitialize() {
     mReloadingAnimationDuration =
         pWeaponCatalogItem->ReloadTime - reloaded -
         AnimationDuration(group, ANIM_FIRE_PREFIX + std::to_string(pFireRateController->pClipSize));
-    if (const Ref<GameScene> scene = GameScene::current(); scene && scene->pArena) {
-        mChunkManager = scene->pArena->pChunkManager;
+    worldChunks();
+}
+
+Ref<ChunkManager> RangeWeaponBehavior::worldChunks() {
+    if (Ref<ChunkManager> chunks = mChunkManager.lock()) {
+        return chunks;
     }
+    const Ref<GameScene> scene = GameScene::current();
+    if (!scene || !scene->pArena) {
+        return nullptr;
+    }
+    mChunkManager = scene->pArena->pChunkManager;
+    return scene->pArena->pChunkManager;
 }
 
 void RangeWeaponBehavior::OnReady(const Ref<GameObject>& /*gameObject*/) {
@@ -246,10 +257,12 @@ Ref<Pivot3D> RangeWeaponBehavior::currentShotPoint() const {
 
 void RangeWeaponBehavior::onBulletFired() {
     Ref<RangeWeaponBehavior> self(this);
-    if (isUserControlled() && !mChunkManager.expired()) {
+    if (isUserControlled() && worldChunks()) {
         mReloadedOverride = false;
         mWaitingForIdle = false;
         sendShot();
+    } else if (isUserControlled()) {
+        LogDebug("battle: the own weapon fired with no world to aim in");
     }
     ShowFireEffect();
 }
@@ -261,10 +274,10 @@ void RangeWeaponBehavior::sendShot() {
     }
     const Vec3* aim = pLaserCrosshair ? &pLaserCrosshair->dir() : nullptr;
     EnemyHitSearchResult::Resolve(pInputScheme->pHitScreenCoordsX, pInputScheme->pHitScreenCoordsY, robot,
-                                  mChunkManager.lock(), pActiveUsers(), pWeapon, pWeaponCatalogItem, useWeaponToAim(),
-                                  aim);
+                                  worldChunks(), pActiveUsers(), pWeapon, pWeaponCatalogItem, useWeaponToAim(), aim);
     const Ref<Pivot3D> shotPoint = currentShotPoint();
     if (!shotPoint) {
+        LogDebug("battle: the own weapon has no shot point to fire from");
         return;
     }
     Vec3 origin;
@@ -283,6 +296,7 @@ void RangeWeaponBehavior::sendShot() {
         return;
     }
     const Vec3& point = EnemyHitSearchResult::pWorldPosition;
+    LogDebug("battle: the own weapon fires at ({:.0f}, {:.0f}, {:.0f})", point.x, point.y, point.z);
     connection->SendOnly(SFSCommand::PROJECTILE_FIRE,
                          Value::MakeList({Value(pWeaponCatalogItem->UniqueId), Value(origin.x), Value(origin.y),
                                           Value(origin.z), Value(point.x), Value(point.y), Value(point.z)}));

@@ -47,6 +47,9 @@ protected:
 private:
     void onBulletFired();
     void sendShot();
+    /// The voxels of the world that shots aim in: the current play scene's, found again when the weapon was made
+    /// before its scene became current (a robot built while the scene prepares).
+    Ref<ChunkManager> worldChunks();
     void onAnimationCompleted();
     void listenToAnimationEnd();
     void stopListeningToAnimationEnd();

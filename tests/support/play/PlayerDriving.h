@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tl::test {
+
+class PlayerWindow;
+
+/// Where a player's robot stands in its world, in units, and where it heads, in degrees (0 along z, 90 along x).
+struct Place {
+    double x = 0;
+    double z = 0;
+    double heading = 0;
+};
+
+/// A cell of a world is 16 units.
+constexpr double WORLD_CELL = 16;
+/// A drag of the view by one pixel turns it this far.
+constexpr double MOUSE_DEGREES_PER_PIXEL = 0.2;
+
+/// The place that a log line names: "(x, z)", with " heading h" after it when the line says.
+std::optional<Place> PlaceIn(const std::string& line);
+/// Where the own robot stood last by the game's log: where it last stopped driving, or where the room put it, or
+/// where the lobby started it, whichever the log said last.
+Place CurrentPlace(PlayerWindow& player);
+/// Turns the robot by dragging the view until it heads for (x, z), as far as a drag can tell; returns the turn
+/// dragged, 0 when it already headed there.
+double TurnTowards(PlayerWindow& player, const Place& from, double x, double z);
+/// Turns towards (x, z) and drives for `milliseconds`; a robot caught on an edge or a wall backs off, hops and turns
+/// a little, as a player would. Where it stands afterwards, by its log.
+Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds);
+/// Drives step by step to (x, z), as a player would, until it is within reach of it; where it stands then.
+Place DriveTo(PlayerWindow& player, double x, double z);
+/// Drives the player's robot from where it stands in the lobby along the way to the battle portal until the game
+/// changes to the battle; the training's offer, when it comes, is declined.
+bool DriveIntoTheBattlePortal(PlayerWindow& player);
+
+}  // namespace tl::test
