@@ -222,8 +222,9 @@ def world(new_world):
         block("world_item_lobby_game_content_on_sale", 47, on_ground, 28, 2, 2, 2),
         block("world_item_lobby_game_content_recommended", 53, on_ground, 29, 2, 2, 2),
         one("world_item_shop_content_preview", 59, on_ground, 32),
-        # North of the plaza, facing it: the portal to the featured world and the teaser of the coming season.
-        block("world_item_lobby_daily_featured_arena", 47, on_ground, 66, 3, 3, 3),
+        # North of the plaza, facing it: the portal to the featured world and the teaser of the coming season, west
+        # of the terrace's ramp, so that a robot driving up the ramp does not run into the featured world.
+        block("world_item_lobby_daily_featured_arena", 38, on_ground, 66, 3, 3, 3),
         one("world_item_fake_portal", 42, on_ground, 67),
         # Fun by the lake and on the meadow.
         one("world_item_trampoline", 14, on_ground, 70),
