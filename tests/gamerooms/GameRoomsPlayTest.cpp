@@ -193,15 +193,24 @@ protected:
         }
     }
     /// The round ends, the scoreboard shows, then the post-round screen; continue turns to its rewards page, and
-    /// each player then taps the button at (x, y) of that page at once: the screen lasts only a few seconds.
-    static void BothTakeTheRewards(const std::string& round, int x, int y) {
+    /// each player then taps the button at (x, y) of that page. A page takes no taps while it fades in. The screen
+    /// lasts only a few seconds, and a picture of a busy machine's window takes some: with `pictures`, each step
+    /// leaves one (those of the short-lived pages Ann's alone) and a tap that comes too late only lets the room's next
+    /// round begin; without, the taps come as soon as the pages have faded in.
+    static void BothTakeTheRewards(const std::string& round, int x, int y, bool pictures) {
         BothWaitFor("battle: the room state is now 1");
-        SaveBoth(round + "-over");
+        if (pictures) {
+            SaveBoth(round + "-over");
+        }
         BothWaitFor("battle: the room state is now 2");
-        SaveBoth(round + "-scoreboard");
+        if (pictures) {
+            SaveBoth(round + "-scoreboard");
+        }
         BothWaitFor("round: the post-round screen opens");
         std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
-        SaveBoth(round + "-post-round");
+        if (pictures) {
+            SaveScreen("gamerooms-" + round + "-post-round-ann", *sAnn->Screen());
+        }
         for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
             player->Click(CONTINUE_X, CONTINUE_Y);
         }
@@ -209,8 +218,12 @@ protected:
             ASSERT_TRUE(player->WaitForLine("round: the rewards page shows", POST_ROUND_PAGE_MS))
                 << player->name() << "\n"
                 << player->program().Tail(40);
-            std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
-            SaveScreen("gamerooms-" + round + "-rewards-" + (player == sAnn.get() ? "ann" : "ben"), *player->Screen());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+        if (pictures) {
+            SaveScreen("gamerooms-" + round + "-rewards-ann", *sAnn->Screen());
+        }
+        for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
             player->Click(x, y);
         }
     }
@@ -256,12 +269,12 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
 
     // The round that Ben came into ends on the clock: the winner's orbit, the scoreboard, then the rewards page with
     // its bar; both play again.
-    BothTakeTheRewards("first-round", PLAY_AGAIN_X, PLAY_AGAIN_Y);
+    ASSERT_NO_FATAL_FAILURE(BothTakeTheRewards("first-round", PLAY_AGAIN_X, PLAY_AGAIN_Y, true));
 
     // The next round starts from limbo, brings both back at spawn points and runs its clock on both screens.
-    BothWaitFor("battle: the room state is now -1");
+    ASSERT_NO_FATAL_FAILURE(BothWaitFor("battle: the room state is now -1"));
     SaveBoth("limbo");
-    BothWaitFor("battle: the round is in play");
+    ASSERT_NO_FATAL_FAILURE(BothWaitFor("battle: the round is in play"));
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("begun");
 
@@ -294,8 +307,8 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     SaveScreen("battle-respawned-ben", *sBen->Screen());
 
     // That round ends too; both take its rewards back to the lobby, where Ben's balance is what the rounds raised.
-    BothTakeTheRewards("second-round", LOBBY_X, LOBBY_Y);
-    BothWaitFor("scene: LobbyScene entered");
+    ASSERT_NO_FATAL_FAILURE(BothTakeTheRewards("second-round", LOBBY_X, LOBBY_Y, false));
+    ASSERT_NO_FATAL_FAILURE(BothWaitFor("scene: LobbyScene entered"));
     SaveBoth("back-in-the-lobby");
     const std::optional<std::string> raised = sBen->program().LastLine("player: the soft balance goes from ");
     ASSERT_TRUE(raised) << sBen->program().Tail(40);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "backend/multiplayer/WireTestClient.h"
+#include "backend/store/RobotBodyTop.h"
+#include "backend/store/RobotDefaultWeapon.h"
 #include "base/Json.h"
 #include "client/online/ConnectionTestSupport.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
@@ -19,10 +23,15 @@
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/social/PlatformClientSupport.h"
 #include "client/utils/errors/ServerError.h"
+#include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/formats/items/MeshParser.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl::test {
 namespace {
+
+using RobotCopier = std::function<Ref<UserVehicleValueObject>(const UserVehicleValueObject&)>;
 
 constexpr int LOBBY_WAIT_MS = 60000;
 /// The country sent with the lobby login; an existing account keeps its own.
@@ -79,6 +88,35 @@ Ref<UserVehicleValueObject> CopyOnAnotherChassis(const UserVehicleValueObject& r
     return copy;
 }
 
+/// The weapon's record on top of the body's highest column, where the game itself mounts a first weapon.
+Ref<BaseVoxelMeshValueObject> WeaponOnTop(const UserVehicleValueObject& robot, const RobotWeapon& weapon) {
+    const std::span<const uint8_t> chunk =
+        robot.ChunkData ? std::span<const uint8_t>(*robot.ChunkData) : std::span<const uint8_t>();
+    const backend::GridCell top =
+        backend::RobotBodyTop::HighestCell(chunk, robot.ChunkDataVersion).value_or(backend::GridCell{});
+    auto record = New<BaseVoxelMeshValueObject>();
+    record->CatalogId = weapon.catalogId;
+    record->UniqueId = weapon.uniqueId;
+    record->MeshSkinId = weapon.skinUniqueId;
+    record->Face = backend::RobotDefaultWeapon::FACE_TOP;
+    record->GridX = top[0];
+    record->GridY = top[1] + 1;
+    record->GridZ = top[2];
+    record->TileList = std::vector<Ref<IntVector>>{New<IntVector>(record->GridX, record->GridY, record->GridZ)};
+    return record;
+}
+
+Ref<UserVehicleValueObject> ArmedCopy(const UserVehicleValueObject& robot, const RobotWeapon& weapon,
+                                      const std::vector<int32_t>& skills) {
+    auto copy = As<UserVehicleValueObject>(robot.Clone());
+    copy->ContentId = 0;
+    copy->ContentName = robot.ContentName + " II";
+    copy->TempWeaponData = MeshParser::ExportRecords({WeaponOnTop(robot, weapon)});
+    copy->ParsedWeaponData.reset();
+    copy->ParsedPassiveSkills = std::make_shared<std::vector<int32_t>>(skills);
+    return copy;
+}
+
 // The multiplayer server's zones, and where the shop lists social items.
 constexpr const char* LOBBY_ZONE = "Tessaloom";
 constexpr const char* GAME_ZONE = "TessaloomBattle";
@@ -113,8 +151,11 @@ std::optional<WireObject> Answer(WireTestClient& client, const std::string& comm
 
 }  // namespace
 
-std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
-                                      uint32_t colour, const std::filesystem::path& folder) {
+namespace {
+
+/// Saves a copy of the player's first robot that `copier` makes, as the game saves a new robot: see the header.
+std::string SaveCopyOfFirstRobot(const std::string& backend, const std::string& name, const std::string& password,
+                                 const std::filesystem::path& folder, const RobotCopier& copier) {
     const std::optional<PlatformTokens> tokens = PlatformLogIn(backend, name, password, folder);
     if (!tokens) {
         return "the platform refused the player's name and password";
@@ -154,13 +195,29 @@ std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::str
         return "the player has no robot to copy";
     }
     bool saved = false;
-    New<VehicleService>()->CreateVehicle(CopyOnAnotherChassis(*first, colour), false,
+    New<VehicleService>()->CreateVehicle(copier(*first), false,
                                          VehicleService::SuccessCallback([&saved](const Value&) { saved = true; }),
                                          VehicleService::ErrorCallback(failed));
     if (!world.frameUntil([&] { return saved || failure; }, LOBBY_WAIT_MS) || !saved) {
         return "the robot was not saved";
     }
     return {};
+}
+
+}  // namespace
+
+std::string SaveRobotOnAnotherChassis(const std::string& backend, const std::string& name, const std::string& password,
+                                      uint32_t colour, const std::filesystem::path& folder) {
+    return SaveCopyOfFirstRobot(backend, name, password, folder, [colour](const UserVehicleValueObject& robot) {
+        return CopyOnAnotherChassis(robot, colour);
+    });
+}
+
+std::string SaveArmedRobot(const std::string& backend, const std::string& name, const std::string& password,
+                           const RobotWeapon& weapon, const std::vector<int32_t>& skills,
+                           const std::filesystem::path& folder) {
+    return SaveCopyOfFirstRobot(backend, name, password, folder,
+                                [&](const UserVehicleValueObject& robot) { return ArmedCopy(robot, weapon, skills); });
 }
 
 std::string PutEffectOnRobot(const std::string& backend, const std::string& name, const std::string& password,

@@ -1,11 +1,15 @@
 #include "support/play/PlayerDriving.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <regex>
+#include <thread>
 
+#include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayerWindow.h"
 
@@ -13,17 +17,25 @@ namespace tl::test {
 namespace {
 
 /// The lobby's way to the battle portal, in cells from the corner of the game gates' item, which the game's log
-/// places: the foot of the terrace's ramp, its top, the front of the western gate and through it into the portal.
-constexpr double WAY[][2] = {{0.5, -16}, {0.5, -5}, {-9.5, -4}, {-9.5, 1}};
-constexpr double TURN_TOLERANCE_DEGREES = 8;
-/// A drive lasts what the robot's last speed needs for the distance, within these; a busy machine draws fewer frames
-/// a second, and a robot moves by frames.
+/// places: the foot of the terrace's ramp, its top, on along the terrace well behind its front edge to the front of
+/// the western gate and through it into the portal.
+constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-9.5, 1}};
+constexpr double TURN_TOLERANCE_DEGREES = 5;
+/// The game's line when the lobby puts the own robot at a spawn point.
+constexpr char LOBBY_START[] = "lobby: the own robot starts at";
+/// A drive lasts what the robot's fastest speed so far needs for the distance, within these; a busy machine draws
+/// fewer frames a second, and a robot moves by frames. Reckoned by the fastest speed, a drive falls short rather than
+/// past its point, where it could run into another portal of the terrace; a short one is followed by the next step.
 constexpr int SHORT_DRIVE_MS = 500;
 constexpr int LONG_DRIVE_MS = 6000;
 /// A robot's speed, in units a millisecond, before it has driven: a game at full speed.
 constexpr double FIRST_SPEED = 0.125;
-constexpr double SLOWEST_SPEED = 0.002;
 constexpr int MAX_STEPS = 60;
+/// On the lobby's way a drive is short and the next waits until the robot has slid to a stop, so that it neither
+/// curves through a turn with the speed it had nor slides far past where the log last placed it.
+constexpr int CAREFUL_DRIVE_MS = 700;
+constexpr int SLIDE_MS = 700;
+constexpr int CAREFUL_STEPS = 120;
 /// A drive that moved the robot less than this was caught on something.
 constexpr double STUCK_DISTANCE = 4;
 constexpr int UNSTICK_MS = 700;
@@ -32,14 +44,44 @@ constexpr double UNSTICK_TURN_DEGREES = 45;
 constexpr double REACHED = 2.5 * WORLD_CELL;
 /// A robot that drove stops and the game logs where within this.
 constexpr int QUIET_MS = 5000;
-/// The training's offer on the way in: a spot on its "play now" button's red, right of the label, and that red.
+/// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
+/// can lie (the popup is centred below whatever bars the lobby shows at the top), and the button's red.
 constexpr int TRAINING_NO_X = 492;
-constexpr int TRAINING_NO_Y = 540;
+constexpr int OFFER_TOP = 480;
+constexpr int OFFER_BOTTOM = 700;
 constexpr uint32_t NO_BUTTON_RED = 0xD4462A;
 constexpr int NO_BUTTON_TOLERANCE = 24;
-constexpr int OFFER_WAIT_MS = 400;
+/// So many red pixels in a row of the column make the button, not a red flower behind the popup.
+constexpr int NO_BUTTON_ROWS = 12;
 
-/// Each player's robot's speed on its last drive.
+bool IsNoButtonRed(uint32_t pixel) {
+    for (const int shift : {0, 8, 16}) {
+        const int actual = static_cast<int>((pixel >> shift) & 0xFF);
+        const int wanted = static_cast<int>((NO_BUTTON_RED >> shift) & 0xFF);
+        if (std::abs(actual - wanted) > NO_BUTTON_TOLERANCE) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The row of the middle of the training offer's "play now" button on the player's screen; none when no offer shows.
+std::optional<int> OfferedNoButtonRow(const PlayerWindow& player) {
+    const Ref<Bitmap> screen = player.Screen();
+    if (!screen) {
+        return std::nullopt;
+    }
+    int run = 0;
+    for (int y = OFFER_TOP; y <= OFFER_BOTTOM; ++y) {
+        run = IsNoButtonRed(screen->getPixel32(TRAINING_NO_X, y)) ? run + 1 : 0;
+        if (run == NO_BUTTON_ROWS) {
+            return y - NO_BUTTON_ROWS / 2;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Each player's robot's fastest speed over a drive.
 std::map<const PlayerWindow*, double>& Speeds() {
     static std::map<const PlayerWindow*, double> speeds;
     return speeds;
@@ -52,7 +94,8 @@ int DriveMsFor(const PlayerWindow& player, double distance) {
 }
 
 void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
-    Speeds()[&player] = std::max(moved / milliseconds, SLOWEST_SPEED);
+    double& fastest = Speeds().try_emplace(&player, FIRST_SPEED).first->second;
+    fastest = std::max(fastest, moved / milliseconds);
 }
 
 }  // namespace
@@ -75,8 +118,7 @@ std::optional<Place> PlaceIn(const std::string& line) {
 Place CurrentPlace(PlayerWindow& player) {
     const std::string text = player.program().Text();
     size_t latest = std::string::npos;
-    for (const char* said :
-         {"robot: the own robot lets go at", "robot: the own robot is put at", "lobby: the own robot starts at"}) {
+    for (const char* said : {"robot: the own robot lets go at", "robot: the own robot is put at", LOBBY_START}) {
         const size_t at = text.rfind(said);
         if (at != std::string::npos && (latest == std::string::npos || at > latest)) {
             latest = at;
@@ -128,17 +170,23 @@ bool DriveIntoTheBattlePortal(PlayerWindow& player) {
     }
     Place at = CurrentPlace(player);
     size_t leg = 0;
-    for (int step = 0; step < MAX_STEPS; ++step) {
+    int starts = player.program().CountLines(LOBBY_START);
+    for (int step = 0; step < CAREFUL_STEPS; ++step) {
         if (player.program().CountLines("scene: changing to BattleScene") > 0) {
             return true;
+        }
+        // A robot that fell off the terrace starts again at one of the plaza's spawn points: the way begins anew.
+        if (const int now = player.program().CountLines(LOBBY_START); now != starts) {
+            starts = now;
+            leg = 0;
         }
         const double x = gates->x + WAY[leg][0] * WORLD_CELL;
         const double z = gates->z + WAY[leg][1] * WORLD_CELL;
         const double distance = std::hypot(x - at.x, z - at.z);
         // In the gate the training is offered first: the players go straight to the battle.
-        if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, NO_BUTTON_TOLERANCE, OFFER_WAIT_MS)) {
+        if (const std::optional<int> row = OfferedNoButtonRow(player)) {
             SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
-            player.Click(TRAINING_NO_X, TRAINING_NO_Y);
+            player.Click(TRAINING_NO_X, *row);
             if (player.WaitForLine("scene: changing to BattleScene", QUIET_MS)) {
                 return true;
             }
@@ -147,7 +195,8 @@ bool DriveIntoTheBattlePortal(PlayerWindow& player) {
             ++leg;
             continue;
         }
-        at = DriveStep(player, at, x, z, DriveMsFor(player, distance));
+        at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
     }
     return player.WaitForLine("scene: changing to BattleScene", QUIET_MS);
 }

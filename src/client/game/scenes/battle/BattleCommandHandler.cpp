@@ -449,6 +449,11 @@ void BattleCommandHandler::OnMeleeStart(int32_t serverUserId) {
     if (!scene || !scene->pMainUserRobot || !robot) {
         return;
     }
+    if (isOwn(serverUserId)) {
+        LogDebug("battle: the own weapon swings or burns by itself");
+    } else {
+        LogDebug("battle: player {} strikes", serverUserId);
+    }
     if (const Ref<WeaponBehavior> weapon = robot->GetBehavior<WeaponBehavior>(true)) {
         weapon->ShowFireEffect();
     }

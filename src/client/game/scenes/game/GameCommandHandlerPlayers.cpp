@@ -401,6 +401,7 @@ void GameCommandHandler::OnPlayerShield(int32_t serverUserId, int32_t shield) {
     const double previous = record->Shield;
     record->Shield = shield;
     if (isOwnServerId(serverUserId)) {
+        LogDebug("room: the own shield goes from {:.0f} to {}", previous, shield);
         if (const Ref<UnitProgressHealthBar> bar = ownHealthBar()) {
             bar->setShield(shield);
         }

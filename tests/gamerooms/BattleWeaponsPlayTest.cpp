@@ -1,0 +1,206 @@
+// Two players at the real game, each on a display of its own, against the real backend, each with a robot of their
+// own: Ann's carries the flamer, Ben's the hammer and the small shield. The pack has a three-minute round that the
+// first blast ends, so that the drive across the arena fits in. Ann drives at Ben until her flamer burns him by
+// itself at short range: his shield takes the first of it, then his health. She turns away, and his shield comes
+// back. Then she drives into him: his hammer swings by itself and hurts her while her flame burns on, until the room
+// blasts one of them and the kill goal ends the round. Pictures in build/screens/battle-*.png.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "lobbyplay/AccountRobots.h"
+#include "support/SaveScreen.h"
+#include "support/play/PackCopy.h"
+#include "support/play/PlayBackend.h"
+#include "support/play/PlayerDriving.h"
+#include "support/play/PlayerWindow.h"
+
+namespace tl::test {
+namespace {
+
+constexpr int STAGE_WIDTH = 1024;
+constexpr int STAGE_HEIGHT = 768;
+constexpr char PASSWORD[] = "arena-2024";
+/// The flamer and the hammer with their default skins, and the small shield, by the catalogues' ids.
+const RobotWeapon FLAMER{"weapon_flamer", 3, 307};
+const RobotWeapon HAMMER{"weapon_hammer", 4, 310};
+constexpr int32_t SMALL_SHIELD = 1;
+/// A round long enough to drive across the arena twice, which the first blast ends.
+const std::map<std::string, std::string> ROUND_PARAMETERS = {{"deathmatchRoundTime", "3"}, {"battleEndKillGoal", "1"}};
+constexpr int ROUND_MS = 240000;
+constexpr int QUIET_MS = 5000;
+/// Short drives at the other robot, each followed by a look at what the room did.
+constexpr int APPROACH_STEPS = 40;
+constexpr int APPROACH_DRIVE_MS = 600;
+/// Within this, a flamer's reach and a little more, the steps are short, so that Ann stops while only her flame
+/// reaches Ben and his hammer does not reach her yet.
+constexpr double NEAR_UNITS = 160;
+constexpr int NEAR_DRIVE_MS = 200;
+/// The room brings a shield back 5 s after the last hit; room for a slow machine.
+constexpr int SHIELD_BACK_MS = 20000;
+/// A fight at close range to a blast, with room for a slow machine.
+constexpr int FIGHT_MS = 60000;
+/// Ann turns away and back in quarter turns, each a drag within the window.
+constexpr double QUARTER_TURN_DEGREES = 90;
+constexpr int LOOK_AGAIN_MS = 100;
+/// A popup's fade in, before its picture is taken.
+constexpr int FADE_MS = 400;
+
+/// The changes of the player's own shield that its game logged, in order, as (from, to).
+std::vector<std::pair<int, int>> ShieldChanges(PlayerWindow& player) {
+    static const std::regex change(R"(room: the own shield goes from ([0-9]+) to ([0-9]+))");
+    const std::string text = player.program().Text();
+    std::vector<std::pair<int, int>> changes;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), change); found != std::sregex_iterator();
+         ++found) {
+        changes.emplace_back(std::stoi((*found)[1]), std::stoi((*found)[2]));
+    }
+    return changes;
+}
+
+/// Whether the shield was lowered and then raised again, as the room brings a shield back some time after its last
+/// hit.
+bool ShieldCameBack(PlayerWindow& player) {
+    const std::vector<std::pair<int, int>> changes = ShieldChanges(player);
+    const auto fell =
+        std::find_if(changes.begin(), changes.end(), [](const auto& change) { return change.second < change.first; });
+    return std::any_of(fell, changes.end(), [](const auto& change) { return change.second > change.first; });
+}
+
+/// Whether the shield has taken a hit.
+bool ShieldWasHit(PlayerWindow& player) {
+    const std::vector<std::pair<int, int>> changes = ShieldChanges(player);
+    return std::any_of(changes.begin(), changes.end(), [](const auto& change) { return change.second < change.first; });
+}
+
+/// Looks again every so often until `holds` holds; whether it did within `timeoutMs`.
+bool WaitUntil(const std::function<bool()>& holds, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(LOOK_AGAIN_MS));
+    }
+    return true;
+}
+
+class BattleWeaponsPlayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sRoot = std::filesystem::current_path() / "build" / "play" / "battleweapons";
+        std::filesystem::remove_all(sRoot);
+        const std::filesystem::path pack = CompilePackWith(sRoot / "pack", ROUND_PARAMETERS);
+        sBackend = std::make_unique<PlayBackend>(sRoot / "backend", pack);
+        sAnn = std::make_unique<PlayerWindow>("Ann", sRoot / "ann", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+        sBen = std::make_unique<PlayerWindow>("Ben", sRoot / "ben", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
+    }
+    static void TearDownTestSuite() {
+        sAnn.reset();
+        sBen.reset();
+        sBackend.reset();
+    }
+    static void SaveBoth(const std::string& step) {
+        SaveScreen("battle-" + step + "-ann", *sAnn->Screen());
+        SaveScreen("battle-" + step + "-ben", *sBen->Screen());
+    }
+    /// Drives `driver` at `target`, which stands still, in steps that grow short as it comes near, until `arrived`
+    /// holds; whether it did.
+    static bool ApproachUntil(PlayerWindow& driver, PlayerWindow& target, const std::function<bool()>& arrived) {
+        const Place other = CurrentPlace(target);
+        for (int step = 0; step < APPROACH_STEPS; ++step) {
+            if (arrived()) {
+                return true;
+            }
+            const Place at = CurrentPlace(driver);
+            const bool near = std::hypot(other.x - at.x, other.z - at.z) < NEAR_UNITS;
+            DriveStep(driver, at, other.x, other.z, near ? NEAR_DRIVE_MS : APPROACH_DRIVE_MS);
+        }
+        return arrived();
+    }
+
+    static std::filesystem::path sRoot;
+    static std::unique_ptr<PlayBackend> sBackend;
+    static std::unique_ptr<PlayerWindow> sAnn;
+    static std::unique_ptr<PlayerWindow> sBen;
+};
+
+std::filesystem::path BattleWeaponsPlayTest::sRoot;
+std::unique_ptr<PlayBackend> BattleWeaponsPlayTest::sBackend;
+std::unique_ptr<PlayerWindow> BattleWeaponsPlayTest::sAnn;
+std::unique_ptr<PlayerWindow> BattleWeaponsPlayTest::sBen;
+
+TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUntilTheKillGoalEndsTheRound) {
+    // Both sign up, leave, and are given their robots as the robot editor would save them; the next game of each
+    // fights with that robot.
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        ASSERT_TRUE(player->Start()) << player->program().Tail(20);
+        ASSERT_TRUE(player->SignUp(PASSWORD)) << player->program().Tail(30);
+        player->Quit();
+    }
+    EXPECT_EQ(SaveArmedRobot(sBackend->address(), "Ann", PASSWORD, FLAMER, {}, sRoot / "ann-robot"), "");
+    EXPECT_EQ(SaveArmedRobot(sBackend->address(), "Ben", PASSWORD, HAMMER, {SMALL_SHIELD}, sRoot / "ben-robot"), "");
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        ASSERT_TRUE(player->Start()) << player->program().Tail(20);
+        ASSERT_TRUE(player->LogIn(PASSWORD)) << player->program().Tail(30);
+    }
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        ASSERT_TRUE(DriveIntoTheBattlePortal(*player)) << player->program().Tail(40);
+    }
+    for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
+        ASSERT_TRUE(player->program().WaitForAnyLine("battle: the round is in play", ROUND_MS))
+            << player->name() << "\n"
+            << player->program().Tail(40);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
+    SaveBoth("armed");
+
+    // Ben turns to face Ann, and she drives at him until her flamer burns him by itself: his shield takes it first.
+    TurnTowards(*sBen, CurrentPlace(*sBen), CurrentPlace(*sAnn).x, CurrentPlace(*sAnn).z);
+    const bool burning =
+        ApproachUntil(*sAnn, *sBen, [] { return sBen->program().CountLines(" strikes") > 0 && ShieldWasHit(*sBen); });
+    ASSERT_TRUE(burning) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
+    SaveBoth("flame");
+    SaveScreen("battle-shield-absorbs-ben", *sBen->Screen());
+
+    // She turns away; the flame stops, and after a while the room brings Ben's shield back.
+    for (int quarter = 0; quarter < 2; ++quarter) {
+        sAnn->Drag(static_cast<int>(QUARTER_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
+    }
+    const bool back = WaitUntil([] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
+    ASSERT_TRUE(back) << sBen->program().Tail(30);
+    SaveScreen("battle-shield-back-ben", *sBen->Screen());
+
+    // She turns back and drives into him: his hammer swings by itself and hurts her, her flame burns on, until one
+    // of them is blasted and the round ends at the kill goal.
+    for (int quarter = 0; quarter < 2; ++quarter) {
+        sAnn->Drag(-static_cast<int>(QUARTER_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
+    }
+    sAnn->program().SkipWrittenLines();
+    const bool swinging = ApproachUntil(*sAnn, *sBen, [] { return sAnn->program().CountLines(" strikes") > 0; });
+    ASSERT_TRUE(swinging) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
+    SaveBoth("hammer");
+    const bool over = sAnn->HoldUntil(
+        "w", [] { return sAnn->program().CountLines("battle: the room state is now 1") > 0; }, FIGHT_MS);
+    ASSERT_TRUE(over) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
+    const int blasts = sAnn->program().CountLines("battle: the own robot was blasted by player") +
+                       sBen->program().CountLines("battle: the own robot was blasted by player");
+    EXPECT_EQ(blasts, 1);
+    SaveBoth("kill-goal");
+    ASSERT_TRUE(sBen->WaitForLine("battle: the room state is now 1", QUIET_MS)) << sBen->program().Tail(30);
+}
+
+}  // namespace
+}  // namespace tl::test
