@@ -235,7 +235,7 @@ TEST_F(CompiledBundleTest, TheStarterPackLoadsAndResolvesAcrossCatalogues) {
             EXPECT_FALSE(page->HasImage()) << promotion->Id;
         }
     }
-    EXPECT_EQ(CatalogsModel::pKtzNewsCatalogs->newsList().size(), 2u);
+    EXPECT_EQ(CatalogsModel::pKtzNewsCatalogs->newsList().size(), 3u);
     ASSERT_EQ(CatalogsModel::pKtzNewsCatalogs->notificationList().size(), 1u);
     EXPECT_EQ(CatalogsModel::pKtzNewsCatalogs->notificationList()[0]->Id, "news_pets_arrive");
 }

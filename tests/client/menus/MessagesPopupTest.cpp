@@ -8,7 +8,9 @@
 #include "MenusFixture.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemListItemInfo.h"
+#include "client/commonui/popups/SafetyNotNicePopup.h"
 #include "client/commonui/popups/messages/ChatDisplayer.h"
+#include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesDisplayer.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/messages/NewMessageDisplayer.h"
@@ -20,7 +22,9 @@
 #include "client/online/services/SocialService.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
+#include "client/valueobjects/messages/MessagesKTZNewsSystemMessage.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
 namespace {
@@ -54,6 +58,30 @@ constexpr const char* TEST_MESSAGES_LAYOUT = R"({"name": "messages", "forceWidth
 constexpr const char* TEST_ROW_LAYOUT = R"({"name": "row", "forceWidth": 600, "forceHeight": 60, "children": [
     {"type": "textfield", "name": "user_name", "width": 300, "height": 30}]})";
 
+constexpr const char* TEST_NEWS_LAYOUT_ID = "jsonsprite.news.test_news_json_sprite";
+constexpr const char* TEST_NEWS_LAYOUT = R"({"name": "news", "forceWidth": 500, "forceHeight": 400, "children": [
+    {"type": "textfield", "name": "title_text", "width": 400, "height": 40},
+    {"type": "textfield", "name": "message_text", "y": 60, "width": 400, "height": 80},
+    {"type": "button", "name": "action_button", "x": 150, "y": 300, "width": 200, "height": 60}]})";
+
+Ref<MessagesKTZNewsSystemMessage> News(std::optional<std::string> viewId, std::optional<std::string> action) {
+    Value record = Value::MakeMap({{"Id", "news_test"},
+                                   {"UniqueId", 9},
+                                   {"Name", "KT_NEWS_TEST_TEXT"},
+                                   {"Title", "KT_NEWS_TEST_TITLE"},
+                                   {"Purchasable", true},
+                                   {"Platform", "All"},
+                                   {"ReleaseDate", "2026-03-02 00:00"}});
+    if (viewId) {
+        record.set("ViewId", Value(*viewId));
+    }
+    if (action) {
+        record.set("ShortcutAction", Value(*action));
+        record.set("ShortcutText", Value("KT_NEWS_TEST_BUTTON"));
+    }
+    return MessagesKTZNewsSystemMessage::CreateFromObject(record);
+}
+
 class MessagesPopupTest : public MenusFixture {
 protected:
     void SetUp() override {
@@ -67,6 +95,7 @@ protected:
         Ref<Resource> popup = addDocument(MessagesMainPopup::LAYOUT, layout);
         popup->AppendDependencies(New<MessagesMainPopup>()->dynamicDependencies());
         popup->setContent(layout);
+        addDocument(TEST_NEWS_LAYOUT_ID, ParseJson(TEST_NEWS_LAYOUT).value());
         GameModels::pUser = New<UserModel>();
         GameModels::pSocialModel = New<SocialModel>();
         ServiceManager::pSocialService = New<SocialService>(New<MingleronHandler>());
@@ -150,6 +179,60 @@ TEST_F(MessagesPopupTest, ASecondShowReplacesTheOpenPopupAndAListIsNeverClosedFo
     EXPECT_NE(first, second);
     EXPECT_EQ(popups->activePopups().size(), 1U);
     EXPECT_FALSE(MessagesMainPopup::CloseRelatedToProfileId("p1"));
+}
+
+TEST_F(MessagesPopupTest, ASafetyModeListOffersNoNewMessageAndATapOutsideRemindsToBeKind) {
+    MessagesMainPopup::Show(true);
+    const Ref<MessagesMainPopup> popup = shown();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->GetComponentByName<DisplayObject>("messages_new_button")->visible());
+    tapAt(5, 5);
+    settle(60);
+    const Ref<BasePopup> reminder = popups->GetCurrent();
+    ASSERT_TRUE(reminder);
+    EXPECT_EQ(reminder->popupName(), "SafetyNotNicePopup");
+}
+
+TEST_F(MessagesPopupTest, ClosingAListOutsideSafetyModeRemindsOfNothing) {
+    MessagesMainPopup::Show(false);
+    ASSERT_TRUE(shown());
+    tapAt(5, 5);
+    settle(60);
+    EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+TEST_F(MessagesPopupTest, ANewsPopupShowsItsOwnLayoutAndItsButtonWithoutALinkOnlyCloses) {
+    const Ref<MessagesKTZNewsSystemMessage> plain = News(TEST_NEWS_LAYOUT_ID, std::nullopt);
+    ASSERT_TRUE(plain);
+    GameInformationPopup::OpenWith(plain);
+    settle(60);
+    const auto popup = As<GameInformationPopup>(Ref<Object>(popups->GetCurrent()));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->resourceId(), std::optional<std::string>(TEST_NEWS_LAYOUT_ID));
+    EXPECT_EQ(popup->GetComponentByName<TextField>("title_text")->text(), "KT_NEWS_TEST_TITLE");
+    EXPECT_EQ(popup->GetComponentByName<TextField>("message_text")->text(), "KT_NEWS_TEST_TEXT");
+    EXPECT_EQ(popup->GetComponentByName<BaseButton>("action_button")->text(), "") << "no link, no label";
+    tapOn("action_button");
+    settle(60);
+    EXPECT_EQ(popups->GetCurrent(), nullptr);
+}
+
+TEST_F(MessagesPopupTest, ANewsPopupsButtonFollowsItsLink) {
+    GameInformationPopup::OpenWith(News(TEST_NEWS_LAYOUT_ID, std::string("messages")));
+    settle(60);
+    ASSERT_TRUE(As<GameInformationPopup>(Ref<Object>(popups->GetCurrent())));
+    EXPECT_EQ(popups->GetCurrent()->GetComponentByName<BaseButton>("action_button")->text(), "KT_NEWS_TEST_BUTTON");
+    tapOn("action_button");
+    settle(60);
+    EXPECT_TRUE(MessagesMainPopup::IsLookingAtOpenMessages()) << "the link opened the messages";
+    EXPECT_EQ(popups->activePopups().size(), 1U) << "and the news popup is gone";
+}
+
+TEST_F(MessagesPopupTest, ANewsWithoutALayoutOfItsOwnOpensNoPopup) {
+    GameInformationPopup::OpenWith(News(std::nullopt, std::string("quests")));
+    GameInformationPopup::OpenWith(nullptr);
+    settle(60);
+    EXPECT_EQ(popups->GetCurrent(), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The lobby's menus in the real program against the real backend: a new player taps explore, play, build, shop
 // and menu, a picture each at both screen sizes; the shop opened from the menu closes back to the menu; the menu
 // opens the settings, the quests and the events; the play menu leads to the battle's selection menu; a second player
-// asks for friendship, the activity bar counts it and the player says yes in its question; the player's own face opens
-// the own profile with the robot; the bar's messages button and a news link open the messages; and the menu's logout
-// asks first, then the login shows. Pictures in build/screens/menus-*.png.
+// asks for friendship, the activity bar counts it and the player says yes in its question, then reports the friend
+// from their profile and is thanked; the player's own face opens the own profile with the robot; the bar's messages
+// button and a news link open the messages, and a news with a layout of its own opens in its popup; and the menu's
+// logout asks first, then the login shows. Pictures in build/screens/menus-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +19,9 @@
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
 #include "client/commonui/popups/FriendRequestPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/commonui/popups/report/ReportUserPopup.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -27,6 +30,7 @@
 #include "client/social/Friend.h"
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/text/TextField.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -37,6 +41,7 @@ namespace {
 constexpr const char* PLAYER = "Menuda";
 constexpr const char* FRIEND = "Rikko";
 constexpr const char* NEWS_ID = "news_welcome";
+constexpr const char* QUESTS_NEWS_ID = "news_quests";
 constexpr const char* PASSWORD = "tiles-and-more-3";
 constexpr int32_t OPEN_TURNS = 600;
 constexpr int32_t SETTLE_TURNS = 40;
@@ -229,6 +234,40 @@ void AFriendRequestIsAnsweredInTheBar(ProgramWorld& world, const ScenarioAccount
     EXPECT_EQ(Bar()->shownRequestCount(), std::nullopt);
 }
 
+/// The friend's profile (the friend is offline, so not in the bar: their profile opens as the friend list opens it);
+/// its report button leads to the report of a player, whose sending the platform takes and the player is thanked for.
+void AFriendIsReportedFromTheProfile(ProgramWorld& world, const ScenarioAccount& other) {
+    const Ref<IFriend> profile = GameModels::pSocialModel->GetUserFromCache(other.profileId);
+    ASSERT_TRUE(profile);
+    UserProfilePopup::OpenWithFriend(profile);
+    ASSERT_TRUE(world.TurnUntil(
+        [&world] { return ShownPopup<UserProfilePopup>() && world.FindShown("botton_corner_report_button"); },
+        OPEN_TURNS))
+        << "the friend's profile";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("botton_corner_report_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [&world] { return ShownPopup<ReportUserPopup>() && world.FindShown("reason_button_1"); }, OPEN_TURNS))
+        << "the report";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("reason_button_1"));
+    world.Turns(2);
+    Save(world, "report");
+    ASSERT_TRUE(world.TapOn("send_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<BasePopup> shown = PopupManager::GetInstance()->GetCurrent();
+            const Ref<TextField> title = shown ? shown->GetComponentByName<TextField>("title_text") : nullptr;
+            return shown && shown->popupName() == "SimpleTextPopup" && title && title->text() == "Thank you!";
+        },
+        OPEN_TURNS))
+        << "the thanks, once the platform has the report";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "report_thanks");
+    PopupManager::GetInstance()->RemoveAll(true);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
 /// The own face in the bar opens the own profile, with the robot.
 void TheOwnFaceOpensTheOwnProfile(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("user_avatar_container"));
@@ -262,6 +301,22 @@ void TheMessagesOpenFromTheBarAndFromANewsLink(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     Save(world, "news");
     world.Tap(OUTSIDE_X, 100);
+    ASSERT_TRUE(WaitForNoPopup(world));
+}
+
+/// A news with a layout of its own opens in its popup, which its close button closes.
+void ANewsOpensInItsOwnPopup(ProgramWorld& world) {
+    GameShortcut::ExecuteShortcutAction("ktz_news_popup", std::string(QUESTS_NEWS_ID));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            const Ref<GameInformationPopup> news = ShownPopup<GameInformationPopup>();
+            return news && news->pTransition && news->pTransition->pIdle;
+        },
+        OPEN_TURNS))
+        << "the news popup";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "news_popup");
+    ASSERT_TRUE(world.TapOn("close_button"));
     ASSERT_TRUE(WaitForNoPopup(world));
 }
 
@@ -304,8 +359,10 @@ TEST(MenusScenario, ANewPlayerOpensTheLobbysMenus) {
     QuestsAndEventsFromTheMenu(world);
     BattleSelection(world);
     AFriendRequestIsAnsweredInTheBar(world, asker, me);
+    AFriendIsReportedFromTheProfile(world, asker);
     TheOwnFaceOpensTheOwnProfile(world);
     TheMessagesOpenFromTheBarAndFromANewsLink(world);
+    ANewsOpensInItsOwnPopup(world);
     LogOutFromTheMenu(world);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

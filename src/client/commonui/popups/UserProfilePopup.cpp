@@ -12,6 +12,7 @@
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
+#include "client/commonui/popups/report/ReportUserPopup.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/OnlineStatusDisplayer.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -767,7 +768,10 @@ void UserProfilePopup::onWall(const Ref<BaseButton>& /*button*/) {
 }
 
 void UserProfilePopup::onReport(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("ReportUserPopup");
+    if (mUserData) {
+        ReportUserPopup::OpenWith(mUserData->pProfileId.value_or(""), mUserData->pUsername.value_or(""),
+                                  mUserData->pCountry.value_or(""));
+    }
 }
 
 void UserProfilePopup::onModerator(const Ref<BaseButton>& /*button*/) {

@@ -188,17 +188,28 @@ void ModerationService::checkUserName(const std::string& name, const std::string
     New<ModerationValidateUserNameServlet>(name, country, callback);
 }
 
-void ModerationService::halvaneContentReport(const Ref<ModerationReportArguments>& arguments,
-                                             const std::string& reason) {
-    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
-        social->handler()->pHalvaneModerationService()->halvaneContentReport(arguments, reason);
+void ModerationService::halvaneContentReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                                             const Callback<void()>& success, const Callback<void()>& failure) {
+    const Ref<SocialService>& social = ServiceManager::pSocialService;
+    if (!social) {
+        if (failure) {
+            failure();
+        }
+        return;
     }
+    social->handler()->pHalvaneModerationService()->halvaneContentReport(arguments, reason, success, failure);
 }
 
-void ModerationService::halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason) {
-    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
-        social->handler()->pHalvaneModerationService()->halvaneUserReport(arguments, reason);
+void ModerationService::halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                                          const Callback<void()>& success, const Callback<void()>& failure) {
+    const Ref<SocialService>& social = ServiceManager::pSocialService;
+    if (!social) {
+        if (failure) {
+            failure();
+        }
+        return;
     }
+    social->handler()->pHalvaneModerationService()->halvaneUserReport(arguments, reason, success, failure);
 }
 
 void ModerationService::reportToVMRServer(const Ref<ModerationReportArguments>& arguments, int32_t contentType) {

@@ -76,9 +76,11 @@ public:
     void GetSiftURL(const Callback<void(const std::optional<std::string>&)>& callback);
     /// Whether the region's backend accepts a player name; false on any failure.
     void checkUserName(const std::string& name, const std::string& country, const Callback<void(bool)>& callback);
-    /// A player's reports, to the platform as they come.
-    void halvaneContentReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason);
-    void halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason);
+    /// A player's reports, to the platform as they come; each ends in its success or its failure.
+    void halvaneContentReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                              const Callback<void()>& success, const Callback<void()>& failure);
+    void halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                           const Callback<void()>& success, const Callback<void()>& failure);
     /// A report of a creation to the game server as well ("sr"), with its content group's value.
     void reportToVMRServer(const Ref<ModerationReportArguments>& arguments, int32_t contentType);
     /// A moderator sets a creation's moderation category ("smcc").

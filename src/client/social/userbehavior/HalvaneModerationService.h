@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Callback.h"
 #include "base/Ref.h"
 
 namespace tl {
@@ -25,9 +26,12 @@ public:
     std::string composedContentId;
 };
 
-/// The report client of the platform: reports of creations and of profiles, sent and forgotten.
+/// The report client of the platform: reports of creations and of profiles. Each report ends in exactly one of
+/// its two callbacks: the platform took it, or it did not (no session, no address, or a refusal).
 class HalvaneModerationService final : public virtual Object {
 public:
+    using Done = Callback<void()>;
+
     static constexpr const char* CONTENT_REPORT_QUERY =
         "mutation SendContentReport($gameId: String!, $contentId: String!, $reason: String!, $culture: String!)"
         "{reportContent(gameId: $gameId, contentId: $contentId, reason: $reason, culture: $culture, contentType: UGC) "
@@ -37,14 +41,16 @@ public:
         "{reportProfile(gameId: $gameId, profileIdToReport: $profileIdToReport, reason: $reason, location: $location) "
         "}";
 
-    void halvaneContentReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason);
-    void halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason);
+    void halvaneContentReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                              const Done& success = nullptr, const Done& failure = nullptr);
+    void halvaneUserReport(const Ref<ModerationReportArguments>& arguments, const std::string& reason,
+                           const Done& success = nullptr, const Done& failure = nullptr);
 
     /// Set at every successful platform login; its access token authorises the reports.
     Ref<Session> session;
 
 private:
-    void send(const std::string& query, const Value& variables);
+    void send(const std::string& query, const Value& variables, const Done& success, const Done& failure);
 };
 
 }  // namespace tl

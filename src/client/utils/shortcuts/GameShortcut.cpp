@@ -14,6 +14,7 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/popups/TrainingPopup.h"
 #include "client/commonui/popups/collectibles/CollectiblesPopup.h"
+#include "client/commonui/popups/messages/GameInformationPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserFriendsConfiguration.h"
 #include "client/commonui/ui/browser/configuration/specific/BrowserGameContentConfiguration.h"
@@ -265,8 +266,8 @@ void OpenNews(const Param& param) {
 }
 
 void OpenNewsPopup(const Param& param) {
-    if (NewsOf(param)) {
-        NotBuiltYet("GameInformationPopup");
+    if (const Ref<MessagesKTZNewsSystemMessage> message = NewsOf(param)) {
+        GameInformationPopup::OpenWith(message);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "client/commonui/hud/ActivityBarRenderer.h"
 #include "client/commonui/hud/activitybar/ActivityBarItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/popups/SafetyNotNicePopup.h"
 #include "client/commonui/popups/messages/ChatDisplayer.h"
 #include "client/commonui/popups/messages/MessagesDisplayer.h"
 #include "client/commonui/popups/messages/NewMessageDisplayer.h"
@@ -398,7 +399,7 @@ void MessagesMainPopup::OnUpdate(double time, double deltaTime) {
 
 void MessagesMainPopup::OnCloseFromBlocker() {
     if (pParams.get(PARAM_SAFETY_MODE).asBool()) {
-        NotBuiltYet("SafetyNotNicePopup");
+        SafetyNotNicePopup::Open();
     }
 }
 
