@@ -56,10 +56,13 @@ def _identity() -> list:
          "forceHeight": FLAG_HEIGHT},
         {"type": "vip-badge", "name": "user_vip_badge", "x": INFO_X + FLAG_WIDTH + theme.SPACE_S,
          "y": PREVIEW_Y + 56, "fitOn": {"x": 0, "y": 0, "width": 40, "height": 40}, "visible": False},
-        builders.image("online_status_online_icon", "online_icon", INFO_X + FLAG_WIDTH + 56, PREVIEW_Y + 60, 32, 32)
-        | {"visible": False},
-        builders.image("online_status_offline_icon", "offline_icon", INFO_X + FLAG_WIDTH + 56, PREVIEW_Y + 60, 32,
-                       32) | {"visible": False},
+        # A picture shows itself once loaded, so the code hides and shows the containers of the two marks.
+        builders.container("online_status_online_icon", INFO_X + FLAG_WIDTH + 56, PREVIEW_Y + 60, [
+            builders.image("online_status_online_picture", "online_icon", 0, 0, 32, 32),
+        ], visible=False),
+        builders.container("online_status_offline_icon", INFO_X + FLAG_WIDTH + 56, PREVIEW_Y + 60, [
+            builders.image("online_status_offline_picture", "offline_icon", 0, 0, 32, 32),
+        ], visible=False),
         builders.text("online_status_text", "", INFO_X + FLAG_WIDTH + 94, PREVIEW_Y + 62, 180, theme.BODY_SIZE - 2,
                       theme.WHITE, align="left", font=theme.BODY_BOLD_FONT, outline=True),
         builders.text("member_since_text", "", INFO_X, PREVIEW_Y + 104, INFO_WIDTH, theme.BODY_SIZE - 2, theme.WHITE,
