@@ -7,6 +7,9 @@
 #include "MenusFixture.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -15,12 +18,14 @@
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/XpGiftModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/SocialService.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl::test {
@@ -39,7 +44,8 @@ constexpr const char* TEST_PROFILE_LAYOUT = R"({"name": "profile", "forceWidth":
     {"type": "list", "name": "actions_list", "x": 340, "y": 220, "padding": 8, "children": [
         {"type": "button", "name": "friend_request_button", "width": 64, "height": 64},
         {"type": "button", "name": "action_chat_button", "width": 64, "height": 64},
-        {"type": "button", "name": "action_wall_button", "width": 64, "height": 64}]},
+        {"type": "button", "name": "action_wall_button", "width": 64, "height": 64},
+        {"type": "button", "name": "action_x_gift_button", "width": 64, "height": 64}]},
     {"type": "button", "name": "botton_corner_report_button", "x": 720, "y": 440, "width": 48, "height": 48}]})";
 
 constexpr const char* OWN_PROFILE = "own-profile";
@@ -189,6 +195,47 @@ TEST_F(UserProfilePopupTest, TheFriendButtonFollowsTheRelationship) {
         popup->CloseMe(true);
         settle(20);
     }
+}
+
+// A gift sent a moment ago makes the next one wait; a gift that has no conversation to go to says so.
+constexpr double WAIT_MINUTES = 5;
+constexpr double MINUTE_MS = 60'000;
+
+TEST_F(UserProfilePopupTest, TheExperienceGiftWaitsItsTimeAndSaysSoWhenItCannotGo) {
+    const Ref<GameParametersDataCollection>& parameters = CatalogsModel::pGameParameters;
+    parameters->pXpGiftEnabled = true;
+    parameters->pXpGiftTimeRestrictionMinutes = WAIT_MINUTES;
+    const Ref<IFriend> other = Cached("friend");
+    other->setName(std::string("Rikko"));
+    other->setSite(std::string(COUNTRY));
+    other->relationship().setAsFriend();
+    GameModels::pUser->XpGift->LastTimestamp = SFSConnection::GetLocalUtcTime();
+    Ref<UserProfilePopup> popup = open(other);
+    ASSERT_TRUE(popup);
+    const Ref<BaseButton> gift = popup->GetComponentByName<BaseButton>("action_x_gift_button");
+    ASSERT_TRUE(gift->visible());
+    tapOn("action_x_gift_button");
+    settle(60);
+    ASSERT_TRUE(popups->GetCurrent());
+    EXPECT_EQ(popups->GetCurrent()->popupName(), "XpGiftNotAvailableWarningPopup");
+    EXPECT_TRUE(gift->enabled()) << "the button stays usable";
+    tapOn("ok_button");
+    settle(40);
+    popup->CloseMe(true);
+    settle(20);
+    ASSERT_EQ(popups->GetCurrent(), nullptr);
+
+    GameModels::pUser->XpGift->LastTimestamp = SFSConnection::GetLocalUtcTime() - (WAIT_MINUTES + 1) * MINUTE_MS;
+    popup = open(other);
+    ASSERT_TRUE(popup);
+    tapOn("action_x_gift_button");
+    settle(60);
+    EXPECT_FALSE(popup->GetComponentByName<BaseButton>("action_x_gift_button")->enabled()) << "one gift a visit";
+    const Ref<BasePopup> told = popups->GetCurrent();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->popupName(), "SimpleTextPopup") << "without a signed-in platform there is no conversation";
+    EXPECT_EQ(told->GetComponentByName<TextField>("message_text")->text(), "KT_GENERAL_ERROR");
+    parameters->pXpGiftEnabled = false;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
+#include "client/commonui/popups/XpGiftNotAvailableWarningPopup.h"
 #include "client/commonui/popups/messages/MessagesMainPopup.h"
 #include "client/commonui/popups/report/ReportUserPopup.h"
 #include "client/commonui/ui/NotificationIcon.h"
@@ -28,10 +29,13 @@
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/scene/SceneStateManager.h"
+#include "client/managers/sound/Soma.h"
+#include "client/managers/sound/SoundConfig.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -43,6 +47,7 @@
 #include "client/online/models/content/UserContentModel.h"
 #include "client/online/models/player/HalvaneModel.h"
 #include "client/online/models/player/UserSessionModel.h"
+#include "client/online/models/progress/XpGiftModel.h"
 #include "client/online/models/social/BlockingModel.h"
 #include "client/online/models/social/SocialModel.h"
 #include "client/online/services/ContentService.h"
@@ -51,7 +56,9 @@
 #include "client/online/services/UserService.h"
 #include "client/social/Friend.h"
 #include "client/social/MingleronHandler.h"
+#include "client/social/msgservice/HalvaneMsgServiceConversation.h"
 #include "client/utils/BindWeak.h"
+#include "client/utils/actions/GameAction.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -79,6 +86,9 @@ constexpr int32_t HOME_MODE = 10;
 constexpr int32_t NO_HOME = -1;
 constexpr int32_t NO_GAME_MODE = -1;
 constexpr const char* DEFAULT_INVITE_ICON = "game_icon";
+constexpr const char* GENERAL_ERROR = "KT_GENERAL_ERROR";
+/// The experience that one gift gives.
+constexpr int32_t GIFT_XP = 1;
 
 Ref<MingleronHandler> Platform() {
     return ServiceManager::pSocialService ? ServiceManager::pSocialService->handler() : nullptr;
@@ -750,8 +760,53 @@ void UserProfilePopup::onChat(const Ref<BaseButton>& /*button*/) {
     MessagesMainPopup::OpenChatWith(mFriend);
 }
 
-void UserProfilePopup::onGift(const Ref<BaseButton>& /*button*/) {
-    NotBuiltYet("the experience gift of the profile");
+// The gift flies up at once; it is sent in the conversation with the person once the platform gives it.
+void UserProfilePopup::onGift(const Ref<BaseButton>& button) {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!mUserData || !user) {
+        return;
+    }
+    if (!user->XpGift->CanSendXpGift()) {
+        XpGiftNotAvailableWarningPopup::Open();
+        return;
+    }
+    Particle2DManager::GetInstance()->SpawnCurrency(button, GIFT_XP, 0, 0);
+    Soma::GetInstance()->PlaySound(SoundConfig::XP_EARNED());
+    button->setEnabled(false);
+    button->touchable = false;
+    // A platform client that has not signed in gives no conversation, nor any answer.
+    const Ref<MingleronHandler> platform = Platform();
+    if (!platform || !platform->isInitialized()) {
+        onGiftConversation(nullptr);
+        return;
+    }
+    platform->GetOrCreateConversation(mUserData->pProfileId.value_or(""),
+                                      BindWeak(this, &UserProfilePopup::onGiftConversation));
+}
+
+void UserProfilePopup::onGiftConversation(const Ref<HalvaneMsgServiceConversation>& conversation) {
+    if (hasBeenDisposed || !mUserData) {
+        return;
+    }
+    // Without a conversation the gift has nowhere to go: the player is told rather than left believing it went.
+    if (!conversation || !ServiceManager::pSocialService) {
+        SimpleTextPopup::OpenWith(GENERAL_ERROR, "", nullptr, SimpleTextPopup::POPUP_WARNING);
+        return;
+    }
+    ServiceManager::pSocialService->SendXpGift(mUserData->pProfileId.value_or(""),
+                                               static_cast<double>(conversation->halvaneConversationId),
+                                               BindWeak(this, &UserProfilePopup::onGiftSent));
+}
+
+void UserProfilePopup::onGiftSent(const Value& reply) {
+    if (hasBeenDisposed) {
+        return;
+    }
+    if (reply.asInt() > 0) {
+        GameAction::SEND_XP_GIFT->Dispatch();
+        return;
+    }
+    SimpleTextPopup::OpenWith(GENERAL_ERROR, "", nullptr, SimpleTextPopup::POPUP_WARNING);
 }
 
 void UserProfilePopup::onInvite(const Ref<BaseButton>& button) {

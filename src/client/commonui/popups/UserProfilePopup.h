@@ -17,6 +17,7 @@ class DynamicImage;
 class DynamicScale9Image;
 class GameObject;
 class GameUserSnapshotDisplayer;
+class HalvaneMsgServiceConversation;
 class IFriend;
 class NotificationIcon;
 class OnlineStatusDisplayer;
@@ -80,6 +81,8 @@ protected:
 private:
     static std::vector<Ref<BasePopup>>& OpenProfiles();
     void loadInviteIcon();
+    void onGiftConversation(const Ref<HalvaneMsgServiceConversation>& conversation);
+    void onGiftSent(const Value& reply);
     bool isOwnProfile() const;
     bool isBlocked() const;
     bool canBeAdded() const;
