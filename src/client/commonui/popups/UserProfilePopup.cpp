@@ -90,7 +90,7 @@ constexpr const char* GENERAL_ERROR = "KT_GENERAL_ERROR";
 /// The experience that one gift gives.
 constexpr int32_t GIFT_XP = 1;
 
-Ref<MingleronHandler> Platform() {
+Ref<MingleronHandler> ProfilePlatform() {
     return ServiceManager::pSocialService ? ServiceManager::pSocialService->handler() : nullptr;
 }
 
@@ -378,7 +378,7 @@ void UserProfilePopup::Enter() {
         mOnFriendsChanged = BindWeak(this, &UserProfilePopup::OnFriendListChanged);
         social->pFriendsChangedSignal->add(mOnFriendsChanged);
     }
-    if (const Ref<MingleronHandler> platform = Platform()) {
+    if (const Ref<MingleronHandler> platform = ProfilePlatform()) {
         mOnBlock = BindWeak(this, &UserProfilePopup::onBlockChanged);
         for (const auto& signal : {platform->pProfileBlockedSignal, platform->pProfileUnblockedSignal,
                                    platform->pBlockedSignal, platform->pUnblockedSignal}) {
@@ -628,7 +628,7 @@ void UserProfilePopup::onFriendRequestSend(const Ref<BaseButton>& /*button*/) {
     const Callback<void(const Ref<IFriend>&)> answered = BindWeak(this, &UserProfilePopup::onFriendAnswer);
     const Callback<void(const Ref<IFriend>&)> refused = BindWeak(this, &UserProfilePopup::onFriendError);
     if (social->HasReceivedARequest(mFriend->profileId())) {
-        if (const Ref<MingleronHandler> platform = Platform()) {
+        if (const Ref<MingleronHandler> platform = ProfilePlatform()) {
             platform->AcceptFriend(mFriend, answered, refused);
         }
     } else if (ServiceManager::pSocialService) {
@@ -775,7 +775,7 @@ void UserProfilePopup::onGift(const Ref<BaseButton>& button) {
     button->setEnabled(false);
     button->touchable = false;
     // A platform client that has not signed in gives no conversation, nor any answer.
-    const Ref<MingleronHandler> platform = Platform();
+    const Ref<MingleronHandler> platform = ProfilePlatform();
     if (!platform || !platform->isInitialized()) {
         onGiftConversation(nullptr);
         return;
@@ -887,7 +887,7 @@ void UserProfilePopup::OnInnerDispose() {
     if (const Ref<SocialModel>& social = GameModels::pSocialModel; social && mOnFriendsChanged) {
         social->pFriendsChangedSignal->remove(mOnFriendsChanged);
     }
-    if (const Ref<MingleronHandler> platform = Platform(); platform && mOnBlock) {
+    if (const Ref<MingleronHandler> platform = ProfilePlatform(); platform && mOnBlock) {
         for (const auto& signal : {platform->pProfileBlockedSignal, platform->pProfileUnblockedSignal,
                                    platform->pBlockedSignal, platform->pUnblockedSignal}) {
             signal->remove(mOnBlock);
