@@ -1,4 +1,4 @@
-// Photos in the real program against the real backend: a player opens the photo camera in the lobby, takes a
+// Photos in the real program against the real backend: a player asks the lobby's photographer for his camera, takes a
 // picture with E, chooses a filter for it and keeps it; the thumbnail shows the stored photo, the backend counts it,
 // and once the day's photos are used up the player buys a pack of extra photos and goes on. Pictures in
 // build/screens/media-*.png.
@@ -20,10 +20,14 @@
 #include "client/game/components/camera/CameraModeBehavior.h"
 #include "client/game/components/camera/FirstPersonCameraBehavior.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/npcs/LobbyRobotBaseNPCBehavior.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/popups/BasePopup.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
+#include "client/managers/tooltips/BaseTooltip.h"
 #include "client/managers/tutorial/TutorialManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -35,7 +39,6 @@
 #include "client/online/models/player/CurrencyModel.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/UserService.h"
-#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/liveops/SmallLiveOpsCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
@@ -54,7 +57,6 @@ constexpr int32_t OPEN_TURNS = 1800;
 constexpr int32_t SETTLE_TURNS = 60;
 constexpr int32_t STEADY_TURNS = 120;
 constexpr int32_t KEY_COOLDOWN_TURNS = CameraModeHUD::KEY_COOLDOWN_MS * 60 / 1000 + 1;
-constexpr int32_t WALK_TURNS = 60;
 constexpr double FRAME_MS = 1000.0 / 60;
 // The filter that the player picks: the old photo's brown tint.
 constexpr int32_t SEPIA_FILTER = 4;
@@ -62,6 +64,10 @@ constexpr int32_t SEPIA_FILTER = 4;
 constexpr double BESIDE_X = 12;
 constexpr double BESIDE_Y = 740;
 constexpr const char* LOBBY_HINTS[] = {"tutorial_lobby_welcome", "tutorial_lobby_quests"};
+// Snappy the photographer, and where Ann stands to talk to him: a few cells south of him, facing north.
+constexpr const char* PHOTOGRAPHER = "world_item_lobby_robot_photographer";
+constexpr double IN_FRONT = 64;
+constexpr double FACING_NORTH = 180;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -143,9 +149,36 @@ std::string SubTitle(const Ref<CameraModePicturePopup>& popup) {
     return subtitle ? subtitle->text() : std::string();
 }
 
+/// Ann stands before Snappy the photographer and taps his name: he lends her the camera.
+void AskThePhotographer(ProgramWorld& world) {
+    const Ref<GameScene> scene = GameScene::current();
+    ASSERT_TRUE(scene && scene->pArena);
+    Ref<LobbyRobotBaseNPCBehavior> snappy;
+    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
+        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
+        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == PHOTOGRAPHER) {
+            snappy =
+                As<LobbyRobotBaseNPCBehavior>(item->GetBehaviorByType(BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC));
+        }
+    }
+    ASSERT_TRUE(snappy) << "the photographer stands in the plaza";
+    const Ref<RobotAvatar>& ann = scene->pMainUserRobot;
+    scene->Spawn(ann, snappy->pWorldX, ann->position().y, snappy->pWorldZ + IN_FRONT, FACING_NORTH);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] {
+            const Ref<BaseTooltip>& tag = snappy->nameTag();
+            return tag && world.Reachable(tag);
+        },
+        OPEN_TURNS))
+        << "his name tag shows";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "photographer");
+    world.TapOn(snappy->nameTag());
+}
+
 /// The first photo: E in first person, the sepia filter, kept, and counted by the backend.
 void TakeTheFirstPhoto(ProgramWorld& world) {
-    GameShortcut::ExecuteShortcutAction("quick_build_snapshot", std::nullopt, std::nullopt);
+    AskThePhotographer(world);
     ASSERT_TRUE(world.TurnUntil(ViewfinderShown, OPEN_TURNS)) << "photo mode did not open";
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(InFirstPerson()) << "photo mode looks through the robot's eyes";
@@ -243,10 +276,7 @@ TEST(MediaScenario, APlayerTakesFiltersAndKeepsPhotosAndBuysMore) {
     ASSERT_TRUE(world.opened()) << world.openError();
     world.backend().SignUp(PLAYER, PASSWORD);
     ASSERT_TRUE(ScenarioSteps::LogInToLobby(world, PLAYER, PASSWORD));
-    // Ann steps back from the fountain, as the lobby's first hint asks her to walk, and has seen its hints before.
-    world.KeyDown(SDLK_s);
-    world.Turns(WALK_TURNS);
-    world.KeyUp(SDLK_s);
+    // Ann has been in the lobby before: she has seen its hints.
     const Ref<TutorialManager>& tutorial = TutorialManager::GetInstance();
     for (const char* hint : LOBBY_HINTS) {
         tutorial->CompleteStepById(hint);
