@@ -123,7 +123,6 @@ def stage(build):
         return
     sources = sorted(path.relative_to(build.source).as_posix() for path in folder.glob("*.py"))
     build.run_jobs([jobs.Job(key=f"mines:{relative}", function=compile_module,
-                             inputs=[relative, "compiler/mines.py", "catalogues/gameBlocks.json",
-                                     "catalogues/voxelLayouts.json"],
+                             inputs=[relative, "catalogues/gameBlocks.json", "catalogues/voxelLayouts.json"],
                              params={"relative": relative})
                     for relative in sources])
