@@ -167,6 +167,27 @@ def _depth_gauge() -> dict:
     ], touchable=False)
 
 
+PROGRESS_WIDTH = 360
+PROGRESS_HEIGHT = 64
+PROGRESS_BAR_HEIGHT = 16
+
+
+def _mining_progress() -> dict:
+    """What the own laser works on, above the read-outs: its name over a bar that fills as the block gives way."""
+    bar_width = PROGRESS_WIDTH - 2 * theme.SPACE_M
+    bar_y = PROGRESS_HEIGHT - PROGRESS_BAR_HEIGHT - theme.SPACE_S
+    return hud.centred_row("mining_progress_container", 0, PROGRESS_WIDTH, PROGRESS_HEIGHT, [
+        builders.panel("mining_progress_background", 0, 0, PROGRESS_WIDTH, PROGRESS_HEIGHT, theme.INK,
+                       "flat_background_19") | {"alpha": 0.85},
+        builders.text("mining_progress_text", "", theme.SPACE_M, 4, bar_width, theme.BODY_SIZE, theme.WHITE,
+                      font=theme.BODY_BOLD_FONT),
+        builders.panel("mining_progress_track", theme.SPACE_M, bar_y, bar_width, PROGRESS_BAR_HEIGHT, theme.SHADOW,
+                       "flat_background_19"),
+        builders.panel("mining_progress_fill", theme.SPACE_M, bar_y, bar_width, PROGRESS_BAR_HEIGHT, theme.SUN,
+                       "flat_background_19"),
+    ], bottomDock=-(hud.EDGE + hud.SIDE + theme.SPACE_M)) | {"visible": False, "touchable": False}
+
+
 def _surge_warning() -> dict:
     width = 420
     return hud.centred_row("surge_container", 120, width, hud.SIDE, [
@@ -178,7 +199,7 @@ def _surge_warning() -> dict:
 def mining_hud() -> dict:
     return _document("mining_hud", [
         _clock("remain_time_text"),
-        _mining_readouts(), _depth_gauge(), _surge_warning(),
+        _mining_readouts(), _mining_progress(), _depth_gauge(), _surge_warning(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
                              ("invite_friends_button", "invite_icon", "confirm"),
                              ("ranking_button", "toast_trophy_icon", "warm")]),

@@ -39,8 +39,10 @@ constexpr int OFFER_WAIT_MS = 4000;
 constexpr int QUICK_PLAY_X = 412;
 constexpr int QUICK_PLAY_Y = 380;
 constexpr int MENU_MS = 1500;
-/// Robots arrive on the grass facing the pit; a short drive takes them over its edge onto its floor.
-constexpr int INTO_THE_PIT_MS = 2500;
+/// Robots arrive on the grass facing the pit; a drive takes them over its edge onto its floor, the top chunk
+/// layer's lowest row.
+constexpr int DRIVE_MS = 30000;
+constexpr const char* ON_THE_PIT_FLOOR = "mining: the own robot stands in row 112";
 constexpr int LANDING_MS = 1500;
 /// Left of the own robot on the stage, on the ground ahead of it.
 constexpr int AIM_X = 330;
@@ -131,7 +133,9 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
 
     // Mia drives over the pit's edge and holds the mouse on its floor: her laser shows on both screens and the room
     // breaks the block for both.
-    mia.Hold("w", INTO_THE_PIT_MS);
+    ASSERT_TRUE(mia.HoldUntil(
+        "w", [&] { return mia.program().CountLines(ON_THE_PIT_FLOOR) > 0; }, DRIVE_MS))
+        << mia.program().Tail(40);
     std::this_thread::sleep_for(std::chrono::milliseconds(LANDING_MS));
     const std::string miaLaser = "mining: Mia's laser works on";
     const bool dug = mia.PressUntil(

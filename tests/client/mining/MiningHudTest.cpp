@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 
 namespace tl {
@@ -24,6 +25,29 @@ TEST(MiningHudTest, TheLootReadOutWarnsAsTheCanisterFills) {
         EXPECT_EQ(MiningSceneHUD::LootColorFor(each.current, each.storage), each.color)
             << each.current << " of " << each.storage;
     }
+}
+
+TEST(MiningHudTest, TheProgressRunsOverTheRoomsTimeAndGoesOnFromWhereItStandsWhenTheTimeChanges) {
+    const auto progress = New<MiningProgressDisplayer>(nullptr);
+    progress->StartProgressOverrideTime(1000, 0.5);
+    EXPECT_TRUE(progress->shown());
+    progress->OnUpdate(0, 500);
+    EXPECT_DOUBLE_EQ(progress->progress(), 0.75);
+    // A second laser: the rest of the block in a quarter of a second.
+    progress->UpdateProgressOverrideTime(250);
+    progress->OnUpdate(0, 125);
+    EXPECT_DOUBLE_EQ(progress->progress(), 0.875);
+    progress->OnUpdate(0, 1000);
+    EXPECT_DOUBLE_EQ(progress->progress(), 1) << "never past full";
+    progress->HideProgress();
+    EXPECT_FALSE(progress->shown());
+}
+
+TEST(MiningHudTest, AnEndlessProgressStandsStill) {
+    const auto progress = New<MiningProgressDisplayer>(nullptr);
+    progress->StartProgressOverrideTime(MiningProgressDisplayer::ENDLESS, 0.25);
+    progress->OnUpdate(0, 60000);
+    EXPECT_DOUBLE_EQ(progress->progress(), 0.25);
 }
 
 }  // namespace

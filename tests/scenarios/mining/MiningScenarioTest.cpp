@@ -18,6 +18,8 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
+#include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -135,9 +137,11 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
                               : std::string("none"));
     }
     ASSERT_TRUE(inRound) << "the round";
-    world.Turns(SETTLE_TURNS);
     const Ref<MiningScene> scene = MineInRound();
     ASSERT_TRUE(scene);
+    // The player came in during limbo, whose end builds the round's mine again.
+    ASSERT_TRUE(world.TurnUntil([&] { return scene->minesRebuilt() > 0; }, ROUND_TURNS)) << "the round's mine";
+    world.Turns(SETTLE_TURNS);
     ASSERT_TRUE(scene->pGameModeData);
     EXPECT_EQ(scene->pCurrentLayers.size(), 8U) << "eight layers, the surface on top";
     ASSERT_TRUE(scene->pArena && scene->pArena->pChunkManager);
@@ -172,7 +176,9 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     const int32_t dugY = tap->pMiningTileY;
     const int32_t dugZ = tap->pMiningTileZ;
     EXPECT_LT(dugY, floorRow) << "below the surface's layer";
-    world.Turns(SETTLE_TURNS / 2);
+    EXPECT_TRUE(world.TurnUntil([&] { return scene->pHud->pMiningProgressDisplayer->shown(); }, DIG_TURNS))
+        << "the HUD shows the block's progress from the room's word";
+    EXPECT_FALSE(scene->pHud->pMiningProgressDisplayer->text().empty()) << "with the block's name";
     Save(world, "laser");
     // The round's mine is rebuilt when limbo ends, so the voxels are looked up afresh.
     EXPECT_TRUE(

@@ -25,6 +25,7 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/bot/MiningBotSounds.h"
+#include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/scene/SceneStateManager.h"
@@ -173,6 +174,11 @@ void MiningCommandHandler::receiveNotShown(const Value&) {
 
 // The bots.
 
+Ref<MiningProgressDisplayer> MiningCommandHandler::progressDisplayer() const {
+    const Ref<MiningScene> scene = miningScene();
+    return scene && scene->pHud ? scene->pHud->pMiningProgressDisplayer : nullptr;
+}
+
 Ref<MiningRemoteRobotController> MiningCommandHandler::roster() const {
     const Ref<MiningScene> scene = miningScene();
     return scene ? scene->miningRoster() : nullptr;
@@ -204,7 +210,7 @@ std::array<int32_t, 3> MiningCommandHandler::currentBlockOf(int32_t actorId) con
 }
 
 void MiningCommandHandler::OnLaserBegin(int32_t actorId, int32_t x, int32_t y, int32_t z, int32_t face,
-                                        int32_t /*duration*/, double /*progress*/) {
+                                        int32_t duration, double progress) {
     const Ref<MiningBot> bot = botOf(actorId);
     if (!bot) {
         return;
@@ -216,14 +222,23 @@ void MiningCommandHandler::OnLaserBegin(int32_t actorId, int32_t x, int32_t y, i
             follow->LookAt(laser->pLineEnd.x, laser->pLineEnd.y, laser->pLineEnd.z);
         }
     }
+    const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
     if (isOwn(actorId)) {
         mOwnCurrentBlock = {x, y, z};
+        const Ref<MiningScene> scene = miningScene();
+        if (progressShown && scene && scene->pArena && scene->pArena->pChunkManager) {
+            const ChunkManager& mine = *scene->pArena->pChunkManager;
+            progressShown->ShowNormalBlock(mine.GetVoxelInTile(x, y, z), mine.GetVoxelColorCaseInTile(x, y, z));
+            progressShown->StartProgressOverrideTime(duration, progress);
+        }
+    } else if (progressShown && mOwnCurrentBlock == std::array<int32_t, 3>{x, y, z}) {
+        progressShown->UpdateProgressOverrideTime(duration);
     }
     mCurrentBlocks[actorId] = {x, y, z};
     LogInfo("mining: {}'s laser works on ({}, {}, {})", playerName(actorId), x, y, z);
 }
 
-void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t /*duration*/) {
+void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t duration) {
     const Ref<MiningBot> bot = botOf(actorId);
     if (!bot) {
         return;
@@ -234,8 +249,14 @@ void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t /*duration*/) {
     if (const auto follow = BehaviorOf<MiningBotFollowRobotBehavior>(bot, BehaviorType::MINING_BOT_FOLLOW)) {
         follow->ClearLookAt();
     }
+    const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
     if (isOwn(actorId)) {
         mOwnCurrentBlock = NO_BLOCK;
+        if (progressShown) {
+            progressShown->HideProgress();
+        }
+    } else if (progressShown && mOwnCurrentBlock != NO_BLOCK && currentBlockOf(actorId) == mOwnCurrentBlock) {
+        progressShown->UpdateProgressOverrideTime(duration);
     }
     if (const auto found = mCurrentBlocks.find(actorId); found != mCurrentBlocks.end()) {
         found->second = NO_BLOCK;
@@ -286,6 +307,9 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
             }
         }
         if (own) {
+            if (const Ref<MiningProgressDisplayer> progressShown = progressDisplayer()) {
+                progressShown->HideProgress();
+            }
             GameAction::MINING_MINED_BLOCK->Dispatch();
             if (rewardId != 0) {
                 GameAction::MINING_MINED_CRYSTAL->Dispatch();

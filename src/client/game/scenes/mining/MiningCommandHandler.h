@@ -14,6 +14,7 @@ class BaseCatalogItemValueObject;
 class Behavior;
 class GameModeUserData;
 class MiningBot;
+class MiningProgressDisplayer;
 class MiningRemoteRobotController;
 class MiningScene;
 
@@ -82,6 +83,8 @@ private:
     Ref<Behavior> ownTapMining() const;
     Ref<MiningBot> botOf(int32_t actorId) const;
     Ref<MiningRemoteRobotController> roster() const;
+    /// The HUD's display of what the own laser works on, when the HUD exists.
+    Ref<MiningProgressDisplayer> progressDisplayer() const;
     bool isOwn(int32_t actorId) const;
     /// The player's name, for the log.
     std::string playerName(int32_t actorId) const;

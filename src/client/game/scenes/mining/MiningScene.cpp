@@ -447,6 +447,7 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
                                   handler->RestartLevel();
                               }
+                              ++self->mMinesRebuilt;
                               LogInfo("mining: the round's mine is built");
                           }),
                           Callback<void()>([self] { self->OnLayersFailed(); }));

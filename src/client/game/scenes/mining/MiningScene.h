@@ -77,6 +77,8 @@ public:
     void RestartLevelWith(const Ref<MiningGameData>& record);
     /// Asks the room for the next round's mine; when it comes, the interface shows again and the mine is rebuilt.
     void RequestNextMine();
+    /// How many rounds' mines were built again since the scene began.
+    int32_t minesRebuilt() const { return mMinesRebuilt; }
     /// Puts the own robot on a spawn point of the surface.
     void SpawnUserFacingMiningArea();
     /// The round's starting dynamite into the per-round holdings.
@@ -143,6 +145,7 @@ private:
     Ref<MiningLayerPreloader> mLayerPreloader;
     std::optional<int32_t> mPendingRoundState;
     bool mStatesRegistered = false;
+    int32_t mMinesRebuilt = 0;
 };
 
 }  // namespace tl

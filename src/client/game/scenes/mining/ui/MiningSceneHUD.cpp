@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
 #include "client/config/VoxelConfig.h"
@@ -13,6 +14,7 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
+#include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/NonePopupTransition.h"
@@ -68,6 +70,7 @@ void MiningSceneHUD::OnComponentsCreated() {
     mPlayerMarker = GetComponentByName<DisplayObject>("player_depth_indicator_container");
     mPlayerDepthText = GetComponentByName<TextField>("player_depth_indicator_text");
     mSurge = GetComponentByName<DisplayObject>("surge_container");
+    pMiningProgressDisplayer = New<MiningProgressDisplayer>(Ref<DynamicSprite>(this));
     mFogY = mFog ? mFog->y() : 0;
     mDepthTextY = mDepthText ? mDepthText->y() : 0;
     mMarkerY = mPlayerMarker ? mPlayerMarker->y() : 0;
@@ -173,6 +176,7 @@ void MiningSceneHUD::followOwnDepth() {
         return;
     }
     mLastCellHeight = cell;
+    LogInfo("mining: the own robot stands in row {}", cell);
     const int32_t depth = config->pVoxelsPerHeight - cell - ToInt32(config->pGridSize);
     if (mPlayerMarker) {
         mPlayerMarker->setY(std::max(mMarkerY, mMarkerY + depth * playerScale()));
@@ -197,14 +201,16 @@ void MiningSceneHUD::onRosterChanged(const Ref<GameModeUserData>& /*changed*/) {
     if (!roster || !user || !mScoreAmount) {
         return;
     }
-    mRankedPlayers = roster->GetAmountOfUsers();
     const std::vector<Ref<GameModeUserData>> ranking = roster->GetGameUsersSortByGameMode(MiningScene::GAME_MODE);
     for (size_t index = 0; index < ranking.size(); ++index) {
         if (ranking[index]->ActorId == user->ActorId) {
             mScoreAmount->setText(std::to_string(index + 1) + " / " + std::to_string(ranking.size()));
+            mRankedPlayers = roster->GetAmountOfUsers();
             return;
         }
     }
+    // The own robot is not on the roster yet: the next frame looks again.
+    mRankedPlayers = -1;
 }
 
 // The lava.
@@ -227,6 +233,9 @@ void MiningSceneHUD::EndLavaSurge() {
 // The round.
 
 void MiningSceneHUD::Reset() {
+    if (pMiningProgressDisplayer) {
+        pMiningProgressDisplayer->HideProgress();
+    }
     EndLavaSurge();
 }
 
@@ -260,6 +269,9 @@ void MiningSceneHUD::ShowLootFull() {
 
 void MiningSceneHUD::OnUpdate(double time, double deltaTime) {
     GameSceneHUD::OnUpdate(time, deltaTime);
+    if (pMiningProgressDisplayer) {
+        pMiningProgressDisplayer->OnUpdate(time, deltaTime);
+    }
     followOwnDepth();
     // Players who come and go change the rank as a score does.
     if (const Ref<BaseRemoteRobotController> roster = mRoster.lock();
@@ -298,6 +310,7 @@ void MiningSceneHUD::OnDispose() {
     mPlayerMarker = nullptr;
     mPlayerDepthText = nullptr;
     mSurge = nullptr;
+    pMiningProgressDisplayer = nullptr;
     GameSceneHUD::OnDispose();
 }
 

@@ -11,6 +11,7 @@ namespace tl {
 class BaseRemoteRobotController;
 class DisplayObject;
 class GameModeUserData;
+class MiningProgressDisplayer;
 class TextField;
 
 /// The HUD of the mine: the play HUD with the round's clock and its warnings two minutes and one minute before the
@@ -60,6 +61,9 @@ public:
     /// The colour of the loot read-out for what the bot carries against its storage.
     static uint32_t LootColorFor(int32_t current, int32_t storage);
     int32_t shownDepth() const { return mDeepestShown; }
+
+    /// What the own laser works on and how far the block has given way.
+    Ref<MiningProgressDisplayer> pMiningProgressDisplayer;
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
 
