@@ -523,6 +523,9 @@ void MiningScene::ChangeRoundState(int32_t state) {
 }
 
 void MiningScene::OnUpdate(double time, double deltaTime) {
+    if (pHud) {
+        pHud->Update(time, deltaTime);
+    }
     if (pLavaHandler) {
         pLavaHandler->Update(time, deltaTime);
     }
