@@ -171,17 +171,19 @@ void Scale9Image::setHeight(double value) {
 
 Scale9Image::Axis Scale9Image::LayoutAxis(double local, double gridStart, double gridSize, double textureSize,
                                           bool scaleIfSmaller) {
-    const double firstBorder = gridStart;
-    const double lastBorder = textureSize - gridStart - gridSize;
-    const double fixedSize = textureSize - gridSize;
+    // A texture smaller than its grid, such as the placeholder shown until the picture arrives, has borders only as
+    // wide as it is: its quads stay within the size, which layouts measure to dock the image.
+    const double firstBorder = std::clamp(gridStart, 0.0, textureSize);
+    const double lastBorder = std::max(textureSize - gridStart - gridSize, 0.0);
+    const double fixedSize = firstBorder + lastBorder;
     Axis axis{};
     axis.collapsed = local < fixedSize;
     if (!axis.collapsed) {
         axis.start[2] = local - lastBorder;
         axis.size[0] = firstBorder;
         axis.size[2] = lastBorder;
-        axis.start[1] = gridStart;
-        axis.size[1] = axis.start[2] - gridStart;
+        axis.start[1] = firstBorder;
+        axis.size[1] = axis.start[2] - firstBorder;
     } else if (scaleIfSmaller) {
         const double factor = local / fixedSize;
         axis.size[0] = firstBorder * factor;
@@ -190,7 +192,7 @@ Scale9Image::Axis Scale9Image::LayoutAxis(double local, double gridStart, double
     } else {
         axis.size[0] = firstBorder;
         axis.size[2] = lastBorder;
-        axis.start[2] = gridStart;
+        axis.start[2] = firstBorder;
     }
     return axis;
 }

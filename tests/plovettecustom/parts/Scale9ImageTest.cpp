@@ -90,6 +90,26 @@ TEST_F(Scale9ImageTest, ALateTextureOfAnotherSizeReplacesTheBorders) {
     EXPECT_EQ(QuadRect(*image, Scale9Image::INDEX_TR), (Rectangle{240, 0, 60, 20}));
 }
 
+// A layout docks a panel by its measured size while its picture may still be loading: the small placeholder it
+// shows until then must not push the quads past the size that the layout gave.
+TEST_F(Scale9ImageTest, APlaceholderSmallerThanTheGridStaysWithinTheSize) {
+    struct Case {
+        double textureWidth;
+        double textureHeight;
+    };
+    for (const Case& test : {Case{8, 8}, Case{30, 100}, Case{100, 30}}) {
+        Ref<Scale9Image> image = makeImage(NamedTexture("panel-placeholder", test.textureWidth, test.textureHeight));
+        image->setWidth(300);
+        image->setHeight(100);
+        const Rectangle bounds = image->getBounds(image.get());
+        EXPECT_EQ(bounds, (Rectangle{0, 0, 300, 100})) << test.textureWidth << " x " << test.textureHeight;
+        // The picture that arrives later lays its borders out as usual.
+        image->setTexture(NamedTexture("panel-arrived"));
+        EXPECT_EQ(QuadRect(*image, Scale9Image::INDEX_BR), (Rectangle{280, 80, 20, 20}));
+        EXPECT_EQ(image->getBounds(image.get()), (Rectangle{0, 0, 300, 100}));
+    }
+}
+
 TEST_F(Scale9ImageTest, TheCutCacheIsKeyedByTextureAndGrid) {
     Ref<Scale9Image> first = makeImage(NamedTexture("panel-shared"));
     auto otherGrid = std::make_shared<Rectangle>(Rectangle{10, 10, 80, 40});
