@@ -96,6 +96,7 @@ TEST(MiningCrystalColorsTest, AMinedChunkCarriesTheCrystalOfEachCellOnItsFaces) 
     EXPECT_EQ(plainFaces, 6);
     world->Dispose();
     SceneManager::GetInstance()->pCurrentScene = nullptr;
+    scene->Dispose();
 }
 
 }  // namespace

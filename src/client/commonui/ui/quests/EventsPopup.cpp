@@ -197,6 +197,8 @@ void EventsPopup::onClose(const Ref<BaseButton>& /*button*/) {
 
 void EventsPopup::OnInnerDispose() {
     EventManager::GetInstance()->pEventsChanged->remove(mEventsChanged);
+    // The callback keeps this popup alive: held on, it would keep a closed popup for good.
+    mEventsChanged = nullptr;
     mShown.clear();
     mList = nullptr;
 }

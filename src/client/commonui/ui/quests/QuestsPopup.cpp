@@ -299,6 +299,8 @@ void QuestsPopup::onClose(const Ref<BaseButton>& /*button*/) {
 
 void QuestsPopup::OnInnerDispose() {
     QuestManager::GetInstance()->pQuestChangedSignal->remove(mQuestsChanged);
+    // The callback keeps this popup alive: held on, it would keep a closed popup for good.
+    mQuestsChanged = nullptr;
     mShown.clear();
     mList = nullptr;
 }
