@@ -39,6 +39,9 @@ endfunction()
 # One test program per folder of tests/: every .cpp directly inside it. It is one CTest test, labelled with the
 # area's name and the given labels, so that `./test LABEL` picks it; `build/dev/bin/test_AREA --gtest_filter=...`
 # runs single cases.
+# How many of a parallel run's test slots a played test takes: two game programs and the backend.
+set(TL_PLAYED_TEST_PROCESSORS 3)
+
 function(tl_test_area)
     cmake_parse_arguments(ARG "" "NAME" "LIBS;LABELS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -49,4 +52,9 @@ function(tl_test_area)
     target_link_libraries(${target} PRIVATE ${ARG_LIBS} tl_test_support GTest::gtest GTest::gmock)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(${target} PROPERTIES LABELS "${ARG_NAME};${ARG_LABELS}" TIMEOUT 600)
+    # A played test runs whole game programs beside the backend: a parallel run counts it as several tests, so that
+    # it does not start so many at once that their frames starve and their waits run out.
+    if("played" IN_LIST ARG_LABELS)
+        set_tests_properties(${target} PROPERTIES PROCESSORS ${TL_PLAYED_TEST_PROCESSORS})
+    endif()
 endfunction()

@@ -39,8 +39,9 @@ constexpr int FIRST_PET_X = 240;
 constexpr int FIRST_PET_Y = 670;
 constexpr int FIRST_ITEM_X = 236;
 constexpr int FIRST_ITEM_Y = 690;
+/// The confirmation's yes button; centred popups stand half the activity bar's height lower.
 constexpr int CONFIRM_X = 610;
-constexpr int CONFIRM_Y = 500;
+constexpr int CONFIRM_Y = 540;
 constexpr int DRIVE_MS = 1500;
 /// The slide of the panel, and a frame of a slow machine.
 constexpr int SLIDE_MS = 600;

@@ -11,14 +11,17 @@
 namespace {
 
 int64_t gCountedAllocations = 0;
+thread_local int64_t tCountedAllocations = 0;
 
 void* CountedAllocate(std::size_t size) {
     ++gCountedAllocations;
+    ++tCountedAllocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 
 void* CountedAllocateAligned(std::size_t size, std::align_val_t alignment) {
     ++gCountedAllocations;
+    ++tCountedAllocations;
     const auto align = static_cast<std::size_t>(alignment);
     const std::size_t rounded = (size + align - 1) / align * align;
     return std::aligned_alloc(align, rounded == 0 ? align : rounded);
@@ -79,6 +82,10 @@ namespace tl::test {
 
 int64_t CountedAllocations() {
     return gCountedAllocations;
+}
+
+int64_t CountedAllocationsOnThisThread() {
+    return tCountedAllocations;
 }
 
 }  // namespace tl::test

@@ -8,4 +8,8 @@ namespace tl::test {
 /// A program that calls it gets the counting global operator new of the test support library.
 int64_t CountedAllocations();
 
+/// The heap allocations made so far by the calling thread alone: a frame's own, without those of the threads that
+/// run beside it (the sound device's mixer among them).
+int64_t CountedAllocationsOnThisThread();
+
 }  // namespace tl::test
