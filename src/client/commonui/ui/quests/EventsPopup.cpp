@@ -145,8 +145,8 @@ void EventsPopup::fillList() {
     EventManager::GetInstance()->GetActiveAndUpcomingEvents(mShown);
     // Running events come before those to come; each group keeps the start order.
     const double now = Now();
-    std::ranges::stable_partition(
-        mShown, [now](const Ref<EventsCatalogItemValueObject>& event) { return event->IsRunningAt(now); });
+    std::stable_partition(mShown.begin(), mShown.end(),
+                          [now](const Ref<EventsCatalogItemValueObject>& event) { return event->IsRunningAt(now); });
     if (const Ref<DisplayObject> none = GetComponentByName<DisplayObject>("no_events_legend")) {
         none->setVisible(mShown.empty());
     }
