@@ -545,14 +545,15 @@ PlayerWindow::IntroSpots PlayerWindow::introSpots() const {
 
 PlayerWindow::HudSpots PlayerWindow::hudSpots() const {
     // The chat field and the options button hang from the top, below the activity bar that a signed-in player
-    // has over the lobby: 84 pixels of the smaller stage, scaled up and rounded up on the larger.
+    // has over the lobby: 84 pixels of the smaller stage, scaled up and rounded up on the larger. The settings
+    // popup, centred in what the bar leaves, stands half the bar lower.
     if (mWidth == 1024 && mHeight == 768) {
         constexpr int bar = 84;
-        return {270, 150 + bar, 512, 490, 975, 53 + bar, 647, 467};
+        return {270, 150 + bar, 512, 490, 975, 53 + bar, 647, 467 + bar / 2};
     }
     if (mWidth == 1920 && mHeight == 1080) {
         constexpr int bar = 119;
-        return {350, 222 + bar, 960, 692, 1852, 75 + bar, 1150, 655};
+        return {350, 222 + bar, 960, 692, 1852, 75 + bar, 1150, 655 + bar / 2};
     }
     throw std::runtime_error("no HUD spots for a stage of " + std::to_string(mWidth) + "x" + std::to_string(mHeight));
 }
