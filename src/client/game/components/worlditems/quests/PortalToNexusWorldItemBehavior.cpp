@@ -38,8 +38,8 @@
 namespace tl {
 namespace {
 
-constexpr const char* TEXTURE_TYPE = "korvane-texture";
-constexpr int32_t PORTAL_TEXTURE_UNIT = 0;
+constexpr const char* NEXUS_TEXTURE_TYPE = "korvane-texture";
+constexpr int32_t NEXUS_PORTAL_TEXTURE_UNIT = 0;
 constexpr int32_t BLANK_TEXTURE_SIZE = 2;
 
 bool IsLobbyMode(int32_t mode) {
@@ -72,7 +72,7 @@ void PortalToNexusWorldItemBehavior::OnInitialize() {
         return;
     }
     const std::string texture = SeasonManager::GetInstance()->GetPortalTextureFile(mGameMode == GAME_MODE_VIP_LOBBY);
-    mTextureResource = ResourceManager::GetInstance()->GetResource(texture, std::string(TEXTURE_TYPE));
+    mTextureResource = ResourceManager::GetInstance()->GetResource(texture, std::string(NEXUS_TEXTURE_TYPE));
     if (mTextureResource) {
         mTextureResource->LoadAndPointee(Ref<IResourceListener>(this));
     }
@@ -106,7 +106,7 @@ void PortalToNexusWorldItemBehavior::applyTexture() {
     }
     const Ref<Surface3D>& surface = surfaceMesh->surfaces.front();
     if (const auto material = As<ShaderMaterial3D>(surface->material)) {
-        material->setTexture(PORTAL_TEXTURE_UNIT, texture);
+        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, texture);
         mMaterial = material;
     }
 }
@@ -203,7 +203,7 @@ void PortalToNexusWorldItemBehavior::OnDispose() {
         texture->Unload(Ref<IResourceListener>(this));
     }
     if (Ref<ShaderMaterial3D> material = std::move(mMaterial)) {
-        material->setTexture(PORTAL_TEXTURE_UNIT, BlankTexture());
+        material->setTexture(NEXUS_PORTAL_TEXTURE_UNIT, BlankTexture());
     }
     WorldItemTriggeredBehavior::OnDispose();
 }
