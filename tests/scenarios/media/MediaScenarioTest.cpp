@@ -183,6 +183,9 @@ void TakeTheFirstPhoto(ProgramWorld& world) {
     world.Turns(SETTLE_TURNS);
     EXPECT_TRUE(InFirstPerson()) << "photo mode looks through the robot's eyes";
     EXPECT_TRUE(GameScene::current()->pMainUserRobot->avoidRendering()) << "and hides the robot";
+    for (const char* control : {"options_button", "chat_log_container", "top_bar_container"}) {
+        EXPECT_FALSE(world.FindShown(control)) << "the lobby's " << control << " stays out of the picture";
+    }
     Save(world, "viewfinder");
 
     // At rest, photo mode's own frame work allocates nothing.

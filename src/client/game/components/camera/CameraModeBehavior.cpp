@@ -24,6 +24,7 @@
 #include "client/utils/process/specific/snapshot/ProcessSavePhoto.h"
 #include "client/valueobjects/user/UserPhotoValueObject.h"
 #include "platform/image/Bitmap.h"
+#include "plovettecustom/display/DisplayObject.h"
 
 namespace tl {
 
@@ -66,6 +67,7 @@ void CameraModeBehavior::OnInitialize() {
     if (const Ref<ChatLogDisplayer>& chat = scene->chatLog()) {
         chat->Disable();
     }
+    hideSceneHud(scene);
     const Ref<RobotAvatar> robot = scene->pMainUserRobot;
     if (robot) {
         const Ref<RobotAvatarDynamicCameraBehavior> camera =
@@ -193,6 +195,23 @@ void CameraModeBehavior::onGameConnectionChanged() {
     }
 }
 
+// The context's HideUI steps only some scenes' controls aside (the lobby keeps its chat, pets and options buttons
+// for the popups over it); a photo shows none of them.
+void CameraModeBehavior::hideSceneHud(const Ref<GameScene>& scene) {
+    const Ref<BaseSceneContext> context = scene->sceneContext();
+    if (const Ref<DisplayObject> hud = context ? As<DisplayObject>(context->hud()) : nullptr) {
+        hud->setVisible(false);
+        mHiddenSceneHud = hud;
+    }
+}
+
+void CameraModeBehavior::showSceneHud() {
+    if (const Ref<DisplayObject> hud = mHiddenSceneHud.lock()) {
+        hud->setVisible(true);
+    }
+    mHiddenSceneHud = nullptr;
+}
+
 void CameraModeBehavior::OnDispose() {
     const Ref<GameScene> scene = mScene.lock();
     if (scene && scene->chatLog()) {
@@ -206,6 +225,7 @@ void CameraModeBehavior::OnDispose() {
         if (const Ref<RobotAvatarDynamicCameraBehavior> camera = mDynamicCamera.lock()) {
             camera->SetRequiredCamera();
         }
+        showSceneHud();
         if (const Ref<BaseSceneContext> context = scene->sceneContext()) {
             context->ShowUI();
         }

@@ -7,6 +7,7 @@ namespace tl {
 
 class Bitmap;
 class CameraModeHUD;
+class DisplayObject;
 class GameScene;
 class RobotAvatarDynamicCameraBehavior;
 class ServerError;
@@ -44,10 +45,13 @@ private:
     void onDelete();
     void onCancel();
     void onGameConnectionChanged();
+    void hideSceneHud(const Ref<GameScene>& scene);
+    void showSceneHud();
 
     Weak<GameScene> mScene;
     Ref<CameraModeHUD> mHud;
     Weak<RobotAvatarDynamicCameraBehavior> mDynamicCamera;
+    Weak<DisplayObject> mHiddenSceneHud;  // the scene's play controls, out of the picture while photo mode is on
     Ref<UserPhotoValueObject> mPhoto;
     Ref<Bitmap> mSnapshot;
 };
