@@ -15,6 +15,7 @@
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/game/HubSceneContext.h"
+#include "client/game/scenes/game/OwnRobotSetup.h"
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 #include "client/input/desktop/InputSchemeBaseDesktop.h"
 #include "client/input/mobile/InputSchemeBattleJoystickMobile.h"
@@ -56,7 +57,6 @@ namespace {
 
 using HubMessages = LoadingMessageConstants;
 
-constexpr const char* HUB_HEALTH_STAT = "Health";
 constexpr double HUB_NO_SHIELD = 0;
 /// Desktop controls aim with the crosshair.
 constexpr int32_t HUB_DESKTOP_CONTROLS = 1;
@@ -181,23 +181,12 @@ void HubScene::BuildWorld() {
 }
 
 Ref<GameModeUserData> HubScene::OwnRecord() const {
-    const Ref<UserModel>& user = GameModels::pUser;
     const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(gameMode());
-    auto record = New<GameModeUserData>();
-    if (user) {
-        record->ActorId = user->ActorId;
-        record->setName(user->UserName);
-        record->Level = user->Progression->Level;
-        record->SocialRegion = user->Country;
-        record->Effects = user->UserEffects->Values;
-        record->ProfileId = user->Halvane->ProfileId;
+    Ref<GameModeUserData> record =
+        OwnRobotSetup::PlayerRecord(mUserVO, connection ? connection->ownID() : -1, ENTRY_PLAYER_STATE);
+    if (!mUserVO) {
+        record->VehicleId = mSelectedVehicleId;
     }
-    record->VehicleId = mUserVO ? mUserVO->ContentId : mSelectedVehicleId;
-    record->VehicleData = mUserVO;
-    record->SmartfoxUserId = connection ? connection->ownID() : -1;
-    record->State = ENTRY_PLAYER_STATE;
-    record->MaxHealth = mUserVO && mUserVO->CurrentStats ? mUserVO->CurrentStats->GetValue(HUB_HEALTH_STAT) : 0;
-    record->Health = record->MaxHealth;
     return record;
 }
 

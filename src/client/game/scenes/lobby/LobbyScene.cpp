@@ -49,6 +49,7 @@
 #include "client/game/components/worlditems/lobby/ui/LobbySimpleTitleTooltip.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyUserContentPreviewTooltip.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/OwnRobotSetup.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbySceneContext.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
@@ -123,11 +124,9 @@ constexpr const char* COLLECTS_LOADING_MESSAGE = "KT_LOADING_STEP_GETTING_COLLEC
 constexpr const char* VOXELS_LOADING_MESSAGE = "KT_LOADING_STEP_PROCESSING_VOXELS";
 constexpr const char* SPAWN_PARTICLE = "spawn_effect_01";
 constexpr int32_t STATE_PLAYING = 1;
-constexpr int32_t DESKTOP_CONTROLS = 1;
 constexpr int32_t UNKNOWN_SERVER_USER = -1;
 constexpr int32_t NO_PREVIOUS_SCENE = -1;
 constexpr int32_t NO_LEVEL = -1;
-constexpr const char* HEALTH_STAT = "Health";
 constexpr const char* WANT_TO_BE_CHROMEBOOK = "want_to_be_chromebook";
 constexpr int32_t ANSWER_YES = 0;
 constexpr int32_t ANSWER_NO = 1;
@@ -243,44 +242,7 @@ void LobbyScene::buildWorld() {
 }
 
 void LobbyScene::createOwnRobot() {
-    const Ref<UserModel>& user = GameModels::pUser;
-    if (OSConfig::IsMobile()) {
-        auto joystick = New<InputSchemeBattleJoystickMobile>();
-        joystick->Initialize(pMainUserRobot);
-        const int32_t controls = user ? user->Settings->MobileControlsType : DESKTOP_CONTROLS;
-        joystick->ChangeControlsType(controls);
-        pInputScheme = joystick;
-    } else {
-        pInputScheme = New<InputSchemeBattleDesktop>();
-        pInputScheme->Initialize(pMainUserRobot);
-    }
-    if (const Ref<DisplayObject> view = As<DisplayObject>(pInputScheme->view())) {
-        pPlovetteView->addChild(view);
-    }
-    pInputScheme->Activate();
-
-    Ref<UserVehicleValueObject> vehicle = user ? user->Session->Vehicle->selectedVehicle() : nullptr;
-    if (vehicle) {
-        pMainUserRobot->Init(vehicle);
-    } else {
-        LogWarn("lobby: the player has no robot to drive");
-    }
-    auto record = New<GameModeUserData>();
-    record->SmartfoxUserId = UNKNOWN_SERVER_USER;
-    record->State = STATE_PLAYING;
-    if (user) {
-        record->SocialRegion = user->Country;
-        record->setName(user->UserName);
-        record->Level = user->Progression->Level;
-        record->ActorId = user->ActorId;
-        record->ProfileId = user->Halvane->ProfileId;
-        // The robot shows the player's own effects: the record and the model share one list.
-        record->Effects = user->UserEffects->Values;
-    }
-    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
-    record->Health = record->MaxHealth;
-    record->VehicleData = vehicle;
-    pMainUserRobot->pGameModeData = record;
+    const Ref<GameModeUserData> record = OwnRobotSetup::DriveSelectedRobot(*this, false, STATE_PLAYING);
     pRemoteRobotController->Add(record, pMainUserRobot);
     SetSpawnPosition(false);
     AddCameraBehaviors();

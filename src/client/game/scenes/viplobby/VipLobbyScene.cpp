@@ -27,6 +27,7 @@
 #include "client/game/components/worlditems/lobby/ui/LobbyTriggerTooltip.h"
 #include "client/game/components/worlditems/lobby/ui/LobbyUserContentPreviewTooltip.h"
 #include "client/game/scenes/game/GameCommandHandler.h"
+#include "client/game/scenes/game/OwnRobotSetup.h"
 #include "client/game/scenes/lobby/ui/LobbyHUD.h"
 #include "client/game/scenes/viplobby/VipLobbySceneContext.h"
 #include "client/game/scenes/viplobby/ui/VipLobbySceneHUD.h"
@@ -66,10 +67,8 @@ using VipMessages = LoadingMessageConstants;
 
 constexpr const char* VIP_DISC_MODEL = "mesh.vip_disc";
 constexpr const char* VIP_LOADING_PARTICLE = "mesh_loading_effect";
-constexpr const char* VIP_HEALTH_STAT = "Health";
 constexpr const char* NEW_SEASON_TEXT = "KT_NEW_SEASON_AFK";
 constexpr const char* NEW_SEASON_TITLE = "KT_NEW_SEASON_AFK_TITLE";
-constexpr int32_t VIP_UNKNOWN_SERVER_USER = -1;
 constexpr int32_t VIP_NO_LEVEL = -1;
 constexpr double VIP_NO_SHIELD = 0;
 /// Desktop controls aim with the crosshair.
@@ -177,42 +176,7 @@ void VipLobbyScene::buildWorld() {
 }
 
 void VipLobbyScene::createOwnRobot() {
-    const Ref<UserModel>& user = GameModels::pUser;
-    if (OSConfig::IsMobile()) {
-        auto joystick = New<InputSchemeBattleJoystickMobile>();
-        joystick->Initialize(pMainUserRobot);
-        joystick->ChangeControlsType(user ? user->Settings->MobileControlsType : VIP_DESKTOP_CONTROLS);
-        pInputScheme = joystick;
-    } else {
-        pInputScheme = New<InputSchemeBattleDesktop>(true);
-        pInputScheme->Initialize(pMainUserRobot);
-    }
-    if (const Ref<DisplayObject> view = As<DisplayObject>(pInputScheme->view())) {
-        pPlovetteView->addChild(view);
-    }
-    pInputScheme->Activate();
-
-    const Ref<UserVehicleValueObject> vehicle = user ? user->Session->Vehicle->selectedVehicle() : nullptr;
-    if (vehicle) {
-        pMainUserRobot->Init(vehicle);
-    } else {
-        LogWarn("VIP lobby: the player has no robot to drive");
-    }
-    auto record = New<GameModeUserData>();
-    record->SmartfoxUserId = VIP_UNKNOWN_SERVER_USER;
-    record->State = ENTRY_PLAYER_STATE;
-    if (user) {
-        record->SocialRegion = user->Country;
-        record->setName(user->UserName);
-        record->Level = user->Progression->Level;
-        record->ActorId = user->ActorId;
-        record->ProfileId = user->Halvane->ProfileId;
-        record->Effects = user->UserEffects->Values;
-    }
-    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(VIP_HEALTH_STAT) : 0;
-    record->Health = record->MaxHealth;
-    record->VehicleData = vehicle;
-    pMainUserRobot->pGameModeData = record;
+    OwnRobotSetup::DriveSelectedRobot(*this, true, ENTRY_PLAYER_STATE);
 }
 
 void VipLobbyScene::checkSeason() {
