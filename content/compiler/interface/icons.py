@@ -405,6 +405,10 @@ ICONS = [
     ("soft_currency_icon", soft_currency_icon, ICON_SIZE),
     ("hard_currency_icon", hard_currency_icon, ICON_SIZE),
     ("xp_icon", xp_icon, ICON_SIZE),
+    # The reward fly-up's rows.
+    ("icon_coin_small", soft_currency_icon, ICON_SIZE),
+    ("icon_diamond_medium_outlined", hard_currency_icon, ICON_SIZE),
+    ("xp_star_small_outlined", xp_icon, ICON_SIZE),
     ("mining_token_icon", mining_token_icon, ICON_SIZE),
     ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
     ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),

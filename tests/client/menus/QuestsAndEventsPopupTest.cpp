@@ -8,8 +8,12 @@
 
 #include "MenusFixture.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/managers/currencyspawn/CurrencySpawnGroup.h"
+#include "client/managers/currencyspawn/CurrencySpawnManager.h"
+#include "client/managers/currencyspawn/CurrencySpawnRenderer.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/quest/UserQuestValueObject.h"
 #include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
@@ -167,6 +171,15 @@ TEST_F(QuestsAndEventsPopupTest, ADoneQuestOffersItsClaimAndAQuestUnderWayLeadsT
     EXPECT_FALSE(Visible(*halfway, "claim_button"));
     EXPECT_TRUE(Visible(*halfway, "go_button"));
     EXPECT_EQ(TextOf(*halfway, "progress_text"), "1 / 4");
+
+    // The claim flies the quest's rewards up from its button before the server answers.
+    done->PressClaim();
+    const std::vector<Ref<CurrencySpawnGroup>>& flyUps = CurrencySpawnManager::GetInstance()->activeGroups();
+    ASSERT_EQ(flyUps.size(), 1U);
+    EXPECT_EQ(flyUps.front()->pTarget.get(), done->GetComponentByName<DisplayObject>("claim_button").get());
+    ASSERT_EQ(flyUps.front()->rows().size(), 1U);
+    EXPECT_EQ(flyUps.front()->rows().front()->label()->text(), "+50");
+    CurrencySpawnManager::GetInstance()->Clean();
 }
 
 TEST_F(QuestsAndEventsPopupTest, RowsFollowTheQuestsProgressAndAClaimedQuestOffersNothing) {

@@ -1,6 +1,5 @@
 #include "client/commonui/hud/QuestStatusDisplayer.h"
 
-#include "base/NotBuiltYet.h"
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
@@ -9,6 +8,7 @@
 #include "client/commonui/ui/DisplayObjectEffects.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/quest/QuestManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/sound/Soma.h"
@@ -250,7 +250,7 @@ void QuestStatusDisplayer::OnClaimButton(const Ref<BaseButton>& /*button*/) {
         SlideOut(0, SLIDE_OUT_MS);
         return;
     }
-    NotBuiltYet("reward fly-up");
+    Particle2DManager::GetInstance()->SpawnCurrency(mClaimButton, CLAIM_XP_TOKENS, CLAIM_SOFT_TOKENS, 0);
     Soma::GetInstance()->PlaySound(SoundConfig::QUEST_CLAIM());
     QuestManager::GetInstance()->ClaimQuest(quest);
 }

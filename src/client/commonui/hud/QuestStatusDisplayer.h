@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
@@ -29,6 +30,9 @@ public:
     static constexpr double FADE_OUT_MS = 500;
     static constexpr double CLAIM_WAIT_MS = 4250;
     static constexpr double SLIDE_OUT_MS = 150;
+    /// The claim's fly-up: a token of experience and one of coins, whatever the rewards.
+    static constexpr int32_t CLAIM_XP_TOKENS = 1;
+    static constexpr int32_t CLAIM_SOFT_TOKENS = 1;
     static constexpr double HIDE_SLIDE_MS = 250;
     static constexpr double COVER_IN_MS = 500;
     static constexpr double COVER_OUT_MS = 250;

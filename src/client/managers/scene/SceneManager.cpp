@@ -12,8 +12,6 @@
 #include "client/commonui/loading/LoadingScreen.h"
 #include "client/commonui/loading/LoadingScreenBaseDisplayer.h"
 #include "client/game/components/camera/Fog.h"
-#include "client/game/components/currency/CurrencySpawnManager.h"
-#include "client/game/components/currency/CurrencySpawnPools.h"
 #include "client/game/components/materials/MaterialProvider.h"
 #include "client/game/components/meshes/CustomComicMesh.h"
 #include "client/game/components/meshes/KorvaneRendererAlphaList.h"
@@ -41,6 +39,8 @@
 #include "client/game/scenes/parkour/ParkourTutorialScene.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/game/scenes/viplobby/VipLobbyScene.h"
+#include "client/managers/currencyspawn/CurrencySpawnManager.h"
+#include "client/managers/currencyspawn/CurrencySpawnPools.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/particles/MeshParticlesManager.h"
 #include "client/managers/particles/ParticleManager.h"
@@ -299,7 +299,7 @@ void SceneManager::cleanSharedServices() {
     KorvaneRendererAlphaList::GetInstance()->Clean();
     KorvaneRendererCustomViewportList::GetInstance()->Clean();
     KorvaneRendererPostRenderList::GetInstance()->Clean();
-    CurrencySpawnManager::Clean();
+    CurrencySpawnManager::GetInstance()->Clean();
     SkinModifierCache::CleanAll();
     if (mRoot) {
         mRoot->CleanAllNotifications();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/progressbar/BaseProgressBar.h"
+#include "client/managers/currencyspawn/CurrencySpawnManager.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/quest/QuestManager.h"
@@ -17,6 +17,7 @@
 #include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/liveops/QuestsCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -139,6 +140,16 @@ void QuestItemRenderer::PressClaim() {
     onClaim(mClaimButton);
 }
 
+// The list makes its rows when it lays them out, so a row finds the popup it stands in when it is pressed.
+Ref<QuestsPopup> QuestItemRenderer::owningPopup() const {
+    for (DisplayObjectContainer* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
+        if (auto* popup = dynamic_cast<QuestsPopup*>(ancestor)) {
+            return Ref<QuestsPopup>(popup);
+        }
+    }
+    return nullptr;
+}
+
 void QuestItemRenderer::onClaim(const Ref<BaseButton>& /*button*/) {
     if (!offersClaim()) {
         return;
@@ -146,8 +157,8 @@ void QuestItemRenderer::onClaim(const Ref<BaseButton>& /*button*/) {
     if (mClaimButton) {
         mClaimButton->setEnabled(false);
     }
-    if (const Ref<QuestsPopup> popup = pPopup.lock()) {
-        popup->Claim(mQuest);
+    if (const Ref<QuestsPopup> popup = owningPopup()) {
+        popup->Claim(mQuest, mClaimButton);
     } else {
         QuestManager::GetInstance()->ClaimQuest(mQuest);
     }
@@ -255,12 +266,8 @@ void QuestsPopup::fillList() {
         rows.push(Value(Ref<Object>(quest)));
     }
     mList->FillWithData(rows);
-    // The rows hand their claims to the popup, whose guide answers them.
     for (const Ref<ItemRenderer>& row : mList->availableItems()) {
         row->setTapEnable(false);
-        if (const auto questRow = As<QuestItemRenderer>(row)) {
-            questRow->pPopup = Ref<QuestsPopup>(this);
-        }
     }
 }
 
@@ -276,11 +283,15 @@ void QuestsPopup::say(int32_t messageIndex) {
     }
 }
 
-void QuestsPopup::Claim(const Ref<UserQuestValueObject>& quest) {
+void QuestsPopup::Claim(const Ref<UserQuestValueObject>& quest, const Ref<DisplayObject>& origin) {
     if (!quest) {
         return;
     }
-    NotBuiltYet("reward fly-up");
+    // The rewards fly up before the server answers; the balances move only by its push.
+    if (const Ref<QuestsCatalogItemValueObject>& item = quest->catalogItem()) {
+        CurrencySpawnManager::GetInstance()->SpawnOnCurrency(origin, item->RewardCoins, item->RewardDiamonds,
+                                                             item->RewardXP(), this);
+    }
     Soma::GetInstance()->PlaySound(SoundConfig::QUEST_CLAIM());
     say(FIRST_CLAIM_MESSAGE);
     QuestManager::GetInstance()->ClaimQuest(quest);

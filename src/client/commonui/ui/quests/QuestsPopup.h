@@ -12,6 +12,7 @@ namespace tl {
 
 class BaseButton;
 class BaseProgressBar;
+class DisplayObject;
 class DynamicImage;
 class ItemList;
 class QuestsPopup;
@@ -32,8 +33,6 @@ public:
     /// Presses the claim button, as a tap on it does.
     void PressClaim();
 
-    Weak<QuestsPopup> pPopup;
-
 protected:
     void OnInnerComponentsCreated() override;
     void OnSetData(const Value& data) override;
@@ -43,6 +42,8 @@ private:
     void showProgress();
     void showRewards();
     void showButtons();
+    /// The popup whose guide answers the claim; none for a row shown elsewhere.
+    Ref<QuestsPopup> owningPopup() const;
     void onClaim(const Ref<BaseButton>& button);
     void onGo(const Ref<BaseButton>& button);
 
@@ -86,8 +87,8 @@ public:
     const std::vector<Ref<UserQuestValueObject>>& shownQuests() const { return mShown; }
     /// The guide's line at the moment.
     const std::string& guideMessage() const { return mGuideMessage; }
-    /// A row's claim: the guide cheers and the manager asks the server.
-    void Claim(const Ref<UserQuestValueObject>& quest);
+    /// A row's claim: its rewards fly up from `origin`, the guide cheers and the manager asks the server.
+    void Claim(const Ref<UserQuestValueObject>& quest, const Ref<DisplayObject>& origin);
 
 protected:
     void OnComponentsCreated() override;
