@@ -223,6 +223,21 @@ def _effects():
             _emitter("glow", blend=1, count=3, cycle=0.5, loops=0, life=(0.15, 0.25), size=(1.6, 2), end=(2.4, 2.8),
                      colors=(0xFFFFFF, 0xFFE082), alphas=(0.7, 0)),
         ],
+        # Over an open extractor or an opened chest: bright motes that rise from it for as long as it stays open.
+        "particle.mining_collector_effect": [
+            _emitter("motes", texture="star", count=14, cycle=1.2, loops=0, life=(0.7, 1.1), area=(10, 2, 10),
+                     velocity=(0, 22, 0), size=(1.8, 2.6), end=(0.4, 0.8), colors=(0xFFFFFF, 0xFFF200, 0x84FFFF),
+                     random_spin=200),
+            _emitter("glow", blend=1, count=2, cycle=1.2, loops=0, life=(0.5, 0.7), size=(10, 12), end=(14, 16),
+                     colors=(0xFFF59D, 0xFFF200), alphas=(0.5, 0)),
+        ],
+        # A cell that a blast clears: a puff of rock dust and a few chips.
+        "particle.editor_explosion_tool_effect_01": [
+            _emitter("dust", count=8, cycle=0.9, life=(0.4, 0.7), area=(8, 8, 8), spread=20, velocity=(0, 10, 0),
+                     size=(6, 8), end=(14, 18), colors=(0xD7CCC8, 0x8D6E63), alphas=(0.8, 0), shots=1),
+            _emitter("chips", count=6, cycle=0.9, life=(0.4, 0.6), spread=50, gravity=90, size=(1.5, 2.2),
+                     end=(1, 1.2), colors=(0x795548, 0x5D4037), shots=1, random_spin=200),
+        ],
         "particle.smoke_puff": [
             _emitter("smoke", count=6, cycle=0.8, life=(0.5, 0.8), spread=5, velocity=(0, 6, 0), size=(3, 4),
                      end=(8, 10), colors=(0xFFFFFF, 0xBDBDBD), alphas=(0.7, 0), shots=1),

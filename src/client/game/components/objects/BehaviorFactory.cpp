@@ -39,6 +39,8 @@
 #include "client/game/components/worlditems/lobby/LobbyMusicPlayerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyUserContentTriggerWorldItemBehavior.h"
 #include "client/game/components/worlditems/lobby/LobbyWheelWorldItemBehavior.h"
+#include "client/game/components/worlditems/mining/MiningExtractorBehavior.h"
+#include "client/game/components/worlditems/mining/MiningWorldItemBehaviors.h"
 #include "client/game/components/worlditems/music/DanceNearbyBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotAnchorBehavior.h"
 #include "client/game/components/worlditems/npcs/LobbyRobotLazyNPCBehavior.h"
@@ -291,6 +293,12 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ServerEffectGateWorldItemBehavior>());
     } else if (name == "DirectionalArrowWorldItemBehavior") {
         mesh->AddBehavior(New<DirectionalArrowWorldItemBehavior>());
+    } else if (name == "MiningExtractorBehavior") {
+        mesh->AddBehavior(New<MiningExtractorBehavior>());
+    } else if (name == "MiningUpgraderWorldItemBehavior") {
+        mesh->AddBehavior(New<MiningUpgraderWorldItemBehavior>());
+    } else if (name == "MiningInfoSignWorldItemBehavior") {
+        mesh->AddBehavior(New<MiningInfoSignWorldItemBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
     } else {

@@ -417,10 +417,14 @@ void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
     if (const auto tap = BehaviorOf<MiningBotVoxelClickBehaviorBase>(bot, BehaviorType::MINING_BOT_VOXEL_CLICK)) {
         tap->Deactivate(MiningBotVoxelClickBehaviorBase::REASON_DEAD);
     }
+    const Ref<MiningScene> scene = miningScene();
     if (isOwn(user->ActorId) && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->OnUserDeath();
+        if (scene && scene->pHud) {
+            scene->pHud->OnPlayerDeath();
+        }
     }
-    if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud) {
+    if (scene && scene->pHud) {
         scene->pHud->RefreshUI();
     }
 }

@@ -22,6 +22,7 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/WorldItemBehavior.h"
+#include "client/game/components/worlditems/lobby/ui/LobbySimpleTitleTooltip.h"
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 #include "client/game/scenes/mining/MiningChunkHider.h"
 #include "client/game/scenes/mining/MiningCommandHandler.h"
@@ -125,7 +126,8 @@ void MiningScene::InitCommandHandlers() {
 
 void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
-                      "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite"});
+                      "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
+                      LobbySimpleTitleTooltip::LAYOUT});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
     PreloadResources(MiningPostRoundPopup::RESOURCES_DEPENDENCIES());
@@ -133,7 +135,9 @@ void MiningScene::OnPreInitialization() {
         PreloadResources(InputSchemeViewBattleJoystickMobile::RESOURCES_DEPENDENCIES());
     }
     for (const Ref<SoundConfig>& sound :
-         {SoundConfig::BATTLE_STARTED_FANFARE(), SoundConfig::BATTLE_ENDED_FANFARE(), SoundConfig::POST_GAME_MUSIC()}) {
+         {SoundConfig::BATTLE_STARTED_FANFARE(), SoundConfig::BATTLE_ENDED_FANFARE(), SoundConfig::POST_GAME_MUSIC(),
+          SoundConfig::MINING_EXTRACTOR_IN(), SoundConfig::MINING_EXTRACTOR_OUT(),
+          SoundConfig::MINING_EXTRACTOR_PROCESS()}) {
         PreloadSound(sound);
     }
     Ref<MiningScene> self(this);
@@ -444,6 +448,9 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               self->CreateWorld();
                               self->LayBedrock();
                               self->SpawnUserFacingMiningArea();
+                              if (self->pHud) {
+                                  self->pHud->OnWorldCreated();
+                              }
                               if (const Ref<MiningCommandHandler> handler = self->miningCommandHandler()) {
                                   handler->RestartLevel();
                               }

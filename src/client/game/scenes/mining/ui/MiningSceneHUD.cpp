@@ -9,9 +9,12 @@
 #include "client/app/DeltaTime.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/mining/MiningExtractorBehavior.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
@@ -25,6 +28,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/string/StringFormatter.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -265,6 +269,50 @@ void MiningSceneHUD::StartTimer(double timeLeftMs) {
 
 void MiningSceneHUD::ShowLootFull() {
     EnqueueMessage(localize(LOOT_FULL_TEXT), std::nullopt, WARNING_HOLD_MS);
+    if (!mTopLayerExtractor.lock()) {
+        chooseTopLayerExtractor();
+    }
+    if (const Ref<MiningExtractorBehavior> extractor = mTopLayerExtractor.lock()) {
+        extractor->ActivateHalo();
+    }
+}
+
+void MiningSceneHUD::OnPlayerDeath() {
+    if (const Ref<MiningExtractorBehavior> extractor = mTopLayerExtractor.lock()) {
+        extractor->RemoveHalo();
+    }
+}
+
+void MiningSceneHUD::OnWorldCreated() {
+    if (const Ref<MiningExtractorBehavior> extractor = mTopLayerExtractor.lock()) {
+        extractor->RemoveHalo();
+    }
+    chooseTopLayerExtractor();
+}
+
+Ref<MiningExtractorBehavior> MiningSceneHUD::topLayerExtractor() const {
+    return mTopLayerExtractor.lock();
+}
+
+void MiningSceneHUD::chooseTopLayerExtractor() {
+    mTopLayerExtractor.reset();
+    const Ref<MiningScene> mine = MiningScene::current();
+    if (!mine || !mine->pArena) {
+        return;
+    }
+    int32_t highest = 0;
+    for (const Ref<Behavior>& behavior :
+         mine->pArena->GetBehaviorListByUniqueId(BehaviorType::BEHAVIOR_WORLD_ITEM_MINING_EXTRACTOR, true)) {
+        const auto extractor = As<MiningExtractorBehavior>(behavior);
+        const Ref<VoxelMeshObject> placed = extractor ? extractor->mesh() : nullptr;
+        if (!placed || !placed->pVO) {
+            continue;
+        }
+        if (!mTopLayerExtractor.lock() || placed->pVO->GridY > highest) {
+            highest = placed->pVO->GridY;
+            mTopLayerExtractor = extractor;
+        }
+    }
 }
 
 void MiningSceneHUD::OnUpdate(double time, double deltaTime) {

@@ -11,6 +11,7 @@ namespace tl {
 class BaseRemoteRobotController;
 class DisplayObject;
 class GameModeUserData;
+class MiningExtractorBehavior;
 class MiningProgressDisplayer;
 class TextField;
 
@@ -58,6 +59,12 @@ public:
     void Reset();
     /// Before a new round's mine is built: the gauge and the warnings start again.
     void OnGameEnd();
+    /// After a mine was built: the extractor that the halo marks is chosen again.
+    void OnWorldCreated();
+    /// The own robot is destroyed: its canister is empty, so the extractor's halo goes.
+    virtual void OnPlayerDeath();
+    /// The extractor highest in the mine, where a full canister is shown the way; null without one.
+    Ref<MiningExtractorBehavior> topLayerExtractor() const;
     /// The colour of the loot read-out for what the bot carries against its storage.
     static uint32_t LootColorFor(int32_t current, int32_t storage);
     int32_t shownDepth() const { return mDeepestShown; }
@@ -93,7 +100,11 @@ private:
     Ref<DisplayObject> mPlayerMarker;
     Ref<TextField> mPlayerDepthText;
     Ref<DisplayObject> mSurge;
+    /// Chooses the extractor highest in the mine; of equal heights the first found.
+    void chooseTopLayerExtractor();
+
     Weak<BaseRemoteRobotController> mRoster;
+    Weak<MiningExtractorBehavior> mTopLayerExtractor;
     double mFogY = 0;
     double mDepthTextY = 0;
     double mMarkerY = 0;

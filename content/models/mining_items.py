@@ -1,0 +1,125 @@
+"""The machines that stand on the mine's surface, each on its origin, centred, facing along +Z.
+
+The extractor is two models: the item itself ("world.item.mining_extractor"), a sturdy plinth, and the collector
+that the game sets on it ("mesh.mining.mine_collector"), a hopper whose lid ("lid") opens while a bot docks at
+"bit_dummy" above it and empties its canister. The upgrader is a workbench whose gear turns at rest; the info sign
+is a board on a post that folds open while a robot stands near. Their clips are laid end to end in the order of
+their `CLIPS`, which the animation catalogue's groups list frame for frame.
+"""
+import math
+
+from compiler.modelling import Model, Part
+
+METAL = 0x5F6C80
+METAL_DARK = 0x3B4454
+STEEL = 0xB8C4D6
+WOOD = 0xC98B4A
+WOOD_DARK = 0x8D5A2B
+GOLD = 0xFFC83D
+CRYSTAL = 0x4DE8FF
+LIGHT_ON = 0x7CFF6B
+ORANGE = 0xFF8A3D
+PAPER = 0xFFF6E0
+
+COLLECTOR_CLIPS = (("open", 12), ("close", 12))
+UPGRADER_CLIPS = (("idle", 60),)
+SIGN_CLIPS = (("idle_closed", 40), ("open", 12), ("close", 12), ("idle_open", 40))
+
+PLINTH_HEIGHT = 3
+HOPPER_TOP = 15
+
+
+def _clips(model, clips):
+    for name, length in clips:
+        model.clip(name, length)
+
+
+def _extractor():
+    """A wide steel plinth with hazard stripes round its edge and four bolts."""
+    model = Model("world.item.mining_extractor")
+    model.add(Part("box", (16, PLINTH_HEIGHT, 16), (0, PLINTH_HEIGHT / 2, 0), color=METAL_DARK),
+              Part("box", (14, 0.6, 14), (0, PLINTH_HEIGHT + 0.3, 0), color=STEEL))
+    for index in range(8):
+        along = -7 + index * 2
+        for side in (-1, 1):
+            stripe = GOLD if index % 2 == 0 else METAL_DARK
+            model.add(Part("box", (1.9, 1.2, 0.4), (along + 1, PLINTH_HEIGHT / 2, side * 8.1), color=stripe),
+                      Part("box", (0.4, 1.2, 1.9), (side * 8.1, PLINTH_HEIGHT / 2, along + 1), color=stripe))
+    for x, z in ((-6, -6), (6, -6), (-6, 6), (6, 6)):
+        model.add(Part("cylinder", (0.7, 0.5), (x, PLINTH_HEIGHT + 0.8, z), color=STEEL))
+    return model
+
+
+def _collector():
+    """The hopper: a tapered bin with a glowing crystal window and a green light, under a lid hinged at its back."""
+    model = Model("mesh.mining.mine_collector")
+    _clips(model, COLLECTOR_CLIPS)
+    base = PLINTH_HEIGHT + 0.6
+    model.add(Part("box", (12, 7, 12), (0, base + 3.5, 0), color=ORANGE),
+              Part("box", (13, 1, 13), (0, base + 7.5, 0), color=METAL),
+              Part("box", (6, 3.4, 0.6), (0, base + 3.6, 6.1), color=CRYSTAL),
+              Part("box", (7, 4.4, 0.4), (0, base + 3.6, 5.9), color=METAL_DARK),
+              Part("ball", (0.9,), (4.4, base + 6, 6.2), color=LIGHT_ON))
+    # A funnel of four slanted walls on the bin, open at the top.
+    for side in (-1, 1):
+        model.add(Part("box", (12, 4.6, 0.8), (0, base + 10.2, side * 5.4), color=STEEL, turn=(side * 18, 0, 0)),
+                  Part("box", (0.8, 4.6, 12), (side * 5.4, base + 10.2, 0), color=STEEL, turn=(0, 0, -side * 18)))
+    lid = model.bone("lid", "root", (0, HOPPER_TOP, -6.5))
+    model.add(Part("box", (13, 0.9, 13), (0, 0.4, 6.5), "lid", color=METAL),
+              Part("box", (4, 1, 2), (0, 1.2, 11), "lid", color=GOLD))
+    lid.key("open", 0).key("open", 11, (-100, 0, 0))
+    lid.key("close", 0, (-100, 0, 0)).key("close", 11)
+    # Where a bot docks: over the open funnel.
+    model.bone("bit_dummy", "root", (0, HOPPER_TOP + 9, 0))
+    return model
+
+
+def _upgrader():
+    """A workbench with an anvil and a big golden gear that turns slowly at rest."""
+    model = Model("world.item.mining_upgrader")
+    _clips(model, UPGRADER_CLIPS)
+    model.add(Part("box", (15, 1.6, 10), (0, 8, 0), color=WOOD),
+              Part("box", (15.6, 0.6, 10.6), (0, 8.9, 0), color=WOOD_DARK))
+    for x, z in ((-6.5, -4), (6.5, -4), (-6.5, 4), (6.5, 4)):
+        model.add(Part("box", (1.6, 7.2, 1.6), (x, 3.6, z), color=WOOD_DARK))
+    model.add(Part("box", (5, 2.2, 3), (-3.5, 10.3, 0), color=METAL_DARK),
+              Part("box", (7, 1.4, 3.4), (-3.5, 12, 0), color=METAL),
+              Part("wedge", (2.4, 1.4, 3.4), (0.9, 12, 0), color=METAL, turn=(0, 90, 0)))
+    gear = model.bone("gear", "root", (4, 15, -2))
+    teeth = 10
+    model.add(Part("cylinder", (3.6, 1.2), (0, 0, 0), "gear", color=GOLD, axis="z"),
+              Part("cylinder", (1.2, 1.6), (0, 0, 0), "gear", color=METAL_DARK, axis="z"))
+    for index in range(teeth):
+        angle = 2 * math.pi * index / teeth
+        model.add(Part("box", (1.4, 1.4, 1.2), (4.1 * math.cos(angle), 4.1 * math.sin(angle), 0), "gear",
+                       color=GOLD, turn=(0, 0, math.degrees(angle))))
+    model.add(Part("box", (1, 6, 1), (4, 12, -2), color=METAL_DARK))
+    gear.key("idle", 0).key("idle", 59, (0, 0, 354))
+    # A crystal on the bench, a promise of what upgrades are bought with.
+    model.add(Part("ball", (1.3,), (-3.5, 13.4, 0), color=CRYSTAL))
+    return model
+
+
+def _info_sign():
+    """A post with a board that hangs folded down while closed and swings up, face forward, when it opens."""
+    model = Model("world.item.mining_info_sign")
+    _clips(model, SIGN_CLIPS)
+    model.add(Part("box", (1.6, 22, 1.6), (0, 11, -1.5), color=WOOD_DARK),
+              Part("box", (6, 1.2, 6), (0, 0.6, -1.5), color=METAL_DARK))
+    board = model.bone("board", "root", (0, 22, -0.5))
+    model.add(Part("box", (13, 9, 0.8), (0, -4.5, 0.4), "board", color=WOOD),
+              Part("box", (11, 7, 0.3), (0, -4.5, 0.9), "board", color=PAPER))
+    # A pickaxe and a crystal drawn on the board.
+    model.add(Part("box", (0.6, 5.6, 0.2), (-2.5, -4.6, 1.1), "board", color=WOOD_DARK, turn=(0, 0, 35)),
+              Part("box", (4.2, 0.8, 0.2), (-1.2, -2.6, 1.1), "board", color=METAL, turn=(0, 0, 35)),
+              Part("ball", (1.4,), (3, -4.8, 1.0), "board", color=CRYSTAL))
+    closed = (-80, 0, 0)
+    board.key("idle_closed", 0, closed).key("idle_closed", 20, (-76, 0, 0)).key("idle_closed", 39, closed)
+    board.key("open", 0, closed).key("open", 8, (8, 0, 0)).key("open", 11)
+    board.key("close", 0).key("close", 11, closed)
+    board.key("idle_open", 0).key("idle_open", 20, (0, 0, 3)).key("idle_open", 39)
+    return model
+
+
+def models():
+    return [_extractor(), _collector(), _upgrader(), _info_sign()]
