@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "client/commonui/ui/snapshot/GameUserSnapshotLoadRequest.h"
-#include "client/commonui/widgets/ContentLoadingDisplay.h"
 #include "client/online/domain/CommentBaseValueObject.h"
 #include "client/online/domain/UserProfileValueObject.h"
 #include "client/online/models/GameModels.h"
@@ -17,13 +16,10 @@
 #include "client/social/ApplicationId.h"
 #include "client/social/Friend.h"
 #include "client/social/IFriend.h"
-#include "client/utils/easing/Easing.h"
 #include "client/utils/process/specific/snapshot/ProcessSnapshotLoading.h"
 #include "client/utils/process/specific/snapshot/SnapshotLoader.h"
-#include "client/utils/tween/PropertyTweens.h"
 #include "client/valueobjects/game/GameUserRecordData.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
-#include "plovettecustom/display/DisplayObjectContainer.h"
 #include "plovettecustom/textures/Texture.h"
 
 namespace tl {
@@ -43,8 +39,6 @@ constexpr OriginBand ORIGIN_BANDS[] = {
     {"DLV_2", {0, 0, 0, true}},
 };
 
-enum Corner : int32_t { TOP_LEFT = 0, TOP_RIGHT = 1, BOTTOM_LEFT = 2, BOTTOM_RIGHT = 3 };
-
 Ref<IFriend> CachedProfile(const std::string& profileId) {
     const Ref<SocialModel>& social = GameModels::pSocialModel;
     return social && !profileId.empty() ? social->GetUserFromCache(profileId) : nullptr;
@@ -63,15 +57,7 @@ GameUserSnapshotDisplayer::FaceBand GameUserSnapshotDisplayer::BandFor(std::stri
 
 GameUserSnapshotDisplayer::GameUserSnapshotDisplayer(std::string_view snapshotType, double boxX, double boxY,
                                                      double boxWidth, double boxHeight)
-    : mFace(snapshotType == FACE_KIND), mBoxX(boxX), mBoxY(boxY), mBoxWidth(boxWidth), mBoxHeight(boxHeight) {}
-
-void GameUserSnapshotDisplayer::OnConstructed() {
-    DynamicImage::OnConstructed();
-    mLoadingDisplay = New<ContentLoadingDisplay>(mBoxX, mBoxY, mBoxWidth, mBoxHeight);
-    mLoadingDisplay->setVisible(false);
-    setX(mBoxX);
-    setY(mBoxY);
-}
+    : BoxedSnapshotImage(boxX, boxY, boxWidth, boxHeight), mFace(snapshotType == FACE_KIND) {}
 
 // ---- Which profile --------------------------------------------------------------------------------------------
 
@@ -225,9 +211,7 @@ void GameUserSnapshotDisplayer::frame() {
     if (textureWidth <= 0 || textureHeight <= 0) {
         return;
     }
-    for (int32_t corner : {TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT}) {
-        setTexCoordsTo(corner, corner == TOP_RIGHT || corner == BOTTOM_RIGHT ? 1 : 0, corner >= BOTTOM_LEFT ? 1 : 0);
-    }
+    resetTexCoords();
     ResizeVertices(textureWidth, textureHeight);
     setScaleX(1);
     setScaleY(1);
@@ -252,79 +236,13 @@ void GameUserSnapshotDisplayer::frame() {
     setX(mBoxX + std::max(0.0, (mBoxWidth - width()) / 2));
 }
 
-void GameUserSnapshotDisplayer::CutBand(DynamicImage& image, const FaceBand& band, double boxWidth) {
-    const Ref<Texture>& shown = image.texture();
-    if (!shown) {
-        return;
+void GameUserSnapshotDisplayer::OnFadedIn() {
+    if (Callback<void()> callback = pOnLoadedCallback) {
+        callback();
     }
-    const double pictureHeight = shown->height();
-    const double pictureWidth = shown->width();
-    // A picture that ends below the band has no face in it: it is shown whole rather than stretched.
-    if (band.whole || band.bottom >= pictureHeight || pictureWidth <= 0) {
-        return;
-    }
-    const double top = 1 - std::min(1.0, band.top / pictureHeight);
-    const double bottom = 1 - band.bottom / pictureHeight;
-    if (bottom <= top) {
-        return;
-    }
-    image.setWidth(image.width() / (bottom - top));
-    const double share = std::min(1.0, boxWidth / image.width());
-    const double shift = band.offset / pictureWidth;
-    const double left = 0.5 - share / 2 - shift;
-    const double right = left + share - shift;
-    image.setTexCoordsTo(TOP_LEFT, left, top);
-    image.setTexCoordsTo(TOP_RIGHT, right, top);
-    image.setTexCoordsTo(BOTTOM_LEFT, left, bottom);
-    image.setTexCoordsTo(BOTTOM_RIGHT, right, bottom);
-    if (image.width() > boxWidth) {
-        image.setWidth(boxWidth);
-    }
-}
-
-void GameUserSnapshotDisplayer::fadeIn() {
-    if (mFade) {
-        mFade->Dispose();
-    }
-    setAlpha(0);
-    Ref<TweenAlpha> fade = TweenAlpha::Create();
-    fade->Tween(Ref<Object>(this), 0, 1, FADE_MS, EasingFunctionQuintic::Out);
-    fade->OnComplete([self = Ref<GameUserSnapshotDisplayer>(this)](const Value&) {
-        self->mFade = nullptr;
-        self->setAlpha(1);
-        if (Callback<void()> callback = self->pOnLoadedCallback) {
-            callback();
-        }
-    });
-    mFade = fade;
-    fade->Start();
 }
 
 // ---- Spinner, cleaning, lifetime ------------------------------------------------------------------------------
-
-void GameUserSnapshotDisplayer::showSpinner() {
-    if (!mLoadingDisplay) {
-        return;
-    }
-    mLoadingDisplay->setVisible(true);
-    if (DisplayObjectContainer* owner = parent()) {
-        owner->addChild(mLoadingDisplay);
-    }
-}
-
-void GameUserSnapshotDisplayer::hideSpinner() {
-    if (!mLoadingDisplay) {
-        return;
-    }
-    mLoadingDisplay->setVisible(false);
-    mLoadingDisplay->removeFromParent();
-}
-
-void GameUserSnapshotDisplayer::Update(double time, double deltaTime) {
-    if (mLoadingDisplay && mLoadingDisplay->visible()) {
-        mLoadingDisplay->Update(time, deltaTime);
-    }
-}
 
 void GameUserSnapshotDisplayer::disposeRunning() {
     if (Ref<GameUserSnapshotLoadRequest> request = std::exchange(mRequest, nullptr)) {
@@ -336,15 +254,7 @@ void GameUserSnapshotDisplayer::disposeRunning() {
 }
 
 void GameUserSnapshotDisplayer::Clean() {
-    if (Ref<ITweenable> fade = std::exchange(mFade, nullptr)) {
-        fade->Dispose();
-    }
-    setAlpha(1);
-    setForceWidth(-1);
-    setForceHeight(-1);
-    setX(mBoxX);
-    setY(mBoxY);
-    hideSpinner();
+    resetFrame();
     disposeRunning();
     // The reference is the one the shown address took, face or body.
     if (!mShownAddress.empty() && SnapshotLoader::Avatar) {
@@ -352,9 +262,6 @@ void GameUserSnapshotDisplayer::Clean() {
     }
     mShownAddress.clear();
     mFailed = false;
-    for (int32_t corner : {TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT}) {
-        setTexCoordsTo(corner, corner == TOP_RIGHT || corner == BOTTOM_RIGHT ? 1 : 0, corner >= BOTTOM_LEFT ? 1 : 0);
-    }
     DynamicImage::Clean();
 }
 
@@ -363,14 +270,7 @@ void GameUserSnapshotDisplayer::OnDispose() {
     if (!mShownAddress.empty() && SnapshotLoader::Avatar) {
         SnapshotLoader::Avatar->RemoveReference(mShownAddress, Ref<Object>(this));
     }
-    hideSpinner();
-    // The spinner's picture holds on to the spinner until it is disposed.
-    if (Ref<ContentLoadingDisplay> display = std::exchange(mLoadingDisplay, nullptr)) {
-        display->Dispose();
-    }
-    if (Ref<ITweenable> fade = std::exchange(mFade, nullptr)) {
-        fade->Dispose();
-    }
+    disposeBox();
     pOnLoadedCallback = nullptr;
 }
 

@@ -11,6 +11,8 @@
 #include "client/game/components/meshes/MeshBatchConfiguration.h"
 #include "client/game/components/meshes/MeshBatchesCollection.h"
 #include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetAvatarScaleData.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/scenes/game/GameScene.h"
@@ -76,6 +78,9 @@ void ShadowBehavior::OnInitialize() {
     const Ref<GameObject> owner = gameObject();
     mRobot = Weak<RobotAvatar>(As<RobotAvatar>(owner));
     mVoxelObject = Weak<VoxelMeshObject>(As<VoxelMeshObject>(owner));
+    if (As<PetAvatar>(owner)) {
+        mPet = owner;
+    }
     loadShadowModel();
 }
 
@@ -151,7 +156,12 @@ bool ShadowBehavior::samplePoint(Vec3& point, double& scaleX, double& scaleZ) co
     if (const Ref<RobotAvatar> robot = mRobot.lock()) {
         scaleX = robot->pScaleData.pConstantScaleX;
         scaleZ = robot->pScaleData.pConstantScaleZ;
-    } else if (mPet.expired()) {
+    } else if (const auto pet = As<PetAvatar>(mPet.lock())) {
+        if (pet->pScaleData) {
+            scaleX = pet->pScaleData->pScaleX;
+            scaleZ = pet->pScaleData->pScaleZ;
+        }
+    } else {
         const Ref<ChunkManager> world = mWorldChunkManager.lock();
         point.y += 0.5 * world->pVoxelsConfig->pGridSize;
     }

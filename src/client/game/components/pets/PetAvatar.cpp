@@ -363,12 +363,6 @@ void PetAvatar::show() {
     }
 }
 
-void PetAvatar::OnUpdate(double, double) {
-    if (pScaleData) {
-        pScaleData->Update();
-    }
-}
-
 void PetAvatar::OnDispose() {
     for (const Ref<PetAccessory>& accessory : mAttached) {
         accessory->Dispose();

@@ -86,7 +86,6 @@ public:
 
 protected:
     void OnFirstTimeVisible() override;
-    void OnUpdate(double time, double deltaTime) override;
     void OnDispose() override;
 
 private:

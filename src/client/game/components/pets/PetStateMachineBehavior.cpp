@@ -6,6 +6,7 @@
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/pets/PetAvatar.h"
+#include "client/game/components/pets/PetOwnerNodePositionBehavior.h"
 #include "client/online/connections/sfs/extension/pets/PetAction.h"
 #include "client/utils/Utils.h"
 
@@ -58,15 +59,13 @@ void PetStateMachineBehavior::OnUpdate(double, double deltaTime) {
 }
 
 void PetStateMachineBehavior::follow(PetAvatar& pet, RobotAvatar& owner, double deltaTime) {
+    const auto nodes = As<PetOwnerNodePositionBehavior>(pet.GetBehaviorByType(BehaviorType::PET_OWNER_NODES));
+    if (!nodes || !nodes->hasFollowPoint()) {
+        return;
+    }
     Vec3 ownerAt;
     owner.GetOnlinePosition(ownerAt);
-    Vec3 forward;
-    owner.getDir(forward, false);
-    forward.y = 0;
-    if (forward.length() > 0) {
-        forward.normalize(forward);
-    }
-    const Vec3 goal(ownerAt.x - forward.x * FOLLOW_DISTANCE, ownerAt.y, ownerAt.z - forward.z * FOLLOW_DISTANCE);
+    const Vec3& goal = nodes->followPoint();
     Vec3 at;
     pet.getPosition(at);
     const double distance = std::hypot(goal.x - at.x, goal.z - at.z);

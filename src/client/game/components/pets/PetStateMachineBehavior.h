@@ -11,15 +11,15 @@ class PetAction;
 class PetAvatar;
 class RobotAvatar;
 
-/// What the player's own pet does: it follows its owner's robot a little behind it and jumps to its side when left
-/// far behind (state 0), plays the activity asked of it (state 1) or walks to a point that the room gave it (state 8).
+/// What the player's own pet does: it walks to the place behind its owner's robot that its owner-node behaviour keeps
+/// and jumps there when left far behind (state 0), plays the activity asked of it (state 1) or walks to a point that
+/// the room gave it (state 8).
 class PetStateMachineBehavior final : public Behavior {
 public:
     static constexpr int32_t STATE_FOLLOW_OWNER = 0;
     static constexpr int32_t STATE_ACTIVITY = 1;
     static constexpr int32_t STATE_GO_TO_POSITION = 8;
-    /// How far behind its owner the pet keeps, and beyond what distance it teleports there, in world units.
-    static constexpr double FOLLOW_DISTANCE = 24;
+    /// Beyond what distance from the place behind its owner the pet teleports there, in world units.
     static constexpr double TELEPORT_DISTANCE = 240;
     /// How fast it closes the gap: this share of the distance a second, and at least the walking speed.
     static constexpr double CATCH_UP_RATE = 3;

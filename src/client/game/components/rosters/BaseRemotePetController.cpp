@@ -9,9 +9,11 @@
 #include "client/game/components/pets/PetAnimationBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/pets/PetBlinkingBehavior.h"
+#include "client/game/components/pets/PetBodyBehaviors.h"
 #include "client/game/components/pets/PetCompanionBehaviors.h"
 #include "client/game/components/pets/PetNameTooltipBehavior.h"
 #include "client/game/components/pets/PetOnlinePositionSenderBehavior.h"
+#include "client/game/components/pets/PetOwnerNodePositionBehavior.h"
 #include "client/game/components/pets/PetPositionInterpolatorBehavior.h"
 #include "client/game/components/pets/PetStateMachineBehavior.h"
 #include "client/online/connections/sfs/SFSConnection.h"
@@ -65,6 +67,7 @@ void BaseRemotePetController::AddPet(const Ref<PetAvatar>& pet, const Ref<GameMo
 }
 
 void BaseRemotePetController::addOwnBehaviors(const Ref<PetAvatar>& pet) {
+    pet->AddBehavior(New<PetOwnerNodePositionBehavior>());
     pet->AddBehavior(New<PetStateMachineBehavior>());
     pet->AddBehavior(New<PetOnlinePositionSenderBehavior>());
     // The own pet's clips follow its movement as the others' do; its activities come through its state machine.
@@ -86,6 +89,9 @@ void BaseRemotePetController::addOthersBehaviors(const Ref<PetAvatar>& pet, cons
 
 void BaseRemotePetController::addSharedBehaviors(const Ref<PetAvatar>& pet, const Ref<RobotAvatar>& owner) {
     pet->AddBehavior(New<PetSoundBehavior>());
+    pet->AddBehavior(New<PetAvatarScaleBehavior>());
+    pet->AddBehavior(New<PetLandingBehavior>());
+    pet->AddBehavior(New<PetUnderwaterBehavior>());
     pet->AddBehavior(New<PetBlinkingBehavior>());
     pet->AddBehavior(New<ShadowBehavior>(true, false));
     pet->AddBehavior(New<PetWatcherBehavior>(owner));
