@@ -4,7 +4,8 @@ voxel builds by the small renderer (compiler/previewing.py).
 Catalogue items get the pictures that their tiles load by resource id: a chassis or one of its skins
 "body.preview." + view id, a weapon or weapon skin "weapon.preview." + view id, a world item
 "world.item.preview." + view id, a pet "pet.preview." + view id, a pet accessory "pet.accessory.preview." + view
-id, a block "cube.preview." + view id, a landscape "world.landscape.preview." + its theme set. Each comes from the
+id, a block "cube.preview." + view id, a landscape "world.landscape.preview." + its theme set, a world theme
+"theme.preview." + view id (from the creation that the theme starts with, THEME_PICTURES). Each comes from the
 model the game shows for the item (the same resource ids), so a model added to models/*.py gets its picture too;
 an item whose model the pack lacks gets none. Kinds that a player's level locks also get a "_silhouette" picture.
 
@@ -44,6 +45,19 @@ PET_PALETTES = {
     "pet_penguin": (0x2E3A59, 0xFFFFFF, 0xFFB020), "pet_reindeer": (0xA8703E, 0xF4E1C6, 0x5C3A1E),
 }
 DEFAULT_PET_PALETTE = (0xC9B8FF, 0xFFFFFF, 0x8F7BD9)
+# What each world theme's picture shows: a creation of the pack (kind, source, and the creation's name among the
+# source's robots or prefabs), or None for a bare meadow plate.
+THEME_PICTURES = {
+    "theme_blank_world": None,
+    "theme_island": ("world", "worlds/theme_island_world_layout_02.py", None),
+    "theme_racetrack": ("world", "worlds/theme_racetrack_world_layout_03.py", None),
+    "theme_home": ("world", "worlds/home_template.py", None),
+    "theme_robot": ("robot", "robots/robots.py", "vehicle.robot.bolt"),
+    "theme_prefab": ("prefab", "prefabs/ready_made.py", "ktz_prefab_island_palm_1"),
+    "theme_robot_part": ("prefab", "prefabs/ready_made.py", "ktz_prefab_09"),
+}
+# The bare plate of a blank world, in cells: a layer of grass on two of dirt.
+PLATE_CELLS = (24, 3, 24)
 # The blocks are many: their cubes are drawn by this many jobs side by side.
 BLOCK_JOBS = 4
 
@@ -276,7 +290,8 @@ def _png(rgba: np.ndarray) -> bytes:
     return buffer.getvalue()
 
 
-def _robot_picture(robot: dict, looks: BlockLooks, found: dict, skins: dict, bodies: dict) -> np.ndarray:
+def _robot_picture(robot: dict, looks: BlockLooks, found: dict, skins: dict, bodies: dict,
+                   size: int = CREATION_PICTURE_SIZE) -> np.ndarray:
     """A robot: its voxel body standing on its chassis, in its colours."""
     body = robot["body"]
     solid, colors = voxel_colors(body, looks)
@@ -294,7 +309,7 @@ def _robot_picture(robot: dict, looks: BlockLooks, found: dict, skins: dict, bod
     floor = filled[:, 1].min() if len(filled) else 0
     origin = (-body.width / 2 * ROBOT_CELL, feet - floor * ROBOT_CELL, -body.depth / 2 * ROBOT_CELL)
     camera = previewing.Camera()
-    return previewing.render_voxels(solid, colors, CREATION_PICTURE_SIZE, camera, ROBOT_CELL, origin, triangles)
+    return previewing.render_voxels(solid, colors, size, camera, ROBOT_CELL, origin, triangles)
 
 
 def compile_robot_pictures(source, out, relative: str) -> dict:
@@ -335,6 +350,48 @@ def compile_prefab_pictures(source, out, relative: str) -> dict:
     return {"files": files}
 
 
+def _plate_picture(looks: BlockLooks, table: voxelbuild.BlockTable) -> np.ndarray:
+    width, height, depth = PLATE_CELLS
+    box = voxelbuild.VoxelBox(width, height, depth, table)
+    box.fill((0, 0, 0), (width - 1, height - 2, depth - 1), "block_dirt")
+    box.fill((0, height - 1, 0), (width - 1, height - 1, depth - 1), "block_grass")
+    solid, colors = voxel_colors(box, looks)
+    return previewing.render_voxels(solid, colors, PREVIEW_SIZE * 2, previewing.Camera(*WORLD_CAMERA))
+
+
+def _theme_picture(source, kind: str, relative: str, name: str, looks, table) -> np.ndarray:
+    """The picture of the creation that a theme starts with, at the previews' size."""
+    if kind == "robot":
+        module = robots._load(source, relative)
+        robot = dict(module.robots(lambda: voxelbuild.VoxelBox.of_chunks(1, 1, 1, table)))[name]
+        return _robot_picture(robot, looks, _all_models(source), _catalogue(source, "carBodySkins"),
+                              _catalogue(source, "carBodies"), PREVIEW_SIZE * 2)
+    if kind == "prefab":
+        module = prefabs._load(source, relative)
+        box = dict(module.prefabs(lambda w, h, d: voxelbuild.VoxelBox(w, h, d, table)))[name]
+        camera = previewing.Camera()
+    else:
+        module = worlds._load(source, relative)
+        box, _ = module.world(lambda w, h, d: voxelbuild.VoxelBox.of_chunks(w, h, d, table))
+        camera = previewing.Camera(*WORLD_CAMERA)
+    solid, colors = voxel_colors(box, looks)
+    return previewing.render_voxels(solid, colors, PREVIEW_SIZE * 2, camera)
+
+
+def compile_theme_previews(source, out) -> dict:
+    looks = BlockLooks(source)
+    table = voxelbuild.BlockTable(source)
+    files, resources = [], []
+    for row in _catalogue(source, "worldThemes").values():
+        view_id = row.get("ViewId")
+        if view_id not in THEME_PICTURES:
+            continue
+        shown = THEME_PICTURES[view_id]
+        picture = _plate_picture(looks, table) if shown is None else _theme_picture(source, *shown, looks, table)
+        _emit(out, f"theme.preview.{view_id}", picture, files, resources, with_silhouette=True)
+    return {"files": files, "resources": resources}
+
+
 def stage(build):
     model_sources = sorted(path.relative_to(build.source).as_posix()
                            for path in (build.source / models.SOURCE_FOLDER).glob("*.py"))
@@ -347,6 +404,9 @@ def stage(build):
         jobs.Job("previews:chassis", compile_chassis, catalogue_inputs("carBodies", "carBodySkins")),
         jobs.Job("previews:weapons", compile_weapons, catalogue_inputs("carWeapons", "carWeaponSkins")),
         jobs.Job("previews:landscapes", compile_landscapes, catalogue_inputs("worldLandscapes")),
+        jobs.Job("previews:themes", compile_theme_previews,
+                 catalogue_inputs("worldThemes", "carBodies", "carBodySkins") + block_inputs +
+                 sorted({shown[1] for shown in THEME_PICTURES.values() if shown})),
     ]
     job_list += [jobs.Job(f"previews:blocks:{part}", compile_blocks, block_inputs, {"part": part, "parts": BLOCK_JOBS})
                  for part in range(BLOCK_JOBS)]

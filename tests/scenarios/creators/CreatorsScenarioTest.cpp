@@ -1,6 +1,6 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
-// world, picks its size, finds the editor on a world that is its floor alone, goes from one editing mode to the
-// other and back, and leaves for the lobby. Pictures in build/screens/creators-*.png.
+// world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
+// mode to the other and back, and leaves for the lobby. Pictures in build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,12 +8,17 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/themes/ThemesBarDisplayer.h"
+#include "client/commonui/ui/themes/ThemesItemRenderer.h"
+#include "client/commonui/ui/themes/ThemesListPicker.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
@@ -25,6 +30,7 @@ namespace {
 constexpr const char* PLAYER = "Bauka";
 constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* SMALLEST_WORLD = "world_layout_01";
+constexpr const char* BLANK_THEME = "theme_blank_world";
 constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 
@@ -61,6 +67,21 @@ bool TapTile(ProgramWorld& world, const std::string& id) {
     return true;
 }
 
+/// The cell of a theme in the themes picker once the picker is up, or null.
+Ref<ThemesItemRenderer> ThemeCell(const std::string& id) {
+    const auto picker = As<ThemesListPicker>(PopupManager::GetInstance()->GetCurrent());
+    if (!picker || !picker->pIsLoaded || !picker->bar() || !picker->bar()->pItemList) {
+        return nullptr;
+    }
+    for (const Ref<ItemRenderer>& cell : picker->bar()->pItemList->visibleItems()) {
+        const Ref<ThemesItemRenderer> theme = As<ThemesItemRenderer>(cell);
+        if (theme && theme->pTheme && theme->pTheme->Id == id) {
+            return theme;
+        }
+    }
+    return nullptr;
+}
+
 /// The world editor once its world stands, its editing state runs and no popup covers it.
 Ref<ArenaCreatorScene> Editor() {
     const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
@@ -89,6 +110,11 @@ void StartANewWorld(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("edit_button"));
     ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
     ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_world"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(ThemeCell(BLANK_THEME)); }, OPEN_TURNS))
+        << "the themes of a new world";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "themes");
+    world.TapOn(ThemeCell(BLANK_THEME));
     ASSERT_TRUE(WaitForOverlay(world, "arena_layout")) << "the world sizes";
     world.Turns(SETTLE_TURNS);
     Save(world, "sizes");
