@@ -264,7 +264,7 @@ def _camera_control(prefix: str, fallback: str, x: float, dock: dict) -> dict:
     return builders.container(f"{prefix}_holder", x, 0, [
         {"type": "render-to-texture-image", "name": f"{prefix}_render_to_texture",
          "image": {"type": "image", "name": f"{prefix}_render_to_texture_image", "texture": fallback, "x": 0, "y": 0,
-                   "width": size, "height": size}},
+                   "forceWidth": size, "forceHeight": size}},
         builders.panel(f"{prefix.replace('rotation_ball', 'scroll')}_render_to_texture_hit_area", 0, 0, size, size,
                        theme.WHITE) | {"alpha": 0.01},
     ], forceWidth=size, forceHeight=size, bottomDock=-(BAR_CLEARANCE), **dock)

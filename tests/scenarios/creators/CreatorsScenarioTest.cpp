@@ -1,8 +1,10 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
-// mode to the other and back, and leaves for the lobby. Pictures in build/screens/creators-*.png.
+// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, and
+// leaves for the lobby. Pictures in build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
@@ -12,14 +14,19 @@
 #include "client/commonui/ui/themes/ThemesBarDisplayer.h"
 #include "client/commonui/ui/themes/ThemesItemRenderer.h"
 #include "client/commonui/ui/themes/ThemesListPicker.h"
+#include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "engine3d/CustomCamera3D.h"
+#include "plovettecustom/display/DisplayObject.h"
+#include "plovettecustom/geom/Geometry.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -33,6 +40,14 @@ constexpr const char* SMALLEST_WORLD = "world_layout_01";
 constexpr const char* BLANK_THEME = "theme_blank_world";
 constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
+/// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
+constexpr double OPEN_LEFT = 240;
+constexpr double OPEN_TOP = 200;
+constexpr double OPEN_BOTTOM = 600;
+constexpr const char* ROTATION_BALL = "right_scroll_render_to_texture_hit_area";
+constexpr int32_t TILT_STEPS = 12;
+constexpr double TILT_STEP_PIXELS = 4;
+constexpr double VIEW_REACH = 1e9;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -92,6 +107,48 @@ Ref<ArenaCreatorScene> Editor() {
     return scene;
 }
 
+/// The world's count of blocks, or -1 before the world stands.
+int32_t Blocks() {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    return scene && scene->pArena && scene->pArena->pChunkManager ? scene->pArena->pChunkManager->pTotalActiveVoxels
+                                                                  : -1;
+}
+
+/// Where the top face of a floor cell shows on the stage.
+Vec3 ScreenOfFloorCell(const ArenaCreatorScene& scene, int32_t x, int32_t z) {
+    const ChunkManager& chunks = *scene.pArena->pChunkManager;
+    const double grid = chunks.pVoxelsConfig->pGridSize;
+    Vec3 corner;
+    chunks.ToWorldPosition(x, 0, z, &corner);
+    Vec3 screen;
+    scene.pCamera->project(Vec3(corner.x + grid * 0.5, corner.y + grid - 0.5, corner.z + grid * 0.5), screen);
+    return screen;
+}
+
+/// Taps the floor cell that shows nearest the middle of the stage within the open view.
+void TapTheFloor(ProgramWorld& world) {
+    const Ref<ArenaCreatorScene> scene = ArenaCreatorScene::current();
+    ASSERT_TRUE(scene && scene->pArena && scene->pArena->pChunkManager);
+    const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
+    const Vec3 middle(ProgramWorld::STAGE_WIDTH / 2.0, ProgramWorld::STAGE_HEIGHT / 2.0, 0);
+    double best = VIEW_REACH;
+    Vec3 target;
+    for (int32_t x = 1; x < config.pVoxelsPerWidth - 1; ++x) {
+        for (int32_t z = 1; z < config.pVoxelsPerDepth - 1; ++z) {
+            const Vec3 at = ScreenOfFloorCell(*scene, x, z);
+            const bool open = at.x > OPEN_LEFT && at.x < ProgramWorld::STAGE_WIDTH - OPEN_LEFT && at.y > OPEN_TOP &&
+                              at.y < OPEN_BOTTOM;
+            const double distance = std::hypot(at.x - middle.x, at.y - middle.y);
+            if (open && distance < best) {
+                best = distance;
+                target = at;
+            }
+        }
+    }
+    ASSERT_LT(best, VIEW_REACH) << "no floor cell shows in the open view";
+    world.Tap(target.x, target.y);
+}
+
 /// The greetings of a first visit close before the menus.
 void CloseGreetings(ProgramWorld& world) {
     for (int32_t round = 0; round < 8 && PopupManager::GetInstance()->GetCurrent(); ++round) {
@@ -143,6 +200,66 @@ void SwitchModes(ProgramWorld& world) {
     Save(world, easy ? "easy" : "advanced");
 }
 
+/// A drag down the rotation ball tilts the editor camera to look down at the world.
+void TiltTheCameraDown(ProgramWorld& world) {
+    const Ref<DisplayObject> ball = world.FindShown(ROTATION_BALL);
+    ASSERT_TRUE(ball) << "the rotation ball";
+    const Rectangle bounds = ball->getBounds(nullptr);
+    const double x = bounds.x + bounds.width / 2;
+    double y = bounds.y + bounds.height / 4;
+    world.MouseDown(x, y);
+    for (int32_t step = 0; step < TILT_STEPS; ++step) {
+        y += TILT_STEP_PIXELS;
+        world.MouseMove(x, y, true);
+        world.Turn();
+    }
+    world.MouseUp(x, y);
+    world.Turns(SETTLE_TURNS);
+}
+
+/// Taps the floor and waits for one more block.
+void BuildABlock(ProgramWorld& world) {
+    const int32_t before = Blocks();
+    TapTheFloor(world);
+    ASSERT_TRUE(world.TurnUntil([before] { return Blocks() == before + 1; }, OPEN_TURNS)) << "the block";
+    world.Turns(SETTLE_TURNS);
+}
+
+/// In the advanced mode, the camera tilted down, a tap on the floor puts a block on it, and undo takes it back.
+void BuildAndUndo(ProgramWorld& world) {
+    if (Editor()->IsOnEasyMode()) {
+        ASSERT_TRUE(world.TapOn("mode_change_button"));
+        ASSERT_TRUE(world.TurnUntil([] { return Editor() && !Editor()->IsOnEasyMode(); }, OPEN_TURNS));
+        world.Turns(ScenarioSteps::SETTLE_TURNS);
+    }
+    TiltTheCameraDown(world);
+    Save(world, "tilted");
+    const int32_t floor = Blocks();
+    BuildABlock(world);
+    Save(world, "block");
+    ASSERT_TRUE(world.TapOn("undo_tool_button"));
+    ASSERT_TRUE(world.TurnUntil([floor] { return Blocks() == floor; }, OPEN_TURNS)) << "the undo";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "undone");
+}
+
+/// A block built again and saved: the world gets its id from the backend, and nothing is left to save.
+void BuildAndSave(ProgramWorld& world) {
+    BuildABlock(world);
+    ASSERT_TRUE(Editor()->editingState()->IsSaveAvailable());
+    ASSERT_TRUE(world.TapOn("editor_save_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return Editor() && Editor()->editingState()->pVo &&
+                   Editor()->editingState()->pVo->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !Editor()->editingState()->IsSaveAvailable();
+        },
+        ScenarioSteps::SCENE_TURNS))
+        << "the saved world";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "saved");
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     ProgramWorld world;
@@ -153,6 +270,8 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     CloseGreetings(world);
     StartANewWorld(world);
     SwitchModes(world);
+    BuildAndUndo(world);
+    BuildAndSave(world);
     ASSERT_TRUE(world.TapOn("lobby_button"));
     ASSERT_TRUE(
         world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },

@@ -253,7 +253,8 @@ bool ChunkBaseEditor::isTapGesture(const Gesture& gesture) const {
 void ChunkBaseEditor::OnTapStarted() {
     const Ref<KorvaneHolderGestureController>& controller = KorvaneHolderGestureController::GetInstance();
     const Ref<Gesture> tap = controller->pTapGestureByState->pGesture;
-    if (controller->pTransformGestureThreeFingersByState->pGesture->touchesCount() == 1 && tap->touchesCount() == 1) {
+    // The tap hears of a touch before the drag does, so one finger down reads as none yet on the drag.
+    if (controller->pTransformGestureThreeFingersByState->pGesture->touchesCount() <= 1 && tap->touchesCount() == 1) {
         OnGestureStateChange(tap, GestureState::BEGAN, GestureState::POSSIBLE);
     }
 }
