@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
+#include "client/commonui/ui/events/EventCommunicationPopup.h"
+#include "client/commonui/ui/timebased/ContentPromotionPopup.h"
+#include "client/game/components/ui/popups/WheelOfFortuneReminderPopup.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/LobbyIntroFlow.h"
 #include "client/game/scenes/lobby/LobbyScene.h"
+#include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/online/connections/sfs/SFSLobbyConnection.h"
 #include "client/online/controller/ConnectionController.h"
@@ -94,7 +98,8 @@ bool ScenarioSteps::ReachLoginForm(ProgramWorld& world) {
     return world.TurnUntil([&world] { return static_cast<bool>(world.FindShown(NAME_FIELD)); }, SETTLE_TURNS * 5);
 }
 
-bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password) {
+bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password,
+                                 bool keepStartUpNotices) {
     if (!ReachLoginForm(world)) {
         return false;
     }
@@ -124,7 +129,24 @@ bool ScenarioSteps::LogInToLobby(ProgramWorld& world, const std::string& name, c
     }
     // The HUD fades back in once a first visit's welcome has ended.
     world.Turns(static_cast<int32_t>(LobbyIntroFlow::SHOW_HUD_MS / ProgramWorld::FRAME_MS));
+    if (!keepStartUpNotices) {
+        DismissStartUpNotices(world);
+    }
     return true;
+}
+
+// A returning player's lobby greets with the promotions and notices of the day, one after another; a tap beside
+// each closes it, as a player would.
+void ScenarioSteps::DismissStartUpNotices(ProgramWorld& world) {
+    for (int32_t notice = 0; notice < MAX_START_UP_NOTICES; ++notice) {
+        world.Turns(SETTLE_TURNS);
+        const Ref<BasePopup> current = PopupManager::GetInstance()->GetCurrent();
+        if (!As<ContentPromotionPopup>(current) && !As<WheelOfFortuneReminderPopup>(current) &&
+            !As<EventCommunicationPopup>(current)) {
+            return;
+        }
+        world.Tap(BESIDE_POPUPS_X, BESIDE_POPUPS_Y);
+    }
 }
 
 bool ScenarioSteps::LogOut(ProgramWorld& world) {

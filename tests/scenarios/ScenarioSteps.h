@@ -25,12 +25,20 @@ struct ScenarioSteps {
     static constexpr int32_t SKIP_TAP_TURNS = 90;
     /// The introduction and the lobby's first welcome that a first session passes on its way.
     static constexpr int32_t INTRO_TURNS = 3600;
+    /// The most start-up notices a lobby shows at once, and a point beside any popup that its blocker covers.
+    static constexpr int32_t MAX_START_UP_NOTICES = 12;
+    static constexpr double BESIDE_POPUPS_X = 12;
+    static constexpr double BESIDE_POPUPS_Y = 12;
 
     /// Waits for the login scene and its form, opening the form from the welcome panel when that shows.
     static bool ReachLoginForm(ProgramWorld& world);
     /// Fills in the form, logs in and follows the game to the lobby, confirming a first robot on the way; a first
-    /// session's introduction is skipped and the lobby's welcome that follows it is waited out.
-    static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password);
+    /// session's introduction is skipped and the lobby's welcome that follows it is waited out. The start-up
+    /// queue's promotions and notices are closed unless kept.
+    static bool LogInToLobby(ProgramWorld& world, const std::string& name, const std::string& password,
+                             bool keepStartUpNotices = false);
+    /// Closes the promotions and live notices that the lobby's start-up queue shows, one after another.
+    static void DismissStartUpNotices(ProgramWorld& world);
     /// Asks for the logout, answers yes and waits for the login scene.
     static bool LogOut(ProgramWorld& world);
     /// Whether the game is in the lobby as after a login: ready, in its room with the chat open to lines, the lobby

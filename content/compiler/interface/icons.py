@@ -521,3 +521,8 @@ ICONS += EDITOR_ICONS
 from compiler.interface.camera_icons import CAMERA_ICONS  # noqa: E402
 
 ICONS += CAMERA_ICONS
+
+# The live notices' pictures and the promotions' logos, likewise.
+from compiler.interface.notice_icons import NOTICE_ICONS  # noqa: E402
+
+ICONS += NOTICE_ICONS

@@ -23,6 +23,7 @@
 #include "client/commonui/ui/browser/specific/leaderboard/BrowserLeaderboardPopup.h"
 #include "client/commonui/ui/quests/EventsPopup.h"
 #include "client/commonui/ui/quests/QuestsPopup.h"
+#include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/PrefabCreatorScene.h"
 #include "client/game/scenes/editors/VehicleCreatorScene.h"
@@ -376,8 +377,8 @@ const std::vector<Shortcut>& Shortcuts() {
              EventsPopup::Open();
          }},
         {"content_promotion",
-         [](const Param&) {
-             NotBuiltYet("ContentPromotionPopup::OpenWithId");
+         [](const Param& param) {
+             ContentPromotionPopup::OpenWithId(param.value_or(""));
          }},
         {"wheel_of_fortune", &OpenWheel},
         {"options", &OpenOptions},

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "client/commonui/popups/SimpleTextPopup.h"
-#include "client/managers/localization/Localize.h"
+#include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/managers/timebased/events/EventOverrideChange.h"
 #include "client/online/catalogs/CatalogBundle.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
-#include "client/utils/shortcuts/GameShortcut.h"
 #include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
 #include "protocol/WireValue.h"
 
@@ -121,17 +119,16 @@ void EventManager::FillWith(const WireObject& reply) {
     }
 }
 
+// An event is forgotten when its notice shows, not when it is queued: a queue dropped before it loses nothing.
 void EventManager::TryToEnqueueActiveEvents(const Ref<PopupQueueHandler>& queue) {
     for (const Ref<EventsCatalogItemValueObject>& event : mActiveEventsToShow) {
-        const std::optional<std::string> shortcut = event->ShortcutAction;
-        SimpleTextPopup::OpenWithQueue(localize(event->PopupText.value_or("")), queue,
-                                       localize(event->PopupTitle.value_or("")), [shortcut] {
-                                           if (shortcut && !shortcut->empty()) {
-                                               GameShortcut::ExecuteShortcutAction(*shortcut);
-                                           }
-                                       });
+        EventCommunicationPopup::OpenEnqued(queue, event);
     }
-    mActiveEventsToShow.clear();
+}
+
+void EventManager::MarkAnnounced(const Ref<EventsCatalogItemValueObject>& event) {
+    mActiveEventsToShow.erase(std::remove(mActiveEventsToShow.begin(), mActiveEventsToShow.end(), event),
+                              mActiveEventsToShow.end());
 }
 
 bool EventManager::HasActiveVisibleEvents() const {

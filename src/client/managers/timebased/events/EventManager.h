@@ -36,8 +36,10 @@ public:
     /// Takes the events to announce from the user data ("aets").
     void FillWith(const WireObject& reply);
     const EventList& GetActiveEventsToShow() const { return mActiveEventsToShow; }
-    /// Queues one announcement per event to announce, then forgets them.
+    /// Queues one announcement per event to announce; each is forgotten when its notice shows.
     void TryToEnqueueActiveEvents(const Ref<PopupQueueHandler>& queue);
+    /// Forgets an event to announce once its notice has shown.
+    void MarkAnnounced(const Ref<EventsCatalogItemValueObject>& event);
     void ClearActiveEventsToShow() { mActiveEventsToShow.clear(); }
     const EventList& GetActiveEvents() const { return mActiveEvents; }
     bool HasActiveVisibleEvents() const;

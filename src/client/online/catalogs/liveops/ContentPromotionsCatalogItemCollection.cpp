@@ -2,9 +2,11 @@
 
 #include <ctime>
 
-#include "base/NotBuiltYet.h"
 #include "base/Random.h"
+#include "client/commonui/ui/timebased/ContentPromotionPopup.h"
 #include "client/config/OSConfig.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/PopupQueueHandler.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
 #include "client/online/connections/sfs/SFSConnection.h"
 #include "client/online/models/GameModels.h"
@@ -117,8 +119,13 @@ void ContentPromotionsCatalogItemCollection::TryToEnqueue(const Ref<PopupQueueHa
     if (!queue) {
         return;
     }
-    if (!GetForActiveUser().empty()) {
-        NotBuiltYet("promotion popup: one queued per due promotion, with it as PARAM_PROMOTION, on layer 1");
+    // A promotion without pages would open empty: it is not queued.
+    for (const Ref<ContentPromotionCatalogItemValueObject>& promotion : GetForActiveUser()) {
+        if (!promotion->Entries().empty()) {
+            queue->AddPopup(ClassOf<BasePopup>::Of<ContentPromotionPopup>(), ClassOf<BasePopupTransition>(),
+                            ContentPromotionPopup::ParamsFor(promotion), PopupManager::TOP_LAYER,
+                            PopupManager::DOCK_CENTER);
+        }
     }
 }
 

@@ -1,9 +1,7 @@
 #include "client/online/catalogs/liveops/WheelSeasonsCatalogItemCollection.h"
 
-#include "base/Text.h"
 #include "base/Value.h"
-#include "client/commonui/popups/SimpleTextPopup.h"
-#include "client/managers/localization/Localize.h"
+#include "client/game/components/ui/popups/WheelOfFortuneReminderPopup.h"
 #include "client/managers/timebased/wheel/WheelSeasonManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -14,9 +12,6 @@ namespace tl {
 namespace {
 
 constexpr std::string_view SEEN_REMINDERS_SUFFIX = "_wheel_seasons";
-constexpr const char* REMINDER_TITLE = "KT_WHEEL_SEASON_ENDING_TITLE";
-constexpr const char* REMINDER_TEXT = "KT_WHEEL_SEASON_ENDING_TEXT";
-constexpr const char* REMINDER_LAST_DAY_TEXT = "KT_WHEEL_SEASON_LAST_DAY_TEXT";
 
 /// The player's marks of seen reminders, by season id followed by the tier digit; none without a player.
 std::optional<std::string> SeenRemindersKey() {
@@ -81,16 +76,11 @@ bool WheelSeasonsCatalogItemCollection::ShouldShowEndingSoon() const {
     return !SeenReminders(*key).get(SeenReminderMember(season->UniqueId, ReminderTier(days))).asBool();
 }
 
+// The reminder marks itself seen when it shows, so a queue dropped before it loses nothing.
 void WheelSeasonsCatalogItemCollection::TryToEnqueue(const Ref<PopupQueueHandler>& queue) const {
-    if (!ShouldShowEndingSoon()) {
-        return;
+    if (ShouldShowEndingSoon()) {
+        WheelOfFortuneReminderPopup::OpenWithQueue(queue);
     }
-    const Ref<BaseSeasonCatalogItemValueObject> season = WheelSeasonManager::GetInstance()->GetSeason();
-    const int32_t days = season->DaysRemaining();
-    const std::string message = days <= 1 ? localize(REMINDER_LAST_DAY_TEXT)
-                                          : Text::ReplaceAll(localize(REMINDER_TEXT), "{0}", std::to_string(days));
-    SimpleTextPopup::OpenWithQueue(message, queue, REMINDER_TITLE);
-    SetSeenInfo(season->UniqueId, days);
 }
 
 void WheelSeasonsCatalogItemCollection::SetSeenInfo(int32_t season, int32_t daysRemaining) const {

@@ -1,0 +1,119 @@
+"""The pictures of the live notices: the wheel's striped backdrop and season ticket, the VIP badge, and the logos
+of the starter pack's promotions at their three sizes. Drawn in a 64-unit box like the other icons."""
+import math
+
+from compiler.interface import drawing, theme
+from compiler.interface.icons import BIG_ICON_SIZE, ICON_SIZE, _gloss, _outlined
+
+STRIPES = 12
+LOGO_BIG_SIZE = 2 * BIG_ICON_SIZE
+
+
+def wheel_bg_striped(ctx):
+    """Warm rays turning round the middle, under the wheel's notices."""
+    drawing.colour(ctx, theme.SUN)
+    ctx.paint()
+    for stripe in range(STRIPES):
+        start = stripe * 2 * math.pi / STRIPES
+        ctx.move_to(32, 32)
+        ctx.arc(32, 32, 64, start, start + math.pi / STRIPES)
+        ctx.close_path()
+        drawing.colour(ctx, theme.ORANGE, 0.55)
+        ctx.fill()
+
+
+def wheel_ticket(ctx):
+    """A golden ticket with notched ends and a star: a wheel season's ticket."""
+    ctx.move_to(6, 18)
+    ctx.line_to(58, 18)
+    ctx.arc_negative(58, 32, 6, -math.pi / 2, math.pi / 2)
+    ctx.line_to(58, 46)
+    ctx.line_to(6, 46)
+    ctx.arc_negative(6, 32, 6, math.pi / 2, -math.pi / 2)
+    ctx.close_path()
+    _outlined(ctx, theme.GOLD, width=3.5)
+    for point in range(10):
+        angle = -math.pi / 2 + point * math.pi / 5
+        radius = 10 if point % 2 == 0 else 4.5
+        x, y = 32 + radius * math.cos(angle), 33 + radius * math.sin(angle)
+        ctx.line_to(x, y) if point else ctx.move_to(x, y)
+    ctx.close_path()
+    _outlined(ctx, theme.CORAL, width=2.5)
+    _gloss(ctx, 14, 21, 20, 5)
+
+
+def vip_badge(ctx):
+    """A gold crown on a purple shield: the VIP mark."""
+    ctx.move_to(32, 4)
+    ctx.line_to(56, 14)
+    ctx.curve_to(56, 38, 46, 52, 32, 60)
+    ctx.curve_to(18, 52, 8, 38, 8, 14)
+    ctx.close_path()
+    _outlined(ctx, theme.GRAPE)
+    ctx.move_to(18, 40)
+    ctx.line_to(16, 22)
+    ctx.line_to(25, 30)
+    ctx.line_to(32, 18)
+    ctx.line_to(39, 30)
+    ctx.line_to(48, 22)
+    ctx.line_to(46, 40)
+    ctx.close_path()
+    _outlined(ctx, theme.GOLD, width=3)
+    _gloss(ctx, 16, 10, 16, 6)
+
+
+def candy_world_logo(ctx):
+    """A swirled lollipop on a pink disc: the candy world's promotion."""
+    ctx.arc(32, 32, 29, 0, 2 * math.pi)
+    _outlined(ctx, theme.PINK)
+    ctx.set_line_cap(1)
+    for stroke, colour_value in ((9, theme.INK), (5, theme.CREAM)):
+        ctx.set_line_width(stroke)
+        drawing.colour(ctx, colour_value)
+        ctx.move_to(32, 36)
+        ctx.line_to(32, 58)
+        ctx.stroke()
+    ctx.arc(32, 26, 16, 0, 2 * math.pi)
+    _outlined(ctx, theme.SUN, width=4)
+    ctx.set_line_width(4)
+    drawing.colour(ctx, theme.CORAL)
+    for turn in range(3):
+        ctx.arc(32, 26, 4 + turn * 4, turn * 1.2, turn * 1.2 + 4.2)
+        ctx.stroke()
+    _gloss(ctx, 22, 13, 10, 6)
+
+
+def robot_pals_logo(ctx):
+    """Two friendly robot heads side by side on a sky disc: the robot pals' story."""
+    ctx.arc(32, 32, 29, 0, 2 * math.pi)
+    _outlined(ctx, theme.SKY_LIGHT)
+    for x, colour_value in ((10, theme.GRASS), (34, theme.ORANGE)):
+        drawing.rounded_rectangle(ctx, x, 22, 20, 20, 5)
+        _outlined(ctx, colour_value, width=3.5)
+        for eye in (x + 6, x + 14):
+            ctx.arc(eye, 30, 2.6, 0, 2 * math.pi)
+            drawing.colour(ctx, theme.INK)
+            ctx.fill()
+        ctx.set_line_width(2.5)
+        ctx.arc(x + 10, 34, 4, 0.2, math.pi - 0.2)
+        ctx.stroke()
+        ctx.move_to(x + 10, 22)
+        ctx.line_to(x + 10, 15)
+        ctx.stroke()
+        ctx.arc(x + 10, 14, 2.6, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.CORAL)
+        ctx.fill()
+
+
+def _promotion_logos(view_id: str, painter) -> list:
+    prefix = f"promotions.{view_id}."
+    return [(f"{prefix}logo_small_{view_id}", painter, ICON_SIZE),
+            (f"{prefix}logo_medium_{view_id}", painter, BIG_ICON_SIZE),
+            (f"{prefix}logo_big_{view_id}", painter, LOGO_BIG_SIZE)]
+
+
+NOTICE_ICONS = [
+    ("wheel_bg_striped", wheel_bg_striped, BIG_ICON_SIZE),
+    ("big_asset.ticket_1_wheel_ticket_icon", wheel_ticket, BIG_ICON_SIZE),
+    ("big_asset.regular_vip_badge_01", vip_badge, ICON_SIZE),
+] + _promotion_logos("candy_world", candy_world_logo) + _promotion_logos("robot_pals", robot_pals_logo)
