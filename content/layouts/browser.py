@@ -290,6 +290,9 @@ def game_content_cell() -> dict:
                  "y": 8, "width": picture_width, "height": 96, "color": theme.hex_colour(0x5DB6F5)},
                 {"type": "image", "name": "item_image", "gameContent": True, "x": 8 + (picture_width - 96) / 2,
                  "y": 8, "forceWidth": 96, "forceHeight": 96},
+                # A block without a picture of its own shows as a flat cube of its tiles.
+                {"type": "fake-cube", "name": "item_fake_cube", "x": 8 + (picture_width - 96) / 2, "y": 8,
+                 "size": 96, "visible": False},
                 builders.heading("item_image_text", "", 8, 70, picture_width, theme.BODY_SIZE),
                 builders.image("item_vip_icon", "browser.tab.vip", 10, 10, 28, 28) | {"visible": False},
                 builders.image("gameplay_icon", "empty_background", CELL_WIDTH - 38, 10, 28, 28),

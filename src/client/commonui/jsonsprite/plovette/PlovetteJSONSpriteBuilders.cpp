@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/itemlist/ItemList.h"
@@ -23,6 +22,7 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/commonui/ui/BaseCheckBox.h"
+#include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/NotificationIcon.h"
 #include "client/commonui/ui/ProgressBar9Slice.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
@@ -704,9 +704,8 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreatePetSnapshotDisplayer(con
                                  ScaledLength(node, "forceHeight"));
 }
 
-PlovetteJSONSprite::Component PlovetteJSONSprite::CreateFakeCube(const Value& /*node*/) {
-    NotBuiltYet("2D cubes");
-    return nullptr;
+PlovetteJSONSprite::Component PlovetteJSONSprite::CreateFakeCube(const Value& node) {
+    return New<FakeCube>(ScaledLength(node, "size"));
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateCheckBox(const Value& /*node*/) {

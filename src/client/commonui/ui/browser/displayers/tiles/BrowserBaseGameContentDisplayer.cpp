@@ -7,8 +7,11 @@
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/jsonsprite/plovette/buttons/ComposedButton.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/ui/FakeCube.h"
 #include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
 #include "client/online/catalogs/CatalogSpace.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/ICatalog.h"
@@ -24,6 +27,7 @@
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -84,6 +88,7 @@ void BrowserBaseGameContentDisplayer::OnConstructed() {
     mTier = find<TextField>("item_tier");
     mImageBackground = find<DynamicImage>("item_image_background");
     mImage = find<LazyDynamicImage>("item_image");
+    mFakeCube = find<FakeCube>("item_fake_cube");
     mImageText = find<TextField>("item_image_text");
     mBorder = find<DisplayObject>("item_border");
     mVipIcon = find<DisplayObject>("item_vip_icon");
@@ -280,8 +285,18 @@ void BrowserBaseGameContentDisplayer::ShowImage(const Ref<BaseCatalogItemValueOb
     mShownViewId = viewId;
     mFadeElapsed = -1;
     mImage->Clean();
+    if (mFakeCube) {
+        mFakeCube->Clean();
+    }
+    const std::string picture = item->GetPreviewViewId();
+    const Ref<BaseBlockCatalogItemValueObject> block = As<BaseBlockCatalogItemValueObject>(item);
+    const Ref<Resource> found = block ? ResourceManager::GetInstance()->GetResource(picture) : nullptr;
+    if (block && mFakeCube && !(found && found->pExistInStorage)) {
+        mFakeCube->ShowCatalogItemPreview(block);
+        return;
+    }
     if (!viewId.empty()) {
-        mImage->Load(item->GetPreviewViewId());
+        mImage->Load(picture);
     }
 }
 

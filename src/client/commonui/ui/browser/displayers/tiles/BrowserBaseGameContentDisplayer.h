@@ -10,6 +10,7 @@ class BaseCatalogItemValueObject;
 class ComposedScale9Button;
 class DisplayObject;
 class DynamicImage;
+class FakeCube;
 class ItemRenderer;
 class LazyDynamicImage;
 class PlovetteJSONSprite;
@@ -75,6 +76,7 @@ protected:
     Ref<TextField> mTier;
     Ref<DynamicImage> mImageBackground;
     Ref<LazyDynamicImage> mImage;
+    Ref<FakeCube> mFakeCube;  // a block without a picture of its own
     Ref<TextField> mImageText;
     Ref<DisplayObject> mBorder;
     Ref<DisplayObject> mVipIcon;

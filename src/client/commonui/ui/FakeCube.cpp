@@ -1,0 +1,254 @@
+#include "client/commonui/ui/FakeCube.h"
+
+#include <array>
+
+#include "base/Numbers.h"
+#include "client/config/OSConfig.h"
+#include "client/game/components/voxel/VoxelMaterial.h"
+#include "client/managers/resources/Resource.h"
+#include "client/managers/resources/ResourceManager.h"
+#include "client/managers/resources/types/SharedTexture.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/utils/voxel/VoxelTileConfig.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "platform/frame/StageController.h"
+#include "plovettecustom/Plovette.h"
+#include "plovettecustom/display/QuadBatch.h"
+#include "plovettecustom/display/TransformableImage.h"
+#include "plovettecustom/textures/Texture.h"
+
+namespace tl {
+namespace {
+
+constexpr int32_t FACE_TOP = 0;
+constexpr int32_t FACE_LEFT = 1;
+constexpr int32_t FACE_RIGHT = 2;
+constexpr int32_t FACE_FRONT = 3;
+constexpr int32_t BATCH_CAPACITY = 3;
+constexpr double DARK_FACTOR = 0.8;
+constexpr double DARKEST_FACTOR = 0.7;
+// The light texture's own shades of the three faces.
+constexpr uint32_t LIGHT_TOP = 0xB2B2B2;
+constexpr uint32_t LIGHT_LEFT = 0xCCCCCC;
+constexpr uint32_t LIGHT_RIGHT = 0xFFFFFF;
+constexpr int32_t FULL_CUBE = -1;
+constexpr int32_t FLAT_SHAPES[] = {2, 3};
+
+// The corners of each face, as fractions of the cube's square, for vertices 0 to 3; y grows downwards. The three
+// cube faces meet at (0.40, 0.34).
+constexpr std::array<std::array<Point, 4>, 4> FACE_CORNERS = {{
+    {{{0.06, 0.15}, {0.54, 0.05}, {0.40, 0.34}, {0.93, 0.19}}},
+    {{{0.06, 0.15}, {0.40, 0.34}, {0.11, 0.65}, {0.41, 0.93}}},
+    {{{0.40, 0.34}, {0.93, 0.19}, {0.41, 0.93}, {0.88, 0.73}}},
+    {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}},
+}};
+
+/// The one image that every cube configures a face on before copying it into a batch.
+TransformableImage& ScratchFace() {
+    static const Ref<TransformableImage> face = New<TransformableImage>(Texture::GLOBAL_EMPTY_TEXTURE);
+    return *face;
+}
+
+Point (&ScratchCorners())[4] {
+    static Point corners[4];
+    return corners;
+}
+
+// The atlases' ids as the resource manager takes them, made once so that a redraw allocates nothing.
+const std::string& AtlasId() {
+    static const std::string id(VoxelMaterial::VOXEL_TEXTURE_NAME);
+    return id;
+}
+
+const std::string& LightId() {
+    static const std::string id(VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME);
+    return id;
+}
+
+/// The 2D texture of a loaded voxel atlas, or null while it is not loaded.
+Ref<Texture> VoxelTexture(const std::string& name) {
+    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(name);
+    const Ref<SharedTexture> shared = resource ? resource->content().asObjectOf<SharedTexture>() : nullptr;
+    return shared ? shared->plovetteTexture() : nullptr;
+}
+
+bool VoxelTextureFullyLoaded(const std::string& name) {
+    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(name);
+    return resource && resource->IsFullyLoaded();
+}
+
+uint32_t Scaled(uint32_t color, double factor) {
+    const auto channel = [&](int32_t shift) {
+        return static_cast<uint32_t>(ToInt32(static_cast<double>((color >> shift) & 0xFF) * factor)) << shift;
+    };
+    return channel(16) | channel(8) | channel(0);
+}
+
+bool IsFlatShape(int32_t shape) {
+    for (const int32_t flat : FLAT_SHAPES) {
+        if (shape == flat) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+FakeCube::FakeCube(double size) : pSize(size) {}
+
+void FakeCube::OnConstructed() {
+    Sprite::OnConstructed();
+    mBatch = New<QuadBatch>();
+    mBatch->setCapacity(BATCH_CAPACITY);
+    mBatch->name = BATCH_NAME;
+    mLightBatch = New<QuadBatch>();
+    mLightBatch->setCapacity(BATCH_CAPACITY);
+    mLightBatch->name = LIGHT_BATCH_NAME;
+    addChild(mBatch);
+    addChild(mLightBatch);
+    if (OSConfig::ShouldHandleLostContext()) {
+        if (const Ref<Plovette>& layer = Plovette::current()) {
+            layer->registerToContextLost(Ref<IContext3DRestoredListener>(this));
+            mRegisteredForRestore = true;
+        }
+    }
+}
+
+FakeCube::Shades FakeCube::ShadesOf(const BaseBlockCatalogItemValueObject& block, int32_t color) {
+    if (color == NO_COLOR) {
+        return {block.HexColor, block.DarkHexColor, block.DarknessHexColor};
+    }
+    const auto main = static_cast<uint32_t>(color) & 0xFFFFFF;
+    return {main, Scaled(main, DARK_FACTOR), Scaled(main, DARKEST_FACTOR)};
+}
+
+void FakeCube::ShowCatalogItemPreview(const Ref<BaseBlockCatalogItemValueObject>& block, int32_t color) {
+    Clean();
+    if (!block || mDisposed) {
+        return;
+    }
+    const Ref<Texture> atlas = VoxelTexture(AtlasId());
+    const Ref<Texture> light = VoxelTexture(LightId());
+    const Shades shades = ShadesOf(*block, color);
+    mShownBlock = block;
+    mShownColor = static_cast<int32_t>(shades.main);
+    draw(*block, shades, atlas, light);
+}
+
+void FakeCube::setEmptyColor(int32_t color) {
+    ShowCatalogItemPreview(CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(EMPTY_COLOR_TILE_ID), color);
+}
+
+void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Ref<Texture>& atlas,
+                    const Ref<Texture>& light) {
+    setVisible(true);
+    mBatch->reset();
+    mLightBatch->reset();
+    if (block.ForcedShape == FULL_CUBE) {
+        addFace(*mBatch, atlas, FACE_TOP, block.TopTile, true, shades.darkest);
+        addFace(*mBatch, atlas, FACE_LEFT, block.LeftTile, false, shades.dark);
+        addFace(*mBatch, atlas, FACE_RIGHT, block.FrontTile, false, shades.main);
+        addFace(*mLightBatch, light, FACE_TOP, block.TopTile, true, LIGHT_TOP);
+        addFace(*mLightBatch, light, FACE_LEFT, block.LeftTile, false, LIGHT_LEFT);
+        addFace(*mLightBatch, light, FACE_RIGHT, block.FrontTile, false, LIGHT_RIGHT);
+    } else if (IsFlatShape(block.ForcedShape)) {
+        addFace(*mBatch, atlas, FACE_FRONT, block.LeftTile, false, shades.dark);
+        addFace(*mLightBatch, light, FACE_FRONT, block.LeftTile, false, LIGHT_LEFT);
+    }
+}
+
+void FakeCube::addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t face, const Ref<VoxelTileConfig>& tile,
+                       bool rotated, uint32_t tint) {
+    if (!tile) {
+        return;
+    }
+    TransformableImage& image = ScratchFace();
+    Point(&corners)[4] = ScratchCorners();
+    for (int32_t vertex = 0; vertex < 4; ++vertex) {
+        corners[vertex] = {FACE_CORNERS[face][vertex].x * pSize, FACE_CORNERS[face][vertex].y * pSize};
+    }
+    image.setX(0);
+    image.setY(0);
+    image.SetVertices(corners);
+    image.setScale(1);
+    if (rotated) {
+        image.UpdateUvsRotated(tile->uvMinX, tile->uvMinY, tile->uvMaxX, tile->uvMaxY);
+    } else {
+        image.UpdateUvs(tile->uvMinX, tile->uvMinY, tile->uvMaxX, tile->uvMaxY);
+    }
+    image.setColor(tint);
+    batch.addQuad(image, 1, texture, image.smoothing());
+}
+
+void FakeCube::Clean() {
+    mBatch->reset();
+    mLightBatch->reset();
+    mShownBlock = nullptr;
+    mShownColor = NO_COLOR;
+    setVisible(false);
+    if (mRegisteredForRestore) {
+        stopWaiting();
+    }
+}
+
+// After a lost context the atlases are read again: the cube redraws once both are whole.
+void FakeCube::onContextRestored(const Ref<GpuContext>& context) {
+    Sprite::onContextRestored(context);
+    if (!mShownBlock) {
+        Clean();
+        return;
+    }
+    waitForTextures();
+}
+
+void FakeCube::waitForTextures() {
+    if (!mOnFrame) {
+        mOnFrame = Bind(this, &FakeCube::onFrameWhileRestoring);
+        StageController::getInstance()->enterFrame()->add(mOnFrame);
+    }
+}
+
+void FakeCube::stopWaiting() {
+    if (mOnFrame) {
+        StageController::getInstance()->enterFrame()->remove(mOnFrame);
+        mOnFrame = nullptr;
+    }
+}
+
+void FakeCube::onFrameWhileRestoring(double /*elapsed*/) {
+    if (!VoxelTextureFullyLoaded(AtlasId()) || !VoxelTextureFullyLoaded(LightId())) {
+        return;
+    }
+    Ref<FakeCube> self(this);
+    stopWaiting();
+    // The kept main colour is given as an explicit colour, so the shades come from it again.
+    ShowCatalogItemPreview(Ref<BaseBlockCatalogItemValueObject>(mShownBlock), mShownColor);
+}
+
+void FakeCube::Dispose() {
+    if (mDisposed) {
+        return;
+    }
+    Ref<FakeCube> self(this);
+    mDisposed = true;
+    stopWaiting();
+    if (mRegisteredForRestore) {
+        if (const Ref<Plovette>& layer = Plovette::current()) {
+            layer->unregisterToContextLost(Ref<IContext3DRestoredListener>(this));
+        }
+        mRegisteredForRestore = false;
+    }
+    removeFromParent();
+    for (Ref<QuadBatch>* batch : {&mBatch, &mLightBatch}) {
+        if (Ref<QuadBatch> held = std::move(*batch)) {
+            held->removeFromParent();
+            held->dispose();
+        }
+    }
+    mShownBlock = nullptr;
+    dispose();
+}
+
+}  // namespace tl
