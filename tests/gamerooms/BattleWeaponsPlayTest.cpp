@@ -1,9 +1,9 @@
 // Two players at the real game, each on a display of its own, against the real backend, each with a robot of their
 // own: Ann's carries the flamer, Ben's the hammer and the small shield. The pack has a three-minute round that the
 // first blast ends, so that the drive across the arena fits in. Ann drives at Ben until her flamer burns him by
-// itself at short range: his shield takes the first of it, then his health. She turns away, and his shield comes
-// back. Then she drives into him: his hammer swings by itself and hurts her while her flame burns on, until the room
-// blasts one of them and the kill goal ends the round. Pictures in build/screens/battle-*.png.
+// itself at short range: his shield takes the first of it, then his health. She turns away and drives off, and his
+// shield comes back. Then she drives into him: his hammer swings by itself and hurts her while her flame burns on,
+// until the room blasts one of them and the kill goal ends the round. Pictures in build/screens/battle-*.png.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,10 +50,12 @@ constexpr double NEAR_UNITS = 160;
 constexpr int NEAR_DRIVE_MS = 200;
 /// The room brings a shield back 5 s after the last hit; room for a slow machine.
 constexpr int SHIELD_BACK_MS = 20000;
-/// A fight at close range to a blast, with room for a slow machine.
+/// A fight at close range to a blast, with room for a slow machine, and how long the two fight between closing in.
 constexpr int FIGHT_MS = 60000;
-/// Ann turns away and back in quarter turns, each a drag within the window.
-constexpr double QUARTER_TURN_DEGREES = 90;
+constexpr int FIGHT_LOOK_MS = 2000;
+/// Ann turns away from Ben and drives off, out of her flamer's reach.
+constexpr double AWAY_UNITS = 10 * WORLD_CELL;
+constexpr int AWAY_DRIVE_MS = 700;
 constexpr int LOOK_AGAIN_MS = 100;
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
@@ -131,6 +133,23 @@ protected:
         return arrived();
     }
 
+    /// Both weapons work by themselves at close range: `driver` stays at `target`, closing in again now and then as
+    /// a hammer's blows and a slide push the two apart, until the room ends the round; whether it did.
+    static bool FightUntilTheRoundEnds(PlayerWindow& driver, PlayerWindow& target) {
+        const auto over = [&] {
+            return driver.program().CountLines("battle: the room state is now 1") > 0;
+        };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(FIGHT_MS);
+        while (std::chrono::steady_clock::now() < end) {
+            if (WaitUntil(over, FIGHT_LOOK_MS)) {
+                return true;
+            }
+            const Place other = CurrentPlace(target);
+            DriveStep(driver, CurrentPlace(driver), other.x, other.z, NEAR_DRIVE_MS);
+        }
+        return over();
+    }
+
     static std::filesystem::path sRoot;
     static std::unique_ptr<PlayBackend> sBackend;
     static std::unique_ptr<PlayerWindow> sAnn;
@@ -175,25 +194,24 @@ TEST_F(BattleWeaponsPlayTest, AFlamerBurnsAShieldThatComesBackAndAHammerSwingsUn
     SaveBoth("flame");
     SaveScreen("battle-shield-absorbs-ben", *sBen->Screen());
 
-    // She turns away; the flame stops, and after a while the room brings Ben's shield back.
-    for (int quarter = 0; quarter < 2; ++quarter) {
-        sAnn->Drag(static_cast<int>(QUARTER_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
-    }
+    // She turns away and drives off a little, as the room reads where a robot heads from where it drives; the flame
+    // stops, and after a while the room brings Ben's shield back.
+    const Place burnt = CurrentPlace(*sBen);
+    const Place at = CurrentPlace(*sAnn);
+    const double apart = std::max(1.0, std::hypot(at.x - burnt.x, at.z - burnt.z));
+    DriveStep(*sAnn, at, at.x + (at.x - burnt.x) / apart * AWAY_UNITS, at.z + (at.z - burnt.z) / apart * AWAY_UNITS,
+              AWAY_DRIVE_MS);
     const bool back = WaitUntil([] { return ShieldCameBack(*sBen); }, SHIELD_BACK_MS);
-    ASSERT_TRUE(back) << sBen->program().Tail(30);
+    ASSERT_TRUE(back) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     SaveScreen("battle-shield-back-ben", *sBen->Screen());
 
     // She turns back and drives into him: his hammer swings by itself and hurts her, her flame burns on, until one
     // of them is blasted and the round ends at the kill goal.
-    for (int quarter = 0; quarter < 2; ++quarter) {
-        sAnn->Drag(-static_cast<int>(QUARTER_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
-    }
     sAnn->program().SkipWrittenLines();
     const bool swinging = ApproachUntil(*sAnn, *sBen, [] { return sAnn->program().CountLines(" strikes") > 0; });
     ASSERT_TRUE(swinging) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     SaveBoth("hammer");
-    const bool over = sAnn->HoldUntil(
-        "w", [] { return sAnn->program().CountLines("battle: the room state is now 1") > 0; }, FIGHT_MS);
+    const bool over = FightUntilTheRoundEnds(*sAnn, *sBen);
     ASSERT_TRUE(over) << sAnn->program().Tail(30) << "\n" << sBen->program().Tail(30);
     const int blasts = sAnn->program().CountLines("battle: the own robot was blasted by player") +
                        sBen->program().CountLines("battle: the own robot was blasted by player");

@@ -49,8 +49,15 @@ constexpr int ROUND_MS = 180000;
 constexpr int POST_ROUND_PAGE_MS = 6000;
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
-/// The kill cam's flight, a moment after the blast.
-constexpr int KILL_CAM_LOOK_MS = 1200;
+/// The kill cam's panel of the countdown to the respawn, a spot of it and its navy; it shows until the respawn.
+constexpr int KILL_CAM_PANEL_X = 395;
+constexpr int KILL_CAM_PANEL_Y = 420;
+constexpr uint32_t KILL_CAM_PANEL_NAVY = 0x1F3552;
+constexpr int COLOUR_TOLERANCE = 12;
+constexpr int KILL_CAM_WAIT_MS = 3000;
+/// The kill cam's flight to the killer, once its panel shows, before its picture.
+constexpr int KILL_CAM_FLIGHT_MS = 800;
+constexpr char BLASTED_LINE[] = "battle: the own robot was blasted by player";
 /// A drive over the island's edge, to the self-blast, with room for a slow machine.
 constexpr int EDGE_DRIVE_MS = 40000;
 
@@ -75,6 +82,14 @@ constexpr int AIM_SHOTS = 8;
 /// A pull of the trigger long enough for a slow frame to see it.
 constexpr int AIM_SHOT_MS = 400;
 constexpr double HIT_RADIUS = 18;
+/// Every screen logs each hit that the room reports; the room's report of a shot's hit comes within this.
+constexpr char HIT_LINE[] = " hit player ";
+constexpr int HIT_WAIT_MS = 1500;
+constexpr int LOOK_AGAIN_MS = 100;
+/// A shooter whose shots end on cover steps sideways, each step a drive this much longer than the last, so many
+/// times at most; at full speed the first is about two cells.
+constexpr int SIDESTEP_MS = 250;
+constexpr int CLEAR_LINE_ATTEMPTS = 8;
 /// A fight to a blast: ten hits of the blaster through its clips and reloads, with room for a slow machine.
 constexpr int FIGHT_MS = 20000;
 /// The desktop's fire key.
@@ -129,31 +144,81 @@ std::optional<std::array<double, 3>> LastAimPoint(PlayerWindow& shooter) {
     return std::array<double, 3>{std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
 }
 
+/// Looks again every so often until the player's log holds `count` lines with `text`; whether it did within
+/// `timeoutMs`.
+bool CountReaches(PlayerWindow& player, const std::string& text, int count, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (player.program().CountLines(text) < count) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(LOOK_AGAIN_MS));
+    }
+    return true;
+}
+
+/// How a round of aiming ended: on the target, short of it on something in the way, or beside it.
+enum class Aim { ON_TARGET, BLOCKED, BESIDE };
+
 /// Aims as a player does: turns the view on the target, fires a shot, sees where it went and turns by what it
-/// missed, until a shot aims into the target's robot (its centre within `HIT_RADIUS`); whether one did. The ring
-/// turns green over a robot anywhere inside it, so it is not enough.
-bool AimAt(PlayerWindow& shooter, const Place& target) {
+/// missed, until a shot hits the target's robot (the room says so on the target's screen) or aims into it (its
+/// centre within `HIT_RADIUS`). The ring turns green over a robot anywhere inside it, so it is not enough. A shot
+/// that ends well short of the target met something in the way, which no turn mends.
+Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
+    const Place target = CurrentPlace(targetPlayer);
     const Place from = CurrentPlace(shooter);
     const double bearing = std::atan2(target.x - from.x, target.z - from.z) * 180 / std::numbers::pi;
+    const double range = std::hypot(target.x - from.x, target.z - from.z);
     shooter.Drag(
         static_cast<int>(std::lround(std::remainder(bearing - from.heading, 360.0) / MOUSE_DEGREES_PER_PIXEL)));
     for (int shot = 0; shot < AIM_SHOTS; ++shot) {
         shooter.program().SkipWrittenLines();
+        const int hitsBefore = targetPlayer.program().CountLines(HIT_LINE);
         shooter.Hold(FIRE_KEY, AIM_SHOT_MS);
         if (!shooter.WaitForLine("battle: the own weapon fires at", QUIET_MS)) {
             continue;
+        }
+        // The room's verdict comes a moment after the shot.
+        if (CountReaches(targetPlayer, HIT_LINE, hitsBefore + 1, HIT_WAIT_MS)) {
+            return Aim::ON_TARGET;
         }
         const std::optional<std::array<double, 3>> aim = LastAimPoint(shooter);
         if (!aim) {
             continue;
         }
-        const double off = std::hypot((*aim)[0] - target.x, (*aim)[2] - target.z);
-        if (off <= HIT_RADIUS) {
-            return true;
+        if (std::hypot((*aim)[0] - target.x, (*aim)[2] - target.z) <= HIT_RADIUS) {
+            return Aim::ON_TARGET;
+        }
+        if (std::hypot((*aim)[0] - from.x, (*aim)[2] - from.z) < range - HIT_RADIUS) {
+            return Aim::BLOCKED;
         }
         const double aimed = std::atan2((*aim)[0] - from.x, (*aim)[2] - from.z) * 180 / std::numbers::pi;
         const double miss = std::remainder(bearing - aimed, 360.0);
         shooter.Drag(static_cast<int>(std::lround(miss / MOUSE_DEGREES_PER_PIXEL)));
+    }
+    return Aim::BESIDE;
+}
+
+/// Aims at the target until a shot would go into its robot; when the line is blocked, the shooter steps sideways
+/// and aims again, as a player does who sees the shots end on cover: the steps sweep both sides of where it stood,
+/// each side a little farther than the last. Whether a shot is on the target.
+bool AimPastTheCover(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
+    for (int attempt = 0; attempt < CLEAR_LINE_ATTEMPTS; ++attempt) {
+        const Aim aim = AimAt(shooter, targetPlayer);
+        if (aim == Aim::ON_TARGET) {
+            return true;
+        }
+        if (aim != Aim::BLOCKED) {
+            continue;
+        }
+        const Place target = CurrentPlace(targetPlayer);
+        const Place from = CurrentPlace(shooter);
+        const double length = std::hypot(target.x - from.x, target.z - from.z);
+        const double side = attempt % 2 == 0 ? 1.0 : -1.0;
+        const double stepX = from.x - side * (target.z - from.z) / length * WORLD_CELL;
+        const double stepZ = from.z + side * (target.x - from.x) / length * WORLD_CELL;
+        SaveScreen("gamerooms-blocked-" + shooter.name(), *shooter.Screen());
+        DriveStep(shooter, from, stepX, stepZ, (attempt + 1) * SIDESTEP_MS);
     }
     return false;
 }
@@ -260,7 +325,11 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     // Ben drives off the island's edge: the room counts a self-blast, his kill cam counts down, and the room brings
     // him back at a spawn point.
     ASSERT_TRUE(DriveOffTheEdge(*sBen)) << sBen->program().Tail(40);
-    std::this_thread::sleep_for(std::chrono::milliseconds(KILL_CAM_LOOK_MS));
+    EXPECT_TRUE(sBen->WaitForColour(KILL_CAM_PANEL_X, KILL_CAM_PANEL_Y, KILL_CAM_PANEL_NAVY, COLOUR_TOLERANCE,
+                                    KILL_CAM_WAIT_MS))
+        << sBen->program().Tail(20);
+    // The toast of the self-blast fades in beside it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveScreen("gamerooms-self-blast-ben", *sBen->Screen());
     SaveScreen("gamerooms-fell-ann", *sAnn->Screen());
     ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);
@@ -278,28 +347,34 @@ TEST_F(GameRoomsPlayTest, TwoPlayersFightARoundOfTheDeathmatchAndTakeTheirReward
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
     SaveBoth("begun");
 
-    // Ann drives to where she sees Ben past the cover and aims until her ring turns green over his robot, then
-    // fires: Ben's bar drops and the hit side shows where the shots come from, until the room blasts him. His kill
-    // cam flies to Ann and counts down, and the room brings him back at a spawn point.
+    // Ann drives to where she sees Ben past the cover and aims until her ring turns green over his robot and her shots
+    // hit it; she fires on: Ben's bar drops and the hit side shows where the shots come from, until the room blasts
+    // him. His kill cam flies to Ann and counts down, and the room brings him back at a spawn point.
+    const int blastsBefore = sBen->program().CountLines(BLASTED_LINE);
     ASSERT_TRUE(ApproachForAShot(*sAnn)) << sAnn->program().Tail(40);
-    ASSERT_TRUE(AimAt(*sAnn, CurrentPlace(*sBen))) << sAnn->program().Tail(40);
+    ASSERT_TRUE(AimPastTheCover(*sAnn, *sBen)) << sAnn->program().Tail(40);
     SaveScreen("battle-aim-ann", *sAnn->Screen());
+    const int hitsBefore = sBen->program().CountLines(HIT_LINE);
     bool hitShown = false;
     const bool blasted = sAnn->HoldUntil(
         FIRE_KEY,
         [&] {
-            if (!hitShown && sBen->program().CountLines(" hit player ") > 0) {
+            if (!hitShown && sBen->program().CountLines(HIT_LINE) > hitsBefore) {
                 hitShown = true;
                 SaveScreen("battle-hit-ben", *sBen->Screen());
                 SaveScreen("battle-firing-ann", *sAnn->Screen());
             }
-            return sBen->program().CountLines("battle: the own robot was blasted by player") > 0;
+            return sBen->program().CountLines(BLASTED_LINE) > blastsBefore;
         },
         FIGHT_MS);
     ASSERT_TRUE(blasted) << sAnn->program().Tail(40) << "\n" << sBen->program().Tail(40);
     EXPECT_TRUE(hitShown);
+    sBen->program().SkipWrittenLines();
     // Ben's kill cam first: it lasts only until his respawn.
-    std::this_thread::sleep_for(std::chrono::milliseconds(KILL_CAM_LOOK_MS));
+    EXPECT_TRUE(sBen->WaitForColour(KILL_CAM_PANEL_X, KILL_CAM_PANEL_Y, KILL_CAM_PANEL_NAVY, COLOUR_TOLERANCE,
+                                    KILL_CAM_WAIT_MS))
+        << sBen->program().Tail(20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(KILL_CAM_FLIGHT_MS));
     SaveScreen("battle-kill-cam-ben", *sBen->Screen());
     SaveScreen("battle-blasted-ann", *sAnn->Screen());
     ASSERT_TRUE(sBen->WaitForLine("battle: the own robot is back in play", QUIET_MS * 4)) << sBen->program().Tail(40);

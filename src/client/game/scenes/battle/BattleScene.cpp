@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
@@ -453,7 +452,10 @@ void BattleScene::OnInitUI() {
     if (pKillCamHud) {
         pPlovetteView->addChild(pKillCamHud);
     }
-    NotBuiltYet("the activity bar");
+    // A battle shows no friends' bar: the fight has the screen's top to itself.
+    if (const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot()) {
+        root->HideActivityBar();
+    }
 }
 
 void BattleScene::InitScene3D() {
