@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
@@ -38,6 +39,11 @@ constexpr int QUIET_MS = 5000;
 /// The post-round screen's continue button and, on its second page, the way back to the lobby and play again.
 constexpr int CONTINUE_X = 512;
 constexpr int CONTINUE_Y = 704;
+/// A spot of the continue button's green, and how long a tap on it takes to turn the page.
+constexpr int CONTINUE_GREEN_X = 620;
+constexpr int CONTINUE_GREEN_Y = 690;
+constexpr uint32_t CONTINUE_GREEN = 0x6ED040;
+constexpr int TAP_ANSWER_MS = 1000;
 constexpr int LOBBY_X = 266;
 constexpr int LOBBY_Y = 704;
 constexpr int PLAY_AGAIN_X = 758;
@@ -47,6 +53,7 @@ constexpr int ROUND_MS = 180000;
 /// The post-round screen lasts what is left of "battleRestartTime" after the scoreboard: the rewards page must
 /// come well within it.
 constexpr int POST_ROUND_PAGE_MS = 6000;
+
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
 /// The kill cam's panel of the countdown to the respawn, a spot of it and its navy; it shows until the respawn.
@@ -257,6 +264,25 @@ protected:
                                                               << player->program().Tail(40);
         }
     }
+    /// Taps each player's continue button while it shows, until the player's rewards page shows; the players whose
+    /// page did not come within `POST_ROUND_PAGE_MS`. A tap while the screen fades in, which lasts longer the fewer
+    /// frames a busy machine draws, is not taken: the button is tapped again while it still shows in its own green
+    /// (on the rewards page that spot is another button's).
+    static std::vector<PlayerWindow*> TapContinueUntilTheRewardsShow(std::vector<PlayerWindow*> players) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(POST_ROUND_PAGE_MS);
+        while (!players.empty() && std::chrono::steady_clock::now() < end) {
+            for (PlayerWindow* player : players) {
+                if (player->WaitForColour(CONTINUE_GREEN_X, CONTINUE_GREEN_Y, CONTINUE_GREEN, COLOUR_TOLERANCE,
+                                          LOOK_AGAIN_MS)) {
+                    player->Click(CONTINUE_X, CONTINUE_Y);
+                }
+            }
+            std::erase_if(players, [](PlayerWindow* player) {
+                return player->WaitForLine("round: the rewards page shows", TAP_ANSWER_MS);
+            });
+        }
+        return players;
+    }
     /// The round ends, the scoreboard shows, then the post-round screen; continue turns to its rewards page, and
     /// each player then taps the button at (x, y) of that page. A page takes no taps while it fades in. The screen
     /// lasts only a few seconds, and a picture of a busy machine's window takes some: with `pictures`, each step
@@ -276,14 +302,11 @@ protected:
         if (pictures) {
             SaveScreen("gamerooms-" + round + "-post-round-ann", *sAnn->Screen());
         }
-        for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
-            player->Click(CONTINUE_X, CONTINUE_Y);
+        const std::vector<PlayerWindow*> onPage = TapContinueUntilTheRewardsShow({sAnn.get(), sBen.get()});
+        for (PlayerWindow* player : onPage) {
+            ADD_FAILURE() << player->name() << ": no rewards page\n" << player->program().Tail(40);
         }
-        for (PlayerWindow* player : {sAnn.get(), sBen.get()}) {
-            ASSERT_TRUE(player->WaitForLine("round: the rewards page shows", POST_ROUND_PAGE_MS))
-                << player->name() << "\n"
-                << player->program().Tail(40);
-        }
+        ASSERT_TRUE(onPage.empty());
         std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS));
         if (pictures) {
             SaveScreen("gamerooms-" + round + "-rewards-ann", *sAnn->Screen());
