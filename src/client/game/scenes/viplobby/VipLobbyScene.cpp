@@ -85,7 +85,11 @@ Ref<GameInstanceAggregate> RoomOfTheMode() {
 
 /// Whatever the scene is given, it joins by its game mode alone.
 Value OwnParameters() {
-    return Value::MakeMap({{GameScene::PARAM_AGGREGATE, Value(RoomOfTheMode())}});
+    // Set after the map is made: GCC 12's optimiser misreads the string member of a Value moved out of an
+    // initialiser list as uninitialised (-Wmaybe-uninitialized).
+    Value parameters = Value::MakeMap();
+    parameters.set(GameScene::PARAM_AGGREGATE, Value(RoomOfTheMode()));
+    return parameters;
 }
 
 }  // namespace
