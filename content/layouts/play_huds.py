@@ -98,8 +98,13 @@ def horde_hud() -> dict:
     ])
 
 
+def _top_corner(buttons: list) -> dict:
+    """The buttons left of the options button, in a row that follows the activity bar down as the options do."""
+    return builders.container("right_top_corner_container", 0, 0, hud.corner_buttons(buttons))
+
+
 def social_room_hud(name: str, buttons: list) -> dict:
-    return _document(name, [*hud.corner_buttons(buttons), *hud.shared_play_controls()])
+    return _document(name, [_top_corner(buttons), *hud.shared_play_controls()])
 
 
 def home_hud() -> dict:
@@ -113,8 +118,8 @@ def home_hud() -> dict:
                    hud.round_button("preview_button", "info_icon", 0, 0, size, "primary"),
                ]}
     return _document("home_hud", [
-        *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel"),
-                             ("invite_friends_button", "invite_icon", "confirm")]),
+        _top_corner([("lobby_button", "lobby_door_icon", "cancel"),
+                     ("invite_friends_button", "invite_icon", "confirm")]),
         actions, *hud.shared_play_controls(),
     ])
 

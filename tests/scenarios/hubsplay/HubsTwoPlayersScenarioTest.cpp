@@ -2,27 +2,41 @@
 // program on a display of its own, takes the menu's quick play into the chat rooms by clicks; Ann, the whole client
 // in this process, drives into the lobby's chat portal and lands in Bob's room. Each sees the other's robot; Ann
 // walks into a portal end and comes out of the other, and when she taps the hut's door the room swings it on both
-// screens. Pictures of both screens in build/screens/hubs-play-*.png.
+// screens. Bob drives up to the tesla tower, which the room has strike him in both games; the room's flames burn
+// and pause in both. Ann rides the fan's air and the trampoline, gets one toast from the low-gravity spot, finds
+// the pen's gate shut until the room gives her the key, and crosses the gravity gate both ways. Pictures of both
+// screens in build/screens/hubs-play-*.png.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
+#include "client/app/GlobalData.h"
+#include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/notifications/GameNotificationsDisplayer.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/data/RobotAvatarGravityData.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
 #include "client/game/components/worlditems/doors/WorldItemDoorBehavior.h"
+#include "client/game/components/worlditems/gates/GateWorldItemBehaviors.h"
+#include "client/game/components/worlditems/gates/KeyWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/FireEmitterWorldItemBehavior.h"
+#include "client/game/components/worlditems/hazards/GravityModifierWorldItemBehavior.h"
 #include "client/game/scenes/chat/ChatScene.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
@@ -36,6 +50,7 @@
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
+#include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
@@ -63,6 +78,32 @@ constexpr int32_t ON_GROUND = 7;
 constexpr int32_t PORTAL_A[] = {12, 20};
 constexpr int32_t PORTAL_B[] = {50, 44};
 constexpr int32_t DOOR[] = {31, 50};
+constexpr int32_t TESLA[] = {44, 16};
+constexpr int32_t FLAME[] = {18, 33};
+constexpr int32_t FAN[] = {26, 24};
+constexpr int32_t TRAMPOLINE[] = {38, 30};
+constexpr int32_t GRAVITY_SPOT[] = {30, 40};
+constexpr int32_t KEY[] = {10, 50};
+/// The middle cell of the pen's key gate and of the gravity gate, each three cells wide across the way along z.
+constexpr int32_t KEY_GATE[] = {53, 48};
+constexpr int32_t GRAVITY_GATE[] = {32, 26};
+/// The tower's "range" in the pack's catalogue, and how far west of it Ann watches.
+constexpr double TESLA_RANGE = 48;
+constexpr int32_t TESLA_WATCH_CELLS = 6;
+/// Bob stops well inside the tower's reach, so that the room's idea of where he is, a little behind, is inside too.
+constexpr double TESLA_REACH_SHARE = 0.75;
+constexpr const char* BOB_RESTS = "robot: the own robot comes to rest at";
+constexpr int REST_MS = 5000;
+constexpr int32_t NUDGES = 6;
+constexpr int NUDGE_MS = 250;
+constexpr double EAST = 90;
+/// Longer than a tower takes to charge fully and strike, and than a flame's burn and pause together.
+constexpr int32_t HAZARD_TURNS = 60 * 10;
+/// How far the fan's air and the trampoline's bounce take a robot above the ground at the least.
+constexpr double LIFTED = 24;
+/// Long enough to stand still in the low-gravity spot: many frames, each of which refreshes its effect.
+constexpr int32_t STAY_TURNS = 90;
+constexpr double LOW_GRAVITY = 0.5;
 
 struct StageSpot {
     int x = 0;
@@ -84,6 +125,26 @@ bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& t
         ann.Turns(TURNS_BETWEEN_LOOKS);
     }
     return false;
+}
+
+/// Where Bob's robot came to rest after its latest drive, by his log; `otherwise` when the log does not say in time.
+Place RestingPlace(PlayerWindow& bob, const Place& otherwise) {
+    if (!bob.WaitForLine(BOB_RESTS, REST_MS)) {
+        return otherwise;
+    }
+    const std::optional<std::string> line = bob.program().LastLine(BOB_RESTS);
+    return line ? PlaceIn(*line).value_or(otherwise) : otherwise;
+}
+
+/// Drives Bob as a player would until his robot rests within `reach` of (x, z), nudging it on in short drives
+/// when it slid past; where it rests.
+Place DriveUpTo(PlayerWindow& bob, double x, double z, double reach) {
+    Place at = RestingPlace(bob, DriveTo(bob, x, z));
+    for (int32_t nudge = 0; nudge < NUDGES && std::hypot(x - at.x, z - at.z) >= reach; ++nudge) {
+        at = RestingPlace(bob, DriveStep(bob, at, x, z, NUDGE_MS));
+    }
+    TurnTowards(bob, at, x, z);
+    return at;
 }
 
 Ref<ChoiceOverlayBasePopup> ShownOverlay() {
@@ -188,6 +249,37 @@ double DistanceTo(const Vec3& point) {
     return std::hypot(at.x - point.x, at.z - point.z);
 }
 
+double OwnHeight() {
+    return GameScene::current()->pMainUserRobot->position().y;
+}
+
+/// Drives Ann's robot straight ahead (heading 0, along z) until `done` holds or the turns are up; whether it held.
+bool DriveAhead(ProgramWorld& ann, const std::function<bool()>& done, int32_t turns) {
+    ann.KeyDown(SDLK_w);
+    const bool held = ann.TurnUntil(done, turns);
+    ann.KeyUp(SDLK_w);
+    ann.Turns(SETTLE_TURNS);
+    return held;
+}
+
+/// Every toast of the side list: shown, sliding in or waiting for room.
+int32_t SideToasts() {
+    const Ref<GameNotificationsDisplayer>& side = GlobalData::GetInstance()->plovetteRoot()->sideNotifications();
+    return side->shownCount() + side->waitingCount() + side->queuedCount();
+}
+
+/// The cell row along z in which Ann's robot stands.
+double OwnCellZ() {
+    const VoxelConfig& config = *GameScene::current()->pArena->pChunkManager->pVoxelsConfig;
+    return (GameScene::current()->pMainUserRobot->position().z - config.pOffsetTileZInUnits) / config.pGridSize;
+}
+
+template <class T>
+Ref<T> BehaviorAt(int32_t x, int32_t z, int32_t type) {
+    const Ref<VoxelMeshObject> item = GameScene::current()->pArena->GetMeshAt(x, ON_GROUND, z);
+    return item ? As<T>(item->GetBehaviorByType(type)) : nullptr;
+}
+
 bool InTheChatRoom() {
     return ChatScene::current() && SceneManager::GetInstance()->IsSceneReady();
 }
@@ -257,6 +349,123 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "door: the room opens a door")) << "and for Bob";
     ann.Turns(SETTLE_TURNS * 2);
     SaveBoth(ann, bob, "door-open");
+
+    // Bob drives up to the tesla tower, far from Ann: the room has it strike the nearest robot in its range, his.
+    const auto tower =
+        BehaviorAt<TeslaTowerWorldItemBehavior>(TESLA[0], TESLA[1], BehaviorType::BEHAVIOR_WORLD_ITEM_TESLA_TOWER);
+    ASSERT_TRUE(tower);
+    const Vec3 towerAt = FloorOf(TESLA[0], ON_GROUND, TESLA[1]);
+    // Ann watches from the west, out of the tower's reach.
+    StandOn(ann, TESLA[0] - TESLA_WATCH_CELLS, TESLA[1], EAST);
+    ASSERT_GT(DistanceTo(towerAt), TESLA_RANGE) << "Ann stands out of the tower's reach";
+    bob.program().SkipWrittenLines();
+    // Bob's drive waits on his game alone, while Ann's game turns on beside it. At the tower he turns to face it.
+    std::future<Place> drive = std::async(std::launch::async, [&bob, towerAt] {
+        return DriveUpTo(bob, towerAt.x, towerAt.z, TESLA_RANGE * TESLA_REACH_SHARE);
+    });
+    while (drive.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        ann.Turns(TURNS_BETWEEN_LOOKS);
+    }
+    const Place bobAt = drive.get();
+    EXPECT_LT(std::hypot(bobAt.x - towerAt.x, bobAt.z - towerAt.z), TESLA_RANGE) << "Bob reached the tower";
+    // A strike discharges the tower at once: a bolt on screen while no idle sparks fly.
+    const bool struck =
+        ann.TurnUntil([&] { return !tower->activeLightning().empty() && tower->lightTime() == -1; }, HAZARD_TURNS);
+    EXPECT_TRUE(struck) << "Ann's game shows the tower's strike";
+    SaveScreen("hubs-play-tesla-ann", *ann.context()->drawToBitmap());
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, "tesla: the room's tower strikes Bob")) << "Bob's game strikes his robot";
+    SaveScreen("hubs-play-tesla-bob", *bob.Screen());
+
+    // The flames burn and pause as the room says, in both games.
+    const auto flame =
+        BehaviorAt<FireEmitterWorldItemBehavior>(FLAME[0], FLAME[1], BehaviorType::BEHAVIOR_WORLD_ITEM_FIRE_EMITTER);
+    ASSERT_TRUE(flame);
+    StandOn(ann, FLAME[0], FLAME[1] - 4);
+    bob.program().SkipWrittenLines();
+    const auto flameIs = [&flame](int32_t state) {
+        return flame->particleState() == state;
+    };
+    EXPECT_TRUE(
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_TURNS));
+    ann.Turns(SETTLE_TURNS);
+    SaveScreen("hubs-play-flame-ann", *ann.context()->drawToBitmap());
+    EXPECT_TRUE(
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FADE_OUT); }, HAZARD_TURNS))
+        << "the room puts the flame out";
+    EXPECT_TRUE(
+        ann.TurnUntil([&] { return flameIs(FireEmitterWorldItemBehavior::PARTICLE_STATE_FIRING); }, HAZARD_TURNS))
+        << "and lights it again";
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room puts a flame out"));
+    EXPECT_TRUE(TurnUntilBobSays(ann, bob, "flame: the room lights a flame")) << "Bob's flames follow the room";
+
+    // The fan's air lifts Ann's robot; the trampoline throws a falling one back up.
+    // The fan is a block to stand on, with its air above.
+    const Vec3 fan = FloorOf(FAN[0], ON_GROUND + 1, FAN[1]);
+    const Ref<GameScene> park = GameScene::current();
+    park->Spawn(park->pMainUserRobot, fan.x, fan.y, fan.z, 0);
+    EXPECT_TRUE(ann.TurnUntil([&] { return OwnHeight() > fan.y + LIFTED; }, HAZARD_TURNS)) << "the fan lifts";
+    SaveBoth(ann, bob, "fan");
+    const Vec3 trampoline = FloorOf(TRAMPOLINE[0], ON_GROUND, TRAMPOLINE[1]);
+    park->Spawn(park->pMainUserRobot, trampoline.x, trampoline.y + 4 * LIFTED, trampoline.z, 0);
+    double lowest = OwnHeight();
+    const bool bounced = ann.TurnUntil(
+        [&] {
+            lowest = std::min(lowest, OwnHeight());
+            return lowest < trampoline.y + LIFTED && OwnHeight() > lowest + LIFTED;
+        },
+        HAZARD_TURNS);
+    EXPECT_TRUE(bounced) << "the trampoline bounces the falling robot";
+    SaveBoth(ann, bob, "trampoline");
+
+    // The low-gravity spot: one toast for a stay, however many frames refresh its effect.
+    const auto spot = BehaviorAt<GravityModifierWorldItemBehavior>(GRAVITY_SPOT[0], GRAVITY_SPOT[1],
+                                                                   BehaviorType::BEHAVIOR_WORLD_ITEM_GRAVITY_MODIFIER);
+    ASSERT_TRUE(spot);
+    StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1] - 4);
+    const int32_t toastsBefore = SideToasts();
+    StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1]);
+    ann.Turns(STAY_TURNS);
+    EXPECT_TRUE(spot->active());
+    EXPECT_DOUBLE_EQ(park->pMainUserRobot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY);
+    EXPECT_EQ(SideToasts(), toastsBefore + 1) << "one toast for the stay";
+    SaveBoth(ann, bob, "low-gravity");
+
+    // The pen's gate holds Ann back until the room hands her its key.
+    const auto gate =
+        BehaviorAt<KeyGateWorldItemBehavior>(KEY_GATE[0] - 1, KEY_GATE[1], BehaviorType::BEHAVIOR_WORLD_ITEM_GATE);
+    const auto key = BehaviorAt<KeyWorldItemBehavior>(KEY[0], KEY[1], BehaviorType::BEHAVIOR_WORLD_ITEM_GATE_KEY);
+    ASSERT_TRUE(gate && key);
+    StandOn(ann, KEY_GATE[0], KEY_GATE[1] - 3);
+    EXPECT_FALSE(DriveAhead(
+        ann, [] { return OwnCellZ() > KEY_GATE[1] + 1; }, DRIVE_TURNS / 2))
+        << "the locked gate blocks";
+    EXPECT_TRUE(gate->hintShown()) << "the hint asks for the key";
+    SaveBoth(ann, bob, "gate-locked");
+    StandOn(ann, KEY[0], KEY[1] - 3);
+    EXPECT_TRUE(DriveAhead(
+        ann, [&key] { return key->pickedUp(); }, DRIVE_TURNS))
+        << "the room gives Ann the key";
+    EXPECT_TRUE(gate->IsUnlocked());
+    SaveBoth(ann, bob, "key");
+    StandOn(ann, KEY_GATE[0], KEY_GATE[1] - 3);
+    EXPECT_TRUE(DriveAhead(
+        ann, [] { return OwnCellZ() > KEY_GATE[1] + 1; }, DRIVE_TURNS))
+        << "through the open gate";
+    SaveBoth(ann, bob, "gate-passed");
+
+    // The gravity gate: out on its far side the robot keeps that side's gravity, and back the near side's.
+    StandOn(ann, GRAVITY_GATE[0], GRAVITY_GATE[1] - 3);
+    const Ref<RobotAvatar> robot = park->pMainUserRobot;
+    ASSERT_TRUE(ann.TurnUntil([&] { return robot->pGravityData.CombinedGravityMultiplier() == 1; }, HAZARD_TURNS))
+        << "the low gravity has run out";
+    EXPECT_TRUE(DriveAhead(
+        ann, [] { return OwnCellZ() > GRAVITY_GATE[1] + 2; }, DRIVE_TURNS));
+    EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY) << "the far side's gravity";
+    SaveBoth(ann, bob, "gravity-gate");
+    StandOn(ann, GRAVITY_GATE[0], GRAVITY_GATE[1] + 3, 180);
+    EXPECT_TRUE(DriveAhead(
+        ann, [] { return OwnCellZ() < GRAVITY_GATE[1] - 2; }, DRIVE_TURNS));
+    EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), 1) << "the near side's gravity";
     EXPECT_EQ(ann.ExceptionsCaught(), 0);
     EXPECT_TRUE(bob.program().Errors().empty()) << bob.program().Tail(30);
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 #include <regex>
+#include <span>
 #include <thread>
 
 #include "platform/image/Bitmap.h"
@@ -20,6 +21,9 @@ namespace {
 /// places: the foot of the terrace's ramp, its top, on along the terrace well behind its front edge to the front of
 /// the western gate and through it into the portal.
 constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-9.5, 1}};
+/// The way to the homes' portal: up the ramp as to the battle, then west along the terrace behind the western gate
+/// to the terrace's end, and north into the portal.
+constexpr double HOME_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-15.5, -3.5}, {-15.5, 0}};
 constexpr double TURN_TOLERANCE_DEGREES = 5;
 /// The game's line when the lobby puts the own robot at a spawn point.
 constexpr char LOBBY_START[] = "lobby: the own robot starts at";
@@ -98,6 +102,48 @@ void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
     fastest = std::max(fastest, moved / milliseconds);
 }
 
+/// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
+/// `arrived`; with `trainingOffered` the battle training's offer on the way is declined.
+bool DriveAlongTheTerrace(PlayerWindow& player, std::span<const double[2]> way, const std::string& arrived,
+                          bool trainingOffered) {
+    const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
+    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
+    if (!gates) {
+        return false;
+    }
+    Place at = CurrentPlace(player);
+    size_t leg = 0;
+    int starts = player.program().CountLines(LOBBY_START);
+    for (int step = 0; step < CAREFUL_STEPS; ++step) {
+        if (player.program().CountLines(arrived) > 0) {
+            return true;
+        }
+        // A robot that fell off the terrace starts again at one of the plaza's spawn points: the way begins anew.
+        if (const int now = player.program().CountLines(LOBBY_START); now != starts) {
+            starts = now;
+            leg = 0;
+        }
+        const double x = gates->x + way[leg][0] * WORLD_CELL;
+        const double z = gates->z + way[leg][1] * WORLD_CELL;
+        const double distance = std::hypot(x - at.x, z - at.z);
+        // In the gate the training is offered first: the players go straight to the battle.
+        if (const std::optional<int> row = trainingOffered ? OfferedNoButtonRow(player) : std::nullopt) {
+            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
+            player.Click(TRAINING_NO_X, *row);
+            if (player.WaitForLine(arrived, QUIET_MS)) {
+                return true;
+            }
+        }
+        if (distance < REACHED && leg + 1 < way.size()) {
+            ++leg;
+            continue;
+        }
+        at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+    }
+    return player.WaitForLine(arrived, QUIET_MS);
+}
+
 }  // namespace
 
 std::optional<Place> PlaceIn(const std::string& line) {
@@ -163,42 +209,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
 }
 
 bool DriveIntoTheBattlePortal(PlayerWindow& player) {
-    const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
-    const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
-    if (!gates) {
-        return false;
-    }
-    Place at = CurrentPlace(player);
-    size_t leg = 0;
-    int starts = player.program().CountLines(LOBBY_START);
-    for (int step = 0; step < CAREFUL_STEPS; ++step) {
-        if (player.program().CountLines("scene: changing to BattleScene") > 0) {
-            return true;
-        }
-        // A robot that fell off the terrace starts again at one of the plaza's spawn points: the way begins anew.
-        if (const int now = player.program().CountLines(LOBBY_START); now != starts) {
-            starts = now;
-            leg = 0;
-        }
-        const double x = gates->x + WAY[leg][0] * WORLD_CELL;
-        const double z = gates->z + WAY[leg][1] * WORLD_CELL;
-        const double distance = std::hypot(x - at.x, z - at.z);
-        // In the gate the training is offered first: the players go straight to the battle.
-        if (const std::optional<int> row = OfferedNoButtonRow(player)) {
-            SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
-            player.Click(TRAINING_NO_X, *row);
-            if (player.WaitForLine("scene: changing to BattleScene", QUIET_MS)) {
-                return true;
-            }
-        }
-        if (distance < REACHED && leg + 1 < std::size(WAY)) {
-            ++leg;
-            continue;
-        }
-        at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
-        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
-    }
-    return player.WaitForLine("scene: changing to BattleScene", QUIET_MS);
+    return DriveAlongTheTerrace(player, WAY, "scene: changing to BattleScene", true);
+}
+
+bool DriveIntoTheHomePortal(PlayerWindow& player) {
+    return DriveAlongTheTerrace(player, HOME_WAY, "scene: changing to HomeScene", false);
 }
 
 Place DriveTo(PlayerWindow& player, double x, double z) {

@@ -35,5 +35,8 @@ Place DriveTo(PlayerWindow& player, double x, double z);
 /// Drives the player's robot from where it stands in the lobby along the way to the battle portal until the game
 /// changes to the battle; the training's offer, when it comes, is declined.
 bool DriveIntoTheBattlePortal(PlayerWindow& player);
+/// Drives the player's robot from where it stands in the lobby up onto the terrace and into the homes' portal at its
+/// western end, until the game changes to the home scene.
+bool DriveIntoTheHomePortal(PlayerWindow& player);
 
 }  // namespace tl::test

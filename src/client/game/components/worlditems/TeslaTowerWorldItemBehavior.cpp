@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/ByteArray.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -26,6 +27,12 @@
 
 namespace tl {
 namespace {
+
+/// The name of a robot's player for the log, or "a robot" while its record is not known.
+std::string RobotName(const Ref<RobotAvatar>& robot) {
+    const Ref<GameModeUserData>& record = robot->pGameModeData;
+    return record && record->Name() ? *record->Name() : std::string("a robot");
+}
 
 constexpr double TESLA_FULL_TURN_DEGREES = 360;
 /// The idle interval of a charge level: "maxcharges" x 75 minus the level x 25 ms.
@@ -119,6 +126,7 @@ void TeslaTowerWorldItemBehavior::ApplyAction(ByteArray& bytes) {
         }
         const auto found = roster->pAvatarMap.find(userId);
         if (found != roster->pAvatarMap.end() && found->second) {
+            LogDebug("tesla: the room's tower strikes {}", RobotName(found->second));
             Fire(found->second);
         }
     }

@@ -38,6 +38,7 @@
 #include "client/online/services/LevelService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/online/services/VehicleService.h"
+#include "client/utils/Utils.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/process/BaseEnqueableProcess.h"
@@ -195,6 +196,9 @@ void HubScene::OnRobotReady() {
     pMainUserRobot->pInputScheme = pInputScheme;
     pRemoteRobotController->Add(pMainUserRobot->pGameModeData, pMainUserRobot);
     PlaceOwnRobot();
+    const Vec3 at = pMainUserRobot->position();
+    const double heading = Utils::GetAngleFrom2DVector(pMainUserRobot->pDir.x, pMainUserRobot->pDir.z);
+    LogDebug("robot: the own robot is put at ({:.0f}, {:.0f}) heading {:.0f}", at.x, at.z, heading);
 }
 
 void HubScene::PlaceOwnRobot() {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "base/ByteArray.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "client/game/components/objects/BehaviorType.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -92,8 +93,10 @@ void FireEmitterWorldItemBehavior::StopFiring() {
 void FireEmitterWorldItemBehavior::ApplyAction(ByteArray& bytes) {
     const int32_t action = bytes.readByte();
     if (action == ACTION_ID_START) {
+        LogDebug("flame: the room lights a flame");
         StartFiring();
     } else if (action == ACTION_ID_STOP) {
+        LogDebug("flame: the room puts a flame out");
         StopFiring();
     }
 }
