@@ -186,6 +186,21 @@ def compile_model_previews(source, out, catalogue: str, model_prefix: str, previ
     return {"files": files, "resources": resources}
 
 
+# The mine's chests by kind, as the mining HUD shows the one that the laser works on; kind 5 is the giant chest.
+MINING_CHEST_MODELS = {kind: f"mesh.mining.mining_treasure_0{kind}" for kind in range(1, 5)}
+MINING_CHEST_MODELS[5] = "mesh.mining.mining_big_chest"
+
+
+def compile_mining_chest_previews(source, out) -> dict:
+    found = _all_models(source)
+    files, resources = [], []
+    for kind, resource_id in MINING_CHEST_MODELS.items():
+        if resource_id in found:
+            _emit(out, f"mining.preview.chest_{kind}", previewing.render_model(found[resource_id], PREVIEW_SIZE * 2,
+                                                                               _paints({})), files, resources)
+    return {"files": files, "resources": resources}
+
+
 def compile_landscapes(source, out) -> dict:
     found = _all_models(source)
     files, resources, done = [], [], set()
@@ -407,6 +422,7 @@ def stage(build):
         jobs.Job("previews:themes", compile_theme_previews,
                  catalogue_inputs("worldThemes", "carBodies", "carBodySkins") + block_inputs +
                  sorted({shown[1] for shown in THEME_PICTURES.values() if shown})),
+        jobs.Job("previews:mining_chests", compile_mining_chest_previews, model_sources),
     ]
     job_list += [jobs.Job(f"previews:blocks:{part}", compile_blocks, block_inputs, {"part": part, "parts": BLOCK_JOBS})
                  for part in range(BLOCK_JOBS)]

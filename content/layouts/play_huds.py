@@ -133,6 +133,10 @@ GAUGE_Y = 300
 GAUGE_WIDTH = 40
 GAUGE_HEIGHT = 380
 MARKER_HEIGHT = 30
+# The chests' markers beside the gauge, and the giant chest's, larger.
+CHEST_MARKERS = 8
+CHEST_MARKER_SIZE = 26
+BIG_CHEST_MARKER_SIZE = 34
 
 
 def _mining_pill(name: str, icon: str, x: float, colour: int) -> dict:
@@ -169,7 +173,22 @@ def _depth_gauge() -> dict:
                            "flat_background_19"),
             builders.heading("player_depth_indicator_text", "", 0, 0, GAUGE_WIDTH + 12, theme.BODY_SIZE),
         ]),
+        *_chest_markers(),
     ], touchable=False)
+
+
+def _chest_markers() -> list:
+    """The chests' markers on the gauge's right edge: the game sets each one at its chest's depth and shows those
+    that have been reached."""
+    markers = [builders.container(f"chest_indicator_container_0{index}", GAUGE_WIDTH - 4, 0, [
+        builders.image(f"chest_indicator_icon_0{index}", "mining_chest_icon", 0, -CHEST_MARKER_SIZE / 2,
+                       CHEST_MARKER_SIZE, CHEST_MARKER_SIZE),
+    ]) | {"visible": False} for index in range(1, CHEST_MARKERS + 1)]
+    markers.append(builders.container("big_chest_indicator_container", GAUGE_WIDTH - 6, 0, [
+        builders.image("big_chest_indicator_icon", "mining_chest_icon", 0, -BIG_CHEST_MARKER_SIZE / 2,
+                       BIG_CHEST_MARKER_SIZE, BIG_CHEST_MARKER_SIZE),
+    ]) | {"visible": False})
+    return markers
 
 
 PROGRESS_WIDTH = 360

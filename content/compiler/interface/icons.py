@@ -304,6 +304,25 @@ def mining_token_icon(ctx):
     _gloss(ctx, 20, 14, 14, 6)
 
 
+def mining_chest_icon(ctx):
+    """A small treasure chest with a golden lock: where a chest lies on the mine's depth gauge."""
+    ctx.rectangle(10, 28, 44, 26)
+    _outlined(ctx, 0xC98B4A)
+    ctx.move_to(10, 28)
+    ctx.line_to(10, 20)
+    ctx.curve_to(10, 8, 54, 8, 54, 20)
+    ctx.line_to(54, 28)
+    ctx.close_path()
+    _outlined(ctx, 0xE0A45E)
+    for x in (18, 42):
+        ctx.rectangle(x, 14, 4, 40)
+        drawing.colour(ctx, 0x7A4A22)
+        ctx.fill()
+    ctx.rectangle(27, 24, 10, 12)
+    _outlined(ctx, theme.GOLD, width=3)
+    _gloss(ctx, 16, 12, 18, 5)
+
+
 # The wheel of fortune's plate, the quarter that marks the slice won and the dots around the rim, in a normal and
 # a golden VIP colouring.
 WHEEL_SIZE = 256
@@ -410,6 +429,7 @@ ICONS = [
     ("icon_diamond_medium_outlined", hard_currency_icon, ICON_SIZE),
     ("xp_star_small_outlined", xp_icon, ICON_SIZE),
     ("mining_token_icon", mining_token_icon, ICON_SIZE),
+    ("mining_chest_icon", mining_chest_icon, ICON_SIZE),
     ("big_asset.wheel_background", wheel_background, WHEEL_SIZE),
     ("big_asset.wheel_vip_background", wheel_vip_background, WHEEL_SIZE),
     ("big_asset.wheel_normal_quarter", wheel_normal_quarter, WHEEL_SIZE),

@@ -233,8 +233,9 @@ TEST(MiningMessagesTest, TheMinesDataKeepsTheLayersThatTheCatalogueKnows) {
     EXPECT_EQ(mine->pLayers[0]->Id, "core");
     EXPECT_EQ(mine->pLevelData, (Bytes{1, 2, 3}));
     EXPECT_EQ(mine->pDeepestMined, 6);
-    ASSERT_EQ(mine->pChests.size(), 1U);
-    EXPECT_EQ(mine->pChests[0].remainingTime, 9000);
+    ASSERT_EQ(mine->pChests->size(), 1U);
+    EXPECT_EQ((*mine->pChests)[0]->pRemainingDuration, 9000);
+    EXPECT_EQ((*mine->pChests)[0]->pState, MiningChestData::OPENED) << "time left before it goes: opened";
     ASSERT_EQ(mine->pMiningPets.size(), 1U);
     EXPECT_TRUE(mine->pMiningPets[0].searching);
 }

@@ -10,6 +10,7 @@
 #include "client/game/components/mining_bot/behavior/MiningBotVoxelClickBehaviors.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
 
@@ -33,6 +34,13 @@ void MiningRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     GameRemoteRobotController::OnUserAdded(robot);
     if (AutoCreateMiningBot()) {
         CreateMiningBot(robot);
+    }
+    tellPlayerCount();
+}
+
+void MiningRemoteRobotController::tellPlayerCount() const {
+    if (const Ref<MiningScene> scene = mMiningScene.lock(); scene && scene->pChestHandler) {
+        scene->pChestHandler->SetPlayerCount(static_cast<int32_t>(pBots.size()));
     }
 }
 
@@ -88,6 +96,7 @@ void MiningRemoteRobotController::OnUserRemoved(const Ref<RobotAvatar>& robot) {
     pBots.erase(std::remove(pBots.begin(), pBots.end(), bot), pBots.end());
     bot->removeFromParent();
     bot->Dispose();
+    tellPlayerCount();
 }
 
 void MiningRemoteRobotController::disposeBots() {

@@ -40,6 +40,8 @@ protected:
 
 private:
     void disposeBots();
+    /// The giant chest asks for miners by the number of bots in the mine.
+    void tellPlayerCount() const;
 
     Weak<MiningScene> mMiningScene;
 };

@@ -25,6 +25,9 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
 #include "client/game/scenes/mining/bot/MiningBotSounds.h"
+#include "client/game/scenes/mining/chests/MiningChest.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
+#include "client/game/scenes/mining/ui/MiningChestDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/particles/ParticleManager.h"
@@ -43,9 +46,11 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/CompositionDataEntry.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "client/valueobjects/user/UserVehicleValueObject.h"
 
 namespace tl {
 namespace {
@@ -53,16 +58,17 @@ namespace {
 constexpr int32_t MINED_FIRST_BLOCK_TILE = 10;
 constexpr const char* MINED_UNBREAKABLE = "16";
 
-/// The commands whose pieces (chests, teleports, pets) are built apart; their messages are heard meanwhile.
+/// The commands whose pieces (teleports, pets) are built apart; their messages are heard meanwhile.
 constexpr const char* MINING_NOT_SHOWN[] = {
-    SFSCommand::MINING_CHEST_STATUS, SFSCommand::MINING_CHEST_REWARD, SFSCommand::MINING_TELEPORT_STATUS,
-    SFSCommand::MINING_PET_SEARCH,   SFSCommand::MINING_PET_RETURNED, SFSCommand::MINING_PET_FETCH,
+    SFSCommand::MINING_TELEPORT_STATUS,
+    SFSCommand::MINING_PET_SEARCH,
+    SFSCommand::MINING_PET_RETURNED,
+    SFSCommand::MINING_PET_FETCH,
 };
 /// The bots' own commands.
 constexpr const char* MINING_BOT_COMMANDS[] = {
-    SFSCommand::MINING_LASER_BEGIN,
-    SFSCommand::MINING_LASER_END,
-    SFSCommand::MINING_BOT_UPGRADED,
+    SFSCommand::MINING_LASER_BEGIN,  SFSCommand::MINING_LASER_END,    SFSCommand::MINING_BOT_UPGRADED,
+    SFSCommand::MINING_CHEST_STATUS, SFSCommand::MINING_CHEST_REWARD,
 };
 constexpr double BOT_SOUND_RADIUS = 160;
 
@@ -102,6 +108,8 @@ void MiningCommandHandler::OnStartListening() {
     RegisterGameEventReceive(SFSCommand::MINING_LASER_BEGIN, Bind(this, &MiningCommandHandler::receiveLaserBegin));
     RegisterGameEventReceive(SFSCommand::MINING_LASER_END, Bind(this, &MiningCommandHandler::receiveLaserEnd));
     RegisterGameEventReceive(SFSCommand::MINING_BOT_UPGRADED, Bind(this, &MiningCommandHandler::receiveBotUpgraded));
+    RegisterGameEventReceive(SFSCommand::MINING_CHEST_STATUS, Bind(this, &MiningCommandHandler::receiveChestStatus));
+    RegisterGameEventReceive(SFSCommand::MINING_CHEST_REWARD, Bind(this, &MiningCommandHandler::receiveChestReward));
     for (const char* command : MINING_NOT_SHOWN) {
         RegisterGameEventReceive(command, Bind(this, &MiningCommandHandler::receiveNotShown));
     }
@@ -168,6 +176,14 @@ void MiningCommandHandler::receiveBotUpgraded(const Value& value) {
     OnBotUpgraded(value[0].asInt(), value[1].asInt());
 }
 
+void MiningCommandHandler::receiveChestStatus(const Value& value) {
+    OnChestStatus(value[0].asInt(), value[1].asInt(), value[2].asInt(), value[3].asInt(), value[4].asInt());
+}
+
+void MiningCommandHandler::receiveChestReward(const Value&) {
+    OnChestReward();
+}
+
 void MiningCommandHandler::receiveNotShown(const Value&) {
     NotBuiltYet("the mine's chests, teleports and pets");
 }
@@ -222,11 +238,23 @@ void MiningCommandHandler::OnLaserBegin(int32_t actorId, int32_t x, int32_t y, i
             follow->LookAt(laser->pLineEnd.x, laser->pLineEnd.y, laser->pLineEnd.z);
         }
     }
+    const Ref<MiningChest> chest = chestAt(x, y, z);
+    if (chest && !chest->pIsOpened) {
+        chest->AddMiningUser();
+        if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud && scene->pHud->pChestDisplayer) {
+            scene->pHud->pChestDisplayer->UpdateChestByGridPos(y, true);
+        }
+    }
     const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
     if (isOwn(actorId)) {
         mOwnCurrentBlock = {x, y, z};
+        mOwnChest = chest;
         const Ref<MiningScene> scene = miningScene();
-        if (progressShown && scene && scene->pArena && scene->pArena->pChunkManager) {
+        if (progressShown && chest) {
+            progressShown->ShowChest(chest->pPreviewId, chest->pMinAmount, chest->pType);
+            const int32_t toOpen = chest->GetTimeToOpen();
+            progressShown->StartProgressOverrideTime(toOpen > 0 ? toOpen : MiningProgressDisplayer::ENDLESS, progress);
+        } else if (progressShown && scene && scene->pArena && scene->pArena->pChunkManager) {
             const ChunkManager& mine = *scene->pArena->pChunkManager;
             progressShown->ShowNormalBlock(mine.GetVoxelInTile(x, y, z), mine.GetVoxelColorCaseInTile(x, y, z));
             progressShown->StartProgressOverrideTime(duration, progress);
@@ -251,15 +279,22 @@ void MiningCommandHandler::OnLaserEnd(int32_t actorId, int32_t duration) {
     }
     const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
     if (isOwn(actorId)) {
+        mOwnChest = chestAt(mOwnCurrentBlock[0], mOwnCurrentBlock[1], mOwnCurrentBlock[2]);
         mOwnCurrentBlock = NO_BLOCK;
         if (progressShown) {
             progressShown->HideProgress();
         }
     } else if (progressShown && mOwnCurrentBlock != NO_BLOCK && currentBlockOf(actorId) == mOwnCurrentBlock) {
-        progressShown->UpdateProgressOverrideTime(duration);
+        // A chest that is not opening waits for more miners for as long as it takes.
+        const Ref<MiningChest> chest = chestAt(mOwnCurrentBlock[0], mOwnCurrentBlock[1], mOwnCurrentBlock[2]);
+        progressShown->UpdateProgressOverrideTime(chest && !chest->pOpening ? MiningProgressDisplayer::ENDLESS
+                                                                            : duration);
     }
     if (const auto found = mCurrentBlocks.find(actorId); found != mCurrentBlocks.end()) {
-        found->second = NO_BLOCK;
+        const std::array<int32_t, 3> cell = std::exchange(found->second, NO_BLOCK);
+        if (const Ref<MiningScene> scene = miningScene(); scene && scene->pChestHandler && cell != NO_BLOCK) {
+            scene->pChestHandler->StopMiningAt(cell[0], cell[1], cell[2]);
+        }
     }
 }
 
@@ -310,6 +345,7 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
             if (const Ref<MiningProgressDisplayer> progressShown = progressDisplayer()) {
                 progressShown->HideProgress();
             }
+            mOwnChest = nullptr;
             GameAction::MINING_MINED_BLOCK->Dispatch();
             if (rewardId != 0) {
                 GameAction::MINING_MINED_CRYSTAL->Dispatch();
@@ -329,6 +365,9 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
         }
     }
     LogInfo("mining: the block at ({}, {}, {}) is mined", x, y, z);
+    if (scene->pChestHandler) {
+        scene->pChestHandler->BlockMinedAt(x, y, z);
+    }
     ClearCell(x, y, z);
     if (scene->pMainUserRobot) {
         if (const auto physics = As<RobotAvatarPhysicsBehavior>(
@@ -358,6 +397,7 @@ void MiningCommandHandler::RestartLevel() {
         cell = NO_BLOCK;
     }
     mOwnCurrentBlock = NO_BLOCK;
+    mOwnChest = nullptr;
     const Ref<MiningRemoteRobotController> robots = roster();
     if (!robots) {
         return;
@@ -386,11 +426,61 @@ void MiningCommandHandler::RestartLevel() {
 
 // The players.
 
+void MiningCommandHandler::OnChestStatus(int32_t x, int32_t y, int32_t z, int32_t state, int32_t duration) {
+    const Ref<MiningScene> scene = miningScene();
+    if (!scene || !scene->pChestHandler) {
+        return;
+    }
+    const Ref<MiningChest> chest = scene->pChestHandler->GetChestAt(x, y, z);
+    const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
+    if (chest && !chest->pIsOpened && progressShown &&
+        chest->IsAtPosition(mOwnCurrentBlock[0], mOwnCurrentBlock[1], mOwnCurrentBlock[2])) {
+        if (state == MiningChestsHandler::CHEST_STATE_OPENING) {
+            progressShown->StartProgressOverrideTime(duration, 0);
+        } else if (state == MiningChestsHandler::CHEST_STATE_CLOSED) {
+            progressShown->StartProgressOverrideTime(MiningProgressDisplayer::ENDLESS, 0);
+        } else if (state == MiningChestsHandler::CHEST_STATE_OPENED) {
+            progressShown->HideProgress();
+        }
+    }
+    LogInfo("mining: the chest at ({}, {}, {}) is now in state {}", x, y, z, state);
+    scene->pChestHandler->SetOpeningState(x, y, z, state, duration);
+}
+
+void MiningCommandHandler::OnChestReward() {
+    LogInfo("mining: the chest's loot is ours");
+    if (const Ref<MiningScene> scene = miningScene(); scene && scene->pHud) {
+        scene->pHud->RefreshUI();
+    }
+}
+
+Ref<MiningChest> MiningCommandHandler::chestAt(int32_t x, int32_t y, int32_t z) const {
+    const Ref<MiningScene> scene = miningScene();
+    return scene && scene->pChestHandler ? scene->pChestHandler->GetChestAt(x, y, z) : nullptr;
+}
+
+void MiningCommandHandler::showOwnChestAgain() {
+    const Ref<MiningProgressDisplayer> progressShown = progressDisplayer();
+    if (mOwnChest && !mOwnChest->pOpening && progressShown) {
+        progressShown->ShowChest(mOwnChest->pPreviewId, mOwnChest->pMinAmount, mOwnChest->pType);
+    }
+}
+
+Ref<GameModeUserData> MiningCommandHandler::OnPlayerJoined(const Ref<GameModeUserData>& user) {
+    if (user && user->VehicleData) {
+        user->VehicleData->ParsedWeaponData = std::vector<Ref<BaseVoxelMeshValueObject>>();
+    }
+    Ref<GameModeUserData> joined = GameCommandHandler::OnPlayerJoined(user);
+    showOwnChestAgain();
+    return joined;
+}
+
 Ref<GameModeUserData> MiningCommandHandler::OnPlayerLeft(int32_t serverUserId) {
     Ref<GameModeUserData> left = GameCommandHandler::OnPlayerLeft(serverUserId);
     if (left) {
         mCurrentBlocks.erase(left->ActorId);
     }
+    showOwnChestAgain();
     return left;
 }
 

@@ -14,6 +14,7 @@ class BaseCatalogItemValueObject;
 class Behavior;
 class GameModeUserData;
 class MiningBot;
+class MiningChest;
 class MiningProgressDisplayer;
 class MiningRemoteRobotController;
 class MiningScene;
@@ -43,6 +44,10 @@ public:
                               double progress);
     virtual void OnLaserEnd(int32_t actorId, int32_t duration);
     virtual void OnBotUpgraded(int32_t actorId, int32_t upgradeId);
+    /// A chest's state from the room; the own progress follows it while the own laser works on that chest.
+    void OnChestStatus(int32_t x, int32_t y, int32_t z, int32_t state, int32_t duration);
+    /// The loot of a claimed chest arrived; its rewards are applied already.
+    virtual void OnChestReward();
     void OnRoomStateUpdated(int32_t state);
     void OnRoundClock(int32_t state, double timeLeftMs);
     /// Called for every cell that a blast clears, before it is cleared.
@@ -57,6 +62,7 @@ protected:
     void OnStartListening() override;
     void OnStopListening() override;
     void OnGameInitialEvent(const Ref<BaseGameInitialReceiveData>& snapshot) override;
+    Ref<GameModeUserData> OnPlayerJoined(const Ref<GameModeUserData>& user) override;
     Ref<GameModeUserData> OnPlayerLeft(int32_t serverUserId) override;
     void OnPlayerState(int32_t serverUserId, int32_t state) override;
     void OnRespawnPlayer(int32_t serverUserId, int32_t x, int32_t y, int32_t z, int32_t angle) override;
@@ -70,7 +76,12 @@ private:
     void receiveLaserBegin(const Value& value);
     void receiveLaserEnd(const Value& value);
     void receiveBotUpgraded(const Value& value);
+    void receiveChestStatus(const Value& value);
+    void receiveChestReward(const Value& value);
     void receiveNotShown(const Value& value);
+    Ref<MiningChest> chestAt(int32_t x, int32_t y, int32_t z) const;
+    /// The chest that the own laser left shows again after the room's players changed, unless it is opening.
+    void showOwnChestAgain();
     /// Empties a cell of the mine and re-meshes its chunk.
     void ClearCell(int32_t x, int32_t y, int32_t z);
     /// Records how deep a row lies and uncovers the chunk rows below it.
@@ -93,6 +104,8 @@ private:
     Weak<MiningScene> mMiningScene;
     std::unordered_map<int32_t, std::array<int32_t, 3>> mCurrentBlocks;
     std::array<int32_t, 3> mOwnCurrentBlock = NO_BLOCK;
+    /// The chest that the own laser works on, or last worked on.
+    Ref<MiningChest> mOwnChest;
 };
 
 }  // namespace tl

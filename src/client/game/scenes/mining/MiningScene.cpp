@@ -29,6 +29,7 @@
 #include "client/game/scenes/mining/MiningLayerPreloader.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
 #include "client/game/scenes/mining/process/ProcessMiningExchange.h"
@@ -88,7 +89,8 @@ constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
 MiningScene::MiningScene(Value params)
     : GameScene(std::move(params)), pMiningModeCrystals(New<MiningModeCrystals>()),
-      pChunkHider(New<MiningChunkHider>()), mLayerPreloader(New<MiningLayerPreloader>()) {}
+      pChunkHider(New<MiningChunkHider>()), pChestHandler(New<MiningChestsHandler>()),
+      mLayerPreloader(New<MiningLayerPreloader>()) {}
 
 void MiningScene::OnConstructed() {
     Ref<MiningScene> self(this);
@@ -168,6 +170,8 @@ void MiningScene::OnGotMiningData(const Value& reply) {
             self->CreateUserRobot();
             self->createInputScheme();
             self->addOwnRobotToRoster();
+            // The chests stand before the room's held messages about them are handled.
+            self->SetUpChests();
             self->SceneReady();
             self->LayBedrock();
             if (self->pArena->pChunkManager) {
@@ -240,6 +244,18 @@ void MiningScene::CreateWorld() {
     pArena->AddMeshData(items);
     BehaviorFactory::AddBehaviorsToArena(pArena);
     UserSessionHelper::pGame->pLevel->pSelectedLevel = record;
+}
+
+void MiningScene::SetUpChests() {
+    if (!pGameModeData) {
+        return;
+    }
+    pChestHandler->Initialize(pGameModeData->pChests, pArena, pGameModeData->pBigChestState,
+                              pGameModeData->pBigChestDuration);
+    pChestHandler->AddChests();
+    if (pHud) {
+        pHud->InitializeChestDisplay(pGameModeData->pChests);
+    }
 }
 
 void MiningScene::LayBedrock() {
@@ -416,9 +432,7 @@ void MiningScene::ShowRefusal(const std::string& text) const {
 }
 
 bool MiningScene::IsChestAt(int32_t x, int32_t y, int32_t z) const {
-    const Ref<VoxelMeshObject> placed = pArena ? pArena->GetMeshAt(x, y, z) : nullptr;
-    const Ref<BaseCatalogItemValueObject>& item = placed ? placed->baseCatalogItem() : nullptr;
-    return item && (item->Type == CHEST_ITEM_TYPE || item->Type == BIG_CHEST_ITEM_TYPE);
+    return pChestHandler->IsChestAt(x, y, z);
 }
 
 bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
@@ -438,6 +452,7 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
     if (!record) {
         return;
     }
+    pChestHandler->Clear();
     pGameModeData = record;
     pCurrentLayers = record->pLayers;
     if (pHud) {
@@ -448,6 +463,7 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
                               self->CreateWorld();
                               self->LayBedrock();
                               self->SpawnUserFacingMiningArea();
+                              self->SetUpChests();
                               if (self->pHud) {
                                   self->pHud->OnWorldCreated();
                               }
@@ -485,6 +501,9 @@ void MiningScene::RequestNextMine() {
 void MiningScene::OnInitUI() {
     pHud = New<MiningSceneHUD>(Ref<GameScene>(this));
     pPlovetteView->addChild(pHud);
+    if (pGameModeData) {
+        pHud->InitializeChestDisplay(pGameModeData->pChests);
+    }
     const Ref<GameModeUserData> own = pMainUserRobot ? pMainUserRobot->pGameModeData : nullptr;
     if (pHud->pUserHealthBar && own) {
         pHud->pUserHealthBar->InitWithValues(own->Health, own->MaxHealth, own->Shield,
@@ -536,12 +555,14 @@ void MiningScene::OnUpdate(double time, double deltaTime) {
     if (pLavaHandler) {
         pLavaHandler->Update(time, deltaTime);
     }
+    pChestHandler->Update(time, deltaTime);
 }
 
 void MiningScene::OnDisposeUI() {
     if (pLavaHandler) {
         pLavaHandler->Dispose();
     }
+    pChestHandler->Dispose();
     if (mLayerPreloader) {
         mLayerPreloader->Dispose();
     }

@@ -10,6 +10,7 @@
 namespace tl {
 
 class LavaSurgeHandler;
+class MiningChestsHandler;
 class MiningChunkHider;
 class MiningCommandHandler;
 class MiningGameData;
@@ -45,9 +46,6 @@ public:
     static constexpr int32_t FALLBACK_SPAWN_Y = 125;
     static constexpr int32_t FALLBACK_SPAWN_Z = 24;
     static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
-    /// The placed items that a laser may open, the mine's chests and its giant chest.
-    static constexpr int32_t CHEST_ITEM_TYPE = 42;
-    static constexpr int32_t BIG_CHEST_ITEM_TYPE = 45;
     /// The placed item in the middle of the mine's pit, which arriving robots face.
     static constexpr int32_t MINING_AREA_ITEM_TYPE = 40;
     /// Blocks that only dynamite breaks, and blocks that nothing breaks.
@@ -108,6 +106,8 @@ public:
     Ref<MiningSceneHUD> pHud;
     /// The lava, which follows the room's orders.
     Ref<LavaSurgeHandler> pLavaHandler;
+    /// The present mine's chests.
+    Ref<MiningChestsHandler> pChestHandler;
 
     Ref<MiningCommandHandler> miningCommandHandler() const;
     const std::optional<int32_t>& pendingRoundState() const { return mPendingRoundState; }
@@ -131,6 +131,8 @@ private:
     /// Builds the world of the present record: its layers in order, their items, the bedrock.
     void CreateWorld();
     void LayBedrock();
+    /// Builds the present record's chests and marks them on the HUD.
+    void SetUpChests();
     void CreateUserRobot();
     void createInputScheme();
     void addOwnRobotToRoster();

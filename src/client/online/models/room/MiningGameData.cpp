@@ -1,5 +1,6 @@
 #include "client/online/models/room/MiningGameData.h"
 
+#include "client/game/scenes/mining/chests/MiningChestClaimTooltip.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/liveops/MiningLayersCatalogItemCollection.h"
 #include "client/utils/SFSObjectHelper.h"
@@ -23,6 +24,11 @@ std::vector<const WireObject*> MiningObjects(const WireObject& reply, const char
 
 }  // namespace
 
+MiningChestData::MiningChestData(int32_t x, int32_t y, int32_t z, int32_t type, int32_t playersRequired,
+                                 int32_t duration, ClassOf<BaseInteractionTooltip> tooltipClass)
+    : pX(x), pY(y), pZ(z), pType(type), pPlayersRequired(playersRequired), pRemainingDuration(duration),
+      pState(duration > 0 ? OPENED : CLOSED), pTooltipClass(tooltipClass) {}
+
 Ref<MiningGameData> MiningGameData::FromSfsObject(const WireObject& reply) {
     auto data = New<MiningGameData>();
     const Ref<MiningLayersCatalogItemCollection>& layers = CatalogsModel::pMiningLayersCatalog;
@@ -41,8 +47,9 @@ Ref<MiningGameData> MiningGameData::FromSfsObject(const WireObject& reply) {
             {pet->getInt("id"), pet->getInt("x"), pet->getInt("y"), pet->getInt("z"), pet->getBool("s")});
     }
     for (const WireObject* chest : MiningObjects(reply, RESULT_CHESTS)) {
-        data->pChests.push_back({chest->getInt("x"), chest->getInt("y"), chest->getInt("z"), chest->getInt("t"),
-                                 chest->getInt("pr"), chest->getInt("s"), chest->getInt("d")});
+        data->pChests->push_back(New<MiningChestData>(chest->getInt("x"), chest->getInt("y"), chest->getInt("z"),
+                                                      chest->getInt("t"), chest->getInt("pr"), chest->getInt("d"),
+                                                      ClassOf<BaseInteractionTooltip>::Of<MiningChestClaimTooltip>()));
     }
     data->pBigChestState = reply.getInt(RESULT_BIG_CHEST_STATE);
     data->pBigChestDuration = reply.getInt(RESULT_BIG_CHEST_DURATION);

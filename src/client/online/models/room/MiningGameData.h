@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/Bytes.h"
+#include "base/ClassOf.h"
 #include "base/Ref.h"
 
 namespace tl {
 
+class BaseInteractionTooltip;
 class MiningLayersCatalogItemValueObject;
 class WireObject;
 
@@ -20,15 +23,26 @@ struct MiningPetState {
     bool searching = false;
 };
 
-/// A chest of the mine with its state (the mine's chest states) and the ms left in it.
-struct MiningChestState {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t z = 0;
-    int32_t type = 0;
-    int32_t playersRequired = 0;
-    int32_t state = 0;
-    int32_t remainingTime = 0;
+/// A chest of the mine: its cell, its kind (5 the giant chest), how many miners it needs, the ms left before an
+/// opened chest goes, its state (the chest handler's states) and the class of the tooltip that claims its loot.
+class MiningChestData final : public virtual Object {
+public:
+    static constexpr int32_t CLOSED = 0;
+    static constexpr int32_t OPENED = 2;
+    static constexpr int32_t GIANT_CHEST_TYPE = 5;
+
+    /// Opened when time is left before it goes, else closed.
+    MiningChestData(int32_t x, int32_t y, int32_t z, int32_t type, int32_t playersRequired, int32_t duration,
+                    ClassOf<BaseInteractionTooltip> tooltipClass);
+
+    int32_t pX;
+    int32_t pY;
+    int32_t pZ;
+    int32_t pType;
+    int32_t pPlayersRequired;
+    int32_t pRemainingDuration;
+    int32_t pState;
+    ClassOf<BaseInteractionTooltip> pTooltipClass;
 };
 
 /// The mine of a mining room as the server keeps it: its layers, its voxels, how deep it has been mined, its sky,
@@ -52,7 +66,8 @@ public:
     int32_t pDeepestMined = 0;
     int32_t pSkydome = 0;
     std::vector<MiningPetState> pMiningPets;
-    std::vector<MiningChestState> pChests;
+    /// Shared with the chest handler, which adds the giant chest's record.
+    std::shared_ptr<std::vector<Ref<MiningChestData>>> pChests = std::make_shared<std::vector<Ref<MiningChestData>>>();
     int32_t pBigChestState = 0;
     int32_t pBigChestDuration = 0;
 };

@@ -7,6 +7,7 @@
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/models/room/MiningGameData.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
 #include "plovettecustom/text/TextField.h"
 
@@ -36,6 +37,19 @@ void MiningProgressDisplayer::ShowNormalBlock(int32_t tileId, int32_t /*color*/)
     const Ref<BaseBlockCatalogItemValueObject> block = blocks ? blocks->GetValueObjectByTileId(tileId) : nullptr;
     if (mText) {
         mText->setText(block ? localize(block->Name) : std::string());
+    }
+}
+
+void MiningProgressDisplayer::ShowChest(const std::string& /*previewId*/, int32_t minAmount, int32_t type) {
+    if (!mText) {
+        return;
+    }
+    if (type == MiningChestData::GIANT_CHEST_TYPE) {
+        mText->setText(localizeWithParams(GIANT_CHEST_MINERS_TEXT, {std::to_string(minAmount)}));
+    } else if (minAmount > 1) {
+        mText->setText(localizeWithParams(CHEST_MINERS_TEXT, {std::to_string(minAmount)}));
+    } else {
+        mText->setText(localize(CHEST_TEXT));
     }
 }
 

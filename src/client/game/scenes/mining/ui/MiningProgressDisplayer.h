@@ -22,6 +22,12 @@ public:
 
     /// A block of the mine, by its tile.
     void ShowNormalBlock(int32_t tileId, int32_t color);
+    static constexpr const char* CHEST_TEXT = "KT_MINING_CHEST";
+    static constexpr const char* CHEST_MINERS_TEXT = "KT_MINING_CHEST_MINERS";
+    static constexpr const char* GIANT_CHEST_MINERS_TEXT = "KT_MINING_GIANT_CHEST_MINERS";
+
+    /// A chest, with the miners it needs when that is more than one.
+    void ShowChest(const std::string& previewId, int32_t minAmount, int32_t type);
     /// A crystal, or anything else that has a picture and a name.
     void ShowImage(const std::string& previewViewId, const std::string& name);
     /// Starts the bar at a part done, to be full in `ms`.

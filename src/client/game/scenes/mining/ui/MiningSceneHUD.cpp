@@ -17,6 +17,7 @@
 #include "client/game/components/worlditems/mining/MiningExtractorBehavior.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
+#include "client/game/scenes/mining/ui/MiningChestDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/popups/PopupManager.h"
@@ -75,6 +76,13 @@ void MiningSceneHUD::OnComponentsCreated() {
     mPlayerDepthText = GetComponentByName<TextField>("player_depth_indicator_text");
     mSurge = GetComponentByName<DisplayObject>("surge_container");
     pMiningProgressDisplayer = New<MiningProgressDisplayer>(Ref<DynamicSprite>(this));
+    if (const VoxelConfig* config = MineConfig()) {
+        pChestDisplayer = New<MiningChestDisplayer>(Ref<DynamicSprite>(this), config->pVoxelsPerHeight,
+                                                    config->pChunkSize, mDepthLayers ? mDepthLayers->height() : 0);
+        if (mChestRecords) {
+            pChestDisplayer->InitializeChests(mChestRecords);
+        }
+    }
     mFogY = mFog ? mFog->y() : 0;
     mDepthTextY = mDepthText ? mDepthText->y() : 0;
     mMarkerY = mPlayerMarker ? mPlayerMarker->y() : 0;
@@ -167,6 +175,9 @@ void MiningSceneHUD::RefreshDepthGauge() {
         mDepthText->setY(mDepthTextY + depth * scale);
         mDepthText->setText(std::to_string(depth));
     }
+    if (pChestDisplayer) {
+        pChestDisplayer->UpdateChestByDepth(depth, true);
+    }
 }
 
 void MiningSceneHUD::followOwnDepth() {
@@ -240,6 +251,9 @@ void MiningSceneHUD::Reset() {
     if (pMiningProgressDisplayer) {
         pMiningProgressDisplayer->HideProgress();
     }
+    if (pChestDisplayer) {
+        pChestDisplayer->Reset();
+    }
     EndLavaSurge();
 }
 
@@ -274,6 +288,13 @@ void MiningSceneHUD::ShowLootFull() {
     }
     if (const Ref<MiningExtractorBehavior> extractor = mTopLayerExtractor.lock()) {
         extractor->ActivateHalo();
+    }
+}
+
+void MiningSceneHUD::InitializeChestDisplay(const std::shared_ptr<std::vector<Ref<MiningChestData>>>& chests) {
+    mChestRecords = chests;
+    if (pChestDisplayer) {
+        pChestDisplayer->InitializeChests(chests);
     }
 }
 
@@ -359,6 +380,7 @@ void MiningSceneHUD::OnDispose() {
     mPlayerDepthText = nullptr;
     mSurge = nullptr;
     pMiningProgressDisplayer = nullptr;
+    pChestDisplayer = nullptr;
     GameSceneHUD::OnDispose();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "client/game/scenes/game/ui/GameSceneHUD.h"
 
@@ -11,6 +13,8 @@ namespace tl {
 class BaseRemoteRobotController;
 class DisplayObject;
 class GameModeUserData;
+class MiningChestData;
+class MiningChestDisplayer;
 class MiningExtractorBehavior;
 class MiningProgressDisplayer;
 class TextField;
@@ -59,6 +63,8 @@ public:
     void Reset();
     /// Before a new round's mine is built: the gauge and the warnings start again.
     void OnGameEnd();
+    /// Marks the mine's chests on the depth gauge, now or once the gauge exists.
+    void InitializeChestDisplay(const std::shared_ptr<std::vector<Ref<MiningChestData>>>& chests);
     /// After a mine was built: the extractor that the halo marks is chosen again.
     void OnWorldCreated();
     /// The own robot is destroyed: its canister is empty, so the extractor's halo goes.
@@ -71,6 +77,8 @@ public:
 
     /// What the own laser works on and how far the block has given way.
     Ref<MiningProgressDisplayer> pMiningProgressDisplayer;
+    /// The chests' markers on the depth gauge; none when the HUD was made without a mine.
+    Ref<MiningChestDisplayer> pChestDisplayer;
     /// The round's time left, none before the clock runs or without a clock in the layout.
     std::optional<double> remaining() const { return mRemaining; }
 
@@ -105,6 +113,7 @@ private:
 
     Weak<BaseRemoteRobotController> mRoster;
     Weak<MiningExtractorBehavior> mTopLayerExtractor;
+    std::shared_ptr<std::vector<Ref<MiningChestData>>> mChestRecords;
     double mFogY = 0;
     double mDepthTextY = 0;
     double mMarkerY = 0;

@@ -1,13 +1,14 @@
 #include "client/online/connections/sfs/extension/mining/MiningMessages.h"
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
 #include "client/commonui/notifications/GameNotificationGeneric.h"
 #include "client/commonui/notifications/GameNotificationPickups.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/chests/MiningChest.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/BaseCatalogItemCollection.h"
 #include "client/online/catalogs/CatalogSpace.h"
@@ -137,8 +138,13 @@ void MiningChestRewardRequest::FillParams(WireObject& params, const Value& args)
     params.putInt(POS_Y, MiningArgInt(args, 1));
     params.putInt(POS_Z, MiningArgInt(args, 2));
     params.putInt(ACTORID, MiningArgInt(args, 3));
-    if (MiningScene::current()) {
-        NotBuiltYet("the mine's chests");  // the chest's loot effect, claim tooltip, beacon and hum go away here
+    const Ref<MiningScene> scene = MiningScene::current();
+    const Ref<MiningChest> chest =
+        scene && scene->pChestHandler
+            ? scene->pChestHandler->GetChestAt(MiningArgInt(args, 0), MiningArgInt(args, 1), MiningArgInt(args, 2))
+            : nullptr;
+    if (chest) {
+        chest->OnLootClaimed();
     }
 }
 
