@@ -76,6 +76,13 @@ TEST(MiningChestTest, TheGiantChestAsksForTwoMinersFewerThanThePlayersButNeverFe
     giant->Dispose();
 }
 
+TEST(MiningChestTest, EachKindOfChestHasItsModelAndAKindBeyondThemTheNearest) {
+    EXPECT_STREQ(MiningChest::ModelOf(1), "mesh.mining.mining_treasure_01");
+    EXPECT_STREQ(MiningChest::ModelOf(4), "mesh.mining.mining_treasure_04");
+    EXPECT_STREQ(MiningChest::ModelOf(9), "mesh.mining.mining_treasure_04");
+    EXPECT_STREQ(MiningChest::ModelOf(0), "mesh.mining.mining_treasure_01");
+}
+
 TEST(MiningChestTest, CellKeysPackTheCellIntoOneNumber) {
     EXPECT_EQ(Handler::CellKey(3, 2, 1), 3 + 2 * 256 + 65536);
     EXPECT_NE(Handler::CellKey(255, 0, 0), Handler::CellKey(0, 1, 0));

@@ -57,6 +57,8 @@ namespace {
 
 constexpr int32_t MINED_FIRST_BLOCK_TILE = 10;
 constexpr const char* MINED_UNBREAKABLE = "16";
+constexpr const char* BLAST_PARTICLE = "editor_explosion_tool_effect_01";
+constexpr int32_t BLAST_EFFECT_EVERY = 3;
 
 /// The commands whose pieces (teleports, pets) are built apart; their messages are heard meanwhile.
 constexpr const char* MINING_NOT_SHOWN[] = {
@@ -369,12 +371,7 @@ void MiningCommandHandler::OnBlockMined(const std::vector<int32_t>& actorIds, in
         scene->pChestHandler->BlockMinedAt(x, y, z);
     }
     ClearCell(x, y, z);
-    if (scene->pMainUserRobot) {
-        if (const auto physics = As<RobotAvatarPhysicsBehavior>(
-                scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS))) {
-            physics->ForceUpdate();
-        }
-    }
+    forceOwnPhysicsUpdate();
     ReachedRow(y);
 }
 
@@ -544,6 +541,7 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
     }
     const VoxelConfig& config = *scene->pArena->pChunkManager->pVoxelsConfig;
     int32_t lowest = std::numeric_limits<int32_t>::max();
+    int32_t examined = 0;
     for (int32_t cx = std::max(0, x - radius); cx < x + radius; ++cx) {
         for (int32_t cy = std::max(0, y - radius); cy < y + radius; ++cy) {
             for (int32_t cz = std::max(0, z - radius); cz < z + radius; ++cz) {
@@ -557,6 +555,13 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
                 if (cx >= config.pVoxelsPerWidth || cz >= config.pVoxelsPerDepth || cy < 1 ||
                     cy >= config.pVoxelsPerHeight - config.pChunkSize) {
                     continue;
+                }
+                // Every third cell looked at shows the blast's dust, whether it goes or not.
+                if (examined++ % BLAST_EFFECT_EVERY == 0) {
+                    ParticleManager::GetInstance()->SpawnParticleAt(cx * config.pGridSize + config.pOffsetTileXInUnits,
+                                                                    cy * config.pGridSize + config.pOffsetTileYInUnits,
+                                                                    cz * config.pGridSize + config.pOffsetTileZInUnits,
+                                                                    BLAST_PARTICLE, true);
                 }
                 const int32_t tile = scene->pArena->pChunkManager->GetVoxelInTile(cx, cy, cz);
                 const Ref<BaseBlockCatalogItemValueObject> block =
@@ -577,6 +582,18 @@ void MiningCommandHandler::OnDynamiteExploded(int32_t x, int32_t y, int32_t z, i
     }
     if (lowest != std::numeric_limits<int32_t>::max()) {
         ReachedRow(lowest);
+    }
+    forceOwnPhysicsUpdate();
+}
+
+void MiningCommandHandler::forceOwnPhysicsUpdate() {
+    const Ref<MiningScene> scene = miningScene();
+    if (!scene || !scene->pMainUserRobot) {
+        return;
+    }
+    if (const auto physics =
+            As<RobotAvatarPhysicsBehavior>(scene->pMainUserRobot->GetBehaviorByType(BehaviorType::BEHAVIOR_PHYSICS))) {
+        physics->ForceUpdate();
     }
 }
 

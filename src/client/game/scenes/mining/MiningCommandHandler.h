@@ -84,6 +84,8 @@ private:
     void showOwnChestAgain();
     /// Empties a cell of the mine and re-meshes its chunk.
     void ClearCell(int32_t x, int32_t y, int32_t z);
+    /// The own robot falls when the ground under it went.
+    void forceOwnPhysicsUpdate();
     /// Records how deep a row lies and uncovers the chunk rows below it.
     void ReachedRow(int32_t y);
 

@@ -1,5 +1,7 @@
 #include "client/game/scenes/mining/chests/MiningChest.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/Numbers.h"
@@ -50,8 +52,13 @@ void MiningChest::LoadAnimations() {
     mModel->LoadAnimationsForNormalObject(ANIMATION_GROUP);
 }
 
+const char* MiningChest::ModelOf(int32_t type) {
+    constexpr int32_t kinds = static_cast<int32_t>(std::size(MODELS));
+    return MODELS[std::clamp(type, 1, kinds) - 1];
+}
+
 void MiningChest::LoadMesh(int32_t type) {
-    mModel->Load(MODEL_PREFIX + std::to_string(type));
+    mModel->Load(ModelOf(type));
 }
 
 void MiningChest::onModelLoaded() {

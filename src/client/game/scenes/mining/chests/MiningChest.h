@@ -26,7 +26,9 @@ public:
     static constexpr const char* MODEL_NAME = "mining_chest";
     static constexpr int32_t MODEL_LAYER = 12;
     static constexpr const char* ANIMATION_GROUP = "mining_chest";
-    static constexpr const char* MODEL_PREFIX = "mesh.mining.mining_treasure_0";
+    /// The chests' models by kind, from 1 up; a kind beyond them shows the richest.
+    static constexpr const char* MODELS[] = {"mesh.mining.mining_treasure_01", "mesh.mining.mining_treasure_02",
+                                             "mesh.mining.mining_treasure_03", "mesh.mining.mining_treasure_04"};
     static constexpr const char* PREVIEW_PREFIX = "mining.preview.chest_";
     static constexpr const char* OPEN_CLIP = "open";
     static constexpr const char* OPENING_CLIP = "opening";
@@ -66,6 +68,8 @@ public:
     /// Turns the model as the placed chest item is turned.
     void CopyRotationFrom(const Ref<VoxelComposition>& composition);
     virtual bool IsAtPosition(int32_t x, int32_t y, int32_t z) const;
+    /// The model of a kind of chest.
+    static const char* ModelOf(int32_t type);
     /// Gives everything back; a second call does nothing.
     void Dispose() override;
 
