@@ -124,6 +124,48 @@ def item_selector() -> dict:
             ]}
 
 
+BAR_PREVIEW = 72
+BAR_SELECTED_RISE = 6
+BAR_BADGE = 28
+BAR_COUNTER_HEIGHT = 26
+
+
+def item_selector_item() -> dict:
+    """A cell of the item bar: the preview over a pale tile, raised and framed while selected, with the gameplay
+    badge in its upper left, the palette badge of a colourable selected item in its upper right, and the count of
+    world items still allowed along its foot."""
+    centre = BAR_CELL / 2
+    half = BAR_PREVIEW / 2
+    counter_y = BAR_CELL - BAR_COUNTER_HEIGHT - theme.SPACE_XS
+    return {"name": "editor_base_item_selector_item", "forceWidth": BAR_CELL, "forceHeight": BAR_CELL, "children": [
+        builders.panel("cell_background", 0, 0, BAR_CELL, BAR_CELL, theme.SKY_LIGHT, "flat_background_18"),
+        # The container turns about its middle, so the pop of a new entry grows from there; its pivot is also the
+        # height it rises to while selected.
+        builders.container("image_container", centre, centre, [
+            {"type": "image", "name": "preview_image", "gameContent": True, "x": 0, "y": 0,
+             "forceWidth": BAR_PREVIEW, "forceHeight": BAR_PREVIEW},
+            {"type": "fake-cube", "name": "fake_cube", "x": 0, "y": 0, "size": BAR_PREVIEW},
+            {"type": "render-to-texture-image", "name": "render_to_texture_image",
+             "image": {"type": "image", "name": "render_to_texture_image_picture", "x": 0, "y": 0,
+                       "forceWidth": BAR_PREVIEW, "forceHeight": BAR_PREVIEW}},
+        ], pivotX=half, pivotY=centre - BAR_SELECTED_RISE, touchable=False),
+        {"type": "image", "name": "gameplay_image", "gameContent": True, "x": theme.SPACE_XS, "y": theme.SPACE_XS,
+         "forceWidth": BAR_BADGE, "forceHeight": BAR_BADGE, "touchable": False},
+        builders.image("color_picker_image", "palette_icon", BAR_CELL - BAR_BADGE - theme.SPACE_XS, theme.SPACE_XS,
+                       BAR_BADGE, BAR_BADGE) | {"touchable": False},
+        builders.panel("selector_image", 0, 0, BAR_CELL, BAR_CELL, theme.GOLD, "flat_background_frame_18")
+        | {"touchable": False},
+        builders.panel("limit_counter_background", theme.SPACE_S, counter_y, BAR_CELL - 2 * theme.SPACE_S,
+                       BAR_COUNTER_HEIGHT, theme.SKY, "flat_background_19") | {"touchable": False},
+        builders.panel("limit_counter_background_frame", theme.SPACE_S, counter_y, BAR_CELL - 2 * theme.SPACE_S,
+                       BAR_COUNTER_HEIGHT, theme.WHITE, "flat_background_frame_19") | {"touchable": False},
+        builders.heading("limit_counter", "", theme.SPACE_XS, counter_y + 1, BAR_CELL - 2 * theme.SPACE_XS,
+                         theme.SMALL_SIZE) | {"touchable": False},
+        builders.text("debug_name", "", 0, BAR_CELL - theme.SMALL_SIZE - theme.SPACE_XS, BAR_CELL, theme.SMALL_SIZE)
+        | {"visible": False, "touchable": False},
+    ]}
+
+
 def color_picker_popup() -> dict:
     width, height = 700, 560
     swatch = 72
@@ -163,9 +205,17 @@ def layouts() -> dict:
         "editor_base_tool_description_popup_json_sprite": tool_description_popup(),
         "editor_picture_update_popup_json_sprite": picture_update_popup(),
         "editor_base_item_selector_json_sprite": item_selector(),
+        "editor_base_item_selector_item_json_sprite": item_selector_item(),
         # The world editor's bar is the editors' bar; on phones and tablets too.
         "arena_creator_base_item_selector_json_sprite": item_selector(),
         "arena_creator_item_selector_json_sprite": item_selector(),
         "color_picker_popup_json_sprite": color_picker_popup(),
         "change_actions_displayer_json_sprite": change_actions_displayer(),
     }
+
+
+# The bars build their cells as they fill, so the cell's layout and pictures come with them.
+_BAR_CELL_NEEDS = ["editor_base_item_selector_item_json_sprite", *builders.textures_of(item_selector_item())]
+DEPENDENCIES = {name: _BAR_CELL_NEEDS for name in (
+    "editor_base_item_selector_json_sprite", "arena_creator_base_item_selector_json_sprite",
+    "arena_creator_item_selector_json_sprite")}

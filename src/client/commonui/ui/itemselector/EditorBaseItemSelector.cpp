@@ -1,13 +1,20 @@
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 
 #include "base/NotBuiltYet.h"
+#include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+#include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 
 namespace tl {
+
+EditorBaseItemSelector::EditorBaseItemSelector() {
+    // The bar's layout names its cells by this alias.
+    PlovetteJSONSprite::RegisterAliasClass(EditorBaseItemSelectorItemRenderer::ALIAS, rendererClass());
+}
 
 Ref<BaseItemSelectorItemRenderer> EditorBaseItemSelector::AddOrSelect(const Ref<BaseItemSelectorItemData>& entry,
                                                                       bool select, bool fakeTap, int32_t index,
@@ -43,7 +50,7 @@ std::optional<std::vector<Ref<BaseItemSelectorItemData>>> EditorBaseItemSelector
 void EditorBaseItemSelector::OnVisibleItemsChanged() {}
 
 ClassOf<Object> EditorBaseItemSelector::rendererClass() const {
-    return BaseItemSelector::rendererClass();
+    return ClassOf<Object>::Of<EditorBaseItemSelectorItemRenderer>();
 }
 
 }  // namespace tl

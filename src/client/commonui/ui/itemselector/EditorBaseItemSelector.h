@@ -15,6 +15,8 @@ class EditorBaseItemSelector : public BaseItemSelector {
 public:
     static constexpr const char* LAYOUT = "editor_base_item_selector_json_sprite";
 
+    EditorBaseItemSelector();
+
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
     Ref<BaseItemSelectorItemRenderer> AddOrSelect(const Ref<BaseItemSelectorItemData>& entry, bool select = true,

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
+
+namespace tl {
+
+class DisplayObject;
+class FakeCube;
+class GenericPickerSmall;
+class LazyDynamicImage;
+class Scale9Image;
+class Sprite;
+class TextField;
+class TweenTimeline;
+
+/// A cell of the editors' item bar: the entry's preview (a block cube or a picture), its gameplay icon, the colour
+/// icon and frame of the selected entry, the count of world items still allowed, and the pop of a new entry. A tap
+/// on the selected entry opens the picker that belongs to it.
+class EditorBaseItemSelectorItemRenderer : public BaseItemSelectorItemRenderer {
+public:
+    static constexpr const char* LAYOUT = "editor_base_item_selector_item_json_sprite";
+    static constexpr const char* ALIAS = "EditorBaseItemSelectorItemRenderer";
+    static constexpr double LIMIT_COUNTER_BACKGROUND_DOUBLE_PADDING = 18;
+    static constexpr uint32_t LIMIT_COUNTER_BACKGROUND_AVAILABLE_COLOR = 0x359EF8;
+    static constexpr uint32_t LIMIT_COUNTER_BACKGROUND_UNAVAILABLE_COLOR = 0x8A8A8A;
+    static constexpr double FULL_ITEM_ALPHA = 0.5;
+    static constexpr int32_t MUSIC_NAME_FONT_SIZE = 11;
+    static constexpr double HIGHLIGHT_DELAY_MS = 500;
+    static constexpr double HIGHLIGHT_STEP_MS = 250;
+    static constexpr double HIGHLIGHT_SCALE = 1.2;
+
+    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+
+    void RefreshView() override;
+    void Highlight() override;
+    /// Opens or closes the colour picker of the entry: the small one for several colours, the full one for one.
+    void OpenColorPickerRelated();
+    /// Fits the counter's background to its text.
+    void onSizeChange(double width, double height);
+
+    const Ref<FakeCube>& fakeCube() const { return mFakeCube; }
+    const Ref<TextField>& limitCounter() const { return mLimitCounter; }
+    const Ref<Sprite>& imageContainer() const { return mImageContainer; }
+
+protected:
+    void OnInnerComponentsCreated() override;
+    void InnerOnSetdata(const Ref<BaseItemSelectorItemData>& entry) override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnInnerTap() override;
+    void OnInnerDispose() override;
+
+private:
+    void showCatalogPreview();
+    void updateLimitCounter();
+    void showCounter(const std::string& text, bool full);
+    void stopHighlight();
+    void openFogPicker();
+    void toggleSmallPicker(const Ref<GenericPickerSmall>& picker);
+    void onColorsPicked(const std::vector<uint32_t>& colors);
+    void onSingleColorPicked(uint32_t color);
+    void onFogColorPicked(const std::vector<uint32_t>& colors);
+
+    Ref<Sprite> mImageContainer;
+    Ref<LazyDynamicImage> mPreviewImage;
+    Ref<FakeCube> mFakeCube;
+    Ref<DisplayObject> mRenderToTextureImage;
+    Ref<LazyDynamicImage> mGameplayImage;
+    Ref<DisplayObject> mColorPickerImage;
+    Ref<DisplayObject> mSelectorImage;
+    Ref<TextField> mLimitCounter;
+    Ref<Scale9Image> mLimitCounterBackground;
+    Ref<Scale9Image> mLimitCounterBackgroundFrame;
+    Ref<DisplayObject> mDebugName;
+    double mContainerY = 0;
+    double mContainerPivotY = 0;
+    Ref<BaseItemSelectorItemData> mLastEntry;
+    Ref<TweenTimeline> mHighlight;
+};
+
+}  // namespace tl
