@@ -141,6 +141,8 @@ void FakeCube::setEmptyColor(int32_t color) {
     ShowCatalogItemPreview(CatalogsModel::pGameBlocksCatalog->GetValueObjectByTileId(EMPTY_COLOR_TILE_ID), color);
 }
 
+// The light atlas reaches the GPU only once a 3D world has taken its centre, the one place its shader reads: a
+// cube drawn before or without it shows the tiles' shades alone, rather than a flat grey over them.
 void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& shades, const Ref<Texture>& atlas,
                     const Ref<Texture>& light) {
     setVisible(true);
@@ -150,12 +152,16 @@ void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& 
         addFace(*mBatch, atlas, FACE_TOP, block.TopTile, true, shades.darkest);
         addFace(*mBatch, atlas, FACE_LEFT, block.LeftTile, false, shades.dark);
         addFace(*mBatch, atlas, FACE_RIGHT, block.FrontTile, false, shades.main);
-        addFace(*mLightBatch, light, FACE_TOP, block.TopTile, true, LIGHT_TOP);
-        addFace(*mLightBatch, light, FACE_LEFT, block.LeftTile, false, LIGHT_LEFT);
-        addFace(*mLightBatch, light, FACE_RIGHT, block.FrontTile, false, LIGHT_RIGHT);
+        if (light) {
+            addFace(*mLightBatch, light, FACE_TOP, block.TopTile, true, LIGHT_TOP);
+            addFace(*mLightBatch, light, FACE_LEFT, block.LeftTile, false, LIGHT_LEFT);
+            addFace(*mLightBatch, light, FACE_RIGHT, block.FrontTile, false, LIGHT_RIGHT);
+        }
     } else if (IsFlatShape(block.ForcedShape)) {
         addFace(*mBatch, atlas, FACE_FRONT, block.LeftTile, false, shades.dark);
-        addFace(*mLightBatch, light, FACE_FRONT, block.LeftTile, false, LIGHT_LEFT);
+        if (light) {
+            addFace(*mLightBatch, light, FACE_FRONT, block.LeftTile, false, LIGHT_LEFT);
+        }
     }
 }
 
