@@ -21,23 +21,23 @@
 namespace tl {
 namespace {
 
-constexpr int32_t FACE_TOP = 0;
-constexpr int32_t FACE_LEFT = 1;
-constexpr int32_t FACE_RIGHT = 2;
-constexpr int32_t FACE_FRONT = 3;
-constexpr int32_t BATCH_CAPACITY = 3;
-constexpr double DARK_FACTOR = 0.8;
-constexpr double DARKEST_FACTOR = 0.7;
+constexpr int32_t FAKE_CUBE_TOP = 0;
+constexpr int32_t FAKE_CUBE_LEFT = 1;
+constexpr int32_t FAKE_CUBE_RIGHT = 2;
+constexpr int32_t FAKE_CUBE_FRONT = 3;
+constexpr int32_t FAKE_CUBE_BATCH_CAPACITY = 3;
+constexpr double FAKE_CUBE_DARK_FACTOR = 0.8;
+constexpr double FAKE_CUBE_DARKEST_FACTOR = 0.7;
 // The light texture's own shades of the three faces.
-constexpr uint32_t LIGHT_TOP = 0xB2B2B2;
-constexpr uint32_t LIGHT_LEFT = 0xCCCCCC;
-constexpr uint32_t LIGHT_RIGHT = 0xFFFFFF;
-constexpr int32_t FULL_CUBE = -1;
-constexpr int32_t FLAT_SHAPES[] = {2, 3};
+constexpr uint32_t FAKE_CUBE_LIGHT_TOP = 0xB2B2B2;
+constexpr uint32_t FAKE_CUBE_LIGHT_LEFT = 0xCCCCCC;
+constexpr uint32_t FAKE_CUBE_LIGHT_RIGHT = 0xFFFFFF;
+constexpr int32_t FAKE_CUBE_FULL_SHAPE = -1;
+constexpr int32_t FAKE_CUBE_FLAT_SHAPES[] = {2, 3};
 
 // The corners of each face, as fractions of the cube's square, for vertices 0 to 3; y grows downwards. The three
 // cube faces meet at (0.40, 0.34).
-constexpr std::array<std::array<Point, 4>, 4> FACE_CORNERS = {{
+constexpr std::array<std::array<Point, 4>, 4> FAKE_CUBE_CORNERS = {{
     {{{0.06, 0.15}, {0.54, 0.05}, {0.40, 0.34}, {0.93, 0.19}}},
     {{{0.06, 0.15}, {0.40, 0.34}, {0.11, 0.65}, {0.41, 0.93}}},
     {{{0.40, 0.34}, {0.93, 0.19}, {0.41, 0.93}, {0.88, 0.73}}},
@@ -45,48 +45,48 @@ constexpr std::array<std::array<Point, 4>, 4> FACE_CORNERS = {{
 }};
 
 /// The one image that every cube configures a face on before copying it into a batch.
-TransformableImage& ScratchFace() {
+TransformableImage& FakeCubeScratchFace() {
     static const Ref<TransformableImage> face = New<TransformableImage>(Texture::GLOBAL_EMPTY_TEXTURE);
     return *face;
 }
 
-Point (&ScratchCorners())[4] {
+Point (&FakeCubeScratchCorners())[4] {
     static Point corners[4];
     return corners;
 }
 
 // The atlases' ids as the resource manager takes them, made once so that a redraw allocates nothing.
-const std::string& AtlasId() {
+const std::string& FakeCubeAtlasId() {
     static const std::string id(VoxelMaterial::VOXEL_TEXTURE_NAME);
     return id;
 }
 
-const std::string& LightId() {
+const std::string& FakeCubeLightId() {
     static const std::string id(VoxelMaterial::VOXEL_TEXTURE_LIGHT_NAME);
     return id;
 }
 
 /// The 2D texture of a loaded voxel atlas, or null while it is not loaded.
-Ref<Texture> VoxelTexture(const std::string& name) {
+Ref<Texture> FakeCubeTexture(const std::string& name) {
     const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(name);
     const Ref<SharedTexture> shared = resource ? resource->content().asObjectOf<SharedTexture>() : nullptr;
     return shared ? shared->plovetteTexture() : nullptr;
 }
 
-bool VoxelTextureFullyLoaded(const std::string& name) {
+bool FakeCubeTextureLoaded(const std::string& name) {
     const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(name);
     return resource && resource->IsFullyLoaded();
 }
 
-uint32_t Scaled(uint32_t color, double factor) {
+uint32_t FakeCubeShade(uint32_t color, double factor) {
     const auto channel = [&](int32_t shift) {
         return static_cast<uint32_t>(ToInt32(static_cast<double>((color >> shift) & 0xFF) * factor)) << shift;
     };
     return channel(16) | channel(8) | channel(0);
 }
 
-bool IsFlatShape(int32_t shape) {
-    for (const int32_t flat : FLAT_SHAPES) {
+bool FakeCubeIsFlatShape(int32_t shape) {
+    for (const int32_t flat : FAKE_CUBE_FLAT_SHAPES) {
         if (shape == flat) {
             return true;
         }
@@ -101,10 +101,10 @@ FakeCube::FakeCube(double size) : pSize(size) {}
 void FakeCube::OnConstructed() {
     Sprite::OnConstructed();
     mBatch = New<QuadBatch>();
-    mBatch->setCapacity(BATCH_CAPACITY);
+    mBatch->setCapacity(FAKE_CUBE_BATCH_CAPACITY);
     mBatch->name = BATCH_NAME;
     mLightBatch = New<QuadBatch>();
-    mLightBatch->setCapacity(BATCH_CAPACITY);
+    mLightBatch->setCapacity(FAKE_CUBE_BATCH_CAPACITY);
     mLightBatch->name = LIGHT_BATCH_NAME;
     addChild(mBatch);
     addChild(mLightBatch);
@@ -121,7 +121,7 @@ FakeCube::Shades FakeCube::ShadesOf(const BaseBlockCatalogItemValueObject& block
         return {block.HexColor, block.DarkHexColor, block.DarknessHexColor};
     }
     const auto main = static_cast<uint32_t>(color) & 0xFFFFFF;
-    return {main, Scaled(main, DARK_FACTOR), Scaled(main, DARKEST_FACTOR)};
+    return {main, FakeCubeShade(main, FAKE_CUBE_DARK_FACTOR), FakeCubeShade(main, FAKE_CUBE_DARKEST_FACTOR)};
 }
 
 void FakeCube::ShowCatalogItemPreview(const Ref<BaseBlockCatalogItemValueObject>& block, int32_t color) {
@@ -129,8 +129,8 @@ void FakeCube::ShowCatalogItemPreview(const Ref<BaseBlockCatalogItemValueObject>
     if (!block || mDisposed) {
         return;
     }
-    const Ref<Texture> atlas = VoxelTexture(AtlasId());
-    const Ref<Texture> light = VoxelTexture(LightId());
+    const Ref<Texture> atlas = FakeCubeTexture(FakeCubeAtlasId());
+    const Ref<Texture> light = FakeCubeTexture(FakeCubeLightId());
     const Shades shades = ShadesOf(*block, color);
     mShownBlock = block;
     mShownColor = static_cast<int32_t>(shades.main);
@@ -148,19 +148,19 @@ void FakeCube::draw(const BaseBlockCatalogItemValueObject& block, const Shades& 
     setVisible(true);
     mBatch->reset();
     mLightBatch->reset();
-    if (block.ForcedShape == FULL_CUBE) {
-        addFace(*mBatch, atlas, FACE_TOP, block.TopTile, true, shades.darkest);
-        addFace(*mBatch, atlas, FACE_LEFT, block.LeftTile, false, shades.dark);
-        addFace(*mBatch, atlas, FACE_RIGHT, block.FrontTile, false, shades.main);
+    if (block.ForcedShape == FAKE_CUBE_FULL_SHAPE) {
+        addFace(*mBatch, atlas, FAKE_CUBE_TOP, block.TopTile, true, shades.darkest);
+        addFace(*mBatch, atlas, FAKE_CUBE_LEFT, block.LeftTile, false, shades.dark);
+        addFace(*mBatch, atlas, FAKE_CUBE_RIGHT, block.FrontTile, false, shades.main);
         if (light) {
-            addFace(*mLightBatch, light, FACE_TOP, block.TopTile, true, LIGHT_TOP);
-            addFace(*mLightBatch, light, FACE_LEFT, block.LeftTile, false, LIGHT_LEFT);
-            addFace(*mLightBatch, light, FACE_RIGHT, block.FrontTile, false, LIGHT_RIGHT);
+            addFace(*mLightBatch, light, FAKE_CUBE_TOP, block.TopTile, true, FAKE_CUBE_LIGHT_TOP);
+            addFace(*mLightBatch, light, FAKE_CUBE_LEFT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
+            addFace(*mLightBatch, light, FAKE_CUBE_RIGHT, block.FrontTile, false, FAKE_CUBE_LIGHT_RIGHT);
         }
-    } else if (IsFlatShape(block.ForcedShape)) {
-        addFace(*mBatch, atlas, FACE_FRONT, block.LeftTile, false, shades.dark);
+    } else if (FakeCubeIsFlatShape(block.ForcedShape)) {
+        addFace(*mBatch, atlas, FAKE_CUBE_FRONT, block.LeftTile, false, shades.dark);
         if (light) {
-            addFace(*mLightBatch, light, FACE_FRONT, block.LeftTile, false, LIGHT_LEFT);
+            addFace(*mLightBatch, light, FAKE_CUBE_FRONT, block.LeftTile, false, FAKE_CUBE_LIGHT_LEFT);
         }
     }
 }
@@ -170,10 +170,10 @@ void FakeCube::addFace(QuadBatch& batch, const Ref<Texture>& texture, int32_t fa
     if (!tile) {
         return;
     }
-    TransformableImage& image = ScratchFace();
-    Point(&corners)[4] = ScratchCorners();
+    TransformableImage& image = FakeCubeScratchFace();
+    Point(&corners)[4] = FakeCubeScratchCorners();
     for (int32_t vertex = 0; vertex < 4; ++vertex) {
-        corners[vertex] = {FACE_CORNERS[face][vertex].x * pSize, FACE_CORNERS[face][vertex].y * pSize};
+        corners[vertex] = {FAKE_CUBE_CORNERS[face][vertex].x * pSize, FAKE_CUBE_CORNERS[face][vertex].y * pSize};
     }
     image.setX(0);
     image.setY(0);
@@ -224,7 +224,7 @@ void FakeCube::stopWaiting() {
 }
 
 void FakeCube::onFrameWhileRestoring(double /*elapsed*/) {
-    if (!VoxelTextureFullyLoaded(AtlasId()) || !VoxelTextureFullyLoaded(LightId())) {
+    if (!FakeCubeTextureLoaded(FakeCubeAtlasId()) || !FakeCubeTextureLoaded(FakeCubeLightId())) {
         return;
     }
     Ref<FakeCube> self(this);
