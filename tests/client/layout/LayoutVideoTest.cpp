@@ -16,7 +16,9 @@
 #include "client/commonui/jsonsprite/plovette/images/DynamicVideoImage.h"
 #include "client/utils/video/VideoHandler.h"
 #include "client/utils/video/VideoStream.h"
+#include "client/utils/video/VideoTextureWrapper.h"
 #include "platform/PlatformIo.h"
+#include "plovettecustom/display/Image.h"
 
 namespace tl::test {
 namespace {
@@ -185,6 +187,46 @@ TEST_F(LayoutVideoTest, ALostContextGivesTheVideoANewTextureThatGoesOnPlaying) {
     EXPECT_NE(before, image->texture());
     EXPECT_EQ(FIXTURE_FRAMES[1], drawn());
     built->dispose();
+}
+
+// The texture wrapper alone: a stream attached before its texture exists is only remembered, and one attached to a
+// wrapper that shows nothing yet is in the texture from the next frame on.
+TEST_F(LayoutVideoTest, AStreamAttachedBeforeTheTextureWaitsForItAndOneAttachedAfterShowsFromTheNextFrame) {
+    const auto show = [this](const Ref<Texture>& texture) {
+        auto image = New<Image>(texture);
+        image->setSmoothing("none");
+        image->setWidth(SHOWN_WIDTH);
+        image->setHeight(SHOWN_HEIGHT);
+        root->pIngameUILayer->addChild(image);
+        return image;
+    };
+    const Picture black{{0, 0, 0}, {0, 0, 0}};
+    auto early = New<VideoTextureWrapper>(VIDEO_WIDTH, VIDEO_HEIGHT);
+    int32_t created = 0;
+    early->pTextureCreated->add([&created](Ref<Texture>) { ++created; });
+    early->AttachNetStream(VideoStream::Open(VideoFile(FIXTURE_FRAMES)).value());
+    frame();
+    EXPECT_FALSE(early->texture()) << "no texture before Initialize";
+    early->Initialize();
+    EXPECT_EQ(1, created);
+    Ref<Image> shown = show(early->texture());
+    frame();
+    EXPECT_EQ(FIXTURE_FRAMES[0], drawn()) << "the remembered stream plays once the texture exists";
+    shown->removeFromParent(true);
+    early->Dispose();
+
+    auto late = New<VideoTextureWrapper>(VIDEO_WIDTH, VIDEO_HEIGHT);
+    late->Initialize();
+    shown = show(late->texture());
+    frame();
+    EXPECT_EQ(black, drawn()) << "a wrapper without a video shows black";
+    const Ref<VideoStream> stream = VideoStream::Open(VideoFile(FIXTURE_FRAMES)).value();
+    ASSERT_TRUE(stream->DecodeUpTo(1).ok());
+    late->AttachNetStream(stream);
+    frame();
+    EXPECT_EQ(FIXTURE_FRAMES[1], drawn());
+    shown->removeFromParent(true);
+    late->Dispose();
 }
 
 TEST_F(LayoutVideoTest, BytesThatAreNoVideoFailTheLoad) {
