@@ -1,6 +1,7 @@
-"""The starter pack's video: a short greeting of a robot, drawn frame by frame with cairo and written as ".videoC"
-(writers/videoc.py), so that the video image has a real file to play. The robot bobs, blinks and waves while a
-cloud drifts behind it; the last frame is one step short of the first, so that the clip also reads as a loop.
+"""The starter pack's videos, drawn frame by frame with cairo and written as ".videoC" (writers/videoc.py): a short
+greeting of a robot, so that the video image has a real file to play, and the ten-second advert that the backend's
+stand-in for the advert network serves, the same robot under a shower of coins. The robot bobs, blinks and waves
+while a cloud drifts behind it; the greeting's last frame is one step short of the first, so that it reads as a loop.
 """
 import math
 
@@ -26,6 +27,16 @@ BODY_EDGE = (0.80, 0.42, 0.08)
 FACE = (0.16, 0.20, 0.30)
 EYE = (0.55, 0.95, 1.0)
 CLOUD = (1.0, 1.0, 1.0)
+COIN = (1.0, 0.82, 0.25)
+COIN_EDGE = (0.85, 0.59, 0.10)
+
+ADVERT_FILE = f"{OUT_FOLDER}/advert_coins.videoC"
+ADVERT_RESOURCE_ID = "video_advert_coins"
+ADVERT_SECONDS = 10
+ADVERT_FRAME_COUNT = ADVERT_SECONDS * FRAMES_PER_SECOND
+# Each coin: its column, its start height and its speed in screen heights a second.
+COINS = [(18 + 31 * index % (WIDTH - 36), -(index * 37 % HEIGHT), 0.45 + (index * 7 % 5) * 0.08)
+         for index in range(14)]
 
 
 def file_path() -> str:
@@ -86,19 +97,52 @@ def _robot(context, phase):
     context.stroke()
 
 
-def frame_pixels(index: int) -> numpy.ndarray:
-    """The R, G, B pixels of one frame, shape (HEIGHT, WIDTH, 3)."""
-    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
-    context = cairo.Context(surface)
-    phase = index / FRAME_COUNT
-    _background(context, phase)
-    _robot(context, phase)
+def _coins(context, seconds):
+    """The coins falling past the robot, each back at the top once it has left the bottom."""
+    for x, start, speed in COINS:
+        y = (start + seconds * speed * HEIGHT) % (HEIGHT + 20) - 10
+        squash = abs(math.cos(seconds * 3 + x))
+        context.save()
+        context.translate(x, y)
+        context.scale(max(squash, 0.2), 1)
+        context.set_source_rgb(*COIN_EDGE)
+        context.arc(0, 0, 6, 0, 2 * math.pi)
+        context.fill()
+        context.set_source_rgb(*COIN)
+        context.arc(0, 0, 4.5, 0, 2 * math.pi)
+        context.fill()
+        context.restore()
+
+
+def _pixels(surface) -> numpy.ndarray:
     surface.flush()
     stride = surface.get_stride()
     raw = numpy.frombuffer(surface.get_data(), dtype=numpy.uint8).reshape(HEIGHT, stride)[:, : WIDTH * 4]
     # Cairo keeps each pixel as one native 32-bit word; on little-endian machines its bytes are B, G, R, unused.
     bgrx = raw.reshape(HEIGHT, WIDTH, 4)
     return numpy.ascontiguousarray(bgrx[:, :, [2, 1, 0]])
+
+
+def frame_pixels(index: int) -> numpy.ndarray:
+    """The R, G, B pixels of one frame of the greeting, shape (HEIGHT, WIDTH, 3)."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
+    context = cairo.Context(surface)
+    phase = index / FRAME_COUNT
+    _background(context, phase)
+    _robot(context, phase)
+    return _pixels(surface)
+
+
+def advert_pixels(index: int) -> numpy.ndarray:
+    """The R, G, B pixels of one frame of the advert: the robot greets over and over, under the coins."""
+    surface = cairo.ImageSurface(cairo.FORMAT_RGB24, WIDTH, HEIGHT)
+    context = cairo.Context(surface)
+    seconds = index / FRAMES_PER_SECOND
+    phase = (index % FRAME_COUNT) / FRAME_COUNT
+    _background(context, seconds / ADVERT_SECONDS)
+    _robot(context, phase)
+    _coins(context, seconds)
+    return _pixels(surface)
 
 
 def compile_video(source, out) -> dict:
@@ -108,5 +152,12 @@ def compile_video(source, out) -> dict:
             "resources": [manifest.entry(RESOURCE_ID, path, "byte-array")]}
 
 
+def compile_advert(source, out) -> dict:
+    frames = [advert_pixels(index) for index in range(ADVERT_FRAME_COUNT)]
+    return {"files": [jobs.write_output(out, ADVERT_FILE, videoc.encode(frames, FRAMES_PER_SECOND))],
+            "resources": [manifest.entry(ADVERT_RESOURCE_ID, ADVERT_FILE, "byte-array")]}
+
+
 def stage(build):
-    build.run_jobs([jobs.Job(key="videos:robot_hello", function=compile_video)])
+    build.run_jobs([jobs.Job(key="videos:robot_hello", function=compile_video),
+                    jobs.Job(key="videos:advert_coins", function=compile_advert)])

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "backend/http/AdHandlers.h"
 #include "backend/http/ConfigHandlers.h"
 #include "backend/http/ContentHandlers.h"
 #include "backend/lobby/UserContentHandlers.h"
@@ -13,6 +14,7 @@ namespace tl::backend {
 std::span<const HttpRoute> HttpRoutes() {
     // Each theme's handlers live in src/backend/<theme>/ and add their rows here, grouped under the theme's name.
     // A request that no row serves gets the error reply of BackendServer, with a log line.
+    using http::AdHandlers;
     using http::ConfigHandlers;
     using http::ContentHandlers;
     static const std::vector<HttpRoute> table = {
@@ -26,6 +28,9 @@ std::span<const HttpRoute> HttpRoutes() {
         {"content", "GET", "/cdn/6.0/", RouteMatch::Prefix, &ContentHandlers::Asset},
         {"content", "GET", "/eu/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
         {"content", "GET", "/us/app/precompiled_catalogs.bin", RouteMatch::Exact, &ContentHandlers::CatalogueBundle},
+        {"ads", "GET", "/ads/vast", RouteMatch::Exact, &AdHandlers::Vast},
+        {"ads", "GET", "/ads/track/", RouteMatch::Prefix, &AdHandlers::Track},
+        {"ads", "GET", "/ads/click/", RouteMatch::Prefix, &AdHandlers::Click},
         {"lobby", "GET", "/ugc/", RouteMatch::Prefix, &UserContentHandlers::Blob},
         {"lobby", "GET", "/halvane/cdn/avatars/", RouteMatch::Prefix, &UserContentHandlers::Avatar},
         {"lobby", "POST", "/eu/clusterstat/user/createaccount", RouteMatch::Exact, &UserContentHandlers::CreateAccount},

@@ -12,6 +12,7 @@
 #include "client/online/catalogs/liveops/GameVideoAdItemCollection.h"
 #include "client/online/catalogs/liveops/PhotoFiltersCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/PowerUpsCatalogItemCollection.h"
+#include "client/online/services/host/BackendAddresses.h"
 #include "client/valueobjects/catalog/GameModeCatalogItemValueObject.h"
 #include "platform/image/Bitmap.h"
 
@@ -55,6 +56,16 @@ TEST(SmallLiveOpsCataloguesTest, AnAdvertsAddressFillsTheFirstFieldsOfTheTemplat
     EXPECT_EQ(ad->GetUrl(), "https://ads/a%2Fb%3Fc%3Dd%26e/%C3%BC%20x/{placement_id}") << "ids stay inside their field";
     ad->LoadFromObject(Value::MakeMap({{"PlacementId", "p1"}}));
     EXPECT_FALSE(ad->IsValid());
+    // A template without a scheme lies below the backend's address, with or without its leading slash.
+    const std::string backend = BackendAddresses::Backend();
+    BackendAddresses::SetBackend("http://127.0.0.1:4567");
+    ad->LoadFromObject(entry.value());
+    for (const char* relative : {"/ads/vast?placement={placement_id}&domain={domain_id}",
+                                 "ads/vast?placement={placement_id}&domain={domain_id}"}) {
+        CatalogsModel::pGameParameters->pVideoAdsURLTemplate = relative;
+        EXPECT_EQ(ad->GetUrl(), "http://127.0.0.1:4567/ads/vast?placement=p1&domain=d1") << relative;
+    }
+    BackendAddresses::SetBackend(backend);
     CatalogsModel::pGameParameters->pVideoAdsURLTemplate = saved;
 }
 

@@ -7,6 +7,7 @@
 #include "client/online/catalogs/CatalogObjectReader.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/services/host/BackendAddresses.h"
 #include "client/utils/bitmapdata/SnapshotFilters.h"
 #include "platform/image/Bitmap.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view PLACEMENT_ID_FIELD = "{placement_id}";
 constexpr std::string_view DOMAIN_ID_FIELD = "{domain_id}";
+constexpr std::string_view ADVERT_URL_SCHEME_SEPARATOR = "://";
 
 }  // namespace
 
@@ -37,6 +39,10 @@ void GameVideoAdValueObject::LoadFromObject(const Value& object) {
 std::string GameVideoAdValueObject::GetUrl() const {
     // Without an address template the advert has no address.
     std::string url = CatalogsModel::pGameParameters->pVideoAdsURLTemplate.value_or("");
+    // A template without a scheme lies below the backend that the client was given.
+    if (!url.empty() && url.find(ADVERT_URL_SCHEME_SEPARATOR) == std::string::npos) {
+        url = BackendAddresses::Backend() + (url.front() == '/' ? "" : "/") + url;
+    }
     // The ids come from the catalogue: encoded, neither can change the address beyond its own field.
     url = Text::ReplaceFirst(url, PLACEMENT_ID_FIELD, Text::PercentEncode(PlacementId.value_or("")));
     url = Text::ReplaceFirst(url, DOMAIN_ID_FIELD, Text::PercentEncode(DomainId.value_or("")));
