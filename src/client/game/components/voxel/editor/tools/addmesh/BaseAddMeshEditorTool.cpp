@@ -2,7 +2,6 @@
 
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/config/VoxelConfig.h"
-#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/meshes/TransparentMesh.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/ChunkManager.h"
@@ -18,7 +17,6 @@
 #include "client/utils/voxel/VoxelCompositionPlacement.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
-#include "fingrelcustom/buttons/BaseButton.h"
 #include "fingrelcustom/core/GestureState.h"
 
 namespace tl {
@@ -31,55 +29,14 @@ Ref<ChunkBaseEditor::VoxelSignal> BaseAddMeshEditorTool::GetVoxelSignal() const 
     return mChunkEditor ? mChunkEditor->pContinuousVoxelSignal : nullptr;
 }
 
-Ref<EditorChangeActionsDisplayer> BaseAddMeshEditorTool::strip() const {
-    const Ref<EditorScene> scene = mEditorScene.lock();
-    return scene && scene->pHud ? scene->pHud->pChangeDisplayer : nullptr;
-}
-
 void BaseAddMeshEditorTool::OnAddListeners() {
     BaseAddEditorTool::OnAddListeners();
-    listenToButtons(true);
+    HearChangeButtons(true);
 }
 
 void BaseAddMeshEditorTool::OnRemoveListeners() {
     BaseAddEditorTool::OnRemoveListeners();
-    const Ref<EditorScene> scene = mEditorScene.lock();
-    if (scene && scene->pHud && !scene->pHud->hasBeenDisposed) {
-        listenToButtons(false);
-    }
-}
-
-void BaseAddMeshEditorTool::listenToButtons(bool listen) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
-    if (!buttons || listen == mButtonsHeard) {
-        return;
-    }
-    mButtonsHeard = listen;
-    for (const Ref<BaseButton>& button : {buttons->pConfirmButton, buttons->pCancelButton, buttons->pRotateXButton}) {
-        if (!button) {
-            continue;
-        }
-        if (listen) {
-            button->triggeredSignal()->add(Bind(this, &BaseAddMeshEditorTool::onButton));
-        } else {
-            button->triggeredSignal()->remove(Bind(this, &BaseAddMeshEditorTool::onButton));
-        }
-    }
-}
-
-void BaseAddMeshEditorTool::onButton(const Ref<BaseButton>& button) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
-    if (!buttons || !button) {
-        return;
-    }
-    Ref<BaseAddMeshEditorTool> self(this);
-    if (button == buttons->pConfirmButton) {
-        OnConfirmButton();
-    } else if (button == buttons->pCancelButton) {
-        OnCancelButton();
-    } else if (button == buttons->pRotateXButton) {
-        OnRotateButton();
-    }
+    HearChangeButtons(false);
 }
 
 void BaseAddMeshEditorTool::OnEnter() {
@@ -153,14 +110,11 @@ void BaseAddMeshEditorTool::showPreview(const Ref<BaseVoxelMeshCatalogItemValueO
     if (scene && scene->pHud && scene->pHud->pColorPickerSmallDisplayer) {
         scene->pHud->pColorPickerSmallDisplayer->Hide();
     }
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->ShowForWorldItem(item->Rotate, placeable);
         buttons->Follow(mMesh);
     }
-    if (!mInPass) {
-        mInPass = true;
-        KorvaneRendererAlphaList::GetInstance()->Add(mMesh);
-    }
+    SetPreviewInAlphaPass(mMesh, true);
 }
 
 void BaseAddMeshEditorTool::placePreview() {
@@ -194,7 +148,7 @@ void BaseAddMeshEditorTool::Update(double /*time*/, double /*deltaTime*/) {
     if (!mShowing) {
         return;
     }
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->Follow(mMesh);
     }
 }
@@ -278,16 +232,13 @@ void BaseAddMeshEditorTool::OnCancelButton() {
 }
 
 void BaseAddMeshEditorTool::OnHide() {
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->Hide();
     }
     if (const Ref<Pivot3D> parent = mMesh ? mMesh->parent() : nullptr) {
         parent->removeChild(mMesh);
     }
-    if (mInPass) {
-        mInPass = false;
-        KorvaneRendererAlphaList::GetInstance()->Remove(mMesh);
-    }
+    SetPreviewInAlphaPass(mMesh, false);
     mCurrentRotation = 0;
     mShowing = false;
 }

@@ -26,9 +26,9 @@ public:
     void Update(double time, double deltaTime) override;
 
     // The change widget's buttons.
-    virtual void OnConfirmButton();
-    virtual void OnRotateButton();
-    void OnCancelButton();
+    void OnConfirmButton() override;
+    void OnRotateButton() override;
+    void OnCancelButton() override;
 
     bool showing() const { return mShowing; }
     int32_t currentRotation() const { return mCurrentRotation; }
@@ -78,14 +78,9 @@ private:
     void showPreview(const Ref<BaseVoxelMeshCatalogItemValueObject>& item, const Ref<VoxelRayCastResult>& pick,
                      bool placeable);
     void placePreview();
-    void listenToButtons(bool listen);
-    void onButton(const Ref<BaseButton>& button);
-    Ref<EditorChangeActionsDisplayer> strip() const;
 
     Ref<TransparentMesh> mMesh;
     Vec3 mMeshPosition;
-    bool mInPass = false;
-    bool mButtonsHeard = false;
 };
 
 }  // namespace tl

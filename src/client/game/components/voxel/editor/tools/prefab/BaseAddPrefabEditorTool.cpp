@@ -5,7 +5,6 @@
 
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/meshes/DynamicMesh.h"
-#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
 #include "client/game/components/voxel/editor/tools/prefab/PrefabAddEditorAction.h"
@@ -14,7 +13,6 @@
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/utils/voxel/prefabs/PrefabCompositionData.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
-#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 
@@ -31,45 +29,12 @@ Ref<ChunkBaseEditor::VoxelSignal> BaseAddPrefabEditorTool::GetVoxelSignal() cons
 
 void BaseAddPrefabEditorTool::OnAddListeners() {
     BaseAddMovementEditorTool::OnAddListeners();
-    listenToButtons(true);
+    HearChangeButtons(true);
 }
 
 void BaseAddPrefabEditorTool::OnRemoveListeners() {
     BaseAddMovementEditorTool::OnRemoveListeners();
-    listenToButtons(false);
-}
-
-void BaseAddPrefabEditorTool::listenToButtons(bool listen) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
-    if (!buttons || listen == mButtonsHeard) {
-        return;
-    }
-    mButtonsHeard = listen;
-    for (const Ref<BaseButton>& button : {buttons->pConfirmButton, buttons->pCancelButton, buttons->pRotateXButton}) {
-        if (!button) {
-            continue;
-        }
-        if (listen) {
-            button->triggeredSignal()->add(Bind(this, &BaseAddPrefabEditorTool::onButton));
-        } else {
-            button->triggeredSignal()->remove(Bind(this, &BaseAddPrefabEditorTool::onButton));
-        }
-    }
-}
-
-void BaseAddPrefabEditorTool::onButton(const Ref<BaseButton>& button) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
-    if (!buttons || !button) {
-        return;
-    }
-    Ref<BaseAddPrefabEditorTool> self(this);
-    if (button == buttons->pConfirmButton) {
-        OnConfirmButton();
-    } else if (button == buttons->pCancelButton) {
-        OnCancelButton();
-    } else if (button == buttons->pRotateXButton) {
-        OnRotateButton();
-    }
+    HearChangeButtons(false);
 }
 
 Ref<BaseEditorAction> BaseAddPrefabEditorTool::OnActionAccepted(const Ref<Object>& item,
@@ -100,7 +65,7 @@ void BaseAddPrefabEditorTool::Try(const Ref<UserPrefabValueObject>& prefab, int3
     mShowing = true;
     mBlocksUndo = true;
     placeBox();
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->ShowForPrefab();
         buttons->Follow(mBox);
     }
@@ -140,10 +105,7 @@ void BaseAddPrefabEditorTool::placeBox() {
     if (!mBox->parent()) {
         scene->pKorvaneView->addChild(mBox);
     }
-    if (!mInPass) {
-        mInPass = true;
-        KorvaneRendererAlphaList::GetInstance()->Add(mBox);
-    }
+    SetPreviewInAlphaPass(mBox, true);
     const double grid = mChunkManager->pVoxelsConfig->pGridSize;
     Vec3 corner;
     mChunkManager->ToWorldPosition(mX + low[0], mY + low[1], mZ + low[2], &corner);
@@ -193,20 +155,17 @@ void BaseAddPrefabEditorTool::Update(double /*time*/, double /*deltaTime*/) {
     if (!mShowing || !mBox) {
         return;
     }
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->Follow(mBox);
     }
 }
 
 void BaseAddPrefabEditorTool::OnHide() {
     mShowing = false;
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->Hide();
     }
-    if (mBox && mInPass) {
-        mInPass = false;
-        KorvaneRendererAlphaList::GetInstance()->Remove(mBox);
-    }
+    SetPreviewInAlphaPass(mBox, false);
     if (mBox && mBox->parent()) {
         mBox->parent()->removeChild(mBox);
     }

@@ -29,9 +29,9 @@ public:
     virtual void Try(const Ref<UserPrefabValueObject>& prefab, int32_t x, int32_t y, int32_t z);
 
     // The change widget's buttons.
-    void OnConfirmButton();
-    void OnCancelButton();
-    void OnRotateButton();
+    void OnConfirmButton() override;
+    void OnCancelButton() override;
+    void OnRotateButton() override;
 
     bool showing() const { return mShowing; }
     int32_t cellX() const { return mX; }
@@ -51,9 +51,6 @@ protected:
     void placeBox();
 
 private:
-    void listenToButtons(bool listen);
-    void onButton(const Ref<BaseButton>& button);
-
     bool mUseOffset;
     Ref<UserPrefabValueObject> mPrefab;
     int32_t mX = 0;
@@ -61,8 +58,6 @@ private:
     int32_t mZ = 0;
     int32_t mRotation = 0;
     bool mShowing = false;
-    bool mInPass = false;
-    bool mButtonsHeard = false;
     Ref<DynamicMesh> mBox;
 };
 

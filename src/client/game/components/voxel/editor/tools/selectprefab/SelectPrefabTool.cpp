@@ -125,7 +125,7 @@ void SelectPrefabTool::OnRemoveListeners() {
 }
 
 void SelectPrefabTool::listenToButtons(bool listen) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
+    const Ref<EditorChangeActionsDisplayer> buttons = changeButtons();
     if (!buttons || listen == mButtonsHeard) {
         return;
     }
@@ -144,7 +144,7 @@ void SelectPrefabTool::listenToButtons(bool listen) {
 }
 
 void SelectPrefabTool::onButton(const Ref<BaseButton>& button) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
+    const Ref<EditorChangeActionsDisplayer> buttons = changeButtons();
     if (!buttons || !button) {
         return;
     }
@@ -191,7 +191,7 @@ void SelectPrefabTool::show() {
         KorvaneRendererAlphaList::GetInstance()->Add(mCube);
     }
     mShown = true;
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->ShowForSelectTool();
         buttons->Follow(mFollow, 0, 5, 0);
     }
@@ -359,7 +359,7 @@ void SelectPrefabTool::OnCancelButton() {
 }
 
 void SelectPrefabTool::OnHide() {
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->Hide();
     }
     if (mCube && mShown) {

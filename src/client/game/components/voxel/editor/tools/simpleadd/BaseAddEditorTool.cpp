@@ -1,6 +1,10 @@
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddEditorTool.h"
 
+#include "client/game/components/meshes/KorvaneRendererAlphaList.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/scenes/editors/EditorScene.h"
+#include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/ui/EditorChangeActionsDisplayer.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
@@ -8,6 +12,8 @@
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
+#include "engine3d/Pivot3D.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 
 namespace tl {
 
@@ -42,6 +48,56 @@ void BaseAddEditorTool::OnRemoveListeners() {
 
 void BaseAddEditorTool::OnDispose() {
     OnRemoveListeners();
+}
+
+Ref<EditorChangeActionsDisplayer> BaseAddEditorTool::changeButtons() const {
+    const Ref<EditorScene> scene = mEditorScene.lock();
+    return scene && scene->pHud && !scene->pHud->hasBeenDisposed ? scene->pHud->pChangeDisplayer : nullptr;
+}
+
+void BaseAddEditorTool::HearChangeButtons(bool listen) {
+    const Ref<EditorChangeActionsDisplayer> buttons = changeButtons();
+    if (!buttons || listen == mHearingChangeButtons) {
+        return;
+    }
+    mHearingChangeButtons = listen;
+    for (const Ref<BaseButton>& button : {buttons->pConfirmButton, buttons->pCancelButton, buttons->pRotateXButton}) {
+        if (!button) {
+            continue;
+        }
+        if (listen) {
+            button->triggeredSignal()->add(Bind(this, &BaseAddEditorTool::onChangeButton));
+        } else {
+            button->triggeredSignal()->remove(Bind(this, &BaseAddEditorTool::onChangeButton));
+        }
+    }
+}
+
+void BaseAddEditorTool::onChangeButton(const Ref<BaseButton>& button) {
+    const Ref<EditorChangeActionsDisplayer> buttons = changeButtons();
+    if (!buttons || !button) {
+        return;
+    }
+    Ref<BaseAddEditorTool> self(this);
+    if (button == buttons->pConfirmButton) {
+        OnConfirmButton();
+    } else if (button == buttons->pCancelButton) {
+        OnCancelButton();
+    } else if (button == buttons->pRotateXButton) {
+        OnRotateButton();
+    }
+}
+
+void BaseAddEditorTool::SetPreviewInAlphaPass(const Ref<Pivot3D>& preview, bool shown) {
+    if (!preview || shown == mPreviewInAlphaPass) {
+        return;
+    }
+    mPreviewInAlphaPass = shown;
+    if (shown) {
+        KorvaneRendererAlphaList::GetInstance()->Add(preview);
+    } else {
+        KorvaneRendererAlphaList::GetInstance()->Remove(preview);
+    }
 }
 
 bool BaseAddEditorTool::IsOwned(const Ref<Object>& item) {

@@ -15,11 +15,6 @@ BaseAddMovementEditorTool::BaseAddMovementEditorTool(const Ref<EditorScene>& sce
       mThreshold(MOVE_Y_THRESHOLD *
                  (ApplicationStateHandler::screen ? ApplicationStateHandler::screen->scale.min : 1)) {}
 
-Ref<EditorChangeActionsDisplayer> BaseAddMovementEditorTool::strip() const {
-    const Ref<EditorScene> scene = mEditorScene.lock();
-    return scene && scene->pHud ? scene->pHud->pChangeDisplayer : nullptr;
-}
-
 void BaseAddMovementEditorTool::OnAddListeners() {
     BaseAddEditorTool::OnAddListeners();
     listen(true);
@@ -31,7 +26,7 @@ void BaseAddMovementEditorTool::OnRemoveListeners() {
 }
 
 void BaseAddMovementEditorTool::listen(bool value) {
-    const Ref<EditorChangeActionsDisplayer> buttons = strip();
+    const Ref<EditorChangeActionsDisplayer> buttons = changeButtons();
     const Ref<BaseButton> button = buttons ? buttons->pVerticalMoveButton : nullptr;
     if (!button || value == mListening) {
         return;
@@ -50,7 +45,7 @@ void BaseAddMovementEditorTool::listen(bool value) {
 
 void BaseAddMovementEditorTool::OnVerticalMoveStarted() {
     mReferenceY = INVALID;
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->PlayVerticalMoveWidgetOpenAnim();
     }
 }
@@ -64,7 +59,7 @@ void BaseAddMovementEditorTool::OnVerticalMoveChanged(double /*x*/, double y) {
     if (steps == 0) {
         return;
     }
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->SetVerticalMoveWidgetAnimationDirection(steps > 0);
     }
     mReferenceY = y;
@@ -74,7 +69,7 @@ void BaseAddMovementEditorTool::OnVerticalMoveChanged(double /*x*/, double y) {
 
 void BaseAddMovementEditorTool::OnVerticalMoveReleased() {
     mReferenceY = INVALID;
-    if (const Ref<EditorChangeActionsDisplayer> buttons = strip()) {
+    if (const Ref<EditorChangeActionsDisplayer> buttons = changeButtons()) {
         buttons->PlayVerticalMoveWidgetCloseAnim();
     }
 }

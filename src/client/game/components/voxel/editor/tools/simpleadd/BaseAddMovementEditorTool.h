@@ -32,8 +32,6 @@ protected:
     void OnAddListeners() override;
     void OnRemoveListeners() override;
 
-    Ref<EditorChangeActionsDisplayer> strip() const;
-
 private:
     void listen(bool value);
 
