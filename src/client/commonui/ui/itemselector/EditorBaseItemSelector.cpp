@@ -5,9 +5,12 @@
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
+#include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/PrefabsCatalogItemCollection.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
 
@@ -22,8 +25,18 @@ Ref<BaseItemSelectorItemRenderer> EditorBaseItemSelector::AddOrSelect(const Ref<
     return BaseItemSelector::AddOrSelect(entry, select, fakeTap, index, shouldHighlight);
 }
 
-void EditorBaseItemSelector::FillWithTagItems(const std::vector<std::string>& /*tags*/) {
-    NotBuiltYet("the editors' item bar");
+void EditorBaseItemSelector::FillWithTagItems(const std::vector<std::string>& tags) {
+    const Ref<PrefabsCatalogItemCollection>& catalog = CatalogsModel::pPrefabsCatalog;
+    const std::optional<PrefabsCatalogItemCollection::PrefabList> prefabs =
+        catalog ? catalog->GetByTags(tags) : std::nullopt;
+    if (!prefabs) {
+        return;
+    }
+    for (const Ref<UserPrefabValueObject>& prefab : *prefabs) {
+        // One past the end appends; an equal entry already in the bar is only scrolled to.
+        const int32_t end = static_cast<int32_t>(entries().size()) + 1;
+        AddOrSelect(New<BaseItemSelectorItemData>(prefab), false, false, end, false);
+    }
 }
 
 Ref<BaseItemSelectorItemData> EditorBaseItemSelector::GetOrAddNonSelectedItemByClass(
