@@ -19,6 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The place in the accepting order of the connection that this thread serves. Threads start in any order on a busy
+/// machine, so a connection's age is its place in that order, not the moment its thread got round to it.
+thread_local uint64_t tAcceptOrder = 0;
+
 /// Serves each connection on a thread of its own, up to a limit; connections beyond it wait for a thread. An idle
 /// connection then costs a sleeping thread, never another client's turn.
 class ConnectionThreads final : public httplib::TaskQueue {
@@ -27,15 +31,18 @@ public:
         mState->maxThreads = maxThreads;
     }
 
+    // Called by the accepting thread, once a connection, in the order they were accepted.
     void enqueue(std::function<void()> work) override {
         std::lock_guard lock(mState->lock);
+        Accepted accepted{mState->nextOrder++, std::move(work)};
         if (mState->running >= mState->maxThreads) {
-            mState->waiting.push_back(std::move(work));
+            mState->waiting.push_back(std::move(accepted));
             return;
         }
         ++mState->running;
         // The thread holds the state, which outlives this queue until the last thread has let go of it.
-        std::thread([state = mState, first = std::move(work)]() mutable { Run(*state, std::move(first)); }).detach();
+        std::thread([state = mState, first = std::move(accepted)]() mutable { Run(*state, std::move(first)); })
+            .detach();
     }
 
     void shutdown() override {
@@ -44,21 +51,28 @@ public:
     }
 
 private:
+    struct Accepted {
+        uint64_t order = 0;
+        std::function<void()> work;
+    };
+
     struct State {
         std::mutex lock;
         std::condition_variable idle;
-        std::deque<std::function<void()>> waiting;
+        std::deque<Accepted> waiting;
         size_t running = 0;
         size_t maxThreads = 0;
+        uint64_t nextOrder = 0;
     };
 
-    static void Run(State& state, std::function<void()> work) {
-        while (work) {
-            RunGuarded(work, "http: a connection");
+    static void Run(State& state, Accepted accepted) {
+        while (accepted.work) {
+            tAcceptOrder = accepted.order;
+            RunGuarded(accepted.work, "http: a connection");
             std::lock_guard lock(state.lock);
-            work = nullptr;
+            accepted = Accepted{};
             if (!state.waiting.empty()) {
-                work = std::move(state.waiting.front());
+                accepted = std::move(state.waiting.front());
                 state.waiting.pop_front();
             } else {
                 --state.running;
@@ -204,7 +218,8 @@ private:
 
 }  // namespace
 
-std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int socket, const std::string& address) {
+std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int socket, const std::string& address,
+                                                                          uint64_t acceptOrder) {
     std::lock_guard lock(mLock);
     size_t& count = mCountByAddress[address];
     if (count >= mMaxPerAddress) {
@@ -221,8 +236,10 @@ std::optional<HttpConnectionRegistry::Handle> HttpConnectionRegistry::Add(int so
         --count;
     }
     ++count;
-    mConnections.push_back({socket, address, false});
-    return std::prev(mConnections.end());
+    auto younger = std::find_if(mConnections.rbegin(), mConnections.rend(), [&](const Connection& held) {
+                       return held.acceptOrder < acceptOrder;
+                   }).base();
+    return mConnections.insert(younger, {socket, address, false, acceptOrder});
 }
 
 void HttpConnectionRegistry::Remove(Handle connection) {
@@ -264,7 +281,7 @@ void HttpConnectionServer::WidenBacklog() {
 
 bool HttpConnectionServer::process_and_close_socket(socket_t sock) {
     const std::string address = PeerAddress(sock);
-    std::optional<HttpConnectionRegistry::Handle> connection = mRegistry.Add(sock, address);
+    std::optional<HttpConnectionRegistry::Handle> connection = mRegistry.Add(sock, address, tAcceptOrder);
     bool served = false;
     if (connection) {
         DeadlineSocketStream stream(sock, mLimits, mRegistry, *connection);

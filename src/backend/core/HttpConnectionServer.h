@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -40,14 +41,16 @@ public:
         int socket = -1;  // -1 once shut: it no longer counts under its address
         std::string address;
         bool headersDone = false;  // of the request being read; idle and slow connections have not
+        uint64_t acceptOrder = 0;  // its place among the connections in the order they were accepted
     };
     using Handle = std::list<Connection>::iterator;
 
     explicit HttpConnectionRegistry(size_t maxPerAddress) : mMaxPerAddress(maxPerAddress) {}
 
     /// Registers a new connection, making room under its address's cap; none when every connection of that
-    /// address is busy with a request, and this one must be closed.
-    std::optional<Handle> Add(int socket, const std::string& address);
+    /// address is busy with a request, and this one must be closed. The oldest are those accepted first, whatever
+    /// order their threads register them in.
+    std::optional<Handle> Add(int socket, const std::string& address, uint64_t acceptOrder);
     void Remove(Handle connection);
     void SetHeadersDone(Handle connection, bool done);
     /// Shuts every connection, which ends their waits: the server is stopping.
@@ -56,7 +59,7 @@ public:
 private:
     std::mutex mLock;
     size_t mMaxPerAddress;
-    std::list<Connection> mConnections;  // oldest first
+    std::list<Connection> mConnections;  // by accepting order, oldest first
     std::map<std::string, size_t> mCountByAddress;
 };
 
