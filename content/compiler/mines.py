@@ -24,6 +24,7 @@ MINE_LAYOUT = "world_layout_08"
 
 
 CHEST_ITEM = "world_item_mine_chest"
+TELEPORT_ITEM = "world_item_mining_extractor_teleport"
 
 
 class LayerBuilder:
@@ -73,6 +74,16 @@ class LayerBuilder:
         for _ in range(count):
             cell = self._somewhere(margin=margin)
             self.item(CHEST_ITEM, cell)
+
+    def teleport(self, cell):
+        """A small chamber with a teleport pad on its floor, which beams the robots that find it up to the surface."""
+        x, y, z = cell
+        for cx in range(x - 1, x + 2):
+            for cy in range(y, y + 3):
+                for cz in range(z - 1, z + 2):
+                    self.box.clear(cx, cy, cz)
+                    self.crystals[cx, cy, cz] = 0
+        self.item(TELEPORT_ITEM, cell)
 
     def item(self, catalog_id, cell, size=(1, 1, 1)):
         """A placed item at a cell, its cells emptied for it."""

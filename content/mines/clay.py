@@ -8,3 +8,5 @@ def layer(dig):
     dig.caves(3, 3)
     dig.crystals_in_rock([5, 6], 0.03)
     dig.chests(2)
+    # Under the pit's middle, a way back up for those who dig straight down.
+    dig.teleport((32, 1, 32))

@@ -9,3 +9,5 @@ def layer(dig):
     dig.pockets("block_obsidian", 2, 2)
     dig.crystals_in_rock([5, 6, 7, 8], 0.08)
     dig.chests(3)
+    # Under the pit's middle, a way back up for those who dig straight down.
+    dig.teleport((32, 1, 32))

@@ -9,3 +9,5 @@ def layer(dig):
     dig.caves(3, 3)
     dig.crystals_in_rock([7, 8], 0.06)
     dig.chests(3)
+    # Under the pit's middle, a way back up for those who dig straight down.
+    dig.teleport((32, 1, 32))

@@ -11,3 +11,5 @@ def layer(dig):
     dig.crystals_in_rock([5, 6, 7], 0.04)
     dig.chests(2)
     dig.item("world_item_mine_giant_chest", (30, 6, 30), (3, 2, 3))
+    # Under the pit's middle, a way back up for those who dig straight down.
+    dig.teleport((32, 1, 32))

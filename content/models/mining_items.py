@@ -3,7 +3,9 @@
 The extractor is two models: the item itself ("world.item.mining_extractor"), a sturdy plinth, and the collector
 that the game sets on it ("mesh.mining.mine_collector"), a hopper whose lid ("lid") opens while a bot docks at
 "bit_dummy" above it and empties its canister. The upgrader is a workbench whose gear turns at rest; the info sign
-is a board on a post that folds open while a robot stands near. Their clips are laid end to end in the order of
+is a board on a post that folds open while a robot stands near. The teleport's pad under its arch of light beams
+robots up to the surface's pad ("world.item.mining_location") and back; a flag marks the middle of the pit, and a
+ring of stone is the pets' portal. Their clips are laid end to end in the order of
 their `CLIPS`, which the animation catalogue's groups list frame for frame.
 """
 import math
@@ -121,5 +123,48 @@ def _info_sign():
     return model
 
 
+TELEPORT = 0x7C4DFF
+TELEPORT_GLOW = 0x84FFFF
+
+
+def _teleport_pad(resource_id, ring_colour, arch):
+    """A round pad with a glowing disc; the teleport's pad also has an arch of light over it."""
+    model = Model(resource_id)
+    model.add(Part("cylinder", (7.5, 1.4), (0, 0.7, 0), color=METAL_DARK),
+              Part("cylinder", (6.4, 0.4), (0, 1.5, 0), color=ring_colour),
+              Part("cylinder", (4.2, 0.5), (0, 1.7, 0), color=TELEPORT_GLOW, alpha=0.8))
+    if arch:
+        for side in (-1, 1):
+            model.add(Part("box", (1.4, 18, 1.4), (side * 6.5, 9, 0), color=METAL),
+                      Part("ball", (1.2,), (side * 6.5, 18.6, 0), color=TELEPORT_GLOW))
+        model.add(Part("box", (14.4, 1.4, 1.4), (0, 18, 0), color=METAL),
+                  Part("box", (11.6, 16, 0.3), (0, 9.5, 0), color=TELEPORT_GLOW, alpha=0.35))
+    return model
+
+
+def _mining_area():
+    """A little flag at the middle of the pit, where the digging starts."""
+    model = Model("world.item.mining_area")
+    model.add(Part("box", (0.8, 12, 0.8), (0, 6, 0), color=WOOD_DARK),
+              Part("wedge", (6, 4, 0.4), (3, 10, 0), color=ORANGE, turn=(0, 90, 0)),
+              Part("cylinder", (2.2, 0.6), (0, 0.3, 0), color=METAL_DARK))
+    return model
+
+
+def _pet_portal():
+    """A stone ring on its edge, swirling violet inside, where pets go looking for treasure."""
+    model = Model("world.item.mining_pet_portal")
+    segments = 12
+    for index in range(segments):
+        angle = 2 * math.pi * index / segments
+        model.add(Part("box", (3.2, 3.2, 2.4), (7 * math.cos(angle), 9 + 7 * math.sin(angle), 0), color=STEEL,
+                       turn=(0, 0, math.degrees(angle))))
+    model.add(Part("cylinder", (6, 0.5), (0, 9, 0), color=TELEPORT, axis="z", alpha=0.75),
+              Part("box", (10, 1.6, 4), (0, 0.8, 0), color=METAL_DARK))
+    return model
+
+
 def models():
-    return [_extractor(), _collector(), _upgrader(), _info_sign()]
+    return [_extractor(), _collector(), _upgrader(), _info_sign(),
+            _teleport_pad("world.item.mining_extractor_teleport", TELEPORT, True),
+            _teleport_pad("world.item.mining_location", GOLD, False), _mining_area(), _pet_portal()]

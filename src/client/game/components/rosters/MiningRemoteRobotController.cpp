@@ -4,6 +4,7 @@
 
 #include "client/config/OSConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningTeleportBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotPresentationBehaviors.h"
@@ -32,6 +33,9 @@ void MiningRemoteRobotController::Update(double time, double deltaTime) {
 
 void MiningRemoteRobotController::OnUserAdded(const Ref<RobotAvatar>& robot) {
     GameRemoteRobotController::OnUserAdded(robot);
+    if (const Ref<MiningScene> scene = mMiningScene.lock(); scene && robot) {
+        robot->AddBehavior(New<RobotAvatarMiningTeleportBehavior>(robot == scene->pMainUserRobot));
+    }
     if (AutoCreateMiningBot()) {
         CreateMiningBot(robot);
     }

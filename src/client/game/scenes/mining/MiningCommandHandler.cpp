@@ -10,6 +10,7 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/avatar/behaviors/RobotAvatarPhysicsBehavior.h"
+#include "client/game/components/avatar/behaviors/mining/RobotAvatarMiningTeleportBehavior.h"
 #include "client/game/components/drops/DropManager.h"
 #include "client/game/components/mining_bot/behavior/MiningBotFollowRobotBehavior.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -60,9 +61,8 @@ constexpr const char* MINED_UNBREAKABLE = "16";
 constexpr const char* BLAST_PARTICLE = "editor_explosion_tool_effect_01";
 constexpr int32_t BLAST_EFFECT_EVERY = 3;
 
-/// The commands whose pieces (teleports, pets) are built apart; their messages are heard meanwhile.
+/// The commands whose pieces (the pets) are built apart; their messages are heard meanwhile.
 constexpr const char* MINING_NOT_SHOWN[] = {
-    SFSCommand::MINING_TELEPORT_STATUS,
     SFSCommand::MINING_PET_SEARCH,
     SFSCommand::MINING_PET_RETURNED,
     SFSCommand::MINING_PET_FETCH,
@@ -70,7 +70,7 @@ constexpr const char* MINING_NOT_SHOWN[] = {
 /// The bots' own commands.
 constexpr const char* MINING_BOT_COMMANDS[] = {
     SFSCommand::MINING_LASER_BEGIN,  SFSCommand::MINING_LASER_END,    SFSCommand::MINING_BOT_UPGRADED,
-    SFSCommand::MINING_CHEST_STATUS, SFSCommand::MINING_CHEST_REWARD,
+    SFSCommand::MINING_CHEST_STATUS, SFSCommand::MINING_CHEST_REWARD, SFSCommand::MINING_TELEPORT_STATUS,
 };
 constexpr double BOT_SOUND_RADIUS = 160;
 
@@ -112,6 +112,7 @@ void MiningCommandHandler::OnStartListening() {
     RegisterGameEventReceive(SFSCommand::MINING_BOT_UPGRADED, Bind(this, &MiningCommandHandler::receiveBotUpgraded));
     RegisterGameEventReceive(SFSCommand::MINING_CHEST_STATUS, Bind(this, &MiningCommandHandler::receiveChestStatus));
     RegisterGameEventReceive(SFSCommand::MINING_CHEST_REWARD, Bind(this, &MiningCommandHandler::receiveChestReward));
+    RegisterGameEventReceive(SFSCommand::MINING_TELEPORT_STATUS, Bind(this, &MiningCommandHandler::receiveTeleport));
     for (const char* command : MINING_NOT_SHOWN) {
         RegisterGameEventReceive(command, Bind(this, &MiningCommandHandler::receiveNotShown));
     }
@@ -184,6 +185,11 @@ void MiningCommandHandler::receiveChestStatus(const Value& value) {
 
 void MiningCommandHandler::receiveChestReward(const Value&) {
     OnChestReward();
+}
+
+void MiningCommandHandler::receiveTeleport(const Value& value) {
+    OnTeleportStatus(value[0].asInt(), value[1].asBool(), value[2].asBool(), value[3].asInt(), value[4].asInt(),
+                     value[5].asInt());
 }
 
 void MiningCommandHandler::receiveNotShown(const Value&) {
@@ -486,6 +492,11 @@ void MiningCommandHandler::OnPlayerState(int32_t serverUserId, int32_t state) {
     if (state != PLAYER_STATE_DEAD) {
         return;
     }
+    if (const Ref<MiningRemoteRobotController> robots = roster()) {
+        if (const auto found = robots->pAvatarMap.find(serverUserId); found != robots->pAvatarMap.end()) {
+            cancelTeleport(found->second);
+        }
+    }
     const Ref<GameModeUserData> user = GetGameUserByServerId(serverUserId);
     const Ref<MiningBot> bot = user ? botOf(user->ActorId) : nullptr;
     if (!bot) {
@@ -608,6 +619,41 @@ void MiningCommandHandler::OnRoomStateUpdated(int32_t state) {
         if (const Ref<Behavior> tap = ownTapMining()) {
             tap->Deactivate(MiningBotVoxelClickBehaviorBase::REASON_MATCH_OVER);
         }
+        if (const Ref<MiningRemoteRobotController> robots = roster()) {
+            for (const Ref<RobotAvatar>& robot : robots->pAvatarList) {
+                cancelTeleport(robot);
+            }
+        }
+    }
+}
+
+void MiningCommandHandler::OnTeleportStatus(int32_t actorId, bool on, bool upwards, int32_t x, int32_t y, int32_t z) {
+    const Ref<MiningRemoteRobotController> robots = roster();
+    const Ref<GameModeUserData> user = robots ? robots->GetGameUserByActorId(actorId) : nullptr;
+    if (!user) {
+        return;
+    }
+    const auto found = robots->pAvatarMap.find(user->SmartfoxUserId);
+    if (found == robots->pAvatarMap.end() || !found->second) {
+        return;
+    }
+    const auto teleport =
+        As<RobotAvatarMiningTeleportBehavior>(found->second->GetBehaviorByType(BehaviorType::MINING_TELEPORT));
+    if (!teleport) {
+        return;
+    }
+    if (on) {
+        teleport->BeginTeleport(upwards, x, y, z);
+    } else {
+        teleport->CancelTeleportEffect();
+    }
+}
+
+void MiningCommandHandler::cancelTeleport(const Ref<RobotAvatar>& robot) {
+    if (const auto teleport =
+            robot ? As<RobotAvatarMiningTeleportBehavior>(robot->GetBehaviorByType(BehaviorType::MINING_TELEPORT))
+                  : nullptr) {
+        teleport->CancelTeleportEffect();
     }
 }
 

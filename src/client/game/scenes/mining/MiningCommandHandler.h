@@ -15,6 +15,7 @@ class Behavior;
 class GameModeUserData;
 class MiningBot;
 class MiningChest;
+class RobotAvatar;
 class MiningProgressDisplayer;
 class MiningRemoteRobotController;
 class MiningScene;
@@ -46,6 +47,8 @@ public:
     virtual void OnBotUpgraded(int32_t actorId, int32_t upgradeId);
     /// A chest's state from the room; the own progress follows it while the own laser works on that chest.
     void OnChestStatus(int32_t x, int32_t y, int32_t z, int32_t state, int32_t duration);
+    /// Another player's robot is beamed by a teleport, or its beam stops.
+    void OnTeleportStatus(int32_t actorId, bool on, bool upwards, int32_t x, int32_t y, int32_t z);
     /// The loot of a claimed chest arrived; its rewards are applied already.
     virtual void OnChestReward();
     void OnRoomStateUpdated(int32_t state);
@@ -78,6 +81,8 @@ private:
     void receiveBotUpgraded(const Value& value);
     void receiveChestStatus(const Value& value);
     void receiveChestReward(const Value& value);
+    void receiveTeleport(const Value& value);
+    static void cancelTeleport(const Ref<RobotAvatar>& robot);
     void receiveNotShown(const Value& value);
     Ref<MiningChest> chestAt(int32_t x, int32_t y, int32_t z) const;
     /// The chest that the own laser left shows again after the room's players changed, unless it is opening.

@@ -453,6 +453,9 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
         return;
     }
     pChestHandler->Clear();
+    if (const Ref<MiningSceneContext> context = miningContext()) {
+        context->RestartLevel();
+    }
     pGameModeData = record;
     pCurrentLayers = record->pLayers;
     if (pHud) {

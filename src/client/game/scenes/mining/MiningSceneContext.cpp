@@ -1,5 +1,14 @@
 #include "client/game/scenes/mining/MiningSceneContext.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/game/components/worlditems/WorldItemBehavior.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -7,6 +16,7 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/controller/ConnectionController.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 
 namespace tl {
 
@@ -49,6 +59,87 @@ void MiningSceneContext::OnShowUI() {
     if (const Ref<MiningScene> scene = mScene.lock(); scene && scene->pHud) {
         scene->pHud->setVisible(true);
     }
+}
+
+void MiningSceneContext::RestartLevel() {
+    mExtractorPosition.reset();
+    mLocationPosition.reset();
+}
+
+bool MiningSceneContext::lookUpTargets() {
+    if (mExtractorPosition && mLocationPosition) {
+        return true;
+    }
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene || !scene->pArena || !scene->pArena->pChunkManager) {
+        return false;
+    }
+    const ChunkManager& mine = *scene->pArena->pChunkManager;
+    const double half = mine.pVoxelsConfig->pGridSize / 2;
+    const auto cellOf = [&](int32_t uniqueId) -> std::optional<Vec3> {
+        const Ref<WorldItemBehavior> item = scene->pArena->GetWorldItemBehaviorByUniqueId(uniqueId);
+        const Ref<VoxelMeshObject> placed = item ? item->mesh() : nullptr;
+        if (!placed || !placed->pVO) {
+            return std::nullopt;
+        }
+        Vec3 at;
+        mine.ToWorldPosition(placed->pVO->GridX, placed->pVO->GridY, placed->pVO->GridZ, &at);
+        at.x += half;
+        at.z += half;
+        return at;
+    };
+    mExtractorPosition = cellOf(EXTRACTOR_UNIQUE_ID);
+    mLocationPosition = cellOf(LOCATION_UNIQUE_ID);
+    return mExtractorPosition && mLocationPosition;
+}
+
+bool MiningSceneContext::hasTeleportTargets() {
+    return lookUpTargets();
+}
+
+std::optional<Vec3> MiningSceneContext::GetTeleportPosition(bool up) {
+    if (!lookUpTargets()) {
+        return std::nullopt;
+    }
+    return up ? mLocationPosition : mLeftFrom;
+}
+
+void MiningSceneContext::TeleportUp() {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene || !scene->pMainUserRobot || !lookUpTargets()) {
+        return;
+    }
+    Vec3 at;
+    scene->pMainUserRobot->getPosition(at, false);
+    Vec3 ahead;
+    scene->pMainUserRobot->getDir(ahead, false);
+    mLeftFrom = at;
+    mLeftLookingAt.init(at.x + ahead.x * LOOK_AHEAD, at.y, at.z + ahead.z * LOOK_AHEAD);
+    putOwnRobotAt(*mLocationPosition, *mExtractorPosition);
+}
+
+void MiningSceneContext::TeleportDown() {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene) {
+        return;
+    }
+    // Nothing to go back to: the robot arrives as at the round's start rather than at the world's corner.
+    if (!mLeftFrom) {
+        scene->SpawnUserFacingMiningArea();
+        return;
+    }
+    putOwnRobotAt(*mLeftFrom, mLeftLookingAt);
+}
+
+void MiningSceneContext::putOwnRobotAt(const Vec3& position, const Vec3& lookAt) {
+    const Ref<MiningScene> scene = mScene.lock();
+    if (!scene || !scene->pMainUserRobot) {
+        return;
+    }
+    const double dx = lookAt.x - position.x;
+    const double dz = lookAt.z - position.z;
+    const double heading = dx == 0 && dz == 0 ? GameScene::KEEP_HEADING : std::atan2(dx, dz) * 180 / std::numbers::pi;
+    scene->Spawn(scene->pMainUserRobot, position.x, position.y, position.z, heading);
 }
 
 void MiningSceneContext::Dispose() {
