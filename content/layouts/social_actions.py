@@ -140,14 +140,17 @@ def mining_tool_item() -> dict:
 
 
 def inventory_hud() -> dict:
-    """The strip of carried items, its right end a little left of the robot-change buttons."""
+    """The strip of carried items, its right end a little left of the robot-change buttons. It only shows: the list's
+    window reaches a strip's width right of its first cell, over the robot-change arrows, so the strip takes no taps
+    and those on the arrows reach them."""
     width = INVENTORY_STRIP * INVENTORY_CELL
     right = play_hud.EDGE + play_hud.SIDE + theme.SPACE_L
     return {"name": "inventory_hud", "children": [
         builders.container("inventory_strip", 0, 0, [
             builders.item_list("inventory_item_list", width - INVENTORY_CELL, 0, width, INVENTORY_CELL,
                                "InventoryHudItemRenderer", horizontal=True, padding=0),
-        ], forceWidth=width, forceHeight=INVENTORY_CELL, rightDock=-right, bottomDock=-(PANEL_HEIGHT + 120)),
+        ], forceWidth=width, forceHeight=INVENTORY_CELL, rightDock=-right, bottomDock=-(PANEL_HEIGHT + 120),
+            touchable=False),
     ]}
 
 

@@ -57,22 +57,24 @@ constexpr uint32_t BUTTON_BLUE = 0x359EF8;
 constexpr int BUTTON_TOLERANCE = 24;
 constexpr int PANEL_TIMEOUT_MS = 20000;
 /// The social item whose effect Alba's robot wears (timed: two minutes), and where the HUD's clear-effects button, the
-/// clearing popup's first clear button and its close button are on the stage.
+/// clearing popup's first clear button and its close button are on the stage. The popup is centred in what the
+/// activity bar (84 pixels) leaves of the stage, so it stands half the bar lower than on a bare stage.
 constexpr const char* SPEED_BOOTS_ID = "social_speed_boots";
 constexpr int32_t SPEED_BOOTS = 28;
 constexpr int CLEAR_EFFECTS_X = 976;
 constexpr int CLEAR_EFFECTS_Y = 272;
+constexpr int POPUP_DROP = 84 / 2;
 constexpr int FIRST_CLEAR_X = 697;
-constexpr int FIRST_CLEAR_Y = 335;
+constexpr int FIRST_CLEAR_Y = 335 + POPUP_DROP;
 constexpr int CLEARING_CLOSE_X = 780;
-constexpr int CLEARING_CLOSE_Y = 210;
+constexpr int CLEARING_CLOSE_Y = 210 + POPUP_DROP;
 /// A spot on the clearing popup's title band, whose purple is solid once the popup has come in.
 constexpr int CLEARING_TITLE_X = 260;
-constexpr int CLEARING_TITLE_Y = 200;
+constexpr int CLEARING_TITLE_Y = 200 + POPUP_DROP;
 constexpr uint32_t CLEARING_PURPLE = 0x9B6BFF;
 /// The middle of the first row's picture of its social item, and the row's cream around it.
 constexpr int FIRST_ICON_X = 295;
-constexpr int FIRST_ICON_Y = 335;
+constexpr int FIRST_ICON_Y = 335 + POPUP_DROP;
 constexpr uint32_t ROW_CREAM = 0xFFF6E3;
 /// Walking up to a character: steps of a short key hold, at most this many in the whole suite, turning first
 /// when the way ahead is off by more than a little.

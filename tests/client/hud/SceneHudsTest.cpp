@@ -13,6 +13,7 @@
 #include "client/commonui/ui/chatlog/ChatMessageValueObject.h"
 #include "client/commonui/ui/progressbar/UnitBasedProgressBarDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
+#include "client/commonui/ui/socialitems/InventoryHud.h"
 #include "client/game/scenes/battle/ui/BattleHUD.h"
 #include "client/game/scenes/battletutorial/ui/BattleTutorialHUD.h"
 #include "client/game/scenes/chat/ui/ChatSceneHUD.h"
@@ -414,6 +415,37 @@ TEST_P(HudAnchorsTest, TheLobbysButtonsSitInTheMiddleAndItsBalancesClearOfTheCha
     }
     step(10);
     save("hud_lobby_anchors");
+}
+
+TEST_P(HudAnchorsTest, TheLobbysRobotButtonsTakeTheirOwnTapsWhateverStandsBesideThem) {
+    preload(std::set<std::string>(InventoryHud::DEPENDENCIES().begin(), InventoryHud::DEPENDENCIES().end()));
+    const Ref<LobbyHUD> lobby = show(New<LobbyHUD>(nullptr));
+    // Everything that may show beside the robot buttons shows, as it does once the player is in the room: the
+    // carried items' strip, the robot change, the edit-robot and the clear-effects buttons.
+    const Ref<InventoryHud> inventory = As<InventoryHud>(lobby->GetComponentByName<DisplayObject>("inventory_hud"));
+    ASSERT_TRUE(inventory);
+    inventory->setVisible(true);
+    constexpr const char* ROBOT_BUTTONS[] = {"prev_robot_button", "next_robot_button", "edit_robot_button",
+                                             "remove_user_effects_button"};
+    for (const char* name :
+         {"robot_change_container", ROBOT_BUTTONS[0], ROBOT_BUTTONS[1], ROBOT_BUTTONS[2], ROBOT_BUTTONS[3]}) {
+        lobby->GetComponentByName<DisplayObject>(name)->setVisible(true);
+    }
+    step(2);
+    for (const char* name : ROBOT_BUTTONS) {
+        SCOPED_TRACE(name);
+        const Rectangle face = bounds(lobby, name);
+        const Ref<DisplayObject> button = lobby->GetComponentByName<DisplayObject>(name);
+        // The middle and the lower and upper quarters of the face, where a finger lands.
+        for (const double along : {0.25, 0.5, 0.75}) {
+            const Point spot{face.x + face.width / 2, face.y + face.height * along};
+            Ref<DisplayObject> hit = root->hitTest(spot, true);
+            while (hit && hit != button) {
+                hit = Ref<DisplayObject>(hit->parent());
+            }
+            EXPECT_TRUE(hit) << "a tap at (" << spot.x << ", " << spot.y << ") misses the button";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudAnchorsTest, testing::Values(PackScreen{1024, 768}, PackScreen{1920, 1080}),
