@@ -164,10 +164,14 @@ std::optional<std::string> LoggedProgram::LastLine(const std::string& text) {
 }
 
 int LoggedProgram::CountLines(const std::string& text) {
+    return CountLinesFrom(0, text);
+}
+
+int LoggedProgram::CountLinesFrom(size_t first, const std::string& text) {
     readNewLines();
     int count = 0;
-    for (const std::string& line : mLines) {
-        count += line.find(text) != std::string::npos ? 1 : 0;
+    for (size_t index = first; index < mLines.size(); ++index) {
+        count += mLines[index].find(text) != std::string::npos ? 1 : 0;
     }
     return count;
 }

@@ -40,6 +40,10 @@ public:
     std::optional<std::string> LastLine(const std::string& text);
     /// How many of the lines written so far contain `text`.
     int CountLines(const std::string& text);
+    /// How many of the lines from the one at `first` on contain `text`.
+    int CountLinesFrom(size_t first, const std::string& text);
+    /// The index of the line after the one that the latest successful `WaitForLine` found.
+    size_t WaitedUpTo() const { return mWaitedUpTo; }
     /// The lines at error level or worse.
     std::vector<std::string> Errors();
     /// The last `count` lines, to explain a failure.

@@ -61,6 +61,14 @@ constexpr int SKIP_ATTEMPTS = 3;
 /// The lobby's HUD fading back in after a first visit's welcome, with a margin for a slow frame.
 constexpr int HUD_FADE_MS = 1500;
 constexpr const char* WINDOW_FOCUS_LINE = "window: it has the keyboard's focus";
+/// What the game logs of its popups and of the end of a queue of them, such as the lobby's start-up queue.
+constexpr const char* POPUP_CAME_IN = "popups: a popup came in: ";
+constexpr const char* POPUP_WENT = "popups: a popup went: ";
+constexpr const char* START_UP_QUEUE_THROUGH = "popups: a queue has shown all that it held";
+/// A point under the bottom row of the lobby's buttons, beside any popup, that the popups' blocker covers; a tap
+/// there that a slow machine missed is made again after a while.
+constexpr int BESIDE_POPUPS_FROM_BOTTOM = 6;
+constexpr int RETAP_BESIDE_POPUP_MS = 2000;
 
 bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     for (int shift = 0; shift <= 16; shift += 8) {
@@ -378,14 +386,39 @@ bool PlayerWindow::SkipCutScene(const std::string& trigger) {
 }
 
 bool PlayerWindow::WaitForLobby() {
+    // The start-up queue may run out before the scene reports its entry: its lines are looked for from here.
+    const size_t settingUp = mProgram->WaitedUpTo();
     if (!WaitForLine("scene: LobbyScene entered") || !WaitForLine("lobby: in the room")) {
         SaveScreen(mName + "-not-in-the-lobby");
+        return false;
+    }
+    if (!closeStartUpNotices(settingUp)) {
+        SaveScreen(mName + "-start-up-notices-not-through");
         return false;
     }
     // After a first visit's welcome, the HUD fades back in.
     std::this_thread::sleep_for(std::chrono::milliseconds(HUD_FADE_MS));
     // The player's hand goes back to the mouse, over the plaza.
     mDisplay.Xdotool({"mousemove", "--sync", std::to_string(mWidth / 2), std::to_string(mHeight / 3)});
+    return true;
+}
+
+bool PlayerWindow::closeStartUpNotices(size_t settingUp) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+    std::optional<std::chrono::steady_clock::time_point> tapped;
+    while (mProgram->CountLinesFrom(settingUp, START_UP_QUEUE_THROUGH) == 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!mProgram->Running() || now > deadline) {
+            return false;
+        }
+        const bool shown =
+            mProgram->CountLinesFrom(settingUp, POPUP_CAME_IN) > mProgram->CountLinesFrom(settingUp, POPUP_WENT);
+        if (shown && (!tapped || now - *tapped > std::chrono::milliseconds(RETAP_BESIDE_POPUP_MS))) {
+            Click(mWidth / 2, mHeight - BESIDE_POPUPS_FROM_BOTTOM);
+            tapped = now;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    }
     return true;
 }
 

@@ -119,8 +119,8 @@ public:
     bool SkipIntro();
     /// Skips the running cut-scene of that trigger by two clicks on the screen; true once it is over.
     bool SkipCutScene(const std::string& trigger);
-    /// Waits until the lobby scene has entered and its room is joined (after a first visit's welcome) and the HUD
-    /// has faded in.
+    /// Waits until the lobby scene has entered and its room is joined (after a first visit's welcome), the
+    /// promotions and notices that greet a returning player are closed, and the HUD has faded in.
     bool WaitForLobby();
     /// Waits until the next scene that the game enters is the introduction (true) or the lobby (false); none when
     /// it enters neither in time.
@@ -180,6 +180,10 @@ private:
     bool sendSignUpForm(const std::string& password);
     /// From a sent login to the lobby's room, through the introduction when the game shows it.
     bool enterTheLobby();
+    /// Closes each popup of the lobby's start-up queue by a tap beside it, as a returning player would, until the
+    /// queue has shown all it held; its lines are looked for from the log's line `settingUp` on, one written before
+    /// the lobby was set up. False when the queue is not through in time.
+    bool closeStartUpNotices(size_t settingUp);
     struct IntroSpots {
         int skipX, skipY;
         int yesX, yesY;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Log.h"
 #include "client/app/DeltaTime.h"
 #include "client/app/GlobalData.h"
 #include "client/app/NextFrameNoClosure.h"
@@ -264,6 +265,7 @@ void PopupManager::onTransitionEntered(const Ref<BasePopup>& popup) {
     Ref<PopupManager> self(this);
     popup->setInputEnabled(true);
     popup->Entered();
+    LogInfo("popups: a popup came in: {}", popup->resourceId().value_or("a popup without a layout"));
     if (popup == mCurrentPopup) {
         popup->touchable = true;
     }
@@ -283,6 +285,7 @@ void PopupManager::onTransitionExited(const Ref<BasePopup>& popup) {
         leaving->pTransition->listener = nullptr;
     }
     std::erase(mActivePopups, leaving);
+    LogInfo("popups: a popup went: {}", leaving->resourceId().value_or("a popup without a layout"));
     leaving->Dispose();
     if (leaving == mCurrentPopup || !mCurrentPopup) {
         ShowNext();

@@ -1,5 +1,7 @@
 #include "client/managers/popups/PopupQueueHandler.h"
 
+#include "base/Log.h"
+
 #include "client/managers/popups/EnqueuedPopup.h"
 #include "client/managers/popups/PopupManager.h"
 
@@ -22,6 +24,7 @@ void PopupQueueHandler::ShowNext() {
     if (mQueue->empty()) {
         StopListening();
         mQueue.reset();
+        LogInfo("popups: a queue has shown all that it held");
         return;
     }
     Ref<EnqueuedPopup> next = mQueue->front();
