@@ -41,8 +41,9 @@ public:
         }
         ++mState->running;
         // The thread holds the state, which outlives this queue until the last thread has let go of it.
-        std::thread([state = mState, first = std::move(accepted)]() mutable { Run(*state, std::move(first)); })
-            .detach();
+        std::thread([state = mState, first = std::move(accepted)]() mutable {
+            Run(*state, std::move(first));
+        }).detach();
     }
 
     void shutdown() override {
