@@ -104,6 +104,33 @@ def _bundle() -> dict:
     ], visible=False)
 
 
+def _kind_parts() -> list:
+    """What a world's music, a crafting recipe and a pet's accessory add beside the tile, in the skins' place."""
+    width = SIDE_WIDTH
+    top = PICTURE_Y + 120
+    return [
+        builders.container("music_container", SIDE_X, top, [
+            builders.text("music_title", "KT_MUSIC_PREVIEW_TITLE", 0, 0, width, theme.BODY_SIZE, theme.INK,
+                          align="left", font=theme.BODY_BOLD_FONT),
+            builders.button("music_listen_button", "KT_MUSIC_LISTEN", 0, 40, BUTTON_WIDTH - 40, role="primary",
+                            icon="play_icon"),
+        ], visible=False),
+        builders.container("crafting_container", SIDE_X, top, [
+            builders.text("crafting_title", "KT_CRAFTING_INGREDIENTS", 0, 0, width, theme.BODY_SIZE, theme.INK,
+                          align="left", font=theme.BODY_BOLD_FONT),
+            builders.panel("crafting_background", 0, 34, width, 3 * 30 + theme.SPACE_M, theme.CREAM,
+                           "flat_background_19"),
+            builders.text("crafting_ingredients_text", "", theme.SPACE_S, 34 + theme.SPACE_S, width - 2 * theme.SPACE_S,
+                          theme.BODY_SIZE, theme.INK, align="left", lines=3),
+        ], visible=False),
+        builders.container("pet_accessory_container", SIDE_X, top, [
+            builders.panel("pet_accessory_background", 0, 0, width, 64, theme.CREAM, "flat_background_19"),
+            builders.text("pet_accessory_attach_text", "", theme.SPACE_S, 8, width - 2 * theme.SPACE_S,
+                          theme.BODY_SIZE, theme.INK, lines=2),
+        ], visible=False),
+    ]
+
+
 def buy_confirmation() -> dict:
     content = [
         builders.heading("item_name", "", SIDE_X - theme.SPACE_M, PICTURE_Y - theme.POPUP_TITLE_HEIGHT + 4,
@@ -114,7 +141,7 @@ def buy_confirmation() -> dict:
         ], visible=False),
     ]
     frame = builders.popup_frame("browser_buy_content_confirmation_popup", WIDTH, HEIGHT, "KT_SHOP", content,
-                                 footer=_tile() + [_skins(), _bundle()])
+                                 footer=_tile() + [_skins(), _bundle()] + _kind_parts())
     return frame
 
 

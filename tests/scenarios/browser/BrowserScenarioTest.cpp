@@ -316,6 +316,12 @@ void ShopAndBuy(ProgramWorld& world) {
                                  ->BuyCost()
                                  ->GetValue(CurrencyModel::SOFT));
     EXPECT_GT(price, 0);
+    ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "music_listen_button"));
+    world.Turns(SETTLE_TURNS);
+    const auto tune = As<BrowserBuyWorldMusicConfirmationDisplayer>(
+        As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())->displayer());
+    ASSERT_TRUE(tune) << "a tune's confirmation has its listen button";
+    EXPECT_TRUE(tune->listening()) << "the tune plays before it is bought";
     Save(world, "music-buy");
     ASSERT_TRUE(TapInPopup<BrowserBuyContentConfirmationPopup>(world, "currency_button"));
     EXPECT_TRUE(world.TurnUntil([&] { return Coins() == coins - price; }, OPEN_TURNS)) << "the catalogue's price";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Numbers.h"
 #include "base/Text.h"
 
 #include "client/commonui/itemlist/ItemList.h"
@@ -12,12 +13,23 @@
 #include "client/commonui/ui/browser/cells/BrowserConfirmationItemRenderers.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/sound/SoundPlayer.h"
+#include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BaseSkinsCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/utils/collections/KeyValue.h"
 #include "client/utils/collections/KeyValueCollection.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/BaseUpgradeableCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CollectibleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -26,6 +38,10 @@ namespace tl {
 namespace {
 
 constexpr const char* CLAIM_TEXT = "NC_CLAIM_BUTTON";
+constexpr const char* MUSIC_LISTEN_TEXT = "KT_MUSIC_LISTEN";
+constexpr const char* MUSIC_STOP_TEXT = "KT_MUSIC_STOP";
+constexpr const char* ATTACH_HAT_TEXT = "KT_PET_ACCESSORY_WORN_ON_HEAD";
+constexpr const char* ATTACH_GLASSES_TEXT = "KT_PET_ACCESSORY_WORN_ON_EYES";
 
 bool IsFree(const Ref<BaseCatalogItemValueObject>& item) {
     const Ref<KeyValueCollection>& cost = item->BuyCost();
@@ -55,6 +71,18 @@ BrowserBuyConfirmationDisplayer::ForItem(const Ref<PlovetteJSONSprite>& popup,
     }
     if (As<BundleCatalogItemValueObject>(item)) {
         return New<BrowserBuyBundleConfirmationDisplayer>(popup, item);
+    }
+    if (As<WorldMusicCatalogItemValueObject>(item)) {
+        return New<BrowserBuyWorldMusicConfirmationDisplayer>(popup, item);
+    }
+    if (As<CraftingRecipeCatalogItemValueObject>(item)) {
+        return New<BrowserBuyCraftingConfirmationDisplayer>(popup, item);
+    }
+    if (As<BaseUpgradeableCatalogItemValueObject>(item)) {
+        return New<BrowserBuyUpgradesConfirmationDisplayer>(popup, item);
+    }
+    if (As<PetAccessoriesCatalogItemValueObject>(item)) {
+        return New<BrowserBuyPetAccessoryConfirmationDisplayer>(popup, item);
     }
     return New<BrowserBuyDefaultConfirmationDisplayer>(popup, item);
 }
@@ -104,6 +132,14 @@ void BrowserBuyConfirmationDisplayer::Dispose() {
 BrowserBuyDefaultConfirmationDisplayer::BrowserBuyDefaultConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
                                                                                Ref<BaseCatalogItemValueObject> item)
     : BrowserBuyConfirmationDisplayer(popup, std::move(item)) {
+    wirePlainButtons();
+}
+
+void BrowserBuyDefaultConfirmationDisplayer::OnItemDisplayerReady() {
+    showPlainParts();
+}
+
+void BrowserBuyConfirmationDisplayer::wirePlainButtons() {
     for (const char* name : {"item_bundle_claim_button", "currency_button", "owned_button", "remove_button"}) {
         wireAction(name);
     }
@@ -112,7 +148,7 @@ BrowserBuyDefaultConfirmationDisplayer::BrowserBuyDefaultConfirmationDisplayer(c
     }
 }
 
-void BrowserBuyDefaultConfirmationDisplayer::OnItemDisplayerReady() {
+void BrowserBuyConfirmationDisplayer::showPlainParts() {
     const Ref<BaseCatalogItemValueObject>& item = mSelectedItem;
     const Ref<DisplayObject> container = find<DisplayObject>("description_container");
     if (container) {
@@ -131,6 +167,141 @@ void BrowserBuyDefaultConfirmationDisplayer::OnItemDisplayerReady() {
     if (mItemDisplayer) {
         mItemDisplayer->SetData(item);
     }
+}
+
+// ---- Upgrades -------------------------------------------------------------------------------------------------
+
+void BrowserBuyUpgradesConfirmationDisplayer::OnItemDisplayerReady() {
+    const auto upgrade = As<MiningUpgradesCatalogItemValueObject>(mSelectedItem);
+    const std::optional<std::string> material = upgrade ? upgrade->getMaterialCostType() : std::nullopt;
+    const Ref<BaseCatalogItemValueObject> paidWith =
+        material ? CatalogsModel::pCraftingMaterialsCatalog->GetValueObject(*material) : nullptr;
+    if (paidWith && mItemDisplayer) {
+        mItemDisplayer->setCustomCurrencyIcon(paidWith->GetPreviewViewId());
+        mItemDisplayer->ColorizeBuyButtonIfCannotAfford(true);
+    }
+    BrowserBuyDefaultConfirmationDisplayer::OnItemDisplayerReady();
+}
+
+// ---- World music ----------------------------------------------------------------------------------------------
+
+BrowserBuyWorldMusicConfirmationDisplayer::BrowserBuyWorldMusicConfirmationDisplayer(
+    const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item)
+    : BrowserBuyConfirmationDisplayer(popup, std::move(item)), mPlayer(New<SoundPlayer>(false)) {
+    wirePlainButtons();
+    mListenButton = find<BaseButton>(LISTEN_BUTTON);
+    if (mListenButton) {
+        mListenButton->triggeredSignal()->add(Bind(this, &BrowserBuyWorldMusicConfirmationDisplayer::onListen));
+    }
+}
+
+void BrowserBuyWorldMusicConfirmationDisplayer::OnItemDisplayerReady() {
+    const auto music = As<WorldMusicCatalogItemValueObject>(mSelectedItem);
+    if (const Ref<DisplayObject> container = find<DisplayObject>(CONTAINER)) {
+        container->setVisible(music && music->Config);
+    }
+    showListening();
+    showPlainParts();
+}
+
+// The track plays once through the popup's own player; a second tap, or the popup's end, stops it.
+void BrowserBuyWorldMusicConfirmationDisplayer::onListen(const Ref<BaseButton>& /*button*/) {
+    const auto music = As<WorldMusicCatalogItemValueObject>(mSelectedItem);
+    if (!music || !music->Config) {
+        return;
+    }
+    mListening = !mListening;
+    if (mListening) {
+        mPlayer->Play(music->Config);
+    } else {
+        mPlayer->Stop();
+    }
+    showListening();
+}
+
+void BrowserBuyWorldMusicConfirmationDisplayer::showListening() {
+    if (mListenButton) {
+        mListenButton->setText(localize(mListening ? MUSIC_STOP_TEXT : MUSIC_LISTEN_TEXT));
+    }
+}
+
+void BrowserBuyWorldMusicConfirmationDisplayer::Dispose() {
+    if (mListenButton) {
+        mListenButton->triggeredSignal()->remove(Bind(this, &BrowserBuyWorldMusicConfirmationDisplayer::onListen));
+        mListenButton = nullptr;
+    }
+    mPlayer->Stop();
+    mListening = false;
+    BrowserBuyConfirmationDisplayer::Dispose();
+}
+
+// ---- Crafting -------------------------------------------------------------------------------------------------
+
+BrowserBuyCraftingConfirmationDisplayer::BrowserBuyCraftingConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
+                                                                                 Ref<BaseCatalogItemValueObject> item)
+    : BrowserBuyConfirmationDisplayer(popup, std::move(item)) {
+    wirePlainButtons();
+}
+
+std::string BrowserBuyCraftingConfirmationDisplayer::IngredientLines(CraftingRecipeCatalogItemValueObject& recipe) {
+    const Ref<KeyValueCollection>& ingredients = recipe.Ingredients();
+    if (!ingredients || !ingredients->pValuesList) {
+        return {};
+    }
+    const Ref<InventoryModel> inventory = GameModels::pUser ? GameModels::pUser->Inventory : nullptr;
+    std::string lines;
+    for (const Ref<KeyValue>& ingredient : *ingredients->pValuesList) {
+        const Ref<BaseCatalogItemValueObject> material =
+            CatalogsModel::pCraftingMaterialsCatalog->GetValueObject(ingredient->pKey);
+        const std::string name = material ? localize(material->Name) : ingredient->pKey;
+        const int32_t held = inventory ? inventory->GetAmount(ingredient->pKey) : 0;
+        lines += (lines.empty() ? "" : "\n") + name + ": " + std::to_string(held) + " / " +
+                 std::to_string(ToInt32(ingredient->pValue));
+    }
+    return lines;
+}
+
+void BrowserBuyCraftingConfirmationDisplayer::OnItemDisplayerReady() {
+    const auto recipe = As<CraftingRecipeCatalogItemValueObject>(mSelectedItem);
+    const std::string lines = recipe ? IngredientLines(*recipe) : std::string();
+    if (const Ref<DisplayObject> container = find<DisplayObject>(CONTAINER)) {
+        container->setVisible(!lines.empty());
+    }
+    if (const Ref<TextField> text = find<TextField>(INGREDIENTS_TEXT)) {
+        text->setText(lines);
+    }
+    showPlainParts();
+}
+
+// ---- Pet accessories ------------------------------------------------------------------------------------------
+
+BrowserBuyPetAccessoryConfirmationDisplayer::BrowserBuyPetAccessoryConfirmationDisplayer(
+    const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item)
+    : BrowserBuyConfirmationDisplayer(popup, std::move(item)) {
+    wirePlainButtons();
+}
+
+std::optional<std::string>
+BrowserBuyPetAccessoryConfirmationDisplayer::AttachPointKey(const std::optional<std::string>& attachPoint) {
+    if (attachPoint == PetAccessoriesCatalogItemValueObject::ATTACH_POINT_HATS) {
+        return std::string(ATTACH_HAT_TEXT);
+    }
+    if (attachPoint == PetAccessoriesCatalogItemValueObject::ATTACH_POINT_GLASSES) {
+        return std::string(ATTACH_GLASSES_TEXT);
+    }
+    return std::nullopt;
+}
+
+void BrowserBuyPetAccessoryConfirmationDisplayer::OnItemDisplayerReady() {
+    const auto accessory = As<PetAccessoriesCatalogItemValueObject>(mSelectedItem);
+    const std::optional<std::string> key = accessory ? AttachPointKey(accessory->AttachPoint) : std::nullopt;
+    if (const Ref<DisplayObject> container = find<DisplayObject>(CONTAINER)) {
+        container->setVisible(key.has_value());
+    }
+    if (const Ref<TextField> text = find<TextField>(ATTACH_TEXT); text && key) {
+        text->setText(localize(*key));
+    }
+    showPlainParts();
 }
 
 // ---- Skins ----------------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/CustomSignal.h"
@@ -10,10 +11,12 @@ class BaseButton;
 class BaseCatalogItemValueObject;
 class BrowserRealViewGameContentDisplayer;
 class BundleCatalogItemValueObject;
+class CraftingRecipeCatalogItemValueObject;
 class DisplayObject;
 class ItemList;
 class ItemRenderer;
 class PlovetteJSONSprite;
+class SoundPlayer;
 class TextField;
 
 /// The part of a buy or use confirmation that depends on the kind of item: it fills what that kind shows around the
@@ -35,7 +38,8 @@ public:
     virtual void Update(double /*time*/, double /*deltaTime*/) {}
     virtual void Dispose();
 
-    /// The displayer for an item's kind, first match: skinnable, bundle, anything else.
+    /// The displayer for an item's kind, first match: skinnable, bundle, world music, crafting recipe,
+    /// upgradeable, pet accessory, anything else.
     static Ref<BrowserBuyConfirmationDisplayer> ForItem(const Ref<PlovetteJSONSprite>& popup,
                                                         const Ref<BaseCatalogItemValueObject>& item);
 
@@ -43,6 +47,10 @@ protected:
     virtual void OnItemDisplayerReady() {}
     /// Wires a button of the layout to the action, when the layout has it.
     void wireAction(const char* name);
+    /// The plain confirmation's buttons: buy, use, claim and remove act; yay and later close.
+    void wirePlainButtons();
+    /// The plain confirmation's parts: the item's description, its claim button when it is free, and the tile.
+    void showPlainParts();
     void wireClose(const char* name);
     template <class T>
     Ref<T> find(const char* name) const;
@@ -57,6 +65,67 @@ protected:
 class BrowserBuyDefaultConfirmationDisplayer : public BrowserBuyConfirmationDisplayer {
 public:
     BrowserBuyDefaultConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item);
+
+protected:
+    void OnItemDisplayerReady() override;
+};
+
+/// A mining upgrade paid in a crafting material shows that material as its price's currency.
+class BrowserBuyUpgradesConfirmationDisplayer final : public BrowserBuyDefaultConfirmationDisplayer {
+public:
+    using BrowserBuyDefaultConfirmationDisplayer::BrowserBuyDefaultConfirmationDisplayer;
+
+protected:
+    void OnItemDisplayerReady() override;
+};
+
+/// A world's music, which the player may listen to before buying it.
+class BrowserBuyWorldMusicConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    static constexpr const char* CONTAINER = "music_container";
+    static constexpr const char* LISTEN_BUTTON = "music_listen_button";
+
+    BrowserBuyWorldMusicConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
+                                              Ref<BaseCatalogItemValueObject> item);
+    void Dispose() override;
+    bool listening() const { return mListening; }
+
+protected:
+    void OnItemDisplayerReady() override;
+
+private:
+    void onListen(const Ref<BaseButton>& button);
+    void showListening();
+
+    Ref<SoundPlayer> mPlayer;
+    Ref<BaseButton> mListenButton;
+    bool mListening = false;
+};
+
+/// A crafting recipe with what each of its ingredients asks and what the player holds of it.
+class BrowserBuyCraftingConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    static constexpr const char* CONTAINER = "crafting_container";
+    static constexpr const char* INGREDIENTS_TEXT = "crafting_ingredients_text";
+
+    BrowserBuyCraftingConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item);
+    /// One line an ingredient: its name, then held / needed.
+    static std::string IngredientLines(CraftingRecipeCatalogItemValueObject& recipe);
+
+protected:
+    void OnItemDisplayerReady() override;
+};
+
+/// A pet's hat or glasses, with the place on the pet where it is worn.
+class BrowserBuyPetAccessoryConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    static constexpr const char* CONTAINER = "pet_accessory_container";
+    static constexpr const char* ATTACH_TEXT = "pet_accessory_attach_text";
+
+    BrowserBuyPetAccessoryConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
+                                                Ref<BaseCatalogItemValueObject> item);
+    /// The text key of an attach point; none for an unknown one.
+    static std::optional<std::string> AttachPointKey(const std::optional<std::string>& attachPoint);
 
 protected:
     void OnItemDisplayerReady() override;
