@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/commonui/itemlist/ItemList.h"
-#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/scrollbar/ScrollBar.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"
 #include "client/layout/PackFixture.h"
@@ -22,6 +22,7 @@
 #include "client/online/models/progress/CollectValueObject.h"
 #include "client/online/models/progress/CollectsModel.h"
 #include "client/utils/tween/TweenManager.h"
+#include "fingrelcustom/buttons/BaseButton.h"
 #include "protocol/WireValue.h"
 #include "support/SaveScreen.h"
 
@@ -100,7 +101,7 @@ TEST_P(CollectsPopupTest, ALongListCarriesAScrollBarSizedToTheShareInViewAndASho
     save("collects_popup_scroll_bar");
 }
 
-TEST_P(CollectsPopupTest, AnEventsAnnouncementOnceClosedLeadsWhereItsLinkPoints) {
+TEST_P(CollectsPopupTest, AnEventsAnnouncementsButtonLeadsWhereItsLinkPoints) {
     CatalogsModel::pEventsCatalog->MarkToRefresh();
     CatalogsModel::pEventsCatalog->LoadFromObject(
         Value::MakeMap({{"event_gifts", Value::MakeMap({{"Id", "event_gifts"},
@@ -115,10 +116,13 @@ TEST_P(CollectsPopupTest, AnEventsAnnouncementOnceClosedLeadsWhereItsLinkPoints)
     EventManager::GetInstance()->TryToEnqueueActiveEvents(queue);
     queue->ShowNext();
     ASSERT_TRUE(runUntil([] {
-        const auto announcement = As<SimpleTextPopup>(PopupManager::GetInstance()->GetCurrent());
+        const auto announcement = As<EventCommunicationPopup>(PopupManager::GetInstance()->GetCurrent());
         return announcement && announcement->pIsLoaded && announcement->pTransition->pIdle;
     }));
-    PopupManager::GetInstance()->GetCurrent()->CloseMe();
+    const auto announcement = As<EventCommunicationPopup>(PopupManager::GetInstance()->GetCurrent());
+    const Ref<BaseButton> action = announcement->GetComponentByName<BaseButton>("action_button");
+    ASSERT_TRUE(action);
+    action->triggeredSignal()->dispatch(action);
     EXPECT_TRUE(runUntil([] { return As<CollectsPopup>(PopupManager::GetInstance()->GetCurrent()) != nullptr; }));
     queue->Dispose();
     CatalogsModel::pEventsCatalog->MarkToRefresh();
