@@ -33,6 +33,7 @@
 #include "client/game/components/voxel/editor/tools/worldsettings/ArenaSettingsEditorActions.h"
 #include "client/game/scenes/editors/ArenaCreatorSceneContext.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
+#include "client/game/scenes/editors/world/ArenaCommandHandler.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/game/scenes/editors/world/ArenaCreatorItemSelector.h"
 #include "client/input/mobile/InputSchemeViewBaseJoystickMobile.h"
@@ -130,6 +131,10 @@ void ArenaCreatorScene::OnConstructed() {
     pCameraLockPoint = New<CameraLockPoint>();
     EditorScene::OnConstructed();
     InitCommandHandlers();
+}
+
+void ArenaCreatorScene::InitCommandHandlers() {
+    pCommandHandler = New<ArenaCommandHandler>(Ref<GameScene>(this), Ref<EditorScene>(this));
 }
 
 Ref<ArenaCreatorScene> ArenaCreatorScene::current() {
@@ -525,6 +530,11 @@ void ArenaCreatorScene::enterRoom() {
     const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(gameMode());
     if (!connection) {
         return;
+    }
+    // A second entry (after a reconnection) hears each co-editor's step once still.
+    if (pCommandHandler) {
+        pCommandHandler->StopListening();
+        pCommandHandler->StartListening();
     }
     Value params = Value::MakeList();
     params.push(Value(Ref<Object>(GetUserControlledGameObject())));

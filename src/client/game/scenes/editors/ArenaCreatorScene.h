@@ -88,6 +88,7 @@ protected:
     void InitScene3D() override {}
     void OnUpdate(double time, double deltaTime) override;
     void OnInitCameraConfig() override;
+    void InitCommandHandlers() override;
     void OnReconnectedSuccess() override;
     void OnDisposeUI() override;
     void OnDispose3D() override;

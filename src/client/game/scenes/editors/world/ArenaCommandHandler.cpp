@@ -1,0 +1,88 @@
+#include "client/game/scenes/editors/world/ArenaCommandHandler.h"
+
+#include "base/Text.h"
+#include "client/commonui/popups/SimpleTextPopup.h"
+#include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+#include "client/game/scenes/editors/EditorScene.h"
+#include "client/managers/localization/Localize.h"
+#include "client/managers/scene/SceneManager.h"
+#include "client/managers/scene/SceneStateManager.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/controller/ConnectionController.h"
+#include "client/online/models/room/GameModeUserData.h"
+#include "client/valueobjects/user/UserArenaValueObject.h"
+
+namespace tl {
+
+ArenaCommandHandler::ArenaCommandHandler(const Ref<GameScene>& scene, const Ref<EditorScene>& editor)
+    : GameCommandHandler(scene), mEditor(editor) {}
+
+void ArenaCommandHandler::OnStartListening() {
+    RegisterGameEventReceive(SFSCommand::SEND_EDITOR_ACTION, Bind(this, &ArenaCommandHandler::OnEditorActions));
+    // The world blob's receiver deals with the message itself.
+    RegisterGameEventReceive(SFSCommand::SET_LEVEL_COOP_DATA);
+}
+
+void ArenaCommandHandler::OnStopListening() {
+    UnregisterGameEventReceiver(SFSCommand::SEND_EDITOR_ACTION);
+    UnregisterGameEventReceiver(SFSCommand::SET_LEVEL_COOP_DATA);
+}
+
+void ArenaCommandHandler::OnEditorActions(const Value& steps) {
+    const Ref<EditorScene> editor = mEditor.lock();
+    if (!editor || !editor->pArena || !editor->pArena->pChunkManager || !steps.isList()) {
+        return;
+    }
+    Ref<ArenaCommandHandler> self(this);
+    for (const Value& entry : steps.asList()) {
+        const Ref<BaseEditorAction> step = entry.asObjectOf<BaseEditorAction>();
+        if (!step || step->pOwn) {
+            continue;
+        }
+        if (step->pNext) {
+            runStep(step->pNext);
+        }
+        runStep(step);
+    }
+}
+
+void ArenaCommandHandler::runStep(const Ref<Object>& object) {
+    const Ref<BaseEditorAction> step = As<BaseEditorAction>(object);
+    const Ref<EditorScene> editor = mEditor.lock();
+    if (!step || !editor) {
+        return;
+    }
+    // A step of another builder never travels again, and reporting it queues only a placeholder.
+    step->Execute();
+    const Ref<BaseEditorState> state =
+        editor->pStateManager ? As<BaseEditorState>(editor->pStateManager->pCurrentState) : nullptr;
+    if (state) {
+        state->OnActionExecuted(step);
+    }
+}
+
+Ref<GameModeUserData> ArenaCommandHandler::OnPlayerLeft(int32_t serverUserId) {
+    Ref<GameModeUserData> leaver = GameCommandHandler::OnPlayerLeft(serverUserId);
+    const Ref<EditorScene> editor = mEditor.lock();
+    const Ref<UserArenaValueObject> world = editor && editor->pArena ? editor->pArena->pVo : nullptr;
+    if (!leaver || !world) {
+        return leaver;
+    }
+    const bool owner =
+        leaver->ActorId == world->OwnerId || (!leaver->ProfileId.empty() && leaver->ProfileId == world->OwnerProfileId);
+    if (owner) {
+        disconnectGameConnections();
+        const std::string text =
+            Text::ReplaceFirst(localize(OWNER_LEFT_TEXT), NAME_PLACEHOLDER, leaver->Name().value_or(""));
+        SimpleTextPopup::OpenWith(text, OWNER_LEFT_TITLE, &ArenaCommandHandler::backToTheLobby);
+    }
+    return leaver;
+}
+
+void ArenaCommandHandler::backToTheLobby() {
+    SceneManager::GetInstance()->ChangeScene(SceneManager::SCENE_ID_LOBBY);
+}
+
+}  // namespace tl
