@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace tl::test {
 namespace {
@@ -76,6 +77,62 @@ TEST(LoggedProgramTest, AProgramDiesWithTheTestProgramThatStartedIt) {
     kill(testProgram, SIGKILL);
     waitpid(testProgram, nullptr, 0);
     EXPECT_TRUE(GoneWithin(sleeper, GONE_TIMEOUT_MS)) << "the program outlived the test program that started it";
+}
+
+/// Short stall bounds for the waits' tests: a wait of 400 ms or more through which nothing is written leaves the
+/// program stalled, and a stalled program's waits last 100 ms.
+constexpr int STALL_AFTER_MS = 400;
+constexpr int STALLED_WAIT_MS = 100;
+constexpr int POLL_MS = 10;
+/// Far more than a cut-short wait takes even on a busy machine, and far less than a whole one.
+constexpr int CUT_SHORT_MS = 1500;
+constexpr int WHOLE_WAIT_MS = 3000;
+
+/// How long `WaitUntil` took for something that never comes, in ms, and how it ended.
+std::pair<int64_t, LoggedProgram::WaitEnd> WaitForNothing(LoggedProgram& program, int timeoutMs) {
+    const auto start = std::chrono::steady_clock::now();
+    const LoggedProgram::WaitEnd end = program.WaitUntil([] { return false; }, timeoutMs, POLL_MS);
+    const auto took = std::chrono::steady_clock::now() - start;
+    return {std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), end};
+}
+
+TEST(LoggedProgramTest, AProgramSilentThroughAWholeStepCutsItsNextWaitsShortUntilItWritesAgain) {
+    // It writes a line, falls silent, writes again when told (a file appears), then stays silent for good.
+    const std::filesystem::path go = LogFolder() / "stall-go";
+    std::filesystem::create_directories(LogFolder());
+    std::filesystem::remove(go);
+    LoggedProgram program("sh",
+                          {"-c", "echo up; while [ ! -e " + go.string() +
+                                     " ]; do sleep 0.05; done; echo again; "
+                                     "sleep 600"},
+                          {}, LogFolder() / "stall.log");
+    program.setStallBounds(STALL_AFTER_MS, STALLED_WAIT_MS);
+    ASSERT_TRUE(program.WaitForLine("up", GONE_TIMEOUT_MS));
+
+    // A look shorter than a step leaves no stall, however silent the program.
+    EXPECT_EQ(WaitForNothing(program, STALL_AFTER_MS / 2).second, LoggedProgram::WaitEnd::RanOut);
+    // A step's whole wait without a line: stalled, and the next step fails at once.
+    EXPECT_EQ(WaitForNothing(program, STALL_AFTER_MS).second, LoggedProgram::WaitEnd::Stalled);
+    const auto [cutShort, stalled] = WaitForNothing(program, WHOLE_WAIT_MS);
+    EXPECT_EQ(stalled, LoggedProgram::WaitEnd::Stalled);
+    EXPECT_LT(cutShort, CUT_SHORT_MS) << "a stalled program's wait should be cut short";
+
+    // Once it writes again, a wait is whole again.
+    std::ofstream(go).put('\n');
+    ASSERT_TRUE(program.WaitForLine("again", GONE_TIMEOUT_MS));
+    const auto [whole, ranOut] = WaitForNothing(program, WHOLE_WAIT_MS);
+    EXPECT_EQ(ranOut, LoggedProgram::WaitEnd::Stalled) << "silent through the whole wait, so stalled again";
+    EXPECT_GE(whole, WHOLE_WAIT_MS);
+    program.Stop(GONE_TIMEOUT_MS);
+}
+
+TEST(LoggedProgramTest, AWaitEndsWhenItsThingComesOrTheProgramEnds) {
+    LoggedProgram program("sh", {"-c", "echo one; sleep 0.2; echo two"}, {}, LogFolder() / "ends.log");
+    EXPECT_EQ(program.WaitUntil([&] { return program.CountLines("two") > 0; }, GONE_TIMEOUT_MS, POLL_MS),
+              LoggedProgram::WaitEnd::Arrived);
+    const auto [took, end] = WaitForNothing(program, GONE_TIMEOUT_MS);
+    EXPECT_EQ(end, LoggedProgram::WaitEnd::Ended);
+    EXPECT_LT(took, GONE_TIMEOUT_MS) << "an ended program's wait should end with it";
 }
 
 TEST(LoggedProgramTest, AMissingProgramFailsToStart) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fstream>
@@ -119,6 +120,33 @@ LoggedProgram::~LoggedProgram() {
     }
 }
 
+LoggedProgram::WaitEnd LoggedProgram::WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs) {
+    const auto start = std::chrono::steady_clock::now();
+    const size_t linesAtStart = LinesWritten();
+    while (!arrived()) {
+        if (mStalledAtLines && LinesWritten() > *mStalledAtLines) {
+            mStalledAtLines.reset();
+        }
+        if (!Running()) {
+            return WaitEnd::Ended;
+        }
+        const int bound = mStalledAtLines ? std::min(timeoutMs, mStalledWaitMs) : timeoutMs;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(bound)) {
+            if (timeoutMs >= mStallAfterMs && LinesWritten() == linesAtStart) {
+                mStalledAtLines = linesAtStart;
+            }
+            return mStalledAtLines ? WaitEnd::Stalled : WaitEnd::RanOut;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollMs));
+    }
+    return WaitEnd::Arrived;
+}
+
+void LoggedProgram::setStallBounds(int stallAfterMs, int stalledWaitMs) {
+    mStallAfterMs = stallAfterMs;
+    mStalledWaitMs = stalledWaitMs;
+}
+
 bool LoggedProgram::WaitForLine(const std::string& wanted, int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
@@ -174,6 +202,11 @@ int LoggedProgram::CountLinesFrom(size_t first, const std::string& text) {
         count += mLines[index].find(text) != std::string::npos ? 1 : 0;
     }
     return count;
+}
+
+size_t LoggedProgram::LinesWritten() {
+    readNewLines();
+    return mLines.size();
 }
 
 std::vector<std::string> LoggedProgram::Errors() {

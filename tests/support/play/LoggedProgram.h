@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,9 +26,24 @@ public:
     LoggedProgram(const LoggedProgram&) = delete;
     LoggedProgram& operator=(const LoggedProgram&) = delete;
 
+    /// How a wait of `WaitUntil` ended: what it waited for came; its time ran out; it ran out, or was cut short,
+    /// while the program was stalled; the program ended.
+    enum class WaitEnd { Arrived, RanOut, Stalled, Ended };
+    /// A wait of at least this long through which the program writes no line leaves it stalled.
+    static constexpr int STALL_AFTER_MS = 10000;
+    /// While the program is stalled (until it writes a line again), a wait lasts at most this long.
+    static constexpr int STALLED_WAIT_MS = 5000;
+
     pid_t pid() const { return mPid; }
     const std::filesystem::path& logFile() const { return mLogFile; }
 
+    /// Asks `arrived` every `pollMs` until it holds, for at most `timeoutMs`, or at most `stalledWaitMs` while the
+    /// program is stalled: a wait of `stallAfterMs` or more ran out with the program writing nothing, and it has
+    /// written nothing since. So a program that hangs fails each later step at once, and one that writes again gets
+    /// its full waits back.
+    WaitEnd WaitUntil(const std::function<bool()>& arrived, int timeoutMs, int pollMs);
+    /// Other bounds for `WaitUntil` than `STALL_AFTER_MS` and `STALLED_WAIT_MS`.
+    void setStallBounds(int stallAfterMs, int stalledWaitMs);
     /// Waits until a line written after the latest `WaitForLine` that found one contains `wanted`. False when the
     /// program ends without one or after `timeoutMs`.
     bool WaitForLine(const std::string& wanted, int timeoutMs);
@@ -42,6 +58,8 @@ public:
     int CountLines(const std::string& text);
     /// How many of the lines from the one at `first` on contain `text`.
     int CountLinesFrom(size_t first, const std::string& text);
+    /// How many whole lines the program has written so far.
+    size_t LinesWritten();
     /// The index of the line after the one that the latest successful `WaitForLine` found.
     size_t WaitedUpTo() const { return mWaitedUpTo; }
     /// The lines at error level or worse.
@@ -72,6 +90,10 @@ private:
     std::vector<std::string> mLines;
     /// The lines before this index were seen by an earlier successful wait.
     size_t mWaitedUpTo = 0;
+    int mStallAfterMs = STALL_AFTER_MS;
+    int mStalledWaitMs = STALLED_WAIT_MS;
+    /// How many lines the program had written when it was found stalled; none while it is not.
+    std::optional<size_t> mStalledAtLines;
 };
 
 }  // namespace tl::test

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iomanip>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -81,17 +83,24 @@ bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
     return true;
 }
 
-/// Reads the pixel at (x, y) until `wanted` accepts it; false after `timeoutMs`.
-template <class Wanted>
-bool PollPixel(const XvfbDisplay& display, int x, int y, int timeoutMs, Wanted wanted) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (wanted(display.Pixel(x, y))) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
-    }
-    return false;
+/// How often a wait reads the game's log, and how many of its last lines a missed step shows of each player.
+constexpr int LINE_POLL_MS = 50;
+constexpr size_t MISSED_STEP_LINES = 8;
+
+/// Every player of the running test, in the order they were made, so that a missed step shows all their logs.
+std::vector<const PlayerWindow*>& Players() {
+    static std::vector<const PlayerWindow*> players;
+    return players;
+}
+
+std::string ColourText(uint32_t colour) {
+    std::ostringstream text;
+    text << '#' << std::hex << std::setw(6) << std::setfill('0') << colour;
+    return text.str();
+}
+
+std::string SpotText(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 }  // namespace
@@ -114,12 +123,57 @@ double PictureDifference(const Bitmap& before, const Bitmap& after, const PixelR
 PlayerWindow::PlayerWindow(const std::string& name, const std::filesystem::path& folder, const std::string& backend,
                            int width, int height)
     : mName(name), mFolder(folder), mBackend(backend), mWidth(width), mHeight(height),
-      mDisplay(width, height, folder / "display") {}
+      mDisplay(width, height, folder / "display") {
+    Players().push_back(this);
+}
 
 PlayerWindow::~PlayerWindow() {
+    std::erase(Players(), this);
     if (mProgram && mProgram->Running()) {
         mProgram->Stop(QUIT_TIMEOUT_MS);
     }
+}
+
+bool PlayerWindow::waitFor(const std::string& step, int timeoutMs, int pollMs,
+                           const std::function<bool()>& arrived) const {
+    const LoggedProgram::WaitEnd end = mProgram->WaitUntil(arrived, timeoutMs, pollMs);
+    if (end == LoggedProgram::WaitEnd::Arrived) {
+        return true;
+    }
+    if (timeoutMs >= REPORTED_WAIT_MS) {
+        reportMissedStep(step, timeoutMs, end);
+    }
+    return false;
+}
+
+void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const {
+    std::ostringstream report;
+    report << "[ missed   ] " << mName << " waited for " << step << ": ";
+    switch (end) {
+    case LoggedProgram::WaitEnd::Ended:
+        report << "the game has ended\n";
+        break;
+    case LoggedProgram::WaitEnd::Stalled:
+        report << "the game is stalled (it has written no line through a whole step's wait): this wait lasted at "
+               << "most " << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs << "\n";
+        break;
+    default:
+        report << "nothing came within " << timeoutMs << " ms\n";
+        break;
+    }
+    for (const PlayerWindow* player : Players()) {
+        if (player->mProgram) {
+            report << "[ missed   ] " << player->mName << "'s last lines:\n"
+                   << player->mProgram->Tail(MISSED_STEP_LINES);
+        }
+    }
+    std::cout << report.str() << std::flush;
+    SaveScreen(mName + "-missed-step-" + std::to_string(++mMissedSteps));
+}
+
+bool PlayerWindow::WaitForLine(const std::string& text, int timeoutMs) {
+    return waitFor("a line with \"" + text + "\"", timeoutMs, LINE_POLL_MS,
+                   [&] { return mProgram->WaitForLine(text, 0); });
 }
 
 bool PlayerWindow::Start() {
@@ -144,7 +198,8 @@ bool PlayerWindow::Start() {
     if (!mDisplay.Xdotool({"windowfocus", "--sync", mWindow})) {
         return false;
     }
-    return mProgram->WaitForAnyLine(WINDOW_FOCUS_LINE, WINDOW_TIMEOUT_MS);
+    return waitFor(std::string("the window's focus (\"") + WINDOW_FOCUS_LINE + "\")", WINDOW_TIMEOUT_MS, LINE_POLL_MS,
+                   [&] { return mProgram->CountLines(WINDOW_FOCUS_LINE) > 0; });
 }
 
 int PlayerWindow::Quit() {
@@ -206,24 +261,14 @@ void PlayerWindow::Hold(const std::string& key, int milliseconds) {
 
 bool PlayerWindow::HoldUntil(const std::string& key, const std::function<bool()>& answered, int timeoutMs) {
     mDisplay.Xdotool({"keydown", key});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool done = answered();
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
-        done = answered();
-    }
+    const bool done = waitFor("an answer to the key " + key + " held down", timeoutMs, QUICK_POLL_MS, answered);
     mDisplay.Xdotool({"keyup", key});
     return done;
 }
 
 bool PlayerWindow::PressUntil(int x, int y, const std::function<bool()>& answered, int timeoutMs) {
     mDisplay.Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool done = answered();
-    while (!done && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
-        done = answered();
-    }
+    const bool done = waitFor("an answer to the press held at " + SpotText(x, y), timeoutMs, QUICK_POLL_MS, answered);
     mDisplay.Xdotool({"mouseup", "1"});
     return done;
 }
@@ -265,11 +310,13 @@ void PlayerWindow::SaveScreen(const std::string& picture) const {
 }
 
 bool PlayerWindow::WaitForColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
-    return PollPixel(mDisplay, x, y, timeoutMs, [&](uint32_t pixel) { return Near(pixel, colour, tolerance); });
+    return waitFor("the colour " + ColourText(colour) + " at " + SpotText(x, y), timeoutMs, COLOUR_POLL_MS,
+                   [&] { return Near(mDisplay.Pixel(x, y), colour, tolerance); });
 }
 
 bool PlayerWindow::WaitForOtherColour(int x, int y, uint32_t colour, int tolerance, int timeoutMs) const {
-    return PollPixel(mDisplay, x, y, timeoutMs, [&](uint32_t pixel) { return !Near(pixel, colour, tolerance); });
+    return waitFor("a colour other than " + ColourText(colour) + " at " + SpotText(x, y), timeoutMs, COLOUR_POLL_MS,
+                   [&] { return !Near(mDisplay.Pixel(x, y), colour, tolerance); });
 }
 
 bool PlayerWindow::SignUp(const std::string& password) {
@@ -404,22 +451,20 @@ bool PlayerWindow::WaitForLobby() {
 }
 
 bool PlayerWindow::closeStartUpNotices(size_t settingUp) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
     std::optional<std::chrono::steady_clock::time_point> tapped;
-    while (mProgram->CountLinesFrom(settingUp, START_UP_QUEUE_THROUGH) == 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (!mProgram->Running() || now > deadline) {
-            return false;
+    return waitFor("the end of the lobby's start-up popups", WAIT_MS, COLOUR_POLL_MS, [&] {
+        if (mProgram->CountLinesFrom(settingUp, START_UP_QUEUE_THROUGH) > 0) {
+            return true;
         }
+        const auto now = std::chrono::steady_clock::now();
         const bool shown =
             mProgram->CountLinesFrom(settingUp, POPUP_CAME_IN) > mProgram->CountLinesFrom(settingUp, POPUP_WENT);
         if (shown && (!tapped || now - *tapped > std::chrono::milliseconds(RETAP_BESIDE_POPUP_MS))) {
             Click(mWidth / 2, mHeight - BESIDE_POPUPS_FROM_BOTTOM);
             tapped = now;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
-    }
-    return true;
+        return false;
+    });
 }
 
 std::optional<bool> PlayerWindow::WaitForIntroOrLobby() {
@@ -427,17 +472,16 @@ std::optional<bool> PlayerWindow::WaitForIntroOrLobby() {
     constexpr const char* LOBBY_ENTERED = "scene: LobbyScene entered";
     const int introsBefore = mProgram->CountLines(INTRO_ENTERED);
     const int lobbiesBefore = mProgram->CountLines(LOBBY_ENTERED);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
-    while (std::chrono::steady_clock::now() < deadline && mProgram->Running()) {
-        if (mProgram->CountLines(INTRO_ENTERED) > introsBefore) {
-            return WaitForLine(INTRO_ENTERED, 0);
-        }
-        if (mProgram->CountLines(LOBBY_ENTERED) > lobbiesBefore) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
+    if (!waitFor("the introduction or the lobby", WAIT_MS, COLOUR_POLL_MS, [&] {
+            return mProgram->CountLines(INTRO_ENTERED) > introsBefore ||
+                   mProgram->CountLines(LOBBY_ENTERED) > lobbiesBefore;
+        })) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (mProgram->CountLines(INTRO_ENTERED) > introsBefore) {
+        return WaitForLine(INTRO_ENTERED, 0);
+    }
+    return false;
 }
 
 bool PlayerWindow::LogIn(const std::string& password) {
@@ -446,16 +490,15 @@ bool PlayerWindow::LogIn(const std::string& password) {
         return false;
     }
     // A first start shows the welcome panel; a start after a remembered login opens the form with the name in it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
     bool welcome = false;
     bool form = false;
-    while (!welcome && !form && std::chrono::steady_clock::now() < deadline) {
+    waitFor("the welcome panel or the login form", WAIT_MS, COLOUR_POLL_MS, [&] {
         const Ref<Bitmap> screen = Screen();
         welcome = Near(screen->getPixel32(spots.logInX, spots.logInY), LOG_IN_BLUE, COLOUR_TOLERANCE);
         form = Near(screen->getPixel32(spots.loginButtonX, spots.loginButtonY), NEW_ROBOT_GREEN, COLOUR_TOLERANCE) &&
                Near(screen->getPixel32(spots.loginPasswordX, spots.loginPasswordY), FIELD_BLUE, COLOUR_TOLERANCE);
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
-    }
+        return welcome || form;
+    });
     if (!welcome && !form) {
         return false;
     }
@@ -481,14 +524,8 @@ bool PlayerWindow::FocusField(int x, int y) {
     const PixelRect around{x - FIELD_HALF_WIDTH, y - FIELD_HALF_HEIGHT, 2 * FIELD_HALF_WIDTH, 2 * FIELD_HALF_HEIGHT};
     const Ref<Bitmap> before = Screen();
     Click(x, y);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FOCUS_TIMEOUT_MS);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (PictureDifference(*before, *Screen(), around) > 0) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(COLOUR_POLL_MS));
-    }
-    return false;
+    return waitFor("the text field at " + SpotText(x, y) + " to take the keys", FOCUS_TIMEOUT_MS, COLOUR_POLL_MS,
+                   [&] { return PictureDifference(*before, *Screen(), around) > 0; });
 }
 
 bool PlayerWindow::ChatIsOpen() const {
@@ -530,14 +567,8 @@ bool PlayerWindow::WaitForChatToClose(int timeoutMs) const {
 }
 
 bool PlayerWindow::waitForChat(bool open, int timeoutMs) const {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (ChatIsOpen() != open) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(QUICK_POLL_MS));
-    }
-    return true;
+    return waitFor(open ? "the chat's field to open" : "the chat's field to close", timeoutMs, QUICK_POLL_MS,
+                   [&] { return ChatIsOpen() == open; });
 }
 
 void PlayerWindow::SayAtOnce(const std::string& line) {

@@ -30,6 +30,10 @@ class PlayerWindow final {
 public:
     /// Long enough for a step of the game on a busy machine.
     static constexpr int WAIT_MS = 120000;
+    /// A wait at least this long that runs out is a step that never came: it is reported with the last lines of
+    /// every player's log. Shorter waits are looks (a line that should not come, a poll within a loop). A game that
+    /// writes nothing through such a wait is stalled (`LoggedProgram::WaitUntil`).
+    static constexpr int REPORTED_WAIT_MS = LoggedProgram::STALL_AFTER_MS;
 
     /// A display of `width` x `height`; the game's own files stay below `folder` (its data folder, its log), so
     /// that no two players share them. The game starts with `Start`.
@@ -56,9 +60,7 @@ public:
     int Quit();
 
     /// Waits for the next log line that contains `text`.
-    bool WaitForLine(const std::string& text, int timeoutMs = WAIT_MS) {
-        return mProgram->WaitForLine(text, timeoutMs);
-    }
+    bool WaitForLine(const std::string& text, int timeoutMs = WAIT_MS);
 
     void Click(int x, int y);
     /// Clicks a text field and waits until it shows that it has the keys (its outline or caret changes the pixels
@@ -152,6 +154,12 @@ public:
     void Dismiss();
 
 private:
+    /// Asks `arrived` every `pollMs` until it holds; false after `timeoutMs`, or sooner while the game is stalled
+    /// (`LoggedProgram::WaitUntil`). A reported wait that runs out says which `step` it waited for.
+    bool waitFor(const std::string& step, int timeoutMs, int pollMs, const std::function<bool()>& arrived) const;
+    /// Prints the step that did not come within `timeoutMs`, how the wait ended, and the last lines of every
+    /// player's log, and saves the screen as NAME-missed-step-N.
+    void reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const;
     /// Waits, looking often, until the chat's field shows (`open`) or has closed; false after `timeoutMs`.
     bool waitForChat(bool open, int timeoutMs) const;
 
@@ -202,6 +210,7 @@ private:
     std::vector<std::string> mLaunchArguments;
     bool mSizeAsked = true;
     std::optional<std::chrono::steady_clock::time_point> mFormSent;
+    mutable int mMissedSteps = 0;
 };
 
 }  // namespace tl::test
