@@ -9,6 +9,7 @@
 #include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
+#include "client/app/GlobalData.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
 #include "client/config/OSConfig.h"
@@ -28,6 +29,7 @@
 #include "client/game/scenes/mining/MiningCommandHandler.h"
 #include "client/game/scenes/mining/MiningLayerPreloader.h"
 #include "client/game/scenes/mining/MiningModeCrystals.h"
+#include "client/game/scenes/mining/MiningMusicHandler.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
@@ -98,6 +100,7 @@ void MiningScene::OnConstructed() {
     pRemoteRobotController = New<MiningRemoteRobotController>(self);
     GameScene::OnConstructed();
     pLavaHandler = New<LavaSurgeHandler>(self);
+    mMusicHandler = New<MiningMusicHandler>(GlobalData::GetInstance()->pMusicPlayer);
     InitCommandHandlers();
     if (GameModels::pUser && GameModels::pUser->MiningData) {
         GameModels::pUser->MiningData->Setup();
@@ -558,6 +561,7 @@ void MiningScene::OnUpdate(double time, double deltaTime) {
     if (pLavaHandler) {
         pLavaHandler->Update(time, deltaTime);
     }
+    mMusicHandler->Update(time, deltaTime);
     pChestHandler->Update(time, deltaTime);
 }
 

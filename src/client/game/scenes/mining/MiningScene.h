@@ -17,6 +17,7 @@ class MiningGameData;
 class MiningLayerPreloader;
 class MiningLayersCatalogItemValueObject;
 class MiningModeCrystals;
+class MiningMusicHandler;
 class MiningRemoteRobotController;
 class MiningSceneContext;
 class MiningSceneHUD;
@@ -145,6 +146,7 @@ private:
     void ShowRefusal(const std::string& text) const;
 
     Ref<MiningLayerPreloader> mLayerPreloader;
+    Ref<MiningMusicHandler> mMusicHandler;
     std::optional<int32_t> mPendingRoundState;
     bool mStatesRegistered = false;
     int32_t mMinesRebuilt = 0;
