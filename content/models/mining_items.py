@@ -164,7 +164,34 @@ def _pet_portal():
     return model
 
 
+DYNAMITE_RED = 0xE53935
+CLOCK_FACE = 0xFFF6E0
+
+
+def _dynamite():
+    """Three red sticks bound with tape, an alarm clock strapped on front whose two hands ("pointer_right" and
+    "pointer_left") the game turns as the fuse ("fuse", on top) burns down into the sticks."""
+    model = Model("social_item.dynamite")
+    for x in (-2.2, 0, 2.2):
+        model.add(Part("cylinder", (1.2, 8), (x, 4, 0), color=DYNAMITE_RED),
+                  Part("cylinder", (1.25, 0.5), (x, 8, 0), color=PAPER))
+    for y in (2.2, 5.8):
+        model.add(Part("box", (7, 0.9, 2.8), (0, y, 0), color=METAL_DARK))
+    model.add(Part("cylinder", (2.4, 1), (0, 4.2, 1.6), color=GOLD, axis="z"),
+              Part("cylinder", (2.0, 0.3), (0, 4.2, 2.2), color=CLOCK_FACE, axis="z"),
+              Part("ball", (0.7,), (-1.4, 6.6, 1.6), color=GOLD),
+              Part("ball", (0.7,), (1.4, 6.6, 1.6), color=GOLD))
+    model.bone("pointer_right", "root", (0, 4.2, 2.45))
+    model.add(Part("box", (0.3, 1.6, 0.1), (0, 0.8, 0), "pointer_right", color=METAL_DARK))
+    model.bone("pointer_left", "root", (0, 4.2, 2.5))
+    model.add(Part("box", (0.3, 1.1, 0.1), (0, 0.55, 0), "pointer_left", color=DYNAMITE_RED))
+    model.bone("fuse", "root", (0, 8, 0))
+    model.add(Part("cylinder", (0.25, 3.2), (0, 1.6, 0), "fuse", color=WOOD_DARK),
+              Part("ball", (0.6,), (0, 3.3, 0), "fuse", color=ORANGE))
+    return model
+
+
 def models():
-    return [_extractor(), _collector(), _upgrader(), _info_sign(),
+    return [_dynamite(), _extractor(), _collector(), _upgrader(), _info_sign(),
             _teleport_pad("world.item.mining_extractor_teleport", TELEPORT, True),
             _teleport_pad("world.item.mining_location", GOLD, False), _mining_area(), _pet_portal()]

@@ -14,6 +14,7 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
+#include "client/game/components/socialitems/mining/MiningToolDynamiteBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/game/components/worlditems/TeslaTowerWorldItemBehavior.h"
@@ -293,6 +294,9 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ServerEffectGateWorldItemBehavior>());
     } else if (name == "DirectionalArrowWorldItemBehavior") {
         mesh->AddBehavior(New<DirectionalArrowWorldItemBehavior>());
+    } else if (name == "MiningToolDynamiteBehavior") {
+        mesh->AddBehavior(
+            New<MiningToolDynamiteBehavior>(As<ZozozaVadmCatalogItemValueObject>(mesh->baseCatalogItem())));
     } else if (name == "MiningExtractorBehavior") {
         mesh->AddBehavior(New<MiningExtractorBehavior>());
     } else if (name == "MiningUpgraderWorldItemBehavior") {

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
 #include "client/app/GlobalData.h"
@@ -57,6 +56,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/HalvaneModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/player/UserProgressionModel.h"
 #include "client/online/models/player/UserSessionModel.h"
 #include "client/online/models/progress/MiningUserModel.h"
@@ -379,7 +379,11 @@ void MiningScene::SpawnUserFacingMiningArea() {
 }
 
 void MiningScene::AddInitialItems() {
-    NotBuiltYet("the mine's starting dynamite in the round's holdings");
+    const Ref<UserModel>& user = GameModels::pUser;
+    const int32_t bombs = CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pMiningModeInitialBombs : 0;
+    if (user && user->Inventory && bombs > 0) {
+        user->Inventory->AddItem(STARTING_DYNAMITE, bombs, InventoryModel::TYPE_SESSION);
+    }
 }
 
 // The own bot's questions.

@@ -58,6 +58,8 @@ public:
     static constexpr const char* TEXT_UNMINABLE_BLOCK = "KT_UNMINABLE_BLOCK";
     static constexpr const char* TEXT_ONLY_DYNAMITE = "KT_ONLY_DYNAMITE";
     static constexpr double REFUSAL_HOLD_MS = 1500;
+    /// The dynamite that every round starts with, as many as the game parameters say.
+    static constexpr const char* STARTING_DYNAMITE = "mining_tool_dynamite_normal";
 
     explicit MiningScene(Value params);
     void OnConstructed() override;
