@@ -41,7 +41,7 @@ constexpr const char* CONVEYOR_BLOCK_TYPE = "6";
 Value ColorList(const std::vector<uint32_t>& colors) {
     Value list = Value::MakeList();
     for (const uint32_t color : colors) {
-        list.mutableList().push_back(Value(static_cast<double>(color)));
+        list.mutableList().emplace_back(static_cast<double>(color));
     }
     return list;
 }
