@@ -1,18 +1,116 @@
 #include "client/commonui/ui/itemselector/EditorBaseItemSelector.h"
 
-#include "base/NotBuiltYet.h"
 #include "client/commonui/jsonsprite/plovette/PlovetteJSONSprite.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemData.h"
 #include "client/commonui/ui/itemselector/BaseItemSelectorItemRenderer.h"
 #include "client/commonui/ui/itemselector/EditorBaseItemSelectorItemRenderer.h"
+#include "client/game/scenes/editors/VehicleCreatorScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/PrefabsCatalogItemCollection.h"
+#include "client/online/catalogs/content/BodySkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/GameBlocksCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleBodyCatalogItemCollection.h"
+#include "client/online/catalogs/content/VehicleWeaponCatalogItemCollection.h"
+#include "client/online/catalogs/content/WeaponSkinsCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldItemCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldLandscapeCatalogItemCollection.h"
+#include "client/online/catalogs/content/WorldSkydomeCatalogItemCollection.h"
+#include "client/online/catalogs/liveops/PetAccessoriesCatalogItemCollection.h"
+#include "client/online/models/GameModels.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserContentValueObject.h"
 #include "client/valueobjects/user/UserPrefabValueObject.h"
 
 namespace tl {
+
+namespace {
+
+/// A catalogue item's id, or a catalogue prefab's content id, equals the asked one; no asked id always matches.
+bool HasId(const Ref<Object>& item, const std::optional<std::string>& itemId) {
+    if (!itemId) {
+        return true;
+    }
+    if (const auto catalogItem = As<BaseCatalogItemValueObject>(item)) {
+        return catalogItem->Id == *itemId;
+    }
+    const auto prefab = As<UserPrefabValueObject>(item);
+    return prefab && prefab->GameContentId == *itemId;
+}
+
+/// Items that are no catalogue items always pass; a catalogue item only when colourable, if that is asked.
+bool PassesColorizable(const Ref<Object>& item, bool colorizable) {
+    const auto catalogItem = As<BaseCatalogItemValueObject>(item);
+    return !colorizable || !catalogItem || catalogItem->Colorizable;
+}
+
+/// The first item of the catalogue, in its order, that the player owns; only that one is looked at.
+template <class Items>
+Ref<Object> FirstOwned(const Items& items, bool colorizable) {
+    for (const auto& item : items) {
+        if (item && GameModels::PlayerOwns(item->Id)) {
+            return PassesColorizable(item, colorizable) ? Ref<Object>(item) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+bool IsClass(const ClassOf<Object>& clazz) {
+    return clazz == ClassOf<Object>::Of<T>();
+}
+
+/// Where the guided tutorial's entry of a kind comes from when the bar has none.
+Ref<Object> SourceItemOf(const ClassOf<Object>& clazz, const std::optional<std::string>& itemId, bool colorizable) {
+    if (IsClass<UserPrefabValueObject>(clazz)) {
+        const Ref<PrefabsCatalogItemCollection>& prefabs = CatalogsModel::pPrefabsCatalog;
+        if (VehicleCreatorScene::current() || !prefabs) {
+            return nullptr;
+        }
+        for (const Ref<UserPrefabValueObject>& prefab : prefabs->valueObjects()) {
+            if (!itemId || prefab->GameContentId == *itemId) {
+                return prefab;
+            }
+        }
+        return nullptr;
+    }
+    if (IsClass<BaseBlockCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pGameBlocksCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<VehicleWeaponCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pVehicleWeaponCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<WeaponSkinCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pWeaponSkinsCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<VehicleBodyCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pVehicleBodyCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<BodySkinCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pBodySkinsCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<WorldSkydomeCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pWorldSkydomesCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<WorldItemCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pWorldItemsCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<WorldLandscapeCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pWorldLandscapeCatalog->valueObjects(), colorizable);
+    }
+    if (IsClass<PetAccessoriesCatalogItemValueObject>(clazz)) {
+        return FirstOwned(CatalogsModel::pPetAccessoriesCatalog->valueObjects(), colorizable);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 EditorBaseItemSelector::EditorBaseItemSelector() {
     // The bar's layout names its cells by this alias.
@@ -39,10 +137,23 @@ void EditorBaseItemSelector::FillWithTagItems(const std::vector<std::string>& ta
     }
 }
 
-Ref<BaseItemSelectorItemData> EditorBaseItemSelector::GetOrAddNonSelectedItemByClass(
-    const ClassOf<Object>& /*clazz*/, const std::optional<std::string>& /*itemId*/, bool /*colorizable*/) {
-    NotBuiltYet("the editors' item bar");
-    return nullptr;
+Ref<BaseItemSelectorItemData>
+EditorBaseItemSelector::GetOrAddNonSelectedItemByClass(const ClassOf<Object>& clazz,
+                                                       const std::optional<std::string>& itemId, bool colorizable) {
+    for (const Ref<BaseItemSelectorItemData>& entry : entries()) {
+        const Ref<Object>& item = entry->pData;
+        if (entry != selectedItem() && item && clazz.isInstance(*item) && HasId(item, itemId) &&
+            PassesColorizable(item, colorizable)) {
+            return entry;
+        }
+    }
+    const Ref<Object> source = SourceItemOf(clazz, itemId, colorizable);
+    if (!source) {
+        return nullptr;
+    }
+    const Ref<BaseItemSelectorItemData> entry = New<BaseItemSelectorItemData>(source);
+    AddOrSelect(entry, false);
+    return entry;
 }
 
 void EditorBaseItemSelector::ScrollToItem(const Ref<BaseItemSelectorItemData>& entry, bool tween, bool force) {
