@@ -123,6 +123,22 @@ def _kind_parts() -> list:
             builders.text("crafting_ingredients_text", "", theme.SPACE_S, 34 + theme.SPACE_S, width - 2 * theme.SPACE_S,
                           theme.BODY_SIZE, theme.INK, align="left", lines=3),
         ], visible=False),
+        # A social item's own look: its big picture with the button that plays its video, and how long it lasts.
+        builders.container("social_item_description_container", SIDE_X, top - 60, [
+            builders.text("social_item_description_text", "", 0, 0, width, theme.BODY_SIZE, theme.INK_SOFT,
+                          align="left", lines=2),
+        ], visible=False),
+        {"type": "image", "name": "social_item_preview_icon", "gameContent": True, "x": SIDE_X, "y": top + 10,
+         "forceWidth": 150, "forceHeight": 150, "visible": False},
+        builders.icon_button("social_item_preview_button", "play_icon", SIDE_X + 170, top + 50, theme.BUTTON_HEIGHT,
+                             "primary") | {"visible": False},
+        builders.image("social_item_preview_play_icon", "play_icon", SIDE_X + 170 + theme.BUTTON_HEIGHT + 8,
+                       top + 62, 40, 40) | {"touchable": False, "visible": False},
+        builders.container("social_item_duration_container", SIDE_X + 170, top + 130, [
+            builders.image("social_item_duration_icon", "toast_stopwatch_icon", 0, 0, 36, 36),
+            builders.heading("social_item_duration_text", "", 44, 2, width - 214, theme.BODY_SIZE + 2,
+                             theme.SKY_DEEP, align="left") | {"nativeOutline": False},
+        ], visible=False),
         builders.container("pet_accessory_container", SIDE_X, top, [
             builders.panel("pet_accessory_background", 0, 0, width, 64, theme.CREAM, "flat_background_19"),
             builders.text("pet_accessory_attach_text", "", theme.SPACE_S, 8, width - 2 * theme.SPACE_S,

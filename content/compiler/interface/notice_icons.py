@@ -115,5 +115,7 @@ def _promotion_logos(view_id: str, painter) -> list:
 NOTICE_ICONS = [
     ("wheel_bg_striped", wheel_bg_striped, BIG_ICON_SIZE),
     ("big_asset.ticket_1_wheel_ticket_icon", wheel_ticket, BIG_ICON_SIZE),
+    # The season's ticket as the currency of a price, on the wheel prizes' buy buttons.
+    ("wheel.ticket_1_currency", wheel_ticket, ICON_SIZE),
     ("big_asset.regular_vip_badge_01", vip_badge, ICON_SIZE),
 ] + _promotion_logos("candy_world", candy_world_logo) + _promotion_logos("robot_pals", robot_pals_logo)

@@ -17,6 +17,8 @@ COLLECTIBLE_PREVIEW_PREFIX = "collectible.preview."
 MATERIAL_PREVIEW_PREFIX = "material.preview."
 SOCIAL_ITEM_PREVIEW_PREFIX = "social_item.preview."
 SOCIAL_ITEM_SMALL_SUFFIX = "_small"
+# The big picture of a social item's buy confirmation.
+SOCIAL_ITEM_BIG_SUFFIX = "_big"
 PASSIVE_SKILL_PREVIEW_PREFIX = "passive_skill.preview."
 
 
@@ -310,6 +312,7 @@ def _preview_icons() -> list:
         painter = functools.partial(social_item_preview, category=item.get("Category", ""), index=index)
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX, painter, ICON_SIZE))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
+        icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_BIG_SUFFIX, painter, ICON_SIZE * 4))
     for item in _catalogue("carPassiveSkills").values():
         icons.append((PASSIVE_SKILL_PREVIEW_PREFIX + item["ViewId"],
                       functools.partial(passive_skill_preview, kind=item["Type"],

@@ -12,10 +12,12 @@
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
 #include "client/valueobjects/catalog/BaseCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 
 namespace tl::test {
 namespace {
@@ -34,7 +36,15 @@ TEST(BrowserConfirmationDisplayersTest, EachKindOfItemGetsItsOwnPartAndAnyOtherT
     EXPECT_TRUE(Chosen<BrowserBuyCraftingConfirmationDisplayer>(New<CraftingRecipeCatalogItemValueObject>()));
     EXPECT_TRUE(Chosen<BrowserBuyUpgradesConfirmationDisplayer>(New<MiningUpgradesCatalogItemValueObject>()));
     EXPECT_TRUE(Chosen<BrowserBuyPetAccessoryConfirmationDisplayer>(New<PetAccessoriesCatalogItemValueObject>()));
+    EXPECT_TRUE(Chosen<BrowserBuyZozozaVadmConfirmationDisplayer>(New<ZozozaVadmCatalogItemValueObject>()));
+    EXPECT_TRUE(Chosen<BrowserBuyWheelPrizeConfirmationDisplayer>(New<WheelPrizeCatalogItemValueObject>()));
     EXPECT_TRUE(Chosen<BrowserBuyDefaultConfirmationDisplayer>(New<WorldThemesCatalogItemValueObject>()));
+}
+
+TEST(BrowserConfirmationDisplayersTest, ASocialItemsDurationReadsInHoursMinutesAndSecondsWithoutEmptyHours) {
+    EXPECT_EQ(ZozozaVadmParts::DurationText(90), "01:30:00");
+    EXPECT_EQ(ZozozaVadmParts::DurationText(5), "05:00");
+    EXPECT_EQ(ZozozaVadmParts::DurationText(24 * 60 + 1), "01:00") << "whole days are dropped";
 }
 
 TEST(BrowserConfirmationDisplayersTest, ARecipeListsWhatEachIngredientAsksAndWhatThePlayerHolds) {

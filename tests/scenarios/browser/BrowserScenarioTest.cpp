@@ -328,6 +328,19 @@ void ShopAndBuy(ProgramWorld& world) {
     EXPECT_TRUE(GameModels::PlayerOwns("music_robot_boogie"));
     music->CloseMe();
     world.Turns(SETTLE_TURNS);
+
+    // A pet's hat says where the pet wears it.
+    const Ref<BrowserBasePopup> accessories = OpenShop(world, "browser_pet_accesories_new");
+    ASSERT_TRUE(accessories);
+    ASSERT_TRUE(OpenConfirmation(world, accessories->GetCategoryDisplayer(0), "hat_party"));
+    const auto hat = As<BrowserBuyContentConfirmationPopup>(PopupManager::GetInstance()->GetCurrent());
+    ASSERT_TRUE(As<BrowserBuyPetAccessoryConfirmationDisplayer>(hat->displayer()));
+    EXPECT_TRUE(world.FindShown(BrowserBuyPetAccessoryConfirmationDisplayer::ATTACH_TEXT));
+    Save(world, "pet-accessory-buy");
+    hat->CloseMe();
+    world.Turns(SETTLE_TURNS);
+    accessories->CloseMe();
+    world.Turns(SETTLE_TURNS);
 }
 
 /// The worlds to play in battle: a world's popup shows the world itself and offers to join it.

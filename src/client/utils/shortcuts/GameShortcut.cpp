@@ -34,6 +34,7 @@
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/tutorial/TutorialManager.h"
+#include "client/managers/video/VideoPlayerController.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameModesCatalogItemCollection.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -231,10 +232,11 @@ void EditRobot(const Param&) {
 /// folder plays nothing.
 void PlayVideo(const std::string& videoId) {
     const std::string localised = LocalizationManager::GetInstance()->GetLocaledImage(videoId);
-    if (ContentStorage::GetVideoUrlForStreaming(localised).empty()) {
+    const std::string address = ContentStorage::GetVideoUrlForStreaming(localised);
+    if (address.empty()) {
         return;
     }
-    NotBuiltYet("VideoPlayerController::Show");
+    VideoPlayerController::Show(address, true);
 }
 
 void PlayConsentVideo(const Param&) {

@@ -1,6 +1,7 @@
 #include "client/commonui/ui/browser/displayers/confirmation/BrowserBuyConfirmationDisplayers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Numbers.h"
@@ -12,17 +13,28 @@
 #include "client/commonui/popups/NotEnoughLevelPopup.h"
 #include "client/commonui/ui/browser/cells/BrowserConfirmationItemRenderers.h"
 #include "client/commonui/ui/browser/displayers/tiles/BrowserRealViewGameContentDisplayer.h"
+#include "client/commonui/ui/lazy/LazyDynamicImage.h"
 #include "client/managers/localization/Localize.h"
+#include "client/managers/scene/BaseScene.h"
+#include "client/managers/scene/BaseSceneContext.h"
 #include "client/managers/sound/SoundPlayer.h"
+#include "client/managers/video/VideoPlayerController.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/content/BaseSkinsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/CraftingMaterialsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/services/ServiceManager.h"
+#include "client/online/services/WheelOfFortuneService.h"
+#include "client/utils/ItemTransactionData.h"
 #include "client/utils/collections/KeyValue.h"
 #include "client/utils/collections/KeyValueCollection.h"
+#include "client/utils/storage/ContentStorage.h"
+#include "client/utils/string/StringFormatter.h"
 #include "client/valueobjects/catalog/BundleCatalogItemValueObject.h"
+#include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/liveops/BaseUpgradeableCatalogItemValueObject.h"
@@ -30,6 +42,7 @@
 #include "client/valueobjects/catalog/liveops/CraftingRecipeCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/MiningUpgradesCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/PetCatalogItemValueObjects.h"
+#include "client/valueobjects/catalog/liveops/WheelPrizeCatalogItemValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
@@ -42,6 +55,11 @@ constexpr const char* MUSIC_LISTEN_TEXT = "KT_MUSIC_LISTEN";
 constexpr const char* MUSIC_STOP_TEXT = "KT_MUSIC_STOP";
 constexpr const char* ATTACH_HAT_TEXT = "KT_PET_ACCESSORY_WORN_ON_HEAD";
 constexpr const char* ATTACH_GLASSES_TEXT = "KT_PET_ACCESSORY_WORN_ON_EYES";
+constexpr std::string_view SOCIAL_ITEM_BIG_SUFFIX = "_big";
+// The play icon's pulse: 0.9 + 0.1 x sin(0.004 x time in ms), between 0.8 and 1.0 once in about 1,571 ms.
+constexpr double PLAY_ICON_SCALE = 0.9;
+constexpr double PLAY_ICON_PULSE = 0.1;
+constexpr double PLAY_ICON_SPEED = 0.004;
 
 bool IsFree(const Ref<BaseCatalogItemValueObject>& item) {
     const Ref<KeyValueCollection>& cost = item->BuyCost();
@@ -72,6 +90,9 @@ BrowserBuyConfirmationDisplayer::ForItem(const Ref<PlovetteJSONSprite>& popup,
     if (As<BundleCatalogItemValueObject>(item)) {
         return New<BrowserBuyBundleConfirmationDisplayer>(popup, item);
     }
+    if (As<ZozozaVadmCatalogItemValueObject>(item)) {
+        return New<BrowserBuyZozozaVadmConfirmationDisplayer>(popup, item);
+    }
     if (As<WorldMusicCatalogItemValueObject>(item)) {
         return New<BrowserBuyWorldMusicConfirmationDisplayer>(popup, item);
     }
@@ -83,6 +104,9 @@ BrowserBuyConfirmationDisplayer::ForItem(const Ref<PlovetteJSONSprite>& popup,
     }
     if (As<PetAccessoriesCatalogItemValueObject>(item)) {
         return New<BrowserBuyPetAccessoryConfirmationDisplayer>(popup, item);
+    }
+    if (As<WheelPrizeCatalogItemValueObject>(item)) {
+        return New<BrowserBuyWheelPrizeConfirmationDisplayer>(popup, item);
     }
     return New<BrowserBuyDefaultConfirmationDisplayer>(popup, item);
 }
@@ -167,6 +191,163 @@ void BrowserBuyConfirmationDisplayer::showPlainParts() {
     if (mItemDisplayer) {
         mItemDisplayer->SetData(item);
     }
+}
+
+// ---- Social items -------------------------------------------------------------------------------------------
+
+void ZozozaVadmParts::Find(const Ref<PlovetteJSONSprite>& popup) {
+    if (!popup) {
+        return;
+    }
+    mDescriptionContainer = popup->GetComponentByName<DisplayObject>("social_item_description_container");
+    mDescription = popup->GetComponentByName<TextField>("social_item_description_text");
+    mPreview = popup->GetComponentByName<LazyDynamicImage>("social_item_preview_icon");
+    mPreviewButton = popup->GetComponentByName<BaseButton>("social_item_preview_button");
+    mPlayIcon = popup->GetComponentByName<DisplayObject>("social_item_preview_play_icon");
+    mDurationContainer = popup->GetComponentByName<DisplayObject>("social_item_duration_container");
+    mDuration = popup->GetComponentByName<TextField>("social_item_duration_text");
+    if (mPreviewButton) {
+        mPreviewButton->triggeredSignal()->add(Bind(this, &ZozozaVadmParts::onPreview));
+    }
+}
+
+void ZozozaVadmParts::Show(const Ref<BaseCatalogItemValueObject>& item) {
+    const auto social = As<ZozozaVadmCatalogItemValueObject>(item);
+    if (!social) {
+        return;
+    }
+    mItem = social;
+    if (mDescriptionContainer) {
+        mDescriptionContainer->setVisible(true);
+    }
+    if (mDescription) {
+        mDescription->setText(localize(social->Description));
+    }
+    if (mPreview) {
+        mPreview->setVisible(true);
+        mPreview->Load(social->GetPreviewViewId(true) + std::string(SOCIAL_ITEM_BIG_SUFFIX));
+    }
+    for (const Ref<DisplayObject>& shown : {Ref<DisplayObject>(mPreviewButton), mPlayIcon}) {
+        if (shown) {
+            shown->setVisible(true);
+        }
+    }
+    const bool lasts = social->Duration > 0;
+    if (mDurationContainer) {
+        mDurationContainer->setVisible(lasts);
+    }
+    if (mDuration && lasts) {
+        mDuration->setText(DurationText(social->Duration));
+    }
+}
+
+std::string ZozozaVadmParts::DurationText(double minutes) {
+    return StringFormatter::FormatMillisecondsInHMS(minutes * ZozozaVadmCatalogItemValueObject::MS_PER_MINUTE);
+}
+
+void ZozozaVadmParts::onPreview(const Ref<BaseButton>& /*button*/) {
+    if (!mItem) {
+        return;
+    }
+    const std::string address = ContentStorage::GetVideoUrlForStreaming(mItem->VideoViewId());
+    if (!address.empty()) {
+        VideoPlayerController::Show(address, true);
+    }
+}
+
+void ZozozaVadmParts::Update(double time) {
+    if (mPlayIcon) {
+        mPlayIcon->setScale(PLAY_ICON_SCALE + PLAY_ICON_PULSE * std::sin(PLAY_ICON_SPEED * time));
+    }
+}
+
+void ZozozaVadmParts::Dispose() {
+    if (mPreviewButton) {
+        mPreviewButton->triggeredSignal()->remove(Bind(this, &ZozozaVadmParts::onPreview));
+    }
+    mPreviewButton = nullptr;
+    mItem = nullptr;
+}
+
+BrowserBuyZozozaVadmConfirmationDisplayer::BrowserBuyZozozaVadmConfirmationDisplayer(
+    const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> item)
+    : BrowserBuyConfirmationDisplayer(popup, std::move(item)) {
+    mParts->Find(popup);
+    wireAction("currency_button");
+}
+
+void BrowserBuyZozozaVadmConfirmationDisplayer::OnItemDisplayerReady() {
+    mParts->Show(mSelectedItem);
+    if (mItemDisplayer) {
+        mItemDisplayer->SetData(mSelectedItem);
+    }
+}
+
+void BrowserBuyZozozaVadmConfirmationDisplayer::Update(double time, double /*deltaTime*/) {
+    mParts->Update(time);
+}
+
+void BrowserBuyZozozaVadmConfirmationDisplayer::Dispose() {
+    mParts->Dispose();
+    BrowserBuyConfirmationDisplayer::Dispose();
+}
+
+// ---- Wheel prizes ---------------------------------------------------------------------------------------------
+
+BrowserBuyWheelPrizeConfirmationDisplayer::BrowserBuyWheelPrizeConfirmationDisplayer(
+    const Ref<PlovetteJSONSprite>& popup, Ref<BaseCatalogItemValueObject> prize)
+    : BrowserBuyDefaultConfirmationDisplayer(popup, std::move(prize)) {
+    mParts->Find(popup);
+}
+
+void BrowserBuyWheelPrizeConfirmationDisplayer::OnItemDisplayerReady() {
+    const auto prize = As<WheelPrizeCatalogItemValueObject>(mSelectedItem);
+    if (prize) {
+        mParts->Show(prize->Item);
+    }
+    if (prize && mItemDisplayer) {
+        mItemDisplayer->ColorizeBuyButtonIfCannotAfford(true);
+        mItemDisplayer->setCustomCurrencyIcon(
+            FakeWheelTicketCatalogItemValueObject::GetCurrencyIcon(prize->WheelSeasonId));
+    }
+    BrowserBuyDefaultConfirmationDisplayer::OnItemDisplayerReady();
+}
+
+// The prize is claimed here, with the season's tickets; the popup hears only of the close once it is claimed.
+void BrowserBuyWheelPrizeConfirmationDisplayer::OnActionButton(const Ref<BaseButton>& /*button*/) {
+    const Ref<ItemTransactionData>& verdict = mSelectedItem->GetTransactionData();
+    if (!verdict) {
+        return;
+    }
+    if (verdict->pSubType != ItemTransactionData::SUB_TYPE_ENOUGH_WHEEL_TICKETS) {
+        verdict->ShowFeedback();
+        return;
+    }
+    if (const Ref<WheelOfFortuneService>& wheel = ServiceManager::pWheelService) {
+        wheel->ClaimItem(mSelectedItem->UniqueId, Bind(this, &BrowserBuyWheelPrizeConfirmationDisplayer::onClaimed));
+    }
+}
+
+void BrowserBuyWheelPrizeConfirmationDisplayer::onClaimed(const Value& code) {
+    if (code.asInt() != CLAIMED) {
+        return;
+    }
+    Ref<BrowserBuyWheelPrizeConfirmationDisplayer> self(this);
+    const auto prize = As<WheelPrizeCatalogItemValueObject>(mSelectedItem);
+    const Ref<BaseScene> scene = BaseScene::current();
+    if (prize && prize->Item && scene && scene->sceneContext()) {
+        scene->sceneContext()->ContentBought(prize->Item);
+    }
+    OnCloseButton();
+}
+
+void BrowserBuyWheelPrizeConfirmationDisplayer::Update(double time, double /*deltaTime*/) {
+    mParts->Update(time);
+}
+
+void BrowserBuyWheelPrizeConfirmationDisplayer::Dispose() {
+    mParts->Dispose();
+    BrowserBuyDefaultConfirmationDisplayer::Dispose();
 }
 
 // ---- Upgrades -------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/CustomSignal.h"
+#include "base/Value.h"
 
 namespace tl {
 
@@ -15,6 +16,7 @@ class CraftingRecipeCatalogItemValueObject;
 class DisplayObject;
 class ItemList;
 class ItemRenderer;
+class LazyDynamicImage;
 class PlovetteJSONSprite;
 class SoundPlayer;
 class TextField;
@@ -38,8 +40,8 @@ public:
     virtual void Update(double /*time*/, double /*deltaTime*/) {}
     virtual void Dispose();
 
-    /// The displayer for an item's kind, first match: skinnable, bundle, world music, crafting recipe,
-    /// upgradeable, pet accessory, anything else.
+    /// The displayer for an item's kind, first match: skinnable, bundle, social item, world music, crafting
+    /// recipe, upgradeable, pet accessory, wheel prize, anything else.
     static Ref<BrowserBuyConfirmationDisplayer> ForItem(const Ref<PlovetteJSONSprite>& popup,
                                                         const Ref<BaseCatalogItemValueObject>& item);
 
@@ -68,6 +70,68 @@ public:
 
 protected:
     void OnItemDisplayerReady() override;
+};
+
+/// The big picture, description, duration and video of a social item, which the social-item and the wheel-prize
+/// confirmations show.
+class ZozozaVadmParts final : public virtual Object {
+public:
+    void Find(const Ref<PlovetteJSONSprite>& popup);
+    /// Fills the parts from the social item; nothing without one.
+    void Show(const Ref<BaseCatalogItemValueObject>& item);
+    /// The play icon pulses with the frame clock's time, in milliseconds.
+    void Update(double time);
+    void Dispose();
+    /// "01:30:00" for 90 minutes, "05:00" for 5: the duration as hours, minutes and seconds, the hours left out
+    /// when 0.
+    static std::string DurationText(double minutes);
+
+private:
+    void onPreview(const Ref<BaseButton>& button);
+
+    Ref<DisplayObject> mDescriptionContainer;
+    Ref<TextField> mDescription;
+    Ref<LazyDynamicImage> mPreview;
+    Ref<BaseButton> mPreviewButton;
+    Ref<DisplayObject> mPlayIcon;
+    Ref<DisplayObject> mDurationContainer;
+    Ref<TextField> mDuration;
+    Ref<BaseCatalogItemValueObject> mItem;
+};
+
+/// A social item: its big picture, description and duration, and the video that shows what it does.
+class BrowserBuyZozozaVadmConfirmationDisplayer final : public BrowserBuyConfirmationDisplayer {
+public:
+    BrowserBuyZozozaVadmConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
+                                              Ref<BaseCatalogItemValueObject> item);
+    void Update(double time, double deltaTime) override;
+    void Dispose() override;
+
+protected:
+    void OnItemDisplayerReady() override;
+
+private:
+    const Ref<ZozozaVadmParts> mParts = New<ZozozaVadmParts>();
+};
+
+/// A prize of the wheel of fortune, paid in the tickets of its season: the action claims it itself.
+class BrowserBuyWheelPrizeConfirmationDisplayer final : public BrowserBuyDefaultConfirmationDisplayer {
+public:
+    static constexpr int32_t CLAIMED = 0;
+
+    BrowserBuyWheelPrizeConfirmationDisplayer(const Ref<PlovetteJSONSprite>& popup,
+                                              Ref<BaseCatalogItemValueObject> prize);
+    void OnActionButton(const Ref<BaseButton>& button = nullptr) override;
+    void Update(double time, double deltaTime) override;
+    void Dispose() override;
+
+protected:
+    void OnItemDisplayerReady() override;
+
+private:
+    void onClaimed(const Value& code);
+
+    const Ref<ZozozaVadmParts> mParts = New<ZozozaVadmParts>();
 };
 
 /// A mining upgrade paid in a crafting material shows that material as its price's currency.
