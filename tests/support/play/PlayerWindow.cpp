@@ -87,6 +87,33 @@ bool Near(uint32_t actual, uint32_t wanted, int tolerance) {
 constexpr int LINE_POLL_MS = 50;
 constexpr size_t MISSED_STEP_LINES = 8;
 
+/// How long the debugger may take to show where a stalled game stands, and how much of its answer is shown.
+constexpr int STACK_TIMEOUT_MS = 30000;
+constexpr size_t STACK_LINES = 40;
+
+/// Where the main thread of the program `pid` stands, by the debugger when the machine has one; empty otherwise.
+std::string MainThreadStack(pid_t pid, const std::filesystem::path& logFile) {
+    try {
+        LoggedProgram debugger("gdb", {"-p", std::to_string(pid), "-batch", "-ex", "thread 1", "-ex", "bt 30"}, {},
+                               logFile);
+        if (!debugger.WaitForExit(STACK_TIMEOUT_MS)) {
+            debugger.Stop(QUIT_TIMEOUT_MS);
+        }
+        std::string frames;
+        std::istringstream lines(debugger.Text());
+        size_t count = 0;
+        for (std::string line; std::getline(lines, line) && count < STACK_LINES;) {
+            if (line.starts_with('#')) {
+                frames += "    " + line + "\n";
+                ++count;
+            }
+        }
+        return frames;
+    } catch (const std::runtime_error&) {
+        return "";
+    }
+}
+
 /// Every player of the running test, in the order they were made, so that a missed step shows all their logs.
 std::vector<const PlayerWindow*>& Players() {
     static std::vector<const PlayerWindow*> players;
@@ -156,6 +183,13 @@ void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, Logg
     case LoggedProgram::WaitEnd::Stalled:
         report << "the game is stalled (it has written no line through a whole step's wait): this wait lasted at "
                << "most " << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs << "\n";
+        // Once a stall, where the game's own thread stands.
+        if (mStackShownAtLines != mProgram->LinesWritten()) {
+            mStackShownAtLines = mProgram->LinesWritten();
+            report << "[ missed   ] " << mName << "'s game stands at:\n"
+                   << MainThreadStack(mProgram->pid(),
+                                      mFolder / ("stack-" + std::to_string(mMissedSteps + 1) + ".txt"));
+        }
         break;
     default:
         report << "nothing came within " << timeoutMs << " ms\n";

@@ -211,6 +211,8 @@ private:
     bool mSizeAsked = true;
     std::optional<std::chrono::steady_clock::time_point> mFormSent;
     mutable int mMissedSteps = 0;
+    /// The game's log's length when the stack of its stall was shown, so that one stall shows it once.
+    mutable std::optional<size_t> mStackShownAtLines;
 };
 
 }  // namespace tl::test
