@@ -1,5 +1,13 @@
 #include "client/game/scenes/mining/LavaSurgeHandler.h"
 
+#include "client/online/models/room/LavaStateData.h"
+
+#include "client/online/controller/ConnectionController.h"
+
+#include "client/online/connections/sfs/SFSGameConnection.h"
+
+#include "client/online/connections/sfs/SFSCommand.h"
+
 #include "base/Numbers.h"
 #include "client/game/components/camera/CameraController.h"
 #include "client/game/components/camera/CameraShakeBehavior.h"
@@ -89,6 +97,26 @@ void LavaSurgeHandler::Level(int32_t height) {
     if (const Ref<MiningScene> scene = mScene.lock(); scene && scene->pArena) {
         scene->pArena->ChangeWaterLevel(height);
     }
+}
+
+void LavaSurgeHandler::ReloadFromServer() {
+    const Ref<SFSGameConnection> connection =
+        ConnectionController::GetInstance()->GetConnectionFor(MiningScene::GAME_MODE);
+    if (!connection) {
+        return;
+    }
+    Weak<LavaSurgeHandler> weak(Ref<LavaSurgeHandler>(this));
+    connection->SendExchangeNoParams(
+        SFSCommand::MINING_GET_LAVA_STATE, Callback<void(const Value&)>([weak](const Value& reply) {
+            const Ref<LavaSurgeHandler> lava = weak.lock();
+            const Ref<LavaStateData> state = reply.asObjectOf<LavaStateData>();
+            if (lava && state) {
+                lava->Initialize(state->pLavaState, state->pLavaHeight, state->pLavaTargetHeight, state->pLavaTime,
+                                 state->pLavaTimeSinceStart);
+            }
+        }),
+        // A lost answer leaves the lava as it is.
+        Callback<void(const Ref<ServerError>&)>([](const Ref<ServerError>&) {}));
 }
 
 void LavaSurgeHandler::Dispose() {

@@ -32,6 +32,8 @@ public:
     void Initialize(int32_t state, int32_t height, int32_t targetHeight, int32_t durationMs,
                     int32_t timeSinceStartMs = 0);
     void Update(double time, double deltaTime);
+    /// Asks the room where the lava stands ("gls") and restores that state; an unanswered question changes nothing.
+    void ReloadFromServer();
     void Dispose();
 
     /// The surface height now shown, world units.

@@ -624,6 +624,7 @@ void MiningCommandHandler::OnRoomStateUpdated(int32_t state) {
                 cancelTeleport(robot);
             }
         }
+        scene->OnGameEnded();
     }
 }
 

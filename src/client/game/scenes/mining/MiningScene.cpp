@@ -378,6 +378,19 @@ void MiningScene::SpawnUserFacingMiningArea() {
     Spawn(pMainUserRobot, x, ToInt32(at.y), z, heading);
 }
 
+void MiningScene::OnGameEnded() {
+    if (!pArena) {
+        return;
+    }
+    // The round is over: the robots of the mine's characters and its machines rest until the next mine is built.
+    for (const int32_t behaviorId :
+         {BehaviorType::BEHAVIOR_WORLD_ITEM_ROBOT_NPC, BehaviorType::BEHAVIOR_WORLD_ITEM_REDEEM_MACHINE}) {
+        for (const Ref<Behavior>& behavior : pArena->GetBehaviorListByUniqueId(behaviorId, true)) {
+            behavior->Deactivate(ROUND_OVER_REASON);
+        }
+    }
+}
+
 void MiningScene::AddInitialItems() {
     const Ref<UserModel>& user = GameModels::pUser;
     const int32_t bombs = CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pMiningModeInitialBombs : 0;
@@ -460,6 +473,9 @@ void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {
         return;
     }
     pChestHandler->Clear();
+    if (pLavaHandler) {
+        pLavaHandler->ReloadFromServer();
+    }
     if (const Ref<MiningSceneContext> context = miningContext()) {
         context->RestartLevel();
     }

@@ -58,6 +58,8 @@ public:
     static constexpr const char* TEXT_UNMINABLE_BLOCK = "KT_UNMINABLE_BLOCK";
     static constexpr const char* TEXT_ONLY_DYNAMITE = "KT_ONLY_DYNAMITE";
     static constexpr double REFUSAL_HOLD_MS = 1500;
+    /// The reason bit that holds the mine's characters and machines off after the round.
+    static constexpr int32_t ROUND_OVER_REASON = 2;
     /// The dynamite that every round starts with, as many as the game parameters say.
     static constexpr const char* STARTING_DYNAMITE = "mining_tool_dynamite_normal";
 
@@ -82,6 +84,8 @@ public:
     int32_t minesRebuilt() const { return mMinesRebuilt; }
     /// Puts the own robot on a spawn point of the surface.
     void SpawnUserFacingMiningArea();
+    /// The round is over: the mine's characters and machines rest.
+    void OnGameEnded();
     /// The round's starting dynamite into the per-round holdings.
     void AddInitialItems();
 
