@@ -21,8 +21,8 @@ namespace tl {
 namespace {
 
 /// A round's mine as the room lists it: the surface, the middle layers twice in their order, the bottom layer.
-constexpr std::array<const char*, 8> MINE_LAYERS = {"topsoil", "clay",  "stone",         "crystal_caves",
-                                                    "clay",    "stone", "crystal_caves", "magma"};
+constexpr std::array<const char*, 8> ROUND_LAYERS = {"topsoil", "clay",  "stone",         "crystal_caves",
+                                                     "clay",    "stone", "crystal_caves", "magma"};
 /// With nothing mined, the chunk hider shows the chunk rows from this one up.
 constexpr int32_t FIRST_VISIBLE_ROW = 6;
 
@@ -62,7 +62,7 @@ void MineBuildEightLayers(benchmark::State& state) {
     LoadMineCatalogue(CatalogsModel::pGameParameters, "gameParameters.json");
     LoadMineCatalogue(CatalogsModel::pGameBlocksCatalog, "gameBlocks.json");
     std::vector<std::vector<uint8_t>> files;
-    for (const char* layer : MINE_LAYERS) {
+    for (const char* layer : ROUND_LAYERS) {
         files.push_back(LayerFile(layer));
         if (files.back().empty()) {
             state.SkipWithError("the pack's layer files are missing: run tools/compile-content");
