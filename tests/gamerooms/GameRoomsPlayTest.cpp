@@ -54,6 +54,8 @@ constexpr int ROUND_MS = 180000;
 /// come well within it.
 constexpr int POST_ROUND_PAGE_MS = 6000;
 
+/// The game's line when the scoreboard of a round's end has come in.
+constexpr char SCOREBOARD_IN[] = "popups: a popup came in: battle_finished_scoreboard_json_sprite";
 /// A popup's fade in, before its picture is taken.
 constexpr int FADE_MS = 400;
 /// The kill cam's panel of the countdown to the respawn, a spot of it and its navy; it shows until the respawn.
@@ -295,6 +297,8 @@ protected:
         }
         BothWaitFor("battle: the room state is now 2");
         if (pictures) {
+            // The scoreboard once it has come in.
+            BothWaitFor(SCOREBOARD_IN, POST_ROUND_PAGE_MS);
             SaveBoth(round + "-scoreboard");
         }
         BothWaitFor("round: the post-round screen opens");
