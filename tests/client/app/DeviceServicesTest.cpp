@@ -158,7 +158,8 @@ TEST_F(DeviceServicesTest, TheEditionChoosesTheAdvertPresenter) {
     EXPECT_TRUE(As<GameVideoAdsFallback>(GameAdsController::presenter()));
     EXPECT_FALSE(GameAdsController::IsAdBlockerDetected());
     EXPECT_EQ(GameAdsController::GetSupportedVideoFormats().value_or(std::vector<std::string>{}),
-              std::vector<std::string>{"video/mp4"});
+              std::vector<std::string>{"video/x-videoc"})
+        << "the installed edition plays the game's own video format alone";
 }
 
 TEST_F(DeviceServicesTest, APlayerInvitedSixDaysAgoIsNotInvitedAgainButOneInvitedEightDaysAgoIs) {

@@ -123,7 +123,7 @@ protected:
     RealBackend& mBackend = *sBackend;
     std::vector<ServedFile> mFiles = {{"assets/ui/panel_hd.imageC", "panel bytes", "e1"},
                                       {"assets/locale/en_US.locale", "texts", "e2"},
-                                      {"assets/videos/intro.mp4", "video", "e3"}};
+                                      {"assets/videos/intro.videoC", "video", "e3"}};
     int mDownloads = 0;
     double mStartTime = DeltaTime::pLastTime;
 };
@@ -138,7 +138,7 @@ TEST_F(ContentStorageTest, AddressesComeFromTheVersioningData) {
     EXPECT_EQ(ContentStorage::GetETag("missing"), "MISSING_ETAG");
     EXPECT_EQ(ContentStorage::CleanURL(ContentStorage::GetServerContentURL() + "assets/a.png?v=e1"), "assets/a.png");
     EXPECT_EQ(ContentStorage::GetVideoUrlForStreaming("intro"),
-              ContentStorage::GetServerContentURL() + "assets/videos/intro.mp4?v=e3");
+              ContentStorage::GetServerContentURL() + "assets/videos/intro.videoC?v=e3");
     EXPECT_EQ(ContentStorage::GetFilesByExtension(".IMAGEC"), std::vector<std::string>{"assets/ui/panel_hd.imageC"});
     EXPECT_EQ(ContentStorage::GetFilesByExtension(".*").size(), 3u);
 }

@@ -176,7 +176,7 @@ std::string ContentStorage::GetVideoUrlForStreaming(const std::string& videoId) 
     if (!IsSafeVideoId(videoId)) {
         return {};
     }
-    std::string path = std::string(VIDEO_FOLDER) + videoId + ".mp4";
+    std::string path = std::string(VIDEO_FOLDER) + videoId + VIDEO_EXTENSION;
     return WithTrailingSlash(GetServerContentURL()) + path + "?v=" + GetETag(path);
 }
 

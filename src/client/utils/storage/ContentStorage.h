@@ -27,6 +27,8 @@ public:
     static constexpr int32_t EMPTY_BODY_ERROR = 10006;
     static constexpr int32_t NO_ERROR_CODE = -1;
     static constexpr const char* VIDEO_FOLDER = "assets/videos/";
+    /// The client plays the pack's own video format alone.
+    static constexpr const char* VIDEO_EXTENSION = ".videoC";
 
     static void Initialize();
     /// Fetches the versioning data; the callback (which may be null) runs once the data is installed, the stale

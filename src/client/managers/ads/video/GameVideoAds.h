@@ -12,6 +12,9 @@ class GameVideoAdValueObject;
 /// The base of the advert presenters: shows a rewarded video advert and names the video types it plays.
 class GameVideoAds : public virtual Object {
 public:
+    /// The media type of the game's own video format, the only one that the installed editions play.
+    static constexpr const char* VIDEOC_TYPE = "video/x-videoc";
+
     /// The base shows nothing.
     virtual void Show(const Ref<GameVideoAdValueObject>& videoAd, const Callback<void()>& onVideoDone);
     virtual std::optional<std::vector<std::string>> GetSupportedVideoFormats() const;

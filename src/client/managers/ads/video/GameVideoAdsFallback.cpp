@@ -9,7 +9,7 @@ void GameVideoAdsFallback::Show(const Ref<GameVideoAdValueObject>& videoAd, cons
 }
 
 std::optional<std::vector<std::string>> GameVideoAdsFallback::GetSupportedVideoFormats() const {
-    return std::vector<std::string>{"video/mp4"};
+    return std::vector<std::string>{VIDEOC_TYPE};
 }
 
 }  // namespace tl

@@ -9,7 +9,7 @@ void GameVideoAdsWebView::Show(const Ref<GameVideoAdValueObject>& videoAd, const
 }
 
 std::optional<std::vector<std::string>> GameVideoAdsWebView::GetSupportedVideoFormats() const {
-    return std::vector<std::string>{"video/mp4"};
+    return std::vector<std::string>{VIDEOC_TYPE};
 }
 
 }  // namespace tl
