@@ -166,6 +166,23 @@ def item_selector_item() -> dict:
     ]}
 
 
+NAME_TAG_WIDTH = 220
+NAME_TAG_HEIGHT = 44
+
+
+def item_name_tooltip() -> dict:
+    """The name tag over a placed world item: a small panel standing above its anchor, which the code centres."""
+    top = -NAME_TAG_HEIGHT - theme.SPACE_S
+    return {"name": "editor_item_name_tooltip", "forceWidth": NAME_TAG_WIDTH, "forceHeight": NAME_TAG_HEIGHT,
+            "children": [
+                builders.shadow("item_name_shadow", 0, top, NAME_TAG_WIDTH, NAME_TAG_HEIGHT),
+                builders.panel("item_name_background", 0, top, NAME_TAG_WIDTH, NAME_TAG_HEIGHT, theme.GRAPE),
+                builders.text("item_name", "", theme.SPACE_M, top + (NAME_TAG_HEIGHT - 28) / 2 - 2,
+                              NAME_TAG_WIDTH - 2 * theme.SPACE_M, theme.BODY_SIZE, theme.WHITE,
+                              font=theme.BODY_BOLD_FONT, outline=True) | {"touchable": False},
+            ]}
+
+
 def color_picker_popup() -> dict:
     width, height = 700, 560
     swatch = 72
@@ -206,6 +223,7 @@ def layouts() -> dict:
         "editor_picture_update_popup_json_sprite": picture_update_popup(),
         "editor_base_item_selector_json_sprite": item_selector(),
         "editor_base_item_selector_item_json_sprite": item_selector_item(),
+        "editor_item_name_tooltip_json_sprite": item_name_tooltip(),
         # The world editor's bar is the editors' bar; on phones and tablets too.
         "arena_creator_base_item_selector_json_sprite": item_selector(),
         "arena_creator_item_selector_json_sprite": item_selector(),

@@ -70,8 +70,8 @@ void WorldItemBehavior::OnInitialize() {
         pWorldZ = placed->pVO->GridZ * grid + mVoxelConfig->pOffsetTileZInUnits + grid * 0.5 * depth;
     }
     if (InEditorScene() && mCatalogItem && mCatalogItem->HasTooltip && placed) {
-        mItemNameTooltip = New<EditorItemNameTooltip>(placed, placed);
-        mItemNameTooltip->setText(localize(mCatalogItem->Name));
+        mItemNameTooltip = New<EditorItemNameTooltip>(placed);
+        mItemNameTooltip->ShowText(localize(mCatalogItem->Name));
         TooltipManager::GetInstance()->AddTooltip(mItemNameTooltip);
     }
     setClientTestMode(arena && arena->WorldClientTestMode());

@@ -31,6 +31,7 @@
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/VoxelEditorAnimationManager.h"
 #include "client/game/components/voxel/editor/tools/worldsettings/ArenaSettingsEditorActions.h"
+#include "client/game/components/worlditems/editor/EditorItemNameTooltip.h"
 #include "client/game/scenes/editors/ArenaCreatorSceneContext.h"
 #include "client/game/scenes/editors/ui/BaseEditorHUD.h"
 #include "client/game/scenes/editors/world/ArenaCommandHandler.h"
@@ -114,6 +115,7 @@ const std::vector<std::string>& PreloadIds() {
         EditorBaseItemSelector::LAYOUT,
         ArenaCreatorItemSelector::LAYOUT,
         ArenaCreatorItemSelector::MOBILE_LAYOUT,
+        EditorItemNameTooltip::LAYOUT,
         "effect.editor_explosion_tool_effect_01",
     };
     return ids;
