@@ -12,7 +12,7 @@ PAGE_Y = theme.POPUP_TITLE_HEIGHT + theme.SPACE_S
 ARROW = 64
 DOT = 18
 LOGO_BIG = 240
-LOGO_MEDIUM = 96
+LOGO_MEDIUM = 180
 LOGO_SMALL = 64
 PAGE_PICTURE = 250
 
@@ -23,6 +23,9 @@ TICKET = 150
 EVENT_WIDTH = 620
 EVENT_HEIGHT = 420
 EVENT_ICON = 128
+
+# The outer colour of the VIP celebration's glow.
+GLOW_EDGE = 0x8C61F2
 
 
 def _band(name: str, width: float, colour: int) -> dict:
@@ -56,7 +59,7 @@ def content_promotion_popup() -> dict:
         {"type": "quad", "name": "gesture_quad", "x": theme.SPACE_M, "y": PAGE_Y, "width": PAGE_WIDTH,
          "height": PAGE_HEIGHT, "alpha": 0.01},
         builders.image("content_main_title_image", "empty_background", (width - LOGO_MEDIUM) / 2,
-                       PAGE_Y + theme.SPACE_S, LOGO_MEDIUM, LOGO_MEDIUM) | {"visible": False},
+                       PAGE_Y + theme.SPACE_XL, LOGO_MEDIUM, LOGO_MEDIUM) | {"visible": False, "touchable": False},
         builders.container("item_promo_logo_container", theme.SPACE_L, PAGE_Y + theme.SPACE_S, [
             builders.image("item_promo_logo", "empty_background", 0, 0, LOGO_SMALL, LOGO_SMALL)]),
         builders.icon_button("left_arrow_button", "arrow_left_icon", theme.SPACE_XS,
@@ -64,7 +67,7 @@ def content_promotion_popup() -> dict:
         builders.icon_button("right_arrow_button", "arrow_right_icon", width - ARROW - theme.SPACE_XS,
                              PAGE_Y + (PAGE_HEIGHT - ARROW) / 2, ARROW, "primary"),
         builders.container("dots_list", 0, dots_y, dots),
-        builders.button("action_button", "", (width - 260) / 2, button_y, 260, role="confirm"),
+        builders.button("action_button", "", (width - 340) / 2, button_y, 340, role="confirm", size=theme.BUTTON_SIZE - 4),
     ]}
 
 
@@ -174,6 +177,42 @@ def event_communication() -> dict:
     ]}
 
 
+def vip_claim_item() -> dict:
+    """A granted VIP item: its picture over turning sun rays on a soft gradient, its name and description, and
+    the one button that claims it."""
+    width, height = 620, 540
+    picture = 220
+    x = (width - picture) / 2
+    y = theme.POPUP_TITLE_HEIGHT + theme.SPACE_L
+    body_width = width - 2 * theme.SPACE_M
+    body_height = height - theme.POPUP_TITLE_HEIGHT - theme.SPACE_M
+    content = [
+        # The glow is square: centred on a panel of its edge's colour, it fills the body.
+        builders.panel("vip_glow_edge", 0, 0, body_width, body_height, GLOW_EDGE, "flat_background_11"),
+        builders.image("vip_gradient", "big_asset.effect_gradient_background_01", (body_width - body_height) / 2, 0,
+                       body_height, body_height),
+        builders.image("item_sunrays", "big_asset.sunrays_asset", width / 2 - theme.SPACE_M - 220, y - 110, 440, 440)
+        | {"alpha": 0.6},
+    ]
+    footer = [
+        {"type": "9-slice-image", "name": "item_image_background", "texture": "flat_background_18", "x": x, "y": y,
+         "width": picture, "height": picture, "color": theme.hex_colour(theme.GRAPE)},
+        {"type": "image", "name": "item_image", "gameContent": True, "x": x + 14, "y": y + 14,
+         "forceWidth": picture - 28, "forceHeight": picture - 28},
+        builders.image("vip_badge", "big_asset.regular_vip_badge_01", x + picture - 40, y - 16, 56, 56),
+        builders.heading("item_name", "", theme.SPACE_L, y + picture + theme.SPACE_S, width - 2 * theme.SPACE_L,
+                         theme.HEADING_SIZE, colour=theme.GRAPE_DEEP) | {"nativeOutline": False},
+        builders.container("description_container", theme.SPACE_XL, y + picture + 48, [
+            builders.text("description_text", "", 0, 0, width - 2 * theme.SPACE_XL, theme.BODY_SIZE, theme.INK,
+                          lines=2),
+        ], visible=False),
+        builders.button("yay_button", "KT_VIP_CLAIM_BUTTON", (width - 240) / 2,
+                        height - theme.BUTTON_HEIGHT - theme.SPACE_L, 240, role="confirm", icon="confirm_icon"),
+    ]
+    return builders.popup_frame("vip_claim_item_popup", width, height, "KT_VIP_CLAIM_TITLE", content,
+                                theme.GRAPE, close_button=False, footer=footer)
+
+
 def layouts() -> dict:
     return {
         "content_promotion_popup_json_sprite": content_promotion_popup(),
@@ -182,6 +221,7 @@ def layouts() -> dict:
         "wheel_of_fortune_reminder_popup_json_sprite": wheel_reminder(),
         "wheel_of_fortune_spin_popup_json_sprite": wheel_information(),
         "event_communication_popup_json_sprite": event_communication(),
+        "vip_claim_item_popup_json_sprite": vip_claim_item(),
     }
 
 
@@ -193,4 +233,5 @@ DEPENDENCIES = {
     "wheel_of_fortune_reminder_popup_json_sprite": builders.textures_of(wheel_reminder()),
     "wheel_of_fortune_spin_popup_json_sprite": builders.textures_of(wheel_information()),
     "event_communication_popup_json_sprite": builders.textures_of(event_communication()),
+    "vip_claim_item_popup_json_sprite": builders.textures_of(vip_claim_item()),
 }

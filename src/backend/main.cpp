@@ -20,6 +20,7 @@
 #include "backend/store/CatalogPrices.h"
 #include "backend/store/FeaturedCreations.h"
 #include "backend/store/LobbyStore.h"
+#include "backend/store/VipGrants.h"
 #include "base/Log.h"
 
 namespace {
@@ -79,9 +80,13 @@ int main(int argc, char** argv) {
         return EXIT_BAD_START;
     }
     try {
+        if (!tl::backend::VipGrantsTable(store.database()).SeedFrom(settings.dataDir, error)) {
+            std::fprintf(stderr, "tessaloom-backend: %s\n", error.c_str());
+            return EXIT_BAD_START;
+        }
         tl::backend::FeaturedCreations::SeedOnce(store, settings.contentDir, tl::backend::LobbyWallClock());
     } catch (const tl::backend::SqliteError& fault) {
-        std::fprintf(stderr, "tessaloom-backend: the featured creations cannot be stored: %s\n", fault.what());
+        std::fprintf(stderr, "tessaloom-backend: the starting data cannot be stored: %s\n", fault.what());
         return EXIT_BAD_START;
     }
     tl::backend::CatalogPrices prices;

@@ -267,6 +267,25 @@ void ScenarioBackend::GrantVipTier(const std::string& name, const std::string& t
     sqlite3_close(database);
 }
 
+void ScenarioBackend::GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId) {
+    constexpr int BUSY_WAIT_MS = 5000;
+    const std::filesystem::path file = mRoot / "backend" / "lobby.sqlite";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    sqlite3_busy_timeout(database, BUSY_WAIT_MS);
+    sqlite3_stmt* insert = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(database, "INSERT INTO vip_grants (account_name, space, item_id) VALUES (?, ?, ?)", -1,
+                                 &insert, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, space.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 3, itemId.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+}
+
 // The program.
 
 ProgramWorld::ProgramWorld() {

@@ -45,6 +45,9 @@ public:
     /// Gives the login of that name a VIP membership of `tier` in the program's data folder, as a purchase would;
     /// the tokens of its next login carry it.
     void GrantVipTier(const std::string& name, const std::string& tier);
+    /// Lists an item of a catalogue space ("Skydome", ...) as granted by a VIP package and not claimed yet for the
+    /// account of that name, in the program's data folder; the account's next user data offers it.
+    void GrantVipItem(const std::string& name, const std::string& space, const std::string& itemId);
     uint16_t presencePort() const { return mPresencePort; }
     /// Kills the program without a clean end, as a server that dies does, which cuts every socket of the game.
     /// A program that had already ended on its own fails the test, as does a sanitizer's report in its log: both

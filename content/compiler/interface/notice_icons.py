@@ -2,6 +2,8 @@
 of the starter pack's promotions at their three sizes. Drawn in a 64-unit box like the other icons."""
 import math
 
+import cairo
+
 from compiler.interface import drawing, theme
 from compiler.interface.icons import BIG_ICON_SIZE, ICON_SIZE, _gloss, _outlined
 
@@ -62,6 +64,15 @@ def vip_badge(ctx):
     _gloss(ctx, 16, 10, 16, 6)
 
 
+def gradient_background(ctx):
+    """A soft purple glow, lighter in the middle: the backdrop of the VIP celebrations."""
+    glow = cairo.RadialGradient(32, 30, 4, 32, 32, 46)
+    glow.add_color_stop_rgb(0, 1.0, 0.93, 1.0)
+    glow.add_color_stop_rgb(1, 0.55, 0.38, 0.95)
+    ctx.set_source(glow)
+    ctx.paint()
+
+
 def candy_world_logo(ctx):
     """A swirled lollipop on a pink disc: the candy world's promotion."""
     ctx.arc(32, 32, 29, 0, 2 * math.pi)
@@ -105,6 +116,115 @@ def robot_pals_logo(ctx):
         ctx.fill()
 
 
+def candy_sky(ctx):
+    """A pink evening sky with a lollipop sun and cotton-candy clouds: the candy skydome's page."""
+    sky = cairo.LinearGradient(0, 0, 0, 64)
+    sky.add_color_stop_rgb(0, 1.0, 0.62, 0.82)
+    sky.add_color_stop_rgb(1, 0.72, 0.85, 1.0)
+    drawing.rounded_rectangle(ctx, 2, 2, 60, 60, 10)
+    ctx.set_source(sky)
+    ctx.fill_preserve()
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    ctx.arc(44, 20, 9, 0, 2 * math.pi)
+    _outlined(ctx, theme.SUN, width=2.5)
+    for x, y, radius in ((14, 40, 7), (22, 37, 8), (30, 41, 6), (38, 50, 6), (46, 47, 7)):
+        ctx.arc(x, y, radius, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.WHITE, 0.92)
+        ctx.fill()
+
+
+def candy_hills(ctx):
+    """Round pastel hills with striped candy canes: the candy landscape's page."""
+    drawing.rounded_rectangle(ctx, 2, 2, 60, 60, 10)
+    drawing.colour(ctx, theme.SKY_LIGHT)
+    ctx.fill_preserve()
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    for x, radius, colour_value in ((16, 22, theme.PINK), (46, 26, theme.GRASS), (30, 18, theme.SUN)):
+        ctx.arc(x, 62, radius, math.pi, 2 * math.pi)
+        _outlined(ctx, colour_value, width=2.5)
+    for x in (12, 50):
+        ctx.set_line_cap(1)
+        for stroke, colour_value in ((6, theme.INK), (3.5, theme.WHITE)):
+            ctx.set_line_width(stroke)
+            drawing.colour(ctx, colour_value)
+            ctx.move_to(x, 46)
+            ctx.line_to(x, 24)
+            ctx.arc(x + 5, 24, 5, math.pi, 2 * math.pi)
+            ctx.stroke()
+
+
+def confetti_burst(ctx):
+    """Bright confetti bursting from a party popper: the confetti gadget's page."""
+    colours = (theme.CORAL, theme.SUN, theme.GRASS, theme.SKY, theme.GRAPE, theme.PINK)
+    for piece in range(18):
+        angle = -math.pi * 0.95 + piece * math.pi * 0.9 / 17
+        distance = 16 + (piece * 7) % 13
+        x, y = 22 + distance * math.cos(angle) * 1.3, 44 + distance * math.sin(angle) * 1.3
+        drawing.rounded_rectangle(ctx, x - 2.5, y - 2.5, 5, 5, 1.5)
+        drawing.colour(ctx, colours[piece % len(colours)])
+        ctx.fill()
+    ctx.move_to(10, 58)
+    ctx.line_to(18, 36)
+    ctx.line_to(32, 50)
+    ctx.close_path()
+    _outlined(ctx, theme.GRAPE, width=3)
+
+
+def _pet_face(fur: int, ears: str):
+    def painter(ctx):
+        """A round pet face with big eyes and a happy mouth."""
+        if ears == "floppy":
+            for x in (12, 52):
+                ctx.save()
+                ctx.translate(x, 28)
+                ctx.scale(7, 13)
+                ctx.arc(0, 0, 1, 0, 2 * math.pi)
+                ctx.restore()
+                _outlined(ctx, drawing.shade(fur, 0.8), width=3)
+        else:
+            for tip in (10, 54):
+                ctx.move_to(tip, 8)
+                ctx.line_to(tip + (14 if tip < 32 else -14), 24)
+                ctx.line_to(tip + (2 if tip < 32 else -2), 30)
+                ctx.close_path()
+                _outlined(ctx, fur, width=3)
+        ctx.arc(32, 36, 22, 0, 2 * math.pi)
+        _outlined(ctx, fur, width=3.5)
+        for eye in (24, 40):
+            ctx.arc(eye, 32, 4, 0, 2 * math.pi)
+            drawing.colour(ctx, theme.INK)
+            ctx.fill()
+            ctx.arc(eye + 1.3, 30.7, 1.4, 0, 2 * math.pi)
+            drawing.colour(ctx, theme.WHITE)
+            ctx.fill()
+        ctx.arc(32, 41, 3, 0, 2 * math.pi)
+        drawing.colour(ctx, theme.INK)
+        ctx.fill()
+        ctx.set_line_width(2.2)
+        ctx.arc(32, 43, 6, 0.3, math.pi - 0.3)
+        ctx.stroke()
+    return painter
+
+
+def portal_ring(ctx):
+    """A glowing ring with a swirl inside: the portal's page."""
+    ctx.arc(32, 32, 26, 0, 2 * math.pi)
+    _outlined(ctx, theme.GRAPE, width=4)
+    ctx.arc(32, 32, 18, 0, 2 * math.pi)
+    drawing.colour(ctx, theme.SKY_LIGHT)
+    ctx.fill()
+    ctx.set_line_width(3)
+    drawing.colour(ctx, theme.SKY_DEEP)
+    for turn in range(3):
+        ctx.arc(32, 32, 4 + turn * 4.5, turn * 1.4, turn * 1.4 + 3.8)
+        ctx.stroke()
+    _gloss(ctx, 18, 12, 14, 6)
+
+
 def _promotion_logos(view_id: str, painter) -> list:
     prefix = f"promotions.{view_id}."
     return [(f"{prefix}logo_small_{view_id}", painter, ICON_SIZE),
@@ -118,4 +238,15 @@ NOTICE_ICONS = [
     # The season's ticket as the currency of a price, on the wheel prizes' buy buttons.
     ("wheel.ticket_1_currency", wheel_ticket, ICON_SIZE),
     ("big_asset.regular_vip_badge_01", vip_badge, ICON_SIZE),
+    ("big_asset.effect_gradient_background_01", gradient_background, BIG_ICON_SIZE),
 ] + _promotion_logos("candy_world", candy_world_logo) + _promotion_logos("robot_pals", robot_pals_logo)
+
+# The big pictures of the items that the promotions advertise, under each promotion's prefix.
+NOTICE_ICONS += [
+    ("promotions.candy_world.skydome_candy", candy_sky, LOGO_BIG_SIZE),
+    ("promotions.candy_world.landscape_candy", candy_hills, LOGO_BIG_SIZE),
+    ("promotions.candy_world.confetti", confetti_burst, LOGO_BIG_SIZE),
+    ("promotions.robot_pals.pet_puppy", _pet_face(theme.ORANGE, "floppy"), LOGO_BIG_SIZE),
+    ("promotions.robot_pals.pet_kitten", _pet_face(0xB7C3D0, "pointed"), LOGO_BIG_SIZE),
+    ("promotions.robot_pals.portal", portal_ring, LOGO_BIG_SIZE),
+]

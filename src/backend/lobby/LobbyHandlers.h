@@ -324,10 +324,12 @@ struct LobbyShopHandlers {
 
     static void BuyItem(LobbyRequest& request);
     static void BuyExtraPhotos(LobbyRequest& request);
-    /// The items and pets of granted VIP packages. Nothing is sold for real money here, so no package is ever
-    /// granted and every claim is refused.
+    /// Claims an item that a VIP package granted the caller ("cavi"), or its diamonds when it is held already.
     static void ClaimVipItem(LobbyRequest& request);
+    /// The pets of VIP packages: no package grants pets here, so every such claim is refused.
     static void ClaimVipPet(LobbyRequest& request);
+    /// The user data's "uvr": the caller's granted items not claimed yet.
+    static WireValue::Array UnclaimedVipItems(LobbyRequest& request);
 
     /// Whether the caller holds every amount of a cost.
     static bool CanAfford(LobbyRequest& request, const Amounts& cost);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "backend/store/CatalogPrices.h"
+#include "backend/store/VipGrants.h"
 #include "base/Log.h"
 #include "base/Text.h"
 
@@ -19,6 +20,7 @@ constexpr int32_t BOUGHT_AMOUNT = 1;
 constexpr const char* EXTRA_PHOTOS_ID = "extra_photos";
 constexpr const char* EXTRA_PHOTOS_PRICE = "camera_mode_more_photos_price";
 constexpr const char* EXTRA_PHOTOS_QUANTITY = "camera_mode_more_photos_quantity";
+constexpr const char* OWNED_ITEM_DIAMONDS = "purchase_owned_item_diamond_reward";
 
 void ReplyBuyCode(LobbyRequest& request, int32_t code) {
     WireObject reply;
@@ -211,12 +213,40 @@ void LobbyShopHandlers::BuyExtraPhotos(LobbyRequest& request) {
     request.PushToCaller("uvm", UserValues(request.account));
 }
 
+// Only an item that the caller's record lists as granted and unclaimed is given; one held already gives the
+// catalogue's diamonds instead.
 void LobbyShopHandlers::ClaimVipItem(LobbyRequest& request) {
-    LogInfo("lobby: actor {} claims {} of a VIP package that was never granted", request.account.actorId,
-            request.params.getText("ls"));
+    const std::string& itemId = request.params.getText("ls");
     WireObject reply;
-    reply.putBool("r", false);
+    if (!VipGrantsTable(request.store.database()).Claim(request.account.name, itemId)) {
+        LogInfo("lobby: actor {} claims {}, which no VIP package granted them unclaimed", request.account.actorId,
+                itemId);
+        reply.putBool("r", false);
+        request.Reply(std::move(reply));
+        return;
+    }
+    if (request.store.InventoryAmount(request.account.actorId, itemId) > 0) {
+        const int32_t diamonds = PositiveParameter(request, OWNED_ITEM_DIAMONDS);
+        Grant(request, CatalogPrices::HARD, diamonds);
+        reply.putArray("mi", {GrantedEntry(CatalogPrices::HARD, diamonds)});
+    } else {
+        Grant(request, itemId, BOUGHT_AMOUNT);
+        reply.putArray("mi", {GrantedEntry(itemId, BOUGHT_AMOUNT)});
+    }
+    reply.putBool("r", true);
     request.Reply(std::move(reply));
+    request.PushToCaller("uvm", UserValues(request.account));
+}
+
+WireValue::Array LobbyShopHandlers::UnclaimedVipItems(LobbyRequest& request) {
+    WireValue::Array unclaimed;
+    for (const VipGrant& grant : VipGrantsTable(request.store.database()).Unclaimed(request.account.name)) {
+        WireObject entry;
+        entry.putText("ct", grant.space);
+        entry.putText("ci", grant.itemId);
+        unclaimed.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    return unclaimed;
 }
 
 void LobbyShopHandlers::ClaimVipPet(LobbyRequest& request) {

@@ -1,5 +1,6 @@
 #include "backend/lobby/LobbyHandlers.h"
 
+#include "backend/store/CatalogPrices.h"
 #include "base/ByteArray.h"
 #include "base/Log.h"
 
@@ -14,6 +15,9 @@ constexpr size_t MAX_TUTORIAL_STEPS_PER_REPORT = 512;
 constexpr int32_t FIRST_SCENE_ID = 0;
 constexpr int32_t LAST_SCENE_ID = 18;
 constexpr int32_t ALL_ROBOTS = 1000;
+constexpr const char* EVENTS_CATALOGUE = "events";
+/// An event with a title for its notice is announced while it runs.
+constexpr const char* ANNOUNCEMENT_TITLE = "PopupTitle";
 
 // The settings as "gud" carries them: name and value, each an int32 byte length and UTF-8 bytes.
 Bytes SettingsBytes(const std::vector<std::pair<std::string, std::string>>& settings) {
@@ -48,6 +52,20 @@ std::vector<CreationRow> OwnRobots(LobbyRequest& request) {
     query.publicOnly = false;
     query.take = ALL_ROBOTS;
     return request.store.FindCreations(query);
+}
+
+// The running events with an announcement; the client tells each player of one once, and remembers that.
+WireValue::Array EventsToAnnounce(LobbyRequest& request) {
+    const bool vip = !request.claims.vipTier.empty();
+    WireValue::Array events;
+    for (const auto& [id, event] : request.prices.Catalogue(EVENTS_CATALOGUE)) {
+        const auto title = event.texts.find(ANNOUNCEMENT_TITLE);
+        if (title != event.texts.end() && !title->second.empty() &&
+            CatalogPrices::EventRuns(event, request.nowMs, vip)) {
+            events.push_back(WireValue::Int(event.uniqueId));
+        }
+    }
+    return events;
 }
 
 }  // namespace
@@ -111,6 +129,8 @@ void LobbyUserHandlers::GetUserData(LobbyRequest& request) {
     reply.putArray("cg", LobbyRewardHandlers::ClaimedGifts(request));
     reply.putArray("pe", LobbyEffectHandlers::EffectList(request));
     LobbyParkourHandlers::PutLives(request, reply);
+    reply.putArray("uvr", LobbyShopHandlers::UnclaimedVipItems(request));
+    reply.putArray("aets", EventsToAnnounce(request));
     request.Reply(std::move(reply));
     // The feature permissions follow the player's data, so that the client knows them from the start.
     request.PushToCaller("pm", LobbyPermissionHandlers::Permissions(request));

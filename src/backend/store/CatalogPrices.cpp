@@ -215,6 +215,10 @@ std::optional<std::pair<std::string, const CatalogPrice*>> CatalogPrices::FindBy
     return std::nullopt;
 }
 
+bool CatalogPrices::EventRuns(const CatalogPrice& event, int64_t nowMs, bool vip) {
+    return EventRunsFor(event, nowMs, vip);
+}
+
 std::optional<CatalogPrice> CatalogPrices::FindAt(int32_t catalogSpace, const std::string& itemId, int64_t nowMs,
                                                   bool vip) const {
     std::optional<CatalogPrice> price = Find(catalogSpace, itemId);

@@ -66,6 +66,8 @@ public:
     static std::string_view CatalogueOfSpace(int32_t catalogSpace);
     /// Milliseconds since 1970 of a catalogue's UTC date "2026-12-20 00:00[:00]", or none.
     static std::optional<int64_t> ParseDate(const std::string& text);
+    /// Whether an event of the "events" catalogue runs at the time for a player who is or is not a VIP.
+    static bool EventRuns(const CatalogPrice& event, int64_t nowMs, bool vip);
     /// "soft:100;hard:5" as pairs; malformed parts are skipped.
     static std::vector<std::pair<std::string, int32_t>> ParseCost(const std::string& text);
 

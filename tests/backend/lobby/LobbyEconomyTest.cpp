@@ -1,11 +1,15 @@
 #include "LobbyTestSupport.h"
+#include <fstream>
+
 #include "backend/lobby/LobbyHandlers.h"
+#include "backend/store/VipGrants.h"
 
 namespace tl::backend::test {
 namespace {
 
 constexpr int64_t DAY_MS = 86'400'000;
 constexpr int32_t PET_KIND = 4;
+constexpr int32_t OWNED_ITEM_DIAMONDS = 25;
 
 Value Item(std::initializer_list<std::pair<std::string, Value>> fields) {
     return Value::MakeMap(fields);
@@ -134,17 +138,19 @@ struct LobbyEconomyTest : LobbyFixture {
                                                          {"Active", true},
                                                          {"HardReward", 10},
                                                          {"VipFilter", "VIP_ONLY"}})}})},
-            {"gameParameters", Value::MakeMap({{"countryList", "de:3"},
-                                               {"wheel_of_fortune_enabled", "true"},
-                                               {"wheel_of_fortune_daily_spins", "1"},
-                                               {"wheel_of_fortune_daily_spins_vip", "2"},
-                                               {"wheel_of_fortune_ticket_prices", "soft:500;hard:10"},
-                                               {"wheel_of_fortune_spin_cost_hard_currency", "10"},
-                                               {"camera_mode_more_photos_price", "5"},
-                                               {"camera_mode_more_photos_quantity", "10"},
-                                               {"xp_gift_enabled", "true"},
-                                               {"xp_gift_time_restriction_minutes", "60"},
-                                               {"xp_gift_multiplier_factor", "2"}})},
+            {"gameParameters",
+             Value::MakeMap({{"countryList", "de:3"},
+                             {"wheel_of_fortune_enabled", "true"},
+                             {"wheel_of_fortune_daily_spins", "1"},
+                             {"wheel_of_fortune_daily_spins_vip", "2"},
+                             {"wheel_of_fortune_ticket_prices", "soft:500;hard:10"},
+                             {"wheel_of_fortune_spin_cost_hard_currency", "10"},
+                             {"camera_mode_more_photos_price", "5"},
+                             {"camera_mode_more_photos_quantity", "10"},
+                             {"purchase_owned_item_diamond_reward", std::to_string(OWNED_ITEM_DIAMONDS)},
+                             {"xp_gift_enabled", "true"},
+                             {"xp_gift_time_restriction_minutes", "60"},
+                             {"xp_gift_multiplier_factor", "2"}})},
         })));
     }
 
@@ -397,14 +403,50 @@ TEST_F(LobbyEconomyTest, AFreeGiftIsPaidOnceToThePlayersItIsFor) {
     EXPECT_EQ(picked[0].asInt(), 1);
 }
 
-TEST_F(LobbyEconomyTest, NothingOfAVipPackageOrACollectCanBeClaimedWhenNoneWasGranted) {
+TEST_F(LobbyEconomyTest, NoPetOfAVipPackageNorACollectCanBeClaimedSinceNoneIsGranted) {
     const AccessClaims ann = SignedUp(101, "p-ann");
-    EXPECT_FALSE(
-        Ask(ann, "cavi", Params({{"ls", WireValue::Text("weapon_flamer")}, {"cs", WireValue::Int(3)}})).getBool("r"));
     EXPECT_FALSE(
         Ask(ann, "cavp", Params({{"i", WireValue::Int(PET_KIND)}, {"n", WireValue::Text("Tom")}})).getBool("r"));
     EXPECT_FALSE(Ask(ann, "ua", Params({{"m", WireValue::Int(3)}})).getBool("r"));
     EXPECT_TRUE(store->Inventory(101).empty());
+}
+
+// The grants of the data folder's file: Ann's flamer, and a laser that she will already hold.
+TEST_F(LobbyEconomyTest, AGrantedVipItemIsClaimedOnceAndOneHeldAlreadyGivesItsDiamonds) {
+    const AccessClaims ann = SignedUp(101, "p-ann");
+    const AccessClaims bob = SignedUp(102, "p-bob", "Bob");
+    std::ofstream(dataDir / VipGrantsTable::GRANTS_FILE)
+        << R"({"Ann": [{"ct": "Weapon", "ci": "weapon_flamer"}, {"ct": "Weapon", "ci": "weapon_laser"}]})";
+    std::string error;
+    ASSERT_TRUE(VipGrantsTable(store->database()).SeedFrom(dataDir, error)) << error;
+    store->AddInventory(101, "weapon_laser", 1, START_MS);
+    const WireValue::Array offered = Ask(ann, "gud").getArray("uvr");
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[0].asObject().getText("ct"), "Weapon");
+    EXPECT_EQ(offered[0].asObject().getText("ci"), "weapon_flamer");
+
+    const auto claim = [this](const AccessClaims& who, const char* item) {
+        return Ask(who, "cavi", Params({{"ls", WireValue::Text(item)}, {"cs", WireValue::Int(WEAPONS_SPACE)}}));
+    };
+    EXPECT_FALSE(claim(bob, "weapon_flamer").getBool("r")) << "granted to Ann alone";
+    EXPECT_FALSE(claim(ann, "weapon_secret").getBool("r")) << "never granted";
+    const WireObject flamer = claim(ann, "weapon_flamer");
+    ASSERT_TRUE(flamer.getBool("r"));
+    EXPECT_EQ(flamer.getArray("mi")[0].asObject().getText("id"), "weapon_flamer");
+    EXPECT_EQ(store->InventoryAmount(101, "weapon_flamer"), 1);
+    EXPECT_FALSE(claim(ann, "weapon_flamer").getBool("r")) << "a grant is claimed once";
+
+    const int32_t hardBefore = Hard(101);
+    const WireObject laser = claim(ann, "weapon_laser");
+    ASSERT_TRUE(laser.getBool("r"));
+    EXPECT_EQ(laser.getArray("mi")[0].asObject().getText("id"), "hard");
+    EXPECT_EQ(Hard(101), hardBefore + OWNED_ITEM_DIAMONDS);
+    EXPECT_EQ(store->InventoryAmount(101, "weapon_laser"), 1);
+
+    // The claims hold across a restart, which reads the file again.
+    Reopen();
+    ASSERT_TRUE(VipGrantsTable(store->database()).SeedFrom(dataDir, error)) << error;
+    EXPECT_TRUE(Ask(ann, "gud").getArray("uvr").empty());
 }
 
 }  // namespace

@@ -202,13 +202,13 @@ void UserService::RedeemCollectibles(const Ref<CollectibleCatalogItemValueObject
 }
 
 void UserService::ClaimVipPurchasedItem(const Ref<BaseCatalogItemValueObject>& item,
-                                        const Callback<void(bool)>& callback) {
+                                        const Callback<void(bool)>& callback, const ErrorCallback& error) {
     if (!item) {
         return;
     }
     ExchangeCallback onAnswer =
         callback ? ExchangeCallback([callback](const Value& granted) { callback(granted.asBool()); }) : nullptr;
-    persistentConnection()->SendExchange(SFSCommand::CLAIM_VIP_PURCHASED_ITEM, onAnswer, nullptr,
+    persistentConnection()->SendExchange(SFSCommand::CLAIM_VIP_PURCHASED_ITEM, onAnswer, error,
                                          Value::MakeList({Value(item)}));
 }
 

@@ -70,7 +70,8 @@ public:
     /// Trades collectibles for a crafting material ("rcl"); the inventory changes at once.
     void RedeemCollectibles(const Ref<CollectibleCatalogItemValueObject>& collectible);
     /// Claims an item of a granted VIP package ("cavi"); the callback receives whether it was granted.
-    void ClaimVipPurchasedItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(bool)>& callback);
+    void ClaimVipPurchasedItem(const Ref<BaseCatalogItemValueObject>& item, const Callback<void(bool)>& callback,
+                               const ErrorCallback& error = nullptr);
     /// Claims the pet of a granted VIP package, named and coloured by the player ("cavp"); the callback receives
     /// the new pet, or nothing when the server refused.
     void ClaimVipPurchasedPet(const Ref<PetsCatalogItemValueObject>& pet, const std::string& petName,

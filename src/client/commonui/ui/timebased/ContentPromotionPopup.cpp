@@ -63,8 +63,13 @@ void ContentPromotionHighlightsDisplayer::fill() {
     if (!mPromotion) {
         return;
     }
+    // With more pages the carousel shows the promotion's medium logo over this page; alone, the page has its big one.
     if (const Ref<DynamicImage> logo = GetComponentByName<DynamicImage>("promotion_big_logo")) {
-        logo->Load(mPromotion->BigViewId());
+        const bool alone = mPromotion->Entries().size() <= 1;
+        logo->setVisible(alone);
+        if (alone) {
+            logo->Load(mPromotion->BigViewId());
+        }
     }
     const std::string line = localize(mPromotion->MainScreenText.value_or(mPromotion->Title.value_or("")));
     SetText(GetComponentByName<TextField>("promotion_text"), line);
@@ -90,23 +95,14 @@ void ContentPromotionPageRenderer::OnSetData(const Value& data) {
     showEntry();
 }
 
-// The list makes its cells as it lays them out; a cell asks the popup it stands in for the promotion.
-Ref<ContentPromotionCatalogItemValueObject> ContentPromotionPageRenderer::shownPromotion() const {
-    for (DisplayObjectContainer* ancestor = parent(); ancestor; ancestor = ancestor->parent()) {
-        if (auto* popup = dynamic_cast<ContentPromotionPopup*>(ancestor)) {
-            return popup->promotion();
-        }
-    }
-    return nullptr;
-}
-
 void ContentPromotionPageRenderer::showEntry() {
     if (!mEntry || !hasBeenCreated()) {
         return;
     }
-    const Ref<ContentPromotionCatalogItemValueObject> promotion = shownPromotion();
     const Ref<BaseCatalogItemValueObject> content = mEntry->GetContent();
-    const bool ownPage = content && promotion && content.get() == promotion.get();
+    // The promotion's own page is the one whose content is a promotion: it advertises nothing but itself.
+    const auto promotion = As<ContentPromotionCatalogItemValueObject>(content);
+    const bool ownPage = static_cast<bool>(promotion);
     const Ref<DynamicImage> picture = GetComponentByName<DynamicImage>("page_picture");
     const Ref<DisplayObject> nameBand = GetComponentByName<DisplayObject>("page_name_band");
     if (mHighlights) {
@@ -120,7 +116,8 @@ void ContentPromotionPageRenderer::showEntry() {
         if (mEntry->HasImage()) {
             picture->Load(*mEntry->GetImagePath());
         } else if (content && !ownPage) {
-            picture->Load(content->GetPreviewViewId(true));
+            // An item's big picture, drawn for the promotion under its prefix.
+            picture->Load(content->GetBigPreviewViewId());
         }
     }
     const bool named = content && !ownPage;

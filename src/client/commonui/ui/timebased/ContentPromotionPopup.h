@@ -57,7 +57,6 @@ protected:
     void OnInnerDispose() override;
 
 private:
-    Ref<ContentPromotionCatalogItemValueObject> shownPromotion() const;
     void showEntry();
 
     Ref<ContentPromotionEntry> mEntry;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/managers/timebased/events/EventOverrideChange.h"
@@ -10,6 +13,9 @@
 #include "client/online/catalogs/ICatalog.h"
 #include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/catalogs/requirements/RequirementCollection.h"
+#include "client/online/models/GameModels.h"
+#include "client/online/models/UserModel.h"
+#include "client/utils/storage/SmartSharedObject.h"
 #include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
 #include "protocol/WireValue.h"
 
@@ -18,7 +24,27 @@ namespace tl {
 namespace {
 
 constexpr const char* KEY_EVENTS_TO_SHOW = "aets";
+constexpr std::string_view ANNOUNCED_SUFFIX = "_announced_events";
 constexpr double NO_CHECK = -1;
+
+// The events whose notice the signed-in player has seen, kept in the local store so that none comes back.
+std::optional<std::string> AnnouncedKey() {
+    const Ref<UserModel>& user = GameModels::pUser;
+    if (!user) {
+        return std::nullopt;
+    }
+    return std::to_string(user->ActorId) + std::string(ANNOUNCED_SUFFIX);
+}
+
+Value AnnouncedEvents(const std::string& key) {
+    Value marks = SmartSharedObject::GetObject(key);
+    return marks.isMap() ? marks : Value::MakeMap();
+}
+
+bool WasAnnounced(int32_t uniqueId) {
+    const std::optional<std::string> key = AnnouncedKey();
+    return key && AnnouncedEvents(*key).has(std::to_string(uniqueId));
+}
 
 bool IsVisibleFor(const Ref<EventsCatalogItemValueObject>& event) {
     return !event->Invisible && event->BuyRules()->Validate();
@@ -113,7 +139,7 @@ void EventManager::FillWith(const WireObject& reply) {
     }
     for (const WireValue& id : reply.getArray(KEY_EVENTS_TO_SHOW)) {
         Ref<EventsCatalogItemValueObject> event = CatalogsModel::pEventsCatalog->GetEventByUniqueId(id.asInt());
-        if (event && IsVisibleFor(event)) {
+        if (event && IsVisibleFor(event) && !WasAnnounced(event->UniqueId)) {
             mActiveEventsToShow.push_back(event);
         }
     }
@@ -129,6 +155,11 @@ void EventManager::TryToEnqueueActiveEvents(const Ref<PopupQueueHandler>& queue)
 void EventManager::MarkAnnounced(const Ref<EventsCatalogItemValueObject>& event) {
     mActiveEventsToShow.erase(std::remove(mActiveEventsToShow.begin(), mActiveEventsToShow.end(), event),
                               mActiveEventsToShow.end());
+    if (const std::optional<std::string> key = AnnouncedKey(); key && event) {
+        Value marks = AnnouncedEvents(*key);
+        marks.set(std::to_string(event->UniqueId), Value(true));
+        SmartSharedObject::SetObject(*key, marks);
+    }
 }
 
 bool EventManager::HasActiveVisibleEvents() const {

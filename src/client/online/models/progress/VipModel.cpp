@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/NotBuiltYet.h"
+#include "client/game/components/ui/popups/ClaimVipPurchasedItemPopup.h"
 #include "client/managers/crossproduct/CrossProductController.h"
 #include "client/managers/crossproduct/CrossProductDataModel.h"
 #include "client/online/catalogs/CatalogSpace.h"
@@ -189,8 +190,16 @@ void VipModel::ShowUnclaimedItemsPopupIn(const Ref<PopupQueueHandler>& queue) {
     if (!queue || UnclaimedPackageItems.empty()) {
         return;
     }
-    // The claim popups come with the information popups; until then the items stay waiting.
-    NotBuiltYet("VIP item claim popups");
+    // The list is emptied once queued: a refused claim drops the rest of the queue, and those are not offered
+    // again in this run.
+    for (const Ref<BaseCatalogItemValueObject>& item : UnclaimedPackageItems) {
+        if (item->catalogSpace() == &CatalogSpace::CATALOG_SPACE_PETS) {
+            NotBuiltYet("the pet customisation popup of a granted pet");
+        } else {
+            ClaimVipPurchasedItemPopup::OpenWith(queue, item);
+        }
+    }
+    UnclaimedPackageItems.clear();
 }
 
 void VipModel::Clean() {
