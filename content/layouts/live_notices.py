@@ -213,6 +213,68 @@ def vip_claim_item() -> dict:
                                 theme.GRAPE, close_button=False, footer=footer)
 
 
+WEEKLY_ROWS = (2, 3, 4, 5, 6)
+WEEKLY_PLACES = {2: "KT_WEEKLY_TIER_TOP1", 3: "KT_WEEKLY_TIER_TOP5", 4: "KT_WEEKLY_TIER_TOP10",
+                 5: "KT_WEEKLY_TIER_TOP25", 6: "KT_WEEKLY_TIER_TOP100"}
+
+
+def _weekly_row(row: int, y: float, width: float) -> dict:
+    """One winner tier: its places, its coins and, when it gives any, its diamonds."""
+    icon = 32
+    return builders.container(f"weekly_row_{row}", theme.SPACE_L, y, [
+        builders.panel(f"weekly_row_background_{row}", 0, 0, width, 48, theme.CREAM, "flat_background_11"),
+        builders.text(f"weekly_row_places_{row}", WEEKLY_PLACES[row], theme.SPACE_M, 10, 160, theme.BODY_SIZE,
+                      theme.INK, align="left", font=theme.BODY_BOLD_FONT),
+        builders.image(f"soft_currency_icon_0{row}", "soft_currency_icon", 200, 8, icon, icon),
+        builders.text(f"soft_currency_text_0{row}", "", 240, 10, 90, theme.BODY_SIZE, theme.INK, align="left"),
+        builders.container(f"hard_currency_container_0{row}", 340, 0, [
+            builders.image(f"hard_currency_icon_0{row}", "hard_currency_icon", 0, 8, icon, icon),
+            builders.text(f"hard_currency_text_0{row}", "", 40, 10, 80, theme.BODY_SIZE, theme.INK, align="left"),
+        ]),
+    ])
+
+
+def weekly_reset() -> dict:
+    """The weekly high scores start again: the five winner tiers and what each receives."""
+    width, height = 560, 520
+    row_width = width - 2 * theme.SPACE_L
+    rows = [_weekly_row(row, theme.POPUP_TITLE_HEIGHT + 70 + index * 56, row_width)
+            for index, row in enumerate(WEEKLY_ROWS)]
+    button_y = height - theme.BUTTON_HEIGHT - theme.SPACE_L
+    return {"name": "weekly_reset_information_popup", "forceWidth": width, "forceHeight": height, "children": [
+        builders.shadow("popup_shadow", 0, 0, width, height),
+        builders.panel("content_background", 0, 0, width, height, theme.PAPER),
+        _band("background_top_part", width, theme.SUN_DEEP),
+        _title("title_text", "KT_WEEKLY_RESET_TITLE", width),
+        builders.text("message_text", "KT_WEEKLY_RESET_TEXT", theme.SPACE_L, theme.POPUP_TITLE_HEIGHT + theme.SPACE_M,
+                      width - 2 * theme.SPACE_L, theme.BODY_SIZE, theme.INK, lines=2),
+    ] + rows + builders.button_row([("help_button", "KT_WEEKLY_RESET_HELP", "neutral"),
+                                    ("ok_button", "KT_WEEKLY_RESET_SHOW", "confirm", "confirm_icon")],
+                                   button_y, width, 220)}
+
+
+def weekly_winner() -> dict:
+    """A weekly win: the leaderboard, the place and the score, under a gold band."""
+    width, height = 520, 400
+    return {"name": "weekly_winners_information_popup", "forceWidth": width, "forceHeight": height, "children": [
+        builders.shadow("popup_shadow", 0, 0, width, height),
+        builders.panel("content_background", 0, 0, width, height, theme.SUN),
+        _band("background_top_part", width, theme.GOLD_DEEP),
+        _title("title_text", "KT_WEEKLY_WINNER_TITLE", width),
+        builders.image("winner_icon", "xp_icon", (width - 96) / 2, theme.POPUP_TITLE_HEIGHT + theme.SPACE_M, 96, 96),
+        builders.panel("winner_paper", theme.SPACE_L, theme.POPUP_TITLE_HEIGHT + 124, width - 2 * theme.SPACE_L, 118,
+                       theme.PAPER, "flat_background_11"),
+        builders.text("category_text", "", theme.SPACE_L, theme.POPUP_TITLE_HEIGHT + 134, width - 2 * theme.SPACE_L,
+                      theme.BODY_SIZE + 2, theme.INK, font=theme.BODY_BOLD_FONT),
+        builders.text("rank_text", "", theme.SPACE_L, theme.POPUP_TITLE_HEIGHT + 170, width - 2 * theme.SPACE_L,
+                      theme.BODY_SIZE, theme.INK),
+        builders.text("score_text", "", theme.SPACE_L, theme.POPUP_TITLE_HEIGHT + 202, width - 2 * theme.SPACE_L,
+                      theme.BODY_SIZE, theme.INK_SOFT),
+        builders.button("ok_button", "KT_INTRO_CHEER_01", (width - theme.BUTTON_MIN_WIDTH) / 2,
+                        height - theme.BUTTON_HEIGHT - theme.SPACE_L, role="confirm", icon="confirm_icon"),
+    ]}
+
+
 def layouts() -> dict:
     return {
         "content_promotion_popup_json_sprite": content_promotion_popup(),
@@ -222,6 +284,8 @@ def layouts() -> dict:
         "wheel_of_fortune_spin_popup_json_sprite": wheel_information(),
         "event_communication_popup_json_sprite": event_communication(),
         "vip_claim_item_popup_json_sprite": vip_claim_item(),
+        "weekly_reset_information_popup_json_sprite": weekly_reset(),
+        "weekly_winners_information_popup_json_sprite": weekly_winner(),
     }
 
 
@@ -234,4 +298,6 @@ DEPENDENCIES = {
     "wheel_of_fortune_spin_popup_json_sprite": builders.textures_of(wheel_information()),
     "event_communication_popup_json_sprite": builders.textures_of(event_communication()),
     "vip_claim_item_popup_json_sprite": builders.textures_of(vip_claim_item()),
+    "weekly_reset_information_popup_json_sprite": builders.textures_of(weekly_reset()),
+    "weekly_winners_information_popup_json_sprite": builders.textures_of(weekly_winner()),
 }

@@ -6,13 +6,16 @@
 #include "client/commonui/ui/events/EventColors.h"
 #include "client/commonui/ui/events/EventCommunicationPopup.h"
 #include "client/commonui/ui/timebased/ContentPromotionPopup.h"
+#include "client/commonui/ui/timebased/WeeklyResetInformationPopup.h"
 #include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/timebased/events/EventManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
+#include "client/online/catalogs/liveops/ActiveRewardCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/ContentPromotionsCatalogItemCollection.h"
 #include "client/online/catalogs/liveops/EventsCatalogItemCollection.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/progress/WeeklyWinnersModel.h"
 #include "client/popups/PopupsFixture.h"
 #include "client/valueobjects/catalog/liveops/ContentPromotionCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/liveops/EventCatalogItemValueObjects.h"
@@ -54,6 +57,15 @@ constexpr const char* TEST_EVENT_LAYOUT = R"({"name": "event", "forceWidth": 500
     {"type": "textfield", "name": "message_text", "y": 100, "width": 500, "height": 100},
     {"type": "button", "name": "action_button", "x": 150, "y": 220, "width": 200, "height": 60}]})";
 
+constexpr const char* TEST_WEEKLY_LAYOUT = R"({"name": "weekly", "forceWidth": 500, "forceHeight": 400, "children": [
+    {"type": "textfield", "name": "soft_currency_text_02", "width": 100, "height": 30},
+    {"type": "container", "name": "hard_currency_container_02", "children": [
+        {"type": "textfield", "name": "hard_currency_text_02", "width": 100, "height": 30}]},
+    {"type": "textfield", "name": "soft_currency_text_03", "y": 40, "width": 100, "height": 30},
+    {"type": "container", "name": "hard_currency_container_03", "y": 40, "children": [
+        {"type": "textfield", "name": "hard_currency_text_03", "width": 100, "height": 30}]},
+    {"type": "button", "name": "ok_button", "x": 150, "y": 300, "width": 200, "height": 60}]})";
+
 class LiveNoticesTest : public PopupsFixture {
 protected:
     void SetUp() override {
@@ -67,6 +79,7 @@ protected:
                                    ContentPromotionPopup::VIP_BADGE});
         popup->setContent(layout);
         addDocument(EventCommunicationPopup::LAYOUT, ParseJson(TEST_EVENT_LAYOUT).value());
+        addDocument(WeeklyResetInformationPopup::LAYOUT, ParseJson(TEST_WEEKLY_LAYOUT).value());
         GameModels::pUser = New<UserModel>();
         GameModels::pUser->ActorId = 7;
     }
@@ -216,6 +229,39 @@ TEST_F(LiveNoticesTest, AnEventToAnnounceIsForgottenOnlyWhenItsNoticeShows) {
     queue->Dispose();
     CatalogsModel::pEventsCatalog->MarkToRefresh();
     CatalogsModel::pEventsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
+}
+
+// The first tier gives coins and diamonds; the second only coins; the rest are missing from the rewards.
+TEST_F(LiveNoticesTest, TheWeeklyResetListsEachTiersRewardsAndHidesTheDiamondsOfATierWithout) {
+    CatalogsModel::pActiveRewardsCatalog->MarkToRefresh();
+    CatalogsModel::pActiveRewardsCatalog->LoadFromObject(
+        ParseJson(R"({"a": {"Id": "weekly_highscore_winner_top1", "Coins": "2000", "Diamonds": "50"},
+                     "b": {"Id": "weekly_highscore_winner_top5", "Coins": "1000"}})")
+            .value(),
+        std::nullopt);
+    GameModels::pUser->WeeklyWinners->FillWith([] {
+        WireObject reply;
+        reply.putBool("hr", true);
+        return reply;
+    }());
+    auto queue = New<PopupQueueHandler>();
+    GameModels::pUser->WeeklyWinners->TryToEnqueueReset(queue);
+    EXPECT_FALSE(GameModels::pUser->WeeklyWinners->showReset()) << "queued once";
+    queue->ShowNext();
+    settle(60);
+    const auto notice = As<WeeklyResetInformationPopup>(Ref<Object>(popups->GetCurrent()));
+    ASSERT_TRUE(notice);
+    const auto text = [&notice](const char* name) {
+        return notice->GetComponentByName<TextField>(name)->text();
+    };
+    EXPECT_EQ(text("soft_currency_text_02"), "2000");
+    EXPECT_EQ(text("hard_currency_text_02"), "50");
+    EXPECT_TRUE(notice->GetComponentByName<DisplayObject>("hard_currency_container_02")->visible());
+    EXPECT_EQ(text("soft_currency_text_03"), "1000");
+    EXPECT_FALSE(notice->GetComponentByName<DisplayObject>("hard_currency_container_03")->visible());
+    queue->Dispose();
+    CatalogsModel::pActiveRewardsCatalog->MarkToRefresh();
+    CatalogsModel::pActiveRewardsCatalog->LoadFromObject(Value::MakeMap(), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "client/online/models/progress/WeeklyWinnersModel.h"
 
-#include "base/NotBuiltYet.h"
+#include "client/commonui/ui/timebased/WeeklyResetInformationPopup.h"
+#include "client/commonui/ui/timebased/WeeklyWinnersInformationPopup.h"
+#include "client/managers/popups/PopupManager.h"
+#include "client/managers/popups/PopupQueueHandler.h"
 #include "protocol/WireValue.h"
 
 namespace tl {
@@ -23,15 +26,20 @@ void WeeklyWinnersModel::TryToEnqueueWinners(const Ref<PopupQueueHandler>& queue
     if (!queue || mWinnersToShow.empty()) {
         return;
     }
-    // The winner popups come with the information popups; until then the wins stay pending.
-    NotBuiltYet("weekly winner popups");
+    for (const WeeklyWinnerData& win : mWinnersToShow) {
+        WeeklyWinnersInformationPopup::OpenWithQueue(queue, win.pCategory, win.pRank, win.pScore);
+    }
+    mWinnersToShow.clear();
 }
 
 void WeeklyWinnersModel::TryToEnqueueReset(const Ref<PopupQueueHandler>& queue) {
     if (!queue || !mShowReset) {
         return;
     }
-    NotBuiltYet("weekly winner popups");
+    // Below the root's notices, as the reset's layer.
+    queue->AddPopup(ClassOf<BasePopup>::Of<WeeklyResetInformationPopup>(), ClassOf<BasePopupTransition>(), Value(),
+                    PopupManager::BOTTOM_LAYER, PopupManager::DOCK_CENTER);
+    mShowReset = false;
 }
 
 void WeeklyWinnersModel::Clean() {
