@@ -7,6 +7,7 @@
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessEnqueueServiceCall.h"
 #include "client/utils/process/specific/ProcessFetchLevelData.h"
+#include "client/utils/process/specific/ProcessRunServiceCall.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
@@ -51,6 +52,57 @@ TEST(ProcessEnqueueServiceCall, AnAnswerAfterTheQueueWasDisposedReachesNothing) 
     queue->Dispose();
     service->answer();
     EXPECT_FALSE(completed);
+}
+
+/// A facade with a keyed request, as the lobby's showcase queries are; it answers when the test says so.
+class KeyedService final : public virtual Object {
+public:
+    void Find(const std::string& key, const Callback<void(const Value&)>& onReply) {
+        pKey = key;
+        pPending = onReply;
+    }
+    std::string pKey;
+    Callback<void(const Value&)> pPending;
+};
+
+TEST(ProcessRunServiceCall, GoesOutAtOnceKeepsTheReplyAndTellsItsOwnerWhetherItHeldAnything) {
+    auto service = New<KeyedService>();
+    auto owner = New<Object>();
+    struct Case {
+        Value reply;
+        bool answered;
+    } cases[] = {{Value("featured"), true}, {Value(), false}};
+    for (const Case& one : cases) {
+        int32_t calls = 0;
+        bool told = !one.answered;
+        const Ref<ProcessRunServiceCall> request =
+            ProcessRunServiceCall::Run(service, &KeyedService::Find, std::string("daily_world"), owner,
+                                       ProcessRunServiceCall::Done([&](Ref<ProcessRunServiceCall> done, bool answered) {
+                                           ++calls;
+                                           told = answered;
+                                           EXPECT_EQ(done->pData, one.reply);
+                                       }));
+        EXPECT_EQ(service->pKey, "daily_world") << "the request went out at once";
+        EXPECT_FALSE(request->answered());
+        service->pPending(one.reply);
+        service->pPending(one.reply);
+        EXPECT_EQ(calls, 1) << "one answer";
+        EXPECT_EQ(told, one.answered);
+        EXPECT_EQ(request->pData, one.reply);
+    }
+}
+
+TEST(ProcessRunServiceCall, AReplyAfterTheOwnerDisposedItReachesNobody) {
+    auto service = New<KeyedService>();
+    auto owner = New<Object>();
+    bool called = false;
+    const Ref<ProcessRunServiceCall> request = ProcessRunServiceCall::Run(
+        service, &KeyedService::Find, std::string("latest"), owner,
+        ProcessRunServiceCall::Done([&](Ref<ProcessRunServiceCall>, bool) { called = true; }));
+    request->dispose();
+    service->pPending(Value("late"));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(request->pData.isNull()) << "nor is the late reply kept";
 }
 
 TEST(ProcessFetchLevelData, TheFetchedWorldBelongsToTheRoomOwnerAndFillsTheSessions) {

@@ -92,8 +92,6 @@ constexpr double TESLA_RANGE = 48;
 constexpr int32_t TESLA_WATCH_CELLS = 6;
 /// Bob stops well inside the tower's reach, so that the room's idea of where he is, a little behind, is inside too.
 constexpr double TESLA_REACH_SHARE = 0.75;
-constexpr const char* BOB_RESTS = "robot: the own robot comes to rest at";
-constexpr int REST_MS = 5000;
 constexpr int32_t NUDGES = 6;
 constexpr int NUDGE_MS = 250;
 constexpr double EAST = 90;
@@ -125,15 +123,6 @@ bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& t
         ann.Turns(TURNS_BETWEEN_LOOKS);
     }
     return false;
-}
-
-/// Where Bob's robot came to rest after its latest drive, by his log; `otherwise` when the log does not say in time.
-Place RestingPlace(PlayerWindow& bob, const Place& otherwise) {
-    if (!bob.WaitForLine(BOB_RESTS, REST_MS)) {
-        return otherwise;
-    }
-    const std::optional<std::string> line = bob.program().LastLine(BOB_RESTS);
-    return line ? PlaceIn(*line).value_or(otherwise) : otherwise;
 }
 
 /// Drives Bob as a player would until his robot rests within `reach` of (x, z), nudging it on in short drives

@@ -21,12 +21,15 @@ namespace {
 /// places: the foot of the terrace's ramp, its top, on along the terrace well behind its front edge to the front of
 /// the western gate and through it into the portal.
 constexpr double WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-9.5, 1}};
-/// The way to the homes' portal: up the ramp as to the battle, then west along the terrace behind the western gate
-/// to the terrace's end, and north into the portal.
-constexpr double HOME_WAY[][2] = {{0.5, -22}, {0.5, -16}, {0.5, -10}, {0.5, -3}, {-9, -3}, {-15.5, -3.5}, {-15.5, 0}};
+/// The way to the homes' portal: up the ramp as to the battle, west along the terrace to a point a few cells south
+/// of the portal, and from wherever that point was reached straight at the portal, which is one cell wide.
+constexpr double HOME_WAY[][2] = {{0.5, -22}, {0.5, -16},    {0.5, -10},   {0.5, -3},
+                                  {-9, -3},   {-15.5, -4.5}, {-15.5, -1.5}};
 constexpr double TURN_TOLERANCE_DEGREES = 5;
 /// The game's line when the lobby puts the own robot at a spawn point.
 constexpr char LOBBY_START[] = "lobby: the own robot starts at";
+/// The game's line when a robot that was let go has slid to a stop.
+constexpr char COMES_TO_REST[] = "robot: the own robot comes to rest at";
 /// A drive lasts what the robot's fastest speed so far needs for the distance, within these; a busy machine draws
 /// fewer frames a second, and a robot moves by frames. Reckoned by the fastest speed, a drive falls short rather than
 /// past its point, where it could run into another portal of the terrace; a short one is followed by the next step.
@@ -102,10 +105,21 @@ void NoteSpeed(const PlayerWindow& player, double moved, int milliseconds) {
     fastest = std::max(fastest, moved / milliseconds);
 }
 
+/// A way along the lobby's terrace: its points, in cells from the corner of the game gates' item, and the game's
+/// line once the robot is through. The battle's offers the training on the way, which is declined. A way that ends
+/// in a narrow portal takes each next step from where the robot came to rest rather than where it let go, since
+/// it slides on a little.
+struct TerraceWay {
+    std::span<const double[2]> points;
+    const char* arrived;
+    bool trainingOffered;
+    bool fromTheRest;
+};
+
 /// Drives the player's robot from where it stands in the lobby along a way of the terrace until the game writes
-/// `arrived`; with `trainingOffered` the battle training's offer on the way is declined.
-bool DriveAlongTheTerrace(PlayerWindow& player, std::span<const double[2]> way, const std::string& arrived,
-                          bool trainingOffered) {
+/// the way's line.
+bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
+    const std::string arrived = way.arrived;
     const std::optional<std::string> gatesLine = player.program().LastLine("lobby: item 38 waits at");
     const std::optional<Place> gates = gatesLine ? PlaceIn(*gatesLine) : std::nullopt;
     if (!gates) {
@@ -114,8 +128,10 @@ bool DriveAlongTheTerrace(PlayerWindow& player, std::span<const double[2]> way, 
     Place at = CurrentPlace(player);
     size_t leg = 0;
     int starts = player.program().CountLines(LOBBY_START);
+    // A player who went that way before has the line in the log already.
+    const int arrivals = player.program().CountLines(arrived);
     for (int step = 0; step < CAREFUL_STEPS; ++step) {
-        if (player.program().CountLines(arrived) > 0) {
+        if (player.program().CountLines(arrived) > arrivals) {
             return true;
         }
         // A robot that fell off the terrace starts again at one of the plaza's spawn points: the way begins anew.
@@ -123,23 +139,27 @@ bool DriveAlongTheTerrace(PlayerWindow& player, std::span<const double[2]> way, 
             starts = now;
             leg = 0;
         }
-        const double x = gates->x + way[leg][0] * WORLD_CELL;
-        const double z = gates->z + way[leg][1] * WORLD_CELL;
+        const double x = gates->x + way.points[leg][0] * WORLD_CELL;
+        const double z = gates->z + way.points[leg][1] * WORLD_CELL;
         const double distance = std::hypot(x - at.x, z - at.z);
         // In the gate the training is offered first: the players go straight to the battle.
-        if (const std::optional<int> row = trainingOffered ? OfferedNoButtonRow(player) : std::nullopt) {
+        if (const std::optional<int> row = way.trainingOffered ? OfferedNoButtonRow(player) : std::nullopt) {
             SaveScreen("gamerooms-training-offer-" + player.name(), *player.Screen());
             player.Click(TRAINING_NO_X, *row);
             if (player.WaitForLine(arrived, QUIET_MS)) {
                 return true;
             }
         }
-        if (distance < REACHED && leg + 1 < way.size()) {
+        if (distance < REACHED && leg + 1 < way.points.size()) {
             ++leg;
             continue;
         }
         at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
-        std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        if (way.fromTheRest) {
+            at = RestingPlace(player, at);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(SLIDE_MS));
+        }
     }
     return player.WaitForLine(arrived, QUIET_MS);
 }
@@ -159,6 +179,14 @@ std::optional<Place> PlaceIn(const std::string& line) {
         place.heading = std::stod(found[3]);
     }
     return place;
+}
+
+Place RestingPlace(PlayerWindow& player, const Place& otherwise) {
+    if (!player.WaitForLine(COMES_TO_REST, QUIET_MS)) {
+        return otherwise;
+    }
+    const std::optional<std::string> line = player.program().LastLine(COMES_TO_REST);
+    return line ? PlaceIn(*line).value_or(otherwise) : otherwise;
 }
 
 Place CurrentPlace(PlayerWindow& player) {
@@ -209,11 +237,11 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
 }
 
 bool DriveIntoTheBattlePortal(PlayerWindow& player) {
-    return DriveAlongTheTerrace(player, WAY, "scene: changing to BattleScene", true);
+    return DriveAlongTheTerrace(player, {WAY, "scene: changing to BattleScene", true, false});
 }
 
 bool DriveIntoTheHomePortal(PlayerWindow& player) {
-    return DriveAlongTheTerrace(player, HOME_WAY, "scene: changing to HomeScene", false);
+    return DriveAlongTheTerrace(player, {HOME_WAY, "scene: changing to HomeScene", false, true});
 }
 
 Place DriveTo(PlayerWindow& player, double x, double z) {

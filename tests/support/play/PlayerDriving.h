@@ -24,6 +24,9 @@ std::optional<Place> PlaceIn(const std::string& line);
 /// Where the own robot stood last by the game's log: where it last stopped driving, or where the room put it, or
 /// where the lobby started it, whichever the log said last.
 Place CurrentPlace(PlayerWindow& player);
+/// Where the own robot came to rest after its latest drive, by the game's log, waiting a little for the line;
+/// `otherwise` when the log does not say in time.
+Place RestingPlace(PlayerWindow& player, const Place& otherwise);
 /// Turns the robot by dragging the view until it heads for (x, z), as far as a drag can tell; returns the turn
 /// dragged, 0 when it already headed there.
 double TurnTowards(PlayerWindow& player, const Place& from, double x, double z);

@@ -19,6 +19,7 @@
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/utils/actions/GameAction.h"
+#include "client/utils/process/specific/ProcessRunServiceCall.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/FakeCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/BaseBlockCatalogItemValueObject.h"
@@ -99,20 +100,23 @@ void LobbyGameContentTriggerWorldItemBehavior::ChooseContent() {
     } else if (trigger == GAME_CONTENT_RECOMMENDED) {
         // A plaza drawn without a backend (a picture of its world) has no recommendation to ask for.
         if (ServiceManager::pContentService) {
-            ServiceManager::pContentService->GetRecommendedGameContent(
-                Bind(this, &LobbyGameContentTriggerWorldItemBehavior::onRecommended));
+            mRequest = ProcessRunServiceCall::Run(ServiceManager::pContentService,
+                                                  &ContentService::GetRecommendedGameContent, Ref<Object>(this),
+                                                  Bind(this, &LobbyGameContentTriggerWorldItemBehavior::onRecommended));
         }
     } else {
         LogDebug("lobby: pedestal {} has no content for trigger \"{}\"", catalogUniqueId(), trigger);
     }
 }
 
-void LobbyGameContentTriggerWorldItemBehavior::onRecommended(const Value& reply) {
+void LobbyGameContentTriggerWorldItemBehavior::onRecommended(Ref<ProcessRunServiceCall> request, bool answered) {
+    mRequest = nullptr;
     if (mDisposed) {
         return;
     }
+    const Value& reply = request->pData;
     const Ref<BaseCatalogItemValueObject> item =
-        reply.isText() ? CatalogsModel::GetGameContent(reply.asText()) : nullptr;
+        answered && reply.isText() ? CatalogsModel::GetGameContent(reply.asText()) : nullptr;
     ShowContents({item});
 }
 
@@ -261,6 +265,9 @@ Ref<Pivot3D> LobbyGameContentTriggerWorldItemBehavior::meshToScale() {
 }
 
 void LobbyGameContentTriggerWorldItemBehavior::OnDispose() {
+    if (Ref<ProcessRunServiceCall> request = std::move(mRequest)) {
+        request->dispose();
+    }
     if (std::exchange(mListening, false)) {
         GameAction::BUY_GAME_CONTENT->Unregister(Bind(this, &LobbyGameContentTriggerWorldItemBehavior::onGameAction));
     }

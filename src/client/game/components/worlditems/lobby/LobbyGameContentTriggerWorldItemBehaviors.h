@@ -13,6 +13,7 @@ namespace tl {
 class BaseCatalogItemValueObject;
 class GameAction;
 class GameContentPreviewMesh;
+class ProcessRunServiceCall;
 class SimpleVoxelMesh;
 
 /// A lobby pedestal that stands a catalogue item for the player to look at: the newest item, the one on sale,
@@ -60,7 +61,7 @@ protected:
     void ShowContents(std::vector<Ref<BaseCatalogItemValueObject>> items);
 
 private:
-    void onRecommended(const Value& reply);
+    void onRecommended(Ref<ProcessRunServiceCall> request, bool answered);
     void onGameAction(const Ref<GameAction>& action, const Value& params);
     void showTooltipOf(const Ref<BaseCatalogItemValueObject>& item);
     void showNodeOf(const Ref<BaseCatalogItemValueObject>& item);
@@ -80,6 +81,7 @@ private:
     Ref<CustomPivot3D> mBlockPivot;
     Ref<SimpleVoxelMesh> mBlockCube;
     Ref<GameContentPreviewMesh> mLastPreview;
+    Ref<ProcessRunServiceCall> mRequest;
     bool mListening = false;
 };
 

@@ -19,6 +19,7 @@
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
 #include "client/utils/content/UserContentCacheUpdater.h"
+#include "client/utils/process/specific/ProcessRunServiceCall.h"
 #include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/utils/voxel/prefabs/PrefabComposition.h"
 #include "client/utils/voxel/prefabs/PrefabCompositionData.h"
@@ -69,21 +70,25 @@ void LobbyUserContentTriggerWorldItemBehavior::OnReady(const Ref<GameObject>& ga
     LobbyTriggerWorldItemBehavior::OnReady(gameObject);
     const std::string& trigger = mCatalogItem ? mCatalogItem->TriggerId : std::string();
     const auto answer = Bind(this, &LobbyUserContentTriggerWorldItemBehavior::onReply);
+    const Ref<Object> owner(this);
     if (!ServiceManager::pContentService) {
         // A plaza drawn without a backend (a picture of its world) leaves its pedestals empty.
         return;
     }
     if (trigger == LATEST_USER_CONTENT) {
-        ServiceManager::pContentService->GetLatestUserContent(trigger, answer);
+        mRequest = ProcessRunServiceCall::Run(ServiceManager::pContentService, &ContentService::GetLatestUserContent,
+                                              trigger, owner, answer);
     } else if (trigger == CONTENT_OF_THE_DAY) {
-        ServiceManager::pContentService->GetHighlightedGameContent(trigger, answer);
+        mRequest = ProcessRunServiceCall::Run(ServiceManager::pContentService,
+                                              &ContentService::GetHighlightedGameContent, trigger, owner, answer);
     } else {
         LogDebug("lobby: pedestal {} has no creation for trigger \"{}\"", catalogUniqueId(), trigger);
     }
 }
 
-void LobbyUserContentTriggerWorldItemBehavior::onReply(const Value& reply) {
-    ShowContent(reply.asObjectOf<UserContentValueObject>());
+void LobbyUserContentTriggerWorldItemBehavior::onReply(Ref<ProcessRunServiceCall> request, bool answered) {
+    mRequest = nullptr;
+    ShowContent(answered ? request->pData.asObjectOf<UserContentValueObject>() : nullptr);
 }
 
 void LobbyUserContentTriggerWorldItemBehavior::ShowContent(const Ref<UserContentValueObject>& creation) {
@@ -299,6 +304,9 @@ void LobbyUserContentTriggerWorldItemBehavior::disposeDisplay() {
 }
 
 void LobbyUserContentTriggerWorldItemBehavior::OnDispose() {
+    if (Ref<ProcessRunServiceCall> request = std::move(mRequest)) {
+        request->dispose();
+    }
     if (std::exchange(mListening, false)) {
         UserContentCacheUpdater::ContentDeleted->remove(
             Bind(this, &LobbyUserContentTriggerWorldItemBehavior::OnContentDeleted));

@@ -8,6 +8,8 @@
 
 namespace tl {
 
+class ProcessRunServiceCall;
+
 class Arena;
 class Bitmap;
 class ILoader;
@@ -67,7 +69,7 @@ protected:
     Ref<Pivot3D> meshToScale() override;
 
 private:
-    void onReply(const Value& reply);
+    void onReply(Ref<ProcessRunServiceCall> request, bool answered);
     Ref<Pivot3D> modelNode() const;
     void showWorld();
     void showRobot(const Ref<UserVehicleValueObject>& robot);
@@ -80,6 +82,7 @@ private:
     void disposeDisplay();
 
     Ref<UserContentValueObject> mContent;
+    Ref<ProcessRunServiceCall> mRequest;
     bool mListening = false;
     Ref<RobotAvatar> mRobot;
     Ref<Arena> mWorld;

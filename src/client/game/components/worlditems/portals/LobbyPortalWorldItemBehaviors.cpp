@@ -15,6 +15,7 @@
 #include "client/managers/tooltips/TooltipManager.h"
 #include "client/online/services/ContentService.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/utils/process/specific/ProcessRunServiceCall.h"
 #include "client/valueobjects/catalog/content/WorldItemCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 
@@ -108,12 +109,14 @@ void LobbyFeaturedArenaWorldItemBehavior::OnReady(const Ref<GameObject>&) {
     if (!ServiceManager::pContentService) {
         return;
     }
-    ServiceManager::pContentService->GetFeaturedArena(mCatalogItem ? mCatalogItem->TriggerId : std::string(),
-                                                      Bind(this, &LobbyFeaturedArenaWorldItemBehavior::onReply));
+    const std::string key = mCatalogItem ? mCatalogItem->TriggerId : std::string();
+    mRequest = ProcessRunServiceCall::Run(ServiceManager::pContentService, &ContentService::GetFeaturedArena, key,
+                                          Ref<Object>(this), Bind(this, &LobbyFeaturedArenaWorldItemBehavior::onReply));
 }
 
-void LobbyFeaturedArenaWorldItemBehavior::onReply(const Value& reply) {
-    ShowContent(reply.asObjectOf<UserArenaValueObject>());
+void LobbyFeaturedArenaWorldItemBehavior::onReply(Ref<ProcessRunServiceCall> request, bool answered) {
+    mRequest = nullptr;
+    ShowContent(answered ? request->pData.asObjectOf<UserArenaValueObject>() : nullptr);
 }
 
 void LobbyFeaturedArenaWorldItemBehavior::ShowContent(const Ref<UserArenaValueObject>& world) {
@@ -128,6 +131,9 @@ void LobbyFeaturedArenaWorldItemBehavior::ShowContent(const Ref<UserArenaValueOb
 }
 
 void LobbyFeaturedArenaWorldItemBehavior::OnDispose() {
+    if (Ref<ProcessRunServiceCall> request = std::move(mRequest)) {
+        request->dispose();
+    }
     mWorld = nullptr;
     LobbyBasePortalWorldItemBehavior::OnDispose();
 }

@@ -8,6 +8,8 @@
 
 namespace tl {
 
+class ProcessRunServiceCall;
+
 class CustomPivot3D;
 class LobbyFeaturedArenaTitleTooltip;
 class PortalToArenaBehavior;
@@ -66,9 +68,10 @@ protected:
     void OnDispose() override;
 
 private:
-    void onReply(const Value& reply);
+    void onReply(Ref<ProcessRunServiceCall> request, bool answered);
 
     Ref<UserArenaValueObject> mWorld;
+    Ref<ProcessRunServiceCall> mRequest;
 };
 
 }  // namespace tl
