@@ -8,6 +8,7 @@
 // screens in build/screens/hubs-play-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -411,12 +412,21 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
                                                                    BehaviorType::BEHAVIOR_WORLD_ITEM_GRAVITY_MODIFIER);
     ASSERT_TRUE(spot);
     StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1] - 4);
-    const int32_t toastsBefore = SideToasts();
+    // Each toast that comes raises the side list by one; on a slow machine the first may be gone by the stay's end.
+    int32_t toasts = SideToasts();
+    int32_t toastsCome = 0;
+    const auto countToasts = [&] {
+        const int32_t now = SideToasts();
+        toastsCome += std::max(0, now - toasts);
+        toasts = now;
+        return false;
+    };
     StandOn(ann, GRAVITY_SPOT[0], GRAVITY_SPOT[1]);
-    ann.Turns(STAY_TURNS);
+    countToasts();
+    ann.TurnUntil(countToasts, STAY_TURNS);
     EXPECT_TRUE(spot->active());
     EXPECT_DOUBLE_EQ(park->pMainUserRobot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY);
-    EXPECT_EQ(SideToasts(), toastsBefore + 1) << "one toast for the stay";
+    EXPECT_EQ(toastsCome, 1) << "one toast for the stay";
     SaveBoth(ann, bob, "low-gravity");
 
     // The pen's gate holds Ann back until the room hands her its key.
