@@ -27,6 +27,7 @@
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/managers/video/VideoPlayerController.h"
 #include "client/online/catalogs/BaseCatalogService.h"
 #include "client/online/connections/sfs/parser/UserContentParser.h"
 #include "client/online/services/ServiceManager.h"
@@ -177,6 +178,7 @@ void ProcessInitializationGameSystem::onExecute() {
     ChunkConstants::Init();
     CrossProductController::Init();
     ImageProcessor::Init();
+    VideoPlayerController::Init();
     mWaiting = 2;
     LocalNotificationController::Init(Bind(this, &ProcessInitializationGameSystem::onNotificationsReady));
     GameAdsController::Initialize(Bind(this, &ProcessInitializationGameSystem::onAdsReady));

@@ -12,6 +12,7 @@ class GameVideoAdValueObject;
 /// The base of the advert presenters: shows a rewarded video advert and names the video types it plays.
 class GameVideoAds : public virtual Object {
 public:
+    static constexpr const char* MP4_TYPE = "video/mp4";
     /// The media type of the game's own video format, the only one that the installed editions play.
     static constexpr const char* VIDEOC_TYPE = "video/x-videoc";
 

@@ -9,7 +9,7 @@ void GameVideoAdsWeb::Show(const Ref<GameVideoAdValueObject>& videoAd, const Cal
 }
 
 std::optional<std::vector<std::string>> GameVideoAdsWeb::GetSupportedVideoFormats() const {
-    return std::vector<std::string>{"video/mp4", "video/x-flv", "application/javascript"};
+    return std::vector<std::string>{MP4_TYPE, "video/x-flv", "application/javascript"};
 }
 
 }  // namespace tl
