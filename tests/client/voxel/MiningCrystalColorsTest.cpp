@@ -34,6 +34,18 @@ int32_t CellIndex(int32_t x, int32_t y, int32_t z) {
     return x + MiningModeCrystals::CHUNK_EDGE * (y + MiningModeCrystals::CHUNK_EDGE * z);
 }
 
+TEST(MiningCrystalColorsTest, ARemovedCrystalLeavesItsCellEmptyAndItsNeighboursAsTheyWere) {
+    auto crystals = New<MiningModeCrystals>(Gems());
+    CompressedIntVector& map = crystals->AddChunkWithId(5);
+    map.SetByRealIndex(CellIndex(1, 2, 3), RUBY_CODE);
+    map.SetByRealIndex(CellIndex(2, 2, 3), EMERALD_CODE);
+    crystals->RemoveCrystal(5, 1, 2, 3);
+    EXPECT_EQ(crystals->GetCrystalAt(5, 1, 2, 3), 0);
+    EXPECT_EQ(crystals->GetCrystalAt(5, 2, 2, 3), EMERALD_CODE);
+    crystals->RemoveCrystal(6, 1, 2, 3);
+    EXPECT_FALSE(crystals->FindChunk(6)) << "a chunk without a map gets none";
+}
+
 TEST(MiningCrystalColorsTest, EachCodeOfACollectibleGivesItsBaseColourAndOtherCellsBlack) {
     auto crystals = New<MiningModeCrystals>(Gems());
     CompressedIntVector& map = crystals->AddChunkWithId(5);

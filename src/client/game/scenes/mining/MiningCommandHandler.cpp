@@ -671,6 +671,8 @@ void MiningCommandHandler::ClearCell(int32_t x, int32_t y, int32_t z) {
     }
     CompositionDataEntry empty(x, y, z, 0);
     scene->pArena->pChunkManager->SetVoxelData(x, y, z, empty, true, false, false, false);
+    // The crystal went with its block.
+    scene->RemoveCrystalAt(x, y, z);
 }
 
 void MiningCommandHandler::ReachedRow(int32_t y) {

@@ -61,6 +61,12 @@ int32_t MiningModeCrystals::GetCrystalAt(int32_t chunkId, int32_t x, int32_t y, 
     return found->second.GetByRealIndex(x + CHUNK_EDGE * (y + CHUNK_EDGE * z));
 }
 
+void MiningModeCrystals::RemoveCrystal(int32_t chunkId, int32_t x, int32_t y, int32_t z) {
+    if (CompressedIntVector* chunk = FindChunk(chunkId)) {
+        chunk->SetByRealIndex(x + CHUNK_EDGE * (y + CHUNK_EDGE * z), 0);
+    }
+}
+
 void MiningModeCrystals::GetCrystalColorIn(int32_t chunkId, int32_t x, int32_t y, int32_t z, NumberVector& out) const {
     const int32_t code = GetCrystalAt(chunkId, x, y, z);
     out = code > 0 && code < CRYSTAL_CODES ? mColorsByCode[static_cast<size_t>(code)] : NumberVector();

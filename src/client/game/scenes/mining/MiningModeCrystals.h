@@ -31,6 +31,8 @@ public:
     CompressedIntVector* FindChunk(int32_t index);
     /// The crystal code of a cell of a chunk (x + 16 (y + 16 z)); 0 when the chunk has no map.
     int32_t GetCrystalAt(int32_t chunkId, int32_t x, int32_t y, int32_t z) const;
+    /// The cell holds no crystal any more; nothing happens when the chunk has no map.
+    void RemoveCrystal(int32_t chunkId, int32_t x, int32_t y, int32_t z);
     /// Writes the base colour of the crystal in a cell of a chunk, each channel 0 to 1, or black when the cell holds
     /// none or the chunk has no map.
     void GetCrystalColorIn(int32_t chunkId, int32_t x, int32_t y, int32_t z, NumberVector& out) const;

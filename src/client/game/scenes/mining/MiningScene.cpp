@@ -455,7 +455,7 @@ bool MiningScene::IsChestAt(int32_t x, int32_t y, int32_t z) const {
     return pChestHandler->IsChestAt(x, y, z);
 }
 
-bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
+bool MiningScene::crystalCellOf(int32_t x, int32_t y, int32_t z, CrystalCell& out) const {
     if (!pArena || !pArena->pChunkManager || !pMiningModeCrystals) {
         return false;
     }
@@ -464,8 +464,19 @@ bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
     if (edge <= 0 || x < 0 || y < 0 || z < 0) {
         return false;
     }
-    const int32_t chunkId = ((z / edge) * config.pHeight + y / edge) * config.pWidth + x / edge;
-    return pMiningModeCrystals->GetCrystalAt(chunkId, x % edge, y % edge, z % edge) != 0;
+    out = {((z / edge) * config.pHeight + y / edge) * config.pWidth + x / edge, x % edge, y % edge, z % edge};
+    return true;
+}
+
+bool MiningScene::IsMiningCrystal(int32_t x, int32_t y, int32_t z) const {
+    CrystalCell cell;
+    return crystalCellOf(x, y, z, cell) && pMiningModeCrystals->GetCrystalAt(cell.chunkId, cell.x, cell.y, cell.z) != 0;
+}
+
+void MiningScene::RemoveCrystalAt(int32_t x, int32_t y, int32_t z) {
+    if (CrystalCell cell; crystalCellOf(x, y, z, cell)) {
+        pMiningModeCrystals->RemoveCrystal(cell.chunkId, cell.x, cell.y, cell.z);
+    }
 }
 
 void MiningScene::RestartLevelWith(const Ref<MiningGameData>& record) {

@@ -100,6 +100,8 @@ public:
     bool IsChestAt(int32_t x, int32_t y, int32_t z) const;
     /// Whether a crystal hides in the cell.
     bool IsMiningCrystal(int32_t x, int32_t y, int32_t z) const;
+    /// The cell's crystal is gone with its block.
+    void RemoveCrystalAt(int32_t x, int32_t y, int32_t z);
     Ref<MiningSceneContext> miningContext() const;
     Ref<MiningRemoteRobotController> miningRoster() const;
 
@@ -130,6 +132,15 @@ protected:
 
 private:
     friend class ProcessPreloadMiningLayers;
+
+    /// A cell of the mine as the crystal maps address it: its chunk and its place in the chunk.
+    struct CrystalCell {
+        int32_t chunkId = 0;
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t z = 0;
+    };
+    bool crystalCellOf(int32_t x, int32_t y, int32_t z, CrystalCell& out) const;
 
     void OnGotMiningData(const Value& reply);
     void OnMiningDataFailed(const Ref<ServerError>& error);
