@@ -320,6 +320,48 @@ def _mining_results() -> list:
     ]
 
 
+# The mine's crystals on its post-round screen, where the world's card stands on the others': each crystal that the
+# mine hides, with the tokens it is worth.
+CRYSTAL_ROW_HEIGHT = 52
+CRYSTAL_PICTURE = 44
+
+
+def _mining_crystals() -> dict:
+    left = (STAGE_WIDTH - PAGE_WIDTH) / 2
+    list_y = 52
+    return builders.container("mining_results", left, PAGE_Y, [
+        builders.shadow("mining_results_shadow", 0, 0, PAGE_WIDTH, CARD_HEIGHT),
+        builders.panel("mining_results_background", 0, 0, PAGE_WIDTH, CARD_HEIGHT, theme.PAPER),
+        builders.text("mining_results_title", "KT_MINING_RESULTS_TITLE", theme.SPACE_L, 14,
+                      PAGE_WIDTH - 2 * theme.SPACE_L, theme.BODY_SIZE + 2, theme.INK, font=theme.BODY_BOLD_FONT),
+        builders.container("mining_left_container", 0, 0, []),
+        builders.item_list("mining_results_list", theme.SPACE_M, list_y, PAGE_WIDTH - 2 * theme.SPACE_M,
+                           CARD_HEIGHT - list_y - theme.SPACE_M, "MiningPostRoundItemRenderer"),
+    ])
+
+
+def mining_crystal_row() -> dict:
+    width = PAGE_WIDTH - 2 * theme.SPACE_M
+    text_x = CRYSTAL_PICTURE + 2 * theme.SPACE_S
+    return {"name": "mining_post_round_item_renderer", "forceWidth": width, "forceHeight": CRYSTAL_ROW_HEIGHT,
+            "children": [
+                builders.panel("crystal_row_background", 0, 0, width, CRYSTAL_ROW_HEIGHT - 4, theme.SKY_LIGHT,
+                               "flat_background_19"),
+                {"type": "image", "name": "crystal_image", "gameContent": True, "x": theme.SPACE_S, "y": 2,
+                 "forceWidth": CRYSTAL_PICTURE, "forceHeight": CRYSTAL_PICTURE},
+                builders.text("crystal_name", "", text_x, 12, width - text_x - 90, theme.BODY_SIZE, theme.INK,
+                              align="left", font=theme.BODY_BOLD_FONT),
+                builders.image("crystal_token_icon", "mining_token_icon", width - 84, 10, 28, 28),
+                builders.text("crystal_tokens", "", width - 52, 12, 46, theme.BODY_SIZE, theme.INK, align="left",
+                              font=theme.BODY_BOLD_FONT),
+            ]}
+
+
+def _with(screen: dict, *nodes) -> dict:
+    screen["children"] = screen["children"] + list(nodes)
+    return screen
+
+
 def comment_row() -> dict:
     width = 300
     return {"name": "generic_user_content_comment_item", "forceWidth": width, "forceHeight": 72, "children": [
@@ -341,7 +383,9 @@ def layouts() -> dict:
         "mining_finished_scoreboard_json_sprite": scoreboard("mining_finished_scoreboard", MINING_COLUMNS,
                                                              "MiningRankingItemRenderer"),
         "mining_ranking_item_json_sprite": scoreboard_row("mining_ranking_item", MINING_COLUMNS),
-        "post_mining_screen_json_sprite": post_round_screen("post_mining_screen", False, True, _mining_results()),
+        "post_mining_screen_json_sprite": _with(post_round_screen("post_mining_screen", False, True, _mining_results()),
+                                                _mining_crystals()),
+        "mining_post_round_item_renderer_json_sprite": mining_crystal_row(),
         "parkour_post_round_json_sprite": post_round_screen("parkour_post_round", False, True, _parkour_times()),
         # The training's next button leads to the next practice course, not into a room.
         "parkour_training_post_round_json_sprite": post_round_screen(

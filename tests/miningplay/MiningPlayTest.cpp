@@ -2,8 +2,8 @@
 // pack whose mining rounds last a minute and a half: Mia and Nils take the play menu to the mine, decline the training
 // and meet in one mining room by quick play. Mia drives into the pit and holds the mouse on its floor: her bot's laser
 // works the block on both screens, and the room breaks it for both. The round ends for both, the players show by
-// score, the post-round screen follows, and the next round's mine is built. Every step leaves pictures in
-// build/screens/mining-play-*.png.
+// score, the post-round screen follows with the mine's crystals, and the next round's mine is built. Every step leaves
+// pictures in build/screens/mining-play-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,14 +58,16 @@ constexpr const char* ROUND_END = "mining: the round state is now 1";
 constexpr const char* POST_ROUND = "mining: the round state is now 2";
 constexpr const char* MINE_BUILT = "mining: the round's mine is built";
 constexpr const char* BLOCK_MINED = "mining: the block at";
+constexpr const char* POST_ROUND_SCREEN = "popups: a popup came in: post_mining_screen_json_sprite";
 
 class MiningPlayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::filesystem::path root = std::filesystem::current_path() / "build" / "play" / "mining";
         std::filesystem::remove_all(root);
-        const std::filesystem::path pack =
-            CompilePackWith(root / "pack", {{"mining_round_time", "90000"}, {"mining_post_round_time", "8000"}});
+        const std::filesystem::path pack = CompilePackWith(
+            root / "pack",
+            {{"mining_round_time", "90000"}, {"mining_post_round_time", "8000"}, {"battleScoreboardTime", "3000"}});
         sBackend = std::make_unique<PlayBackend>(root / "backend", pack);
         sMia = std::make_unique<PlayerWindow>("Mia", root / "mia", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
         sNils = std::make_unique<PlayerWindow>("Nils", root / "nils", sBackend->address(), STAGE_WIDTH, STAGE_HEIGHT);
@@ -171,6 +173,10 @@ TEST_F(MiningPlayTest, TwoPlayersDigOneMineAndSeeTheRoundThrough) {
     std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
     Save(mia, "ranking");
     Save(nils, "ranking");
+    // After the scoreboard's time, the post-round screen: the place, the score, the countdown and the mine's crystals.
+    ASSERT_TRUE(mia.WaitForLine(POST_ROUND_SCREEN, ROUND_MS)) << mia.program().Tail(40);
+    std::this_thread::sleep_for(std::chrono::milliseconds(FADE_MS * 2));
+    Save(mia, "post-round");
     for (PlayerWindow* player : {&mia, &nils}) {
         ASSERT_TRUE(WaitForCount(*player, IN_ROUND, 2)) << player->name() << "\n" << player->program().Tail(40);
     }

@@ -1,17 +1,21 @@
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
 
 #include "base/Numbers.h"
+#include "client/commonui/itemlist/ItemList.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/scenes/mining/MiningScene.h"
+#include "client/game/scenes/mining/popups/MiningPostRoundItemRenderer.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
+#include "client/online/catalogs/liveops/CollectiblesCatalogItemCollection.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
 #include "client/utils/string/StringFormatter.h"
+#include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/text/TextField.h"
 
 namespace tl {
@@ -22,9 +26,12 @@ constexpr double MS_PER_SECOND = 1000;
 }  // namespace
 
 const std::vector<std::string>& MiningPostRoundPopup::RESOURCES_DEPENDENCIES() {
-    static const std::vector<std::string> dependencies = {
-        LAYOUT, "game_post_round_screen_json_sprite", "generic_user_content_comment_item_renderer_json_sprite",
-        "browser_user_content_item_renderer_json_sprite", "big_asset.cup_icon_big"};
+    static const std::vector<std::string> dependencies = {LAYOUT,
+                                                          "game_post_round_screen_json_sprite",
+                                                          "generic_user_content_comment_item_renderer_json_sprite",
+                                                          "browser_user_content_item_renderer_json_sprite",
+                                                          MiningPostRoundItemRenderer::LAYOUT,
+                                                          "big_asset.cup_icon_big"};
     return dependencies;
 }
 
@@ -33,13 +40,42 @@ void MiningPostRoundPopup::OnComponentsCreated() {
     mFinalPosition = GetComponentByName<TextField>("user_final_position_text");
     mRestarting = GetComponentByName<TextField>("game_restarting_text");
     mScore = GetComponentByName<TextField>("mining_score_text");
+    mResultsList = GetComponentByName<ItemList>(RESULTS_LIST);
+    if (const auto results = GetComponentByName<DisplayObject>(RESULTS)) {
+        if (const auto left = GetComponentByName<DisplayObject>(LEFT_CONTAINER)) {
+            left->setX(results->x() - left->width());
+        }
+    }
     ToggleCommentButton(false);
     ToggleLikeButton(false);
     mRestartTime = CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pBattleRestartTime : 0;
+    // The crystals take the place of the world's card.
+    if (const auto level = GetComponentByName<DisplayObject>(LEVEL_PANEL)) {
+        level->setVisible(false);
+    }
+}
+
+void MiningPostRoundPopup::fillResults() {
+    if (!mResultsList || !CatalogsModel::pCollectiblesCatalog) {
+        return;
+    }
+    BaseCatalogItemCollection::ItemList found;
+    Value rows = Value::MakeList();
+    for (const Ref<BaseCatalogItemValueObject>& crystal :
+         CatalogsModel::pCollectiblesCatalog->GetMineablesRedeemable(found)) {
+        rows.push(Value(Ref<Object>(crystal)));
+    }
+    mResultsList->FillWithData(rows);
+}
+
+void MiningPostRoundPopup::OnConstructed() {
+    GamePostRoundPopup::OnConstructed();
+    RegisterAliasClass(MiningPostRoundItemRenderer::ALIAS, ClassOf<Object>::Of<MiningPostRoundItemRenderer>());
 }
 
 void MiningPostRoundPopup::Enter() {
     GamePostRoundPopup::Enter();
+    fillResults();
     const Ref<MiningScene> scene = MiningScene::current();
     const Ref<GameModeUserData> own = scene && scene->pMainUserRobot ? scene->pMainUserRobot->pGameModeData : nullptr;
     if (mFinalPosition) {
@@ -96,6 +132,7 @@ void MiningPostRoundPopup::OnInnerDispose() {
     mFinalPosition = nullptr;
     mRestarting = nullptr;
     mScore = nullptr;
+    mResultsList = nullptr;
     GamePostRoundPopup::OnInnerDispose();
 }
 
