@@ -1,7 +1,8 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
-// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, and
-// leaves for the lobby. Pictures in build/screens/creators-*.png.
+// mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, builds
+// once more and leaves for the lobby without saving, as the leave question offers. Pictures in
+// build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/commonui/ui/themes/ThemesBarDisplayer.h"
 #include "client/commonui/ui/themes/ThemesItemRenderer.h"
 #include "client/commonui/ui/themes/ThemesListPicker.h"
@@ -260,6 +262,20 @@ void BuildAndSave(ProgramWorld& world) {
     Save(world, "saved");
 }
 
+/// A block built after the save, then the way back to the lobby: the editor asks about the unsaved change, and
+/// "Leave" goes without saving.
+void LeaveWithoutSaving(ProgramWorld& world) {
+    BuildABlock(world);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] { return static_cast<bool>(As<EditorQuitConfirmationPopup>(PopupManager::GetInstance()->GetCurrent())); },
+        OPEN_TURNS))
+        << "the leave question";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "leave_question");
+    ASSERT_TRUE(world.TapOn("exit_button"));
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     ProgramWorld world;
@@ -272,7 +288,7 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     SwitchModes(world);
     BuildAndUndo(world);
     BuildAndSave(world);
-    ASSERT_TRUE(world.TapOn("lobby_button"));
+    LeaveWithoutSaving(world);
     ASSERT_TRUE(
         world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
                         ScenarioSteps::SCENE_TURNS))
