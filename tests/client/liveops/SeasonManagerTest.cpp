@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "base/Value.h"
+#include "client/managers/popups/PopupQueueHandler.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
 #include "client/managers/seasons/SeasonManager.h"
@@ -204,6 +205,16 @@ TEST_F(WheelSeasonTest, EachReminderTierIsShownOncePerPlayer) {
 
     world.user->ActorId = 78;
     EXPECT_TRUE(DueAt(end - 0.2 * DAY_MS)) << "another player on the device has marks of their own";
+}
+
+// The reminder marks itself when it shows: a start-up queue dropped before it came loses nothing.
+TEST_F(WheelSeasonTest, AReminderQueuedButNeverShownStaysDue) {
+    const double end = MARCH_5 + 15 * DAY_MS;
+    ASSERT_TRUE(DueAt(end - 3.5 * DAY_MS));
+    auto dropped = New<PopupQueueHandler>();
+    CatalogsModel::pWheelSeasonsCatalog->TryToEnqueue(dropped);
+    dropped->Dispose();
+    EXPECT_TRUE(DueAt(end - 3.5 * DAY_MS)) << "still due at the next lobby";
 }
 
 }  // namespace
