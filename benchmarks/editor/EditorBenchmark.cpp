@@ -1,13 +1,18 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "base/Bytes.h"
 #include "client/editor/EditorSceneFixture.h"
 #include "client/game/components/voxel/VoxelRayCastResult.h"
+#include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
 #include "client/game/components/voxel/editor/tools/filllayer/BaseFillLayerAction.h"
 #include "client/game/components/voxel/editor/tools/simpleadd/BaseAddVoxelEditorAction.h"
 #include "client/game/components/voxel/editor/tools/simplechange/BaseChangeVoxelActions.h"
+#include "client/game/components/voxel/editor/tools/simpleremove/BaseRemoveVoxelEditorAction.h"
+#include "client/game/scenes/editors/world/ArenaCommandHandler.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 
@@ -16,6 +21,8 @@ namespace {
 
 constexpr int32_t EDITOR_BENCH_WARM_UP_FRAMES = 60;
 constexpr int32_t EDITOR_BENCH_DRAG_FRAMES = 600;
+constexpr int32_t EDITOR_BENCH_RECEIVED_STEPS = 200;
+constexpr int32_t EDITOR_BENCH_CO_EDITOR = 2;
 
 /// Enters the test editor scene on a meadow of w x 2 x d chunks, or of w x h x d chunks when asked.
 Ref<test::TestEditorScene> EnterEditor(test::PlaySceneWorld& world, int32_t w, int32_t h, int32_t d) {
@@ -151,6 +158,50 @@ void EditorFillLayer(benchmark::State& state) {
     state.counters["cells"] = static_cast<double>(cells);
 }
 BENCHMARK(EditorFillLayer)->Arg(0)->Arg(1)->ArgNames({"layer"})->Unit(benchmark::kMillisecond);
+
+// A co-editor's message of 200 one-cell steps over a meadow of 12 x 9 x 12 chunks: each read from its bytes, as the
+// receiver does, and run with the chunks it marks rebuilt, as the world editor's room handler does.
+void EditorReceiveStepsMessage(benchmark::State& state) {
+    std::filesystem::current_path(TL_SOURCE_DIR);
+    test::PlaySceneWorld world;
+    if (!world.hasGpu()) {
+        state.SkipWithError(world.gpuError().c_str());
+        return;
+    }
+    Ref<test::TestEditorScene> scene = EnterEditor(world, 12, 9, 12);
+    if (!scene || !scene->chunkManager()) {
+        state.SkipWithError("the editor scene did not start");
+        return;
+    }
+    world.frames(EDITOR_BENCH_WARM_UP_FRAMES);
+    std::vector<Bytes> message;
+    for (int32_t index = 0; index < EDITOR_BENCH_RECEIVED_STEPS; ++index) {
+        // Along a diagonal band, so the steps touch many chunks as a co-editor's drag would.
+        const int32_t cell = 8 + index % 176;
+        message.push_back(*AddAt(cell, 2 + index / 176, cell)->toByteArray());
+    }
+    const Ref<ArenaCommandHandler> handler = New<ArenaCommandHandler>(Ref<GameScene>(scene), Ref<EditorScene>(scene));
+    const EditorActionReadContext context = EditorActionReadContext::Of(scene->chunkManager().get());
+    for (auto _ : state) {
+        Value steps = Value::MakeList();
+        for (const Bytes& bytes : message) {
+            if (Ref<BaseEditorAction> step = EditorActionReader::Read(bytes, context, EDITOR_BENCH_CO_EDITOR)) {
+                steps.push(Value(Ref<Object>(step)));
+            }
+        }
+        handler->OnEditorActions(steps);
+        state.PauseTiming();
+        // A co-editor's step keeps nothing to undo: the meadow is cleared again by own removals.
+        for (int32_t index = 0; index < EDITOR_BENCH_RECEIVED_STEPS; ++index) {
+            const int32_t cell = 8 + index % 176;
+            New<BaseRemoveVoxelEditorAction>(EditorToolConfig::GetBySize(1), cell, 2 + index / 176, cell)->Execute();
+        }
+        world.frame();
+        state.ResumeTiming();
+    }
+    handler->Dispose();
+}
+BENCHMARK(EditorReceiveStepsMessage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tl
