@@ -32,6 +32,7 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -54,62 +55,8 @@ constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t SETTLE_TURNS = 30;
 constexpr int32_t DRIVE_TURNS = 600;
 constexpr int32_t POPUP_TURNS = 600;
-/// How long Ann's game turns between two looks at Bob's log, and how long it may wait for him in all.
-constexpr int32_t TURNS_BETWEEN_LOOKS = 10;
-constexpr int32_t BOB_TURNS = 60 * 180;
 /// How near Bob's screen must come to the colour that Ann's shows on the question's yes button.
 constexpr int YES_TOLERANCE = 24;
-
-struct StageSpot {
-    int x = 0;
-    int y = 0;
-};
-
-StageSpot MiddleOf(const Ref<DisplayObject>& target) {
-    const Rectangle bounds = target->getBounds(nullptr);
-    return {static_cast<int>(bounds.x + bounds.width / 2), static_cast<int>(bounds.y + bounds.height / 2)};
-}
-
-void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& step) {
-    ann.Turns(2);
-    SaveScreen("hubs-home-" + step + "-ann", *ann.context()->drawToBitmap());
-    SaveScreen("hubs-home-" + step + "-bob", *bob.Screen());
-}
-
-/// Turns Ann's game until Bob's game writes a line with `text`; whether it did.
-bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text) {
-    for (int32_t turns = 0; turns < BOB_TURNS; turns += TURNS_BETWEEN_LOOKS) {
-        if (bob.WaitForLine(text, 0)) {
-            return true;
-        }
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    return false;
-}
-
-/// Runs one of Bob's steps, which waits on his game alone, while Ann's game turns on beside it; its answer.
-template <class Step>
-auto WhileAnnTurns(ProgramWorld& ann, Step step) {
-    auto running = std::async(std::launch::async, step);
-    while (running.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    return running.get();
-}
-
-Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
-    const Ref<GameScene> scene = GameScene::current();
-    if (!scene || !scene->pArena) {
-        return nullptr;
-    }
-    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
-        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
-            return item;
-        }
-    }
-    return nullptr;
-}
 
 /// Drives Ann's robot from three cells before the homes' portal into it, until the game changes to a home.
 bool DriveAnnIntoTheHomePortal(ProgramWorld& ann) {
@@ -192,7 +139,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     ASSERT_TRUE(TurnUntilBobSays(ann, bob, BOB_IN_THE_HOME)) << bob.program().Tail(30);
     EXPECT_TRUE(ann.TurnUntil([] { return RobotsInTheRoom() == 2; }, ENTER_TURNS)) << "Ann sees Bob's robot";
     ann.Turns(SETTLE_TURNS * 4);
-    SaveBoth(ann, bob, "visit");
+    SaveBoth(ann, bob, "hubs-home-visit");
 
     // Ann locks her home and keeps her guest: the room stays, and Bob in it.
     ASSERT_TRUE(TapAndAnswerYes(ann, LOCK_BUTTON));
@@ -203,7 +150,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     EXPECT_TRUE(home->isLocked);
     EXPECT_TRUE(Shows(home->pHud(), home->pHud()->unlockButton()));
     EXPECT_EQ(RobotsInTheRoom(), 2u) << "Bob stays";
-    SaveBoth(ann, bob, "locked-with-guest");
+    SaveBoth(ann, bob, "hubs-home-locked-with-guest");
 
     // And unlocks it again.
     ASSERT_TRUE(TapAndAnswerYes(ann, UNLOCK_BUTTON));
@@ -222,7 +169,7 @@ TEST(HubsHomesScenario, BobVisitsAnnsHomeUntilSheLocksItAloneAndThenLandsInHisOw
     EXPECT_TRUE(alone->isLocked) << "the new room is private";
     EXPECT_EQ(RobotsInTheRoom(), 1u) << "Ann is on her own";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "left; 1 robots in the room")) << "Bob's room lost Ann";
-    SaveBoth(ann, bob, "alone");
+    SaveBoth(ann, bob, "hubs-home-alone");
 
     // Where the question of the way out shows its yes, and in what colour, from Ann's game, which Bob's matches.
     ASSERT_TRUE(ann.TapOn(LOBBY_BUTTON));

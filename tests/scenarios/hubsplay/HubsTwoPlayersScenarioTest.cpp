@@ -48,6 +48,7 @@
 #include "platform/image/Bitmap.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
+#include "scenarios/HubsTwoPlayers.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -71,9 +72,6 @@ constexpr int32_t OPEN_TURNS = 1200;
 constexpr int32_t ENTER_TURNS = 3600;
 constexpr int32_t SETTLE_TURNS = 30;
 constexpr int32_t DRIVE_TURNS = 600;
-/// How long Ann's game turns between two looks at Bob's log, and how long it may wait for him in all.
-constexpr int32_t TURNS_BETWEEN_LOOKS = 10;
-constexpr int32_t BOB_TURNS = 60 * 180;
 // The park's items, as content/worlds/hazard_park.py places them.
 constexpr int32_t ON_GROUND = 7;
 constexpr int32_t PORTAL_A[] = {12, 20};
@@ -104,28 +102,6 @@ constexpr double LIFTED = 24;
 constexpr int32_t STAY_TURNS = 90;
 constexpr double LOW_GRAVITY = 0.5;
 
-struct StageSpot {
-    int x = 0;
-    int y = 0;
-};
-
-void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& step) {
-    ann.Turns(2);
-    SaveScreen("hubs-play-" + step + "-ann", *ann.context()->drawToBitmap());
-    SaveScreen("hubs-play-" + step + "-bob", *bob.Screen());
-}
-
-/// Turns Ann's game until Bob's game writes a line with `text`; whether it did.
-bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text) {
-    for (int32_t turns = 0; turns < BOB_TURNS; turns += TURNS_BETWEEN_LOOKS) {
-        if (bob.WaitForLine(text, 0)) {
-            return true;
-        }
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    return false;
-}
-
 /// Drives Bob as a player would until his robot rests within `reach` of (x, z), nudging it on in short drives
 /// when it slid past; where it rests.
 Place DriveUpTo(PlayerWindow& bob, double x, double z, double reach) {
@@ -143,11 +119,6 @@ Ref<ChoiceOverlayBasePopup> ShownOverlay() {
         return nullptr;
     }
     return overlay;
-}
-
-StageSpot MiddleOf(const Ref<DisplayObject>& target) {
-    const Rectangle bounds = target->getBounds(nullptr);
-    return {static_cast<int>(bounds.x + bounds.width / 2), static_cast<int>(bounds.y + bounds.height / 2)};
 }
 
 /// Taps a tile of the shown menu in Ann's game; where it lay on the stage.
@@ -204,20 +175,6 @@ std::vector<StageSpot> QuickPlaySpots(ProgramWorld& ann) {
         ann.Turns(SETTLE_TURNS);
     }
     return spots;
-}
-
-Ref<VoxelMeshObject> ItemOf(const std::string& catalogId) {
-    const Ref<GameScene> scene = GameScene::current();
-    if (!scene || !scene->pArena) {
-        return nullptr;
-    }
-    for (const Ref<GameObject>& child : scene->pArena->gameObjects()) {
-        const Ref<VoxelMeshObject> item = As<VoxelMeshObject>(child);
-        if (item && item->baseCatalogItem() && item->baseCatalogItem()->Id == catalogId) {
-            return item;
-        }
-    }
-    return nullptr;
 }
 
 Vec3 FloorOf(int32_t x, int32_t y, int32_t z) {
@@ -313,7 +270,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         << "Ann sees Bob's robot";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, BOTH_IN_THE_ROOM)) << "Bob sees Ann's robot";
     ann.Turns(SETTLE_TURNS * 4);
-    SaveBoth(ann, bob, "met");
+    SaveBoth(ann, bob, "hubs-play-met");
 
     // A portal end: the room sends Ann to the other one, where both games show her.
     const Vec3 exit = FloorOf(PORTAL_B[0], ON_GROUND, PORTAL_B[1]);
@@ -321,7 +278,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_TRUE(ann.TurnUntil([&] { return DistanceTo(exit) < 40; }, ENTER_TURNS)) << "out of the other end";
     // Until the teleport's flash has faded from Ann's screen.
     ann.Turns(SETTLE_TURNS * 6);
-    SaveBoth(ann, bob, "portal-exit");
+    SaveBoth(ann, bob, "hubs-play-portal-exit");
 
     // The hut's door: Ann's tap asks the room, and the room swings it in both games.
     const Ref<VoxelMeshObject> hut = GameScene::current()->pArena->GetMeshAt(DOOR[0], ON_GROUND, DOOR[1]);
@@ -338,7 +295,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         << "the room opened the door for Ann";
     EXPECT_TRUE(TurnUntilBobSays(ann, bob, "door: the room opens a door")) << "and for Bob";
     ann.Turns(SETTLE_TURNS * 2);
-    SaveBoth(ann, bob, "door-open");
+    SaveBoth(ann, bob, "hubs-play-door-open");
 
     // Bob drives up to the tesla tower, far from Ann: the room has it strike the nearest robot in its range, his.
     const auto tower =
@@ -350,13 +307,8 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     ASSERT_GT(DistanceTo(towerAt), TESLA_RANGE) << "Ann stands out of the tower's reach";
     bob.program().SkipWrittenLines();
     // Bob's drive waits on his game alone, while Ann's game turns on beside it. At the tower he turns to face it.
-    std::future<Place> drive = std::async(std::launch::async, [&bob, towerAt] {
-        return DriveUpTo(bob, towerAt.x, towerAt.z, TESLA_RANGE * TESLA_REACH_SHARE);
-    });
-    while (drive.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-        ann.Turns(TURNS_BETWEEN_LOOKS);
-    }
-    const Place bobAt = drive.get();
+    const Place bobAt = WhileAnnTurns(
+        ann, [&bob, towerAt] { return DriveUpTo(bob, towerAt.x, towerAt.z, TESLA_RANGE * TESLA_REACH_SHARE); });
     EXPECT_LT(std::hypot(bobAt.x - towerAt.x, bobAt.z - towerAt.z), TESLA_RANGE) << "Bob reached the tower";
     // A strike discharges the tower at once: a bolt on screen while no idle sparks fly.
     const bool struck =
@@ -394,7 +346,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     const Ref<GameScene> park = GameScene::current();
     park->Spawn(park->pMainUserRobot, fan.x, fan.y, fan.z, 0);
     EXPECT_TRUE(ann.TurnUntil([&] { return OwnHeight() > fan.y + LIFTED; }, HAZARD_TURNS)) << "the fan lifts";
-    SaveBoth(ann, bob, "fan");
+    SaveBoth(ann, bob, "hubs-play-fan");
     const Vec3 trampoline = FloorOf(TRAMPOLINE[0], ON_GROUND, TRAMPOLINE[1]);
     park->Spawn(park->pMainUserRobot, trampoline.x, trampoline.y + 4 * LIFTED, trampoline.z, 0);
     double lowest = OwnHeight();
@@ -405,7 +357,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         },
         HAZARD_TURNS);
     EXPECT_TRUE(bounced) << "the trampoline bounces the falling robot";
-    SaveBoth(ann, bob, "trampoline");
+    SaveBoth(ann, bob, "hubs-play-trampoline");
 
     // The low-gravity spot: one toast for a stay, however many frames refresh its effect.
     const auto spot = BehaviorAt<GravityModifierWorldItemBehavior>(GRAVITY_SPOT[0], GRAVITY_SPOT[1],
@@ -427,7 +379,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_TRUE(spot->active());
     EXPECT_DOUBLE_EQ(park->pMainUserRobot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY);
     EXPECT_EQ(toastsCome, 1) << "one toast for the stay";
-    SaveBoth(ann, bob, "low-gravity");
+    SaveBoth(ann, bob, "hubs-play-low-gravity");
 
     // The pen's gate holds Ann back until the room hands her its key.
     const auto gate =
@@ -439,18 +391,18 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
         ann, [] { return OwnCellZ() > KEY_GATE[1] + 1; }, DRIVE_TURNS / 2))
         << "the locked gate blocks";
     EXPECT_TRUE(gate->hintShown()) << "the hint asks for the key";
-    SaveBoth(ann, bob, "gate-locked");
+    SaveBoth(ann, bob, "hubs-play-gate-locked");
     StandOn(ann, KEY[0], KEY[1] - 3);
     EXPECT_TRUE(DriveAhead(
         ann, [&key] { return key->pickedUp(); }, DRIVE_TURNS))
         << "the room gives Ann the key";
     EXPECT_TRUE(gate->IsUnlocked());
-    SaveBoth(ann, bob, "key");
+    SaveBoth(ann, bob, "hubs-play-key");
     StandOn(ann, KEY_GATE[0], KEY_GATE[1] - 3);
     EXPECT_TRUE(DriveAhead(
         ann, [] { return OwnCellZ() > KEY_GATE[1] + 1; }, DRIVE_TURNS))
         << "through the open gate";
-    SaveBoth(ann, bob, "gate-passed");
+    SaveBoth(ann, bob, "hubs-play-gate-passed");
 
     // The gravity gate: out on its far side the robot keeps that side's gravity, and back the near side's.
     StandOn(ann, GRAVITY_GATE[0], GRAVITY_GATE[1] - 3);
@@ -460,7 +412,7 @@ TEST(HubsTwoPlayersScenario, AnnAndBobMeetInTheHazardParkAndSeeTheRoomsItems) {
     EXPECT_TRUE(DriveAhead(
         ann, [] { return OwnCellZ() > GRAVITY_GATE[1] + 2; }, DRIVE_TURNS));
     EXPECT_DOUBLE_EQ(robot->pGravityData.CombinedGravityMultiplier(), LOW_GRAVITY) << "the far side's gravity";
-    SaveBoth(ann, bob, "gravity-gate");
+    SaveBoth(ann, bob, "hubs-play-gravity-gate");
     StandOn(ann, GRAVITY_GATE[0], GRAVITY_GATE[1] + 3, 180);
     EXPECT_TRUE(DriveAhead(
         ann, [] { return OwnCellZ() < GRAVITY_GATE[1] - 2; }, DRIVE_TURNS));

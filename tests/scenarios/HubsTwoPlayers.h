@@ -1,0 +1,51 @@
+#pragma once
+
+#include <chrono>
+#include <future>
+#include <string>
+
+#include "base/Ref.h"
+#include "scenarios/ProgramWorld.h"
+
+namespace tl {
+class DisplayObject;
+class VoxelMeshObject;
+}  // namespace tl
+
+namespace tl::test {
+
+class PlayerWindow;
+
+// What the hubs' scenarios of two players do alike: Ann is the whole client in the test's process, Bob the real game
+// program on a display of its own.
+
+/// A point of the stage, which both games share: their stages have one size.
+struct StageSpot {
+    int x = 0;
+    int y = 0;
+};
+
+/// The middle of a display object of Ann's game, where Bob's game shows its own.
+StageSpot MiddleOf(const Ref<DisplayObject>& target);
+/// Saves both screens as build/screens/NAME-ann.png and NAME-bob.png.
+void SaveBoth(ProgramWorld& ann, PlayerWindow& bob, const std::string& name);
+/// Turns Ann's game until Bob's game writes a line with `text`; whether it did.
+bool TurnUntilBobSays(ProgramWorld& ann, PlayerWindow& bob, const std::string& text);
+/// The placed item of a catalogue id in the running play scene's world, or null.
+Ref<VoxelMeshObject> ItemOf(const std::string& catalogId);
+
+/// How long Ann's game turns between two looks at Bob's game.
+constexpr int32_t TURNS_BETWEEN_LOOKS = 10;
+
+/// Runs one of Bob's steps, which waits on his game alone, on a thread of its own while Ann's game turns on beside
+/// it; the step's answer.
+template <class Step>
+auto WhileAnnTurns(ProgramWorld& ann, Step step) {
+    auto running = std::async(std::launch::async, step);
+    while (running.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        ann.Turns(TURNS_BETWEEN_LOOKS);
+    }
+    return running.get();
+}
+
+}  // namespace tl::test
