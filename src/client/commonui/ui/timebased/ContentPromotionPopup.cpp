@@ -176,6 +176,7 @@ void ContentPromotionPopup::OnComponentsCreated() {
     mList = GetComponentByName<ItemList>("item_list");
     mTitle = GetComponentByName<TextField>("title_text");
     mActionButton = GetComponentByName<BaseButton>("action_button");
+    mActionButtonText = GetComponentByName<TextField>("action_button_text");
     mLeftArrow = GetComponentByName<BaseButton>("left_arrow_button");
     mRightArrow = GetComponentByName<BaseButton>("right_arrow_button");
     mDotsList = GetComponentByName<DisplayObject>("dots_list");
@@ -327,9 +328,7 @@ void ContentPromotionPopup::SetCurrentPromotionEntry() {
     const Ref<BaseCatalogItemValueObject> content = mCurrentEntry->GetContent();
     if (content && onOwnPage()) {
         SetText(mTitle, localize(mPromotion->Title.value_or("")));
-        if (mActionButton) {
-            mActionButton->setText(localize(mPromotion->ShortcutText.value_or("")));
-        }
+        setActionText(localize(mPromotion->ShortcutText.value_or("")));
         if (mMainTitleImage) {
             mMainTitleImage->setVisible(pageCount() > 1);
             if (pageCount() > 1) {
@@ -338,19 +337,14 @@ void ContentPromotionPopup::SetCurrentPromotionEntry() {
         }
     } else if (content) {
         SetText(mTitle, localize(content->Name));
-        if (mActionButton) {
-            mActionButton->setText(localize(content->GetGoToShopLocale()));
-        }
+        setActionText(localize(content->GetGoToShopLocale()));
         if (mMainTitleImage) {
             mMainTitleImage->setVisible(false);
         }
     } else {
         SetText(mTitle, localize(mPromotion->Title.value_or("")));
         const bool storyGoesOn = IsStory(*mPromotion) && hasNextPage();
-        if (mActionButton) {
-            mActionButton->setText(storyGoesOn ? localize(STORY_NEXT_TEXT)
-                                               : localize(mPromotion->ShortcutText.value_or("")));
-        }
+        setActionText(storyGoesOn ? localize(STORY_NEXT_TEXT) : localize(mPromotion->ShortcutText.value_or("")));
     }
     if (mCurrentPage == 0) {
         dropLogoFade();
@@ -359,6 +353,15 @@ void ContentPromotionPopup::SetCurrentPromotionEntry() {
         }
     } else if (mCurrentPage == 1 && mPreviousPage == 0) {
         fadeLogoIn();
+    }
+}
+
+// A layout may give the button a label of its own; otherwise the button shows the text itself.
+void ContentPromotionPopup::setActionText(const std::string& text) {
+    if (mActionButtonText) {
+        mActionButtonText->setText(text);
+    } else if (mActionButton) {
+        mActionButton->setText(text);
     }
 }
 

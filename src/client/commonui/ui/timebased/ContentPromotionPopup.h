@@ -120,6 +120,7 @@ private:
     void showDots();
     void loadPicture(const char* component, const std::optional<std::string>& viewId);
     void centreOnContent(const Ref<DisplayObject>& object) const;
+    void setActionText(const std::string& text);
     void fadeLogoIn();
     void dropLogoFade();
     bool onOwnPage() const;
@@ -135,6 +136,7 @@ private:
     Ref<ItemList> mList;
     Ref<TextField> mTitle;
     Ref<BaseButton> mActionButton;
+    Ref<TextField> mActionButtonText;
     Ref<BaseButton> mLeftArrow;
     Ref<BaseButton> mRightArrow;
     Ref<DisplayObject> mDotsList;
