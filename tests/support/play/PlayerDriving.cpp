@@ -51,6 +51,10 @@ constexpr double UNSTICK_TURN_DEGREES = 45;
 constexpr double REACHED = 2.5 * WORLD_CELL;
 /// A robot that drove stops and the game logs where within this.
 constexpr int QUIET_MS = 5000;
+/// Drives in a row that the game answered with no let-go line, after which a walk gives up: the robot is not being
+/// driven (the game is in another scene, a popup covers the lobby, or the game is stalled).
+constexpr int UNANSWERED_DRIVES = 3;
+constexpr char LET_GO[] = "robot: the own robot lets go at";
 /// The training's offer on the way in: the column right of its "play now" button's label, the rows where the button
 /// can lie (the popup is centred below whatever bars the lobby shows at the top), and the button's red.
 constexpr int TRAINING_NO_X = 492;
@@ -130,6 +134,7 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
     int starts = player.program().CountLines(LOBBY_START);
     // A player who went that way before has the line in the log already.
     const int arrivals = player.program().CountLines(arrived);
+    int unanswered = 0;
     for (int step = 0; step < CAREFUL_STEPS; ++step) {
         if (player.program().CountLines(arrived) > arrivals) {
             return true;
@@ -154,7 +159,14 @@ bool DriveAlongTheTerrace(PlayerWindow& player, const TerraceWay& way) {
             ++leg;
             continue;
         }
+        const int letGo = player.program().CountLines(LET_GO);
         at = DriveStep(player, at, x, z, std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS));
+        unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
+        if (unanswered >= UNANSWERED_DRIVES && player.program().CountLines(arrived) == arrivals) {
+            player.ReportMissedStep("\"" + arrived + "\" on the way along the terrace",
+                                    std::to_string(UNANSWERED_DRIVES) + " drives in a row went unanswered");
+            return false;
+        }
         if (way.fromTheRest) {
             at = RestingPlace(player, at);
         } else {
@@ -217,7 +229,7 @@ double TurnTowards(PlayerWindow& player, const Place& from, double x, double z) 
 Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds) {
     TurnTowards(player, at, x, z);
     player.Hold("w", milliseconds);
-    if (!player.WaitForLine("robot: the own robot lets go at", QUIET_MS)) {
+    if (!player.WaitForLine(LET_GO, QUIET_MS)) {
         SaveScreen("gamerooms-stopped-" + player.name(), *player.Screen());
         return at;
     }
@@ -232,7 +244,7 @@ Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int m
     player.Hold("space", UNSTICK_MS);
     player.Drag(static_cast<int>(UNSTICK_TURN_DEGREES / MOUSE_DEGREES_PER_PIXEL));
     player.Hold("w", UNSTICK_MS);
-    player.WaitForLine("robot: the own robot lets go at", QUIET_MS);
+    player.WaitForLine(LET_GO, QUIET_MS);
     return CurrentPlace(player);
 }
 
@@ -246,9 +258,18 @@ bool DriveIntoTheHomePortal(PlayerWindow& player) {
 
 Place DriveTo(PlayerWindow& player, double x, double z) {
     Place at = CurrentPlace(player);
+    int unanswered = 0;
     for (int step = 0; step < MAX_STEPS && std::hypot(x - at.x, z - at.z) >= REACHED; ++step) {
         const double distance = std::hypot(x - at.x, z - at.z);
+        const int letGo = player.program().CountLines(LET_GO);
         at = DriveStep(player, at, x, z, DriveMsFor(player, distance));
+        unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
+        if (unanswered >= UNANSWERED_DRIVES) {
+            player.ReportMissedStep("the robot to reach " + std::to_string(std::lround(x)) + ", " +
+                                        std::to_string(std::lround(z)),
+                                    std::to_string(UNANSWERED_DRIVES) + " drives in a row went unanswered");
+            break;
+        }
     }
     return at;
 }

@@ -174,27 +174,31 @@ bool PlayerWindow::waitFor(const std::string& step, int timeoutMs, int pollMs,
 }
 
 void PlayerWindow::reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const {
-    std::ostringstream report;
-    report << "[ missed   ] " << mName << " waited for " << step << ": ";
+    std::ostringstream why;
     switch (end) {
     case LoggedProgram::WaitEnd::Ended:
-        report << "the game has ended\n";
+        why << "the game has ended";
         break;
     case LoggedProgram::WaitEnd::Stalled:
-        report << "the game is stalled (it has written no line through a whole step's wait): this wait lasted at "
-               << "most " << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs << "\n";
+        why << "the game is stalled (it has written no line through a whole step's wait): this wait lasted at most "
+            << LoggedProgram::STALLED_WAIT_MS << " ms of its " << timeoutMs;
         // Once a stall, where the game's own thread stands.
         if (mStackShownAtLines != mProgram->LinesWritten()) {
             mStackShownAtLines = mProgram->LinesWritten();
-            report << "[ missed   ] " << mName << "'s game stands at:\n"
-                   << MainThreadStack(mProgram->pid(),
-                                      mFolder / ("stack-" + std::to_string(mMissedSteps + 1) + ".txt"));
+            why << "\n[ missed   ] " << mName << "'s game stands at:\n"
+                << MainThreadStack(mProgram->pid(), mFolder / ("stack-" + std::to_string(mMissedSteps + 1) + ".txt"));
         }
         break;
     default:
-        report << "nothing came within " << timeoutMs << " ms\n";
+        why << "nothing came within " << timeoutMs << " ms";
         break;
     }
+    ReportMissedStep(step, why.str());
+}
+
+void PlayerWindow::ReportMissedStep(const std::string& step, const std::string& why) const {
+    std::ostringstream report;
+    report << "[ missed   ] " << mName << " waited for " << step << ": " << why << "\n";
     for (const PlayerWindow* player : Players()) {
         if (player->mProgram) {
             report << "[ missed   ] " << player->mName << "'s last lines:\n"

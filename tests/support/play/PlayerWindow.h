@@ -62,6 +62,10 @@ public:
     /// Waits for the next log line that contains `text`.
     bool WaitForLine(const std::string& text, int timeoutMs = WAIT_MS);
 
+    /// Prints that the player waited in vain for `step`, and `why`, with the last lines of every player's log, and
+    /// saves the screen as NAME-missed-step-N; the waits do so themselves when a step does not come.
+    void ReportMissedStep(const std::string& step, const std::string& why) const;
+
     void Click(int x, int y);
     /// Clicks a text field and waits until it shows that it has the keys (its outline or caret changes the pixels
     /// around the spot): keys typed before then would go nowhere. False when nothing changed.
@@ -157,8 +161,7 @@ private:
     /// Asks `arrived` every `pollMs` until it holds; false after `timeoutMs`, or sooner while the game is stalled
     /// (`LoggedProgram::WaitUntil`). A reported wait that runs out says which `step` it waited for.
     bool waitFor(const std::string& step, int timeoutMs, int pollMs, const std::function<bool()>& arrived) const;
-    /// Prints the step that did not come within `timeoutMs`, how the wait ended, and the last lines of every
-    /// player's log, and saves the screen as NAME-missed-step-N.
+    /// Reports the step that did not come within `timeoutMs`, and how the wait ended.
     void reportMissedStep(const std::string& step, int timeoutMs, LoggedProgram::WaitEnd end) const;
     /// Waits, looking often, until the chat's field shows (`open`) or has closed; false after `timeoutMs`.
     bool waitForChat(bool open, int timeoutMs) const;
