@@ -1,5 +1,6 @@
 """The popup that lists the effects on the player's robot, each with the time it has left and a button that clears
-it, or a friendly line when there is none."""
+it, or a friendly line when there is none; and the tooltips over the items that players place in a room: the button
+that uses one, and the speech bubble of a text sign."""
 from compiler.interface import builders, theme
 
 POPUP_WIDTH = 600
@@ -58,8 +59,48 @@ def clearing_item() -> dict:
     ]}
 
 
+INTERACTION_WIDTH = 200
+INTERACTION_HEIGHT = 56
+BUBBLE_WIDTH = 280
+BUBBLE_HEIGHT = 112
+BUBBLE_TAIL = 14
+
+
+def interaction_tooltip() -> dict:
+    """The button over a placed item that players use: it stands on the tooltip's anchor and opens from it; the game
+    writes the item's action on it."""
+    node = builders.button("content_button", "KT_SOCIAL_INTERACT", 0, 0, INTERACTION_WIDTH, INTERACTION_HEIGHT,
+                           role="confirm", size=theme.BODY_SIZE + 2)
+    node.update({"pivotX": INTERACTION_WIDTH / 2, "pivotY": INTERACTION_HEIGHT})
+    return {"name": "social_items_interaction_tooltip", "children": [node]}
+
+
+def text_bubble_tooltip() -> dict:
+    """A speech bubble over a text sign: who put it up, and the message, on white with a small tail to the sign."""
+    left, top = -BUBBLE_WIDTH / 2, -BUBBLE_HEIGHT - BUBBLE_TAIL
+    inner = BUBBLE_WIDTH - 2 * theme.SPACE_M
+    return {
+        "name": "social_items_text_bubble_tooltip",
+        "children": [
+            builders.container("content_button", 0, 0, [
+                builders.shadow("bubble_shadow", left, top, BUBBLE_WIDTH, BUBBLE_HEIGHT),
+                builders.panel("bubble_background", left, top, BUBBLE_WIDTH, BUBBLE_HEIGHT, theme.PAPER),
+                builders.panel("bubble_tail", -BUBBLE_TAIL / 2, top + BUBBLE_HEIGHT - BUBBLE_TAIL / 2, BUBBLE_TAIL,
+                               BUBBLE_TAIL + BUBBLE_TAIL / 2, theme.PAPER),
+                builders.text("username_text", "", left + theme.SPACE_M, top + theme.SPACE_S, inner, theme.SMALL_SIZE,
+                              theme.SKY_DEEP, font=theme.BODY_BOLD_FONT) | {"touchable": False},
+                builders.text("message_text", "", left + theme.SPACE_M, top + theme.SPACE_S + 28, inner,
+                              theme.BODY_SIZE, theme.INK, lines=2) | {"touchable": False, "multiline": True,
+                                                                      "wordWrap": True},
+            ]),
+        ],
+    }
+
+
 def layouts() -> dict:
     return {
+        "social_items_interaction_tooltip_json_sprite": interaction_tooltip(),
+        "social_items_text_bubble_tooltip_json_sprite": text_bubble_tooltip(),
         "jsonsprite.socialitems.zozoza_vadms_clearing_popup_json_sprite": clearing_popup(),
         "jsonsprite.socialitems.zozoza_vadms_clearing_item_json_sprite": clearing_item(),
     }

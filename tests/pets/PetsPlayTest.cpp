@@ -1,13 +1,18 @@
 // Two players in the lobby with their pets and social items, each game on a display of its own and driven by real
 // clicks and keys: Alba opens the social actions panel and picks her puppy, which follows her robot on both screens;
-// she uses a stink cloud from the social items page and Bruno sees it puff; after the backend restarts, her pet has
+// she uses a stink cloud from the social items page and Bruno sees it puff; she puts down a birthday cake, and each of
+// them eats a slice of it by the button over it, which both screens show; after the backend restarts, her pet has
 // kept the level and the experience that it gained. Every step leaves pictures of both screens in
 // build/screens/pets-*.png.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +20,7 @@
 #include "platform/image/Bitmap.h"
 #include "support/SaveScreen.h"
 #include "support/play/PlayBackend.h"
+#include "support/play/PlayerDriving.h"
 #include "support/play/PlayerWindow.h"
 
 namespace tl::test {
@@ -28,6 +34,10 @@ constexpr int32_t PUPPY = 1;
 constexpr int32_t PARTY_HAT = 1;
 constexpr char PARTY_HAT_ID[] = "hat_party";
 constexpr char STINK_CLOUD[] = "social_fart_cloud";
+constexpr char CAKE[] = "social_birthday_cake";
+constexpr int32_t CAKE_SLICES = 8;
+/// A placed item stands two cells ahead of the robot that placed it.
+constexpr double CAKE_AHEAD = 2 * WORLD_CELL;
 /// Where the panel's parts are on the stage: its open button while it is closed, the action buttons, the first
 /// cell of a page's list, and the confirm button of the question popup.
 constexpr int OPEN_X = 52;
@@ -39,6 +49,12 @@ constexpr int FIRST_PET_X = 240;
 constexpr int FIRST_PET_Y = 670;
 constexpr int FIRST_ITEM_X = 236;
 constexpr int FIRST_ITEM_Y = 690;
+/// Held items come first, in shop order: the cake, then the stink cloud, one cell and its padding further right.
+constexpr int SECOND_ITEM_X = FIRST_ITEM_X + 132;
+/// Where on the tooltip's button a player presses, from its anchor: up into the button and right of its middle, where a
+/// pet's name tag in front of it is least in the way.
+constexpr int TOOLTIP_BUTTON_LIFT = 24;
+constexpr int TOOLTIP_BUTTON_RIGHT = 56;
 /// The confirmation's yes button; centred popups stand half the activity bar's height lower.
 constexpr int CONFIRM_X = 610;
 constexpr int CONFIRM_Y = 540;
@@ -82,6 +98,23 @@ protected:
 
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
+    /// Waits for the cake's tooltip to open over it on the player's screen, where the game says it stands, and
+    /// presses its button.
+    static bool EatASlice(PlayerWindow& player) {
+        const std::string shows = std::string("social items: the tooltip of ") + CAKE + " shows at ";
+        if (!player.WaitForLine(shows)) {
+            return false;
+        }
+        const std::optional<std::string> line = player.program().LastLine(shows);
+        int x = 0;
+        int y = 0;
+        if (!line || std::sscanf(line->c_str() + line->find(shows) + shows.size(), "%d,%d", &x, &y) != 2) {
+            return false;
+        }
+        player.Click(x + TOOLTIP_BUTTON_RIGHT, y - TOOLTIP_BUTTON_LIFT);
+        return true;
+    }
+
     static std::filesystem::path sRoot;
     static std::unique_ptr<PlayBackend> sBackend;
     static std::unique_ptr<PlayerWindow> sAlba;
@@ -105,7 +138,7 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
     gifts.petName = PET_NAME;
     gifts.hat = PARTY_HAT;
     gifts.hatId = PARTY_HAT_ID;
-    gifts.socialItems = {STINK_CLOUD};
+    gifts.socialItems = {STINK_CLOUD, CAKE};
     std::string error;
     sPetId = GivePetAndItems(sBackend->address(), "Alba", PASSWORD, gifts, sRoot / "set-up", error);
     ASSERT_NE(sPetId, 0) << error;
@@ -155,7 +188,7 @@ TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
     ASSERT_TRUE(sAlba->WaitForLine("social items: the page shows")) << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
     SaveBoth("items-page");
-    sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
+    sAlba->Click(SECOND_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " tapped"))
         << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
@@ -169,6 +202,46 @@ TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
         << sAlba->program().Tail(20);
     Pause(2 * DRIVE_MS);
     SaveBoth("stink-cloud");
+}
+
+TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) {
+    const std::string pageShows = "social items: the page shows";
+    const int pagesBefore = sAlba->program().CountLines(pageShows);
+    sAlba->Click(OPEN_X, OPEN_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    // The panel opens on the page it showed last, the items' page after the stink cloud, which says so first.
+    if (sAlba->program().CountLines(pageShows) == pagesBefore) {
+        Pause(SLIDE_MS);
+        sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
+        ASSERT_TRUE(sAlba->WaitForLine(pageShows)) << sAlba->program().Tail(20);
+    }
+    Pause(SLIDE_MS);
+    sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + CAKE + " tapped")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("cake-question");
+    sAlba->Click(CONFIRM_X, CONFIRM_Y);
+    const std::string stands = std::string("social items: ") + CAKE + " stands as";
+    ASSERT_TRUE(sAlba->WaitForLine(stands)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);
+
+    const std::string eaten = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 1);
+    ASSERT_TRUE(EatASlice(*sAlba)) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine(eaten)) << sAlba->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine(eaten)) << "Bruno did not see Alba's slice go\n" << sBruno->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("cake-first-slice");
+
+    // Bruno drives up to the cake, two cells ahead of Alba, and takes the next slice.
+    const Place alba = CurrentPlace(*sAlba);
+    const double heading = alba.heading * std::numbers::pi / 180;
+    DriveTo(*sBruno, alba.x + std::sin(heading) * CAKE_AHEAD, alba.z + std::cos(heading) * CAKE_AHEAD);
+    const std::string second = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 2);
+    ASSERT_TRUE(EatASlice(*sBruno)) << sBruno->program().Tail(20);
+    EXPECT_TRUE(sBruno->WaitForLine(second)) << sBruno->program().Tail(20);
+    EXPECT_TRUE(sAlba->WaitForLine(second)) << "Alba did not see Bruno's slice go\n" << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    SaveBoth("cake-second-slice");
 }
 
 TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {

@@ -107,12 +107,19 @@ void LobbyEffectHandlers::UseEffect(LobbyRequest& request) {
 }
 
 void LobbyEffectHandlers::UseRoomEffect(LobbyRequest& request) {
+    UseRoomHolding(request, CATEGORY_ROOM_EFFECT, SESSION_EFFECT_MS);
+}
+
+void LobbyEffectHandlers::UseRoomItem(LobbyRequest& request) {
+    UseRoomHolding(request, CATEGORY_ROOM_ITEM, ROOM_ITEM_DEFAULT_MS);
+}
+
+void LobbyEffectHandlers::UseRoomHolding(LobbyRequest& request, const std::string& category, int64_t defaultMs) {
     const int32_t uniqueId = request.params.getInt("u");
     const std::optional<SocialItem> found = FindSocialItem(request, uniqueId);
     const int32_t actorId = request.account.actorId;
-    if (!found || found->item->text("Category") != CATEGORY_ROOM_EFFECT ||
-        request.store.InventoryAmount(actorId, found->id) < 1) {
-        LogInfo("lobby: actor {} cannot use social item {} on the room", actorId, uniqueId);
+    if (!found || found->item->text("Category") != category || request.store.InventoryAmount(actorId, found->id) < 1) {
+        LogInfo("lobby: actor {} cannot use social item {} in the room", actorId, uniqueId);
         request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
         return;
     }
@@ -126,11 +133,9 @@ void LobbyEffectHandlers::UseRoomEffect(LobbyRequest& request) {
         reply.putInt("r", RESULT_PLAYER_LIMIT);
     } else {
         request.store.AddInventory(actorId, found->id, -1, request.nowMs);
-        // A room effect without a duration lasts as long as a session effect: the room ends it when it closes.
         const double minutes = item.number("Duration");
         reply.putInt("r", RESULT_OK);
-        reply.putLong("e", request.nowMs +
-                               (minutes > 0 ? static_cast<int64_t>(minutes * MS_PER_MINUTE) : SESSION_EFFECT_MS));
+        reply.putLong("e", request.nowMs + (minutes > 0 ? static_cast<int64_t>(minutes * MS_PER_MINUTE) : defaultMs));
     }
     request.Reply(std::move(reply));
 }

@@ -105,12 +105,15 @@ struct LobbyEffectHandlers {
     static constexpr const char* CATALOGUE = "zozozaVadms";
     static constexpr const char* CATEGORY_USER_EFFECT = "user_effect";
     static constexpr const char* CATEGORY_ROOM_EFFECT = "room_effect";
+    static constexpr const char* CATEGORY_ROOM_ITEM = "room_item";
     static constexpr int32_t RESULT_ROOM_LIMIT = 1;
     static constexpr int32_t RESULT_OK = 0;
     static constexpr int32_t RESULT_PLAYER_LIMIT = 2;
     static constexpr int64_t MS_PER_MINUTE = 60000;
     /// A session effect ends with the stay; its end time only has to lie beyond it.
     static constexpr int64_t SESSION_EFFECT_MS = 24 * 60 * MS_PER_MINUTE;
+    /// A placed item without a duration stands ten minutes.
+    static constexpr int64_t ROOM_ITEM_DEFAULT_MS = 10 * MS_PER_MINUTE;
 
     /// The running timed effects as "gud" carries them: "u" int item, "s" long 0 (not a session effect), "e" long end.
     static WireValue::Array EffectList(LobbyRequest& request);
@@ -124,8 +127,15 @@ struct LobbyEffectHandlers {
     static void ClearEffect(LobbyRequest& request);
     /// Uses one held item "u" of the category "room_effect" in a room where "rr" of its uses run, "ru" of them the
     /// caller's. Reply "r" result (0 done, 1 the room's limit reached, 2 the player's, nothing taken either time),
-    /// "e" long end after the item's "Duration" minutes; "rec" 19 for an item that is none or not held.
+    /// "e" long end after the item's "Duration" minutes (without one, the room ends it when it closes); "rec" 19 for
+    /// an item that is none or not held.
     static void UseRoomEffect(LobbyRequest& request);
+    /// As `UseRoomEffect`, for an item of the category "room_item" that the room places; without a "Duration" it
+    /// stands ten minutes.
+    static void UseRoomItem(LobbyRequest& request);
+
+private:
+    static void UseRoomHolding(LobbyRequest& request, const std::string& category, int64_t defaultMs);
 };
 
 /// Saving, renaming, publishing, deleting and fetching creations. Only its owner changes a creation, and the

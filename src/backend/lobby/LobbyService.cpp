@@ -367,6 +367,10 @@ LobbyOutcome LobbyService::UseRoomEffect(const AccessClaims& claims, const WireO
     return Run(claims, "ure", &LobbyEffectHandlers::UseRoomEffect, params);
 }
 
+LobbyOutcome LobbyService::UseRoomItem(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "uri", &LobbyEffectHandlers::UseRoomItem, params);
+}
+
 LobbyOutcome LobbyService::Run(const AccessClaims& claims, const std::string& command, Handler handler,
                                const WireObject& params) {
     LobbyOutcome outcome;

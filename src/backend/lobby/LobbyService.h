@@ -177,6 +177,8 @@ public:
     LobbyOutcome ClearPlayerEffect(const AccessClaims& claims, const WireObject& params);
     /// A room's player uses a held social item on the room ("ure"): see `LobbyEffectHandlers::UseRoomEffect`.
     LobbyOutcome UseRoomEffect(const AccessClaims& claims, const WireObject& params);
+    /// A room's player places a held social item in the room ("uri"): see `LobbyEffectHandlers::UseRoomItem`.
+    LobbyOutcome UseRoomItem(const AccessClaims& claims, const WireObject& params);
 
     int64_t now() const { return mClock(); }
     /// The catalogues and game parameters of the content folder.

@@ -74,6 +74,8 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},
         {GAME_ZONE, "cpe", &MultiplayerWorld::OnClearPlayerEffect},
         {GAME_ZONE, "ure", &MultiplayerWorld::OnUseRoomEffect},
+        {GAME_ZONE, "uri", &MultiplayerWorld::OnPlaceRoomItem},
+        {GAME_ZONE, "iwi", &MultiplayerWorld::OnInteractWithItem},
         {GAME_ZONE, "mt", &MultiplayerWorld::OnMiningTeleport},
         {GAME_ZONE, "mle", &MultiplayerWorld::OnMiningLaserEnd},
         {GAME_ZONE, "amp", &MultiplayerWorld::OnMiningPetFetch},
@@ -476,6 +478,8 @@ void MultiplayerWorld::OnEnterRoom(MultiplayerPeer& peer, const WireObject& para
         snapshot.putArray("pets", std::move(pets));
         snapshot.putArray("doors", DoorObjects(*room));
         snapshot.putArray("re", RoomEffectObjects(*room));
+        room->placedItems.Expire(mClock());
+        snapshot.putArray("ri", room->placedItems.Snapshot());
         if (room->rules) {
             room->rules->DescribeRoom(snapshot, mClock());
         }
@@ -556,10 +560,14 @@ void MultiplayerWorld::Deliver(MultiplayerPeer& peer, const std::string& command
         Reply(peer, command, *outcome.reply);
     }
     for (const LobbyPush& push : outcome.pushes) {
-        for (const auto& [id, other] : mPeers) {
-            if (other->loggedIn && other->zone == LOBBY_ZONE && other->claims.actorId == push.actorId) {
-                Reply(*other, push.command, push.params);
-            }
+        PushToLobby(push);
+    }
+}
+
+void MultiplayerWorld::PushToLobby(const LobbyPush& push) {
+    for (const auto& [id, other] : mPeers) {
+        if (other->loggedIn && other->zone == LOBBY_ZONE && other->claims.actorId == push.actorId) {
+            Reply(*other, push.command, push.params);
         }
     }
 }

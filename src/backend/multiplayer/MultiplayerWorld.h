@@ -14,6 +14,7 @@
 #include "backend/lobby/LobbyService.h"
 #include "backend/moderation/TextModeration.h"
 #include "backend/multiplayer/MultiplayerPeer.h"
+#include "backend/multiplayer/rules/PlacedSocialItems.h"
 
 namespace tl::backend {
 
@@ -104,6 +105,8 @@ private:
         std::map<std::array<int32_t, 3>, int32_t> doors;  // state by first cell
         /// The social items' effects on the whole room, until their ends; they end with the room.
         std::vector<RoomEffect> effects;
+        /// The social items that players placed; they end with the room.
+        PlacedSocialItems placedItems;
         /// The rules of the room's game mode; null for a mode whose rooms only relay. Shared, since a room is
         /// copied while a returning player replaces a stale connection.
         std::shared_ptr<RoomRules> rules;
@@ -169,6 +172,12 @@ private:
     MultiplayerPeer* PetOwnerInRoom(const MultiplayerPeer& peer, int32_t petId);
     /// Stores the experience and tells the owner's room the pet's new level ("upx").
     void GrantPetXp(MultiplayerPeer& owner, int32_t petId, int64_t xp);
+    // Social items that players place in a room and use together (MultiplayerRoomItems.cpp): the lobby takes
+    // them from the holdings, the room counts their uses and grants what bags hold.
+    void OnPlaceRoomItem(MultiplayerPeer& peer, const WireObject& params);
+    void OnInteractWithItem(MultiplayerPeer& peer, const WireObject& params);
+    /// What a use of a bag gives the player, granted in the store; the "ir" entries for the player's game.
+    WireValue::Array GrantBagReward(MultiplayerPeer& peer, const PlacedSocialItems::Item& item);
     // The room's content (MultiplayerRoomContent.cpp): robot changes, the room's world and its doors.
     void OnChangeRobot(MultiplayerPeer& peer, const WireObject& params);
     void OnRoomWorld(MultiplayerPeer& peer, const WireObject& params);
@@ -191,6 +200,8 @@ private:
     void Reply(MultiplayerPeer& peer, const std::string& command, const WireObject& params);
     /// Sends a lobby request's reply or error return, then its pushes to every lobby connection of their actor.
     void Deliver(MultiplayerPeer& peer, const std::string& command, const LobbyOutcome& outcome);
+    /// Sends a lobby push to every lobby connection of its actor.
+    void PushToLobby(const LobbyPush& push);
     void ReplyError(MultiplayerPeer& peer, const std::string& command, int32_t code);
     /// Sends a push to every entered player of the peer's room; the peer too when `includeSender`.
     void Broadcast(MultiplayerPeer& peer, const std::string& command, const WireObject& params, bool includeSender);
@@ -227,6 +238,7 @@ private:
     std::string mPublicHost;
     int32_t mNextUserId = 1;
     int32_t mNextRoomId = 1;
+    int64_t mNextPlacedItem = 1;
     uint64_t mNextRoomSerial = 1;
     std::unordered_map<int32_t, MultiplayerPeer*> mPeers;
     std::map<int32_t, Room> mRooms;

@@ -27,10 +27,39 @@ enum PlacedItemTag : int8_t {
     TAG_TILE_COUNT = 5,
     TAG_CONNECTED_POS = 6,
     TAG_SKIN = 7,
+    TAG_TEXT = 8,
+    TAG_STATE = 13,
+    TAG_EXPIRATION = 14,
+    TAG_SERVER_ID = 15,
     TAG_EXTRA_BYTES = 17,
+    TAG_OWNER_ID = 18,
+    TAG_OWNER_NAME = 19,
+    TAG_OWNER_SITE = 20,
     TAG_EXTRA_ROTATION = 26,
     TAG_USERS_INTERACTED = 27,
+    TAG_OWNER_SOCIAL_ID = 30,
+    TAG_OWNER_PROFILE_ID = 31,
 };
+
+/// Whether a record's field is one that the room sets itself, or a picture's bytes, which travel apart.
+bool IsRoomField(int8_t tag) {
+    switch (tag) {
+    case TAG_TEXT:
+    case TAG_STATE:
+    case TAG_EXPIRATION:
+    case TAG_SERVER_ID:
+    case TAG_EXTRA_BYTES:
+    case TAG_OWNER_ID:
+    case TAG_OWNER_NAME:
+    case TAG_OWNER_SITE:
+    case TAG_USERS_INTERACTED:
+    case TAG_OWNER_SOCIAL_ID:
+    case TAG_OWNER_PROFILE_ID:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // How the value of a tag that the backend does not keep is laid out, so that it can be passed over.
 enum class ValueWidth : uint8_t { Text, Int, Double, Short, Bytes, Ints, Unknown };
@@ -113,15 +142,55 @@ void SkipExtra(ByteArray& bytes, int8_t tag) {
     case ValueWidth::Short:
         bytes.readShort();
         return;
-    case ValueWidth::Bytes:
-        bytes.setPosition(bytes.position() + CheckedCount(bytes, 1, "extra bytes"));
+    case ValueWidth::Bytes: {
+        // The count is read before the position is taken: it comes first.
+        const size_t length = CheckedCount(bytes, 1, "extra bytes");
+        bytes.setPosition(bytes.position() + length);
         return;
-    case ValueWidth::Ints:
-        bytes.setPosition(bytes.position() + CheckedCount(bytes, INT_BYTES, "actors") * INT_BYTES);
+    }
+    case ValueWidth::Ints: {
+        const size_t count = CheckedCount(bytes, INT_BYTES, "actors");
+        bytes.setPosition(bytes.position() + count * INT_BYTES);
         return;
+    }
     case ValueWidth::Unknown:
         // A value of unknown width: whatever follows cannot be trusted.
         throw DecodeError("an unknown placed-item tag " + std::to_string(tag));
+    }
+}
+
+/// Reads the value of one of the placement's own tags into the item; false for any other tag, whose value is left.
+bool ReadPlacementField(ByteArray& bytes, int8_t tag, PlacedItem& item) {
+    switch (tag) {
+    case TAG_CATALOG:
+        item.catalogId = bytes.readUTF();
+        return true;
+    case TAG_UNIQUE_ID:
+        item.uniqueId = bytes.readInt();
+        return true;
+    case TAG_ROTATION:
+        item.rotation = bytes.readInt();
+        return true;
+    case TAG_GRID_POS:
+        item.cell = ReadCell(bytes);
+        return true;
+    case TAG_FACE:
+        item.face = bytes.readInt();
+        return true;
+    case TAG_TILE_COUNT:
+        item.cells = ReadCells(bytes);
+        return true;
+    case TAG_CONNECTED_POS:
+        if (const GridCell cell = ReadCell(bytes);
+            cell[0] != NOT_CONNECTED && cell[1] != NOT_CONNECTED && cell[2] != NOT_CONNECTED) {
+            item.connected = cell;
+        }
+        return true;
+    case TAG_SKIN:
+        item.skinId = bytes.readInt();
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -129,40 +198,36 @@ PlacedItem ReadTaggedRecord(ByteArray& bytes) {
     PlacedItem item;
     while (bytes.bytesAvailable() > 0) {
         const int8_t tag = bytes.readByte();
-        switch (tag) {
-        case TAG_CATALOG:
-            item.catalogId = bytes.readUTF();
-            break;
-        case TAG_UNIQUE_ID:
-            item.uniqueId = bytes.readInt();
-            break;
-        case TAG_ROTATION:
-            item.rotation = bytes.readInt();
-            break;
-        case TAG_GRID_POS:
-            item.cell = ReadCell(bytes);
-            break;
-        case TAG_FACE:
-            item.face = bytes.readInt();
-            break;
-        case TAG_TILE_COUNT:
-            item.cells = ReadCells(bytes);
-            break;
-        case TAG_CONNECTED_POS:
-            if (const GridCell cell = ReadCell(bytes);
-                cell[0] != NOT_CONNECTED && cell[1] != NOT_CONNECTED && cell[2] != NOT_CONNECTED) {
-                item.connected = cell;
-            }
-            break;
-        case TAG_SKIN:
-            item.skinId = bytes.readInt();
-            break;
-        default:
+        if (!ReadPlacementField(bytes, tag, item)) {
             SkipExtra(bytes, tag);
-            break;
         }
     }
     return item;
+}
+
+RoomItemRecord ReadRoomItemRecord(ByteArray& bytes) {
+    RoomItemRecord record;
+    ByteArray others;
+    while (bytes.bytesAvailable() > 0) {
+        const size_t start = bytes.position();
+        const int8_t tag = bytes.readByte();
+        if (tag == TAG_TEXT) {
+            record.text = bytes.readUTF();
+            continue;
+        }
+        if (ReadPlacementField(bytes, tag, record.item)) {
+            continue;
+        }
+        SkipExtra(bytes, tag);
+        if (!IsRoomField(tag)) {
+            // The field goes on as it came: the tag and its value.
+            const size_t end = bytes.position();
+            bytes.setPosition(start);
+            others.writeBytes(bytes.readBytes(end - start));
+        }
+    }
+    record.otherFields = others.takeBytes();
+    return record;
 }
 
 PlacedItem ReadLegacyRecord(ByteArray& bytes) {
@@ -236,6 +301,16 @@ ByteArray WriteTaggedRecord(const PlacedItem& item) {
     return record;
 }
 
+void WriteUtfField(ByteArray& out, int8_t tag, const std::string& text) {
+    out.writeByte(tag);
+    out.writeUTF(text);
+}
+
+void WriteIntField(ByteArray& out, int8_t tag, int32_t value) {
+    out.writeByte(tag);
+    out.writeInt(value);
+}
+
 }  // namespace
 
 Bytes PlacedItemList::Write(std::span<const PlacedItem> items) {
@@ -279,6 +354,42 @@ std::optional<PlacedItem> PlacedItemList::ReadRecord(std::span<const uint8_t> re
         LogInfo("store: a placed-item record does not read: {}", error.what());
         return std::nullopt;
     }
+}
+
+std::optional<RoomItemRecord> PlacedItemList::ReadRoomRecord(std::span<const uint8_t> record) {
+    if (record.empty()) {
+        return std::nullopt;
+    }
+    try {
+        ByteArray inflated(record);
+        inflated.uncompress(INFLATE_LIMIT);
+        return ReadRoomItemRecord(inflated);
+    } catch (const DecodeError& error) {
+        LogInfo("store: a room item's record does not read: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+Bytes PlacedItemList::WriteRoomRecord(const RoomItemRecord& record, const RoomItemStamp& stamp) {
+    ByteArray out = WriteTaggedRecord(record.item);
+    WriteIntField(out, TAG_OWNER_ID, stamp.ownerActorId);
+    WriteUtfField(out, TAG_OWNER_NAME, stamp.ownerName);
+    WriteUtfField(out, TAG_OWNER_SITE, stamp.ownerSite);
+    WriteUtfField(out, TAG_OWNER_PROFILE_ID, stamp.ownerProfileId);
+    if (!stamp.text.empty()) {
+        WriteUtfField(out, TAG_TEXT, stamp.text);
+    }
+    WriteIntField(out, TAG_STATE, stamp.state);
+    out.writeByte(TAG_EXPIRATION);
+    out.writeDouble(stamp.expirationMs);
+    out.writeByte(TAG_USERS_INTERACTED);
+    out.writeInt(static_cast<int32_t>(stamp.usedBy.size()));
+    for (const int32_t actor : stamp.usedBy) {
+        out.writeInt(actor);
+    }
+    out.writeBytes(record.otherFields);
+    out.compress();
+    return out.takeBytes();
 }
 
 std::optional<std::vector<PlacedItem>> PlacedItemList::OfCreation(const CreationRow& creation) {

@@ -101,6 +101,33 @@ TEST(PlacedItemListTest, ALegacyListReads) {
     EXPECT_EQ(items->at(0).rotation, 1);
 }
 
+TEST(PlacedItemListTest, ARoomItemsRecordReadsPastItsPictureAndItsUsersWithTheLinkedCreationKept) {
+    RoomItemRecord record;
+    record.item.catalogId = "social_item";
+    record.item.uniqueId = 12;
+    record.item.cell = {3, 1, 4};
+    record.item.cells = {{3, 1, 4}};
+    ByteArray others;
+    // A linked creation's id (tag 9), which the room passes on as it came.
+    others.writeByte(9);
+    others.writeInt(4711);
+    record.otherFields = others.takeBytes();
+    RoomItemStamp stamp;
+    stamp.text = "hello";
+    stamp.usedBy = {7, 8};
+    stamp.state = 3;
+    const std::optional<RoomItemRecord> read =
+        PlacedItemList::ReadRoomRecord(PlacedItemList::WriteRoomRecord(record, stamp));
+    ASSERT_TRUE(read) << "the actors' list is passed over by its count";
+    EXPECT_EQ(read->item.cell, (GridCell{3, 1, 4}));
+    EXPECT_EQ(read->text, "hello");
+    EXPECT_EQ(read->otherFields, record.otherFields);
+    const std::optional<PlacedItem> placement =
+        PlacedItemList::ReadRecord(PlacedItemList::WriteRoomRecord(record, stamp));
+    ASSERT_TRUE(placement);
+    EXPECT_EQ(placement->uniqueId, 12);
+}
+
 TEST(PlacedItemListTest, AListThatLiesReadsAsNothing) {
     const Bytes good = PlacedItemRecord("world_item_respawn_point", 132, {1, 1, 1}, 0);
     const auto listOf = [](int32_t count, int32_t area, const Bytes& records) {

@@ -35,6 +35,9 @@ protected:
     void OnEnabled() override;
     void OnDispose() override;
 
+    /// The content when the layout makes it a button; null otherwise.
+    const Ref<BaseButton>& button() const { return mButton; }
+
     /// Ms before a pop-in starts; read at every pop-in, a negative value counts as 0.
     double mPopInDelay = 0;
 

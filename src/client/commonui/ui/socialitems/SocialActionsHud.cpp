@@ -9,6 +9,7 @@
 #include "client/commonui/ui/BaseContainerDisplayer.h"
 #include "client/commonui/ui/socialitems/PetsBarDisplayer.h"
 #include "client/commonui/ui/socialitems/ZozozaVadmsBarDisplayer.h"
+#include "client/game/components/socialitems/tooltips/ZozozaVadmTooltips.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/input/InputScheme.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -54,12 +55,12 @@ protected:
 }  // namespace
 
 const std::vector<std::string>& SocialActionsHud::DEPENDENCIES() {
-    static const std::vector<std::string> layouts = {"social_items_hud_json_sprite",
-                                                     "social_items_item_renderer_json_sprite",
-                                                     "social_items_category_item_renderer_json_sprite",
-                                                     "pets_item_renderer_json_sprite",
-                                                     "change_actions_displayer_json_sprite",
-                                                     "mining_tools_backpack_item_renderer_json_sprite"};
+    static const std::vector<std::string> layouts = {
+        "social_items_hud_json_sprite", "social_items_item_renderer_json_sprite",
+        "social_items_category_item_renderer_json_sprite", "pets_item_renderer_json_sprite",
+        "change_actions_displayer_json_sprite", "mining_tools_backpack_item_renderer_json_sprite",
+        // The tooltips of the items that the panel places.
+        ZozozaVadmInteractionTooltip::LAYOUT, ZozozaVadmTextMessageTooltip::LAYOUT};
     return layouts;
 }
 

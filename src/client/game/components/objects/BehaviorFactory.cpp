@@ -12,8 +12,12 @@
 #include "client/game/components/objects/ShadowBehavior.h"
 #include "client/game/components/pets/PetAvatar.h"
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
+#include "client/game/components/socialitems/ZozozaVadmClickeableObjectBehavior.h"
+#include "client/game/components/socialitems/ZozozaVadmConsumableBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmTextSignBehavior.h"
+#include "client/game/components/socialitems/ZozozaVadmTooltipBehavior.h"
 #include "client/game/components/socialitems/mining/MiningToolDynamiteBehavior.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
@@ -196,6 +200,49 @@ const SocialItemSet SOCIAL_ITEM_SETS[] = {
     {SocialItem::TYPE_GENERIC_EFFECT_SOUND, {"ZozozaVadmEffectSoundBehavior"}},
 };
 
+/// The tooltip that a placed social item of a type shows.
+ZozozaVadmTooltipKind TooltipKindOf(int32_t type) {
+    switch (type) {
+    case SocialItem::TYPE_PORTAL_TO_WORLD:
+        return ZozozaVadmTooltipKind::WorldPortal;
+    case SocialItem::TYPE_TEXT_SIGN:
+        return ZozozaVadmTooltipKind::TextMessage;
+    case SocialItem::TYPE_CONTENT_SIGN:
+        return ZozozaVadmTooltipKind::ContentInteraction;
+    default:
+        return ZozozaVadmTooltipKind::Interaction;
+    }
+}
+
+/// Adds one named behaviour of a placed social item's set; false for a name that is none of them.
+bool AddNamedSocial(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
+    const auto social = As<SocialItem>(mesh->baseCatalogItem());
+    if (!social) {
+        return false;
+    }
+    if (name == "ZozozaVadmConsumableStateModifier") {
+        mesh->AddBehavior(New<ZozozaVadmConsumableStateModifier>(social));
+    } else if (name == "ZozozaVadmBirthdayCakeStateModifier") {
+        mesh->AddBehavior(New<ZozozaVadmBirthdayCakeStateModifier>(social));
+    } else if (name == "ZozozaVadmPotOBeansBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmPotOBeansBehavior>(social));
+    } else if (name == "ZozozaVadmTextSignBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmTextSignBehavior>(social));
+    } else if (name == "ZozozaVadmClickeableObjectBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmClickeableObjectBehavior>(social));
+    } else if (name == "ZozozaVadmTooltipBehavior" && social->Type == SocialItem::TYPE_SELFIE_SNAPSHOT) {
+        NotBuiltYet("ZozozaVadmBitmapTooltip");
+    } else if (name == "ZozozaVadmTooltipBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmTooltipBehavior>(social, TooltipKindOf(social->Type)));
+    } else if (name == "ZozozaVadmBaseBehavior") {
+        // The plain social base turns the view by the placement's rotation; it stands under the item's type.
+        mesh->AddBehavior(New<ZozozaVadmBaseBehavior>(social->Type, social));
+    } else {
+        return false;
+    }
+    return true;
+}
+
 /// Adds one named behaviour of a set: those this program has are made, the others are reported once.
 void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
     constexpr std::string_view SHADOW_WITH_VIEW = "shadow:";
@@ -305,7 +352,7 @@ void AddNamed(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<MiningInfoSignWorldItemBehavior>());
     } else if (name == BLACK_HOLE_FLOATING) {
         mesh->AddBehavior(New<WorldItemFloatingBehavior>(1, 1, BLACK_HOLE_SPIN));
-    } else {
+    } else if (!AddNamedSocial(mesh, name)) {
         NotBuiltYet(name);
     }
 }

@@ -1,0 +1,91 @@
+#include "client/game/components/socialitems/ZozozaVadmTooltipBehavior.h"
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "client/game/components/meshes/CustomPivot3D.h"
+#include "client/game/components/objects/BehaviorType.h"
+#include "client/game/components/socialitems/tooltips/ZozozaVadmTooltips.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/managers/tooltips/TooltipManager.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+
+namespace tl {
+namespace {
+
+constexpr const char* ANCHOR_NAME = "social_item_tooltip_anchor";
+
+Ref<ZozozaVadmTooltipBase> MakeTooltip(ZozozaVadmTooltipKind kind, const Ref<VoxelMeshObject>& item,
+                                       const Ref<Pivot3D>& anchor) {
+    switch (kind) {
+    case ZozozaVadmTooltipKind::ContentInteraction:
+        return New<ZozozaVadmContentInteractionTooltip>(item, anchor);
+    case ZozozaVadmTooltipKind::WorldPortal:
+        return New<ZozozaVadmWorldPortalTooltip>(item, anchor);
+    case ZozozaVadmTooltipKind::TextMessage:
+        return New<ZozozaVadmTextMessageTooltip>(item, anchor);
+    case ZozozaVadmTooltipKind::Interaction:
+        break;
+    }
+    return New<ZozozaVadmInteractionTooltip>(item, anchor);
+}
+
+}  // namespace
+
+ZozozaVadmTooltipBehavior::ZozozaVadmTooltipBehavior(const Ref<ZozozaVadmCatalogItemValueObject>& catalogItem,
+                                                     ZozozaVadmTooltipKind kind)
+    : DistanceBasedObjectBehavior(BehaviorType::BEHAVIOR_DISTANCE_BASED_TOOLTIP), mCatalogItem(catalogItem),
+      mKind(kind) {
+    setRange(RANGE);
+}
+
+void ZozozaVadmTooltipBehavior::OnInitialize() {
+    const auto item = As<VoxelMeshObject>(gameObject());
+    if (!item) {
+        return;
+    }
+    mAnchor = New<CustomPivot3D>(false, ANCHOR_NAME);
+    mAnchor->setPosition(0, ANCHOR_HEIGHT, 0);
+    item->addChild(mAnchor);
+    mTooltip = MakeTooltip(mKind, item, mAnchor);
+    TooltipManager::GetInstance()->AddTooltip(mTooltip);
+    mTooltip->HideNow();
+}
+
+void ZozozaVadmTooltipBehavior::OnTrigger() {
+    if (mTooltip) {
+        mTooltip->Enable();
+        mPlaceToReport = true;
+    }
+}
+
+void ZozozaVadmTooltipBehavior::OnUntriggered() {
+    if (mTooltip) {
+        mTooltip->Disable();
+    }
+}
+
+void ZozozaVadmTooltipBehavior::OnLateUpdate(double time, double deltaTime) {
+    DistanceBasedObjectBehavior::OnLateUpdate(time, deltaTime);
+    if (mPlaceToReport && mTooltip && mTooltip->pShowingInView && mTooltip->ContainerScale() >= 1) {
+        reportPlace();
+    }
+}
+
+void ZozozaVadmTooltipBehavior::reportPlace() {
+    mPlaceToReport = false;
+    LogInfo("social items: the tooltip of {} shows at {},{}", mCatalogItem ? mCatalogItem->Id : std::string("?"),
+            ToInt32(mTooltip->x()), ToInt32(mTooltip->y()));
+}
+
+void ZozozaVadmTooltipBehavior::OnDispose() {
+    if (Ref<ZozozaVadmTooltipBase> tooltip = std::exchange(mTooltip, nullptr)) {
+        TooltipManager::GetInstance()->RemoveTooltip(tooltip);
+        tooltip->Dispose();
+    }
+    if (Ref<CustomPivot3D> anchor = std::exchange(mAnchor, nullptr)) {
+        anchor->removeFromParent();
+    }
+    DistanceBasedObjectBehavior::OnDispose();
+}
+
+}  // namespace tl
