@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolsSceneFixture.h"
+#include "client/game/components/voxel/Chunk.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
@@ -61,6 +62,9 @@ TEST_F(CoEditorStepsTest, ACoEditorsStepsRunInOrderAndTheOwnStepsComingBackAreSk
     // The chained step stands under its own: it ran first.
     EXPECT_EQ(tile(6, 2, 6), test::STONE_BLOCK);
     EXPECT_EQ(tile(6, 3, 6), test::STONE_BLOCK);
+    // The message's chunks are built once it has run, not one a frame afterwards.
+    EXPECT_FALSE(chunks().GetChunkByVoxelPos(4, 2, 4)->pDirty);
+    EXPECT_FALSE(chunks().GetChunkByVoxelPos(6, 3, 6)->pDirty);
 }
 
 TEST_F(CoEditorStepsTest, AnUndoAfterACoEditorsStepsLeavesTheirBlocks) {

@@ -5,6 +5,7 @@
 #include "client/game/components/editor/BaseEditorState.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
+#include "client/game/components/voxel/editor/tools/BaseVoxelEditorAction.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/managers/scene/SceneManager.h"
@@ -12,6 +13,7 @@
 #include "client/online/connections/sfs/SFSCommand.h"
 #include "client/online/controller/ConnectionController.h"
 #include "client/online/models/room/GameModeUserData.h"
+#include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 
 namespace tl {
@@ -36,6 +38,13 @@ void ArenaCommandHandler::OnEditorActions(const Value& steps) {
         return;
     }
     Ref<ArenaCommandHandler> self(this);
+    // The chunks that the message's steps change are built once, after its last step.
+    const Ref<ChunkManager> chunks = editor->pArena->pChunkManager;
+    BaseVoxelEditorAction::HoldRebuilds();
+    const struct Release {
+        ChunkManager& chunks;
+        ~Release() { BaseVoxelEditorAction::ReleaseRebuilds(chunks); }
+    } release{*chunks};
     for (const Value& entry : steps.asList()) {
         const Ref<BaseEditorAction> step = entry.asObjectOf<BaseEditorAction>();
         if (!step || step->pOwn) {

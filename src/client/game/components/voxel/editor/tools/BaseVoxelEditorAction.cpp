@@ -6,6 +6,24 @@
 
 namespace tl {
 
+namespace {
+
+bool& RebuildsHeld() {
+    static bool held = false;
+    return held;
+}
+
+}  // namespace
+
+void BaseVoxelEditorAction::HoldRebuilds() {
+    RebuildsHeld() = true;
+}
+
+void BaseVoxelEditorAction::ReleaseRebuilds(ChunkManager& chunks) {
+    RebuildsHeld() = false;
+    chunks.RebuildNow(MarkedChunks());
+}
+
 std::vector<Chunk*>& BaseVoxelEditorAction::MarkedChunks() {
     static std::vector<Chunk*> marked = [] {
         std::vector<Chunk*> list;
@@ -43,6 +61,9 @@ int32_t BaseVoxelEditorAction::BrushSize() const {
 }
 
 void BaseVoxelEditorAction::RebuildMarked() {
+    if (RebuildsHeld()) {
+        return;
+    }
     if (mChunkManager) {
         mChunkManager->RebuildNow(MarkedChunks());
     } else {

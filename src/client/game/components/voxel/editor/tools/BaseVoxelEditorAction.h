@@ -20,6 +20,11 @@ public:
     bool IsValidVoxelY(int32_t y) const { return y >= mMinimumY; }
     const std::vector<CompositionDataEntry>& oldData() const { return mOldData; }
 
+    /// While a hold stands, the steps leave the chunks that they mark for one rebuild when it ends, so that a
+    /// message of many steps builds each chunk once; the hold ends with the message.
+    static void HoldRebuilds();
+    static void ReleaseRebuilds(ChunkManager& chunks);
+
 protected:
     void Init() override;
     void OnUndo() override;
