@@ -1,8 +1,9 @@
 """The social items that players place in a room and use up together (a cake, a bag of gifts, bowls and boxes of
-treats, a pot of beans), and the sign that carries a player's message. A use hides the next piece: the pieces are the bones "slice_container_1" onwards, which the game hides in
-the order of their names; a bag's "content" bone is its filling, which sinks as the bag empties. The cake's candle
-flames are the bones "flame_1" onwards, which the game turns. The text sign's board and trim are the two colour
-slots that the game paints (white, and blue until the sign has been read)."""
+treats, a pot of beans), and the sign that carries a player's message. A use hides the next piece: the pieces are
+the bones "slice_container_1" onwards, which the game hides in the order of their names; a bag's "content" bone is
+its filling, which sinks as the bag empties. The cake's candle flames are the bones "flame_1" onwards, which the game
+turns. The text sign's board and trim are the two colour slots that the game paints (white, and blue until the sign
+has been read)."""
 import math
 
 from compiler.modelling import Model, Part
