@@ -92,17 +92,24 @@ constexpr int STACK_TIMEOUT_MS = 30000;
 constexpr size_t STACK_LINES = 40;
 
 /// Where the main thread of the program `pid` stands, by the debugger when the machine has one; empty otherwise.
+/// The debugger's whole answer, with every thread's stack, stays in `logFile`.
 std::string MainThreadStack(pid_t pid, const std::filesystem::path& logFile) {
     try {
-        LoggedProgram debugger("gdb", {"-p", std::to_string(pid), "-batch", "-ex", "thread 1", "-ex", "bt 30"}, {},
-                               logFile);
+        LoggedProgram debugger(
+            "gdb",
+            {"-p", std::to_string(pid), "-batch", "-ex", "thread 1", "-ex", "bt 30", "-ex", "thread apply all bt 20"},
+            {}, logFile);
         if (!debugger.WaitForExit(STACK_TIMEOUT_MS)) {
             debugger.Stop(QUIT_TIMEOUT_MS);
         }
+        // The main thread's frames come first; the other threads' follow under their "Thread" headings.
         std::string frames;
         std::istringstream lines(debugger.Text());
         size_t count = 0;
         for (std::string line; std::getline(lines, line) && count < STACK_LINES;) {
+            if (count > 0 && line.starts_with("Thread ")) {
+                break;
+            }
             if (line.starts_with('#')) {
                 frames += "    " + line + "\n";
                 ++count;
