@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "client/app/DeltaTime.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
+#include "client/commonui/jsonsprite/plovette/images/DynamicScale9Image.h"
 #include "client/commonui/tooltips/UserActivityDisplayers.h"
 #include "client/commonui/tooltips/UserActivityTooltip.h"
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
@@ -59,6 +61,31 @@ TEST_P(ActivityBubblesTest, TypingDotsGiveWayToAMessageAndACodeDuringABubbleWait
     EXPECT_EQ(tooltip->queuedActivity(), UserActivityTooltip::ACTIVITY_TYPING);
     tooltip->ShowMessage("again");
     EXPECT_EQ(tooltip->queuedActivity(), UserActivityTooltip::NO_ACTIVITY) << "a later message drops it";
+}
+
+TEST_P(ActivityBubblesTest, LinesSaidInARowStackWithoutCoveringEachOther) {
+    preload({"speech_bubble_green", "speech_bubble_green_arrow"});
+    const Ref<UserActivityTooltip> tooltip = bubble(-2);
+    root->pIngameUILayer->addChild(tooltip);
+    tooltip->ShowMessage("Run to the blue flag! Jump, then jump again in the air to go further.");
+    tooltip->ShowMessage("Each green diamond you touch is where you come back after a fall.");
+    tooltip->setX(400);
+    tooltip->setY(500);
+    tooltip->setVisible(true);
+    ASSERT_EQ(tooltip->bubbles().size(), 2u);
+    // Popped up and drawn: their texts are laid out.
+    for (int32_t frame = 0; frame < 60; ++frame) {
+        for (const Ref<UserTextBubbleTooltip>& line : tooltip->bubbles()) {
+            line->Update(DeltaTime::pLastTime + UserTextBubbleTooltip::DURATION_MS / 2, FRAME_MS);
+        }
+        tick();
+    }
+    const Rectangle older = tooltip->bubbles()[0]->body()->getBounds(nullptr);
+    const Rectangle newer = tooltip->bubbles()[1]->body()->getBounds(nullptr);
+    EXPECT_GT(newer.height, 0);
+    EXPECT_LE(older.y + older.height, newer.y + 1) << "the older line stands above the newer one";
+    save("activity_bubbles_two_lines");
+    root->pIngameUILayer->removeChild(tooltip);
 }
 
 TEST_P(ActivityBubblesTest, EachCodeShowsTheIndicatorOfItsMainActivityOrNone) {

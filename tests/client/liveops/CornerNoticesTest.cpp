@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/hud/CornerNotices.h"
 #include "client/commonui/hud/LevelUpStatusDisplayer.h"
 #include "client/commonui/hud/QuestStatusDisplayer.h"
 #include "client/commonui/hud/UserCurrencyDisplayer.h"
@@ -126,7 +127,7 @@ TEST_P(CornerNoticesTest, ACompletedQuestIsAnnouncedClaimedAndFollowedByTheNextQ
     // 1500 ms of wait, the slide and the pop, 2000 ms of reading: the description types out.
     steps(static_cast<int32_t>(4500 / FRAME_MS));
     EXPECT_TRUE(banner()->visible());
-    EXPECT_NEAR(banner()->y(), 0, 0.5) << "in the corner";
+    EXPECT_NEAR(banner()->y(), CornerNoticeRestY(), 0.5) << "in the corner, under the HUD's top row";
     for (const char* head : {"vuz", "zuded", "vuve", "hv"}) {
         EXPECT_EQ(banner()->GetComponentByName<DisplayObject>(std::string("background_avatar_head_") + head)->visible(),
                   std::string(head) == "vuve")
@@ -167,7 +168,7 @@ TEST_P(CornerNoticesTest, TheLevelUpNoticeSlidesInWithItsButtonAndGoesAtOnceWhen
     notice->Show();
     ASSERT_TRUE(awaitIo([&] { return notice->isShowing(); })) << "the layout loads and the notice shows";
     steps(static_cast<int32_t>(1500 / FRAME_MS));
-    EXPECT_NEAR(notice->y(), 0, 0.5);
+    EXPECT_NEAR(notice->y(), CornerNoticeRestY(), 0.5);
     EXPECT_GT(notice->x(), 1024 / 2) << "in the top-right corner";
     EXPECT_LE(notice->x() + notice->width(), 1024 + 1);
     EXPECT_NEAR(notice->GetComponentByName<DisplayObject>("level_up_button")->scaleX(), 1, 1e-6);

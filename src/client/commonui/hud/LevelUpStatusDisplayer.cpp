@@ -2,6 +2,7 @@
 
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/hud/CornerNotices.h"
 #include "client/commonui/popups/LevelUpPopup.h"
 #include "client/commonui/ui/UIEffectsController.h"
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -80,7 +81,7 @@ void LevelUpStatusDisplayer::StartShowSequence() {
     const Ref<DisplayObject> self(this);
     Ref<TweenTimeline> sequence = TweenTimeline::Create()->SetType(TweenTimeline::TYPE_SEQUENTIAL)->SetPrepare(false);
     sequence->Append(std::vector<Ref<ITweenable>>{
-        TweenY::Create()->Tween(Ref<Object>(self), y(), 0, SLIDE_MS, EasingFunctionLinear::Lerp),
+        TweenY::Create()->Tween(Ref<Object>(self), y(), CornerNoticeRestY(), SLIDE_MS, EasingFunctionLinear::Lerp),
         TweenCallback::Create()->Call([this](const Value&) { StartArrowLoop(); }),
         TweenScale::Create()->Tween(Ref<Object>(mButton), 0, 1, POP_MS, EasingFunctionQuintic::Out),
         TweenCallback::Create()->Call([this](const Value&) {
@@ -88,7 +89,8 @@ void LevelUpStatusDisplayer::StartShowSequence() {
             mShine->Force();
         }),
         TweenDelay::Create()->Wait(SHOWN_MS),
-        TweenY::Create()->Tween(Ref<Object>(self), 0, -height(), SLIDE_MS, EasingFunctionLinear::Lerp),
+        TweenY::Create()->Tween(Ref<Object>(self), CornerNoticeRestY(), -height(), SLIDE_MS,
+                                EasingFunctionLinear::Lerp),
     });
     sequence->OnComplete([self = Ref<LevelUpStatusDisplayer>(this)](const Value&) { self->OnHiddenComplete(); });
     mShowSequence = sequence;

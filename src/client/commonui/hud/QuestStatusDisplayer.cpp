@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
+#include "client/commonui/hud/CornerNotices.h"
 #include "client/commonui/jsonsprite/plovette/DynamicTextfield.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/commonui/ui/DisplayObjectEffects.h"
@@ -184,7 +185,7 @@ void QuestStatusDisplayer::StartCompletedSequence() {
     sequence->Append(std::vector<Ref<ITweenable>>{
         Wait(FIRST_WAIT_MS),
         Call(Bind(this, &QuestStatusDisplayer::ResetForCompleted)),
-        Move<TweenY>(self, -bannerHeight, 0, SLIDE_IN_MS, EasingFunctionLinear::Lerp),
+        Move<TweenY>(self, -bannerHeight, CornerNoticeRestY(), SLIDE_IN_MS, EasingFunctionLinear::Lerp),
         Call([this] { Show(mExclamation, true); }),
         Move<TweenScale>(mExclamation, 0, 1, POP_MS, EasingFunctionBack::In),
         Wait(READ_WAIT_MS),
@@ -197,7 +198,7 @@ void QuestStatusDisplayer::StartCompletedSequence() {
             }
         }),
         Wait(CLAIM_WAIT_MS),
-        Move<TweenY>(self, 0, -bannerHeight, SLIDE_OUT_MS, EasingFunctionLinear::Lerp),
+        Move<TweenY>(self, CornerNoticeRestY(), -bannerHeight, SLIDE_OUT_MS, EasingFunctionLinear::Lerp),
     });
     sequence->OnComplete([self = Ref<QuestStatusDisplayer>(this)](const Value&) { self->Finish(); });
     mShowSequence = sequence;
@@ -247,7 +248,7 @@ void QuestStatusDisplayer::OnClaimButton(const Ref<BaseButton>& /*button*/) {
     }
     const Ref<UserQuestValueObject> quest = ActiveQuestOf(mCurrentQuest);
     if (!quest || quest->pClaimed || !quest->IsComplete()) {
-        SlideOut(0, SLIDE_OUT_MS);
+        SlideOut(CornerNoticeRestY(), SLIDE_OUT_MS);
         return;
     }
     Particle2DManager::GetInstance()->SpawnCurrency(mClaimButton, CLAIM_XP_TOKENS, CLAIM_SOFT_TOKENS, 0);
@@ -348,7 +349,7 @@ void QuestStatusDisplayer::OnNewQuestDescriptionTyped() {
         Move<TweenScale>(mViewButton, 0, 1, POP_MS, EasingFunctionQuintic::Out, VIEW_BUTTON_DELAY_MS));
     Ref<TweenTimeline> sequence = TweenTimeline::Create()->SetType(TweenTimeline::TYPE_SEQUENTIAL)->SetPrepare(false);
     sequence->AppendFour(Wait(NEW_QUEST_WAIT_MS), together, Wait(NEW_QUEST_WAIT_MS),
-                         Move<TweenY>(self, 0, -height(), SLIDE_OUT_MS, EasingFunctionLinear::Lerp));
+                         Move<TweenY>(self, CornerNoticeRestY(), -height(), SLIDE_OUT_MS, EasingFunctionLinear::Lerp));
     sequence->OnComplete([self = Ref<QuestStatusDisplayer>(this)](const Value&) { self->Finish(); });
     mShowSequence = sequence;
     sequence->Start();

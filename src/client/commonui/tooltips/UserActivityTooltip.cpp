@@ -148,6 +148,13 @@ void UserActivityTooltip::ShowMessage(const std::string& message, bool isSystemM
     Ref<UserTextBubbleTooltip> bubble = GlobalPool::TextBubblesPool().instantiate();
     bubble->SetData(mVip, mNonPlayer, DeltaTime::pLastTime, message.empty() ? " " : message, isSystemMessage);
     bubble->setY(0);
+    // Its height is known once its text is laid out, which may come after it is stacked: the older ones then make
+    // room.
+    bubble->pHeightChanged = [weak = Weak<UserActivityTooltip>(Ref<UserActivityTooltip>(this))] {
+        if (const Ref<UserActivityTooltip> tooltip = weak.lock()) {
+            tooltip->restack();
+        }
+    };
     mMessages->addChild(bubble);
     mBubbles.push_back(bubble);
     restack();
@@ -164,6 +171,7 @@ void UserActivityTooltip::restack() {
 }
 
 void UserActivityTooltip::releaseBubble(const Ref<UserTextBubbleTooltip>& bubble) {
+    bubble->pHeightChanged = nullptr;
     bubble->removeFromParent();
     GlobalPool::TextBubblesPool().release(bubble);
 }

@@ -45,6 +45,8 @@ public:
     void Clean();
 
     int32_t messageCount() const { return static_cast<int32_t>(mBubbles.size()); }
+    /// The bubbles on display, oldest first.
+    const std::vector<Ref<UserTextBubbleTooltip>>& bubbles() const { return mBubbles; }
     /// The activity code shown now; -1 for none.
     int32_t activity() const { return mActivity; }
     /// The activity waiting for the bubbles to go; -1 for none.

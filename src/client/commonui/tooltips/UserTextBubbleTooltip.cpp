@@ -1,6 +1,7 @@
 #include "client/commonui/tooltips/UserTextBubbleTooltip.h"
 
 #include <cmath>
+#include <utility>
 
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
@@ -79,7 +80,10 @@ void UserTextBubbleTooltip::fitText(double textHeight) {
     mBody->setHeight(bodyHeight);
     mBody->setY(mArrow->y() - bodyHeight + ARROW_OVERLAP * scale);
     mMessage->setY(mBody->y() + TEXT_TOP * scale);
-    mMaxHeight = height();
+    const double previous = std::exchange(mMaxHeight, height());
+    if (mMaxHeight != previous && pHeightChanged) {
+        pHeightChanged();
+    }
 }
 
 void UserTextBubbleTooltip::setIsLast(bool value) {

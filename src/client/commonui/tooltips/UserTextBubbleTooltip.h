@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Callback.h"
 #include "client/commonui/jsonsprite/plovette/DynamicSprite.h"
 #include "plovettecustom/text/ITextFieldListener.h"
 
@@ -32,6 +33,8 @@ public:
     /// Fills the bubble for one message, resetting whatever an earlier use changed. `text` is markup.
     void SetData(bool vip, bool npc, double time, const std::string& text, bool isSystemMessage = false);
     void setIsLast(bool value);
+    /// Called when the laid-out text gives the bubble another height; its owner sets it for the bubble's one use.
+    Callback<void()> pHeightChanged;
     double MaxHeight() const { return mMaxHeight; }
     void MoveTo(double y);
     bool isFinished(double time) const;
