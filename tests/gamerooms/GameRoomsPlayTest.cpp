@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -90,6 +91,8 @@ constexpr double PAST_THE_EDGE = 6;
 constexpr int AIM_SHOTS = 8;
 /// A pull of the trigger long enough for a slow frame to see it.
 constexpr int AIM_SHOT_MS = 400;
+/// The shortest drag, in pixels, that turns the view by all of its length.
+constexpr int SMALLEST_DRAG = 30;
 constexpr double HIT_RADIUS = 18;
 /// Every screen logs each hit that the room reports; the room's report of a shot's hit comes within this.
 constexpr char HIT_LINE[] = " hit player ";
@@ -166,6 +169,19 @@ bool CountReaches(PlayerWindow& player, const std::string& text, int count, int 
     return true;
 }
 
+/// Turns the player's view by `degrees`. A drag of a few pixels does not move the view at all, so a small turn is
+/// made of a larger one past it and one back.
+void TurnView(PlayerWindow& player, double degrees) {
+    const int pixels = static_cast<int>(std::lround(degrees / MOUSE_DEGREES_PER_PIXEL));
+    if (pixels == 0 || std::abs(pixels) >= SMALLEST_DRAG) {
+        player.Drag(pixels);
+        return;
+    }
+    const int past = pixels > 0 ? SMALLEST_DRAG : -SMALLEST_DRAG;
+    player.Drag(pixels + past);
+    player.Drag(-past);
+}
+
 /// How a round of aiming ended: on the target, short of it on something in the way, or beside it.
 enum class Aim { ON_TARGET, BLOCKED, BESIDE };
 
@@ -178,8 +194,7 @@ Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
     const Place from = CurrentPlace(shooter);
     const double bearing = std::atan2(target.x - from.x, target.z - from.z) * 180 / std::numbers::pi;
     const double range = std::hypot(target.x - from.x, target.z - from.z);
-    shooter.Drag(
-        static_cast<int>(std::lround(std::remainder(bearing - from.heading, 360.0) / MOUSE_DEGREES_PER_PIXEL)));
+    TurnView(shooter, std::remainder(bearing - from.heading, 360.0));
     for (int shot = 0; shot < AIM_SHOTS; ++shot) {
         shooter.program().SkipWrittenLines();
         const int hitsBefore = targetPlayer.program().CountLines(HIT_LINE);
@@ -203,7 +218,7 @@ Aim AimAt(PlayerWindow& shooter, PlayerWindow& targetPlayer) {
         }
         const double aimed = std::atan2((*aim)[0] - from.x, (*aim)[2] - from.z) * 180 / std::numbers::pi;
         const double miss = std::remainder(bearing - aimed, 360.0);
-        shooter.Drag(static_cast<int>(std::lround(miss / MOUSE_DEGREES_PER_PIXEL)));
+        TurnView(shooter, miss);
     }
     return Aim::BESIDE;
 }
