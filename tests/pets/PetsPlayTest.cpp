@@ -36,6 +36,9 @@ constexpr char PARTY_HAT_ID[] = "hat_party";
 constexpr char STINK_CLOUD[] = "social_fart_cloud";
 constexpr char CAKE[] = "social_birthday_cake";
 constexpr int32_t CAKE_SLICES = 8;
+/// Taps on the cake's button before a slice counts as not taken, and how long each waits for the slice to go.
+constexpr int SLICE_TAPS = 3;
+constexpr int SLICE_ANSWER_MS = 6000;
 /// A placed item stands two cells ahead of the robot that placed it.
 constexpr double CAKE_AHEAD = 2 * WORLD_CELL;
 /// Where the panel's parts are on the stage: its open button while it is closed, the action buttons, the first
@@ -99,8 +102,9 @@ protected:
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
     /// Waits for the cake's tooltip to open over it on the player's screen, where the game says it stands, and
-    /// presses its button.
-    static bool EatASlice(PlayerWindow& player) {
+    /// presses its button until the game says the slice went: a lobby hint that came up just before takes the first
+    /// tap, as it would a player's, who then taps again.
+    static bool EatASlice(PlayerWindow& player, const std::string& eaten) {
         const std::string shows = std::string("social items: the tooltip of ") + CAKE + " shows at ";
         if (!player.WaitForLine(shows)) {
             return false;
@@ -111,8 +115,13 @@ protected:
         if (!line || std::sscanf(line->c_str() + line->find(shows) + shows.size(), "%d,%d", &x, &y) != 2) {
             return false;
         }
-        player.Click(x + TOOLTIP_BUTTON_RIGHT, y - TOOLTIP_BUTTON_LIFT);
-        return true;
+        for (int tap = 0; tap < SLICE_TAPS; ++tap) {
+            player.Click(x + TOOLTIP_BUTTON_RIGHT, y - TOOLTIP_BUTTON_LIFT);
+            if (player.WaitForLine(eaten, SLICE_ANSWER_MS)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static std::filesystem::path sRoot;
@@ -226,8 +235,7 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);
 
     const std::string eaten = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 1);
-    ASSERT_TRUE(EatASlice(*sAlba)) << sAlba->program().Tail(20);
-    EXPECT_TRUE(sAlba->WaitForLine(eaten)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(EatASlice(*sAlba, eaten)) << sAlba->program().Tail(20);
     EXPECT_TRUE(sBruno->WaitForLine(eaten)) << "Bruno did not see Alba's slice go\n" << sBruno->program().Tail(20);
     Pause(SLIDE_MS);
     SaveBoth("cake-first-slice");
@@ -237,8 +245,7 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     const double heading = alba.heading * std::numbers::pi / 180;
     DriveTo(*sBruno, alba.x + std::sin(heading) * CAKE_AHEAD, alba.z + std::cos(heading) * CAKE_AHEAD);
     const std::string second = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 2);
-    ASSERT_TRUE(EatASlice(*sBruno)) << sBruno->program().Tail(20);
-    EXPECT_TRUE(sBruno->WaitForLine(second)) << sBruno->program().Tail(20);
+    ASSERT_TRUE(EatASlice(*sBruno, second)) << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine(second)) << "Alba did not see Bruno's slice go\n" << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
     SaveBoth("cake-second-slice");
