@@ -418,8 +418,12 @@ constexpr ItemShortcut ITEM_SHORTCUTS[] = {
 
 }  // namespace
 
-void GameShortcut::ExecuteShortcutAction(const std::string& action, const std::optional<std::string>& actionParam,
+void GameShortcut::ExecuteShortcutAction(const std::string& requestedAction,
+                                         const std::optional<std::string>& requestedParam,
                                          const std::optional<std::string>&) {
+    // The link's texts are often a popup's own, which the removal of every popup below frees: keep copies.
+    const std::string action = requestedAction;
+    const std::optional<std::string> actionParam = requestedParam;
     const Ref<PopupManager>& popups = PopupManager::GetInstance();
     popups->RemoveAll(true);
     for (const Shortcut& shortcut : Shortcuts()) {
