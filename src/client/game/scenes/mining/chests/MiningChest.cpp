@@ -294,6 +294,10 @@ void MiningChest::Dispose() {
     mDisposed = true;
     if (Ref<AnimatedMesh> model = std::move(mModel)) {
         model->loaded()->remove(Bind(this, &MiningChest::onModelLoaded));
+        // The controller holds its model, which holds the controller: the pair would outlive the chest.
+        if (Ref<MeshAnimationController> animations = std::exchange(model->pAnimationController, nullptr)) {
+            animations->Dispose();
+        }
         model->Dispose();
     }
     if (Ref<MiningChestBeacon> beacon = std::move(mBeacon)) {
