@@ -38,10 +38,15 @@ constexpr int FIRST_CREATION_X = 343;
 constexpr int FIRST_CREATION_Y = 230;
 constexpr int BROWSER_CLOSE_X = 981;
 constexpr int BROWSER_CLOSE_Y = 48;
+/// The creation's popup is centred in what the lobby's activity bar (84 pixels) leaves of the stage, half the bar
+/// lower than on a bare stage.
 constexpr int LIKE_X = 425;
-constexpr int LIKE_Y = 556;
+constexpr int LIKE_Y = 598;
 constexpr int DETAIL_CLOSE_X = 920;
-constexpr int DETAIL_CLOSE_Y = 114;
+constexpr int DETAIL_CLOSE_Y = 156;
+/// Taps on the like button before it counts as not taken, and how long each waits for the like.
+constexpr int LIKE_TAPS = 3;
+constexpr int LIKE_ANSWER_MS = 6000;
 
 /// What the game's log says of the browser: a row has its first page. The robots browser opens on its best robots,
 /// whose last row is the most liked.
@@ -119,8 +124,13 @@ TEST_F(BrowserPlayTest, APlayerLikesAnothersRobotAndTheOtherSeesIt) {
     sAda->Click(FIRST_CREATION_X, FIRST_CREATION_Y);
     ASSERT_TRUE(sAda->WaitForLine("shows 0 likes and 0 comments")) << sAda->program().Tail(30);
     sAda->SaveScreen("browser-4-bens-robot");
-    sAda->Click(LIKE_X, LIKE_Y);
-    ASSERT_TRUE(sAda->WaitForLine(LIKE_COUNTED)) << sAda->program().Tail(30);
+    // A tap while the popup still slides in is not taken: she taps again, as a player would.
+    bool liked = false;
+    for (int tap = 0; tap < LIKE_TAPS && !liked; ++tap) {
+        sAda->Click(LIKE_X, LIKE_Y);
+        liked = sAda->WaitForLine(LIKE_COUNTED, LIKE_ANSWER_MS);
+    }
+    ASSERT_TRUE(liked) << sAda->program().Tail(30);
     sAda->SaveScreen("browser-5-liked");
     sAda->Click(DETAIL_CLOSE_X, DETAIL_CLOSE_Y);
     sAda->Click(BROWSER_CLOSE_X, BROWSER_CLOSE_Y);
