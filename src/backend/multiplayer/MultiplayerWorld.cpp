@@ -70,6 +70,7 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "pa", &MultiplayerWorld::OnPetArrived},
         {GAME_ZONE, "cv", &MultiplayerWorld::OnChangeRobot},
         {GAME_ZONE, "glcd", &MultiplayerWorld::OnRoomWorld},
+        {GAME_ZONE, "itg", &MultiplayerWorld::OnInvite},
         {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
         {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},
         {GAME_ZONE, "cpe", &MultiplayerWorld::OnClearPlayerEffect},
@@ -367,6 +368,10 @@ void MultiplayerWorld::OnRoomHost(MultiplayerPeer& peer, const WireObject& param
         ReplyError(peer, "hj", ERROR_NOT_ALLOWED);
         return;
     }
+    if (gameMode == COOP_GAME_MODE) {
+        OnCoopRoomHost(peer, levelId, wanted.value_or(""));
+        return;
+    }
     Room* room = nullptr;
     if (wanted && !wanted->empty()) {
         room = FindRoom(*wanted);
@@ -411,6 +416,18 @@ void MultiplayerWorld::OnQuickPlay(MultiplayerPeer& peer, const WireObject& para
     }
     WireObject reply;
     reply.putText("host", mPublicHost);
+    if (gameMode == COOP_GAME_MODE) {
+        // Nobody is placed in a stranger's building: only a room that the caller was invited to is found.
+        const Room* room = JoinableCoopRoom(peer, -1);
+        if (!room) {
+            ReplyError(peer, "gbq", ERROR_GAME_NOT_FOUND);
+            return;
+        }
+        reply.putText("uuid", room->uuid);
+        reply.putInt("lid", room->levelId);
+        Reply(peer, "gbq", reply);
+        return;
+    }
     if (const Room* room = isPrivate ? nullptr : FullestOpenRoom(gameMode)) {
         reply.putText("uuid", room->uuid);
         reply.putInt("lid", room->levelId);

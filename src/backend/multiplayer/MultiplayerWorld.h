@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,11 @@ public:
     /// The mine is no creation: its rooms have no world, and quick play opens one without asking the lobby.
     static constexpr int32_t MINING_GAME_MODE = 8;
     static constexpr int32_t MINE_LEVEL_ID = -1;
+    /// Co-operative building: a room of its world's owner, open to the friends the owner invited from inside it.
+    static constexpr int32_t COOP_GAME_MODE = 2;
+    /// Profile ids that a co-building room keeps invited, and how long one may be.
+    static constexpr size_t MAX_ROOM_INVITES = 100;
+    static constexpr size_t MAX_PROFILE_ID_BYTES = 64;
     static constexpr int32_t DOOR_OPENED = 1;
     static constexpr int32_t DOOR_CLOSED = 2;
     static constexpr int32_t ERROR_NOT_SERVED = -1;
@@ -107,6 +113,8 @@ private:
         std::vector<RoomEffect> effects;
         /// The social items that players placed; they end with the room.
         PlacedSocialItems placedItems;
+        /// The profile ids that the owner of a co-building room invited into it; they end with the room.
+        std::set<std::string> invited;
         /// The rules of the room's game mode; null for a mode whose rooms only relay. Shared, since a room is
         /// copied while a returning player replaces a stale connection.
         std::shared_ptr<RoomRules> rules;
@@ -140,6 +148,18 @@ private:
     /// Whether the caller owns the world or home that the room plays.
     bool OwnsRoomLevel(const MultiplayerPeer& peer, const Room& room) const;
     void OnEnterRoom(MultiplayerPeer& peer, const WireObject& params);
+    // Co-building rooms (MultiplayerCoopRooms.cpp): only the world's owner opens one, and only the owner and the
+    // friends the owner invited from inside it enter.
+    /// "itg" from a room: the owner of a co-building room lets the invited profiles in.
+    void OnInvite(MultiplayerPeer& peer, const WireObject& params);
+    /// Whether the caller may enter the room: any room but a co-building one; that one as its owner or invited.
+    bool MayJoinRoom(const MultiplayerPeer& peer, const Room& room) const;
+    /// The co-building room of a world that the caller may enter (the owner's, or one the caller was invited to);
+    /// null for none. Any world when `levelId` is -1.
+    Room* JoinableCoopRoom(const MultiplayerPeer& peer, int32_t levelId);
+    /// "hj" for a co-building room: the named room (`wanted`, when not empty) or the room of the world that the
+    /// caller may enter, else a new one for the world's owner alone; "rec" 3 for anyone else.
+    void OnCoopRoomHost(MultiplayerPeer& peer, int32_t levelId, const std::string& wanted);
     /// Takes from the lobby what the room shows of a player: the account's own name (not the one the login
     /// claims), level and region, and the robot record.
     void LearnPlayer(MultiplayerPeer& peer);

@@ -1,5 +1,6 @@
 // The co-building room over the wire: each builder's edit step reaches the other builders in the order sent, and
 // never its sender; a step that is too long, of an unknown type or in another actor's name reaches nobody.
+#include "backend/coop/CoopRooms.h"
 #include "backend/multiplayer/rules/coop/CoopBuildingRules.h"
 #include "backend/rooms/RoomsFixture.h"
 #include "base/ByteArray.h"
@@ -7,7 +8,6 @@
 namespace tl::backend::test {
 namespace {
 
-constexpr int32_t COOP = 2;
 constexpr int32_t QUIET_MS = 200;
 
 /// A step's byte form as the editor writes it: type, local order, actor id, then a payload.
@@ -36,9 +36,11 @@ struct CoopRelayTest : RoomsFixture {
 
     void SetUp() override {
         RoomsFixture::SetUp();
-        ann = Entered(101, "ann", ROOM_LEVEL, COOP);
-        bob = Entered(102, "bob", ROOM_LEVEL, COOP);
-        cat = Entered(103, "cat", ROOM_LEVEL, COOP);
+        const int32_t world = NewWorld(store, 101);
+        ann = Entered(101, "ann", world, COOP);
+        Invite(ann, {"bob", "cat"});
+        bob = Entered(102, "bob", world, COOP);
+        cat = Entered(103, "cat", world, COOP);
     }
 
     static Bytes Relayed(Player& player) {
