@@ -253,6 +253,32 @@ def lobby_title(ctx, width, height):
     ctx.fill()
 
 
+def ads_loading_bar(ctx, width, height):
+    """The filling of an advert's bar: a golden pill with pale diagonal stripes and a shine along its top."""
+    radius = height / 2
+    drawing.rounded_rectangle(ctx, 0, 0, width, height, radius)
+    ctx.save()
+    ctx.clip()
+    drawing.colour(ctx, theme.SUN)
+    ctx.paint()
+    stripe = height
+    for left in range(-height, int(width) + height, 2 * stripe):
+        ctx.move_to(left, height)
+        ctx.line_to(left + stripe, height)
+        ctx.line_to(left + 2 * stripe, 0)
+        ctx.line_to(left + stripe, 0)
+        ctx.close_path()
+    drawing.colour(ctx, theme.GOLD, 0.8)
+    ctx.fill()
+    ctx.rectangle(0, height * 0.62, width, height * 0.38)
+    drawing.colour(ctx, theme.SUN_DEEP, 0.55)
+    ctx.fill()
+    ctx.rectangle(0, height * 0.12, width, height * 0.18)
+    drawing.colour(ctx, theme.WHITE, 0.45)
+    ctx.fill()
+    ctx.restore()
+
+
 def loading_screen_cloud(ctx, width, height):
     """A fluffy cloud with a soft shadowed belly."""
     ctx.scale(width / 240, height / 120)
@@ -320,6 +346,7 @@ PICTURES = [
     ("big_asset.titles.nexus_text", 520, 200, lobby_title),
     ("big_asset.loading_screen_cloud", 240, 120, loading_screen_cloud),
     ("big_asset.loading_screen_mine", 300, 180, loading_screen_mine),
+    ("big_asset.ads_loading_bar", 560, 28, ads_loading_bar),
 ]
 
 

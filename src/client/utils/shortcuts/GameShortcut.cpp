@@ -30,6 +30,7 @@
 #include "client/game/scenes/game/GameScene.h"
 #include "client/game/scenes/lobby/ui/CollectsPopup.h"
 #include "client/managers/ads/video/GameAdsController.h"
+#include "client/managers/ads/video/popups/GameVideoAdsConfirmationPopup.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/scene/BaseSceneContext.h"
@@ -245,11 +246,14 @@ void PlayConsentVideo(const Param&) {
 
 void PlayVideoOrAdvert(const Param& param) {
     const Ref<UserModel>& user = GameModels::pUser;
-    const bool advert = user && user->VideoAds && user->VideoAds->HasVastAt(LOBBY_VIDEO_PLACEMENT) &&
-                        !GameAdsController::IsAdBlockerDetected() && CatalogsModel::pVideoAdsCatalog &&
-                        CatalogsModel::pVideoAdsCatalog->GetAdForPlacement(LOBBY_VIDEO_PLACEMENT);
-    if (advert) {
-        NotBuiltYet("GameVideoAdsConfirmationPopup");
+    const Ref<GameVideoAdItemCollection>& adverts = CatalogsModel::pVideoAdsCatalog;
+    const Ref<GameVideoAdValueObject> record = user && user->VideoAds &&
+                                                       user->VideoAds->HasVastAt(LOBBY_VIDEO_PLACEMENT) &&
+                                                       !GameAdsController::IsAdBlockerDetected() && adverts
+                                                   ? adverts->GetAdForPlacement(LOBBY_VIDEO_PLACEMENT)
+                                                   : nullptr;
+    if (record) {
+        GameVideoAdsConfirmationPopup::OpenWith(record, true);
         return;
     }
     if (param) {

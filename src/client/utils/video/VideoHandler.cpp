@@ -38,12 +38,21 @@ void VideoHandler::OnDownloaded(const std::string& /*fileName*/, const Value& co
     mDownload = nullptr;
     if (!AppendBytes(content.asBytes())) {
         LogWarn("video: the download is no video that plays");
+        reportFailure();
     }
 }
 
 void VideoHandler::OnDownloadFailed() {
     mDownload = nullptr;
     LogWarn("video: the download failed");
+    reportFailure();
+}
+
+void VideoHandler::reportFailure() {
+    if (!mDisposed && pFailed->count() > 0) {
+        Ref<VideoHandler> self(this);
+        pFailed->dispatch();
+    }
 }
 
 void VideoHandler::StopDownload() {
@@ -133,6 +142,7 @@ void VideoHandler::Dispose() {
     mOnEnd = nullptr;
     CustomSignal<>::releaseSignal(pFinishedSignal);
     PreprocessedSignal::releaseSignal(pPreprocessed);
+    CustomSignal<>::releaseSignal(pFailed);
 }
 
 }  // namespace tl

@@ -29,6 +29,8 @@ public:
     const Ref<CustomSignal<>> pFinishedSignal = CustomSignal<>::getSignal();
     /// Dispatched with the video's width and height once it is open, before it plays.
     const Ref<PreprocessedSignal> pPreprocessed = PreprocessedSignal::getSignal();
+    /// Dispatched when a video from an address did not download or is no video that plays.
+    const Ref<CustomSignal<>> pFailed = CustomSignal<>::getSignal();
 
     /// Downloads the video at the address and plays it; a download or a file that fails is logged and plays nothing.
     void PlayByURL(const std::string& url);
@@ -54,6 +56,7 @@ public:
 private:
     void OnDownloaded(const std::string& fileName, const Value& content);
     void OnDownloadFailed();
+    void reportFailure();
     void StopDownload();
     void Finish();
 

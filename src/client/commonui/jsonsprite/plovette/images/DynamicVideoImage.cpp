@@ -21,6 +21,7 @@ void DynamicVideoImage::LoadByUrl(const std::string& url) {
     }
     mHandler->pFinishedSignal->add(Bind(this, &DynamicVideoImage::OnVideoEnded));
     mHandler->pPreprocessed->add(Bind(this, &DynamicVideoImage::OnVideoReady));
+    mHandler->pFailed->add(Bind(this, &DynamicVideoImage::OnVideoFailed));
     mHandler->PlayByURL(url);
 }
 
@@ -72,6 +73,12 @@ void DynamicVideoImage::OnTextureCreated(const Ref<Texture>& texture) {
     Ref<DynamicVideoImage> self(this);
     mWrapper->AttachNetStream(mHandler->netStream());
     ShowArrivedTexture(texture);
+}
+
+void DynamicVideoImage::OnVideoFailed() {
+    if (!mDisposed) {
+        ReportLoadError();
+    }
 }
 
 void DynamicVideoImage::OnVideoEnded() {

@@ -21,7 +21,7 @@ public:
 
     DynamicVideoImage();
 
-    /// Dispatched when a video started by `LoadByUrl` ends.
+    /// Dispatched when a video started by `LoadByUrl` ends; one that does not load reports a load error.
     const Ref<CustomSignal<>> pVideoCompleted = CustomSignal<>::getSignal();
 
     void LoadByUrl(const std::string& url);
@@ -45,6 +45,7 @@ protected:
 
 private:
     void OnVideoEnded();
+    void OnVideoFailed();
     void OnVideoReady(int32_t width, int32_t height);
     void OnTextureCreated(const Ref<Texture>& texture);
     void ReleaseWrapper();
