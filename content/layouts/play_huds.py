@@ -68,6 +68,7 @@ def battle_tutorial_hud() -> dict:
     return _document("battle_tutorial_hud", [
         hud.crosshair_area(), hud.health_bar(), *hud.cinematic_bars(), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
+        {"type": "social-item-hud", "name": "social_items_hud"},
     ])
 
 
@@ -95,6 +96,7 @@ def horde_hud() -> dict:
     return _document("horde_mode_hud", [
         hud.crosshair_area(), hud.health_bar(), top, *hud.cinematic_bars(),
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
+        {"type": "social-item-hud", "name": "social_items_hud"},
     ])
 
 
@@ -228,6 +230,8 @@ def mining_hud() -> dict:
                              ("invite_friends_button", "invite_icon", "confirm"),
                              ("ranking_button", "toast_trophy_icon", "warm")]),
         *hud.shared_play_controls(),
+        # The backpack with the round's mining tools slides up over the read-outs at the bottom.
+        {"type": "social-item-hud", "name": "social_items_hud"},
     ])
 
 
@@ -236,6 +240,7 @@ def mining_tutorial_hud() -> dict:
     return _document("mining_tutorial_hud", [
         *hud.cinematic_bars(), _clock("remain_time_text"), objective,
         *hud.corner_buttons([("lobby_button", "lobby_door_icon", "cancel")]), *hud.shared_play_controls(),
+        {"type": "social-item-hud", "name": "social_items_hud"},
     ])
 
 

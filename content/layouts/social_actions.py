@@ -45,8 +45,12 @@ def _panel_children() -> list:
                                horizontal=True),
         ], visible=False),
         builders.container("mining_tools_container", 0, 0, [
+            builders.heading("mining_tools_title", "KT_MINING_TOOLS_TITLE", list_left, theme.SPACE_S, list_width,
+                             theme.BODY_SIZE + 2, theme.INK, align="left"),
             builders.item_list("mining_tools_list", list_left, LIST_TOP, list_width, ITEM_HEIGHT + 8,
                                "MiningToolsBackpackItemRenderer", horizontal=True),
+            builders.text("mining_tools_empty", "KT_MINING_TOOLS_EMPTY", list_left, LIST_TOP + ITEM_HEIGHT / 2 - 16,
+                          list_width, theme.BODY_SIZE, theme.INK_SOFT) | {"visible": False},
         ], visible=False),
     ]
 

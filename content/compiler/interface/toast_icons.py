@@ -228,6 +228,27 @@ def social_item_preview(ctx, category: str, index: int):
     _gloss(ctx, 18, 22, 12, 6)
 
 
+def dynamite_preview(ctx):
+    """Three red sticks of dynamite tied with a band, the fuse curling up to a spark."""
+    for x in (14, 26, 38):
+        drawing.rounded_rectangle(ctx, x, 22, 12, 36, 4)
+        _outlined(ctx, theme.CORAL)
+    drawing.rounded_rectangle(ctx, 10, 36, 44, 8, 3)
+    _outlined(ctx, theme.SUN, width=3)
+    ctx.move_to(32, 22)
+    ctx.curve_to(32, 12, 42, 16, 44, 8)
+    drawing.colour(ctx, theme.INK)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    _star(ctx, 46, 7, 7, 3, 6)
+    _outlined(ctx, theme.ORANGE, width=2)
+    _gloss(ctx, 18, 26, 4, 10)
+
+
+# Social items with a picture of their own, by view id; the others get their kind's picture in their colour.
+_SOCIAL_PICTURES = {"dynamite": dynamite_preview}
+
+
 def _shield(ctx, cx: float, top: float, width: float, height: float, colour: int):
     half = width / 2
     ctx.move_to(cx, top)
@@ -309,7 +330,8 @@ def _preview_icons() -> list:
         if item["ViewId"] in drawn:
             continue
         drawn.add(item["ViewId"])
-        painter = functools.partial(social_item_preview, category=item.get("Category", ""), index=index)
+        painter = _SOCIAL_PICTURES.get(item["ViewId"]) or functools.partial(
+            social_item_preview, category=item.get("Category", ""), index=index)
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_SMALL_SUFFIX, painter, ICON_SIZE))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"], painter, ICON_SIZE * 2))
         icons.append((SOCIAL_ITEM_PREVIEW_PREFIX + item["ViewId"] + SOCIAL_ITEM_BIG_SUFFIX, painter, ICON_SIZE * 4))

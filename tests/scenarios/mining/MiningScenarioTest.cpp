@@ -5,9 +5,15 @@
 
 #include <string>
 
+#include "base/Numbers.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayBasePopup.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayConfiguration.h"
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
+#include "client/commonui/itemlist/ItemList.h"
+#include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/ui/BaseContainerDisplayer.h"
+#include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/mining_bot/behavior/MiningBotLaserBehavior.h"
@@ -25,6 +31,7 @@
 #include "client/managers/scene/SceneStateManager.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
+#include "client/online/models/player/InventoryModel.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "scenarios/ProgramWorld.h"
@@ -50,6 +57,10 @@ constexpr double AIM_X = 330;
 constexpr double AIM_Y = 560;
 /// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
 constexpr int32_t DIG_TURNS = 600;
+constexpr const char* DYNAMITE = "mining_tool_dynamite_normal";
+/// The round's dynamite burns three seconds, and its blast reaches three cells.
+constexpr int32_t FUSE_TURNS = 900;
+constexpr int32_t BLAST_CELLS = 3;
 
 void Save(ProgramWorld& world, const std::string& name) {
     world.Turns(2);
@@ -76,6 +87,74 @@ Ref<MiningScene> MineInRound() {
         return nullptr;
     }
     return scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND ? scene : nullptr;
+}
+
+/// The solid cells within the blast's reach of a cell.
+int32_t SolidCellsAround(const ChunkManager& mine, int32_t x, int32_t y, int32_t z) {
+    int32_t solid = 0;
+    for (int32_t dx = -BLAST_CELLS; dx <= BLAST_CELLS; ++dx) {
+        for (int32_t dy = -BLAST_CELLS; dy <= BLAST_CELLS; ++dy) {
+            for (int32_t dz = -BLAST_CELLS; dz <= BLAST_CELLS; ++dz) {
+                solid += mine.GetVoxelInTile(x + dx, y + dy, z + dz) != 0 ? 1 : 0;
+            }
+        }
+    }
+    return solid;
+}
+
+int32_t DynamiteCarried() {
+    return GameModels::pUser->Inventory->GetAmount(DYNAMITE);
+}
+
+/// The backpack's mining tools page: opened from the bag, it lists the round's dynamite; a tap and a yes put a
+/// stick down where the robot stands, the room takes one from the round's holdings and its blast clears the cells.
+void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
+    const int32_t carried = DynamiteCarried();
+    ASSERT_GT(carried, 0) << "the round gives dynamite";
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("open_button")); }, OPEN_TURNS))
+        << "the bag shows";
+    ASSERT_TRUE(world.TapOn("open_button"));
+    const Ref<SocialActionsHud> bag = scene.zozozaVadmsHud();
+    ASSERT_TRUE(bag);
+    // The panel slides up for a quarter of a second before its buttons stand still.
+    world.Turns(SETTLE_TURNS);
+    ASSERT_FALSE(world.FindShown("pets_button")) << "no pets in the mine";
+    ASSERT_TRUE(world.TapOn("mining_tools_button"));
+    const Ref<MiningToolsBarDisplayer> page = bag->miningToolsPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return bag->currentPage() == Ref<BaseContainerDisplayer>(page) && !page->tools().empty(); }, OPEN_TURNS))
+        << "the tools page lists the round's dynamite";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "tools");
+    const auto list = bag->GetComponentByName<ItemList>(MiningToolsBarDisplayer::LIST);
+    ASSERT_TRUE(list);
+    const Ref<ItemRenderer> first = list->GetItemRendererByIndex(0);
+    ASSERT_TRUE(first && world.Reachable(first)) << "the dynamite's cell takes a tap";
+    world.TapOn(first);
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("confirm_button")); }, OPEN_TURNS))
+        << "the player is asked where it goes";
+    ASSERT_TRUE(world.TapOn("confirm_button"));
+
+    Vec3 at;
+    scene.pMainUserRobot->GetOnlinePosition(at);
+    Vec3 cell;
+    scene.pArena->pChunkManager->ToGridPosition(at.x, at.y, at.z, &cell);
+    const int32_t bombX = ToInt32(cell.x);
+    const int32_t bombY = ToInt32(cell.y) + 1;
+    const int32_t bombZ = ToInt32(cell.z);
+    // The mine's grid is looked up afresh each time, as a new round builds another.
+    const auto solidAround = [&scene, bombX, bombY, bombZ] {
+        return SolidCellsAround(*scene.pArena->pChunkManager, bombX, bombY, bombZ);
+    };
+    const int32_t solidBefore = solidAround();
+    ASSERT_TRUE(world.TurnUntil([&] { return DynamiteCarried() == carried - 1; }, OPEN_TURNS))
+        << "the room takes one stick from the round's holdings";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "dynamite");
+    EXPECT_TRUE(world.TurnUntil([&] { return solidAround() < solidBefore; }, FUSE_TURNS))
+        << "the blast clears the cells round the stick";
+    Save(world, "blast");
 }
 
 void GreetingsClose(ProgramWorld& world) {
@@ -195,6 +274,8 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     Save(world, "digging");
     world.MouseUp(AIM_X, AIM_Y);
     EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_TURNS)) << "letting go stops the laser";
+
+    BlastWithTheBackpacksDynamite(world, *scene);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

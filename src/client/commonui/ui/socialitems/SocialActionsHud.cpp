@@ -1,12 +1,12 @@
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
 
 #include "base/Log.h"
-#include "base/NotBuiltYet.h"
 #include "client/app/state/ApplicationStateHandler.h"
 #include "client/app/state/ScreenState.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
 #include "client/commonui/jsonsprite/plovette/DisplayObjectList.h"
 #include "client/commonui/ui/BaseContainerDisplayer.h"
+#include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
 #include "client/commonui/ui/socialitems/PetsBarDisplayer.h"
 #include "client/commonui/ui/socialitems/ZozozaVadmsBarDisplayer.h"
 #include "client/game/components/socialitems/tooltips/ZozozaVadmTooltips.h"
@@ -32,25 +32,6 @@ constexpr const char* PETS_BUTTON = "pets_button";
 constexpr const char* SOCIAL_ITEMS_BUTTON = "social_items_button";
 constexpr const char* CAMERA_MODE_BUTTON = "camera_mode_button";
 constexpr const char* MINING_TOOLS_BUTTON = "mining_tools_button";
-constexpr const char* MINING_TOOLS_CONTAINER = "mining_tools_container";
-
-/// A mining tool of the backpack: its picture.
-class MiningToolsBackpackItemRenderer final : public ItemRenderer {
-public:
-    static constexpr const char* LAYOUT = "mining_tools_backpack_item_renderer_json_sprite";
-    static constexpr const char* ALIAS = "MiningToolsBackpackItemRenderer";
-
-    std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
-};
-
-/// The mining tools of the mine's backpack: the page is the mine's, which this build does not play.
-class MiningToolsBarDisplayer final : public BaseContainerDisplayer {
-public:
-    using BaseContainerDisplayer::BaseContainerDisplayer;
-
-protected:
-    void FillData() override { NotBuiltYet("the mining tools page"); }
-};
 
 }  // namespace
 
@@ -96,7 +77,7 @@ void SocialActionsHud::OnComponentsCreated() {
     setVisibleIfPresent(CAMERA_MODE_BUTTON, (allowed & ACTION_CAMERA_MODE) != 0);
     setVisibleIfPresent(MINING_TOOLS_BUTTON, (allowed & ACTION_MINING_TOOLS) != 0);
     if ((allowed & ACTION_MINING_TOOLS) != 0) {
-        mMiningTools = New<MiningToolsBarDisplayer>(MINING_TOOLS_CONTAINER, Ref<PlovetteJSONSprite>(this));
+        mMiningTools = New<MiningToolsBarDisplayer>(Ref<PlovetteJSONSprite>(this));
     }
     mOptions = GetComponentByName<DisplayObjectList>(OPTIONS_CONTAINER);
     if (mOptions) {
@@ -256,7 +237,7 @@ void SocialActionsHud::choose(const std::string& buttonName) {
     } else if (buttonName == SOCIAL_ITEMS_BUTTON) {
         openPage(mSocialItems);
     } else if (buttonName == MINING_TOOLS_BUTTON) {
-        openPage(mMiningTools);
+        openPage(Ref<BaseContainerDisplayer>(mMiningTools));
     } else if (buttonName == CAMERA_MODE_BUTTON) {
         mCurrent = nullptr;
         Hide();
@@ -306,7 +287,8 @@ void SocialActionsHud::OnUpdate(double time, double deltaTime) {
 
 void SocialActionsHud::disposePages() {
     for (Ref<BaseContainerDisplayer> page :
-         {Ref<BaseContainerDisplayer>(mSocialItems), Ref<BaseContainerDisplayer>(mPets), mMiningTools}) {
+         {Ref<BaseContainerDisplayer>(mSocialItems), Ref<BaseContainerDisplayer>(mPets),
+          Ref<BaseContainerDisplayer>(mMiningTools)}) {
         if (page) {
             page->Dispose();
         }

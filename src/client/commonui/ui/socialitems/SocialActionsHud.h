@@ -14,6 +14,7 @@ class BaseContainerDisplayer;
 class BaseCatalogItemValueObject;
 class DisplayObject;
 class DisplayObjectList;
+class MiningToolsBarDisplayer;
 class PetsBarDisplayer;
 class TweenY;
 class ZozozaVadmsBarDisplayer;
@@ -50,6 +51,7 @@ public:
     const Ref<ZozozaVadmsBarDisplayer>& socialItemsPage() const { return mSocialItems; }
     const Ref<PetsBarDisplayer>& petsPage() const { return mPets; }
     const Ref<BaseContainerDisplayer>& currentPage() const { return mCurrent; }
+    const Ref<MiningToolsBarDisplayer>& miningToolsPage() const { return mMiningTools; }
 
 protected:
     void OnComponentsCreated() override;
@@ -76,7 +78,7 @@ private:
 
     Ref<ZozozaVadmsBarDisplayer> mSocialItems;
     Ref<PetsBarDisplayer> mPets;
-    Ref<BaseContainerDisplayer> mMiningTools;
+    Ref<MiningToolsBarDisplayer> mMiningTools;  // null where the scene offers no mining tools
     Ref<BaseContainerDisplayer> mCurrent;
     Ref<DisplayObjectList> mOptions;
     Ref<TweenY> mSlide;

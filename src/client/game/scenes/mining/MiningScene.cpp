@@ -11,6 +11,7 @@
 #include "client/app/GlobalData.h"
 #include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/progressbar/UnitProgressHealthBar.h"
+#include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
@@ -134,6 +135,7 @@ void MiningScene::OnPreInitialization() {
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
                       LobbySimpleTitleTooltip::LAYOUT});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
+    PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
     PreloadResources(MiningPostRoundPopup::RESOURCES_DEPENDENCIES());
     if (OSConfig::IsMobile()) {
