@@ -12,8 +12,8 @@ import json
 import os
 import pathlib
 
-from compiler import (blocks, catalogues, effect_textures, fonts, interface, mines, models, prefabs, previews,
-                      resources, robots, sounds, texts, versions, videos, worlds)
+from compiler import (blocks, catalogues, effect_textures, fonts, interface, mines, models, particles_2d, prefabs,
+                      previews, resources, robots, sounds, texts, versions, videos, worlds)
 from compiler.jobs import Job, write_output
 from compiler.writers.manifest import ResourceManifest
 from compiler.writers.versioning import etag_of
@@ -32,6 +32,7 @@ STAGES = [
     models.stage,
     blocks.stage,
     effect_textures.stage,
+    particles_2d.stage,
     prefabs.stage,
     worlds.stage,
     mines.stage,

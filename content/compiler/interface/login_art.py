@@ -318,6 +318,8 @@ def _flag_painter(country: str):
 PICTURES = [
     ("big_asset.tarnivox_medium_logo", 460, 220, medium_logo),
     ("big_asset.sunrays_asset", 512, 256, sunrays),
+    # The rays behind a celebration, which turn, so they are square.
+    ("big_asset.level_up_background_sunrays", 512, 512, sunrays),
     ("palette_icon", 64, 64, palette_icon),
     ("dice_icon", 64, 64, dice_icon),
     ("reset_icon", 64, 64, reset_icon),

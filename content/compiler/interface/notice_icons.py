@@ -225,6 +225,43 @@ def portal_ring(ctx):
     _gloss(ctx, 18, 12, 14, 6)
 
 
+def flat_confetti(ctx):
+    """One white piece of confetti; each particle tints it."""
+    drawing.rounded_rectangle(ctx, 6, 14, 52, 36, 8)
+    drawing.colour(ctx, theme.WHITE)
+    ctx.fill()
+
+
+def _gift_box(paper: int, ribbon: int):
+    """A wrapped present with a bow: the box of a bundle."""
+    def painter(ctx):
+        drawing.rounded_rectangle(ctx, 8, 26, 48, 32, 5)
+        _outlined(ctx, paper)
+        drawing.rounded_rectangle(ctx, 5, 18, 54, 12, 4)
+        _outlined(ctx, paper)
+        ctx.rectangle(28, 18, 8, 40)
+        _outlined(ctx, ribbon, width=2)
+        for side in (-1, 1):
+            ctx.move_to(32, 18)
+            ctx.curve_to(32 + side * 6, 4, 32 + side * 20, 6, 32 + side * 14, 17)
+            ctx.close_path()
+            _outlined(ctx, ribbon, width=2.5)
+        _gloss(ctx, 12, 30, 12, 6)
+    return painter
+
+
+# A bundle's box by its view id, as its tile and as the celebration's big picture.
+BUNDLE_BOXES = {"party_pack": (theme.GRAPE, theme.SUN)}
+
+
+def _bundle_boxes() -> list:
+    boxes = []
+    for view_id, (paper, ribbon) in BUNDLE_BOXES.items():
+        boxes.append((f"bundle.preview.{view_id}", _gift_box(paper, ribbon), BIG_ICON_SIZE))
+        boxes.append((f"bundle.preview.{view_id}_big", _gift_box(paper, ribbon), LOGO_BIG_SIZE))
+    return boxes
+
+
 def _promotion_logos(view_id: str, painter) -> list:
     prefix = f"promotions.{view_id}."
     return [(f"{prefix}logo_small_{view_id}", painter, ICON_SIZE),
@@ -239,7 +276,9 @@ NOTICE_ICONS = [
     ("wheel.ticket_1_currency", wheel_ticket, ICON_SIZE),
     ("big_asset.regular_vip_badge_01", vip_badge, ICON_SIZE),
     ("big_asset.effect_gradient_background_01", gradient_background, BIG_ICON_SIZE),
+    ("flat_confetti", flat_confetti, 16),
 ] + _promotion_logos("candy_world", candy_world_logo) + _promotion_logos("robot_pals", robot_pals_logo)
+NOTICE_ICONS += _bundle_boxes()
 
 # The big pictures of the items that the promotions advertise, under each promotion's prefix.
 NOTICE_ICONS += [

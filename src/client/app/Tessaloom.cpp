@@ -29,6 +29,7 @@
 #include "client/managers/localization/ProcessLocaleLoadingSplitted.h"
 #include "client/managers/localnotifications/LocalNotificationController.h"
 #include "client/managers/particles/MeshParticlesManager.h"
+#include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/reporter/NativeExceptionsReporter.h"
@@ -376,6 +377,7 @@ void Tessaloom::onUpdate() {
     mPopupManager->Update(mTime, mDeltaTime);
     mSceneManager->Update(mTime, mDeltaTime);
     TooltipManager::GetInstance()->Update(mTime, mDeltaTime);
+    Particle2DManager::GetInstance()->Update(mTime, mDeltaTime);
     Sound3DHandler::GetInstance()->Update(mTime, mDeltaTime);
     TutorialManager::GetInstance()->Update(mTime, mDeltaTime);
     EventManager::GetInstance()->Update(mTime, mDeltaTime);

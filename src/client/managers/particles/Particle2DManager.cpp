@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "client/app/GlobalData.h"
 #include "client/commonui/PlovetteRoot.h"
+#include "client/commonui/jsonsprite/plovette/DynamicParticleSystem.h"
 #include "client/commonui/jsonsprite/plovette/images/DynamicImage.h"
 #include "client/utils/easing/Easing.h"
 #include "client/utils/tween/PropertyTweens.h"
@@ -90,6 +91,40 @@ void Particle2DManager::land(const Ref<DynamicImage>& icon) {
     done.icon->Dispose();
 }
 
+void Particle2DManager::SpawnParticleAt(double x, double y, const std::string& configId, const std::string& textureId,
+                                        double varianceX, double varianceY) {
+    const Ref<PlovetteRoot>& root = GlobalData::GetInstance()->plovetteRoot();
+    if (!root || !root->pParticle2DLayer || configId.empty()) {
+        return;
+    }
+    auto burst = New<DynamicParticleSystem>();
+    burst->setX(x);
+    burst->setY(y);
+    burst->setVarianceX(varianceX);
+    burst->setVarianceY(varianceY);
+    root->pParticle2DLayer->addChild(burst);
+    mBursts.push_back(burst);
+    // A settings file loaded already starts the burst inside this call.
+    burst->Load(configId, textureId);
+}
+
+void Particle2DManager::Update(double time, double deltaTime) {
+    if (mBursts.empty()) {
+        return;
+    }
+    Ref<Particle2DManager> self(this);
+    for (const Ref<DynamicParticleSystem>& burst : mBursts) {
+        burst->Update(time, deltaTime);
+    }
+    std::erase_if(mBursts, [](const Ref<DynamicParticleSystem>& burst) {
+        if (!burst->completed()) {
+            return false;
+        }
+        burst->Dispose();
+        return true;
+    });
+}
+
 void Particle2DManager::Clean() {
     std::vector<Flight> flights = std::move(mFlights);
     mFlights.clear();
@@ -97,6 +132,11 @@ void Particle2DManager::Clean() {
         flight.tween->Dispose();
         flight.icon->removeFromParent();
         flight.icon->Dispose();
+    }
+    std::vector<Ref<DynamicParticleSystem>> bursts = std::move(mBursts);
+    mBursts.clear();
+    for (const Ref<DynamicParticleSystem>& burst : bursts) {
+        burst->Dispose();
     }
 }
 

@@ -10,10 +10,11 @@ namespace tl {
 
 class DisplayObject;
 class DynamicImage;
+class DynamicParticleSystem;
 class TweenTimeline;
 
-/// The 2D effects drawn over the whole interface: rewards that burst out of the control that won them and rise
-/// away, fading, on the 2D root's particle layer.
+/// The 2D effects drawn over the whole interface, on the 2D root's particle layer: rewards that burst out of the
+/// control that won them and rise away, fading, and one-off particle bursts such as a celebration's confetti.
 class Particle2DManager final : public virtual Object {
 public:
     static constexpr const char* XP_ICON = "xp_icon";
@@ -33,9 +34,18 @@ public:
     /// The fly-up of a reward: experience, coins and diamonds burst from the middle of `origin`, each amount that
     /// is not zero as a few icons, and rise away fading.
     void SpawnCurrency(const Ref<DisplayObject>& origin, int32_t xp, int32_t soft, int32_t hard);
+    /// A one-off burst of the 2D particle effect `configId` drawn with the texture `textureId`, its emitter at
+    /// (x, y) of the stage, spawning within `varianceX` and `varianceY` of it (-1 keeps the effect's own area).
+    /// The burst goes when its last particle has lived out.
+    void SpawnParticleAt(double x, double y, const std::string& configId, const std::string& textureId,
+                         double varianceX = -1, double varianceY = -1);
+    /// Steps the bursts; the main loop calls it every frame.
+    void Update(double time, double deltaTime);
     /// The icons still on their way.
     int32_t activeCount() const { return static_cast<int32_t>(mFlights.size()); }
-    /// Ends every flight at once.
+    /// The particle bursts still running.
+    int32_t burstCount() const { return static_cast<int32_t>(mBursts.size()); }
+    /// Ends every flight and burst at once.
     void Clean();
 
 private:
@@ -49,6 +59,7 @@ private:
     void land(const Ref<DynamicImage>& icon);
 
     std::vector<Flight> mFlights;
+    std::vector<Ref<DynamicParticleSystem>> mBursts;
 };
 
 }  // namespace tl

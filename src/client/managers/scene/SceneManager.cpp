@@ -43,6 +43,7 @@
 #include "client/managers/currencyspawn/CurrencySpawnPools.h"
 #include "client/managers/nativedialog/NativeDialogController.h"
 #include "client/managers/particles/MeshParticlesManager.h"
+#include "client/managers/particles/Particle2DManager.h"
 #include "client/managers/particles/ParticleManager.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/resources/ResourceManager.h"
@@ -294,6 +295,7 @@ void SceneManager::disposeCurrentScene() {
 void SceneManager::cleanSharedServices() {
     Sound3DHandler::GetInstance()->Clean();
     ParticleManager::GetInstance()->Clean();
+    Particle2DManager::GetInstance()->Clean();
     MeshParticlesManager::GetInstance()->Dispose();
     TooltipManager::GetInstance()->Clean();
     KorvaneRendererAlphaList::GetInstance()->Clean();

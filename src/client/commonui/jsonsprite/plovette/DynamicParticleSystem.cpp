@@ -95,6 +95,17 @@ void DynamicParticleSystem::onSystemCompleted(const Ref<ParticleSystem>& /*syste
     }
 }
 
+bool DynamicParticleSystem::completed() const {
+    return mParticleSystem && mParticleSystem->completed();
+}
+
+void DynamicParticleSystem::setCustomFunction(const ParticleSystemOptions::CustomFunction& function) {
+    mCustomFunction = function;
+    if (mParticleSystem) {
+        mParticleSystem->customFunction = function;
+    }
+}
+
 void DynamicParticleSystem::Start() {
     if (mRunning) {
         return;

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "client/commonui/popups/BundlePurchasedPopup.h"
 #include "client/commonui/ui/editor/EditorQuitConfirmationPopup.h"
 #include "client/game/components/editor/BaseEditorState.h"
+#include "client/game/components/ui/popups/BundlePurchasedPopup.h"
 #include "client/game/components/voxel/editor/EditorActionsQueue.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"

@@ -47,7 +47,7 @@ void BrowserSkinItemRenderer::Select(bool value) {
 
 void BrowserBundleItemRenderer::OnInnerComponentsCreated() {
     mPicture = GetComponentByName<LazyDynamicImage>("bundle_entry_image");
-    mName = GetComponentByName<TextField>("bundle_entry_name");
+    pItemName = GetComponentByName<TextField>("bundle_entry_name");
     mOwned = GetComponentByName<DisplayObject>("bundle_entry_owned");
     OnSetData(pData);
 }
@@ -55,8 +55,8 @@ void BrowserBundleItemRenderer::OnInnerComponentsCreated() {
 void BrowserBundleItemRenderer::OnSetData(const Value& data) {
     const Ref<BundleCatalogItemEntry> entry = data.asObjectOf<BundleCatalogItemEntry>();
     const Ref<BaseCatalogItemValueObject> item = entry ? entry->entity : nullptr;
-    if (mName) {
-        mName->setText(item ? localize(item->Name) : std::string());
+    if (pItemName) {
+        pItemName->setText(item ? localize(item->Name) : std::string());
     }
     SetPartVisible(mOwned, item && GameModels::PlayerOwns(item->Id));
     if (mPicture) {

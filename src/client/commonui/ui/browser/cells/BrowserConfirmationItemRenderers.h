@@ -41,13 +41,15 @@ public:
 
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 
+    /// The entry's name under its picture; the bundle's celebration hides it when the entries fly away.
+    Ref<TextField> pItemName;
+
 protected:
     void OnInnerComponentsCreated() override;
     void OnSetData(const Value& data) override;
 
 private:
     Ref<LazyDynamicImage> mPicture;
-    Ref<TextField> mName;
     Ref<DisplayObject> mOwned;
 };
 
