@@ -1,5 +1,5 @@
 """The intro island, where a new player meets the guide Vuz: a meadow path from the welcome spot over a ledge that
-takes a jump, then across a gap over a pond that takes a double jump, to the portal that leads to the plaza. An
+takes a jump, then across a gap over a stream that takes a double jump, to the portal that leads to the plaza. An
 anchor spot stands beside each event item, where the guide waits for the player; two pairs of robots, builders and
 blasters, show what the game holds along the way."""
 import math
@@ -42,10 +42,11 @@ def world(new_world):
             box.set(x, GROUND, z, "block_sand")
     # The ledge: the path rises by one cell, the height of one jump.
     box.fill((PATH_X - 2, LEDGE, LEDGE_Z), (PATH_X + 2, LEDGE, GAP_Z[0] - 1), "block_plank")
-    # The gap: a little stream two cells wide across the raised path, one cell below the meadow, so that a robot
-    # that falls in climbs out at its banks.
-    box.fill((PATH_X - 4, GROUND, GAP_Z[0]), (PATH_X + 4, LEDGE, GAP_Z[1] - 1), 0)
-    box.fill((PATH_X - 4, GROUND - 1, GAP_Z[0]), (PATH_X + 4, GROUND - 1, GAP_Z[1] - 1), "block_coral", STREAM)
+    # The gap: a little stream two cells wide across the raised path, level with the meadow, so that a robot that
+    # falls in jumps out at any bank, the one ahead too: from a stream a cell lower, the path ahead stood two cells
+    # high, and a robot that drove on into it stayed there.
+    box.fill((PATH_X - 4, LEDGE, GAP_Z[0]), (PATH_X + 4, LEDGE, GAP_Z[1] - 1), 0)
+    box.fill((PATH_X - 4, GROUND, GAP_Z[0]), (PATH_X + 4, GROUND, GAP_Z[1] - 1), "block_coral", STREAM)
     box.fill((PATH_X - 2, LEDGE, GAP_Z[1]), (PATH_X + 2, LEDGE, GAP_Z[1] + 3), "block_plank")
     for tx, tz in TREES:
         box.column(tx, tz, _ground(tx, tz) + 1, _ground(tx, tz) + 4, "block_bark")

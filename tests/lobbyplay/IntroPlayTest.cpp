@@ -50,17 +50,23 @@ void Shot(const PlayerWindow& player, const std::string& name) {
     SaveScreen("intro-" + name, *player.Screen());
 }
 
-/// Drives on, jumping twice in a row now and then as a player crossing a gap does, until `arrived` holds.
-bool DriveHoppingUntil(PlayerWindow& player, const std::function<bool()>& arrived) {
+/// Drives on, jumping now and then, until `arrived` holds: the first `doubleHops` times twice in a row, as a player
+/// crossing a gap does, and then once. A double jump off the raised path would carry the robot over the next event
+/// item's range, as a player hopping along it may pass the item by.
+bool DriveHoppingUntil(PlayerWindow& player, const std::function<bool()>& arrived, int doubleHops = 0) {
     auto nextHop = std::chrono::steady_clock::now();
+    int hops = 0;
     return player.HoldUntil("w", [&] {
         if (arrived()) {
             return true;
         }
         if (std::chrono::steady_clock::now() >= nextHop) {
             player.Key("space");
-            Wait(SECOND_HOP_MS);
-            player.Key("space");
+            if (hops < doubleHops) {
+                Wait(SECOND_HOP_MS);
+                player.Key("space");
+            }
+            ++hops;
             nextHop = std::chrono::steady_clock::now() + std::chrono::milliseconds(HOP_EVERY_MS);
         }
         return false;
@@ -162,9 +168,11 @@ TEST_F(IntroPlayTest, ANewPlayerIsWelcomedAndTaughtToJump) {
     player.Key("space");
     EXPECT_TRUE(player.WaitForLine("intro: the jump hint ends"));
 
-    // Over the stream with double jumps to the end: the guide by the portal, then the portal into the plaza.
-    ASSERT_TRUE(DriveHoppingUntil(player, [&] { return player.program().CountLines(Plays(END)) > 0; }))
-        << player.program().Tail(30);
+    // Over the stream with a double jump to the end: the guide by the portal, then the portal into the plaza.
+    const auto atTheEnd = [&] {
+        return player.program().CountLines(Plays(END)) > 0;
+    };
+    ASSERT_TRUE(DriveHoppingUntil(player, atTheEnd, 1)) << player.program().Tail(30);
     Wait(2500);
     Shot(player, "9-end-scene");
     ASSERT_TRUE(player.WaitForLine(Over(END))) << player.program().Tail(30);

@@ -116,6 +116,20 @@ TEST_F(InputSchemeTest, OpposedKeysHeldTogetherFavourForwardRightAndUp) {
     EXPECT_EQ(scheme->pMovementForward, 0);
 }
 
+TEST_F(InputSchemeTest, ATapBetweenTwoFramesJumpsAndFiresForOneUpdate) {
+    // On a slow machine a quick tap goes down and up again before the next frame looks at the keys.
+    for (uint32_t key : {32u, 69u}) {
+        press(key);
+        release(key);
+    }
+    update();
+    EXPECT_TRUE(scheme->pJump);
+    EXPECT_TRUE(scheme->pHit);
+    update();
+    EXPECT_FALSE(scheme->pJump);
+    EXPECT_FALSE(scheme->pHit);
+}
+
 TEST_F(InputSchemeTest, AFocusedEntryFieldKeepsTypedKeysFromTheRobot) {
     auto entry = New<TextEntry>();
     entry->assignFocus();

@@ -57,7 +57,8 @@ void InputSchemeBaseDesktop::OnUpdate(double, double) {
     if (mStrafeAllowed) {
         pMovementStrafe = Input3D::keyDown(keys.pRight) ? 1 : Input3D::keyDown(keys.pLeft) ? -1 : 0;
     }
-    pJump = mJumpAllowed && Input3D::keyDown(KEY_JUMP);
+    // A quick tap may go down and up again between two frames: it still jumps, in the frame after it.
+    pJump = mJumpAllowed && (Input3D::keyDown(KEY_JUMP) || Input3D::keyHit(KEY_JUMP));
     updateAiming();
     if (mGamePad && mGamePad->isAvailable()) {
         updateFromGamepad();
@@ -261,7 +262,7 @@ void InputSchemeBaseDesktop::OnDispose() {
 }
 
 void InputSchemeBattleDesktop::OnUpdate(double time, double deltaTime) {
-    pHit = Input3D::keyDown(KEY_FIRE);
+    pHit = Input3D::keyDown(KEY_FIRE) || Input3D::keyHit(KEY_FIRE);
     InputSchemeBaseDesktop::OnUpdate(time, deltaTime);
     // In photo mode the fire key takes pictures instead.
     if (InPhotoMode()) {
