@@ -170,6 +170,21 @@ TEST(ProcessQueue, DisposedRunningNodeReachesNothingWhenItFinishesLate) {
     EXPECT_EQ(log, (std::vector<std::string>{"run slow"}));
 }
 
+TEST(ProcessQueue, QueueThatNobodyHoldsRunsOnWhenItsNodeFinishesLater) {
+    std::vector<std::string> log;
+    auto slow = New<RecordingNode>(&log, "slow", false);
+    bool completed = false;
+    {
+        auto queue = New<ProcessQueue>();
+        queue->Register(slow);
+        queue->Register(New<RecordingNode>(&log, "next", true));
+        queue->Start([&] { completed = true; });
+    }
+    slow->finishNow();
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(log, (std::vector<std::string>{"run slow", "run next"}));
+}
+
 TEST(ProcessQueue, QueueBuiltWithFalseRunsAgain) {
     std::vector<std::string> log;
     auto queue = New<ProcessQueue>(false);

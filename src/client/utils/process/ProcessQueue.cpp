@@ -46,10 +46,11 @@ void ProcessQueue::advance() {
     if (mCurrentNode) {
         Ref<IProcess> node = mCurrentNode;
         const int32_t index = mCurrentIndex;
+        // The callback holds the queue, so a queue that nobody else holds lives until its node finishes; the
+        // node drops the callback when it finishes or is disposed, which ends the cycle.
         node->execute(
-            [weakSelf = Weak<ProcessQueue>(self), run, index](const Ref<IProcess>& finished) {
-                Ref<ProcessQueue> queue = weakSelf.lock();
-                if (queue && queue->mRun == run && queue->mCurrentIndex == index) {
+            [queue = self, run, index](const Ref<IProcess>& finished) {
+                if (queue->mRun == run && queue->mCurrentIndex == index) {
                     queue->onNodeFinished(finished);
                 }
             },
