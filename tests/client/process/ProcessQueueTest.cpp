@@ -86,6 +86,7 @@ TEST(ProcessQueue, ProgressAndMessageFollowTheRunningNode) {
     EXPECT_DOUBLE_EQ(queue->progress(), 0.25);
     EXPECT_EQ(messageAtProcessDone, "KT_B");  // the bar shows the step about to run
     EXPECT_EQ(log.back(), "run b");
+    queue->Dispose();
 }
 
 TEST(ProcessQueue, StartPassesItsParametersToTheCallback) {
@@ -123,6 +124,7 @@ TEST(ProcessQueue, NodeFinishingTwiceAdvancesOnce) {
     first->finishNow();
     EXPECT_EQ(queue->current(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"run a", "run b"}));
+    queue->Dispose();
 }
 
 TEST(ProcessQueue, DisposeTwiceOrFromTheCallbackIsHarmless) {
@@ -211,6 +213,7 @@ TEST(ProcessQueue, UpdateGoesToTheCurrentNodeOnly) {
     EXPECT_TRUE(first->done());
     EXPECT_TRUE(second->waiting());
     EXPECT_FALSE(second->done());
+    queue->Dispose();
 }
 
 /// A delay whose hooks are counted.
@@ -257,6 +260,7 @@ TEST(ProcessDelay, NeverUpdatedNeverFinishes) {
     queue->Start([&] { completed = true; });
     EXPECT_FALSE(completed);
     EXPECT_FALSE(delay->done());
+    queue->Dispose();
 }
 
 TEST(BaseEnqueableProcess, DescribesItselfByLoadingKey) {
