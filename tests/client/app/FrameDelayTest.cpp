@@ -52,6 +52,7 @@ TEST_F(FrameDelayTest, RunsDownOnTheDispatcherOnlyOnceTheClockMoves) {
     }
     EXPECT_FALSE(completed);
     EXPECT_EQ(StageController::getInstance()->enterFrameNoClosure()->count(), 1);  // the controller alone
+    queue->Dispose();
 }
 
 TEST_F(FrameDelayTest, ZeroFinishesAtOnceAndDisposalLeavesTheDispatcher) {
