@@ -261,6 +261,7 @@ TEST_F(ResourceLoadingTest, AFailedBundleStepStaysUnfinishedAndAnUnlistedPathFai
     step->ResourcesDispose();
     step->ResourcesDispose();
     EXPECT_FALSE(ResourceManager::GetInstance()->GetResource("locale.en_US")->isLoaded()) << "released when unheld";
+    queue->Dispose();
 }
 
 TEST_F(ResourceLoadingTest, HoldersAreToldOnceAndAtOnceWhenTheResourceIsLoaded) {
