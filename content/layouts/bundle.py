@@ -5,14 +5,14 @@ from compiler.interface import builders, theme
 
 LAYOUT = "jsonsprite.bundle.bundle_purchased_popup_json_sprite"
 BOX = 260
-GLOW = 760
+GLOW = 1400
 RAYS = 820
 ENTRY = 84
 LIST_WIDTH = 5 * ENTRY + 4 * theme.SPACE_S
 LIST_HEIGHT = ENTRY + 22
 BUTTON_WIDTH = 320
-# The outer colour of the glow, which the backdrop fades into.
-BACKDROP = 0x5E3BC2
+# The outer colour of the glow, which the backdrop carries on to the screen's edges.
+BACKDROP = 0x8C61F2
 
 
 def _centred(node: dict, y_offset: float = 0) -> dict:
@@ -23,15 +23,16 @@ def _centred(node: dict, y_offset: float = 0) -> dict:
 def bundle_purchased_popup() -> dict:
     back = builders.container("back_container", 0, 0, [
         {"type": "quad", "name": "bundle_backdrop", "x": 0, "y": 0, "percentWidth": 1, "percentHeight": 1,
-         "color": theme.hex_colour(BACKDROP), "alpha": 0.92},
+         "color": theme.hex_colour(BACKDROP)},
         _centred(builders.image("bundle_glow", "big_asset.effect_gradient_background_01", 0, 0, GLOW, GLOW)),
-        # The rays turn about the container, which hangs on the stage's middle.
-        _centred(builders.container("beams_container", 0, 0, [
-            builders.image("bundle_rays_wide", "big_asset.level_up_background_sunrays", -RAYS / 2, -RAYS / 2, RAYS,
-                           RAYS) | {"alpha": 0.55},
-            builders.image("bundle_rays_near", "big_asset.level_up_background_sunrays", -RAYS / 3, -RAYS / 3,
+        # The rays turn about the container's pivot, its middle, which the docks hang on the stage's middle.
+        builders.container("beams_container", 0, 0, [
+            builders.image("bundle_rays_wide", "big_asset.level_up_background_sunrays", 0, 0, RAYS, RAYS)
+            | {"alpha": 0.55},
+            builders.image("bundle_rays_near", "big_asset.level_up_background_sunrays", RAYS / 6, RAYS / 6,
                            RAYS * 2 / 3, RAYS * 2 / 3) | {"alpha": 0.8},
-        ], touchable=False)),
+        ], touchable=False, pivotX=RAYS / 2, pivotY=RAYS / 2, horizontalCenterDock=RAYS / 2,
+            verticalCenterDock=RAYS / 2),
         {"type": "particle-2d", "name": "confeti_particle", "resourceId": "confeti_rain_particle",
          "texture": "flat_confetti", "horizontalCenterDock": 0, "y": -20, "percentWidth": 0.5},
     ])

@@ -24,12 +24,16 @@
 #include "client/popups/PopupsFixture.h"
 #include "fingrelcustom/buttons/BaseButton.h"
 #include "plovettecustom/display/DisplayObjectContainer.h"
+#include "plovettecustom/display/particles/ParticleSystem.h"
 #include "plovettecustom/display/particles/ParticleSystemOptions.h"
 #include "plovettecustom/text/TextField.h"
 #include "plovettecustom/textures/Texture.h"
 
 namespace tl::test {
 namespace {
+
+constexpr int32_t PARTICLE_POOL = 1024;
+constexpr int32_t PARTICLE_BUFFER = 512;
 
 constexpr const char* TEST_BUNDLE_LAYOUT = R"({"name": "bundle", "children": [
     {"type": "container", "name": "back_container", "children": [
@@ -59,6 +63,8 @@ class BundleCelebrationTest : public PopupsFixture {
 protected:
     void SetUp() override {
         PopupsFixture::SetUp();
+        // The bursts draw through the particles' shared buffers, made on this test's GPU context.
+        ParticleSystem::init(PARTICLE_POOL, false, PARTICLE_BUFFER, 1);
         addDocument(BrowserBundleItemRenderer::LAYOUT, ParseJson(TEST_ENTRY_LAYOUT).value());
         for (const char* texture : {BundlePurchasedPopup::SUNRAYS, BundlePurchasedPopup::BACKGROUND,
                                     BundlePurchasedPopup::CONFETTI_TEXTURE, "bundle.preview.party_box_big"}) {
@@ -106,6 +112,7 @@ protected:
     }
     void TearDown() override {
         Particle2DManager::GetInstance()->Clean();
+        ParticleSystem::disposeShared();
         PopupsFixture::TearDown();
     }
     /// A frame that also steps the 2D bursts, as the main update does.

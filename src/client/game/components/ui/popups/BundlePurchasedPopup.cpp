@@ -98,6 +98,11 @@ void BundlePurchasedPopup::OnComponentsCreated() {
     if (mEffect) {
         mEffect->Dispose();
     }
+    // The celebration covers the stage, whatever its layout's parts reach beyond.
+    if (const Ref<ScreenState>& screen = ApplicationStateHandler::screen) {
+        setForceWidth(screen->stageWidth);
+        setForceHeight(screen->stageHeight);
+    }
     mEffect = New<VipPopupBaseEffect>(Ref<PlovetteJSONSprite>(this));
     mBack = GetComponentByName<DisplayObject>("back_container");
     mCongratsTitle = GetComponentByName<TextField>("congrats_title");
