@@ -29,6 +29,15 @@ constexpr int PLAY_X = 410;
 constexpr int PLAY_Y = 700;
 constexpr int MINING_TILE_X = 511;
 constexpr int MINING_TILE_Y = 500;
+// Spots on the labels of the play menu's "Build Together" tile and of the "Mining" tile below it, once the menu's
+// tiles stand in place.
+constexpr int BUILD_LABEL_X = 445;
+constexpr int BUILD_LABEL_Y = 329;
+constexpr int MINING_LABEL_X = 445;
+constexpr int MINING_LABEL_Y = 569;
+constexpr uint32_t TILE_LABEL_BLUE = 0x297ABF;
+constexpr int MENU_WAIT_MS = 8000;
+constexpr int MENU_ATTEMPTS = 3;
 /// The training's offer: a spot on its "play now" button's red, right of its label, and that red.
 constexpr int TRAINING_NO_X = 492;
 constexpr int TRAINING_NO_Y = 590;
@@ -81,9 +90,22 @@ protected:
         SaveScreen("mining-play-" + step + "-" + player.name(), *player.Screen());
     }
     /// The play menu, the mine's tile, no thanks to the training and quick play, into a round of a mining room.
+    /// Opens the play menu and waits until its tiles stand in place: while the menu comes in they slide, and a tap
+    /// then lands on whichever tile is passing. A tap that a tutorial hint took is made again.
+    static bool OpenThePlayMenu(PlayerWindow& player) {
+        for (int attempt = 0; attempt < MENU_ATTEMPTS; ++attempt) {
+            player.Click(PLAY_X, PLAY_Y);
+            if (player.WaitForColour(BUILD_LABEL_X, BUILD_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS) &&
+                player.WaitForColour(MINING_LABEL_X, MINING_LABEL_Y, TILE_LABEL_BLUE, COLOUR_TOLERANCE, MENU_WAIT_MS)) {
+                return true;
+            }
+        }
+        return false;
+    }
     static bool EnterTheMine(PlayerWindow& player) {
-        player.Click(PLAY_X, PLAY_Y);
-        std::this_thread::sleep_for(std::chrono::milliseconds(MENU_MS));
+        if (!OpenThePlayMenu(player)) {
+            return false;
+        }
         player.Click(MINING_TILE_X, MINING_TILE_Y);
         if (player.WaitForColour(TRAINING_NO_X, TRAINING_NO_Y, NO_BUTTON_RED, COLOUR_TOLERANCE, OFFER_WAIT_MS)) {
             Save(player, "training-offer");
