@@ -46,6 +46,7 @@ WireObject VotingEntry(const LobbyRequest& request, const CreationRow& creation)
     entry.putInt("id", creation.id);
     entry.putText("n", creation.name);
     entry.putObject("st", LobbyBrowseHandlers::Statistics(request, creation));
+    entry.putInt("v", creation.fields.getInt(LobbyCreateRateHandlers::VOTES_FIELD));
     switch (creation.group) {
     case LobbyContentGroup::ROBOT: {
         // Robots carry their chunk data version where the others carry their version.
@@ -80,11 +81,14 @@ std::mt19937& PairDraw() {
 }  // namespace
 
 void LobbyCreateRateHandlers::GetPair(LobbyRequest& request) {
-    const CreateRateDay today = CreateRateDays(request.store.database()).Today(request.account.actorId, request.nowMs);
+    CreateRateDays days(request.store.database());
+    const CreateRateDay today = days.Today(request.account.actorId, request.nowMs);
     std::vector<CreationRow> candidates = today.CanVote() ? Candidates(request) : std::vector<CreationRow>();
     WireObject reply;
     if (candidates.size() >= 2) {
         std::shuffle(candidates.begin(), candidates.end(), PairDraw());
+        // Only the pair shown may be voted on, and once.
+        days.ServePair(request.account.actorId, candidates[0].id, candidates[1].id);
         reply.putObject("a", VotingEntry(request, candidates[0]));
         reply.putObject("b", VotingEntry(request, candidates[1]));
     }
@@ -98,7 +102,7 @@ void LobbyCreateRateHandlers::Vote(LobbyRequest& request) {
     std::optional<CreationRow> chosen = request.store.FindCreation(params.getInt("w"));
     std::optional<CreationRow> other = request.store.FindCreation(params.getInt("l"));
     if (!today.CanVote() || !chosen || !other || chosen->id == other->id || !IsCandidate(request, *chosen) ||
-        !IsCandidate(request, *other)) {
+        !IsCandidate(request, *other) || !days.TakePair(request.account.actorId, chosen->id, other->id)) {
         return;
     }
     chosen->fields.putInt(VOTES_FIELD, chosen->fields.getInt(VOTES_FIELD) + 1);

@@ -13,6 +13,11 @@ CREATE TABLE IF NOT EXISTS create_rate_days (
     bonus INTEGER NOT NULL,
     submitted INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS create_rate_pairs (
+    actor_id INTEGER PRIMARY KEY,
+    first INTEGER NOT NULL,
+    second INTEGER NOT NULL
+);
 )";
 
 }  // namespace
@@ -86,6 +91,26 @@ void CreateRateDays::Put(int32_t actorId, const CreateRateDay& day) {
         .bind(6, int64_t{day.bonus ? 1 : 0})
         .bind(7, int64_t{day.submitted});
     upsert.run();
+}
+
+void CreateRateDays::ServePair(int32_t actorId, int32_t first, int32_t second) {
+    SqliteStatement upsert = mDatabase.Prepare(
+        "INSERT INTO create_rate_pairs (actor_id, first, second) VALUES (?, ?, ?) ON CONFLICT (actor_id) DO UPDATE "
+        "SET first = excluded.first, second = excluded.second");
+    upsert.bind(1, int64_t{actorId}).bind(2, int64_t{first}).bind(3, int64_t{second});
+    upsert.run();
+}
+
+bool CreateRateDays::TakePair(int32_t actorId, int32_t chosen, int32_t other) {
+    SqliteStatement take = mDatabase.Prepare(
+        "DELETE FROM create_rate_pairs WHERE actor_id = ? AND ((first = ? AND second = ?) OR (first = ? AND second "
+        "= ?)) RETURNING actor_id");
+    take.bind(1, int64_t{actorId})
+        .bind(2, int64_t{chosen})
+        .bind(3, int64_t{other})
+        .bind(4, int64_t{other})
+        .bind(5, int64_t{chosen});
+    return take.step();
 }
 
 }  // namespace tl::backend

@@ -39,6 +39,10 @@ public:
     /// The player's state of the UTC day of `nowMs`; a fresh day when the stored one is another.
     CreateRateDay Today(int32_t actorId, int64_t nowMs);
     void Put(int32_t actorId, const CreateRateDay& day);
+    /// Remembers the pair of creations last shown to the player, in place of the one before.
+    void ServePair(int32_t actorId, int32_t first, int32_t second);
+    /// Whether the two creations, in either order, are the pair last shown to the player; a pair is taken once.
+    bool TakePair(int32_t actorId, int32_t chosen, int32_t other);
 
 private:
     SqliteDatabase& mDatabase;

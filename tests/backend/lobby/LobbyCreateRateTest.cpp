@@ -35,7 +35,12 @@ struct LobbyCreateRateTest : LobbyFixture {
                 static_cast<int32_t>(data.getArray("crcs").size())};
     }
 
+    /// A vote as the voting screen sends it: on the pair just shown.
     void Vote(const AccessClaims& player, int32_t chosen, int32_t other) {
+        Ask(player, "crgc");
+        VoteOnly(player, chosen, other);
+    }
+    void VoteOnly(const AccessClaims& player, int32_t chosen, int32_t other) {
         WireObject vote;
         vote.putInt("w", chosen);
         vote.putInt("l", other);
@@ -89,6 +94,41 @@ TEST_F(LobbyCreateRateTest, SubmittingWhileAllFourKindsAreOpenGainsASet) {
     EXPECT_EQ(State(ann), (std::vector<int32_t>{1, 5, 5, 1, 2})) << "only the first kind of the day gains a set";
     Vote(ann, robot, robot);
     EXPECT_EQ(State(ann)[2], 5) << "a pair of one creation is no vote";
+}
+
+// A vote counts only for the pair the player was shown, and only once; each pair carries its votes so far.
+TEST_F(LobbyCreateRateTest, OnlyThePairShownIsVotedOnAndOnlyOnce) {
+    const int32_t robot = Submit(bob, "si", 4);
+    const int32_t photo = Submit(bob, "siph", 5);
+    const int32_t part = Submit(bob, "sisp", 1);
+    const auto votes = [&](int32_t id) {
+        return store->FindCreation(id)->fields.getInt(LobbyCreateRateHandlers::VOTES_FIELD);
+    };
+    VoteOnly(ann, robot, photo);
+    EXPECT_EQ(votes(robot), 0) << "no pair was shown";
+    const WireObject pair = Ask(ann, "crgc");
+    const int32_t first = pair.getObject("a").getInt("id");
+    const int32_t second = pair.getObject("b").getInt("id");
+    const int32_t outside = robot + photo + part - first - second;
+    VoteOnly(ann, outside, first);
+    EXPECT_EQ(votes(outside), 0) << "a creation outside the pair shown";
+    VoteOnly(ann, second, first);
+    VoteOnly(ann, second, first);
+    EXPECT_EQ(votes(second), 1) << "a pair is voted on once";
+    EXPECT_EQ(State(ann)[2], 4);
+    const AccessClaims cy = SignedUp(303, "p-cy", "Cy");
+    VoteOnly(cy, second, first);
+    EXPECT_EQ(votes(second), 1) << "another player was not shown this pair";
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const WireObject next = Ask(ann, "crgc");
+        for (const char* side : {"a", "b"}) {
+            if (next.getObject(side).getInt("id") == second) {
+                EXPECT_EQ(next.getObject(side).getInt("v"), 1) << "the pair carries the votes so far";
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "the voted creation never came back";
 }
 
 }  // namespace
