@@ -294,6 +294,14 @@ def _effects():
                      velocity=(0, 8, 0), size=(2.5, 3.5), end=(0.5, 1), colors=(0xFFFFFF, 0xFFE57F, 0xFF80AB),
                      spin=180),
         ],
+        # The burst of a rocket of the fireworks battery, high over the plaza: a ball of coloured stars.
+        "particle.fireworks_burst": [
+            _emitter("stars", texture="star", count=60, cycle=1.4, life=(0.9, 1.4), spread=70, size=(4, 6),
+                     end=(1, 2), colors=(0xFF5C8A, 0xFFD23F, 0x3FA9F5, 0x5CCB3A, 0xFFFFFF), gravity=20, shots=1,
+                     random_colors=True, hemisphere=False),
+            _emitter("flash", count=4, cycle=0.4, life=(0.2, 0.35), size=(30, 40), end=(50, 60),
+                     colors=(0xFFF6E3,), alphas=(0.9, 0), shots=1),
+        ],
         "particle.notes": [
             _emitter("notes", texture="star", count=10, cycle=1.4, loops=0, life=(0.9, 1.3), area=(8, 2, 8),
                      velocity=(0, 14, 0), spread=4, size=(3, 4), end=(2, 3), colors=(0x7C4DFF, 0x40C4FF, 0xFF4081),

@@ -1,9 +1,12 @@
 """The social items that players place in a room and use up together (a cake, a bag of gifts, bowls and boxes of
-treats, a pot of beans), and the sign that carries a player's message. A use hides the next piece: the pieces are
-the bones "slice_container_1" onwards, which the game hides in the order of their names; a bag's "content" bone is
-its filling, which sinks as the bag empties. The cake's candle flames are the bones "flame_1" onwards, which the game
-turns. The text sign's board and trim are the two colour slots that the game paints (white, and blue until the sign
-has been read)."""
+treats, a pot of beans, a fireworks battery), the sign that carries a player's message, and the party pieces that
+play and sparkle while they stand. A use hides the next piece: the pieces are the bones "slice_container_1" onwards,
+which the game hides in the order of their names; a bag's "content" bone is its filling, which sinks as the bag
+empties. The cake's candle flames are the bones "flame_1" onwards, which the game turns. The text sign's board and
+trim are the two colour slots that the game paints (white, and blue until the sign has been read). The disco ball
+turns its "ball" and sweeps its "lights"; the party horn's notes rise from its "particle_emitter"; a fireworks battery
+stands its next rocket on its "launch_point", and once spent it shows its empty tubes. The rockets are the small
+models that the game flies in one batch each."""
 import math
 
 from compiler.modelling import Model, Part
@@ -101,8 +104,100 @@ def _text_sign():
     return model
 
 
+SILVER = 0xDCE3EA
+STAND = 0x5E3BC2
+LIGHT_COLOURS = (0xFF5C8A, 0x3FA9F5, 0xFFD23F, 0x5CCB3A)
+PAPER = (0xFF6B57, 0xFFD23F, 0x3FA9F5, 0x5CCB3A, 0x9B6BFF)
+TUBE = 0x3F4A66
+TUBE_RIM = 0xFFC93C
+ROCKET_COLOURS = (0xFF5C8A, 0x3FA9F5, 0x5CCB3A)
+FIREWORK_TUBES = 5
+BRASS = 0xFFC93C
+
+
+def _disco_ball():
+    """A mirror ball on a stand; four coloured lights on a ring below it sweep round the other way."""
+    model = Model("social_item.disco_ball")
+    model.add(Part("cylinder", (5.0, 1.2), (0, 0.6, 0), color=STAND),
+              Part("cylinder", (0.8, 9.0), (0, 5.7, 0), color=SILVER))
+    model.bone("lights", pivot=(0, 8.5, 0))
+    model.add(Part("cylinder", (4.2, 0.6), (0, 0, 0), bone="lights", color=STAND))
+    for index, colour in enumerate(LIGHT_COLOURS):
+        angle = index * 2 * math.pi / len(LIGHT_COLOURS)
+        model.add(Part("ball", (0.9,), (math.sin(angle) * 4.0, 0.6, math.cos(angle) * 4.0), bone="lights",
+                       color=colour))
+    model.bone("ball", pivot=(0, 14.0, 0))
+    model.add(Part("ball", (4.0,), (0, 0, 0), bone="ball", color=SILVER))
+    for row in (-2, 0, 2):
+        for index in range(8):
+            angle = index * 2 * math.pi / 8 + row * 0.2
+            radius = math.sqrt(16 - row * row) + 0.1
+            model.add(Part("box", (1.0, 1.0, 0.3), (math.sin(angle) * radius, row * 1.2, math.cos(angle) * radius),
+                           bone="ball", color=0xFFFFFF, turn=(0, math.degrees(angle), 0)))
+    return model
+
+
+def _confetti_popper():
+    """A striped party popper leaning on a little stand, its mouth open to the sky."""
+    model = Model("social_item.confetti")
+    model.add(Part("cylinder", (4.0, 1.0), (0, 0.5, 0), color=PAPER[4]))
+    model.bone("popper", pivot=(0, 1.0, 0))
+    for index in range(4):
+        model.add(Part("cylinder", (1.6 + index * 0.6, 2.2), (0, 1.1 + index * 2.2, 0), bone="popper",
+                       color=PAPER[index % 4], turn=(12, 0, 0)))
+    for index, colour in enumerate(PAPER):
+        angle = index * 2 * math.pi / len(PAPER)
+        model.add(Part("box", (0.8, 0.8, 0.2), (math.sin(angle) * 2.0, 10.5 + (index % 2), math.cos(angle) * 2.0),
+                       bone="popper", color=colour, turn=(30, math.degrees(angle), 0)))
+    return model
+
+
+def _party_horn():
+    """A brass horn on a stand, bell upwards; its notes rise from "particle_emitter" at the bell."""
+    model = Model("social_item.party_horn")
+    model.add(Part("cylinder", (4.0, 1.0), (0, 0.5, 0), color=STAND),
+              Part("cylinder", (0.7, 5.0), (0, 3.5, 0), color=SILVER))
+    for index in range(4):
+        model.add(Part("cylinder", (0.9 + index * 0.7, 1.6), (0, 6.8 + index * 1.5, 0), color=BRASS))
+    model.add(Part("cylinder", (3.6, 0.4), (0, 12.4, 0), color=0xFFE082))
+    model.bone("particle_emitter", pivot=(0, 13.0, 0))
+    return model
+
+
+def _fireworks(resource_id, with_rockets):
+    """A crate of five launch tubes; the rocket waiting to go stands on "launch_point" over the middle tube. The
+    spent battery shows its tubes empty and sooty."""
+    model = Model(resource_id)
+    model.add(Part("box", (11, 3, 11), (0, 1.5, 0), color=0xC23A2B),
+              Part("box", (11.4, 0.8, 11.4), (0, 3.2, 0), color=TUBE_RIM))
+    spots = [(0, 0)] + [(math.sin(i * math.pi / 2 + math.pi / 4) * 3.4, math.cos(i * math.pi / 2 + math.pi / 4) * 3.4)
+                        for i in range(FIREWORK_TUBES - 1)]
+    for x, z in spots:
+        model.add(Part("cylinder", (1.3, 5.0), (x, 6.0, z), color=TUBE),
+                  Part("cylinder", (1.5, 0.5), (x, 8.5, z), color=TUBE_RIM if with_rockets else 0x2A2A2A))
+    if with_rockets:
+        model.bone("launch_point", pivot=(0, 8.8, 0))
+    return model
+
+
+def _rocket(index):
+    """A rocket of the battery: a coloured body with a cone and fins, pointing up from its foot."""
+    colour = ROCKET_COLOURS[index - 1]
+    model = Model(f"mesh.fireworks.rocket{index}")
+    model.add(Part("cylinder", (0.9, 4.0), (0, 2.0, 0), color=colour),
+              Part("cylinder", (0.5, 1.2), (0, 4.6, 0), color=0xFFFFFF),
+              Part("ball", (0.5,), (0, 5.3, 0), color=0xFFFFFF))
+    for fin in range(3):
+        angle = fin * 2 * math.pi / 3
+        model.add(Part("box", (0.2, 1.4, 1.0), (math.sin(angle) * 1.0, 0.7, math.cos(angle) * 1.0), color=TUBE_RIM,
+                       turn=(0, math.degrees(angle), 0)))
+    return model
+
+
 def models():
-    return [_birthday_cake(), _bag_of_gifts(), _text_sign(),
+    return [_birthday_cake(), _bag_of_gifts(), _text_sign(), _disco_ball(), _confetti_popper(), _party_horn(),
+            _fireworks("social_item.fireworks", True), _fireworks("social_item.social_item_fireworks_empty", False),
+            _rocket(1), _rocket(2), _rocket(3),
             _container_of_treats("social_item.pot_o_beans", 0x4F6785, 0x1F3552, (0xC23A2B, 0xFF6B57), 6, 6.0, 6.0),
             _container_of_treats("social_item.snack_bowl", 0x3FA9F5, 0xBFE6FF, (0xFFC93C, 0xFF9A3C, 0xE08A12), 10),
             _container_of_treats("social_item.mystery_box", 0x9B6BFF, 0xFFD23F, (0xFF8AC8, 0x5CCB3A), 4, 5.0, 6.0),

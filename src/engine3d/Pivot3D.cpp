@@ -915,6 +915,10 @@ double Pivot3D::getNumberProperty(std::string_view property) const {
         Vec3 scale;
         return getScale(scale).x;
     }
+    if (property == "scaleY") {
+        Vec3 scale;
+        return getScale(scale).y;
+    }
     return std::numeric_limits<double>::quiet_NaN();
 }
 
@@ -931,6 +935,10 @@ bool Pivot3D::setNumberProperty(std::string_view property, double value) {
         Vec3 scale;
         getScale(scale);
         setScale(value, scale.y, scale.z);
+    } else if (property == "scaleY") {
+        Vec3 scale;
+        getScale(scale);
+        setScale(scale.x, value, scale.z);
     } else {
         return false;
     }

@@ -6,15 +6,17 @@
 // build/screens/pets-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "PetSetUp.h"
 #include "platform/image/Bitmap.h"
@@ -35,12 +37,13 @@ constexpr int32_t PARTY_HAT = 1;
 constexpr char PARTY_HAT_ID[] = "hat_party";
 constexpr char STINK_CLOUD[] = "social_fart_cloud";
 constexpr char CAKE[] = "social_birthday_cake";
+const std::string TOOLTIP_SHOWS = std::string("social items: the tooltip of ") + CAKE + " shows at ";
 constexpr int32_t CAKE_SLICES = 8;
+/// How far in front of the cake's middle a player stops who drives up to it.
+constexpr double CAKE_FRONT = 1.5 * WORLD_CELL;
 /// Taps on the cake's button before a slice counts as not taken, and how long each waits for the slice to go.
-constexpr int SLICE_TAPS = 3;
+constexpr int SLICE_TAPS = 4;
 constexpr int SLICE_ANSWER_MS = 6000;
-/// A placed item stands two cells ahead of the robot that placed it.
-constexpr double CAKE_AHEAD = 2 * WORLD_CELL;
 /// Where the panel's parts are on the stage: its open button while it is closed, the action buttons, the first
 /// cell of a page's list, and the confirm button of the question popup.
 constexpr int OPEN_X = 52;
@@ -54,10 +57,15 @@ constexpr int FIRST_ITEM_X = 236;
 constexpr int FIRST_ITEM_Y = 690;
 /// Held items come first, in shop order: the cake, then the stink cloud, one cell and its padding further right.
 constexpr int SECOND_ITEM_X = FIRST_ITEM_X + 132;
-/// Where on the tooltip's button a player presses, from its anchor: up into the button and right of its middle, where a
-/// pet's name tag in front of it is least in the way.
-constexpr int TOOLTIP_BUTTON_LIFT = 24;
-constexpr int TOOLTIP_BUTTON_RIGHT = 56;
+/// A player whose screen does not show the button backs off this long.
+constexpr int BACK_OFF_MS = 300;
+/// The tooltip button's green, and how far from its anchor it is looked for: the button stands within this many
+/// pixels above the anchor and to either side; a stretch of this many green pixels in a row is the button.
+constexpr uint32_t BUTTON_GREEN = 0x6ED040;
+constexpr int BUTTON_TOLERANCE = 12;
+constexpr int BUTTON_SEARCH_UP = 72;
+constexpr int BUTTON_SEARCH_SIDE = 160;
+constexpr int BUTTON_LEAST_RUN = 24;
 /// The confirmation's yes button; centred popups stand half the activity bar's height lower.
 constexpr int CONFIRM_X = 610;
 constexpr int CONFIRM_Y = 540;
@@ -101,27 +109,76 @@ protected:
 
     static void Pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-    /// Waits for the cake's tooltip to open over it on the player's screen, where the game says it stands, and
-    /// presses its button until the game says the slice went: a lobby hint that came up just before takes the first
-    /// tap, as it would a player's, who then taps again.
+    /// Presses the button of the cake's tooltip until the game says the slice went: where its green shows on the
+    /// screen, near where the game says the tooltip stands, since a pet's name tag in front of it takes the taps
+    /// that land on the tag. A lobby hint that came up just before takes a tap, as it would a player's, who then
+    /// taps again. Each tap looks for the button anew, since it moves on while the robot slides to a stop.
     static bool EatASlice(PlayerWindow& player, const std::string& eaten) {
-        const std::string shows = std::string("social items: the tooltip of ") + CAKE + " shows at ";
-        if (!player.WaitForLine(shows)) {
-            return false;
-        }
-        const std::optional<std::string> line = player.program().LastLine(shows);
-        int x = 0;
-        int y = 0;
-        if (!line || std::sscanf(line->c_str() + line->find(shows) + shows.size(), "%d,%d", &x, &y) != 2) {
+        if (!player.program().WaitForAnyLine(TOOLTIP_SHOWS, SLICE_ANSWER_MS)) {
             return false;
         }
         for (int tap = 0; tap < SLICE_TAPS; ++tap) {
-            player.Click(x + TOOLTIP_BUTTON_RIGHT, y - TOOLTIP_BUTTON_LIFT);
+            const std::optional<std::string> line = player.program().LastLine(TOOLTIP_SHOWS);
+            int x = 0;
+            int y = 0;
+            if (!line ||
+                std::sscanf(line->c_str() + line->find(TOOLTIP_SHOWS) + TOOLTIP_SHOWS.size(), "%d,%d", &x, &y) != 2) {
+                return false;
+            }
+            const std::optional<std::pair<int, int>> button = ButtonNear(player, x, y);
+            if (!button) {
+                // Too near, the camera stands inside the item and the button does not show: back off a little.
+                SaveScreen("pets-cake-no-button-" + player.name() + "-" + std::to_string(tap), *player.Screen());
+                player.Hold("s", BACK_OFF_MS);
+                RestingPlace(player, CurrentPlace(player));
+                continue;
+            }
+            player.Click(button->first, button->second);
             if (player.WaitForLine(eaten, SLICE_ANSWER_MS)) {
                 return true;
             }
+            SaveScreen("pets-cake-tap-missed-" + player.name() + "-" + std::to_string(tap), *player.Screen());
         }
         return false;
+    }
+
+    /// The middle of the widest stretch of the tooltip button's green in a row over the tooltip's anchor (x, y) on
+    /// the player's screen; none when no row shows enough of it.
+    static std::optional<std::pair<int, int>> ButtonNear(const PlayerWindow& player, int x, int y) {
+        const Ref<Bitmap> screen = player.Screen();
+        if (!screen) {
+            return std::nullopt;
+        }
+        int bestRow = 0;
+        int bestStart = 0;
+        int bestRun = 0;
+        for (int row = std::max(0, y - BUTTON_SEARCH_UP); row < std::min(y, STAGE_HEIGHT); ++row) {
+            int run = 0;
+            for (int column = std::max(0, x - BUTTON_SEARCH_SIDE);
+                 column < std::min(x + BUTTON_SEARCH_SIDE, STAGE_WIDTH); ++column) {
+                run = IsButtonGreen(screen->getPixel32(column, row)) ? run + 1 : 0;
+                if (run > bestRun) {
+                    bestRun = run;
+                    bestRow = row;
+                    bestStart = column - run + 1;
+                }
+            }
+        }
+        if (bestRun < BUTTON_LEAST_RUN) {
+            return std::nullopt;
+        }
+        return std::pair{bestStart + bestRun / 2, bestRow};
+    }
+
+    static bool IsButtonGreen(uint32_t pixel) {
+        for (const int shift : {0, 8, 16}) {
+            const int actual = static_cast<int>((pixel >> shift) & 0xFF);
+            const int wanted = static_cast<int>((BUTTON_GREEN >> shift) & 0xFF);
+            if (std::abs(actual - wanted) > BUTTON_TOLERANCE) {
+                return false;
+            }
+        }
+        return true;
     }
 
     static std::filesystem::path sRoot;
@@ -233,6 +290,10 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     const std::string stands = std::string("social items: ") + CAKE + " stands as";
     ASSERT_TRUE(sAlba->WaitForLine(stands)) << sAlba->program().Tail(20);
     ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);
+    const size_t brunoSawTheCake = sBruno->program().WaitedUpTo();
+    const std::optional<std::string> standsLine = sBruno->program().LastLine(stands);
+    const std::optional<Place> cake = standsLine ? PlaceIn(*standsLine) : std::nullopt;
+    ASSERT_TRUE(cake) << "the game does not say where the cake stands: " << standsLine.value_or("");
 
     const std::string eaten = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 1);
     ASSERT_TRUE(EatASlice(*sAlba, eaten)) << sAlba->program().Tail(20);
@@ -240,10 +301,17 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     Pause(SLIDE_MS);
     SaveBoth("cake-first-slice");
 
-    // Bruno drives up to the cake, two cells ahead of Alba, and takes the next slice.
-    const Place alba = CurrentPlace(*sAlba);
-    const double heading = alba.heading * std::numbers::pi / 180;
-    DriveTo(*sBruno, alba.x + std::sin(heading) * CAKE_AHEAD, alba.z + std::cos(heading) * CAKE_AHEAD);
+    // Bruno drives up to the cake until its tooltip opens for him, and takes the next slice. He makes for a point in
+    // front of the cake on his side, so as not to drive into it.
+    const Place bruno = CurrentPlace(*sBruno);
+    const double cakeX = cake->x + WORLD_CELL / 2;
+    const double cakeZ = cake->z + WORLD_CELL / 2;
+    const double away = std::max(1.0, std::hypot(bruno.x - cakeX, bruno.z - cakeZ));
+    const double frontX = cakeX + (bruno.x - cakeX) / away * CAKE_FRONT;
+    const double frontZ = cakeZ + (bruno.z - cakeZ) / away * CAKE_FRONT;
+    ASSERT_TRUE(DriveUpUntil(*sBruno, frontX, frontZ, TOOLTIP_SHOWS, brunoSawTheCake)) << sBruno->program().Tail(20);
+    RestingPlace(*sBruno, CurrentPlace(*sBruno));
+    Pause(SLIDE_MS);
     const std::string second = std::string("social items: ") + CAKE + " has " + std::to_string(CAKE_SLICES - 2);
     ASSERT_TRUE(EatASlice(*sBruno, second)) << sBruno->program().Tail(20);
     EXPECT_TRUE(sAlba->WaitForLine(second)) << "Alba did not see Bruno's slice go\n" << sAlba->program().Tail(20);

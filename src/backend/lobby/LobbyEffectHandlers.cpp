@@ -106,6 +106,30 @@ void LobbyEffectHandlers::UseEffect(LobbyRequest& request) {
     ReplyUse(request, RESULT_OK, session, end, type);
 }
 
+void LobbyEffectHandlers::UsePetEffect(LobbyRequest& request) {
+    const int32_t uniqueId = request.params.getInt("u");
+    const std::optional<SocialItem> found = FindSocialItem(request, uniqueId);
+    const int32_t actorId = request.account.actorId;
+    if (!found || found->item->text("Category") != CATEGORY_USER_EFFECT ||
+        request.store.InventoryAmount(actorId, found->id) < 1) {
+        LogInfo("lobby: actor {} cannot use social item {} on their pet", actorId, uniqueId);
+        request.Fail(LobbyService::ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const CatalogPrice& item = *found->item;
+    const int32_t type = TypeOf(item);
+    const int64_t limit = std::max<int64_t>(static_cast<int64_t>(item.number("UserLimit")), 1);
+    if (request.params.getInt("pr") >= limit) {
+        ReplyUse(request, RESULT_PLAYER_LIMIT, false, 0, type);
+        return;
+    }
+    request.store.AddInventory(actorId, found->id, -1, request.nowMs);
+    const double minutes = item.number("Duration");
+    const bool session = minutes <= 0;
+    const int64_t end = request.nowMs + (session ? SESSION_EFFECT_MS : static_cast<int64_t>(minutes * MS_PER_MINUTE));
+    ReplyUse(request, RESULT_OK, session, end, type);
+}
+
 void LobbyEffectHandlers::UseRoomEffect(LobbyRequest& request) {
     UseRoomHolding(request, CATEGORY_ROOM_EFFECT, SESSION_EFFECT_MS);
 }

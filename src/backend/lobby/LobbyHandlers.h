@@ -123,6 +123,9 @@ struct LobbyEffectHandlers {
     /// player's room keeps. Reply "r" result (0 done, 2 the player's limit reached, nothing taken), "ss" bool session
     /// effect, "e" long end, "t" int the item's type; "rec" 19 for an item that is none or not held.
     static void UseEffect(LobbyRequest& request);
+    /// Uses one held item "u" of the category "user_effect" on the caller's pet in a room, where "pr" of its uses
+    /// already run on that pet. The pet's effects live in the room: nothing is stored for them. Reply as `UseEffect`.
+    static void UsePetEffect(LobbyRequest& request);
     /// Ends the caller's running timed effect of item "u"; empty reply, "rec" 19 when none runs.
     static void ClearEffect(LobbyRequest& request);
     /// Uses one held item "u" of the category "room_effect" in a room where "rr" of its uses run, "ru" of them the

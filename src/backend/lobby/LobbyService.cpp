@@ -359,6 +359,10 @@ LobbyOutcome LobbyService::UsePlayerEffect(const AccessClaims& claims, const Wir
     return Run(claims, "upe", &LobbyEffectHandlers::UseEffect, params);
 }
 
+LobbyOutcome LobbyService::UsePetEffect(const AccessClaims& claims, const WireObject& params) {
+    return Run(claims, "upte", &LobbyEffectHandlers::UsePetEffect, params);
+}
+
 LobbyOutcome LobbyService::ClearPlayerEffect(const AccessClaims& claims, const WireObject& params) {
     return Run(claims, "cpe", &LobbyEffectHandlers::ClearEffect, params);
 }

@@ -173,6 +173,8 @@ public:
     LobbyOutcome PlayerEffects(const AccessClaims& claims);
     /// A room's player uses a held social item on their own robot ("upe"): see `LobbyEffectHandlers::UseEffect`.
     LobbyOutcome UsePlayerEffect(const AccessClaims& claims, const WireObject& params);
+    /// A room's player uses a held social item on their fetched pet ("upte"): see `LobbyEffectHandlers::UsePetEffect`.
+    LobbyOutcome UsePetEffect(const AccessClaims& claims, const WireObject& params);
     /// A room's player ends a timed effect on their own robot ("cpe"): see `LobbyEffectHandlers::ClearEffect`.
     LobbyOutcome ClearPlayerEffect(const AccessClaims& claims, const WireObject& params);
     /// A room's player uses a held social item on the room ("ure"): see `LobbyEffectHandlers::UseRoomEffect`.

@@ -60,6 +60,8 @@ public:
     float petX = 0;
     float petY = 0;
     float petZ = 0;
+    // The effects of social items on that pet, which last while it stays in the room.
+    std::vector<PeerEffect> petEffects;
 };
 
 }  // namespace tl::backend

@@ -170,6 +170,7 @@ void MultiplayerWorld::DismissPetOf(MultiplayerPeer& peer) {
     gone.putInt("cid", peer.petId);
     peer.petId = 0;
     peer.pet = WireObject();
+    peer.petEffects.clear();
     Broadcast(peer, "dip", gone, false);
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* KEY_UNIQUE_ID = "u";
 constexpr const char* KEY_BEARER = "o";
+constexpr const char* KEY_PET = "p";
 /// The result of a use that took effect; the others are refusals.
 constexpr int32_t USE_DONE = 0;
 
@@ -20,6 +21,22 @@ WireObject UseResult(const MultiplayerPeer& peer, int32_t uniqueId, bool session
     push.putLong("e", endMs);
     push.putByte("r", static_cast<int8_t>(result));
     return push;
+}
+
+/// The effects that have not run out, as the room's player and pet objects list them under "pe".
+WireValue::Array EffectObjectsOf(const std::vector<PeerEffect>& running, int64_t now) {
+    WireValue::Array effects;
+    for (const PeerEffect& effect : running) {
+        if (effect.endMs <= now) {
+            continue;
+        }
+        WireObject entry;
+        entry.putInt(KEY_UNIQUE_ID, effect.uniqueId);
+        entry.putBool("s", effect.session);
+        entry.putLong("e", effect.endMs);
+        effects.push_back(WireValue::FromObject(std::move(entry)));
+    }
+    return effects;
 }
 
 }  // namespace
@@ -57,6 +74,42 @@ void MultiplayerWorld::OnUsePlayerEffect(MultiplayerPeer& peer, const WireObject
     peer.effects.push_back({uniqueId, session, endMs});
     LogInfo("multiplayer: user {} put effect {} on their robot", peer.userId, uniqueId);
     Broadcast(peer, "upe", push, true);
+}
+
+void MultiplayerWorld::OnUsePetEffect(MultiplayerPeer& peer, const WireObject& params) {
+    if (!peer.entered || !mLobby || peer.petId == 0) {
+        ReplyError(peer, "upte", ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const int32_t uniqueId = params.getInt(KEY_UNIQUE_ID);
+    const int64_t now = mClock();
+    std::erase_if(peer.petEffects, [now](const PeerEffect& effect) { return effect.endMs <= now; });
+    WireObject use;
+    use.putInt(KEY_UNIQUE_ID, uniqueId);
+    use.putInt("pr", static_cast<int32_t>(std::ranges::count_if(peer.petEffects, [uniqueId](const PeerEffect& effect) {
+                   return effect.uniqueId == uniqueId;
+               })));
+    const LobbyOutcome outcome = mLobby->UsePetEffect(peer.claims, use);
+    if (outcome.errorCode != 0 || !outcome.reply) {
+        ReplyError(peer, "upte", outcome.errorCode != 0 ? outcome.errorCode : ERROR_INVALID_PARAMETERS);
+        return;
+    }
+    const int32_t result = outcome.reply->getInt("r");
+    const bool session = outcome.reply->getBool("ss");
+    const int64_t endMs = outcome.reply->getLong("e");
+    WireObject push;
+    push.putInt(KEY_PET, peer.petId);
+    push.putInt(KEY_UNIQUE_ID, uniqueId);
+    push.putBool("ss", session);
+    push.putLong("e", endMs);
+    push.putByte("r", static_cast<int8_t>(result));
+    if (result != USE_DONE) {
+        Reply(peer, "upte", push);
+        return;
+    }
+    peer.petEffects.push_back({uniqueId, session, endMs});
+    LogInfo("multiplayer: user {} put effect {} on their pet {}", peer.userId, uniqueId, peer.petId);
+    Broadcast(peer, "upte", push, true);
 }
 
 void MultiplayerWorld::OnUseRoomEffect(MultiplayerPeer& peer, const WireObject& params) {
@@ -151,19 +204,11 @@ void MultiplayerWorld::LearnEffects(MultiplayerPeer& peer) {
 }
 
 WireValue::Array MultiplayerWorld::EffectObjects(const MultiplayerPeer& peer) const {
-    const int64_t now = mClock();
-    WireValue::Array effects;
-    for (const PeerEffect& effect : peer.effects) {
-        if (effect.endMs <= now) {
-            continue;
-        }
-        WireObject entry;
-        entry.putInt(KEY_UNIQUE_ID, effect.uniqueId);
-        entry.putBool("s", effect.session);
-        entry.putLong("e", effect.endMs);
-        effects.push_back(WireValue::FromObject(std::move(entry)));
-    }
-    return effects;
+    return EffectObjectsOf(peer.effects, mClock());
+}
+
+WireValue::Array MultiplayerWorld::PetEffectObjects(const MultiplayerPeer& peer) const {
+    return EffectObjectsOf(peer.petEffects, mClock());
 }
 
 }  // namespace tl::backend

@@ -73,6 +73,7 @@ const MultiplayerWorld::Handler* MultiplayerWorld::FindHandler(const std::string
         {GAME_ZONE, "itg", &MultiplayerWorld::OnInvite},
         {GAME_ZONE, "iwwi", &MultiplayerWorld::OnDoor},
         {GAME_ZONE, "upe", &MultiplayerWorld::OnUsePlayerEffect},
+        {GAME_ZONE, "upte", &MultiplayerWorld::OnUsePetEffect},
         {GAME_ZONE, "cpe", &MultiplayerWorld::OnClearPlayerEffect},
         {GAME_ZONE, "ure", &MultiplayerWorld::OnUseRoomEffect},
         {GAME_ZONE, "uri", &MultiplayerWorld::OnPlaceRoomItem},
@@ -680,6 +681,7 @@ WireObject MultiplayerWorld::PetObject(const MultiplayerPeer& owner) const {
     pet.putFloat("x", owner.petX);
     pet.putFloat("y", owner.petY);
     pet.putFloat("z", owner.petZ);
+    pet.putArray("pe", PetEffectObjects(owner));
     return pet;
 }
 

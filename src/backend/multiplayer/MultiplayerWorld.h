@@ -209,11 +209,15 @@ private:
     // Effects of social items on the players' own robots (MultiplayerRoomEffects.cpp): the lobby keeps the timed
     // ones and takes the items from the holdings; the whole room hears each use and each end.
     void OnUsePlayerEffect(MultiplayerPeer& peer, const WireObject& params);
+    /// "upte": a held social item on the sender's fetched pet, told to the whole room; a refusal to the sender.
+    void OnUsePetEffect(MultiplayerPeer& peer, const WireObject& params);
     void OnClearPlayerEffect(MultiplayerPeer& peer, const WireObject& params);
     /// Takes the player's running timed effects from the lobby; the session ones end with the stay.
     void LearnEffects(MultiplayerPeer& peer);
     /// The running effects of a player, as "pe" of the room's player objects lists them.
     WireValue::Array EffectObjects(const MultiplayerPeer& peer) const;
+    /// The running effects on a player's fetched pet, listed as the player's are.
+    WireValue::Array PetEffectObjects(const MultiplayerPeer& peer) const;
     /// The doors of a room as its entry snapshot lists them.
     static WireValue::Array DoorObjects(const Room& room);
 

@@ -49,6 +49,10 @@ constexpr int UNSTICK_MS = 700;
 constexpr double UNSTICK_TURN_DEGREES = 45;
 /// A point of the way counts as reached this near.
 constexpr double REACHED = 2.5 * WORLD_CELL;
+/// Within this of the point that it drives up to, a robot edges forward by drives this short, so that it does not
+/// slide on far past the point.
+constexpr double NUDGE_DISTANCE = 2 * REACHED;
+constexpr int NUDGE_MS = 250;
 /// A robot that drove stops and the game logs where within this.
 constexpr int QUIET_MS = 5000;
 /// Drives in a row that the game answered with no let-go line, after which a walk gives up: the robot is not being
@@ -272,6 +276,33 @@ Place DriveTo(PlayerWindow& player, double x, double z) {
         }
     }
     return at;
+}
+
+bool DriveUpUntil(PlayerWindow& player, double x, double z, const std::string& line, size_t fromLine) {
+    Place at = CurrentPlace(player);
+    int unanswered = 0;
+    for (int step = 0; step < CAREFUL_STEPS; ++step) {
+        if (player.program().CountLinesFrom(fromLine, line) > 0) {
+            return true;
+        }
+        const double distance = std::hypot(x - at.x, z - at.z);
+        const int milliseconds =
+            distance < NUDGE_DISTANCE ? NUDGE_MS : std::min(DriveMsFor(player, distance), CAREFUL_DRIVE_MS);
+        const int letGo = player.program().CountLines(LET_GO);
+        at = DriveStep(player, at, x, z, milliseconds);
+        unanswered = player.program().CountLines(LET_GO) > letGo ? 0 : unanswered + 1;
+        if (unanswered >= UNANSWERED_DRIVES) {
+            break;
+        }
+        at = RestingPlace(player, at);
+    }
+    if (player.program().CountLinesFrom(fromLine, line) > 0) {
+        return true;
+    }
+    player.ReportMissedStep(
+        "\"" + line + "\" on driving up to " + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(z)),
+        "the robot stands at " + std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.z)));
+    return false;
 }
 
 }  // namespace tl::test

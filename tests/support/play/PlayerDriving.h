@@ -35,6 +35,10 @@ double TurnTowards(PlayerWindow& player, const Place& from, double x, double z);
 Place DriveStep(PlayerWindow& player, const Place& at, double x, double z, int milliseconds);
 /// Drives step by step to (x, z), as a player would, until it is within reach of it; where it stands then.
 Place DriveTo(PlayerWindow& player, double x, double z);
+/// Drives up to (x, z) in short steps, each after the robot has come to rest, until the game has written `line` in
+/// a line from the one at `fromLine` on, as a player drives up to something until it answers; near the point the
+/// steps are nudges. False when the line does not come.
+bool DriveUpUntil(PlayerWindow& player, double x, double z, const std::string& line, size_t fromLine);
 /// Drives the player's robot from where it stands in the lobby along the way to the battle portal until the game
 /// changes to the battle; the training's offer, when it comes, is declined.
 bool DriveIntoTheBattlePortal(PlayerWindow& player);

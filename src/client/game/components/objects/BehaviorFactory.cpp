@@ -14,6 +14,8 @@
 #include "client/game/components/rosters/BaseRemoteRobotController.h"
 #include "client/game/components/socialitems/ZozozaVadmClickeableObjectBehavior.h"
 #include "client/game/components/socialitems/ZozozaVadmConsumableBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmLauncherBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmPartyBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmTextSignBehavior.h"
@@ -228,6 +230,18 @@ bool AddNamedSocial(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ZozozaVadmPotOBeansBehavior>(social));
     } else if (name == "ZozozaVadmTextSignBehavior") {
         mesh->AddBehavior(New<ZozozaVadmTextSignBehavior>(social));
+    } else if (name == "ZozozaVadmFireworksBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmFireworksBehavior>(social));
+    } else if (name == "ZozozaVadmSprayBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmSprayBehavior>(social));
+    } else if (name == "ZozozaVadmMusicObjectBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmMusicObjectBehavior>(social));
+    } else if (name == "ZozozaVadmDiscoBallBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmDiscoBallBehavior>(social));
+    } else if (name == "ZozozaVadmConfettiBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmConfettiBehavior>(social));
+    } else if (name == "ZozozaVadmEffectSoundBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmEffectSoundBehavior>(social));
     } else if (name == "ZozozaVadmClickeableObjectBehavior") {
         mesh->AddBehavior(New<ZozozaVadmClickeableObjectBehavior>(social));
     } else if (name == "ZozozaVadmTooltipBehavior" && social->Type == SocialItem::TYPE_SELFIE_SNAPSHOT) {

@@ -57,6 +57,11 @@ void ZozozaVadmBaseBehavior::OnReady(const Ref<GameObject>& owner) {
     OnInnerReady(owner);
 }
 
+Ref<Pivot3D> ZozozaVadmBaseBehavior::view() const {
+    const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
+    return placed ? placed->GetDynamicMesh() : nullptr;
+}
+
 void ZozozaVadmBaseBehavior::DisableInteraction(bool expire) {
     if (const Ref<GameObject> owner = gameObject()) {
         owner->RemoveBehaviorByType(BehaviorType::BEHAVIOR_DISTANCE_BASED_TOOLTIP);

@@ -7,6 +7,7 @@
 namespace tl {
 
 class DynamicMesh;
+class Pivot3D;
 class RobotAvatar;
 class VoxelMeshObject;
 class ZozozaVadmCatalogItemValueObject;
@@ -31,6 +32,8 @@ protected:
     virtual void OnInnerReady(const Ref<GameObject>& /*gameObject*/) {}
     /// Shortens a placed item's life to the delay above, when it would last longer.
     virtual void OnMarkItToExpireSoon();
+    /// The placed item's loaded view, or null.
+    Ref<Pivot3D> view() const;
 
     Ref<ZozozaVadmCatalogItemValueObject> mCatalogItem;
     Weak<VoxelMeshObject> mPlacedItem;

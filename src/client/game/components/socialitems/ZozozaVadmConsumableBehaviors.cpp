@@ -65,11 +65,6 @@ std::vector<Ref<Pivot3D>> ZozozaVadmConsumableStateModifier::PiecesOf(const Ref<
     return pieces;
 }
 
-Ref<Pivot3D> ZozozaVadmConsumableStateModifier::view() const {
-    const Ref<VoxelMeshObject> placed = mPlacedItem.lock();
-    return placed ? placed->GetDynamicMesh() : nullptr;
-}
-
 void ZozozaVadmConsumableStateModifier::OnInnerReady(const Ref<GameObject>&) {
     const Ref<Pivot3D> shown = view();
     if (shown) {

@@ -37,8 +37,6 @@ protected:
     /// Shows the uses left: hidden pieces, the filling's height, and the end of the interaction when none is left.
     void updateState();
 
-    Ref<Pivot3D> view() const;
-
 private:
     std::vector<Ref<Pivot3D>> mPieces;
     Ref<Pivot3D> mContent;

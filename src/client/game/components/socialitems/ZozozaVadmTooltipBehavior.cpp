@@ -1,5 +1,7 @@
 #include "client/game/components/socialitems/ZozozaVadmTooltipBehavior.h"
 
+#include <cstdlib>
+
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "client/game/components/meshes/CustomPivot3D.h"
@@ -13,6 +15,8 @@ namespace tl {
 namespace {
 
 constexpr const char* ANCHOR_NAME = "social_item_tooltip_anchor";
+/// A tooltip that settles more than this many pixels from where it was last told is told again.
+constexpr int32_t SETTLED_MOVE = 4;
 
 Ref<ZozozaVadmTooltipBase> MakeTooltip(ZozozaVadmTooltipKind kind, const Ref<VoxelMeshObject>& item,
                                        const Ref<Pivot3D>& anchor) {
@@ -66,15 +70,29 @@ void ZozozaVadmTooltipBehavior::OnUntriggered() {
 
 void ZozozaVadmTooltipBehavior::OnLateUpdate(double time, double deltaTime) {
     DistanceBasedObjectBehavior::OnLateUpdate(time, deltaTime);
-    if (mPlaceToReport && mTooltip && mTooltip->pShowingInView && mTooltip->ContainerScale() >= 1) {
+    if (!mTooltip || !triggered() || !mTooltip->pShowingInView || mTooltip->ContainerScale() < 1) {
+        return;
+    }
+    if (mPlaceToReport || settledElsewhere()) {
         reportPlace();
     }
 }
 
+bool ZozozaVadmTooltipBehavior::settledElsewhere() {
+    const int32_t x = ToInt32(mTooltip->x());
+    const int32_t y = ToInt32(mTooltip->y());
+    const bool still = x == mLastX && y == mLastY;
+    mLastX = x;
+    mLastY = y;
+    return still && (std::abs(x - mReportedX) > SETTLED_MOVE || std::abs(y - mReportedY) > SETTLED_MOVE);
+}
+
 void ZozozaVadmTooltipBehavior::reportPlace() {
     mPlaceToReport = false;
+    mReportedX = ToInt32(mTooltip->x());
+    mReportedY = ToInt32(mTooltip->y());
     LogInfo("social items: the tooltip of {} shows at {},{}", mCatalogItem ? mCatalogItem->Id : std::string("?"),
-            ToInt32(mTooltip->x()), ToInt32(mTooltip->y()));
+            mReportedX, mReportedY);
 }
 
 void ZozozaVadmTooltipBehavior::OnDispose() {

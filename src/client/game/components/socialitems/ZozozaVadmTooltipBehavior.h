@@ -33,7 +33,10 @@ protected:
 
 private:
     void OnLateUpdate(double time, double deltaTime) override;
-    /// Tells where the tooltip's button stands on the stage, once after each opening.
+    /// Whether the open tooltip has stood still since the last frame somewhere other than where it was last told.
+    bool settledElsewhere();
+    /// Tells where the tooltip's button stands on the stage: after each opening, and again once it has settled
+    /// elsewhere, as it does while the robot slides on after the tooltip opened.
     void reportPlace();
 
     Ref<ZozozaVadmCatalogItemValueObject> mCatalogItem;
@@ -41,6 +44,10 @@ private:
     Ref<CustomPivot3D> mAnchor;
     Ref<ZozozaVadmTooltipBase> mTooltip;
     bool mPlaceToReport = false;
+    int32_t mReportedX = 0;
+    int32_t mReportedY = 0;
+    int32_t mLastX = 0;
+    int32_t mLastY = 0;
 };
 
 }  // namespace tl

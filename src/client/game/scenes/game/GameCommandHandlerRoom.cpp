@@ -320,8 +320,9 @@ void GameCommandHandler::OnRoomItemUsed(int32_t serverUserId, const Ref<BaseVoxe
         mesh->Initialize(record, arena->pChunkManager, item, nullptr);
         MarkPlacedCells(*arena->pChunkManager, *record);
         arena->AddGameObject(mesh, nullptr, true);
-        LogInfo("social items: {} stands as {}", item->Id,
-                record->ExtraData ? record->ExtraData->pServerGUID.value_or("") : std::string());
+        LogInfo("social items: {} stands as {} at ({:.1f}, {:.1f})", item->Id,
+                record->ExtraData ? record->ExtraData->pServerGUID.value_or("") : std::string(), mesh->pPosition.x,
+                mesh->pPosition.z);
         if (isOwnServerId(serverUserId)) {
             if (GameModels::pUser && GameModels::pUser->Inventory) {
                 GameModels::pUser->Inventory->Consume(item->Id, 1, item->InventoryType());

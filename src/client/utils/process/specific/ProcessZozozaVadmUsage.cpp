@@ -9,6 +9,8 @@
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
+#include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
+#include "client/game/components/voxel/editor/tools/addmesh/MeshEditorValidation.h"
 #include "client/game/scenes/game/GameScene.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/models/GameModels.h"
@@ -18,6 +20,8 @@
 #include "client/online/services/UserService.h"
 #include "client/utils/actions/GameAction.h"
 #include "client/utils/voxel/IntVector.h"
+#include "client/utils/voxel/VoxelComposition.h"
+#include "client/utils/voxel/VoxelCompositionPlacement.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
@@ -56,6 +60,39 @@ void PlaceRecordAt(BaseVoxelMeshValueObject& record, const SocialCell& cell) {
     record.Rotation = 0;
     record.ExtraData->pRotation = 0;
     record.TileList = std::vector<Ref<IntVector>>{New<IntVector>(cell.x, cell.y, cell.z)};
+}
+
+/// The cells of a fitting composition as the record's placement: its origin, the origin plus each offset in the
+/// composition's order, and the composition's index as the turn.
+void PlaceRecordOn(BaseVoxelMeshValueObject& record, const VoxelCompositionPlacement& placement) {
+    record.GridX = placement.pX;
+    record.GridY = placement.pY;
+    record.GridZ = placement.pZ;
+    record.Face = SOCIAL_FACE_TOP;
+    record.Rotation = placement.pCompositionIndex;
+    record.ExtraData->pRotation = placement.pCompositionIndex;
+    std::vector<Ref<IntVector>> cells;
+    for (const Ref<IntVector>& offset : placement.pComposition->cells()) {
+        cells.push_back(
+            New<IntVector>(placement.pX + offset->pX, placement.pY + offset->pY, placement.pZ + offset->pZ));
+    }
+    record.TileList = std::move(cells);
+}
+
+/// Places the record with its base on the cell, as the editor's placement check finds room for the item there.
+void PlaceOnTheCell(BaseVoxelMeshValueObject& record, const Ref<ZozozaVadmCatalogItemValueObject>& item,
+                    const GameScene& scene, const SocialCell& cell) {
+    // The server judges the placement, so the check's verdict is not waited for: its cells are taken when it gives
+    // any, and the one cell when it refuses them all (the cell over a robot leans on no block).
+    const Ref<EditorToolRejectionReason> rejection = New<EditorToolRejectionReason>();
+    const Ref<VoxelCompositionPlacement> placement =
+        MeshEditorValidation::ValidateMesh(item, *scene.pArena->pChunkManager, scene.pArena.get(), false, cell.x,
+                                           cell.y, cell.z, SOCIAL_FACE_TOP, *rejection);
+    if (placement && placement->pComposition) {
+        PlaceRecordOn(record, *placement);
+    } else {
+        PlaceRecordAt(record, cell);
+    }
 }
 
 }  // namespace
@@ -217,8 +254,7 @@ void ProcessCurrentPosition::onExecute() {
         scene->pMainUserRobot->GetOnlinePosition(at);
         if (std::optional<SocialCell> cell = SocialCellOf(at.x, at.y, at.z)) {
             cell->y += 1;
-            // The server judges the placement; the one cell is what the item takes.
-            PlaceRecordAt(*mRecord, *cell);
+            PlaceOnTheCell(*mRecord, mItem, *scene, *cell);
         }
     }
     Finish();
