@@ -227,6 +227,7 @@ def layouts() -> dict:
         # The world editor's bar is the editors' bar; on phones and tablets too.
         "arena_creator_base_item_selector_json_sprite": item_selector(),
         "arena_creator_item_selector_json_sprite": item_selector(),
+        "prefab_creator_item_selector_json_sprite": item_selector(),
         "color_picker_popup_json_sprite": color_picker_popup(),
         "change_actions_displayer_json_sprite": change_actions_displayer(),
     }
@@ -236,4 +237,4 @@ def layouts() -> dict:
 _BAR_CELL_NEEDS = ["editor_base_item_selector_item_json_sprite", *builders.textures_of(item_selector_item())]
 DEPENDENCIES = {name: _BAR_CELL_NEEDS for name in (
     "editor_base_item_selector_json_sprite", "arena_creator_base_item_selector_json_sprite",
-    "arena_creator_item_selector_json_sprite")}
+    "arena_creator_item_selector_json_sprite", "prefab_creator_item_selector_json_sprite")}

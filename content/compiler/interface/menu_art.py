@@ -729,6 +729,45 @@ def _world_size(chunks: int):
     return paint
 
 
+# The boxes of new prefabs (world models) and robot parts: a block of the box's colour, with the cells of its top.
+PREFAB_SIZES = {"prefab_layout_01": theme.SUN, "prefab_layout_02": theme.GRASS, "prefab_layout_03": theme.CORAL,
+                "prefab_layout_04": theme.SKY, "prefab_layout_05": theme.GRAPE, "prefab_layout_06": theme.PINK,
+                "robot_part_layout_01": theme.SKY, "robot_part_layout_02": theme.ORANGE,
+                "robot_part_layout_03": theme.GRAPE}
+PREFAB_CELLS = 4
+
+
+def _prefab_size(colour: int):
+    def paint(ctx):
+        north, east, south, west = (32, 8), (56, 20), (32, 32), (8, 20)
+        depth = 22
+        for points, shade in (([west, south, (south[0], south[1] + depth), (west[0], west[1] + depth)],
+                               drawing.shade(colour, 0.8)),
+                              ([south, east, (east[0], east[1] + depth), (south[0], south[1] + depth)],
+                               drawing.shade(colour, 0.6))):
+            ctx.move_to(*points[0])
+            for point in points[1:]:
+                ctx.line_to(*point)
+            ctx.close_path()
+            _outlined(ctx, shade, width=3)
+        ctx.move_to(*north)
+        for point in (east, south, west):
+            ctx.line_to(*point)
+        ctx.close_path()
+        _outlined(ctx, colour, width=3)
+        ctx.set_line_width(1.2)
+        drawing.colour(ctx, drawing.shade(colour, 0.75))
+        for step in range(1, PREFAB_CELLS):
+            t = step / PREFAB_CELLS
+            ctx.move_to(west[0] + (north[0] - west[0]) * t, west[1] + (north[1] - west[1]) * t)
+            ctx.line_to(south[0] + (east[0] - south[0]) * t, south[1] + (east[1] - south[1]) * t)
+            ctx.move_to(west[0] + (south[0] - west[0]) * t, west[1] + (south[1] - west[1]) * t)
+            ctx.line_to(north[0] + (east[0] - north[0]) * t, north[1] + (east[1] - north[1]) * t)
+        ctx.stroke()
+        _gloss(ctx, 22, 14, 10, 3)
+    return paint
+
+
 def _tile_painter(motif, new: bool):
     def paint(ctx):
         motif(ctx)
@@ -907,6 +946,8 @@ def _entries():
                         TILE_PICTURE))
     for layout, chunks in WORLD_SIZES.items():
         entries.append((f"arena.layout.{layout}", _world_size(chunks), TILE_PICTURE))
+    for layout, colour in PREFAB_SIZES.items():
+        entries.append((f"prefab.layout.{layout}", _prefab_size(colour), TILE_PICTURE))
     for mode, painter in MODE_PREVIEWS.items():
         entries.append((f"big_asset.preview_game_mode.{mode}", painter, BIG_ICON_SIZE * 2))
     for name, face in QUEST_FACES.items():

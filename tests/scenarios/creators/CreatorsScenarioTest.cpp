@@ -1,8 +1,9 @@
 // The world editor in the real program against the real backend: a new player opens the build menu, starts a new
 // world, picks its theme and its size, finds the editor on a world that is its floor alone, goes from one editing
 // mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, builds
-// once more and leaves for the lobby without saving, as the leave question offers. Pictures in
-// build/screens/creators-*.png.
+// once more and leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu
+// starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
+// stores it and the lobby button leaves. Pictures in build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,13 +20,17 @@
 #include "client/config/VoxelConfig.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/scenes/editors/ArenaCreatorScene.h"
+#include "client/game/scenes/editors/PrefabCreatorScene.h"
+#include "client/game/scenes/editors/prefab/PrefabCreatorStates.h"
 #include "client/game/scenes/editors/world/ArenaCreatorBaseState.h"
 #include "client/managers/popups/PopupManager.h"
 #include "client/managers/popups/transitions/BasePopupTransition.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
+#include "client/utils/voxel/managers/WorldPrefabChunkManager.h"
 #include "client/valueobjects/catalog/content/WorldDressingCatalogItemValueObjects.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
+#include "client/valueobjects/user/UserPrefabValueObject.h"
 #include "engine3d/CustomCamera3D.h"
 #include "plovettecustom/display/DisplayObject.h"
 #include "plovettecustom/geom/Geometry.h"
@@ -40,6 +45,7 @@ constexpr const char* PLAYER = "Bauka";
 constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* SMALLEST_WORLD = "world_layout_01";
 constexpr const char* BLANK_THEME = "theme_blank_world";
+constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
 constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 /// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
@@ -276,6 +282,82 @@ void LeaveWithoutSaving(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("exit_button"));
 }
 
+/// The prefab editor once its box stands, its editing state runs and no popup covers it.
+Ref<PrefabCreatorScene> PrefabEditor() {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    if (!scene || !SceneManager::GetInstance()->IsSceneReady() || !scene->editingState() ||
+        PopupManager::GetInstance()->GetCurrent()) {
+        return nullptr;
+    }
+    return scene;
+}
+
+int32_t PrefabBlocks() {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    return scene && scene->pPrefabChunkManager ? scene->pPrefabChunkManager->pTotalActiveVoxels : -1;
+}
+
+/// Taps the middle of the box's floor, where the grid shows below an empty box.
+void TapTheBoxFloor(ProgramWorld& world) {
+    const Ref<PrefabCreatorScene> scene = PrefabCreatorScene::current();
+    ASSERT_TRUE(scene && scene->pVoxelConfig && scene->pCamera);
+    const VoxelConfig& box = *scene->pVoxelConfig;
+    // The box stands centred on the stage, so its middle cell's floor lies half a cell from the origin.
+    const double half = box.pGridSize * 0.5;
+    Vec3 screen;
+    scene->pCamera->project(Vec3(half, 0, half), screen);
+    ASSERT_GT(screen.x, OPEN_LEFT);
+    ASSERT_LT(screen.x, ProgramWorld::STAGE_WIDTH - OPEN_LEFT);
+    ASSERT_GT(screen.y, OPEN_TOP);
+    ASSERT_LT(screen.y, OPEN_BOTTOM);
+    world.Tap(screen.x, screen.y);
+}
+
+/// From the lobby, Build, New model: a new player's first prefab opens on the first box size without asking.
+void StartANewPrefab(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_prefab"));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, ScenarioSteps::SCENE_TURNS))
+        << "the prefab editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    const Ref<PrefabCreatorScene> editor = PrefabEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->IsContentEmpty());
+    EXPECT_EQ(editor->pVO->LayoutId.value_or(""), FIRST_PREFAB_SIZE);
+    EXPECT_FALSE(editor->editingState()->IsSaveAvailable()) << "an empty box has nothing to save";
+    Save(world, "prefab_new");
+}
+
+/// A tap on the box's floor builds a block; the save stores the prefab, and the lobby button leaves.
+void BuildAndSaveAPrefab(ProgramWorld& world) {
+    TapTheBoxFloor(world);
+    ASSERT_TRUE(world.TurnUntil([] { return PrefabBlocks() == 1; }, OPEN_TURNS)) << "the block in the box";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "prefab_block");
+    ASSERT_TRUE(PrefabEditor()->editingState()->IsSaveAvailable());
+    ASSERT_TRUE(world.TapOn("editor_save_button"));
+    ASSERT_TRUE(world.TurnUntil(
+        [] {
+            return PrefabEditor() && PrefabEditor()->pVO &&
+                   PrefabEditor()->pVO->ContentId != UserContentValueObject::UNSAVED_CONTENT_ID &&
+                   !PrefabEditor()->editingState()->IsSaveAvailable();
+        },
+        ScenarioSteps::SCENE_TURNS))
+        << "the saved prefab";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "prefab_saved");
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+}
+
+bool BackInTheLobby(ProgramWorld& world) {
+    return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
+                           ScenarioSteps::SCENE_TURNS);
+}
+
 // The program runs once a process, so the whole story is one test, step by step.
 TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     ProgramWorld world;
@@ -289,10 +371,12 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     BuildAndUndo(world);
     BuildAndSave(world);
     LeaveWithoutSaving(world);
-    ASSERT_TRUE(
-        world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
-                        ScenarioSteps::SCENE_TURNS))
-        << "back in the lobby";
+    ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    CloseGreetings(world);
+    StartANewPrefab(world);
+    BuildAndSaveAPrefab(world);
+    ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the prefab editor";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 

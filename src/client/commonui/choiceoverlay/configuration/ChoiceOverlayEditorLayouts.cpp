@@ -140,4 +140,10 @@ void ChoiceOverlayConfigurationArenaLayout::selectLayout(const Value& templateBy
                                         templateBytes, pTheme);
 }
 
+// A prefab's size.
+
+const Ref<ContentGroup>* ChoiceOverlayConfigurationPrefabLayout::contentGroup() const {
+    return mRobotPart ? &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB : &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB;
+}
+
 }  // namespace tl

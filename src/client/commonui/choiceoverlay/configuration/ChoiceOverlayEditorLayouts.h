@@ -69,4 +69,25 @@ private:
     Ref<MultipleResourcesLoader> mTemplateLoader;
 };
 
+/// The sizes of a new prefab: the box of a world prefab or of a robot part.
+class ChoiceOverlayConfigurationPrefabLayout final : public ChoiceOverlayConfigurationLayout {
+public:
+    static constexpr const char* CATEGORY_OWNER = "prefab_layout";
+    /// The robot parts' sizes keep the owner id that the catalogue of categories has always used.
+    static constexpr const char* ROBOT_PART_CATEGORY_OWNER = "robot_part_layot";
+
+    ChoiceOverlayConfigurationPrefabLayout(bool robotPart, int32_t layer)
+        : ChoiceOverlayConfigurationLayout(nullptr, nullptr, layer), mRobotPart(robotPart) {}
+
+    std::optional<std::string> categoryOwnerId() const override {
+        return std::string(mRobotPart ? ROBOT_PART_CATEGORY_OWNER : CATEGORY_OWNER);
+    }
+
+protected:
+    const Ref<ContentGroup>* contentGroup() const override;
+
+private:
+    bool mRobotPart;
+};
+
 }  // namespace tl

@@ -9,6 +9,7 @@
 #include "client/commonui/popups/InviteFriendsPopup.h"
 #include "client/commonui/ui/RenderToTextureHandler.h"
 #include "client/commonui/ui/RotationMeshDisplayer.h"
+#include "client/commonui/ui/chatlog/ChatLogDisplayer.h"
 #include "client/commonui/ui/picker/GenericPickerSmall.h"
 #include "client/config/OSConfig.h"
 #include "client/constants/RendererConstants.h"
@@ -195,6 +196,21 @@ void BaseEditorHUD::OnDispose() {
             *control = nullptr;
         }
     }
+}
+
+void PrefabCreatorHUD::OnComponentsCreated() {
+    BaseEditorHUD::OnComponentsCreated();
+    HideComponent(pModeToggleButton);
+    HideComponent(pInviteFriendsButton);
+    HideComponent(pChatLogContainer);
+    if (pChatLogDisplayer) {
+        pChatLogDisplayer->Disable();
+        pChatLogDisplayer->setVisible(false);
+    }
+    if (pTopLeftActionsList) {
+        pTopLeftActionsList->PlaceItems();
+    }
+    ReAlignRightContainer();
 }
 
 }  // namespace tl

@@ -82,12 +82,15 @@ public:
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
 };
 
-/// The prefab editor's HUD.
+/// The prefab editor's HUD: no modes, no chat and nobody to invite.
 class PrefabCreatorHUD final : public BaseEditorHUD {
 public:
     static constexpr const char* LAYOUT = "prefab_creator_hud_json_sprite";
     using BaseEditorHUD::BaseEditorHUD;
     std::optional<std::string> resourceId() const override { return std::string(LAYOUT); }
+
+protected:
+    void OnComponentsCreated() override;
 };
 
 /// The robot editor's HUD.
