@@ -22,12 +22,26 @@ void NextFrameCalls<Call>::execute(const Call& call, bool addAtTheEnd) {
     } else {
         target.insert(target.begin(), call);
     }
-    if (!mDispatching && !mRunning) {
-        mRunning = true;
-        if (const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher =
-                StageController::getInstance()->enterFrameNoClosure()) {
-            dispatcher->add(Ref<IEnterFrameListener>(this));
-        }
+    if (!mDispatching) {
+        joinTheFrames();
+    }
+}
+
+template <class Call>
+void NextFrameCalls<Call>::joinTheFrames() {
+    const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher = StageController::getInstance()->enterFrameNoClosure();
+    if (!dispatcher || dispatcher.get() == mDispatcher.get()) {
+        return;
+    }
+    dispatcher->add(Ref<IEnterFrameListener>(this));
+    mDispatcher = dispatcher;
+}
+
+template <class Call>
+void NextFrameCalls<Call>::leaveTheFrames() {
+    if (const Ref<EnterFrameListenerHandlerNoClosure> dispatcher = std::move(mDispatcher)) {
+        mDispatcher = nullptr;
+        dispatcher->remove(Ref<IEnterFrameListener>(this));
     }
 }
 
@@ -66,11 +80,7 @@ void NextFrameCalls<Call>::onEnterFrame(double) {
     mSwap.clear();
     mFollowing.clear();
     if (mPending.empty()) {
-        mRunning = false;
-        if (const Ref<EnterFrameListenerHandlerNoClosure>& dispatcher =
-                StageController::getInstance()->enterFrameNoClosure()) {
-            dispatcher->remove(Ref<IEnterFrameListener>(this));
-        }
+        leaveTheFrames();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Ref.h"
+#include "platform/frame/EnterFrameListenerHandlerNoClosure.h"
 #include "platform/frame/IEnterFrameListener.h"
 
 namespace tl {
@@ -24,10 +25,15 @@ protected:
     virtual void run(const Call& call) = 0;
 
 private:
+    /// Puts the queue on the stage's current dispatcher, unless it is on it already. A stage bound anew brings a new
+    /// dispatcher, which the queue joins, whatever the one before it held.
+    void joinTheFrames();
+    void leaveTheFrames();
+
     std::vector<Call> mPending;  // a null slot is a cancelled call
     std::vector<Call> mFollowing;
-    std::vector<Call> mSwap;  // kept so that a pass allocates nothing once warm
-    bool mRunning = false;
+    std::vector<Call> mSwap;                              // kept so that a pass allocates nothing once warm
+    Ref<EnterFrameListenerHandlerNoClosure> mDispatcher;  // the one the queue is on; null while nothing is pending
     bool mDispatching = false;
 };
 

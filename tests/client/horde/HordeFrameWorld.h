@@ -16,12 +16,15 @@
 #include "client/robot/RobotTestSupport.h"
 #include "client/valueobjects/catalog/content/MeshSkinCatalogItemValueObjects.h"
 #include "client/valueobjects/catalog/content/VehiclePartCatalogItemValueObjects.h"
+#include "platform/frame/StageController.h"
+#include "platform/stage/Stage.h"
 
 namespace tl::test {
 
 /// A horde battle without its world and its screens: the player's robot at the middle of the spawn circle, enemies
 /// of the catalogue's kinds with the behaviours of their kinds, the horde's physics world and its simulated shots.
-/// A frame is the scene's own update and late update, as the program runs them.
+/// A frame is the scene's own update and late update, as the program runs them, then the stage's frame, which runs
+/// what was deferred to the next frame (a sound's start, say).
 class HordeFrameWorld {
 public:
     static constexpr double FRAME_MS = 16.667;
@@ -30,6 +33,7 @@ public:
     static constexpr int32_t PLAYER_ID = -1;
 
     HordeFrameWorld() {
+        StageController::getInstance()->init(mStage, [this] { return time; });
         SceneManager::ResetInstance();
         scene = New<HordeScene>(Value::MakeMap());
         SceneManager::GetInstance()->pCurrentScene = scene;
@@ -53,6 +57,7 @@ public:
         SceneManager::GetInstance()->pCurrentScene = nullptr;
         scene->Dispose();
         SceneManager::ResetInstance();
+        StageController::getInstance()->unbind();
     }
 
     HordeFrameWorld(const HordeFrameWorld&) = delete;
@@ -112,6 +117,7 @@ public:
         scene->LateUpdate(time, ms);
         // The blasts' effects run their course as the program's frame has them do, undrawn.
         ParticleManager::GetInstance()->Update(time, ms, false);
+        mStage->enterFrame();
     }
 
     void Frames(int32_t count, double ms = FRAME_MS) {
@@ -139,6 +145,9 @@ private:
         "vehicle.horde_brain_1",    "vehicle.horde_brain_2",    "vehicle.horde_brain_boss",
     };
 
+    static constexpr int32_t STAGE_SIDE = 64;
+
+    Ref<Stage> mStage = New<Stage>(STAGE_SIDE, STAGE_SIDE);
     Ref<HordeWaveCatalog> mCatalog = New<HordeWaveCatalog>(false);
     int32_t mShots = 0;
 };
