@@ -179,12 +179,15 @@ const char* Verdict(bool holds) {
 /// Where the measured stay is: the lobby among driving robots, or a battle among robots that fire.
 struct Stay {
     bool battle = false;
+    /// Each robot brings a pet of its own, which follows it.
+    bool pets = false;
     int robots = 0;
     double seconds = 0;
 
     std::string title() const {
+        const std::string withPets = pets ? " and " + std::to_string(robots) + " pets" : std::string();
         return battle ? "battle, " + std::to_string(robots + 1) + " robots firing: frames a second"
-                      : "lobby, " + std::to_string(robots + 1) + " robots: frames a second";
+                      : "lobby, " + std::to_string(robots + 1) + " robots" + withPets + ": frames a second";
     }
     double cpuTargetMs() const { return battle ? BATTLE_CPU_TARGET_MS : CPU_TARGET_MS; }
 };
@@ -247,6 +250,9 @@ std::unique_ptr<tl::test::LoggedProgram> StartRobots(const tl::test::PlayBackend
     if (stay.battle) {
         arguments.push_back("--battle");
     }
+    if (stay.pets) {
+        arguments.push_back("--pets");
+    }
     return std::make_unique<tl::test::LoggedProgram>(robotsProgram, arguments, std::map<std::string, std::string>{},
                                                      folder / "robots.log");
 }
@@ -273,6 +279,7 @@ int main(int argc, char** argv) {
     app.add_option("--settle", settleSeconds, "Seconds in the room before the measured stay, while robots load")
         ->capture_default_str();
     app.add_option("--folder", folder, "Where the logs and the profile are kept")->capture_default_str();
+    app.add_flag("--pets", stay.pets, "Each robot brings a pet into the room, which follows it");
     CLI11_PARSE(app, argc, argv);
     stay.battle = where == "battle";
     if (stay.battle) {

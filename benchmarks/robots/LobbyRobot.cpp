@@ -1,5 +1,7 @@
 #include "robots/LobbyRobot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "backend/multiplayer/WireTestClient.h"
@@ -9,6 +11,7 @@
 #include "client/online/connections/sfs/extension/join/GetBattlesQuickplayExchange.h"
 #include "client/online/connections/sfs/extension/join/PlayGameExchange.h"
 #include "client/online/connections/sfs/extension/join/RoomPresenceMessages.h"
+#include "client/online/connections/sfs/extension/pets/PetMessages.h"
 #include "client/online/connections/sfs/extension/projectile/CombatMessages.h"
 #include "client/online/domain/GameInstanceAggregate.h"
 
@@ -177,6 +180,28 @@ bool LobbyRobot::enterRoom(const Ref<GameInstanceAggregate>& room, int32_t vehic
     return true;
 }
 
+bool LobbyRobot::BringPet(int32_t kind, const Vec3& at, std::string& error) {
+    WireObject adoption;
+    adoption.putInt("i", kind);
+    adoption.putText("n", mAccount.name + "'s pet");
+    mLobby->SendExtension("cp", adoption);
+    const std::optional<WireMessage> adopted = mLobby->Expect(WireMessageKind::Extension, "cp", ENTRY_WAIT_MS);
+    mPetId = adopted ? adopted->body.getObject("p").getInt("id") : 0;
+    if (mPetId == 0) {
+        error = mAccount.name + " adopted no pet";
+        return false;
+    }
+    WireObject fetch;
+    New<PetFetchedSend>()->FillParams(fetch, Value::MakeList({Value(mPetId), Value(at.x), Value(at.y), Value(at.z),
+                                                              Value(at.x), Value(at.y), Value(at.z + 1)}));
+    mRoom->SendExtension(SFSCommand::FETCH_PET, fetch, mRoomId);
+    if (!mRoom->Expect(WireMessageKind::Extension, SFSCommand::FETCH_PET, ENTRY_WAIT_MS)) {
+        error = mAccount.name + "'s pet did not come into the room";
+        return false;
+    }
+    return true;
+}
+
 void LobbyRobot::SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed) {
     constexpr int32_t NOT_JUMPING = 0;
     constexpr double NO_STRAFE = 0;
@@ -187,6 +212,28 @@ void LobbyRobot::SendPosition(const Vec3& position, const Vec3& lookAt, double f
                                Value(direction.y), Value(direction.z), Value(forwardSpeed), Value(rotationSpeed),
                                Value(NOT_JUMPING), Value(NO_STRAFE)}));
     mRoom->SendExtension(SFSCommand::UPDATE_POSITION, move, mRoomId);
+    if (mPetId != 0) {
+        sendPetPosition(position, lookAt);
+    }
+}
+
+void LobbyRobot::sendPetPosition(const Vec3& robot, const Vec3& lookAt) {
+    constexpr bool MOVING = true;
+    constexpr bool NOT_JUMPING = false;
+    constexpr bool NOT_TELEPORTING = false;
+    // A pet follows its owner this far behind, on the way the owner faces.
+    constexpr double PET_BEHIND = 24;
+    double aheadX = lookAt.x - robot.x;
+    double aheadZ = lookAt.z - robot.z;
+    const double length = std::max(1e-9, std::hypot(aheadX, aheadZ));
+    aheadX /= length;
+    aheadZ /= length;
+    const Vec3 pet(robot.x - aheadX * PET_BEHIND, robot.y, robot.z - aheadZ * PET_BEHIND);
+    WireObject move;
+    New<PetPositionSend>()->FillParams(
+        move, Value::MakeList({Value(pet.x), Value(pet.y), Value(pet.z), Value(robot.x), Value(robot.y), Value(robot.z),
+                               Value(MOVING), Value(NOT_JUMPING), Value(NOT_TELEPORTING)}));
+    mRoom->SendExtension(SFSCommand::UPDATE_PET_POSITION, move, mRoomId);
 }
 
 void LobbyRobot::Fire(const Vec3& origin, const Vec3& aim) {

@@ -46,7 +46,11 @@ public:
     /// `vehicleId`: the open battle with the most players, or a new one in the starter arena.
     bool EnterBattleRoom(int32_t vehicleId, std::string& error);
 
-    /// Sends the position and look-at point, moving at the given speeds.
+    /// Adopts a pet of the kind on the lobby connection ("cp"), as the pet shop does, and fetches it into the room
+    /// ("fp") at the point; false with the reason.
+    bool BringPet(int32_t kind, const Vec3& at, std::string& error);
+    /// Sends the position and look-at point, moving at the given speeds; the robot's pet, when it has one, sends
+    /// that it walks a little behind, as the own pet's position sender does.
     void SendPosition(const Vec3& position, const Vec3& lookAt, double forwardSpeed, double rotationSpeed);
     /// Fires the robot's weapon from `origin` at `aim` ("prf"), as the game's ranged weapons do; the room decides
     /// whether the shot leaves.
@@ -64,11 +68,13 @@ public:
 private:
     /// Reserves the room of `room` through the lobby's room-host request, logs in to it and enters it.
     bool enterRoom(const Ref<GameInstanceAggregate>& room, int32_t vehicleId, std::string& error);
+    void sendPetPosition(const Vec3& robot, const Vec3& lookAt);
 
     RobotAccount mAccount;
     uint16_t mPort = 0;
     int32_t mUserId = -1;
     int32_t mRoomId = -1;
+    int32_t mPetId = 0;
     std::unique_ptr<test::WireTestClient> mLobby;
     std::unique_ptr<test::WireTestClient> mRoom;
 };

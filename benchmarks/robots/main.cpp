@@ -21,6 +21,8 @@ namespace {
 
 constexpr int EXIT_FAILED = 1;
 constexpr const char* ROBOT_PASSWORD = "robot-password";
+/// The kinds of pet that the pack holds, numbered from 1.
+constexpr int PET_KINDS = 6;
 /// The ring: its centre lies this far ahead of the player, its robots at three radii.
 constexpr double RING_AHEAD = 110;
 constexpr double RING_RADIUS = 40;
@@ -146,12 +148,14 @@ int main(int argc, char** argv) {
     std::string signUpPassword;
     std::string namePrefix = "Robot";
     bool battle = false;
+    bool pets = false;
     CLI::App app{"Players for measuring the game: robots that enter the lobby's room and drive in it."};
     app.add_option("--backend", backendAddress, "Base address of the running backend")->required();
     app.add_option("--count", count, "How many robots enter the lobby's room")->capture_default_str();
     app.add_option("--seconds", seconds, "How long they stay; 0 until the program is ended")->capture_default_str();
     app.add_option("--name-prefix", namePrefix, "Robots are named by it and their number")->capture_default_str();
     app.add_flag("--battle", battle, "Enter the open deathmatch by quick play and fire across the ring");
+    app.add_flag("--pets", pets, "Each robot adopts a pet and brings it into the room, where it follows the robot");
     app.add_option("--sign-up", signUpName, "Only makes a player of this name (with --password) and ends");
     app.add_option("--password", signUpPassword, "The password of --sign-up's player");
     CLI11_PARSE(app, argc, argv);
@@ -187,6 +191,10 @@ int main(int argc, char** argv) {
         }
         const int32_t vehicle = vehicles.empty() ? 0 : vehicles[static_cast<size_t>(i - 1) % vehicles.size()];
         if (!(battle ? robot.EnterBattleRoom(vehicle, error) : robot.EnterLobbyRoom(vehicle, error))) {
+            return Fail(error);
+        }
+        // The pack's pet kinds in turn, so that the room holds each of them.
+        if (pets && !robot.BringPet((i - 1) % PET_KINDS + 1, tl::Vec3(), error)) {
             return Fail(error);
         }
         robots.push_back(std::move(robot));

@@ -1,6 +1,7 @@
 """The popup that lists the effects on the player's robot, each with the time it has left and a button that clears
 it, or a friendly line when there is none; and the tooltips over the items that players place in a room: the button
-that uses one, and the speech bubble of a text sign."""
+that uses one, and the speech bubble of a text sign; and the popup in which a player writes a text sign's
+message."""
 from compiler.interface import builders, theme
 
 POPUP_WIDTH = 600
@@ -97,8 +98,43 @@ def text_bubble_tooltip() -> dict:
     }
 
 
+TEXT_POPUP_HEIGHT = 360
+# A sign's bubble shows a short message.
+TEXT_SIGN_MAX_CHARS = 80
+TEXT_ENTRY_HEIGHT = 96
+
+
+def text_popup() -> dict:
+    """The message of a text sign: what to write, a two-line entry field, and the buttons that put the sign up or
+    give it up."""
+    width, height = POPUP_WIDTH, TEXT_POPUP_HEIGHT
+    inner = width - 4 * theme.SPACE_M
+    entry_top = theme.SPACE_M + 27 + theme.SPACE_S
+    entry = {
+        "type": "input-text", "name": "message_input_text", "x": theme.SPACE_M, "y": entry_top,
+        "inputText": {"x": theme.SPACE_S, "y": 8, "width": inner - 2 * theme.SPACE_S,
+                      "height": TEXT_ENTRY_HEIGHT - 16, "numberOfLines": 2, "fontSize": theme.BODY_SIZE,
+                      "color": theme.hex_colour(theme.INK), "maxChars": TEXT_SIGN_MAX_CHARS},
+        "defaultText": builders.text("message_default_text", "KT_SOCIAL_TEXT_SIGN_DEFAULT", theme.SPACE_S, 8,
+                                     inner - 2 * theme.SPACE_S, colour=theme.INK_SOFT, align="left"),
+    }
+    content = [
+        builders.text("message_title", "KT_SOCIAL_TEXT_SIGN_ASK", theme.SPACE_M, theme.SPACE_M, inner,
+                      font=theme.BODY_BOLD_FONT, align="left"),
+        builders.panel("message_background", theme.SPACE_M, entry_top, inner, TEXT_ENTRY_HEIGHT, theme.SKY_LIGHT),
+        entry,
+    ]
+    button_y = height - theme.POPUP_TITLE_HEIGHT - theme.BUTTON_HEIGHT - 2 * theme.SPACE_M
+    content.extend(builders.button_row([("cancel_button", "KT_CANCEL", "cancel", "close_icon"),
+                                        ("confirm_button", "KT_OKAY", "confirm", "confirm_icon")],
+                                       button_y, width - 2 * theme.SPACE_M))
+    return builders.popup_frame("social_item_text_popup", width, height, "KT_SOCIAL_TEXT_SIGN_TITLE", content,
+                                theme.SKY)
+
+
 def layouts() -> dict:
     return {
+        "jsonsprite.socialitems.social_item_text_popup_json_sprite": text_popup(),
         "social_items_interaction_tooltip_json_sprite": interaction_tooltip(),
         "social_items_text_bubble_tooltip_json_sprite": text_bubble_tooltip(),
         "jsonsprite.socialitems.zozoza_vadms_clearing_popup_json_sprite": clearing_popup(),

@@ -1,6 +1,7 @@
 """The plaza's displays: the round pedestals on which the lobby stands a creation or an item from the shops, the
 portal to the featured world and the teaser portal of the coming season, whose sheets of light are the meshes
-"portal" that the game paints with a picture, and the polaroid whose mesh "photo" takes a player's photo."""
+"portal" that the game paints with a picture, the polaroid whose mesh "photo" takes a player's photo, and the
+social items that show a player's creation: the content sign's "display" and the world portal's sheet."""
 import math
 
 import numpy
@@ -104,6 +105,18 @@ def _polaroid() -> bytes:
     return _with_picture(model, "picture", "photo", "polaroid_photo.imageC", _photo_placeholder(), lit=True)
 
 
+def _content_sign() -> bytes:
+    """A standing board whose face is the mesh "display", which the game paints with the linked creation's picture;
+    until then it shows a framed sky."""
+    model = Model("social_item.content_sign")
+    model.add(Part("box", (1.4, 7, 1.4), (0, 3.5, 0.8), color=0x8D6E63),
+              Part("box", (13, 10, 1.2), (0, 12, 0.4), color=0xFFD23F),
+              Part("box", (13.6, 1.2, 1.6), (0, 17.4, 0.4), color=0xFF8A3C))
+    model.bone("display", pivot=(0, 12, -0.35))
+    model.add(Part("box", (11.4, 8.4, 0.2), (0, 0, 0), bone="display", alpha=0.99))
+    return _with_picture(model, "display", "display", "content_sign_display.imageC", _photo_placeholder(), lit=True)
+
+
 def models():
     half_cell = CELL / 2
     return [_pedestal("world.item.lobby_user_content_preview", CELL - 2, 9.6, 0x4FC3F7),
@@ -118,3 +131,7 @@ def containers():
     yield "world.item.fake_portal", _portal("world.item.fake_portal", CELL, 1.5 * CELL, 0x7E57C2, 0xFF5C8A,
                                             _swirl((255, 240, 250), (179, 136, 255)))
     yield "social_item.social_item_polaroid", _polaroid()
+    yield "social_item.content_sign", _content_sign()
+    # The portal that a player puts down to a world of theirs: a cell wide, its sheet painted with the world.
+    yield "social_item.world_portal", _portal("social_item.world_portal", CELL, 1.5 * CELL, 0x3FA9F5, 0xFFD23F,
+                                              _swirl((255, 255, 255), (92, 203, 58)))

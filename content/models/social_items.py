@@ -5,7 +5,8 @@ which the game hides in the order of their names; a bag's "content" bone is its 
 empties. The cake's candle flames are the bones "flame_1" onwards, which the game turns. The text sign's board and
 trim are the two colour slots that the game paints (white, and blue until the sign has been read). The disco ball
 turns its "ball" and sweeps its "lights"; the party horn's notes rise from its "particle_emitter"; a fireworks battery
-stands its next rocket on its "launch_point", and once spent it shows its empty tubes. The rockets are the small
+stands its next rocket on its "launch_point", and once spent it shows its empty tubes; the selfie camera turns its
+"head" and flashes from its "lens". The rockets are the small
 models that the game flies in one batch each."""
 import math
 
@@ -194,8 +195,25 @@ def _rocket(index):
     return model
 
 
+def _selfie_camera():
+    """A camera on a tripod; its "head" turns to whoever stands near, and its flash fires from the "lens"."""
+    model = Model("social_item.selfie_camera")
+    for leg in range(3):
+        angle = leg * 2 * math.pi / 3
+        model.add(Part("box", (0.8, 9.0, 0.8), (math.sin(angle) * 2.2, 4.3, math.cos(angle) * 2.2), color=TUBE,
+                       turn=(math.cos(angle) * 14, 0, -math.sin(angle) * 14)))
+    model.bone("head", pivot=(0, 9.5, 0))
+    model.add(Part("box", (6.0, 4.2, 3.6), (0, 1.6, 0), bone="head", color=0x3FA9F5),
+              Part("box", (2.0, 1.0, 1.6), (-1.6, 4.0, 0), bone="head", color=0x2A2A2A),
+              Part("box", (1.2, 0.8, 0.4), (2.0, 3.1, -1.9), bone="head", color=0xFFF6E3))
+    model.bone("lens", parent="head", pivot=(0.3, 1.6, -1.8))
+    model.add(Part("cylinder", (1.5, 1.6), (0, 0, -0.6), bone="lens", color=0x2A2A2A, axis="z"),
+              Part("cylinder", (1.0, 0.3), (0, 0, -1.45), bone="lens", color=0x7FD3FF, axis="z"))
+    return model
+
+
 def models():
-    return [_birthday_cake(), _bag_of_gifts(), _text_sign(), _disco_ball(), _confetti_popper(), _party_horn(),
+    return [_birthday_cake(), _selfie_camera(), _bag_of_gifts(), _text_sign(), _disco_ball(), _confetti_popper(), _party_horn(),
             _fireworks("social_item.fireworks", True), _fireworks("social_item.social_item_fireworks_empty", False),
             _rocket(1), _rocket(2), _rocket(3),
             _container_of_treats("social_item.pot_o_beans", 0x4F6785, 0x1F3552, (0xC23A2B, 0xFF6B57), 6, 6.0, 6.0),

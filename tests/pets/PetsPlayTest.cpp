@@ -1,8 +1,9 @@
 // Two players in the lobby with their pets and social items, each game on a display of its own and driven by real
 // clicks and keys: Alba opens the social actions panel and picks her puppy, which follows her robot on both screens;
 // she uses a stink cloud from the social items page and Bruno sees it puff; she puts down a birthday cake, and each of
-// them eats a slice of it by the button over it, which both screens show; after the backend restarts, her pet has
-// kept the level and the experience that it gained. Every step leaves pictures of both screens in
+// them eats a slice of it by the button over it, which both screens show; she puts up a sign with a message that she
+// types, and Bruno drives up to it, reads its bubble and backs away, which greys it; after the backend restarts, her
+// pet has kept the level and the experience that it gained. Every step leaves pictures of both screens in
 // build/screens/pets-*.png.
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ constexpr int32_t PARTY_HAT = 1;
 constexpr char PARTY_HAT_ID[] = "hat_party";
 constexpr char STINK_CLOUD[] = "social_fart_cloud";
 constexpr char CAKE[] = "social_birthday_cake";
+constexpr char TEXT_SIGN[] = "social_text_sign";
 const std::string TOOLTIP_SHOWS = std::string("social items: the tooltip of ") + CAKE + " shows at ";
 constexpr int32_t CAKE_SLICES = 8;
 /// How far in front of the cake's middle a player stops who drives up to it.
@@ -55,8 +57,18 @@ constexpr int FIRST_PET_X = 240;
 constexpr int FIRST_PET_Y = 670;
 constexpr int FIRST_ITEM_X = 236;
 constexpr int FIRST_ITEM_Y = 690;
-/// Held items come first, in shop order: the cake, then the stink cloud, one cell and its padding further right.
-constexpr int SECOND_ITEM_X = FIRST_ITEM_X + 132;
+/// Held items come first, in shop order, a cell and its padding apart: the cake, the text sign, the stink cloud. Once
+/// the stink cloud and the cake are used, the text sign is the only one held, in the first cell.
+constexpr int ITEM_STEP_X = 132;
+constexpr int STINK_CLOUD_ITEM_X = FIRST_ITEM_X + 2 * ITEM_STEP_X;
+/// The text popup's entry field and its confirm button, which stands where the question popup's does.
+constexpr int MESSAGE_FIELD_X = 512;
+constexpr int MESSAGE_FIELD_Y = 410;
+constexpr char SIGN_MESSAGE[] = "Happy birthday Rex";
+/// A turn of the view that faces the robot the other way.
+constexpr int TURN_AROUND_PIXELS = 900;
+/// How long a player backs away from the sign, at most, until the game says it has been read.
+constexpr int LEAVE_SIGN_MS = 6000;
 /// A player whose screen does not show the button backs off this long.
 constexpr int BACK_OFF_MS = 300;
 /// The tooltip button's green, and how far from its anchor it is looked for: the button stands within this many
@@ -204,7 +216,7 @@ TEST_F(PetsPlayTest, AlbaGetsAPuppyAndBothMeetInTheLobby) {
     gifts.petName = PET_NAME;
     gifts.hat = PARTY_HAT;
     gifts.hatId = PARTY_HAT_ID;
-    gifts.socialItems = {STINK_CLOUD, CAKE};
+    gifts.socialItems = {STINK_CLOUD, CAKE, TEXT_SIGN};
     std::string error;
     sPetId = GivePetAndItems(sBackend->address(), "Alba", PASSWORD, gifts, sRoot / "set-up", error);
     ASSERT_NE(sPetId, 0) << error;
@@ -254,7 +266,7 @@ TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
     ASSERT_TRUE(sAlba->WaitForLine("social items: the page shows")) << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
     SaveBoth("items-page");
-    sAlba->Click(SECOND_ITEM_X, FIRST_ITEM_Y);
+    sAlba->Click(STINK_CLOUD_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " tapped"))
         << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
@@ -317,6 +329,62 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     EXPECT_TRUE(sAlba->WaitForLine(second)) << "Alba did not see Bruno's slice go\n" << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
     SaveBoth("cake-second-slice");
+}
+
+TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
+    // Away from the cake: Alba turns round, and the sign goes two cells ahead of her.
+    sAlba->Drag(TURN_AROUND_PIXELS);
+    Pause(SLIDE_MS);
+    const std::string pageShows = "social items: the page shows";
+    const int pagesBefore = sAlba->program().CountLines(pageShows);
+    sAlba->Click(OPEN_X, OPEN_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social actions: the panel opens")) << sAlba->program().Tail(20);
+    if (sAlba->program().CountLines(pageShows) == pagesBefore) {
+        Pause(SLIDE_MS);
+        sAlba->Click(ITEMS_BUTTON_X, ACTION_Y);
+        ASSERT_TRUE(sAlba->WaitForLine(pageShows)) << sAlba->program().Tail(20);
+    }
+    Pause(SLIDE_MS);
+    sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + TEXT_SIGN + " tapped")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    sAlba->Click(CONFIRM_X, CONFIRM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social items: the text popup asks for a message")) << sAlba->program().Tail(20);
+    Pause(SLIDE_MS);
+    sAlba->Click(MESSAGE_FIELD_X, MESSAGE_FIELD_Y);
+    sAlba->Type(SIGN_MESSAGE);
+    Pause(SLIDE_MS);
+    SaveBoth("sign-message");
+    sAlba->Click(CONFIRM_X, CONFIRM_Y);
+    ASSERT_TRUE(sAlba->WaitForLine("social items: the message of the text is written")) << sAlba->program().Tail(20);
+    const std::string stands = std::string("social items: ") + TEXT_SIGN + " stands as";
+    ASSERT_TRUE(sAlba->WaitForLine(stands)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);
+    const size_t brunoSawTheSign = sBruno->program().WaitedUpTo();
+    const std::optional<std::string> standsLine = sBruno->program().LastLine(stands);
+    const std::optional<Place> sign = standsLine ? PlaceIn(*standsLine) : std::nullopt;
+    ASSERT_TRUE(sign) << "the game does not say where the sign stands: " << standsLine.value_or("");
+
+    // Bruno drives up to the sign until its bubble opens over it, with Alba's message.
+    const std::string bubble = std::string("social items: the tooltip of ") + TEXT_SIGN + " shows at ";
+    const Place bruno = CurrentPlace(*sBruno);
+    const double signX = sign->x + WORLD_CELL / 2;
+    const double signZ = sign->z + WORLD_CELL / 2;
+    const double away = std::max(1.0, std::hypot(bruno.x - signX, bruno.z - signZ));
+    ASSERT_TRUE(DriveUpUntil(*sBruno, signX + (bruno.x - signX) / away * CAKE_FRONT,
+                             signZ + (bruno.z - signZ) / away * CAKE_FRONT, bubble, brunoSawTheSign))
+        << sBruno->program().Tail(20);
+    RestingPlace(*sBruno, CurrentPlace(*sBruno));
+    Pause(SLIDE_MS);
+    SaveBoth("sign-bubble");
+
+    // He backs away until the sign drops back, read.
+    const bool read = sBruno->HoldUntil(
+        "s", [&] { return sBruno->program().CountLines("social items: a text sign has been read") > 0; },
+        LEAVE_SIGN_MS);
+    EXPECT_TRUE(read) << sBruno->program().Tail(20);
+    Pause(2 * SLIDE_MS);
+    SaveBoth("sign-read");
 }
 
 TEST_F(PetsPlayTest, AfterTheBackendRestartsAlbasPuppyComesBackAsTheLobbyKeptIt) {

@@ -16,6 +16,7 @@
 #include "client/game/components/socialitems/ZozozaVadmConsumableBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmLauncherBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPartyBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmRescaleBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmTextSignBehavior.h"
@@ -211,6 +212,8 @@ ZozozaVadmTooltipKind TooltipKindOf(int32_t type) {
         return ZozozaVadmTooltipKind::TextMessage;
     case SocialItem::TYPE_CONTENT_SIGN:
         return ZozozaVadmTooltipKind::ContentInteraction;
+    case SocialItem::TYPE_SELFIE_SNAPSHOT:
+        return ZozozaVadmTooltipKind::Bitmap;
     default:
         return ZozozaVadmTooltipKind::Interaction;
     }
@@ -234,6 +237,14 @@ bool AddNamedSocial(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ZozozaVadmFireworksBehavior>(social));
     } else if (name == "ZozozaVadmSprayBehavior") {
         mesh->AddBehavior(New<ZozozaVadmSprayBehavior>(social));
+    } else if (name == "ZozozaVadmImageSignBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmImageSignBehavior>(social));
+    } else if (name == "ZozozaVadmPolaroidBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmPolaroidBehavior>(social));
+    } else if (name == "ZozozaVadmSelfieBehavior") {
+        mesh->AddBehavior(New<ZozozaVadmSelfieBehavior>(social));
+    } else if (name == "ZozozaVadmPortalToWorld") {
+        mesh->AddBehavior(New<ZozozaVadmPortalToWorld>(social));
     } else if (name == "ZozozaVadmMusicObjectBehavior") {
         mesh->AddBehavior(New<ZozozaVadmMusicObjectBehavior>(social));
     } else if (name == "ZozozaVadmDiscoBallBehavior") {
@@ -244,8 +255,6 @@ bool AddNamedSocial(const Ref<VoxelMeshObject>& mesh, std::string_view name) {
         mesh->AddBehavior(New<ZozozaVadmEffectSoundBehavior>(social));
     } else if (name == "ZozozaVadmClickeableObjectBehavior") {
         mesh->AddBehavior(New<ZozozaVadmClickeableObjectBehavior>(social));
-    } else if (name == "ZozozaVadmTooltipBehavior" && social->Type == SocialItem::TYPE_SELFIE_SNAPSHOT) {
-        NotBuiltYet("ZozozaVadmBitmapTooltip");
     } else if (name == "ZozozaVadmTooltipBehavior") {
         mesh->AddBehavior(New<ZozozaVadmTooltipBehavior>(social, TooltipKindOf(social->Type)));
     } else if (name == "ZozozaVadmBaseBehavior") {

@@ -21,22 +21,32 @@ void PolaroidDisplayer::SetData(const Ref<GameObject>&, const Ref<Pivot3D>& pola
     if (!polaroid || !picture) {
         return;
     }
-    const auto photo = As<Mesh3D>(polaroid->getChildByName(PHOTO_MESH_NAME));
-    if (!photo || photo->surfaces.empty()) {
+    const Ref<Texture3D> texture = New<Texture3D>(picture, TEXTURE_NAME);
+    Ref<ShaderMaterial3D> material = ShowOnOwnMaterial(polaroid, PHOTO_MESH_NAME, texture);
+    if (!material) {
         return;
     }
-    const Ref<Surface3D>& surface = photo->surfaces.front();
+    Dispose();
+    mTexture = texture;
+    mMaterial = std::move(material);
+}
+
+Ref<ShaderMaterial3D> PolaroidDisplayer::ShowOnOwnMaterial(const Ref<Pivot3D>& model, const std::string& meshName,
+                                                           const Ref<Texture3D>& texture) {
+    const auto mesh = model ? As<Mesh3D>(model->getChildByName(meshName)) : nullptr;
+    if (!mesh || mesh->surfaces.empty() || !texture) {
+        return nullptr;
+    }
+    const Ref<Surface3D>& surface = mesh->surfaces.front();
     const auto original = As<ShaderMaterial3D>(surface->material);
     if (!original) {
-        return;
+        return nullptr;
     }
     Ref<ShaderMaterial3D> own = As<ShaderMaterial3D>(original->clone());
-    Dispose();
-    mTexture = New<Texture3D>(picture, TEXTURE_NAME);
-    mMaterial = std::move(own);
-    mMaterial->setTexture(PHOTO_TEXTURE_UNIT, mTexture);
-    mMaterial->download();
-    surface->material = mMaterial;
+    own->setTexture(PHOTO_TEXTURE_UNIT, texture);
+    own->download();
+    surface->material = own;
+    return own;
 }
 
 void PolaroidDisplayer::Dispose() {

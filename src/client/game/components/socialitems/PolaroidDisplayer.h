@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
 
 namespace tl {
@@ -23,6 +25,11 @@ public:
     /// an empty picture changes nothing. The item is the placed item that carries the model.
     void SetData(const Ref<GameObject>& item, const Ref<Pivot3D>& polaroid, const Ref<Bitmap>& picture);
     void Dispose();
+
+    /// Gives the first surface of the model's mesh of that name a clone of its material that shows the texture, so
+    /// that other items of the model keep their own picture: the clone, or null when there is no such mesh.
+    static Ref<ShaderMaterial3D> ShowOnOwnMaterial(const Ref<Pivot3D>& model, const std::string& meshName,
+                                                   const Ref<Texture3D>& texture);
 
     const Ref<Texture3D>& texture() const { return mTexture; }
     const Ref<ShaderMaterial3D>& material() const { return mMaterial; }

@@ -27,6 +27,8 @@ Ref<ZozozaVadmTooltipBase> MakeTooltip(ZozozaVadmTooltipKind kind, const Ref<Vox
         return New<ZozozaVadmWorldPortalTooltip>(item, anchor);
     case ZozozaVadmTooltipKind::TextMessage:
         return New<ZozozaVadmTextMessageTooltip>(item, anchor);
+    case ZozozaVadmTooltipKind::Bitmap:
+        return New<ZozozaVadmBitmapTooltip>(item, anchor);
     case ZozozaVadmTooltipKind::Interaction:
         break;
     }

@@ -11,7 +11,7 @@ class ZozozaVadmCatalogItemValueObject;
 class ZozozaVadmTooltipBase;
 
 /// Which tooltip a placed social item shows.
-enum class ZozozaVadmTooltipKind { Interaction, ContentInteraction, WorldPortal, TextMessage };
+enum class ZozozaVadmTooltipKind { Interaction, ContentInteraction, WorldPortal, TextMessage, Bitmap };
 
 /// Shows a placed social item's tooltip while the player's own robot is near it, over the item.
 class ZozozaVadmTooltipBehavior final : public DistanceBasedObjectBehavior {

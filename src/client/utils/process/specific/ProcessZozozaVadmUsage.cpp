@@ -7,6 +7,7 @@
 #include "base/Numbers.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
+#include "client/commonui/ui/socialitems/SocialItemTextPopup.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/voxel/Arena.h"
 #include "client/game/components/voxel/editor/tools/EditorToolConfig.h"
@@ -287,10 +288,27 @@ ProcessChooseText::ProcessChooseText(Ref<BaseVoxelMeshValueObject> record, Callb
     : BaseEnqueableProcess(std::move(loadingId)), mRecord(std::move(record)), mCancel(std::move(cancel)) {}
 
 void ProcessChooseText::onExecute() {
-    NotBuiltYet("the text popup of a social item");
-    if (const Callback<void()> cancel = mCancel) {
-        cancel();
+    SocialItemTextPopup::OpenWith(Bind(this, &ProcessChooseText::onAnswer));
+}
+
+void ProcessChooseText::onAnswer(const std::optional<std::string>& message) {
+    Ref<ProcessChooseText> self(this);
+    if (!message || !mRecord) {
+        if (const Callback<void()> cancel = mCancel) {
+            cancel();
+        }
+        return;
     }
+    // In a room the room moderates the message as it does chat lines, when the item is placed.
+    mRecord->ExtraData->pText = *message;
+    LogInfo("social items: the message of the text is written");
+    Finish();
+}
+
+void ProcessChooseText::dispose() {
+    mRecord = nullptr;
+    mCancel = nullptr;
+    BaseEnqueableProcess::dispose();
 }
 
 }  // namespace tl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "base/Callback.h"
 #include "client/utils/process/BaseEnqueableProcess.h"
 #include "client/utils/process/ProcessQueue.h"
@@ -115,8 +118,11 @@ public:
 
 protected:
     void onExecute() override;
+    void dispose() override;
 
 private:
+    void onAnswer(const std::optional<std::string>& message);
+
     Ref<BaseVoxelMeshValueObject> mRecord;
     Callback<void()> mCancel;
 };

@@ -7,6 +7,7 @@
 #include "client/commonui/popups/SimpleTextPopup.h"
 #include "client/commonui/popups/SimpleYesNoPopup.h"
 #include "client/commonui/popups/UserProfilePopup.h"
+#include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
 #include "client/game/components/voxel/VoxelMeshObject.h"
 #include "client/managers/localization/Localize.h"
 #include "client/online/catalogs/CatalogsModel.h"
@@ -21,6 +22,7 @@
 #include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "fingrelcustom/buttons/BaseButton.h"
+#include "plovettecustom/textures/Texture.h"
 
 namespace tl {
 namespace {
@@ -161,6 +163,17 @@ void ZozozaVadmWorldPortalTooltip::OnComponentsCreated() {
         CatalogsModel::pGameModeCatalog ? CatalogsModel::pGameModeCatalog->GetByUniqueId(mode) : nullptr;
     if (const Ref<DynamicImage> picture = GetComponentByName<DynamicImage>(BUTTON_IMAGE); picture && modeItem) {
         picture->Load(modeItem->ViewId());
+    }
+}
+
+// Polaroid.
+
+void ZozozaVadmBitmapTooltip::OnComponentsCreated() {
+    ZozozaVadmInteractionTooltip::OnComponentsCreated();
+    const Ref<VoxelMeshObject> placed = item();
+    const Ref<MeshExtraData> extra = placed && placed->pVO ? placed->pVO->ExtraData : nullptr;
+    if (const Ref<DynamicImage> picture = GetComponentByName<DynamicImage>(BUTTON_IMAGE); picture && extra) {
+        picture->setTexture(Texture::fromBitmapData(ZozozaVadmPolaroidBehavior::PictureOf(extra->pBinaryData)));
     }
 }
 

@@ -82,6 +82,17 @@ protected:
     void OnComponentsCreated() override;
 };
 
+/// The tooltip of a polaroid that a selfie camera took: its button shows the photo, larger than on the polaroid.
+class ZozozaVadmBitmapTooltip final : public ZozozaVadmInteractionTooltip {
+public:
+    static constexpr const char* BUTTON_IMAGE = "button_image";
+
+    using ZozozaVadmInteractionTooltip::ZozozaVadmInteractionTooltip;
+
+protected:
+    void OnComponentsCreated() override;
+};
+
 /// The speech bubble of a text sign: the message of the player who put it up, or a notice while the player blocks
 /// that player; a press opens that player's profile.
 class ZozozaVadmTextMessageTooltip final : public ZozozaVadmTooltipBase {

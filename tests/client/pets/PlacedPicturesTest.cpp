@@ -1,0 +1,75 @@
+// The placed social items that show what another player linked or took: a content sign and a world portal load
+// only a creation of a known region and a whole id, and a polaroid's bytes go through the image decoder, bad ones
+// giving a small black picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "client/config/VoxelConfig.h"
+#include "client/game/components/socialitems/PolaroidDisplayer.h"
+#include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
+#include "client/game/components/voxel/ChunkManager.h"
+#include "client/game/components/voxel/VoxelMeshObject.h"
+#include "client/managers/imageprocessor/ImageProcessor.h"
+#include "client/valueobjects/catalog/BaseVoxelMeshValueObject.h"
+#include "client/valueobjects/catalog/ZozozaVadmCatalogItemValueObject.h"
+#include "platform/image/Bitmap.h"
+
+namespace tl {
+namespace {
+
+TEST(PlacedPicturesTest, OnlyACreationOfAKnownRegionAndAWholeIdIsLoaded) {
+    struct Link {
+        std::optional<std::string> region;
+        int32_t id;
+        bool loaded;
+    };
+    const Link links[] = {
+        {"eu", 42, true}, {"us", 7, true}, {"ca", 42, false}, {"../eu", 42, false}, {"eu/../x", 42, false},
+        {"", 42, false},  {{}, 42, false}, {"eu", 0, false},  {"eu", -1, false},
+    };
+    for (const Link& link : links) {
+        MeshExtraData extra;
+        extra.pContentCountry = link.region;
+        extra.pContentId = link.id;
+        EXPECT_EQ(ZozozaVadmImageSignBehavior::HasKnownAddress(extra), link.loaded)
+            << link.region.value_or("(none)") << " " << link.id;
+    }
+}
+
+TEST(PlacedPicturesTest, APolaroidShowsItsDecodedPhotoAndBadOrEmptyBytesAsASmallBlackPicture) {
+    const Ref<Bitmap> photo = New<Bitmap>(6, 5, false, 0xFF3FA9F5);
+    const auto good = std::make_shared<Bytes>(ImageProcessor::Encode(*photo, ImageProcessor::FORMAT_IMAGE_C));
+    const Ref<Bitmap> shown = ZozozaVadmPolaroidBehavior::PictureOf(good);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), 6);
+    EXPECT_EQ(shown->height(), 5);
+    EXPECT_EQ(shown->getPixel32(2, 2), 0xFF3FA9F5U);
+
+    Bytes cut = *good;
+    cut.resize(cut.size() / 2);
+    for (const std::shared_ptr<Bytes>& bad :
+         {std::shared_ptr<Bytes>(), std::make_shared<Bytes>(), std::make_shared<Bytes>(Bytes{1, 2, 3, 4, 5}),
+          std::make_shared<Bytes>(cut)}) {
+        const Ref<Bitmap> black = ZozozaVadmPolaroidBehavior::PictureOf(bad);
+        ASSERT_TRUE(black);
+        EXPECT_EQ(black->width(), ImageProcessor::EMPTY_IMAGE_EDGE);
+        EXPECT_EQ(black->height(), ImageProcessor::EMPTY_IMAGE_EDGE);
+        EXPECT_EQ(black->getPixel32(0, 0), 0xFF000000U);
+    }
+}
+
+TEST(PlacedPicturesTest, APolaroidStandsAsThePolaroidModel) {
+    const Ref<ChunkManager> world = New<ChunkManager>();
+    world->pVoxelsConfig = New<VoxelConfig>();
+    world->pVoxelsConfig->pGridSize = 16;
+    const Ref<VoxelMeshObject> placed = New<VoxelMeshObject>();
+    placed->Initialize(New<BaseVoxelMeshValueObject>(), world, New<ZozozaVadmCatalogItemValueObject>(), nullptr);
+    placed->AddBehavior(New<ZozozaVadmPolaroidBehavior>(New<ZozozaVadmCatalogItemValueObject>()));
+    EXPECT_EQ(placed->viewId(), PolaroidDisplayer::MODEL_ID);
+    placed->Dispose();
+}
+
+}  // namespace
+}  // namespace tl
