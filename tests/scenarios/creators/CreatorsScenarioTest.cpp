@@ -3,7 +3,8 @@
 // mode to the other and back, tilts the camera, builds a block with a tap, undoes it, builds again and saves, builds
 // once more and leaves for the lobby without saving, as the leave question offers. Back in the lobby the same menu
 // starts a new prefab: the editor opens on the box of the first prefab size, a tap builds a block in it, the save
-// stores it and the lobby button leaves. Pictures in build/screens/creators-*.png.
+// stores it and the lobby button leaves; a second prefab asks for its size first. Pictures in
+// build/screens/creators-*.png.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -46,6 +47,7 @@ constexpr const char* PASSWORD = "bricks-and-more-5";
 constexpr const char* SMALLEST_WORLD = "world_layout_01";
 constexpr const char* BLANK_THEME = "theme_blank_world";
 constexpr const char* FIRST_PREFAB_SIZE = "prefab_layout_01";
+constexpr const char* SECOND_PREFAB_SIZE = "prefab_layout_02";
 constexpr int32_t OPEN_TURNS = 900;
 constexpr int32_t SETTLE_TURNS = 40;
 /// The open part of the view, clear of the HUD's columns, its top rows and the item bar, in stage pixels.
@@ -353,6 +355,26 @@ void BuildAndSaveAPrefab(ProgramWorld& world) {
     ASSERT_TRUE(world.TapOn("lobby_button"));
 }
 
+/// A second prefab asks for its size: the sizes of the world prefabs are offered, and one opens the editor, which an
+/// empty box leaves without asking.
+void PickTheSizeOfASecondPrefab(ProgramWorld& world) {
+    ASSERT_TRUE(world.TurnUntil([&world] { return static_cast<bool>(world.FindShown("edit_button")); }, OPEN_TURNS));
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("edit_button"));
+    ASSERT_TRUE(WaitForOverlay(world, "choice_build")) << "the build menu";
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(TapTile(world, "choice_overlay_build_new_prefab"));
+    ASSERT_TRUE(WaitForOverlay(world, "prefab_layout")) << "the prefab sizes";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "prefab_sizes");
+    ASSERT_TRUE(TapTile(world, SECOND_PREFAB_SIZE));
+    ASSERT_TRUE(world.TurnUntil([] { return static_cast<bool>(PrefabEditor()); }, ScenarioSteps::SCENE_TURNS))
+        << "the prefab editor on the chosen size";
+    EXPECT_EQ(PrefabEditor()->pVO->LayoutId.value_or(""), SECOND_PREFAB_SIZE);
+    world.Turns(SETTLE_TURNS);
+    ASSERT_TRUE(world.TapOn("lobby_button"));
+}
+
 bool BackInTheLobby(ProgramWorld& world) {
     return world.TurnUntil([&world] { return world.SceneId() == SceneManager::SCENE_ID_LOBBY && world.SceneReady(); },
                            ScenarioSteps::SCENE_TURNS);
@@ -377,6 +399,9 @@ TEST(CreatorsScenario, ANewPlayerOpensTheWorldEditor) {
     StartANewPrefab(world);
     BuildAndSaveAPrefab(world);
     ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the prefab editor";
+    world.Turns(ScenarioSteps::SETTLE_TURNS);
+    PickTheSizeOfASecondPrefab(world);
+    ASSERT_TRUE(BackInTheLobby(world)) << "back in the lobby from the empty box";
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }
 
