@@ -32,6 +32,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/models/player/InventoryModel.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "scenarios/ProgramWorld.h"
@@ -148,12 +149,17 @@ void BlastWithTheBackpacksDynamite(ProgramWorld& world, MiningScene& scene) {
         return SolidCellsAround(*scene.pArena->pChunkManager, bombX, bombY, bombZ);
     };
     const int32_t solidBefore = solidAround();
+    const Ref<GameModeUserData> own = scene.pMainUserRobot->pGameModeData;
+    const double healthBefore = own->Health;
+    EXPECT_GT(healthBefore, 0);
     ASSERT_TRUE(world.TurnUntil([&] { return DynamiteCarried() == carried - 1; }, OPEN_TURNS))
         << "the room takes one stick from the round's holdings";
     world.Turns(SETTLE_TURNS);
     Save(world, "dynamite");
     EXPECT_TRUE(world.TurnUntil([&] { return solidAround() < solidBefore; }, FUSE_TURNS))
         << "the blast clears the cells round the stick";
+    EXPECT_TRUE(world.TurnUntil([&] { return own->Health < healthBefore; }, SETTLE_TURNS * 5))
+        << "the blast hurts the robot beside it, by the room's measure of health";
     Save(world, "blast");
 }
 

@@ -63,7 +63,7 @@ constexpr std::array<ParameterKey<double>, 30> REAL_PARAMETERS = {{
     {"quest_reward_scaling_factor", &GameParametersDataCollection::pQuestRewardMultiplier},
 }};
 
-constexpr std::array<ParameterKey<int32_t>, 34> INTEGER_PARAMETERS = {{
+constexpr std::array<ParameterKey<int32_t>, 35> INTEGER_PARAMETERS = {{
     {"jumpCountMax", &GameParametersDataCollection::pJumpCountMax},
     {"explosion_size", &GameParametersDataCollection::pExplosionSize},
     {"easy_creator_valid_distance", &GameParametersDataCollection::pEasyCreatorValidDistance},
@@ -75,6 +75,7 @@ constexpr std::array<ParameterKey<int32_t>, 34> INTEGER_PARAMETERS = {{
     {"parkour_lives_ratio", &GameParametersDataCollection::pParkourMaxRechargeSeconds},
     {"current_number_of_parkour_tutorial_worlds", &GameParametersDataCollection::pCurrentParkourTutorialTotal},
     {"mining_mode_initial_bombs", &GameParametersDataCollection::pMiningModeInitialBombs},
+    {"mining_robot_health", &GameParametersDataCollection::pMiningRobotHealth},
     {"rate_prompt_min_user_level", &GameParametersDataCollection::pRatePromptMinUserLevel},
     {"cross_login_level_restriction", &GameParametersDataCollection::pCrossLoginLevelRestriction},
     {"chat_log_max_messages", &GameParametersDataCollection::pChatLogMaxMessages},

@@ -138,6 +138,8 @@ public:
     std::optional<std::string> pCurrentIntroFile;
     /// Dynamite given to the player for a mining round.
     int32_t pMiningModeInitialBombs = 0;
+    /// The health that the mine's room gives every robot, whatever the robot's own stat; 0 when unset.
+    int32_t pMiningRobotHealth = 0;
     /// Teleport in the mining mode.
     bool pMiningModeEnableTeleport = false;
     /// Gadgets in the mining mode.

@@ -88,6 +88,16 @@ namespace {
 using MineLoadingMessages = LoadingMessageConstants;
 constexpr double DEGREES_PER_RADIAN = 180 / std::numbers::pi;
 
+/// The room gives every robot of the mine the same health, which the game parameters name; the robot's own stat
+/// stands in where they name none.
+double OwnMaxHealth(const Ref<UserVehicleValueObject>& vehicle) {
+    const int32_t roomHealth = CatalogsModel::pGameParameters ? CatalogsModel::pGameParameters->pMiningRobotHealth : 0;
+    if (roomHealth > 0) {
+        return roomHealth;
+    }
+    return vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(MiningScene::HEALTH_STAT) : 0;
+}
+
 }  // namespace
 
 MiningScene::MiningScene(Value params)
@@ -296,7 +306,7 @@ void MiningScene::CreateUserRobot() {
         record->ProfileId = user->Halvane->ProfileId;
     }
     record->State = PLAYER_STATE_SPAWNED;
-    record->MaxHealth = vehicle && vehicle->CurrentStats ? vehicle->CurrentStats->GetValue(HEALTH_STAT) : 0;
+    record->MaxHealth = OwnMaxHealth(vehicle);
     record->Health = record->MaxHealth;
     record->VehicleData = vehicle;
     pMainUserRobot->pGameModeData = record;
@@ -537,17 +547,21 @@ void MiningScene::RequestNextMine() {
 
 // Set-up.
 
+void MiningScene::InitOwnHealthBar() {
+    const Ref<GameModeUserData> own = pMainUserRobot ? pMainUserRobot->pGameModeData : nullptr;
+    if (pHud && pHud->pUserHealthBar && own) {
+        pHud->pUserHealthBar->InitWithValues(own->Health, own->MaxHealth, own->Shield,
+                                             CatalogsModel::pVehiclePassiveSkillsCatalog->GetMaximumShield());
+    }
+}
+
 void MiningScene::OnInitUI() {
     pHud = New<MiningSceneHUD>(Ref<GameScene>(this));
     pPlovetteView->addChild(pHud);
     if (pGameModeData) {
         pHud->InitializeChestDisplay(pGameModeData->pChests);
     }
-    const Ref<GameModeUserData> own = pMainUserRobot ? pMainUserRobot->pGameModeData : nullptr;
-    if (pHud->pUserHealthBar && own) {
-        pHud->pUserHealthBar->InitWithValues(own->Health, own->MaxHealth, own->Shield,
-                                             CatalogsModel::pVehiclePassiveSkillsCatalog->GetMaximumShield());
-    }
+    InitOwnHealthBar();
     if (pHud->pChatLogDisplayer) {
         pHud->pChatLogDisplayer->Enable();
     }

@@ -88,6 +88,8 @@ public:
     void OnGameEnded();
     /// The round's starting dynamite into the per-round holdings.
     void AddInitialItems();
+    /// The HUD's health bar shows the own record's health, maximum and shield.
+    void InitOwnHealthBar();
 
     // What the own bot asks before it mines a block; a refusal says why.
     /// Whether the own bot's canister has no room for another crystal.
