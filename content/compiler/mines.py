@@ -72,8 +72,11 @@ class LayerBuilder:
     def chests(self, count, margin=4):
         """Chests in the rock: their cells empty, the chest item standing in each."""
         for _ in range(count):
-            cell = self._somewhere(margin=margin)
-            self.item(CHEST_ITEM, cell)
+            self.chest(self._somewhere(margin=margin))
+
+    def chest(self, cell):
+        """A chest at a chosen cell."""
+        self.item(CHEST_ITEM, cell)
 
     def teleport(self, cell):
         """A small chamber with a teleport pad on its floor, which beams the robots that find it up to the surface."""

@@ -11,6 +11,7 @@
 #include "client/commonui/choiceoverlay/ChoiceOverlayItemRenderer.h"
 #include "client/commonui/itemlist/ItemList.h"
 #include "client/commonui/itemlist/ItemRenderer.h"
+#include "client/commonui/tooltips/BaseInteractionTooltip.h"
 #include "client/commonui/ui/BaseContainerDisplayer.h"
 #include "client/commonui/ui/socialitems/MiningToolsBarDisplayer.h"
 #include "client/commonui/ui/socialitems/SocialActionsHud.h"
@@ -24,6 +25,8 @@
 #include "client/game/components/voxel/ChunkManager.h"
 #include "client/game/scenes/mining/MiningScene.h"
 #include "client/game/scenes/mining/bot/MiningBot.h"
+#include "client/game/scenes/mining/chests/MiningChest.h"
+#include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/game/scenes/mining/ui/MiningProgressDisplayer.h"
 #include "client/game/scenes/mining/ui/MiningSceneHUD.h"
 #include "client/managers/popups/PopupManager.h"
@@ -35,6 +38,7 @@
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/online/models/room/MiningGameData.h"
 #include "client/utils/process/ProcessQueue.h"
+#include "engine3d/CustomCamera3D.h"
 #include "scenarios/ProgramWorld.h"
 #include "scenarios/ScenarioSteps.h"
 #include "support/SaveScreen.h"
@@ -58,6 +62,13 @@ constexpr double AIM_X = 330;
 constexpr double AIM_Y = 560;
 /// A block takes 625 ms with the first laser, and the next one starts 350 ms after it breaks.
 constexpr int32_t DIG_TURNS = 600;
+/// The chest that content/mines/clay.py lays in the pit's floor; one miner opens it, in five seconds.
+constexpr int32_t CHEST_CELL[] = {36, 111, 36};
+/// Where the robot stands to dig it out: on the pit's floor, before it and to its left, so that the chest stands
+/// clear of the robot on the screen.
+constexpr int32_t CHEST_DIGGER_CELL[] = {32, 112, 33};
+constexpr int32_t CHEST_TURNS = 1200;
+constexpr const char* TOKEN = "material_token";
 constexpr const char* DYNAMITE = "mining_tool_dynamite_normal";
 /// The round's dynamite burns three seconds, and its blast reaches three cells.
 constexpr int32_t FUSE_TURNS = 900;
@@ -88,6 +99,48 @@ Ref<MiningScene> MineInRound() {
         return nullptr;
     }
     return scene->pStateManager->pCurrentStateId == MiningScene::STATE_IN_ROUND ? scene : nullptr;
+}
+
+/// The robot stands before the chest in the pit's floor and holds the mouse on it: the room opens it, the claim
+/// button shows over it, and a tap on it brings the chest's tokens into the round's holdings.
+void OpenTheChestInThePitsFloor(ProgramWorld& world, MiningScene& scene) {
+    ASSERT_TRUE(scene.pChestHandler);
+    const Ref<MiningChest> chest = scene.pChestHandler->GetChestAt(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2]);
+    ASSERT_TRUE(chest) << "the pit's floor holds a chest";
+    ASSERT_TRUE(world.TurnUntil([&] { return static_cast<bool>(chest->model()); }, OPEN_TURNS)) << "its model";
+    const ChunkManager& mine = *scene.pArena->pChunkManager;
+    const double grid = mine.pVoxelsConfig->pGridSize;
+    Vec3 stand;
+    mine.ToWorldPosition(CHEST_DIGGER_CELL[0], CHEST_DIGGER_CELL[1], CHEST_DIGGER_CELL[2], &stand);
+    scene.Spawn(scene.pMainUserRobot, stand.x + grid / 2, stand.y, stand.z + grid / 2, 0);
+    world.Turns(SETTLE_TURNS);
+    Vec3 middle;
+    mine.ToWorldPosition(CHEST_CELL[0], CHEST_CELL[1], CHEST_CELL[2], &middle);
+    middle.x += grid / 2;
+    middle.y += grid / 2;
+    middle.z += grid / 2;
+    Vec3 onScreen;
+    scene.pCamera->project(middle, onScreen);
+    ASSERT_GT(onScreen.z, 0) << "the chest lies before the camera";
+    const int32_t tokensBefore = GameModels::pUser->Inventory->GetAmount(TOKEN);
+    world.MouseDown(onScreen.x, onScreen.y);
+    ASSERT_TRUE(world.TurnUntil([&] { return chest->pOpening; }, DIG_TURNS)) << "the room starts opening the chest";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chest_opening");
+    ASSERT_TRUE(world.TurnUntil([&] { return chest->pIsOpened; }, CHEST_TURNS)) << "the chest opens";
+    world.MouseUp(onScreen.x, onScreen.y);
+    ASSERT_TRUE(world.TurnUntil(
+        [&] { return chest->tooltipShown() && chest->pTitleTooltip && world.Reachable(chest->pTitleTooltip); },
+        OPEN_TURNS))
+        << "the claim button shows over the opened chest";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chest_opened");
+    world.TapOn(chest->pTitleTooltip);
+    EXPECT_TRUE(
+        world.TurnUntil([&] { return GameModels::pUser->Inventory->GetAmount(TOKEN) > tokensBefore; }, OPEN_TURNS))
+        << "the claim brings the chest's tokens";
+    world.Turns(SETTLE_TURNS);
+    Save(world, "chest_claimed");
 }
 
 /// The solid cells within the blast's reach of a cell.
@@ -281,6 +334,7 @@ TEST(MiningScenario, ANewPlayerDeclinesTheTrainingAndDigsIntoTheRound) {
     world.MouseUp(AIM_X, AIM_Y);
     EXPECT_TRUE(world.TurnUntil([&] { return !laser->showing(); }, DIG_TURNS)) << "letting go stops the laser";
 
+    OpenTheChestInThePitsFloor(world, *scene);
     BlastWithTheBackpacksDynamite(world, *scene);
     EXPECT_EQ(world.ExceptionsCaught(), 0);
 }

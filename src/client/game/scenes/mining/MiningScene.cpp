@@ -31,6 +31,7 @@
 #include "client/game/scenes/mining/MiningModeCrystals.h"
 #include "client/game/scenes/mining/MiningMusicHandler.h"
 #include "client/game/scenes/mining/MiningSceneContext.h"
+#include "client/game/scenes/mining/chests/MiningChestClaimTooltip.h"
 #include "client/game/scenes/mining/chests/MiningChestsHandler.h"
 #include "client/game/scenes/mining/popups/MiningPostRoundPopup.h"
 #include "client/game/scenes/mining/popups/MiningRankingPopup.h"
@@ -143,7 +144,7 @@ void MiningScene::InitCommandHandlers() {
 void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
-                      LobbySimpleTitleTooltip::LAYOUT});
+                      LobbySimpleTitleTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
