@@ -1,6 +1,7 @@
 """The textures that effects draw on the 3D scene: the shield's honeycomb, which its sphere scrolls over itself,
-white with straight alpha so that the shader gives the colour, its edges wrapping for the texture repeats; and the
-pictures on the sheets of light of the portals to the lobbies and of the lobby's teaser portal."""
+white with straight alpha so that the shader gives the colour, its edges wrapping for the texture repeats; the
+pictures on the sheets of light of the portals to the lobbies and of the lobby's teaser portal; and the mine's lava,
+which its surface repeats."""
 import numpy as np
 
 from compiler import jobs
@@ -65,6 +66,32 @@ def portal_texture(inner, outer, star, edge: int = PORTAL_EDGE) -> np.ndarray:
     return rgba
 
 
+LAVA_ID = "texture.lava_texture"
+LAVA_EDGE = 128
+# Crust plates across the texture; whole waves keep the pattern seamless where it wraps.
+LAVA_PLATES = 4
+LAVA_GLOW = (255, 214, 64)
+LAVA_HOT = (255, 114, 0)
+LAVA_CRUST = (122, 28, 8)
+
+
+def lava_texture(edge: int = LAVA_EDGE) -> np.ndarray:
+    """Glowing yellow seams between dark red plates of cooling crust, in bright orange that the fog matches."""
+    y, x = np.mgrid[0:edge, 0:edge].astype(np.float64) / edge * 2 * np.pi
+    waves = (np.sin(LAVA_PLATES * x + 1.7 * np.sin(2 * y)) + np.sin(LAVA_PLATES * y + 1.3 * np.sin(3 * x))
+             + 0.5 * np.sin(2 * LAVA_PLATES * (x + y)))
+    # Near the waves' zero lines the lava shows through hot; away from them the crust darkens.
+    seam = np.clip(1 - np.abs(waves) / 0.55, 0, 1)[..., None]
+    crust = np.clip((np.abs(waves) - 0.55) / 1.6, 0, 1)[..., None]
+    hot = np.array(LAVA_HOT, dtype=np.float64)
+    colour = hot * (1 - crust) + np.array(LAVA_CRUST, dtype=np.float64) * crust
+    colour = colour * (1 - seam) + np.array(LAVA_GLOW, dtype=np.float64) * seam
+    rgba = np.zeros((edge, edge, 4), dtype=np.uint8)
+    rgba[..., :3] = np.clip(colour, 0, 255).astype(np.uint8)
+    rgba[..., 3] = 255
+    return rgba
+
+
 def compile_textures(source, out):
     path = f"{FOLDER}/shield_texture.imageC"
     jobs.write_output(out, path, imagec.encode_rgba(shield_texture()))
@@ -76,6 +103,10 @@ def compile_textures(source, out):
         jobs.write_output(out, path, imagec.encode_rgba(portal_texture(inner, outer, star)))
         files.append(path)
         resources.append(manifest.entry(resource_id, f"{FOLDER}/{name}.png", "korvane-texture", is_pot=True))
+    path = f"{FOLDER}/lava_texture.imageC"
+    jobs.write_output(out, path, imagec.encode_rgba(lava_texture()))
+    files.append(path)
+    resources.append(manifest.entry(LAVA_ID, f"{FOLDER}/lava_texture.png", "korvane-texture", is_pot=True))
     return {"files": files, "resources": resources, "rules": []}
 
 

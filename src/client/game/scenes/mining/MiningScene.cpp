@@ -15,6 +15,7 @@
 #include "client/config/OSConfig.h"
 #include "client/config/VoxelConfig.h"
 #include "client/constants/ChunkConstants.h"
+#include "client/game/arena/renderers/ArenaRenderer.h"
 #include "client/game/components/avatar/RobotAvatar.h"
 #include "client/game/components/objects/BehaviorFactory.h"
 #include "client/game/components/objects/BehaviorType.h"
@@ -82,6 +83,7 @@
 #include "client/valueobjects/catalog/liveops/MiningLayersCatalogItemValueObject.h"
 #include "client/valueobjects/user/UserArenaValueObject.h"
 #include "client/valueobjects/user/UserVehicleValueObject.h"
+#include "engine3d/Texture3D.h"
 
 namespace tl {
 namespace {
@@ -144,7 +146,7 @@ void MiningScene::InitCommandHandlers() {
 void MiningScene::OnPreInitialization() {
     PreloadResources({MiningSceneHUD::LAYOUT, "unit_progress_health_bar_json_sprite",
                       "chat_room_text_bubble_json_sprite", "chat_room_username_json_sprite",
-                      LobbySimpleTitleTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT});
+                      LobbySimpleTitleTooltip::LAYOUT, MiningChestClaimTooltip::LAYOUT, LAVA_TEXTURE});
     PreloadResources(ChatLogDisplayer::DEPENDENCIES());
     PreloadResources(SocialActionsHud::DEPENDENCIES());
     PreloadResources(MiningRankingPopup::RESOURCE_DEPENDENCIES());
@@ -357,8 +359,22 @@ void MiningScene::OnLavaState(const Value& reply) {
         return;
     }
     pArena->ChangeWaterFogColor(LAVA_FOG_COLOR);
+    showLavaTexture();
     pLavaHandler->Initialize(lava->pLavaState, lava->pLavaHeight, lava->pLavaTargetHeight, lava->pLavaTime,
                              lava->pLavaTimeSinceStart);
+}
+
+void MiningScene::showLavaTexture() {
+    const Ref<Resource> resource = ResourceManager::GetInstance()->GetResource(LAVA_TEXTURE);
+    const Ref<Texture3D> texture = resource ? resource->content().asObjectOf<Texture3D>() : nullptr;
+    if (!texture || !pArena->pArenaRenderer) {
+        LogError("mining: the pack has no lava texture");
+        return;
+    }
+    // The lava's surface repeats the texture over the whole mine.
+    texture->sampling.wrap = TextureSampling::Wrap::Repeat;
+    pArena->pArenaRenderer->ChangeWaterTexture(texture);
+    LogInfo("mining: the lava shows its texture");
 }
 
 void MiningScene::SpawnUserFacingMiningArea() {

@@ -47,6 +47,7 @@ public:
     static constexpr int32_t FALLBACK_SPAWN_Y = 125;
     static constexpr int32_t FALLBACK_SPAWN_Z = 24;
     static constexpr uint32_t LAVA_FOG_COLOR = 0xFF7200;
+    static constexpr const char* LAVA_TEXTURE = "texture.lava_texture";
     /// The placed item in the middle of the mine's pit, which arriving robots face.
     static constexpr int32_t MINING_AREA_ITEM_TYPE = 40;
     /// Blocks that only dynamite breaks, and blocks that nothing breaks.
@@ -159,6 +160,8 @@ private:
     void startListening();
     void OnEnterFailed(const Ref<ServerError>& error);
     void OnLavaState(const Value& reply);
+    /// The lava's surface shows the pack's lava texture.
+    void showLavaTexture();
     void RegisterGameStates();
     /// Leaves for the lobby with an error that the lobby shows.
     void LeaveWithError(const Ref<ServerError>& error);
