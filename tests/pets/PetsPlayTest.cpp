@@ -82,6 +82,12 @@ constexpr int BUTTON_LEAST_RUN = 24;
 constexpr int CONFIRM_X = 610;
 constexpr int CONFIRM_Y = 540;
 constexpr int DRIVE_MS = 1500;
+/// The layouts of the question and of the text sign's popup, the taps on a popup's button before its answer counts
+/// as not taken, and how long each waits for it.
+constexpr char QUESTION_POPUP[] = "jsonsprite.simple_yes_no_popup_json_sprite";
+constexpr char TEXT_POPUP[] = "jsonsprite.socialitems.social_item_text_popup_json_sprite";
+constexpr int POPUP_TAPS = 3;
+constexpr int POPUP_ANSWER_MS = 5000;
 /// The slide of the panel, and a frame of a slow machine.
 constexpr int SLIDE_MS = 600;
 constexpr int RECONNECT_MS = 120000;
@@ -150,6 +156,24 @@ protected:
                 return true;
             }
             SaveScreen("pets-cake-tap-missed-" + player.name() + "-" + std::to_string(tap), *player.Screen());
+        }
+        return false;
+    }
+
+    /// Waits for the popup of the layout to come in and settle, as a player waits for it before tapping.
+    static bool WaitForPopup(PlayerWindow& player, const std::string& layout) {
+        const bool came = player.WaitForLine("popups: a popup came in: " + layout);
+        Pause(SLIDE_MS);
+        return came;
+    }
+
+    /// Taps at (x, y) until the game writes `answered`, as a player taps a button again that did not take a tap.
+    static bool TapUntil(PlayerWindow& player, int x, int y, const std::string& answered) {
+        for (int tap = 0; tap < POPUP_TAPS; ++tap) {
+            player.Click(x, y);
+            if (player.WaitForLine(answered, POPUP_ANSWER_MS)) {
+                return true;
+            }
         }
         return false;
     }
@@ -269,10 +293,9 @@ TEST_F(PetsPlayTest, AlbaLetsOffAStinkCloudAndBrunoSeesItPuff) {
     sAlba->Click(STINK_CLOUD_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " tapped"))
         << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
+    ASSERT_TRUE(WaitForPopup(*sAlba, QUESTION_POPUP)) << sAlba->program().Tail(20);
     SaveBoth("items-confirm");
-    sAlba->Click(CONFIRM_X, CONFIRM_Y);
-    ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + STINK_CLOUD + " is used"))
+    ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, std::string("social items: ") + STINK_CLOUD + " is used"))
         << sAlba->program().Tail(20);
     EXPECT_TRUE(sBruno->WaitForLine(std::string("social items: the puffs of ") + STINK_CLOUD + " start"))
         << sBruno->program().Tail(20);
@@ -296,11 +319,10 @@ TEST_F(PetsPlayTest, AlbaPutsDownACakeAndEachOfThemEatsASliceByTheButtonOverIt) 
     Pause(SLIDE_MS);
     sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + CAKE + " tapped")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
+    ASSERT_TRUE(WaitForPopup(*sAlba, QUESTION_POPUP)) << sAlba->program().Tail(20);
     SaveBoth("cake-question");
-    sAlba->Click(CONFIRM_X, CONFIRM_Y);
     const std::string stands = std::string("social items: ") + CAKE + " stands as";
-    ASSERT_TRUE(sAlba->WaitForLine(stands)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, stands)) << sAlba->program().Tail(20);
     ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);
     const size_t brunoSawTheCake = sBruno->program().WaitedUpTo();
     const std::optional<std::string> standsLine = sBruno->program().LastLine(stands);
@@ -347,16 +369,16 @@ TEST_F(PetsPlayTest, AlbaPutsUpASignWithAMessageAndBrunoReadsItsBubble) {
     Pause(SLIDE_MS);
     sAlba->Click(FIRST_ITEM_X, FIRST_ITEM_Y);
     ASSERT_TRUE(sAlba->WaitForLine(std::string("social items: ") + TEXT_SIGN + " tapped")) << sAlba->program().Tail(20);
-    Pause(SLIDE_MS);
-    sAlba->Click(CONFIRM_X, CONFIRM_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social items: the text popup asks for a message")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(WaitForPopup(*sAlba, QUESTION_POPUP)) << sAlba->program().Tail(20);
+    ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, "popups: a popup came in: " + std::string(TEXT_POPUP)))
+        << sAlba->program().Tail(20);
     Pause(SLIDE_MS);
     sAlba->Click(MESSAGE_FIELD_X, MESSAGE_FIELD_Y);
     sAlba->Type(SIGN_MESSAGE);
     Pause(SLIDE_MS);
     SaveBoth("sign-message");
-    sAlba->Click(CONFIRM_X, CONFIRM_Y);
-    ASSERT_TRUE(sAlba->WaitForLine("social items: the message of the text is written")) << sAlba->program().Tail(20);
+    ASSERT_TRUE(TapUntil(*sAlba, CONFIRM_X, CONFIRM_Y, "social items: the message of the text is written"))
+        << sAlba->program().Tail(20);
     const std::string stands = std::string("social items: ") + TEXT_SIGN + " stands as";
     ASSERT_TRUE(sAlba->WaitForLine(stands)) << sAlba->program().Tail(20);
     ASSERT_TRUE(sBruno->WaitForLine(stands)) << sBruno->program().Tail(20);

@@ -2,6 +2,7 @@
 // player's pet towards what the room relays, and the size changes that social items give robots.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "client/game/components/avatar/RobotAvatar.h"
@@ -15,6 +16,7 @@
 #include "client/online/models/room/GameModePetData.h"
 #include "client/online/models/room/GameModeUserData.h"
 #include "client/valueobjects/user/UserPetValueObject.h"
+#include "support/CountedAllocations.h"
 
 namespace tl {
 namespace {
@@ -196,6 +198,43 @@ TEST_F(PetRosterTest, APlacedItemWaitsForItsEndWhileThereIsNoGameConnection) {
     world->Update(0, FRAME_MS);
     ASSERT_EQ(world->gameObjects().size(), 1U) << "without a server clock the item stays, and nothing throws";
     world->Dispose();
+}
+
+TEST_F(PetRosterTest, FramesOfTwentyPetsFollowingWhatTheRoomRelaysAllocateNothing) {
+    constexpr int32_t PETS = 20;
+    constexpr double RING = 80;
+    std::vector<Ref<PetAvatar>> pets;
+    std::vector<Ref<RobotAvatar>> owners;
+    for (int32_t index = 0; index < PETS; ++index) {
+        owners.push_back(Owner(100 + index));
+        pets.push_back(Join(PetRecord(500 + index, 100 + index, index * 10, 0), owners.back()));
+    }
+    double time = 1000;
+    auto frame = [&](int32_t number) {
+        time += FRAME_MS;
+        for (int32_t index = 0; index < PETS; ++index) {
+            const auto smoothing = As<PetPositionInterpolatorBehavior>(
+                pets[static_cast<size_t>(index)]->GetBehaviorByType(BehaviorType::PET_POSITION_INTERPOLATOR));
+            // The room relays each pet's place ten times a second or so, round a ring.
+            if ((number + index) % 6 == 0) {
+                const double angle = time * 0.001 + index;
+                const double x = RING * std::cos(angle);
+                const double z = RING * std::sin(angle);
+                smoothing->UpdateTarget(x, 0, z, x + std::cos(angle + 1), 0, z + std::sin(angle + 1), true);
+            }
+        }
+        roster->Update(time, FRAME_MS);
+        roster->LateUpdate(time, FRAME_MS);
+    };
+    for (int32_t warm = 0; warm < 200; ++warm) {
+        frame(warm);
+    }
+    const int64_t before = test::CountedAllocations();
+    for (int32_t steady = 0; steady < 120; ++steady) {
+        frame(steady);
+    }
+    EXPECT_EQ(test::CountedAllocations() - before, 0);
+    EXPECT_GT(pets.front()->pMovementData.pMoveSpeed, 0) << "the pets walk all the while";
 }
 
 }  // namespace

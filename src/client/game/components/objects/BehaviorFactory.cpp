@@ -15,6 +15,7 @@
 #include "client/game/components/socialitems/ZozozaVadmClickeableObjectBehavior.h"
 #include "client/game/components/socialitems/ZozozaVadmConsumableBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmLauncherBehaviors.h"
+#include "client/game/components/socialitems/ZozozaVadmParticlesBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPartyBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPictureBehaviors.h"
 #include "client/game/components/socialitems/ZozozaVadmPuffBehaviors.h"
@@ -566,7 +567,7 @@ void BehaviorFactory::AddSocialPlayerEffectToRobot(const Ref<RobotAvatar>& robot
         robot->AddBehavior(New<ZozozaVadmBurpBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_PARTICLES:
-        NotBuiltYet("ZozozaVadmParticlesBehavior");
+        robot->AddBehavior(New<ZozozaVadmParticlesBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_TRANSFORM_TO_ROBOT_EFFECT:
     case SocialItem::TYPE_TRANSFORM_TO_PET_EFFECT:
@@ -604,7 +605,7 @@ void BehaviorFactory::AddSocialPlayerEffectToPet(const Ref<PetAvatar>& pet,
         pet->AddBehavior(New<PetZozozaVadmBurpBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_PARTICLES:
-        NotBuiltYet("PetZozozaVadmParticlesBehavior");
+        pet->AddBehavior(New<PetZozozaVadmParticlesBehavior>(catalogItem, expiration));
         return;
     case SocialItem::TYPE_RESIZE_ROBOT_EFFECT:
         pet->AddBehavior(New<PetZozozaVadmRescaleBehavior>(catalogItem, expiration));

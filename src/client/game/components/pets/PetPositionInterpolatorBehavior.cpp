@@ -60,7 +60,8 @@ void PetPositionInterpolatorBehavior::OnUpdate(double time, double deltaTime) {
         mLastPosition = at;
         moved = true;
     }
-    if (moved && pet->pMovementData.pMoveSpeed == 0 && pet->pPetVO) {
+    if (moved && !mToldWalking && pet->pMovementData.pMoveSpeed == 0 && pet->pPetVO) {
+        mToldWalking = true;
         LogInfo("pets: the pet {} walks", pet->pPetVO->ContentId);
     }
     pet->pMovementData.pMoveSpeed = moved ? 1 : 0;

@@ -38,6 +38,9 @@ private:
     std::optional<Vec3> mLastLookAt;
     bool mHasTarget = false;
     bool mForcedThisFrame = false;
+    /// Whether the log has told that the pet walks; it tells once, as a pet that pauses between the room's relays
+    /// would otherwise write a line many times a minute.
+    bool mToldWalking = false;
 };
 
 }  // namespace tl

@@ -71,7 +71,7 @@ constexpr double BACKDROP_RADIUS = 180;
 constexpr double BACKDROP_FLOOR_DEPTH = 129;
 constexpr double BACKDROP_REACH = 1.1;
 /// The popup layer of the size overlay, above the editor's own.
-constexpr int32_t SIZE_OVERLAY_LAYER = 1;
+constexpr int32_t PREFAB_SIZE_OVERLAY_LAYER = 1;
 constexpr int32_t MUSIC_PRIORITY = 1;
 /// The client's own copies of the built-in prefabs, and the version of their data.
 constexpr const char* BUILT_IN_DATA_PREFIX = "world.prefab.";
@@ -79,7 +79,7 @@ constexpr int32_t BUILT_IN_DATA_VERSION = 1;
 /// Chunk data this short holds no block.
 constexpr size_t EMPTY_CHUNK_DATA_BYTES = 1;
 
-const std::vector<std::string>& PreloadIds() {
+const std::vector<std::string>& PrefabPreloadIds() {
     static const std::vector<std::string> ids = {
         "editor_base_hud_json_sprite",
         PrefabCreatorHUD::LAYOUT,
@@ -201,7 +201,7 @@ void PrefabCreatorScene::SnapshotTaken() {
 
 void PrefabCreatorScene::OnPreInitialization() {
     EditorScene::OnPreInitialization();
-    PreloadResources(PreloadIds());
+    PreloadResources(PrefabPreloadIds());
     PreloadResource(MUSIC_ID);
     const auto prefab = As<UserPrefabValueObject>(UserSessionHelper::pEditor->pCurrentContent);
     if (prefab && prefab->IsGameContent) {
@@ -277,7 +277,7 @@ void PrefabCreatorScene::OnInitialized() {
 }
 
 void PrefabCreatorScene::openSizeOverlay() {
-    auto sizes = New<ChoiceOverlayConfigurationPrefabLayout>(IsRobotPart(*pVO), SIZE_OVERLAY_LAYER);
+    auto sizes = New<ChoiceOverlayConfigurationPrefabLayout>(IsRobotPart(*pVO), PREFAB_SIZE_OVERLAY_LAYER);
     ChoiceOverlayBasePopup::OpenWith(sizes, ClassOf<BasePopupTransition>::Of<NonePopupTransition>());
 }
 
