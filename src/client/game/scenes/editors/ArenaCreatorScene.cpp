@@ -70,6 +70,7 @@
 #include "client/utils/process/specific/snapshot/ProcessSnapshotBitmapdataLoading.h"
 #include "client/utils/session/SessionHelpers.h"
 #include "client/utils/session/UserSessionHelper.h"
+#include "client/utils/voxel/formats/blobs/ContentBlobParser.h"
 #include "client/utils/voxel/managers/WorldChunkManager.h"
 #include "client/valueobjects/catalog/CameraConfigCatalogItemValueObject.h"
 #include "client/valueobjects/catalog/VoxelsLayoutCatalogItemValueObject.h"
@@ -540,8 +541,25 @@ void ArenaCreatorScene::enterRoom() {
     }
     Value params = Value::MakeList();
     params.push(Value(Ref<Object>(GetUserControlledGameObject())));
-    connection->SendExchange(SFSCommand::ENTER_GAME, Callback<void(const Value&)>(),
+    connection->SendExchange(SFSCommand::ENTER_GAME, Bind(this, &ArenaCreatorScene::onEntered),
                              Bind(this, &ArenaCreatorScene::onEnterFailed), params);
+}
+
+void ArenaCreatorScene::onEntered(const Value&) {
+    SendWorldToRoom();
+}
+
+void ArenaCreatorScene::NoteRoomStep(int32_t number) {
+    mLastRoomStep = std::max(mLastRoomStep, number);
+}
+
+void ArenaCreatorScene::SendWorldToRoom() {
+    const Ref<SFSGameConnection> connection = ConnectionController::GetInstance()->GetConnectionFor(gameMode());
+    if (!connection || !pArena || !pArena->pChunkManager || !pArenaVO || !pArenaVO->isOwn()) {
+        return;
+    }
+    connection->SendOnly(SFSCommand::SET_LEVEL_COOP_DATA,
+                         Value::MakeList({Value(ContentBlobParser::Arena.Export(*pArena)), Value(mLastRoomStep)}));
 }
 
 void ArenaCreatorScene::onEnterFailed(const Ref<ServerError>& error) {

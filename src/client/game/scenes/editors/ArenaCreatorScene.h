@@ -70,6 +70,11 @@ public:
     bool IsOnEasyMode() const;
     Ref<BaseEditorTool> GetDefaultAddTool() const;
     void ResetRoomStateCheck() { mRoomCheckTime = 0; }
+    /// The room numbered a step that this world holds now.
+    void NoteRoomStep(int32_t number);
+    /// The owner hands the room the world as it stands, with the number of the room's last step it holds, so that
+    /// players who join later build on it ("ncld"); nothing outside the owner's own world in a room.
+    void SendWorldToRoom();
     /// The editing state, or null before the world is built.
     Ref<ArenaCreatorBaseState> editingState() const;
 
@@ -107,10 +112,13 @@ private:
     /// No other player than this one is in the room's roster.
     bool aloneInRoom() const;
     void enterRoom();
+    void onEntered(const Value& reply);
     void onEnterFailed(const Ref<ServerError>& error);
 
     Ref<WorldThemesCatalogItemValueObject> mSelectedTheme;
     double mRoomCheckTime = 0;
+    /// The number of the room's last step that this world holds.
+    int32_t mLastRoomStep = 0;
 };
 
 }  // namespace tl

@@ -3,6 +3,7 @@
 #include "base/NotBuiltYet.h"
 #include "client/game/components/voxel/editor/tools/BaseEditorAction.h"
 #include "client/game/components/voxel/editor/tools/EditorActionReader.h"
+#include "client/game/scenes/editors/ArenaCreatorScene.h"
 #include "client/game/scenes/editors/EditorScene.h"
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
@@ -14,8 +15,9 @@ void SendEditorActionExchange::FillParams(WireObject& params, const Value& args)
     params.putInt(KEY_TYPE, static_cast<int32_t>(args.at(1).asNumber()));
 }
 
-void SetLevelCoopDataSend::FillParams(WireObject&, const Value&) {
-    NotBuiltYet("co-editing messages");
+void SetLevelCoopDataSend::FillParams(WireObject& params, const Value& args) {
+    params.putBytes(KEY_WORLD, args.at(0).asBytes());
+    params.putInt(KEY_LAST_STEP, static_cast<int32_t>(args.at(1).asNumber()));
 }
 
 void GetTemporaryPrefabChunkDataExchange::FillParams(WireObject&, const Value&) {
@@ -33,6 +35,9 @@ void ReceiveEditorActionExchange::Apply(const std::string& /*command*/, const Wi
             steps.push(Value(step));
         }
     }
+    if (const Ref<ArenaCreatorScene> world = ArenaCreatorScene::current()) {
+        world->NoteRoomStep(params.getInt(SetLevelCoopDataSend::KEY_LAST_STEP));
+    }
     if (const ReceiverCallback& handler = callback()) {
         ReceiverCallback call = handler;
         call(steps);
@@ -40,7 +45,10 @@ void ReceiveEditorActionExchange::Apply(const std::string& /*command*/, const Wi
 }
 
 void SetLevelCoopDataReceiver::Apply(const std::string&, const WireObject&) {
-    NotBuiltYet("co-editing messages");
+    // The room's log of steps has grown long: the owner's editor sends the world as it stands now.
+    if (const Ref<ArenaCreatorScene> world = ArenaCreatorScene::current()) {
+        world->SendWorldToRoom();
+    }
 }
 
 }  // namespace tl

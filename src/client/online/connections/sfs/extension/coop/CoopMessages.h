@@ -23,9 +23,13 @@ public:
     std::string ToString() const override { return "SendEditorActionExchange"; }
 };
 
-/// The request "ncld" (no reply).
+/// The request "ncld" (no reply): the owner's world blob under "ld", and under "q" the number of the last of the
+/// room's steps that it holds. The push of the same name, without keys, asks the owner for a new one.
 class SetLevelCoopDataSend final : public BaseRequestExchange {
 public:
+    static constexpr const char* KEY_WORLD = "ld";
+    static constexpr const char* KEY_LAST_STEP = "q";
+
     std::optional<std::string> command() const override { return SFSCommand::SET_LEVEL_COOP_DATA; }
     bool sendToRoom() const override { return true; }
     void FillParams(WireObject& params, const Value& args) override;
@@ -51,7 +55,7 @@ public:
     void Apply(const std::string& command, const WireObject& params) override;
 };
 
-/// Receives the push "ncld".
+/// Receives the push "ncld": the owner's world editor sends its world again.
 class SetLevelCoopDataReceiver final : public BaseReceiver {
 public:
     using BaseReceiver::BaseReceiver;
