@@ -43,7 +43,8 @@ TEST_F(ResourceRegistryTest, ManifestPathsAreRewrittenToTheFilesTheClientLoads) 
         {"Id": "robot", "Path": "assets/models/robot.zkm3", "Type": "korvane-mesh"},
         {"Id": "skin", "Path": "assets/models/robot.zkm3", "Type": "skeleton"},
         {"Id": "texts", "Path": "assets/ui/texts.txt", "Type": "text"},
-        {"Id": "pack", "Path": "assets/pack.zip", "Type": "zip"}
+        {"Id": "pack", "Path": "assets/pack.zip", "Type": "zip"},
+        {"Id": "packed", "Path": "assets/ui/packed.atf", "Type": "plovette-texture"}
     ])"),
                   "1");
     const struct {
@@ -65,6 +66,8 @@ TEST_F(ResourceRegistryTest, ManifestPathsAreRewrittenToTheFilesTheClientLoads) 
         EXPECT_EQ(resource->pType, row.type) << row.id;
     }
     EXPECT_TRUE(As<ResourcePlovetteImageCTexture>(mManager.GetResource("panel")));
+    EXPECT_TRUE(As<ResourcePlovetteImageCTexture>(mManager.GetResource("packed")))
+        << "a manifest's 2D texture is the imageC kind whatever its path ends in";
     EXPECT_EQ(mManager.GetResource("pack"), nullptr) << "a type without a class makes no handle";
     EXPECT_EQ(mManager.GetResource("panel", "json"), mManager.GetResource("panel")) << "a known id ignores the type";
 }
@@ -138,6 +141,14 @@ TEST_F(ResourceRegistryTest, DottedIdsResolveThroughTheMostSpecificRule) {
     const bool found = static_cast<bool>(mManager.GetResource(fourParts));
     EXPECT_EQ(CountedAllocations() - before, 0);
     EXPECT_FALSE(found) << "no rule of four parts";
+    // An id that rules of its count of parts could serve is split into one list that every look-up reuses: a
+    // miss asked again tries the rules again, and allocates nothing.
+    const std::string unknownIcon = "sound.shop.coins";
+    EXPECT_EQ(mManager.GetResource(unknownIcon), nullptr);
+    const int64_t beforeMiss = CountedAllocations();
+    const bool missed = !mManager.GetResource(unknownIcon);
+    EXPECT_EQ(CountedAllocations() - beforeMiss, 0);
+    EXPECT_TRUE(missed);
 }
 
 TEST_F(ResourceRegistryTest, ExplicitRegistrationRewritesByTypeAndKeepsAnExistingHandle) {

@@ -256,15 +256,24 @@ TEST_F(ResourceTexturesTest, ASharedTextureServesOneViewUntilTheContextIsRestore
     ASSERT_TRUE(view);
     EXPECT_EQ(view->nativeWidth(), shared->korvaneTexture()->width());
     EXPECT_EQ(shared->plovetteTexture(), view);
-    EXPECT_FALSE(shared->korvaneTexture()->hasBitmap()) << "once uploaded, the pixels live on the GPU alone";
+    EXPECT_TRUE(shared->korvaneTexture()->hasBitmap()) << "the 3D texture keeps its pixels to restore itself";
 
-    // After a lost context the file is read again into the same shared texture, whose view is made anew.
+    // After a lost context the 3D texture is made again from its pixels and the 2D view around the new GPU object;
+    // the file is not read again.
+    Ref<ReloadCounter> holder = New<ReloadCounter>();
+    tiles->Suscribe(holder);
+    mContext->forceLoss();
+    ASSERT_TRUE(mContext->restore());
     ResourceManager::GetInstance()->onContextRestored(mContext);
-    ASSERT_TRUE(mFrames.StepUntil([&] { return tiles->isLoaded(); }));
+    EXPECT_FALSE(tiles->isLoading()) << "a shared texture is not read again";
+    mFrames.StepFor(3);
+    EXPECT_EQ(holder->pLoaded, 0);
     EXPECT_EQ(tiles->content().asObjectOf<SharedTexture>(), shared);
     Ref<Texture> after = shared->plovetteTexture();
-    EXPECT_TRUE(after);
+    ASSERT_TRUE(after);
     EXPECT_NE(after, view) << "the view is made again around the restored GPU object";
+    EXPECT_EQ(after->nativeWidth(), shared->korvaneTexture()->width());
+    tiles->Unsuscribe(holder);
 }
 
 // The block atlas's pixels go to the GPU alone: what its tiles show is measured as it loads, by the tiles of the

@@ -112,15 +112,16 @@ std::string ResourceManager::ChooseTextureSuffix() {
 Ref<Resource> ResourceManager::CreateResource(const std::string& id, const std::string& type,
                                               const std::optional<std::string>& path,
                                               std::vector<std::string> dependencies, bool alwaysLoaded,
-                                              bool textureRepeat, bool inSpritesheet, bool isPot) const {
+                                              bool textureRepeat, bool inSpritesheet, bool isPot,
+                                              bool imageCTexture) const {
     const std::string extension = path ? ExtensionOf(*path) : std::string();
     if (type == "plovette-texture") {
         const bool applyScale = path && path->find(TEXTURE_FOLDER) == std::string::npos;
-        if (extension == Resource::FILE_EXTENSION_ATF) {
+        if (!imageCTexture && extension == Resource::FILE_EXTENSION_ATF) {
             return New<ResourcePlovetteATFTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
                                                    inSpritesheet, isPot, applyScale);
         }
-        if (extension == ".imageC") {
+        if (imageCTexture || extension == ".imageC") {
             return New<ResourcePlovetteImageCTexture>(id, path, std::move(dependencies), alwaysLoaded, textureRepeat,
                                                       inSpritesheet, isPot, applyScale);
         }
@@ -203,9 +204,11 @@ void ResourceManager::Init(const Value& jsonData, std::optional<std::string> tim
         }
         const bool inSpritesheet = entry["InSpritesheet"].asBool();
         const bool always = entry["AlwaysLoaded"].asBool();
+        // A manifest's 2D texture is always read as a compressed image, whatever its path ends in.
+        const bool imageCTexture = USE_IMAGE_C_FORMAT && type == "plovette-texture";
         Ref<Resource> resource =
             CreateResource(id, type, path, TextList(entry["Dependencies"]), always, entry["TextureRepeat"].asBool(),
-                           inSpritesheet, entry["IsPot"].asBool());
+                           inSpritesheet, entry["IsPot"].asBool(), imageCTexture);
         if (!resource) {
             continue;
         }
@@ -270,12 +273,12 @@ Ref<Resource> ResourceManager::GetResource(const std::string& id, const std::opt
     if (collection == mRules.end()) {
         return nullptr;
     }
-    const std::vector<std::string> parts = SplitResourceId(id);
-    Ref<ResourceRule> rule = collection->second->FindMatch(parts);
+    SplitResourceId(id, mIdParts);
+    Ref<ResourceRule> rule = collection->second->FindMatch(mIdParts);
     if (!rule) {
         return nullptr;
     }
-    const std::string path = rule->PathFor(parts);
+    const std::string path = rule->PathFor(mIdParts);
     std::optional<std::string> resolvedType = type;
     if (!resolvedType && rule->pType && !rule->pType->empty()) {
         resolvedType = rule->pType;
@@ -350,7 +353,8 @@ void ResourceManager::RefreshExternalSources() {
 }
 
 void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
-    // The 2D textures and the shared ones keep no pixels once on the GPU: they read their files again.
+    // The 2D textures keep no pixels once on the GPU: they read their files again. A shared texture's 3D texture is
+    // made again by the 3D engine from the pixels it holds; only its 2D view, made over the lost GPU object, goes.
     std::vector<Ref<Resource>> textures;
     for (const auto& [id, resource] : mResources) {
         const bool shared = resource->pType == "shared-texture";
@@ -362,8 +366,9 @@ void ResourceManager::onContextRestored(const Ref<GpuContext>&) {
     for (const Ref<Resource>& texture : textures) {
         if (Ref<SharedTexture> shared = texture->content().asObjectOf<SharedTexture>()) {
             shared->reloaded();
+        } else {
+            texture->Reload();
         }
-        texture->Reload();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -63,8 +64,8 @@ public:
     /// Dispatched whenever a resource finishes processing, fails or is disposed.
     const Ref<CustomSignal<>> pResourceStateChanged = New<CustomSignal<>>();
 
-    /// After a lost GPU context: the loaded 2D textures that are not atlas regions, and the shared textures, read
-    /// their files again.
+    /// After a lost GPU context: the loaded 2D textures that are not atlas regions read their files again; the
+    /// loaded shared textures drop their 2D views.
     void onContextRestored(const Ref<GpuContext>& context) override;
     const std::string& getContextUniqueId() override;
 
@@ -72,15 +73,17 @@ public:
     void Reset();
 
 private:
+    /// The handle of a type string's class; `imageCTexture` makes a 2D texture the imageC kind whatever its path.
     Ref<Resource> CreateResource(const std::string& id, const std::string& type, const std::optional<std::string>& path,
                                  std::vector<std::string> dependencies, bool alwaysLoaded, bool textureRepeat,
-                                 bool inSpritesheet, bool isPot) const;
+                                 bool inSpritesheet, bool isPot, bool imageCTexture = false) const;
     static std::string ChooseTextureSuffix();
 
     std::unordered_map<std::string, Ref<Resource>> mResources;
     uint64_t mEntriesVersion = 0;
     std::optional<std::vector<Ref<Resource>>> mAlwaysLoaded;
     std::map<int32_t, Ref<ResourceRuleCollection>> mRules;
+    std::vector<std::string_view> mIdParts;  // the parts of the id being looked up, reused by every look-up
     std::string mTextureSuffix = SUFFIX_SD;
     std::optional<std::string> mDataVersion;
     std::optional<std::string> mRulesVersion;

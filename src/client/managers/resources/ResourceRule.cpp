@@ -29,14 +29,14 @@ std::string RewriteRulePath(std::string path, const std::string& textureSuffix) 
 
 }  // namespace
 
-std::vector<std::string> SplitResourceId(const std::string& id) {
-    std::vector<std::string> parts;
+void SplitResourceId(std::string_view id, std::vector<std::string_view>& parts) {
+    parts.clear();
     size_t start = 0;
     for (;;) {
         const size_t dot = id.find('.', start);
-        parts.push_back(id.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-        if (dot == std::string::npos) {
-            return parts;
+        parts.push_back(id.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) {
+            return;
         }
         start = dot + 1;
     }
@@ -45,7 +45,9 @@ std::vector<std::string> SplitResourceId(const std::string& id) {
 Ref<ResourceRule> ResourceRule::CreateFromObject(const Value& object, const std::string& textureSuffix) {
     Ref<ResourceRule> rule = New<ResourceRule>();
     rule->pId = object["Id"].asText();
-    rule->pParts = SplitResourceId(rule->pId);
+    std::vector<std::string_view> parts;
+    SplitResourceId(rule->pId, parts);
+    rule->pParts.assign(parts.begin(), parts.end());
     rule->pComplexity = static_cast<int32_t>(rule->pParts.size());
     rule->pPath = RewriteRulePath(object["Path"].asText(), textureSuffix);
     if (object["Type"].isText()) {
@@ -62,7 +64,7 @@ Ref<ResourceRule> ResourceRule::CreateFromObject(const Value& object, const std:
     return rule;
 }
 
-bool ResourceRule::Matches(const std::vector<std::string>& parts) const {
+bool ResourceRule::Matches(const std::vector<std::string_view>& parts) const {
     const size_t fixed = static_cast<size_t>(mNumberOfFixedParams);
     if (parts.size() != fixed + static_cast<size_t>(mNumberOfDynamicParams) || pParts.size() < fixed) {
         return false;
@@ -70,7 +72,7 @@ bool ResourceRule::Matches(const std::vector<std::string>& parts) const {
     return std::equal(pParts.begin(), pParts.begin() + static_cast<std::ptrdiff_t>(fixed), parts.begin());
 }
 
-std::string ResourceRule::PathFor(const std::vector<std::string>& parts) const {
+std::string ResourceRule::PathFor(const std::vector<std::string_view>& parts) const {
     std::string path = pPath;
     size_t next = static_cast<size_t>(mNumberOfFixedParams);
     size_t from = 0;
@@ -92,7 +94,7 @@ void ResourceRuleCollection::Sort() {
     });
 }
 
-Ref<ResourceRule> ResourceRuleCollection::FindMatch(const std::vector<std::string>& parts) const {
+Ref<ResourceRule> ResourceRuleCollection::FindMatch(const std::vector<std::string_view>& parts) const {
     for (const Ref<ResourceRule>& rule : mRules) {
         if (rule->Matches(parts)) {
             return rule;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Ref.h"
@@ -21,9 +22,9 @@ public:
     static Ref<ResourceRule> CreateFromObject(const Value& object, const std::string& textureSuffix);
 
     /// Whether the parts of an id fit: the fixed parts equal, as many parts left as placeholders.
-    bool Matches(const std::vector<std::string>& parts) const;
+    bool Matches(const std::vector<std::string_view>& parts) const;
     /// The path with each "#" replaced by the id's parts after the fixed ones.
-    std::string PathFor(const std::vector<std::string>& parts) const;
+    std::string PathFor(const std::vector<std::string_view>& parts) const;
 
     std::string pId;
     std::string pPath;
@@ -41,13 +42,13 @@ public:
     void Add(const Ref<ResourceRule>& rule) { mRules.push_back(rule); }
     void Sort();
     /// The first rule that fits the parts, or null.
-    Ref<ResourceRule> FindMatch(const std::vector<std::string>& parts) const;
+    Ref<ResourceRule> FindMatch(const std::vector<std::string_view>& parts) const;
 
 private:
     std::vector<Ref<ResourceRule>> mRules;
 };
 
-/// The parts of a dotted text, empty parts included.
-std::vector<std::string> SplitResourceId(const std::string& id);
+/// The parts of a dotted text, empty parts included, into a list that the caller reuses; they view the text.
+void SplitResourceId(std::string_view id, std::vector<std::string_view>& parts);
 
 }  // namespace tl

@@ -13,8 +13,6 @@ SharedTexture::SharedTexture(const Ref<Bitmap>& bitmap, const std::string& name)
     mKorvaneTexture->sampling.filter = TextureSampling::Filter::Nearest;
     mKorvaneTexture->sampling.mip = TextureSampling::Mip::Nearest;
     mKorvaneTexture->sampling.wrap = TextureSampling::Wrap::Clamp;
-    // The atlases are the largest pictures of the game: after a lost context their resource reads them again.
-    mKorvaneTexture->keepsBitmap = false;
 }
 
 Ref<Texture> SharedTexture::plovetteTexture() {

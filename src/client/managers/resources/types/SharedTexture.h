@@ -11,7 +11,7 @@ class Texture;
 class Texture3D;
 
 /// One picture for both layers (the voxel tiles): a texture of the 3D engine, and a 2D view over its GPU object.
-/// The pixels live on the GPU alone once uploaded; after a lost context its resource reads the file again.
+/// The 3D texture keeps its pixels, so that the 3D engine makes its GPU copy again after a lost context.
 class SharedTexture final : public virtual Object {
 public:
     /// Sampled nearest and clamped, as tiles must not bleed into each other.
@@ -20,8 +20,8 @@ public:
     const Ref<Texture3D>& korvaneTexture() const { return mKorvaneTexture; }
     /// The 2D view, made on first use over the 3D texture's GPU object; null while no GPU can make it.
     Ref<Texture> plovetteTexture();
-    /// After a lost context: the view is dropped, so that the next use wraps the new GPU object, made once the
-    /// picture has been read again.
+    /// After a lost context: the view is dropped, so that the next use wraps the new GPU object that the 3D texture
+    /// makes from its pixels.
     void reloaded();
     /// The picture becomes the 3D texture's image; the GPU copy follows at its next use.
     void updateBitmapdata(const Ref<Bitmap>& bitmap);
