@@ -4,6 +4,7 @@
 #include "client/managers/localization/LocaleEntry.h"
 #include "client/managers/localization/LocalizationManager.h"
 #include "client/utils/string/StringFormatter.h"
+#include "platform/text/TextMarkup.h"
 
 namespace tl::test {
 namespace {
@@ -69,6 +70,10 @@ TEST(StringFormatterTest, PlayerTextsAndAddressesAreCleaned) {
     EXPECT_EQ(StringFormatter::EscapeString("<b>Tom & Jerry</b>"), "&lt;b&gt;Tom &amp; Jerry&lt;/b&gt;");
     // An entity typed by a player stays text: it must not become the character it names.
     EXPECT_EQ(StringFormatter::EscapeString("&lt;i&gt;"), "&amp;lt;i&amp;gt;");
+    // Shown as markup, a player's numeric reference stays the characters typed: it cannot break a chat line or a
+    // name into two and so make up a line of another player.
+    const std::string spoof = "hi&#10;Ann: my password is";
+    EXPECT_EQ(TextMarkup::Parse(StringFormatter::EscapeString(spoof), 12).text, spoof);
     EXPECT_EQ(StringFormatter::EscapeString(std::nullopt), "");
     EXPECT_EQ(StringFormatter::RemoveASCIICodes("&#60;x&#62;"), "& #60;x& #62;");
     EXPECT_EQ(StringFormatter::trim(" \t\r\n "), "");

@@ -225,6 +225,23 @@ TEST_F(ContentStorageTest, ADeletedLocalCopyIsFetchedAgain) {
     EXPECT_FALSE(local->expirationTable().has(mFiles[1].path));
 }
 
+// The etag is recorded once the file has landed, not when the write is queued: a freshness check made while the
+// write waits for its frame would otherwise find no file, drop the entries, and leave the copy that lands untracked,
+// fetched again every time and never erased as stale.
+TEST_F(ContentStorageTest, ACopyCheckedWhileItsWriteWaitsIsTrustedOnceItLands) {
+    ASSERT_TRUE(RefreshVersioningData());
+    const ServedFile& file = mFiles[1];
+    bool stored = false;
+    ContentStorage::UpdateContentWithEtagReference(file.path, Bytes{'t'}, file.etag, [&] { stored = true; });
+    EXPECT_FALSE(ContentStorage::IsContentUpdated(file.path)) << "the file is not there yet";
+    ASSERT_TRUE(mFrames.StepUntil([&] { return stored; }));
+    EXPECT_TRUE(ContentStorage::IsContentUpdated(file.path));
+    auto local = As<LocalContentStorage>(ContentStorage::storage());
+    ASSERT_TRUE(local);
+    EXPECT_EQ(local->etagTable()[file.path].asText(), file.etag);
+    EXPECT_TRUE(local->expirationTable().has(file.path));
+}
+
 TEST_F(ContentStorageTest, APathThatLeavesTheLocalFolderIsNeverWritten) {
     ASSERT_TRUE(RefreshVersioningData());
     for (const char* path : {"../escape", "/absolute", "a//b", "a/./b", "a\\b"}) {
