@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "LiveRoomFixture.h"
+#include "client/game/components/avatar/RobotAvatar.h"
+#include "client/game/components/rosters/GameRemoteRobotController.h"
+#include "client/game/scenes/game/GameCommandHandler.h"
 #include "client/game/scenes/test/TestEmptyScene.h"
 #include "client/managers/scene/SceneManager.h"
+#include "client/online/connections/sfs/SFSCommand.h"
+#include "client/online/connections/sfs/SFSExtensionReceiveHandler.h"
 #include "client/online/connections/sfs/SFSGameConnection.h"
 #include "client/online/domain/GameInstanceAggregate.h"
+#include "client/online/models/room/GameModeUserData.h"
 #include "client/utils/errors/ServerError.h"
 #include "client/utils/process/ProcessQueue.h"
 #include "client/utils/process/specific/ProcessCallback.h"
@@ -71,6 +77,41 @@ TEST_F(JoinNodesFixture, AJoinNodeBindsTheRoomAndThePreparationGoesOn) {
     EXPECT_TRUE(stepAfter);
     EXPECT_TRUE(ConnectionController::GetInstance()->IsGameConnectionReady(CHAT_ROOM_MODE));
     EXPECT_GT(getGameConnection(CHAT_ROOM_MODE)->ownID(), 0);
+}
+
+// The scene being prepared, current while its queue runs: its own robot on its roster under a provisional id.
+Ref<GameScene> MakePreparedChatRoom(bool withCommandHandler) {
+    Ref<GameScene> scene = New<test::ChatRoomTestScene>(Value());
+    scene->pRemoteRobotController = New<GameRemoteRobotController>(scene);
+    scene->pMainUserRobot->pGameModeData = New<GameModeUserData>();
+    scene->pRemoteRobotController->Add(scene->pMainUserRobot->pGameModeData, scene->pMainUserRobot);
+    if (withCommandHandler) {
+        scene->pCommandHandler = New<GameCommandHandler>(scene);
+    }
+    SceneManager::GetInstance()->pCurrentScene = scene;
+    return scene;
+}
+
+TEST_F(JoinNodesFixture, AJoinNodeGivesThePreparedSceneItsIdInTheRoomAndStartsItsHandlerListening) {
+    for (const bool withCommandHandler : {true, false}) {
+        SCOPED_TRACE(withCommandHandler ? "with a command handler" : "without one");
+        Ref<GameScene> scene = MakePreparedChatRoom(withCommandHandler);
+        queue = New<ProcessQueue>();
+        queueDone = false;
+        Run(New<ProcessJoinGame>(Room(std::nullopt, CHAT_ROOM_MODE)));
+        ASSERT_TRUE(StepUntil([this] { return queueDone; }));
+        const Ref<SFSGameConnection> game = getGameConnection(CHAT_ROOM_MODE);
+        EXPECT_EQ(scene->pMainUserRobot->pGameModeData->SmartfoxUserId, game->ownID());
+        EXPECT_EQ(scene->pRemoteRobotController->pAvatarMap.count(game->ownID()), 1u) << "the roster knows the new id";
+        const bool listening = !game->pExtensionReceiveHandler->registered(SFSCommand::RECEIVE_CHAT_MESSAGE).empty();
+        EXPECT_EQ(listening, withCommandHandler);
+        SceneManager::GetInstance()->pCurrentScene = nullptr;
+        if (scene->pCommandHandler) {
+            scene->pCommandHandler->Dispose();
+        }
+        scene->Dispose();
+        ConnectionController::GetInstance()->DisposeGameConnection(CHAT_ROOM_MODE);
+    }
 }
 
 TEST_F(JoinNodesFixture, AFailedJoinNodeParksItsErrorGoesToTheLobbyAndStopsThePreparation) {
