@@ -96,7 +96,7 @@ void GameProgram::Close() {
     }
     mClosed = true;
     if (mPreloader->mainClass()) {
-        mPreloader->mainClass()->HandleApplicationExit();
+        mPreloader->mainClass()->HandleApplicationExiting();
     }
     mPreloader->Dispose();
     // The sound device goes back with the rest, rather than being found still open when the program ends.

@@ -189,7 +189,7 @@ void Preloader::onDownloadFrame() {
     // The installed program is all here at once: the download is complete on the first frame.
     constexpr double LOADED_BYTES = 1;
     constexpr double TOTAL_BYTES = 1;
-    updateBar(LOADED_BYTES, TOTAL_BYTES, 0, FIRST_FRAME_PERCENT);
+    UpdateBar(LOADED_BYTES, TOTAL_BYTES, 0, FIRST_FRAME_PERCENT);
     if (LOADED_BYTES / TOTAL_BYTES * FIRST_FRAME_PERCENT >= FIRST_FRAME_PERCENT) {
         mPhase = Phase::Started;
         createMainClass();
@@ -201,7 +201,7 @@ void Preloader::createMainClass() {
     mMainClass = New<Tessaloom>(self);
 }
 
-void Preloader::updateBar(double current, double total, int32_t base, int32_t span) {
+void Preloader::UpdateBar(double current, double total, int32_t base, int32_t span) {
     if (mBar) {
         showBarFrame(BarPercent(current, total, base, span));
     }
@@ -214,11 +214,11 @@ void Preloader::showBarFrame(int32_t frame) {
 }
 
 void Preloader::BaseInitializationNodeFinished(int32_t current, int32_t total) {
-    updateBar(current, total, FIRST_FRAME_PERCENT, BASE_INITIALIZATION_PERCENT);
+    UpdateBar(current, total, FIRST_FRAME_PERCENT, BASE_INITIALIZATION_PERCENT);
 }
 
 void Preloader::BaseResourceNodeFinished(int32_t current, int32_t total) {
-    updateBar(current, total, FIRST_FRAME_PERCENT + BASE_INITIALIZATION_PERCENT, BASE_RESOURCES_PERCENT);
+    UpdateBar(current, total, FIRST_FRAME_PERCENT + BASE_INITIALIZATION_PERCENT, BASE_RESOURCES_PERCENT);
 }
 
 void Preloader::FinishPreloading() {

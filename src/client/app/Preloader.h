@@ -62,7 +62,7 @@ private:
     void createVersionLabel();
     void onDownloadFrame();
     void createMainClass();
-    void updateBar(double current, double total, int32_t base, int32_t span);
+    void UpdateBar(double current, double total, int32_t base, int32_t span);
     void showBarFrame(int32_t frame);
     void releaseLiveElements();
     void onFadeFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/NotBuiltYet.h"
@@ -36,6 +37,7 @@
 #include "client/managers/resources/MultipleResourcesLoader.h"
 #include "client/managers/resources/Resource.h"
 #include "client/managers/resources/ResourceManager.h"
+#include "client/managers/scene/BaseScene.h"
 #include "client/managers/scene/SceneManager.h"
 #include "client/managers/seasons/SeasonManager.h"
 #include "client/managers/sound/DistanceBasedMusicPlayer.h"
@@ -51,6 +53,7 @@
 #include "client/online/models/GameModels.h"
 #include "client/online/models/UserModel.h"
 #include "client/online/services/ServiceManager.h"
+#include "client/online/services/SocialService.h"
 #include "client/online/services/host/config/SFSConfig.h"
 #include "client/online/services/location/LocationByIPService.h"
 #include "client/utils/process/ProcessQueue.h"
@@ -103,16 +106,9 @@ void Tessaloom::registerApplicationHandlers() {
     const Ref<AppState>& app = ApplicationStateHandler::app;
     app->RegisterOnActivation(Bind(this, &Tessaloom::HandleApplicationActivate));
     app->RegisterOnDeactivation(Bind(this, &Tessaloom::HandleApplicationDeactivate));
-    app->RegisterOnExit(Bind(this, &Tessaloom::HandleApplicationExit));
+    app->RegisterOnExit(Bind(this, &Tessaloom::HandleApplicationExiting));
     if (OSConfig::IsRunningAmbrel()) {
-        StageController::getInstance()->keyDown()->add(
-            Callback<void(const StageEvent&)>([self](const StageEvent& event) {
-                bool prevent = false;
-                self->onKeyDown(static_cast<int32_t>(event.keyCode), event.ctrlKey, prevent);
-                if (prevent) {
-                    event.preventDefault();
-                }
-            }));
+        StageController::getInstance()->keyDown()->add(Bind(this, &Tessaloom::onStageKeyDown));
     }
     if (OSConfig::IsWeb() && ApplicationStateHandler::javascript) {
         // The page may announce that it leaves or comes back; the game keeps running either way.
@@ -478,33 +474,56 @@ void Tessaloom::HandleApplicationInvoke(const std::vector<std::string>& argument
     mSceneManager->ChangeScene(scene);
 }
 
+void Tessaloom::onStageKeyDown(const StageEvent& event) {
+    bool prevent = false;
+    onKeyDown(static_cast<int32_t>(event.keyCode), event.ctrlKey, prevent);
+    if (prevent) {
+        event.preventDefault();
+    }
+}
+
 void Tessaloom::onKeyDown(int32_t keyCode, bool ctrl, bool& preventDefault) {
     const auto code = static_cast<uint32_t>(keyCode);
     preventDefault =
         code == TESSALOOM_KEY_ESCAPE || code == TESSALOOM_KEY_ANDROID_BACK || (code == TESSALOOM_KEY_S && ctrl);
 }
 
-void Tessaloom::HandleApplicationExit() {
+void Tessaloom::HandleApplicationExiting() {
     if (mExited) {
         return;
     }
     mExited = true;
+    Ref<Tessaloom> self(this);
     LogInfo("exit: releasing the client");
-    // The time of the scene being left reaches the server with the completions still pending.
-    TutorialManager::GetInstance()->LeavingScene(SceneManager::GetInstance()->currentScene());
+    if (OSConfig::IsRunningAmbrel()) {
+        StageController::getInstance()->keyDown()->remove(Bind(this, &Tessaloom::onStageKeyDown));
+    }
     mPreloader->Dispose();
-    if (mQueue) {
-        Ref<ProcessQueue> queue = mQueue;
-        mQueue = nullptr;
+    if (Ref<ProcessQueue> queue = std::exchange(mQueue, nullptr)) {
         queue->Dispose();
     }
-    mAlwaysLoaded = nullptr;
+    if (Ref<MultipleResourcesLoader> loader = std::exchange(mAlwaysLoaded, nullptr)) {
+        loader->DisposeLoadedResources();
+    }
+    // The time of the scene being left reaches the server with the completions still pending.
+    if (const Ref<BaseScene>& scene = SceneManager::GetInstance()->pCurrentScene) {
+        TutorialManager::GetInstance()->LeavingScene(SceneManager::SceneIdOfName(scene->sceneName()));
+    }
     UnderMaintenanceScreen::Hide();
-    NativeExceptionsReporter::Clean();
     // Cached pictures live for one run: the loaders let their textures go, then the file cache empties its folder.
     SnapshotLoader::CleanAll();
     StorageActionHandler::Clean();
     LocalFileCache::Clean();
+    NativeExceptionsReporter::Clean();
+    if (const Ref<SocialService>& social = ServiceManager::pSocialService) {
+        social->Logout();
+    }
+    if (mPlovette) {
+        mPlovette->stop(true);
+    }
+    if (mScene3D) {
+        mScene3D->setEnableUpdateAndRender(false);
+    }
     ConnectionController::GetInstance()->DisposeAll();
 }
 

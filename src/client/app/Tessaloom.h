@@ -22,6 +22,7 @@ class Resource;
 class Scene3D;
 class SceneManager;
 class Stage;
+struct StageEvent;
 class TweenManager;
 class UserModel;
 
@@ -58,8 +59,9 @@ public:
     void HandleApplicationDeactivate();
     /// The installed application was launched, at start or later, with these arguments.
     void HandleApplicationInvoke(const std::vector<std::string>& arguments);
-    /// Releases the preloader, the queue and the loaders, and closes every connection.
-    void HandleApplicationExit();
+    /// The installed application is exiting: stops listening to the platform, releases the preloader, the queue,
+    /// the loaders and the caches, logs out of the social platform, stops both layers and closes every connection.
+    void HandleApplicationExiting();
 
     /// The first scene for the launch state: login, automatic login or an editor for a content view.
     static int32_t ChooseFirstScene(bool autoLogin, bool isWeb, bool isInstalled);
@@ -89,6 +91,7 @@ private:
     void invalidateRememberedLogin();
     void checkGameState();
     void initializeNativeExceptions();
+    void onStageKeyDown(const StageEvent& event);
     void onKeyDown(int32_t keyCode, bool ctrl, bool& preventDefault);
     void internalActivation();
 
