@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "client/app/DeltaTime.h"
+#include "client/managers/popups/BasePopup.h"
 #include "client/managers/scene/BaseScene.h"
 #include "client/online/catalogs/CatalogsModel.h"
 #include "client/online/catalogs/GameParametersDataCollection.h"
@@ -27,11 +28,15 @@ int32_t MaxLines() {
     return CatalogsModel::pGameParameters->pUserActionsMax;
 }
 
-/// What an action's parameter names: a scene's or a 2D object's name, a creation's id; empty for anything else.
+/// What an action's parameter names: a popup's, a scene's or a 2D object's name, a creation's id; empty for anything
+/// else. A popup is a 2D object too, and is named by the name it is tracked under.
 std::string NameOfParameter(const Value& params) {
     const Ref<Object> object = params.asObject();
     if (!object) {
         return {};
+    }
+    if (Ref<BasePopup> popup = As<BasePopup>(object)) {
+        return popup->popupName();
     }
     if (Ref<BaseScene> scene = As<BaseScene>(object)) {
         return scene->sceneName();

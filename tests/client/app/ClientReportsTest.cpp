@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/app/UserActionsHistory.h"
+#include "client/managers/popups/BasePopup.h"
 #include "client/managers/reporter/ClientLogData.h"
 #include "client/utils/actions/GameAction.h"
 
@@ -34,6 +35,19 @@ TEST_F(UserActionsHistoryTest, FlaggedActionsAreWrittenWithTheirNameAndStopFreez
     UserActionsHistory::AppendRaw("Application Activated");
     GameAction::SCENE_ENTERED->Dispatch();
     EXPECT_EQ(UserActionsHistory::GetData(), "N/A");
+}
+
+class TrackedPopup final : public BasePopup {
+public:
+    std::string popupName() const override { return "TrackedPopup"; }
+};
+
+TEST_F(UserActionsHistoryTest, APopupsLineNamesThePopupAsItIsTracked) {
+    Ref<TrackedPopup> popup = New<TrackedPopup>();
+    popup->name = "popup_root";
+    GameAction::POPUP_OPENED->DispatchWithParams(Value(popup));
+    EXPECT_NE(UserActionsHistory::GetData().find("::POPUP_OPENED::TrackedPopup\n"), std::string::npos)
+        << UserActionsHistory::GetData();
 }
 
 TEST_F(UserActionsHistoryTest, ReportsCarryTheSceneContextTheErrorAndTheLog) {
