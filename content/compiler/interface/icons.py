@@ -420,6 +420,8 @@ ICONS = [
     ("big_asset.preview_music_icon", preview_music_icon, BIG_ICON_SIZE),
     ("big_asset.reward_diamond_bag", reward_diamond_bag, BIG_ICON_SIZE),
     ("big_asset.tutorial_thumb_vuz", tutorial_thumb_vuz, BIG_ICON_SIZE),
+    # Harvald the builder hosts create-and-rate.
+    ("big_asset.avatar_harvald", tutorial_thumb_vald, BIG_ICON_SIZE),
     ("big_asset.tutorial_thumb_vuve", tutorial_thumb_vuve, BIG_ICON_SIZE),
     ("soft_currency_icon", soft_currency_icon, ICON_SIZE),
     ("hard_currency_icon", hard_currency_icon, ICON_SIZE),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Ref.h"
 
 namespace tl {
@@ -15,6 +17,9 @@ public:
 
     Ref<UserContentValueObject> ContentA;
     Ref<UserContentValueObject> ContentB;
+    /// The votes each creation has had so far, before the player's.
+    int32_t VotesA = 0;
+    int32_t VotesB = 0;
     bool DidJustGuess = false;
 };
 

@@ -245,4 +245,21 @@ void ContentService::GetSelectedHomeDetails(int32_t actorId, const SuccessCallba
                                          Value::MakeList({Value(actorId)}));
 }
 
+void ContentService::GetVotingPair(const SuccessCallback& callback, const ErrorCallback& error) {
+    persistentConnection()->SendExchangeNoParams(SFSCommand::CREATE_RATE_GET_CONTENT, callback, error);
+}
+
+void ContentService::VoteForContent(const Ref<UserContentValueObject>& chosen,
+                                    const Ref<UserContentValueObject>& other) {
+    persistentConnection()->SendOnly(SFSCommand::CREATE_RATE_VOTE_CONTENT,
+                                     Value::MakeList({Value(chosen), Value(other)}));
+}
+
+void ContentService::StopVoting() {
+    // The screen also closes when the lobby connection has gone, with no one left to tell.
+    if (const Ref<SFSLobbyConnection> lobby = persistentConnection()) {
+        lobby->SendOnlyNoParams(SFSCommand::CREATE_RATE_STOP_PLAYING);
+    }
+}
+
 }  // namespace tl

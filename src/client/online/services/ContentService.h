@@ -82,6 +82,13 @@ public:
     /// A pet's details ("pd"), with its accessories.
     void GetPetDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
     void GetHomeDetails(int32_t contentId, const SuccessCallback& callback, const ErrorCallback& error);
+    /// The next pair of creations to vote between in create-and-rate ("crgc"); the callback receives the shared
+    /// `VotingContentResult`, without creations when there is no pair.
+    void GetVotingPair(const SuccessCallback& callback, const ErrorCallback& error);
+    /// The player's vote for `chosen` over `other` ("creg", no reply).
+    void VoteForContent(const Ref<UserContentValueObject>& chosen, const Ref<UserContentValueObject>& other);
+    /// The voting screen has closed ("crsp", no reply).
+    void StopVoting();
     void GetSelectedHomeDetails(int32_t actorId, const SuccessCallback& callback, const ErrorCallback& error);
 
 private:

@@ -47,6 +47,8 @@ Value CreateRateGetContentExchange::ProcessResponse(const WireObject& reply) {
     const bool bothSent = reply.containsKey("a") && reply.containsKey("b");
     result->ContentA = bothSent ? VotingCreation(reply.getObject("a")) : nullptr;
     result->ContentB = bothSent ? VotingCreation(reply.getObject("b")) : nullptr;
+    result->VotesA = bothSent ? reply.getObject("a").getInt("v") : 0;
+    result->VotesB = bothSent ? reply.getObject("b").getInt("v") : 0;
     result->DidJustGuess = false;
     return Value(result);
 }
