@@ -37,8 +37,8 @@ def _own_player() -> list:
     return [
         builders.container("user_avatar_container", AVATAR_X, top, [
             builders.panel("user_avatar_background", 0, 0, AVATAR, AVATAR, theme.SKY_LIGHT, "flat_background_19"),
-            {"type": "user-snapshot-displayer", "name": "user_avatar_image", "x": 2, "y": 2, "width": AVATAR - 4,
-             "height": AVATAR - 4, "touchable": False},
+            {"type": "user-snapshot-displayer", "name": "user_avatar_image", "snapshotType": "face", "x": 2, "y": 2,
+             "width": AVATAR - 4, "height": AVATAR - 4, "touchable": False},
         ], forceWidth=AVATAR, forceHeight=AVATAR),
         builders.text("user_avatar_name", "", NAME_X, 16, NAME_WIDTH - 40, theme.BODY_SIZE, theme.WHITE,
                       align="left", font=theme.BODY_BOLD_FONT, outline=True),
@@ -78,8 +78,8 @@ def activity_bar_item() -> dict:
     return {"name": "activity_bar_item", "forceWidth": CELL_WIDTH, "forceHeight": BAR_HEIGHT, "children": [
         builders.panel("user_avatar_background", picture_x, 4, CELL_PICTURE, CELL_PICTURE, theme.SKY_LIGHT,
                        "flat_background_19"),
-        {"type": "user-snapshot-displayer", "name": "user_avatar_container", "x": picture_x + 2, "y": 6,
-         "width": CELL_PICTURE - 4, "height": CELL_PICTURE - 4, "touchable": False},
+        {"type": "user-snapshot-displayer", "name": "user_avatar_container", "snapshotType": "face",
+         "x": picture_x + 2, "y": 6, "width": CELL_PICTURE - 4, "height": CELL_PICTURE - 4, "touchable": False},
         builders.text("user_name", "", 0, 60, CELL_WIDTH, theme.SMALL_SIZE - 2, theme.WHITE,
                       font=theme.BODY_BOLD_FONT, outline=True),
         builders.container("icons_container", CELL_WIDTH - CELL_ICON - 2, 0, [

@@ -693,10 +693,12 @@ PlovetteJSONSprite::Component PlovetteJSONSprite::CreateRadialProgressBar(const 
     return ring;
 }
 
+// The picture's box is its forced size, or the size the node gives it otherwise.
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreateUserSnapshotDisplayer(const Value& node) {
+    const double width = node.has("forceWidth") ? ScaledLength(node, "forceWidth") : SizeFromKeys(node, true);
+    const double height = node.has("forceHeight") ? ScaledLength(node, "forceHeight") : SizeFromKeys(node, false);
     return New<GameUserSnapshotDisplayer>(node.get("snapshotType").asText(), ScaledLength(node, "x"),
-                                          ScaledLength(node, "y"), ScaledLength(node, "forceWidth"),
-                                          ScaledLength(node, "forceHeight"));
+                                          ScaledLength(node, "y"), width, height);
 }
 
 PlovetteJSONSprite::Component PlovetteJSONSprite::CreatePetSnapshotDisplayer(const Value& node) {
