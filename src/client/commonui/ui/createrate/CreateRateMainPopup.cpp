@@ -51,6 +51,19 @@ void SetShown(const Ref<DisplayObject>& object, bool shown) {
 
 }  // namespace
 
+// The four kinds to share: the button, its submitted mark and lock, whether the model lets it be submitted today,
+// the content group whose build menu tile may lock it by level (none for the photo), and the link it follows.
+const CreateRateMainPopup::SubmissionKind CreateRateMainPopup::SUBMISSION_KINDS[] = {
+    {"kestrimo_button", "kestrimo_submitted_icon", "kestrimo_locked_container", &CreateRateModel::CanSubmitKestrimo,
+     &ContentGroup::CONTENT_GROUP_VEHICLE, "quick_build_robot"},
+    {"prefab_button", "prefab_submitted_icon", "prefab_locked_container", &CreateRateModel::CanSubmitPrefab,
+     &ContentGroup::CONTENT_GROUP_LEVEL_PREFAB, "quick_build_prefab"},
+    {"kestrimo_part_button", "kestrimo_part_submitted_icon", "kestrimo_part_locked_container",
+     &CreateRateModel::CanSubmitKestrimoPart, &ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB, "quick_build_robot_part"},
+    {"snapshot_button", "snapshot_submitted_icon", nullptr, &CreateRateModel::CanSubmitSnapshot, nullptr,
+     "quick_build_snapshot"},
+};
+
 void CreateRateMainPopup::AddToPopupQueue(const Ref<PopupQueueHandler>& queue) {
     if (queue) {
         queue->AddPopup(ClassOf<BasePopup>::Of<CreateRateMainPopup>(), ClassOf<BasePopupTransition>(), Value(),
@@ -72,11 +85,9 @@ void CreateRateMainPopup::OnComponentsCreated() {
     mTimeText = GetComponentByName<TextField>("timer_time_text");
     SetShown(mTimer, model->GetSetLeft() == 0 || (model->GetSetLeft() == 1 && !model->CanGainSet()));
     setUpVoting();
-    setUpSubmission("kestrimo", model->CanSubmitKestrimo(), ContentGroup::CONTENT_GROUP_VEHICLE, "quick_build_robot");
-    setUpSubmission("prefab", model->CanSubmitPrefab(), ContentGroup::CONTENT_GROUP_LEVEL_PREFAB, "quick_build_prefab");
-    setUpSubmission("kestrimo_part", model->CanSubmitKestrimoPart(), ContentGroup::CONTENT_GROUP_VEHICLE_PREFAB,
-                    "quick_build_robot_part");
-    setUpSubmission("snapshot", model->CanSubmitSnapshot(), nullptr, "quick_build_snapshot");
+    for (const SubmissionKind& kind : SUBMISSION_KINDS) {
+        setUpSubmission(kind, ((*model).*kind.maySubmit)());
+    }
     // The reset is a moment of the server's day, so the countdown runs on the server's clock.
     if (const Ref<SFSLobbyConnection> lobby = persistentConnection()) {
         mResetTime = lobby->GetServerLocalNextMidnightTime();
@@ -118,15 +129,14 @@ void CreateRateMainPopup::setUpVoting() {
     button->touchable = false;
 }
 
-void CreateRateMainPopup::setUpSubmission(const std::string& name, bool maySubmit, const Ref<ContentGroup>& group,
-                                          const char* action) {
-    Submission submission{GetComponentByName<ComposedButton>(name + "_button"),
-                          GetComponentByName<DisplayObject>(name + "_submitted_icon"),
-                          GetComponentByName<DisplayObject>(name + "_locked_container"), action};
+void CreateRateMainPopup::setUpSubmission(const SubmissionKind& kind, bool maySubmit) {
+    Submission submission{GetComponentByName<ComposedButton>(kind.button),
+                          GetComponentByName<DisplayObject>(kind.submitted),
+                          kind.locked ? GetComponentByName<DisplayObject>(kind.locked) : nullptr, kind.action};
     if (!submission.button) {
         return;
     }
-    const bool mayCreate = MayCreate(group);
+    const bool mayCreate = MayCreate(kind.group ? *kind.group : nullptr);
     SetShown(submission.locked, !mayCreate);
     SetShown(submission.submitted, !maySubmit);
     if (maySubmit && mayCreate) {

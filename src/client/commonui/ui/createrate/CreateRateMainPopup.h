@@ -11,6 +11,7 @@ namespace tl {
 class BaseButton;
 class ComposedButton;
 class ContentGroup;
+class CreateRateModel;
 class PopupQueueHandler;
 class TextField;
 
@@ -43,6 +44,16 @@ protected:
     void OnUpdate(double time, double deltaTime) override;
 
 private:
+    struct SubmissionKind {
+        const char* button;
+        const char* submitted;
+        const char* locked;
+        bool (CreateRateModel::*maySubmit)() const;
+        const Ref<ContentGroup>* group;
+        const char* action;
+    };
+    static const SubmissionKind SUBMISSION_KINDS[];
+
     /// One of the four kinds of creation and its button.
     struct Submission {
         Ref<ComposedButton> button;
@@ -52,7 +63,7 @@ private:
     };
 
     void setUpVoting();
-    void setUpSubmission(const std::string& name, bool maySubmit, const Ref<ContentGroup>& group, const char* action);
+    void setUpSubmission(const SubmissionKind& kind, bool maySubmit);
     void onSubmission(const Ref<BaseButton>& button);
     void onVote(const Ref<BaseButton>& button);
     void showTimeLeft();
