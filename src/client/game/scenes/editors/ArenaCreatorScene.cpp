@@ -433,25 +433,36 @@ void ArenaCreatorScene::applyPreselectedItem() {
 }
 
 void ArenaCreatorScene::repairFloor() {
-    const Ref<WorldChunkManager>& chunks = pArena->pChunkManager;
-    if (pArenaVO->LayoutId == LAYOUT_WITHOUT_FLOOR_REPAIR || !chunks->pVoxelsConfig) {
-        return;
+    if (pArenaVO->LayoutId != LAYOUT_WITHOUT_FLOOR_REPAIR) {
+        RepairFloor(*pArena->pChunkManager);
     }
-    const int32_t w = chunks->pVoxelsConfig->pVoxelsPerWidth;
-    const int32_t d = chunks->pVoxelsConfig->pVoxelsPerDepth;
+}
+
+bool ArenaCreatorScene::RepairFloor(ChunkManager& chunks) {
+    if (!chunks.pVoxelsConfig) {
+        return false;
+    }
+    const int32_t w = chunks.pVoxelsConfig->pVoxelsPerWidth;
+    const int32_t d = chunks.pVoxelsConfig->pVoxelsPerDepth;
     const int32_t corners[4][2] = {{0, 0}, {w - 1, 0}, {w - 1, d - 1}, {0, d - 1}};
     const bool holed = std::any_of(std::begin(corners), std::end(corners), [&](const int32_t(&corner)[2]) {
-        return chunks->GetVoxelInTile(corner[0], 0, corner[1]) < FIRST_BLOCK_TILE;
+        return chunks.GetVoxelInTile(corner[0], 0, corner[1]) < FIRST_BLOCK_TILE;
     });
     if (!holed) {
-        return;
+        return false;
     }
+    // Only the holes are filled: the floor's blocks keep their look, and the cells of placed items stay theirs.
     for (int32_t x = 0; x < w; ++x) {
         for (int32_t z = 0; z < d; ++z) {
+            const int32_t tile = chunks.GetVoxelInTile(x, 0, z);
+            if (tile != EMPTY_TILE && tile != PLACEHOLDER_TILE) {
+                continue;
+            }
             CompositionDataEntry floor(x, 0, z, FLOOR_REPAIR_TILE, FLOOR_REPAIR_COLOR, 0, 0);
-            chunks->SetVoxelData(x, 0, z, floor, true, true, true, true, false);
+            chunks.SetVoxelData(x, 0, z, floor, true, true, true, true, false);
         }
     }
+    return true;
 }
 
 // The camera.

@@ -39,6 +39,9 @@ public:
     static constexpr int32_t FLOOR_REPAIR_COLOR = 0x00FF55;
     /// Tiles below this one are empty cells or cells that a placed item takes.
     static constexpr int32_t FIRST_BLOCK_TILE = 10;
+    /// An empty cell, and the cell that a block being placed holds until its animation ends.
+    static constexpr int32_t EMPTY_TILE = 0;
+    static constexpr int32_t PLACEHOLDER_TILE = 3;
     /// The theme id that a new world without a chosen theme is created with.
     static constexpr int32_t DEFAULT_THEME_ID = 1;
 
@@ -64,6 +67,9 @@ public:
     /// Builds the world of the layout, from the autosave or else the theme's template, and the editor on it.
     void OnLayoutSelected(const Ref<VoxelsLayoutCatalogItemValueObject>& layout, const std::optional<Bytes>& template_,
                           const Ref<WorldThemesCatalogItemValueObject>& theme = nullptr);
+    /// When a corner of the lowest layer holds no block, fills that layer's empty cells with the repair block;
+    /// whether it did.
+    static bool RepairFloor(ChunkManager& chunks);
     /// Moves the camera to where it sees the whole world.
     void MoveCameraToShowPosition(bool animate = true);
     /// Whether the player builds in the easy mode: the own robot, the play camera and the simple add tools.
