@@ -13,9 +13,9 @@
 namespace tl {
 namespace {
 
-constexpr const char* CONFIRM_BUTTON = "confirm_button";
-constexpr const char* CANCEL_BUTTON = "cancel_button";
-constexpr const char* CLOSE_BUTTON = "close_button";
+constexpr const char* TEXT_POPUP_CONFIRM_BUTTON = "confirm_button";
+constexpr const char* TEXT_POPUP_CANCEL_BUTTON = "cancel_button";
+constexpr const char* TEXT_POPUP_CLOSE_BUTTON = "close_button";
 /// The confirm button's colours while the message may go up, and while it may not.
 constexpr const char* SCHEME_READY = "green";
 constexpr const char* SCHEME_EMPTY = "gray";
@@ -37,11 +37,11 @@ std::string SocialItemTextPopup::message() const {
 
 void SocialItemTextPopup::OnComponentsCreated() {
     mInput = GetComponentByName<SmartInputText>(INPUT);
-    mConfirmButton = GetComponentByName<ComposedButton>(CONFIRM_BUTTON);
+    mConfirmButton = GetComponentByName<ComposedButton>(TEXT_POPUP_CONFIRM_BUTTON);
     if (mConfirmButton) {
         mConfirmButton->triggeredSignal()->add(Bind(this, &SocialItemTextPopup::onConfirm));
     }
-    for (const char* name : {CANCEL_BUTTON, CLOSE_BUTTON}) {
+    for (const char* name : {TEXT_POPUP_CANCEL_BUTTON, TEXT_POPUP_CLOSE_BUTTON}) {
         if (const Ref<BaseButton> button = GetComponentByName<BaseButton>(name)) {
             button->triggeredSignal()->add(Bind(this, &SocialItemTextPopup::onCancel));
         }
